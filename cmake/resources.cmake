@@ -1,0 +1,15 @@
+# What the client reads at run time, shared by all presets. The tools add pictures, sounds and the world to it.
+set(JIANGHU_RESOURCES ${CMAKE_SOURCE_DIR}/build/resources)
+file(MAKE_DIRECTORY ${JIANGHU_RESOURCES}/fonts)
+
+foreach(weight Regular Bold)
+    find_file(JIANGHU_FONT_${weight} LXGWWenKai-${weight}.ttf REQUIRED
+        PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES truetype/lxgw-wenkai)
+    file(CREATE_LINK ${JIANGHU_FONT_${weight}} ${JIANGHU_RESOURCES}/fonts/${weight}.ttf SYMBOLIC)
+endforeach()
+
+file(GLOB_RECURSE config_modules CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/config/*)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/config.stamp DEPENDS ${config_modules} COMMENT "Copying config/"
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/config ${JIANGHU_RESOURCES}/config
+    COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/config.stamp)
+add_custom_target(resources ALL DEPENDS ${CMAKE_BINARY_DIR}/config.stamp)

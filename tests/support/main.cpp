@@ -1,0 +1,20 @@
+#include <gtest/gtest.h>
+
+#include "base/fault.h"
+
+namespace {
+
+// A test that provokes a fault on purpose collects it with fault::take().
+class FailOnFaults : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override {
+        for (const auto& message : fault::take()) ADD_FAILURE() << "fault: " << message;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new FailOnFaults);
+    return RUN_ALL_TESTS();
+}
