@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "base/base64.h"
+#include "base/gzip.h"
+#include "base/hex.h"
+#include "base/percent.h"
+#include "base/utf8.h"
+
+TEST(Utf8, CountsAndCutsByCharacter) {
+    const std::string text = "aé江😀";
+    EXPECT_EQ(utf8::decode(text), U"aé江😀");
+    EXPECT_EQ(utf8::encode(U"aé江😀"), text);
+    EXPECT_EQ(utf8::length(text), 4u);
+    EXPECT_EQ(utf8::split(text), (std::vector<std::string>{"a", "é", "江", "😀"}));
+    EXPECT_EQ(utf8::substr(text, 1, 2), "é江");
+    EXPECT_EQ(utf8::substr(text, 9), "");
+}
+
+TEST(Utf8, EachBadByteIsOneReplacement) {
+    // A stray continuation, a cut sequence, an overlong slash, a surrogate, a value beyond Unicode.
+    for (const std::string bad : {"\x80", "\xE6\xB1", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+        const std::u32string replaced(bad.size(), utf8::replacementCharacter);
+        EXPECT_EQ(utf8::decode(bad), replaced);
+        EXPECT_EQ(utf8::decode(bad + "z"), replaced + U"z");
+    }
+    EXPECT_EQ(utf8::encode(char32_t{0xD800}), "\uFFFD");
+}
+
+TEST(Base64, MatchesThePublishedVectors) {
+    const std::pair<std::string, std::string> vectors[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}, {{'\0', '\xFF'}, "AP8="}};
+    for (const auto& [bytes, text] : vectors) {
+        EXPECT_EQ(base64::encode(bytes), text);
+        EXPECT_EQ(base64::decode(text), bytes);
+        EXPECT_EQ(urlBase64::decode(text), bytes);
+    }
+    EXPECT_EQ(base64::encode("\xFB\xFF"), "+/8=");
+    EXPECT_EQ(urlBase64::encode("\xFB\xFF"), "-_8=");
+    EXPECT_EQ(base64::decode("Zm9v\r\nYg\n"), "foob");
+}
+
+TEST(Base64, RefusesMalformedText) {
+    for (const char* text : {"+/8=", "Zg", "Zg=", "Zm9v\n", "Z===", "====", "Zg==Zg==", "../a"}) {
+        EXPECT_EQ(urlBase64::decode(text), std::nullopt) << text;
+    }
+    for (const char* text : {"-_8=", "Z", "<html>"}) EXPECT_EQ(base64::decode(text), std::nullopt) << text;
+}
+
+TEST(Hex, DecodesOnlyWholePairs) {
+    EXPECT_EQ(hex::decode("4aFf"), "J\xFF");
+    for (const char* text : {"4", "4g", "-1", " 1"}) EXPECT_EQ(hex::decode(text), std::nullopt) << text;
+}
+
+TEST(Percent, EscapesAllButLettersDigitsDotAndDash) {
+    EXPECT_EQ(percent::encode("a.B-9 _=&+江"), "a.B-9+%5F%3D%26%2B%E6%B1%9F");
+    EXPECT_EQ(percent::decode("a+%e6%B1%9F%zz%4"), "a 江%zz%4");
+    const std::map<std::string, std::string> fields{{"d", "a=1&b"}, {"flag", ""}, {"pad", "x=="}};
+    EXPECT_EQ(percent::decodeForm("d=a%3D1%26b&&flag&pad=x=="), fields);
+}
+
+TEST(Gzip, RoundTripsAndBoundsItsOutput) {
+    const std::string megabyte(1 << 20, 'x');
+    const auto packed = gzip::compress(megabyte);
+    EXPECT_TRUE(packed.starts_with("\x1F\x8B"));
+    EXPECT_EQ(gzip::decompress(packed, megabyte.size()), megabyte);
+    EXPECT_EQ(gzip::decompress(gzip::compress("")), "");
+    EXPECT_FALSE(gzip::decompress(packed, megabyte.size() - 1));
+    EXPECT_FALSE(gzip::decompress(packed.substr(0, packed.size() - 1)));
+    EXPECT_FALSE(gzip::decompress("not gzip"));
+    EXPECT_FALSE(gzip::decompress(""));
+}
