@@ -19,6 +19,10 @@ public:
     Shared(std::shared_ptr<T> pointer) : pointer_(std::move(pointer)) {}
     template <class U>
     requires std::convertible_to<U*, T*> Shared(const Shared<U>& other) : pointer_(other.pointer()) {}
+    /// From `this`, for objects that know their own handle.
+    template <class U>
+    requires std::convertible_to<U*, T*> && requires(U* object) { object->shared_from_this(); }
+    Shared(U* object) : pointer_(object ? std::shared_ptr<T>(object->shared_from_this(), object) : nullptr) {}
 
     T* operator->() const {
         if (!pointer_) detail::throwEmpty(typeid(T*));

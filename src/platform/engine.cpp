@@ -1,1 +1,10 @@
-// The engine.
+#include "platform/engine.h"
+#include "platform/button.h"
+#include "platform/canvas.h"
+#include "platform/clock.h"
+#include "platform/inspect.h"
+#include "platform/scene.h"
+#include "platform/scrollView.h"
+#include "platform/shapes.h"
+#include "platform/sprite.h"
+#include "platform/timer.h"

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+
+#include "platform/display.h"
+
+namespace display {
+
+/// What an object draws on, in its own local coordinates. Its placement, alpha, effect and masks are already set.
+class Canvas {
+public:
+    /// Starts as the object's own.
+    BlendMode blendMode = BlendMode::normal;
+
+    /// Stretches the untrimmed frame over `place`.
+    void drawFrame(const Frame& frame, const Bounds& place, Color color);
+    /// The frame at its own size about the origin, moved by `placement`: for particles and other loose pieces.
+    void drawFrame(const Frame& frame, const Matrix& placement, Color color);
+    /// Three points to a triangle.
+    void drawTriangles(std::span<const Point> points, Color color);
+    /// `source` is in fractions of the texture.
+    void drawQuad(unsigned texture, const Bounds& source, const Bounds& place, Color color);
+
+    /// How many of the window's pixels a local unit covers.
+    double pixelsPerUnit() const;
+    /// The nearest local point that falls on a pixel's corner; `point` itself while the object is turned.
+    Point snapped(Point point) const;
+
+    Matrix matrix;
+    double alpha = 1;
+    Effect effect = Effect::none;
+    Bounds visible;
+};
+
+}  // namespace display

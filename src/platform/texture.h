@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/shared.h"
+#include "platform/geometry.h"
+
+namespace display {
+
+/// Rows of red, green, blue and alpha bytes, top first, with the colours already multiplied by the alpha.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bytes;
+
+    /// Nothing for a file that is missing, broken or absurdly large.
+    static std::optional<Pixels> load(const std::string& file);
+    bool savePng(const std::string& file) const;
+    /// Transparent outside the picture.
+    Color at(int x, int y) const;
+};
+
+/// A PNG or JPG file, shared by all that show it. It is decoded when it is first drawn.
+class Texture {
+public:
+    /// `path` is relative to the resources, or absolute. Empty when there is no such picture, which is no fault.
+    static Shared<Texture> find(std::string_view path);
+    /// Lets patches stand in for shipped files: the hook answers another file's absolute path, or nothing.
+    static void setPathHook(std::function<std::optional<std::string>(std::string_view path)> hook);
+    /// Frees the pictures that nothing has shown for a while.
+    static void releaseUnused();
+
+    Texture(std::string path, std::string file, int width, int height);
+    Texture(const Texture&) = delete;
+    ~Texture();
+
+    const std::string& path() const { return path_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    /// Decodes now, if there is a screen to draw on, so that the first drawing does not stall.
+    void preload();
+    /// Whether the whole file decodes.
+    bool isIntact() const;
+    /// The pixels, kept from then on. Masks are hit-tested against them.
+    const Pixels& pixels();
+    /// The renderer's name for the picture; 0 for a broken one.
+    unsigned handle();
+
+private:
+    std::string path_;
+    std::string file_;
+    int width_;
+    int height_;
+    unsigned handle_ = 0;
+    bool isBroken_ = false;
+    double lastDrawn_ = 0;
+    std::optional<Pixels> pixels_;
+};
+
+/// A rectangle of a texture that is shown as one picture.
+struct Frame {
+    Shared<Texture> texture;
+    /// In the texture's pixels.
+    Bounds rect;
+    /// The size of the picture before its transparent margins were trimmed, and where `rect` lies in it.
+    Size size;
+    Point offset;
+    /// What `drive` knows the picture by.
+    std::string name;
+
+    /// A whole file. A missing one is a fault, and gives a frame that draws nothing.
+    static Frame ofFile(std::string_view path);
+    /// A piece of this frame, given in the untrimmed picture's pixels.
+    Frame cut(const Bounds& piece) const;
+    /// The frames of a grid of cells, row by row; all that fit when `count` is 0.
+    std::vector<Frame> grid(Size cell, int count = 0) const;
+};
+
+/// Whether a picture file exists, for callers that have a fallback.
+bool imageExists(std::string_view path);
+
+}  // namespace display
