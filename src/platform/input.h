@@ -42,6 +42,7 @@ struct KeyEvent {
     std::string name;
     bool isDown = true;
     bool isCtrlDown = false;
+    bool isShiftDown = false;
 };
 
 struct TextEvent {

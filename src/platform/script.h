@@ -15,7 +15,7 @@
 /// errors or set metatables. Nothing of one run is left for the next.
 namespace script {
 
-/// The source of the module with a dotted name, or nothing. Names hold only letters, digits, "_" and single dots.
+/// The source of the module with a dotted name, or nothing. Names hold only letters, digits, "_", "-" and lone dots.
 using Resolver = std::function<std::optional<std::string>(const std::string& name)>;
 
 /// Shared by a module and all that it requires.

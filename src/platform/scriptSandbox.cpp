@@ -78,7 +78,9 @@ int compile(lua_State* lua, std::string_view source, const char* name) {
 }
 
 bool isModuleName(std::string_view name) {
-    const auto isAllowed = [](unsigned char c) { return (c < 0x80 && std::isalnum(c)) || c == '_' || c == '.'; };
+    const auto isAllowed = [](unsigned char c) {
+        return (c < 0x80 && std::isalnum(c)) || c == '_' || c == '-' || c == '.';
+    };
     return !name.empty() && name.size() <= longestName && std::ranges::all_of(name, isAllowed) &&
            !name.starts_with('.') && !name.ends_with('.') && name.find("..") == std::string_view::npos;
 }
