@@ -1,0 +1,11 @@
+-- Smoke from a chimney. It flows downwards, because the city shows it upside down.
+return {
+    emitterType = 0, maxParticles = 50, duration = -1, particleLifespan = 1, particleLifespanVariance = 0.1,
+    sourcePositionVariancex = 3, sourcePositionVariancey = 2,
+    angle = 90, angleVariance = 8, speed = 85, speedVariance = 12, gravityx = 70, gravityy = -30,
+    rotationStartVariance = 180, rotationEndVariance = 180,
+    startParticleSize = 20, startParticleSizeVariance = 5, finishParticleSize = 75,
+    startColorRed = 0.6, startColorGreen = 0.6, startColorBlue = 0.6, startColorAlpha = 0.3,
+    finishColorRed = 0.5, finishColorGreen = 0.5, finishColorBlue = 0.52,
+    blendFuncSource = 770, blendFuncDestination = 1, textureFileName = "assets/particle/chimney.png",
+}

@@ -1,0 +1,11 @@
+-- A stronghold in flames.
+return {
+    emitterType = 0, maxParticles = 72, duration = -1, particleLifespan = 0.31,
+    sourcePositionVariancex = 55, sourcePositionVariancey = 12,
+    angle = -90, angleVariance = 12, speed = 220, speedVariance = 90, gravityy = -200,
+    rotationStartVariance = 15, rotationEndVariance = 30,
+    startParticleSize = 80, startParticleSizeVariance = 20, finishParticleSize = 30,
+    startColorRed = 1, startColorGreen = 0.45, startColorBlue = 0.1, startColorAlpha = 0.7,
+    finishColorRed = 1, finishColorGreen = 0.15, finishColorBlue = 0.02, finishColorAlpha = 0.1,
+    blendFuncSource = 770, blendFuncDestination = 1, textureFileName = "assets/particle/dungeon_fire.png",
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/texture.h"
+
+/// A packed picture, assets/pack/NAME.png, and the table of its frames, assets/pack/NAME.lua.
+class Sheet {
+public:
+    /// Read on first use and kept. A sheet that cannot be read has no frames.
+    static const Sheet& named(std::string_view name);
+
+    /// Empty when the sheet has no such frame.
+    Ref<const display::Frame> findFrame(std::string_view name) const;
+    /// A missing frame is a fault, and gives one that draws nothing.
+    display::Frame frame(std::string_view name) const;
+    /// The frames whose names contain `pattern`, by the first number in their names.
+    std::map<int, display::Frame> getFrames(std::string_view pattern) const;
+
+private:
+    explicit Sheet(std::string_view name);
+
+    std::string name_;
+    std::map<std::string, display::Frame, std::less<>> frames_;
+};
