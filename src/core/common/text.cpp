@@ -1,0 +1,131 @@
+#include "core/common/text.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace common {
+namespace {
+
+// Widths are summed in tenths of a unit, so that a line break never depends on a rounding error.
+constexpr int unit = 10;
+using WidthTable = std::array<int, 256>;
+
+constexpr WidthTable plainWidths = [] {
+    WidthTable widths{};
+    widths.fill(unit);
+    return widths;
+}();
+
+constexpr WidthTable letterWidths = [] {
+    constexpr std::pair<std::string_view, int> groups[] = {
+        {" !'*+,./:;I[\\]`fijlrt|", 5},
+        {"()-", 6},
+        {"L", 11},
+        {"F", 12},
+        {"ABEKTXYZ", 13},
+        {"CDPSV", 14},
+        {"GHNOQRUw", 15},
+        {"Mm", 16},
+        {"W", 18},
+        {"@", 20},
+    };
+    WidthTable widths = plainWidths;
+    for (const auto& [characters, width] : groups) {
+        for (const char character : characters) {
+            widths[static_cast<unsigned char>(character)] = width;
+        }
+    }
+    return widths;
+}();
+
+int measure(std::string_view text, const WidthTable& widths) {
+    int total = 0;
+    for (std::size_t position = 0; position < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[position]);
+        total += widths[byte];
+        position += byte > 190 ? 2 : 1;
+    }
+    return total;
+}
+
+std::vector<std::string> cutLines(std::string_view text, double lineWidth, const WidthTable& widths) {
+    const auto characters = ustring(text);
+    const double width = std::max(1.0, std::round(lineWidth * unit));
+    auto next = characters.begin();
+    std::vector<std::string> lines;
+    for (int remaining = measure(text, widths); remaining > 0;) {
+        const double target = std::min<double>(width, remaining);
+        std::string line;
+        int cost = 0;
+        while (cost < target) {
+            const std::string character = next == characters.end() ? " " : *next++;
+            const auto lead = static_cast<unsigned char>(character.front());
+            cost += lead <= 127 ? widths[lead] : 2 * unit;
+            line += character;
+        }
+        lines.push_back(std::move(line));
+        remaining -= cost;
+    }
+    return lines;
+}
+
+}  // namespace
+
+int ulen(std::string_view text) {
+    return static_cast<int>(std::ranges::count_if(text, [](unsigned char byte) { return byte < 128 || byte > 193; }));
+}
+
+int wlen(std::string_view text) {
+    return measure(text, plainWidths) / unit;
+}
+
+double countLen(std::string_view text) {
+    return static_cast<double>(measure(text, letterWidths)) / unit;
+}
+
+std::vector<std::string> ustring(std::string_view text) {
+    std::vector<std::string> characters;
+    bool inCharacter = false;
+    for (const char raw : text) {
+        const auto byte = static_cast<unsigned char>(raw);
+        if (byte <= 127 || (byte >= 194 && byte <= 244)) {
+            characters.emplace_back(1, raw);
+            inCharacter = true;
+        } else if (byte <= 191 && inCharacter) {
+            characters.back() += raw;
+        } else {
+            inCharacter = false;
+        }
+    }
+    return characters;
+}
+
+std::vector<std::string> split(std::string_view text, std::string_view separator) {
+    std::vector<std::string> pieces;
+    if (text.empty()) {
+        return pieces;
+    }
+    while (!separator.empty()) {
+        const auto match = text.find(separator);
+        if (match == std::string_view::npos) {
+            break;
+        }
+        pieces.emplace_back(text.substr(0, match));
+        text.remove_prefix(match + separator.size());
+    }
+    pieces.emplace_back(text);
+    return pieces;
+}
+
+std::vector<std::string> cut(std::string_view text, double lineWidth) {
+    return cutLines(text, lineWidth, plainWidths);
+}
+
+std::vector<std::string> cutString(std::string_view text, double lineWidth) {
+    auto lines = cutLines(text, lineWidth, letterWidths);
+    std::erase_if(lines, [](const std::string& line) { return line.find_first_not_of(' ') == std::string::npos; });
+    return lines;
+}
+
+}  // namespace common

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Rough measures of UTF-8 text, in units where a Chinese character counts 2 and an ordinary Latin one 1.
+namespace common {
+
+/// The number of characters.
+int ulen(std::string_view text);
+
+/// The length in units; every single-byte character counts 1.
+int wlen(std::string_view text);
+
+/// The width in units; narrow and wide Latin characters count less and more than 1.
+double countLen(std::string_view text);
+
+/// The characters in order, without the bytes that belong to none.
+std::vector<std::string> ustring(std::string_view text);
+
+/// The pieces between separators, empty ones included; no piece for an empty text.
+std::vector<std::string> split(std::string_view text, std::string_view separator);
+
+/// Lines by `wlen`. A line ends once it reaches the width, so it may overshoot by one unit.
+std::vector<std::string> cut(std::string_view text, double lineWidth);
+
+/// Lines by `countLen`, without those that hold only spaces.
+std::vector<std::string> cutString(std::string_view text, double lineWidth);
+
+}  // namespace common

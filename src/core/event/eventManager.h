@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/owner.h"
+
+/// The hub through which models tell open screens that the runtime data has changed. A model changes the data first
+/// and dispatches afterwards; listeners run at once. The logout drops every listener.
+///
+///     eventManager::addEventListener(events::buildingLvUp, this, [this](const events::AtPosition& event) { ... });
+///     eventManager::dispatchEvent(events::buildingLvUp, {.position = 105});
+namespace eventManager {
+
+struct NoPayload {};
+
+/// A name of the closed set, which events.h declares.
+template <class Payload = NoPayload>
+struct Event {
+    std::string_view name;
+};
+
+struct Listener {
+    std::uint64_t id = 0;
+};
+
+/// Throws "eventName no exist" for a name outside the set.
+Listener addByName(std::string_view name, Owner owner, std::function<void(const void* payload)> callback);
+void dispatchByName(std::string_view name, const void* payload);
+
+/// The callback takes the payload or nothing, and stops with its owner.
+template <class Payload, class Callback>
+Listener addEventListener(Event<Payload> event, Owner owner, Callback callback) {
+    return addByName(event.name, std::move(owner), [callback]([[maybe_unused]] const void* payload) mutable {
+        if constexpr (std::is_invocable_v<Callback&>) {
+            callback();
+        } else {
+            callback(*static_cast<const Payload*>(payload));
+        }
+    });
+}
+
+/// A listener that is removed during a dispatch is not called by it; nor is one that is added.
+void removeEventListener(Listener listener);
+
+template <class Payload>
+void dispatchEvent(Event<Payload> event, const std::type_identity_t<Payload>& payload = {}) {
+    dispatchByName(event.name, &payload);
+}
+
+void clean();
+
+}  // namespace eventManager

@@ -1,0 +1,76 @@
+#include "core/net/dataNetMod.h"
+
+#include <algorithm>
+
+#include "base/fault.h"
+#include "core/hooks.h"
+#include "core/net/netModule.h"
+#include "core/net/reply.h"
+#include "core/net/wire.h"
+
+int LOGINCOUNT = 0;
+
+Reply readStatus(const Value& reply) {
+    return {.Stat = reply["Stat"].asInt(replyStatus::UNKNOWN_ERROR), .Info = reply["Info"].asText()};
+}
+
+namespace dataNetMod {
+namespace {
+
+constexpr int withoutLoadingView[] = {9999,  10001, 10003, 10050, 10106, 10205, 10306, 10406, 10708, 10709, 10712,
+                                      10713, 10714, 10716, 10717, 10718, 10701, 10921, 11314, 11315, 11316, 11317,
+                                      11514, 11515, 11516, 12214, 12507, 20104, 20107, 20106, 20020, 12611, 90201};
+constexpr int withUnmaskedView[] = {10701};
+constexpr int silentOnNetworkError[] = {10701, 12214, 20104, 20107, 90201};
+constexpr int withoutHooks[] = {10050, 10701};
+
+template <std::size_t size>
+bool isAmong(const int (&actions)[size], int actionId) {
+    return std::ranges::find(actions, actionId) != std::end(actions);
+}
+
+void setLoadingViews(int actionId, bool shown) {
+    if (!isAmong(withoutLoadingView, actionId)) hooks.setLoadingView(shown);
+    if (isAmong(withUnmaskedView, actionId)) hooks.setNoMaskLoadingView(shown);
+}
+
+void giveUp(const Request& request) {
+    if (request.onUnanswered) request.onUnanswered();
+}
+
+void deliver(const Request& request, int actionId, const Value& reply) {
+    Exchange exchange{actionId, request.data, reply};
+    exchange.snapshot = hooks.takeSnapshot(exchange);
+    // A screen that fails must not keep the player's figures from being updated.
+    if (request.callBackFunc) fault::guard("reply " + std::to_string(actionId), [&] { request.callBackFunc(reply); });
+    if (isAmong(withoutHooks, actionId)) return;
+    hooks.applyCommonFields(reply);
+    hooks.afterReply(exchange);
+}
+
+void complete(const Request& request, const netModule::Completion& completion) {
+    const int actionId = request.data["actionId"].asInt();
+    setLoadingViews(actionId, false);
+    if (request.loginCount != LOGINCOUNT) return;
+
+    if (completion.isError) {
+        if (isAmong(silentOnNetworkError, actionId)) return giveUp(request);
+        return hooks.offerReconnect([request] { callFunc(request); });
+    }
+
+    const Value undecodable{{"Stat", replyStatus::SESSION_OVERDUE}, {"Info", "数据异常,请稍后重试!"}};
+    const Value reply = wire::decodeReply(wire::currentForm(), actionId, completion.response).value_or(undecodable);
+    if (reply["Stat"] == Value(replyStatus::NORMAL_ERROR)) return giveUp(request);
+    if (readStatus(reply).Stat == replyStatus::SESSION_OVERDUE) return hooks.offerRelogin();
+    deliver(request, actionId, reply);
+}
+
+}  // namespace
+
+void callFunc(Request request) {
+    if (request.loginCount != LOGINCOUNT) return;
+    setLoadingViews(request.data["actionId"].asInt(), true);
+    netModule::request(request.data, [request](const netModule::Completion& result) { complete(request, result); });
+}
+
+}  // namespace dataNetMod

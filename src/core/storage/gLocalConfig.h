@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "base/value.h"
+
+/// The device's settings. Whoever changes one calls `gLocalConfig::save`.
+struct LocalSettings {
+    int DataVersion = 1;  ///< Of the design tables that the client holds.
+    double volume = 1;
+    bool isHideFight = false;
+    std::map<std::string, Value> achievement;  ///< By the role's `ServiceId`.
+
+    // The small map's switches; absent means the map's own default.
+    std::optional<bool> showAlly;
+    std::optional<bool> showTask;
+    std::optional<bool> showCity;
+    std::optional<bool> showFlex;
+    std::optional<bool> showRes;
+    std::optional<bool> showAreaInfo;
+    std::optional<bool> showOterOffice;
+};
+
+namespace gLocalConfig {
+
+extern LocalSettings data;
+
+/// Reads the settings and the design tables saved by earlier logins. False when a file is damaged: the warning is then
+/// on screen, nothing is saved any more, and the start must go no further.
+bool init();
+
+void save();
+
+/// Replaces the design tables, given by name, at once and for later starts.
+void updataSetting(const Value& tables);
+
+}  // namespace gLocalConfig

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <algorithm>
+
+#include "core/tables/columnIndex.h"
+#include "core/tables/lazyData.h"
+
+// Typed handles of the design tables in config/settings. The feature that owns a table declares it:
+//
+//     namespace getSetting { extern DesignTable<BuildingRow> TcBuilding; }            // header
+//     namespace getSetting { DesignTable<BuildingRow> TcBuilding{"TcBuilding"}; }     // source
+//
+// A handle loads its table on first use and sees a patch or a replacement at once. Rows stay valid for the whole run.
+
+namespace tables {
+
+/// The rows of a list table with their numbers, which differ from their places once a patch has removed a row.
+template <class RowType>
+struct NumberedRows {
+    std::vector<RowType> rows;
+    std::vector<std::int64_t> numbers;
+};
+
+template <class RowType>
+void fromValue(const Value& value, NumberedRows<RowType>& table) {
+    std::int64_t number = 0;
+    for (const Value* entry : record::detail::itemsOf(value)) {
+        ++number;
+        if (!entry->isMap()) continue;
+        table.rows.push_back(record::read<RowType>(*entry));
+        table.numbers.push_back(number);
+    }
+}
+
+}  // namespace tables
+
+/// A list of rows.
+template <class RowType>
+class DesignTable : public tables::LazyData {
+public:
+    explicit DesignTable(std::string name) : LazyData(Source::designTable, std::move(name), &decode<Content>) {}
+
+    const std::vector<RowType>& rows() const { return content<Content>().rows; }
+    auto begin() const { return rows().begin(); }
+    auto end() const { return rows().end(); }
+    int size() const { return static_cast<int>(rows().size()); }
+
+    /// The row of that number, counted from 1.
+    Ref<const RowType> at(std::int64_t number) const {
+        const auto& [all, numbers] = content<Content>();
+        const auto found = std::lower_bound(numbers.begin(), numbers.end(), number);
+        return found != numbers.end() && *found == number ? &all[found - numbers.begin()] : nullptr;
+    }
+
+    Ref<const RowType> last() const { return rows().empty() ? nullptr : &rows().back(); }
+
+    /// The first row whose column equals the value, through an index: `TcBuilding.find(&BuildingRow::Id, 3)`.
+    template <class Cell, class Owner>
+    Ref<const RowType> find(Cell Owner::*column, const std::type_identity_t<Cell>& value) const {
+        using tables::ColumnIndex;
+        const auto& all = rows();
+        if (all.empty()) return {};
+        const auto keyAt = [&all, &column](std::size_t row) { return ColumnIndex::keyOf(all[row].*column); };
+        const auto row = index_.find(&(all.front().*column), all.size(), keyAt, ColumnIndex::keyOf(value));
+        return row ? &all[*row] : nullptr;
+    }
+
+    /// The first row that passes the test, by a walk.
+    template <class Test>
+    Ref<const RowType> findIf(Test test) const {
+        for (const auto& row : rows()) {
+            if (test(row)) return &row;
+        }
+        return {};
+    }
+
+    /// Every row whose column equals the value, in order.
+    template <class Cell, class Owner>
+    std::vector<Ref<const RowType>> findAll(Cell Owner::*column, const std::type_identity_t<Cell>& value) const {
+        std::vector<Ref<const RowType>> matches;
+        for (const auto& row : rows()) {
+            if (row.*column == value) matches.emplace_back(&row);
+        }
+        return matches;
+    }
+
+private:
+    using Content = tables::NumberedRows<RowType>;
+
+    mutable tables::ColumnIndex index_;
+};
+
+/// A table keyed by a number, an enum or a text.
+template <class Key, class Entry>
+class DesignMap : public tables::LazyData {
+public:
+    explicit DesignMap(std::string name)
+        : LazyData(Source::designTable, std::move(name), &decode<std::map<Key, Entry>>) {}
+
+    const std::map<Key, Entry>& entries() const { return content<std::map<Key, Entry>>(); }
+    auto begin() const { return entries().begin(); }
+    auto end() const { return entries().end(); }
+
+    Ref<const Entry> find(const Key& key) const {
+        const auto found = entries().find(key);
+        return found == end() ? nullptr : &found->second;
+    }
+};
+
+/// A list of rows under each key, such as the levels of each building type.
+template <class Key, class RowType>
+class DesignGroups : public DesignMap<Key, std::vector<RowType>> {
+public:
+    using DesignMap<Key, std::vector<RowType>>::DesignMap;
+
+    /// No rows for an unknown key.
+    const std::vector<RowType>& rows(const Key& key) const {
+        static const std::vector<RowType> none;
+        const auto group = this->find(key);
+        return group ? *group : none;
+    }
+
+    /// The key's row of that number, counted from 1.
+    Ref<const RowType> at(const Key& key, std::int64_t number) const {
+        const auto& group = rows(key);
+        return number >= 1 && std::cmp_less_equal(number, group.size()) ? &group[number - 1] : nullptr;
+    }
+};
