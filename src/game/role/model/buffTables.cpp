@@ -1,0 +1,5 @@
+#include "game/role/model/buffTables.h"
+
+namespace getSetting {
+DesignTable<RoleBuffRow> TcRoleBuff{"TcRoleBuff"};
+}  // namespace getSetting

@@ -1,0 +1,5 @@
+#include "game/role/model/talentTables.h"
+
+namespace getSetting {
+DesignTable<RoleSkillRow> TcRoleSkill{"TcRoleSkill"};
+}  // namespace getSetting

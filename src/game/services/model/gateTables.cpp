@@ -1,0 +1,5 @@
+#include "game/services/model/gateTables.h"
+
+namespace getSetting {
+DesignTable<CityGateRow> TcCityGate{"TcCityGate"};
+}  // namespace getSetting

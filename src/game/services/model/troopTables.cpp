@@ -1,0 +1,10 @@
+#include "game/services/model/troopTables.h"
+
+namespace getSetting {
+DesignTable<DiscipleRow> TcDisciple{"TcDisciple"};
+DesignTable<DiscipleJobRow> TcDiscipleJob{"TcDiscipleJob"};
+DesignTable<AtkWayRow> TcAtkWay{"TcAtkWay"};
+DesignTable<HaloRow> TcHalo{"TcHalo"};
+DesignTable<RestrainRow> TcRestrain{"TcRestrain"};
+DesignTable<BattleSkillRow> TcSkill{"TcSkill"};
+}  // namespace getSetting
