@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/shapes.h"
+
+namespace uiMod {
+
+struct MaskLayerOptions {
+    Group parent;
+    double x = HALF_W;
+    double y = HALF_H;
+    double width = SCREEN_W;
+    double height = SCREEN_H;
+    double alpha = 0.7;
+    /// Hears every phase of every touch.
+    std::function<void(const TouchEvent&)> maskListener;
+    /// Hears only the end of a touch.
+    std::function<void()> onRelease;
+};
+
+/// The dark rectangle under a popup. No touch or tap gets past it.
+Shape createMaskLayer(const MaskLayerOptions& options = {});
+
+/// The same over the whole screen, but unseen.
+Shape createTouchBlocker(const Group& parent = {}, Point center = SCREEN_CENTER);
+
+}  // namespace uiMod
