@@ -22,7 +22,6 @@ public:
     Transfer(CURLM* multi, Request request, Completion completion)
         : multi_(multi), request_(std::move(request)), completion_(std::move(completion)) {
         configure();
-        if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) end(CURLE_FAILED_INIT);
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
@@ -30,6 +29,10 @@ public:
         curl_multi_remove_handle(multi_, easy_);
         curl_easy_cleanup(easy_);
         curl_slist_free_all(headers_);
+    }
+
+    void start() {
+        if (!std::exchange(started_, true) && curl_multi_add_handle(multi_, easy_) != CURLM_OK) end(CURLE_FAILED_INIT);
     }
 
     bool hasEnded() const { return ended_; }
@@ -125,6 +128,7 @@ private:
     Completion completion_;
     Response response_;
     std::int64_t reported_ = 0;
+    bool started_ = false;
     bool ended_ = false;
 };
 
@@ -132,6 +136,8 @@ struct Client {
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{nullptr, curl_multi_cleanup};
     std::map<RequestId, std::shared_ptr<Transfer>> transfers;
     RequestId lastId = 0;
+    Gate gate;
+    std::map<RequestId, std::shared_ptr<Transfer>> atGate;
 };
 
 // Never destroyed, so that objects with static lifetime may cancel their requests at exit.
@@ -159,33 +165,49 @@ void moveTransfers() {
     }
 }
 
+void finish(RequestId id, const std::shared_ptr<Transfer>& transfer) {
+    const auto complete = [id] {
+        if (const auto held = client().atGate.extract(id))
+            fault::guard("HTTP callback", [&] { held.mapped()->complete(); });
+    };
+    client().atGate[id] = transfer;
+    client().gate ? client().gate(complete) : complete();
+}
+
 }  // namespace
+
+void setGate(Gate gate) {
+    client().gate = std::move(gate);
+}
 
 RequestId send(Request request, Completion completion) {
     const auto id = ++client().lastId;
     client().transfers[id] = std::make_shared<Transfer>(multi(), std::move(request), std::move(completion));
+    if (!client().gate) client().transfers[id]->start();
     return id;
 }
 
 void cancel(RequestId id) {
     // Extracted first: what the callbacks hold may cancel other requests as it dies.
     client().transfers.extract(id);
+    client().atGate.extract(id);
 }
 
 void cancelAll() {
     std::exchange(client().transfers, {});
+    std::exchange(client().atGate, {});
 }
 
 void poll() {
     auto& transfers = client().transfers;
     if (transfers.empty()) return;
+    transfers.begin()->second->start();
     moveTransfers();
 
     const auto snapshot = transfers;  // callbacks send and cancel
     for (const auto& [id, transfer] : snapshot) {
         if (transfers.contains(id)) fault::guard("HTTP callback", [&] { transfer->reportProgress(); });
-        if (transfer->hasEnded() && transfers.erase(id) > 0)
-            fault::guard("HTTP callback", [&] { transfer->complete(); });
+        if (transfer->hasEnded() && transfers.erase(id) > 0) finish(id, transfer);
     }
 }
 

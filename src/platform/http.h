@@ -59,4 +59,9 @@ std::size_t pending();
 /// Sleeps until poll() has something to do, at most for `limit` of real time.
 void wait(Millis limit);
 
+/// For runs that must repeat exactly. While a gate is set, transfers take place one at a time in the order of sending,
+/// and each that has ended is handed to the gate, which runs its completion when it sees fit.
+using Gate = std::function<void(std::function<void()> complete)>;
+void setGate(Gate gate);
+
 }  // namespace http

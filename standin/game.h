@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/value.h"
+
+namespace standin {
+
+/// A moment on the server clock, or a span, in whole seconds.
+using Seconds = std::int64_t;
+
+/// "2024-05-15 10:00:00", in local time.
+std::string dateText(Seconds moment);
+/// 0 for what is not a date text.
+Seconds dateSeconds(const Value& text);
+
+/// Thrown to answer a request with a failure. Whatever the handler had changed or pushed is taken back.
+struct Refusal {
+    int stat = 1;
+    std::string info;
+};
+
+[[noreturn]] void refuse(std::string info, int stat = 1);
+void require(bool condition, std::string info);
+
+/// The state of the one player's game, and what handlers can do besides answering.
+class Game {
+public:
+    using Clock = std::function<Seconds()>;
+
+    struct Push {
+        int id = 0;
+        Value body;
+    };
+
+    Game(Value saved, Clock clock);
+
+    /// The player's tables under the names of the login reply, which carries all of them as `RoleData`.
+    Value data;
+    /// The player's surroundings and whatever else the client is not told at login.
+    Value hidden;
+    /// What belongs to no role: accounts, routing, orders.
+    Value services;
+    /// Where this run of the stand-in listens: "http://127.0.0.1:PORT", and the push port.
+    std::string address;
+    int pushPort = 0;
+    /// Pushes that have not gone out yet.
+    std::vector<Push> outbox;
+    /// Cleared by a handler whose reply must not carry the changed resources, stamina and buffs, because the client
+    /// applies the change later by itself.
+    bool sendsCommonFields = true;
+
+    /// A field of the lord by name, whether it lives in `TbRole` or in `TbRoleDynamicData`.
+    Value& role(std::string_view field);
+    std::string roleId() { return role("RoleGuid").asText(); }
+
+    Seconds now() const { return clock_(); }
+    /// The date text of now plus a span.
+    std::string timeIn(Seconds span = 0) const { return dateText(now() + span); }
+    /// Seconds until a date text; negative once it has passed.
+    Seconds secondsUntil(const Value& text) const { return dateSeconds(text) - now(); }
+
+    /// A number that no other record has.
+    int newNumber();
+    /// "march-17" for the kind "march".
+    std::string newId(std::string_view kind);
+
+    /// Goes out after the reply; lost when the player is not connected.
+    void push(int id, Value body);
+
+    /// Has the `JOB` of that name run once the span has passed, also after a restart.
+    void schedule(Seconds span, std::string_view job, Value arguments = {});
+    /// Drops the waiting runs of a job: all of them, or those with these arguments.
+    void cancel(std::string_view job, const Value& arguments = {});
+
+    Value toSave() const;
+    void restore(Value saved);
+
+private:
+    Clock clock_;
+};
+
+}  // namespace standin

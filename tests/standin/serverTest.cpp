@@ -1,0 +1,120 @@
+#include "standin/server.h"
+
+#include <gtest/gtest.h>
+
+#include "base/fault.h"
+#include "base/json.h"
+#include "base/percent.h"
+#include "platform/http.h"
+#include "platform/tcp.h"
+#include "standin/actions.h"
+#include "standin/save.h"
+
+using namespace standin;
+using namespace std::string_literals;
+
+ACTION(70001) {
+    chargeResources(game, Value::list({0, 0, 500, 0, 0}));
+    game.schedule(60, "testBell", {{"Rings", 3}});
+    chargeIngots(game, request["Price"].asInt());
+}
+
+JOB("testBell") {
+    game.push(70002, request);
+}
+
+namespace {
+
+// Speaks the development wire by hand.
+class StandinServer : public testing::Test {
+protected:
+    Value post(const std::string& path, const std::string& fields) {
+        Value reply;
+        http::send(
+            {.method = http::Method::post, .url = server.game().address + path, .body = "d=" + percent::encode(fields)},
+            [&](const http::Response& response) { reply = json::decode(response.body).value_or(Value()); });
+        while (http::pending() > 0) {
+            http::poll();
+            server.poll(200us);
+        }
+        return reply;
+    }
+
+    Value act(const std::string& fields) { return post("/game", "Sid=" + session + "&actionId=" + fields); }
+
+    Value logIn(const std::string& fields = "10001&Uid=100001") {
+        session = post("/game", "actionId=9999&CPub=")["Sid"].asText();
+        return act(fields);
+    }
+
+    Seconds now = dateSeconds("2024-05-15 10:00:00");
+    Server server{namedSave("midgame", now), [this] { return now; }};
+    std::string session;
+};
+
+TEST_F(StandinServer, ARefusalTakesEverythingBackAndASuccessReportsWhatChanged) {
+    logIn();
+    EXPECT_EQ(act("70001&Price=5001"), (Value{{"Stat", 1}, {"Info", "元宝不足"}}));
+    EXPECT_EQ(act("70001&Price=5000"),
+              (Value{{"Stat", 0}, {"ResourceValue", Value::list({60000, 400000, 1499500, 1500000, 80000})}}));
+}
+
+TEST_F(StandinServer, OnlyALoggedInSessionPlaysAndAnUnknownActionIsAFault) {
+    EXPECT_EQ(act("10050")["Stat"], 10002);
+    EXPECT_EQ(logIn("10001&Uid=7")["Stat"], 1);
+    EXPECT_EQ(act("10050")["Stat"], 10002);
+    logIn();
+    EXPECT_EQ(act("10050")["SysTime"], "2024-05-15 10:00:00");
+    EXPECT_NE(act("79999")["Stat"], 0);
+    EXPECT_EQ(fault::take(), std::vector{"the stand-in does not know action 79999"s});
+}
+
+TEST_F(StandinServer, AScheduledJobPushesAFrameWhenItIsDue) {
+    logIn();
+    act("70001&Price=0");
+    tcp::Connection connection("127.0.0.1", server.game().pushPort);
+    while (connection.poll() == tcp::State::connecting) server.poll();
+    const auto fields = "Rid=role-1&Sid=" + session;
+    connection.send("qing\x02\x0D\0\0\0"s + static_cast<char>(fields.size() + 4) + "\0\0\x27\x60"s + fields);
+    now += 59;
+    server.poll();
+    EXPECT_EQ(connection.receive(), "qing\x02\x0D\0\0\0\x0E\0\0\x27\x60{\"Stat\":0}"s);
+    now += 1;
+    server.poll();
+    EXPECT_EQ(connection.receive(), "qing\x02\x0D\0\0\0\x0F\0\x01\x11\x72{\"Rings\":3}"s);
+}
+
+TEST_F(StandinServer, ANewAccountsRoleLeavesTheOtherCityIntact) {
+    server.game().services["Accounts"].editItems().front()["Status"] = 3;
+    const auto uid = post("/account", "ActionId=1009&DeviceId=a")["Uid"].asText();
+    EXPECT_EQ(logIn("10003&Uid=" + uid)["RoleData"]["TbRole"]["RoleLevel"], 1);
+    EXPECT_EQ(logIn()["RoleData"]["TbRole"]["RoleLevel"], 20);
+    EXPECT_EQ(logIn("10001&Uid=" + uid)["RoleData"]["TbRole"]["RoleLevel"], 1);
+}
+
+TEST_F(StandinServer, ANewDayOpensTheSignInAgain) {
+    EXPECT_EQ(logIn()["RoleData"]["IsSignInToday"], 1);
+    now += 14 * 3600;
+    EXPECT_EQ(logIn()["RoleData"]["IsSignInToday"], 0);
+}
+
+TEST(StandinSaves, NameOnlyWhatTheTablesHold) {
+    for (const char* name : {"fresh", "midgame"}) {
+        Game game(namedSave(name, 1'700'000'000), [] { return 1'700'000'000; });
+        for (const Value& item : game.data["TbItemData"].items()) {
+            const Value& kind = tableRow("TcItemType", {{"ItemType", item["ItemType"]}});
+            EXPECT_TRUE(findRow(table(kind["CfgTable"].asText()), {{kind["KeyName"].asText(), item["ItemId"]}}))
+                << json::encode(item);
+        }
+        for (const char* list : {"TbHomeBuilding", "TbResourceBuilding"}) {
+            for (const Value& building : game.data[list].items()) {
+                SCOPED_TRACE(json::encode(building));
+                EXPECT_TRUE(buildingLevelRow(building["BuildingType"].asInt(), building["Level"].asInt()).isMap());
+                const Value& plot = table("TcBuildingPosition")[building["Position"].asText()];
+                EXPECT_LE(plot["UnlockHomeLevel"].asInt(99), homeLevel(game));
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,287 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <ranges>
+#include <stdexcept>
+
+#include "base/files.h"
+#include "base/json.h"
+#include "platform/engine.h"
+#include "platform/folders.h"
+#include "standin/rows.h"
+#include "standin/save.h"
+#include "tools/drive/journey.h"
+#include "tools/drive/monkey.h"
+#include "tools/drive/openers.h"
+#include "tools/patch/packer.h"
+
+namespace drive {
+namespace {
+
+void expect(bool condition, const std::string& otherwise) {
+    if (!condition) throw std::runtime_error(otherwise);
+}
+
+Value optionalJson(Line& line) {
+    return line.atEnd() ? Value() : line.json();
+}
+
+// A step of a path is a field's name, or FIELD=VALUE for that record of a list, which is added when it is missing.
+Value& stepInto(Value& node, const std::string& step) {
+    const auto mark = step.find('=');
+    if (mark == std::string::npos) return node[step];
+    const auto value = step.substr(mark + 1);
+    return standin::ensureRow(node, {{step.substr(0, mark), json::decode(value).value_or(value)}});
+}
+
+void changeSave(Value& save, const std::string& path, const Value& value) {
+    const auto root = path.substr(0, path.find('.'));
+    Value* node = root == "Hidden" || root == "Services" ? &save : &save["RoleData"];
+    for (const auto step : std::views::split(path, '.')) node = &stepInto(*node, {step.begin(), step.end()});
+    if (node->isMap() && value.isMap() && value.size() > 0) {
+        standin::merge(*node, value);
+    } else {
+        *node = value;
+    }
+}
+
+void change(Journey& journey, const std::string& path, const Value& value) {
+    if (!journey.rig.isStarted()) return journey.earlyChanges.push(Value::list({path, value}));
+    auto& game = journey.rig.server().game();
+    Value save = game.toSave();
+    changeSave(save, path, value);
+    game.restore(std::move(save));
+}
+
+void set(Journey& journey, Line& line) {
+    auto path = line.word();
+    change(journey, path, line.json());
+}
+
+Launch readLaunch(Line& line) {
+    Launch launch;
+    while (!line.atEnd()) {
+        if (line.accept("platform")) {
+            launch.platform = line.word();
+        } else if (line.accept("retail")) {
+            launch.retail = line.word();
+        } else if (line.accept("at")) {
+            launch.date = launch.date.substr(0, launch.date.find(' ') + 1) + line.word();
+            expect(launchTime(launch) != 0, "the time of day is written 23:59:30");
+        } else {
+            expect(line.accept("build") && line.accept("dev"), "unknown option");
+            launch.isDevelopment = true;
+        }
+    }
+    return launch;
+}
+
+void launch(Journey& journey, Line& line) {
+    expect(!journey.rig.isStarted(), "already started");
+    const auto name = line.word();
+    const auto options = readLaunch(line);
+    Value save = standin::namedSave(name, launchTime(options));
+    for (const Value& early : journey.earlyChanges.items()) changeSave(save, early.at(0).asText(), early.at(1));
+    journey.rig.startServer(std::move(save), options);
+    journey.rig.rememberAccount();
+    journey.rig.startClient();
+}
+
+void start(Journey& journey, Line& line) {
+    const bool isFirstLaunch = Line(line).accept("none");
+    launch(journey, line);
+    expect(isFirstLaunch || journey.rig.reachCity(), "the city was not reached");
+}
+
+// Waits for the thing to appear, and a little for it to come to rest.
+Point aimAt(Rig& rig, const Sought& sought) {
+    std::optional<Point> place;
+    expect(rig.waitUntil([&] { return (place = locate(sought)).has_value(); }), "not on screen");
+    rig.step();
+    rig.waitUntil(
+        [&] {
+            const auto before = std::exchange(place, locate(sought));
+            return before && place && (*before - *place).length() < 0.5;
+        },
+        1s);
+    expect(place.has_value(), "it left the screen before the tap");
+    return *place;
+}
+
+void tap(Journey& journey, Line& line) {
+    journey.rig.tap(line.atNumber() ? line.point() : aimAt(journey.rig, line.sought()));
+}
+
+void drag(Journey& journey, Line& line) {
+    const auto from = line.point();
+    journey.rig.drag(from, line.point());
+}
+
+void pinch(Journey& journey, Line& line) {
+    const auto center = line.point();
+    journey.rig.pinch(center, line.number());
+}
+
+void see(Journey& journey, Line& line) {
+    const auto sought = line.sought();
+    expect(journey.rig.waitUntil([&] { return locate(sought).has_value(); }), "not on screen");
+}
+
+void gone(Journey& journey, Line& line) {
+    const auto sought = line.sought();
+    expect(journey.rig.waitUntil([&] { return !locate(sought); }), "still on screen");
+}
+
+void scene(Journey& journey, Line& line) {
+    const auto name = line.word();
+    expect(journey.rig.waitUntil([&] { return isShowing(name); }), "another scene is showing");
+}
+
+// A field that travels as JSON text may be expected as the value that it spells.
+bool hasFields(const Value& request, const Value& fields) {
+    return std::ranges::all_of(fields.fields(), [&](const auto& field) {
+        return standin::matches(request, {field}) || standin::decoded(request[field.first]) == field.second;
+    });
+}
+
+std::string listed(const std::vector<Value>& requests) {
+    std::string lines = requests.empty() ? "none went out" : "these went out:";
+    for (const Value& request : requests) lines += "\n  " + json::encode(request);
+    return lines;
+}
+
+void sent(Journey& journey, Line& line) {
+    auto& requests = journey.rig.traffic().requests(line.word());
+    const Value fields = optionalJson(line);
+    auto found = requests.end();
+    const bool wasSent = journey.rig.waitUntil([&] {
+        found = std::ranges::find_if(requests, [&](const Value& request) { return hasFields(request, fields); });
+        return found != requests.end();
+    });
+    expect(wasSent, listed(requests));
+    requests.erase(requests.begin(), fields.isAbsent() ? requests.end() : found + 1);
+}
+
+void unsent(Journey& journey, Line& line) {
+    const auto& requests = journey.rig.traffic().requests(line.word());
+    journey.rig.step();
+    expect(requests.empty(), listed(requests));
+}
+
+void reply(Journey& journey, Line& line) {
+    const auto name = line.word();
+    journey.rig.traffic().plan(name, {.reply = line.json()});
+}
+
+void amend(Journey& journey, Line& line) {
+    const auto name = line.word();
+    journey.rig.traffic().plan(name, {.amendment = line.json()});
+}
+
+void delay(Journey& journey, Line& line) {
+    const auto name = line.word();
+    journey.rig.traffic().plan(name, {.delay = line.span()});
+}
+
+void push(Journey& journey, Line& line) {
+    const auto id = static_cast<int>(line.number());
+    journey.rig.server().game().push(id, line.json());
+    journey.rig.wait(100ms);
+}
+
+void job(Journey& journey, Line& line) {
+    const auto name = line.word();
+    journey.rig.server().game().schedule(0, name, optionalJson(line));
+    journey.rig.wait(1100ms);
+}
+
+void openByName(Journey& journey, Line& line) {
+    const bool asScene = line.accept("scene");
+    const auto name = line.word();
+    open(name, optionalJson(line), asScene);
+    journey.rig.wait(100ms);
+}
+
+void shot(Journey&, Line& line) {
+    const auto folder = standin::sourcePath("build/shots");
+    const auto name = line.word();
+    expect(files::createFolder(folder) && engine::saveCapture(folder + "/" + name + ".png"), "cannot take the shot");
+}
+
+void write(Journey&, Line& line) {
+    const auto path = folders::document(line.word());
+    expect(files::write(path, line.word()), "cannot write the file");
+}
+
+void patchFile(Journey& journey, Line& line) {
+    const auto source = journey.rig.folder() + "/patchSource";
+    const auto published = journey.rig.folder() + "/patches";
+    const auto path = source + "/" + line.word();
+    const auto content = line.accept("from") ? files::read(folders::resource(line.word())) : line.word();
+    expect(content && files::write(path, *content), "cannot copy the file");
+    patch::packFolder(source, published, {});
+    change(journey, "Services.PatchFolder", published);
+}
+
+void expectAmong(Rig& rig, std::vector<std::string>& events, const std::string& piece) {
+    const auto holdsPiece = [&](const std::string& event) { return event.find(piece) != std::string::npos; };
+    const bool happened = rig.waitUntil([&] { return std::ranges::any_of(events, holdsPiece); });
+    expect(happened, fmt::format("there were only: {}", fmt::join(events, ", ")));
+    events.erase(events.begin(), std::ranges::find_if(events, holdsPiece) + 1);
+}
+
+void monkey(Journey& journey, Line& line) {
+    const MonkeyOptions options{.steps = static_cast<int>(line.number()),
+                                .seed = static_cast<unsigned>(line.number()),
+                                .isHostile = line.accept("hostile")};
+    runMonkey(journey, options);
+}
+
+using Command = void (*)(Journey&, Line&);
+
+const std::map<std::string, Command> commands{
+    {"start", start},
+    {"launch", launch},
+    {"restart", [](Journey& journey, Line&) { journey.restart(); }},
+    {"suspend", [](Journey& journey, Line&) { journey.rig.suspend(); }},
+    {"resume", [](Journey& journey, Line&) { journey.rig.resume(); }},
+    {"tap", tap},
+    {"drag", drag},
+    {"pinch", pinch},
+    {"type", [](Journey& journey, Line& line) { journey.rig.type(line.word()); }},
+    {"key", [](Journey& journey, Line& line) { journey.rig.pressKey(line.word()); }},
+    {"wait", [](Journey& journey, Line& line) { journey.rig.wait(line.span()); }},
+    {"see", see},
+    {"gone", gone},
+    {"scene", scene},
+    {"heard", [](Journey& journey, Line& line) { expectAmong(journey.rig, journey.rig.sounds, line.word()); }},
+    {"browsed", [](Journey& journey, Line& line) { expectAmong(journey.rig, journey.rig.openedUrls, line.word()); }},
+    {"quits", [](Journey& journey, Line&) { expect(journey.rig.waitUntil(engine::isQuitting), "it still runs"); }},
+    {"sent", sent},
+    {"unsent", unsent},
+    {"reply", reply},
+    {"amend", amend},
+    {"drop", [](Journey& journey, Line& line) { journey.rig.traffic().plan(line.word(), {.isDropped = true}); }},
+    {"delay", delay},
+    {"push", push},
+    {"disconnect", [](Journey& journey, Line&) { journey.rig.server().dropPushConnections(); }},
+    {"set", set},
+    {"job", job},
+    {"write", write},
+    {"patch", patchFile},
+    {"open", openByName},
+    {"shot", shot},
+    {"dump", [](Journey&, Line&) { fmt::print("{}", describeScreen(true)); }},
+    {"monkey", monkey},
+};
+
+}  // namespace
+
+void runCommand(Journey& journey, Line& line) {
+    const auto command = commands.find(line.word());
+    expect(command != commands.end(), "unknown command");
+    command->second(journey, line);
+}
+
+}  // namespace drive

@@ -1,0 +1,89 @@
+#include "tools/drive/journey.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <sstream>
+#include <stdexcept>
+
+#include "base/fault.h"
+#include "platform/clock.h"
+
+namespace drive {
+
+Journey::Journey(const Value& state)
+    : rig(state["folder"].asText()),
+      monkeySteps(state["monkeySteps"].asInt()),
+      state_(state),
+      next_(state["next"].asInt()) {
+    std::istringstream text(state["text"].asText());
+    for (std::string line; std::getline(text, line);) lines_.push_back(line);
+    if (!state.has("save")) return;
+
+    Launch launch;
+    record::merge(launch, state["launch"]);
+    rig.traffic().plans() = state["plans"];
+    rig.startServer(state["save"], launch);
+    rig.startClient();
+}
+
+Journey::Outcome Journey::play() {
+    while (next_ < lines_.size()) {
+        Line line(lines_[next_++]);
+        if (line.atEnd()) continue;
+        try {
+            runCommand(*this, line);
+            if (!line.atEnd()) throw std::runtime_error("unexpected " + line.word());
+            checkFaults();
+        } catch (const std::exception& error) {
+            report(error.what());
+            return Outcome::failed;
+        }
+        if (wantsRestart_) return Outcome::wantsRestart;
+    }
+    return Outcome::passed;
+}
+
+Value Journey::putDown() {
+    rig.stopClient();
+    Launch launch = rig.launch();
+    launch.date = standin::dateText(deviceClock::now() + 1);
+
+    Value state = state_;
+    state["folder"] = rig.folder();
+    state["next"] = next_;
+    state["monkeySteps"] = monkeySteps;
+    state["launch"] = record::write(launch);
+    state["plans"] = rig.traffic().plans();
+    state["save"] = rig.server().game().toSave();
+    return state;
+}
+
+void Journey::restart(bool repeatLine) {
+    if (!rig.isStarted()) throw std::runtime_error("nothing was started");
+    checkFaults();
+    wantsRestart_ = true;
+    if (repeatLine) --next_;
+}
+
+void Journey::checkFaults() {
+    const auto faults = fault::take();
+    if (faults.empty()) return;
+    if (!state_["listsFaults"].asBool()) {
+        throw std::runtime_error(
+            fmt::format("fault: {}", fmt::join(std::set(faults.begin(), faults.end()), "\nfault: ")));
+    }
+    for (const auto& fault : faults) {
+        if (listedFaults_.insert(fault).second) fmt::print("{}:{}: fault: {}\n", state_["name"].asText(), next_, fault);
+    }
+}
+
+void Journey::report(const std::string& reason) const {
+    fmt::print("{}:{}: FAILED: {}\n{}\n", state_["name"].asText(), next_, lines_[next_ - 1], reason);
+    const auto faults = fault::take();
+    for (const auto& fault : std::set(faults.begin(), faults.end())) fmt::print("fault: {}\n", fault);
+    const bool concernsImage = lines_[next_ - 1].find(" image ") != std::string::npos;
+    if (rig.isStarted()) fmt::print("{}", describeScreen(concernsImage));
+}
+
+}  // namespace drive

@@ -1,0 +1,190 @@
+#include "tools/drive/rig.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "app/app.h"
+#include "base/files.h"
+#include "base/json.h"
+#include "base/random.h"
+#include "core/runtime/runtime.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/device.h"
+#include "platform/engine.h"
+#include "platform/folders.h"
+#include "platform/input.h"
+#include "platform/scene.h"
+#include "standin/accounts.h"
+#include "standin/save.h"
+#include "tools/drive/screen.h"
+
+namespace drive {
+namespace {
+
+constexpr const char* cityScene = "scene.homeMap.homeMapScene";
+constexpr const char* ruinsScene = "scene.homeMap.gateBuilding.ruinsScene";
+
+/// Long enough for a tap's requests to be answered and its effects to start.
+constexpr Millis reactionTime = 100ms;
+/// The end of a wait that is played frame by frame.
+constexpr Millis fineSpan = 2s;
+constexpr int mostCoarseSteps = 600;
+constexpr int framesBetweenLooks = 3;
+constexpr int dragFrames = 12;
+constexpr std::size_t rememberedSounds = 200;
+
+}  // namespace
+
+standin::Seconds launchTime(const Launch& launch) {
+    return standin::dateSeconds(launch.date);
+}
+
+Rig::Rig(std::string folder) : folder_(folder.empty() ? files::createTemporaryFolder().value() : std::move(folder)) {
+    files::createFolder(folder_ + "/documents");
+    folders::setDocuments(folder_ + "/documents");
+    deviceClock::useVirtual(launchTime(launch_));
+    rng::seed(1);
+    device::setUrlOpener([this](const std::string& url) { openedUrls.push_back(url); });
+    audio::setObserver([this](const std::string& path) {
+        if (sounds.size() == rememberedSounds) sounds.erase(sounds.begin());
+        sounds.push_back(path);
+    });
+}
+
+Rig::~Rig() {
+    engine::shutDown();
+    audio::setObserver({});
+    device::setUrlOpener({});
+    folders::setDocuments({});
+    files::removeTree(folder_);
+}
+
+void Rig::logIn(const std::string& save, const Launch& launch) {
+    startServer(standin::namedSave(save, launchTime(launch)), launch);
+    rememberAccount();
+    startClient();
+    if (!reachCity()) throw std::runtime_error("the city was not reached\n" + describeScreen(false));
+}
+
+void Rig::startServer(Value save, const Launch& launch) {
+    launch_ = launch;
+    deviceClock::useVirtual(launchTime(launch));
+    server_ = std::make_unique<standin::Server>(std::move(save), deviceClock::now);
+    traffic_.attach(*server_);
+}
+
+// Leaves the file of a device that has played before, so that the client signs in by itself.
+void Rig::rememberAccount() {
+    auto& accounts = server().game().services["Accounts"].editItems();
+    if (accounts.empty()) return;
+    Value& account = accounts.front();
+    const auto entry = Value::list({account["Account"], standin::issuePassword(account), account["Status"]});
+    const auto path = folders::document("accountFile.json");
+    if (!files::exists(path)) files::write(path, json::encode({{"accounts", Value::list({entry})}}));
+}
+
+void Rig::startClient() {
+    app::start({.services = server().game().address,
+                .documents = folders::documents(),
+                .platformName = launch_.platform,
+                .retailId = launch_.retail,
+                .isDevelopment = launch_.isDevelopment,
+                .seed = 1});
+    isClientRunning_ = true;
+    step();
+}
+
+bool Rig::reachCity() {
+    const auto isInCity = [] { return runtime::alreadyLogin && (isShowing(cityScene) || isShowing(ruinsScene)); };
+    if (!waitUntil(isInCity, 30s)) return false;
+    wait(1s);
+    return true;
+}
+
+void Rig::stopClient() {
+    if (!std::exchange(isClientRunning_, false)) return;
+    input::postAppEvent(AppEvent::exit);
+    input::deliverPosted();
+}
+
+standin::Server& Rig::server() {
+    if (!server_) throw std::runtime_error("nothing was started");
+    return *server_;
+}
+
+void Rig::step() {
+    step(engine::frameTime);
+}
+
+void Rig::step(Millis elapsed) {
+    if (engine::isQuitting()) return deviceClock::skip(elapsed);
+    if (server_ && !engine::isSuspended()) traffic_.exchange();
+    engine::step(elapsed);
+}
+
+void Rig::wait(Millis span) {
+    if (engine::isSuspended()) return deviceClock::skip(span);
+    const Millis coarse = std::max(engine::frameTime, span / mostCoarseSteps);
+    for (Millis left = span; left > 0.001ms;) {
+        const Millis elapsed = left >= fineSpan + coarse ? coarse : std::min(left, engine::frameTime);
+        step(elapsed);
+        left -= elapsed;
+    }
+}
+
+bool Rig::waitUntil(const std::function<bool()>& condition, Millis limit) {
+    for (Millis waited{}; !condition(); waited += framesBetweenLooks * engine::frameTime) {
+        if (waited >= limit) return false;
+        for (int frame = 0; frame < framesBetweenLooks; ++frame) step();
+    }
+    return true;
+}
+
+void Rig::tap(Point point) {
+    input::postTouch(TouchPhase::began, point);
+    wait(50ms);
+    input::postTouch(TouchPhase::ended, point);
+    wait(reactionTime);
+}
+
+// The finger rests before it lifts, so that nothing coasts on.
+void Rig::drag(Point from, Point to) {
+    input::postTouch(TouchPhase::began, from);
+    for (int frame = 1; frame <= dragFrames; ++frame) {
+        step();
+        input::postTouch(TouchPhase::moved, from + (to - from) * (1.0 * frame / dragFrames));
+    }
+    wait(200ms);
+    input::postTouch(TouchPhase::ended, to);
+    wait(reactionTime);
+}
+
+void Rig::pinch(Point center, double factor) {
+    input::postPinch(center, factor);
+    wait(reactionTime);
+}
+
+void Rig::type(const std::string& text) {
+    input::postText({.text = text});
+    wait(reactionTime);
+}
+
+void Rig::pressKey(const std::string& name) {
+    input::postKey({.name = name});
+    input::postKey({.name = name, .isDown = false});
+    wait(reactionTime);
+}
+
+void Rig::suspend() {
+    input::postAppEvent(AppEvent::suspend);
+    step(0ms);
+}
+
+void Rig::resume() {
+    input::postAppEvent(AppEvent::resume);
+    step(0ms);
+    wait(reactionTime);
+}
+
+}  // namespace drive
