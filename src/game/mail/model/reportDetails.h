@@ -1,0 +1,149 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/record.h"
+#include "core/enums/battle.h"
+#include "core/enums/mail.h"
+#include "core/enums/world.h"
+#include "game/rules/formation.h"
+
+struct SpiedArmy {
+    int Type = 0;
+    std::int64_t Num = 0;
+    int Pos = 0;
+};
+RECORD(SpiedArmy, Type, Num, Pos)
+
+struct SpyReport {
+    std::int64_t Id = 0;  ///< The `ReportId` of its list entry.
+    enums::worldPointType SpyType{};
+    int X = 0;
+    int Y = 0;
+    std::string SpyTime;
+    std::string SpyName;
+    std::string DefendRoleName;
+    std::string DefendAllianceName;
+    std::string TargetId;
+    int MasterId = 0;
+    int Lv = 0;
+    std::optional<std::int64_t> DefendArmyNum;
+    std::vector<std::int64_t> ResNumInfo;
+    std::vector<std::int64_t> NeedGatherRes;
+    std::vector<SpiedArmy> ArmyInfo;
+    std::vector<int> TargetJobRank;
+    Value SpiritBeastInfo;
+};
+RECORD(SpyReport, Id, SpyType, X, Y, SpyTime, SpyName, DefendRoleName, DefendAllianceName, TargetId, MasterId, Lv,
+       DefendArmyNum, ResNumInfo, NeedGatherRes, ArmyInfo, TargetJobRank, SpiritBeastInfo)
+
+/// Fields that begin with A are the attacker's, with D the defender's, and with T the target's.
+struct BattleReport {
+    std::int64_t ReportId = 0;
+    std::string HistoryId;  ///< The stored fight; empty when there is no replay.
+    enums::battleType BattleType{};
+    std::string BattleTime;
+    int X = 0;
+    int Y = 0;
+    std::string TName;
+    std::string TAllianceName;
+    std::string WinnerId;
+    std::int64_t GainJG = 0;
+    std::int64_t LoserGainJG = 0;
+    std::string Rewards;
+    std::vector<std::int64_t> ResNumList;
+
+    std::string ARoleGuid;
+    std::string AName;
+    std::string AAllianceName;
+    std::string AShortName;
+    int AMasterId = 0;
+    int ALevel = 0;
+    int AX = 0;
+    int AY = 0;
+    std::int64_t OverflowA = 0;
+    TroopMap ADeadStat;
+    Value ASpiritBeastInfo;
+    JsonText<std::vector<int>> AJobRank;
+    JsonText<std::vector<std::int64_t>> ALostSkillPower;
+
+    std::string DId;
+    std::string DName;
+    std::string DAllianceName;
+    std::string DShortName;
+    int DMasterId = 0;
+    int DLevel = 0;
+    std::int64_t OverflowD = 0;
+    TroopMap DDeadStat;
+    Value DSpiritBeastInfo;
+    JsonText<std::vector<int>> DJobRank;
+    JsonText<std::vector<std::int64_t>> DLostSkillPower;
+};
+RECORD(BattleReport, ReportId, HistoryId, BattleType, BattleTime, X, Y, TName, TAllianceName, WinnerId, GainJG,
+       LoserGainJG, Rewards, ResNumList, ARoleGuid, AName, AAllianceName, AShortName, AMasterId, ALevel, AX, AY,
+       OverflowA, ADeadStat, ASpiritBeastInfo, AJobRank, ALostSkillPower, DId, DName, DAllianceName, DShortName,
+       DMasterId, DLevel, OverflowD, DDeadStat, DSpiritBeastInfo, DJobRank, DLostSkillPower)
+
+struct ReturnReport {
+    std::int64_t ReportId = 0;
+    int X = 0;
+    int Y = 0;
+    std::string TargetName;
+    int TargetLv = 0;
+    enums::reportReturnType ReturnType{};
+};
+RECORD(ReturnReport, ReportId, X, Y, TargetName, TargetLv, ReturnType)
+
+struct CollectReport {
+    std::int64_t ReportId = 0;
+    int X = 0;
+    int Y = 0;
+    int ResourceType = 0;
+    std::string TargetName;
+    int TargetLv = 0;
+    std::string ReturnTime;
+    std::vector<std::int64_t> ResNumList;
+    std::string Rewards;
+    std::int64_t GameGold = 0;
+};
+RECORD(CollectReport, ReportId, X, Y, ResourceType, TargetName, TargetLv, ReturnTime, ResNumList, Rewards, GameGold)
+
+/// Fields that begin with A are the attacker's, and with M the monster's.
+struct MonsterReport {
+    std::int64_t ReportId = 0;
+    std::string HistoryId;
+    std::string BattleTime;
+    int IsWin = 0;
+    std::string Rewards;
+
+    std::string AName;
+    std::string AShortName;
+    int AMasterId = 0;
+    int ALv = 0;
+    int AX = 0;
+    int AY = 0;
+    TroopMap ADeadStat;
+
+    std::string MName;
+    int MType = 0;
+    int MShowType = 0;
+    int MLv = 0;
+    int MX = 0;
+    int MY = 0;
+    std::optional<double> MArmyPercent;
+    TroopMap DDeadStat;
+};
+RECORD(MonsterReport, ReportId, HistoryId, BattleTime, IsWin, Rewards, AName, AShortName, AMasterId, ALv, AX, AY,
+       ADeadStat, MName, MType, MShowType, MLv, MX, MY, MArmyPercent, DDeadStat)
+
+/// The details of the reports that have been opened.
+namespace runtime::data {
+extern Rows<SpyReport> TbSpyReport;
+extern Rows<BattleReport> TbBattleReport;
+extern Rows<ReturnReport> TbReturnReport;
+extern Rows<CollectReport> TbCollectReport;
+extern Rows<MonsterReport> TbMonsterReport;
+}  // namespace runtime::data

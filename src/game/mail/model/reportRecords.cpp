@@ -1,0 +1,38 @@
+#include "game/mail/model/reportRecords.h"
+
+#include "core/runtime/runtime.h"
+#include "game/mail/model/reportDetails.h"
+#include "game/rules/rounding.h"
+
+namespace runtime::data {
+ROLE_DATA(TbAllReport);
+ROLE_DATA(TbSpyReport);
+ROLE_DATA(TbBattleReport);
+ROLE_DATA(TbReturnReport);
+ROLE_DATA(TbCollectReport);
+ROLE_DATA(TbMonsterReport);
+}  // namespace runtime::data
+
+namespace rtUtils::report {
+
+using runtime::data::TbAllReport;
+
+void insertNewAllReport(ReportEntry entry) {
+    if (getItemAllReport(entry.Id)) return;
+    TbAllReport.insert(TbAllReport.begin(), makeRow(std::move(entry)));
+    for (int* counter : {&runtime::report.unreadNum, &runtime::report.reportNum, &runtime::ui.unreadReportNum}) {
+        *counter = logicMod::toInt(*counter + std::int64_t{1});
+    }
+}
+
+Row<ReportEntry> getItemAllReport(std::int64_t id) {
+    return findRow(TbAllReport, &ReportEntry::Id, id);
+}
+
+void cleanAllReport() {
+    TbAllReport.clear();
+    runtime::report = {};
+    runtime::ui.unreadReportNum = 0;
+}
+
+}  // namespace rtUtils::report

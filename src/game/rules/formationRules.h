@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+#include "game/rules/formation.h"
+#include "game/world/model/marchRecords.h"
+
+/// The lord's bonuses for one troop class, in percent.
+struct JobBuffs {
+    double attack = 0;
+    double health = 0;
+    double precision = 0;
+    double dodge = 0;
+    double strike = 0;
+    double armor = 0;
+    double destroy = 0;
+    double defend = 0;
+};
+RECORD(JobBuffs, attack, health, precision, dodge, strike, armor, destroy, defend)
+
+namespace logicMod {
+
+/// Always six slots; they are empty when a list is missing.
+Formation generateFormation(const std::vector<int>& types, const std::vector<std::int64_t>& numbers);
+Formation generateFormation(const FightRecord& march);
+
+/// For the classes 1 to 4; read one with `nth(buffs, job)`. It asks for fifty-odd buffs, so keep it out of loops.
+std::array<JobBuffs, 4> getJobBuffs();
+
+struct StrongestLineUp {
+    Formation mostStrongFormation;  ///< Six slots, or none for a player without guards.
+    std::int64_t roleFightPower = 0;
+};
+
+StrongestLineUp generateMostStrongFormation(bool includeMarching = true);
+
+/// Takes guards away, from the last slot to the first, for as long as the rest still carry the load.
+Formation getMostLoardFormation(std::int64_t targetLoad, Formation formation);
+
+bool checkIfFormationAlldie(const Formation& formation);
+
+}  // namespace logicMod

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "game/rules/formation.h"
+#include "game/world/model/marchRecords.h"
+
+/// The figures that the player sees before and during a march. The server decides the real ones.
+namespace logicMod {
+
+double euclideanDistance(double x1, double y1, double x2, double y2);
+
+/// Seconds from the own city to the tile.
+std::int64_t getTravelTime(int x, int y, std::optional<enums::atkTargetType> target = {}, bool toFriend = false);
+/// Seconds from the own stronghold to the tile of the current dungeon.
+std::int64_t getDungeonTravelTime(int x, int y);
+
+/// What the formation can carry.
+std::int64_t getLoadNum(const Formation& formation);
+/// The load that one unit of the resource takes; nothing for a type that cannot be gathered.
+std::optional<double> getUnitLoad(int resourceType);
+std::optional<std::int64_t> getUnitLoadNum(std::int64_t amount, int resourceType);
+/// The units of the resource that a load carries.
+std::int64_t getRealCollectNum(std::int64_t load, int resourceType);
+
+/// Units gathered in an hour at a point of that level.
+int getCollectOutput(int level);
+/// How far the gathering has come, in percent; nothing for a march that is not gathering.
+std::optional<int> getCollectStaus(const FightRecord& march);
+
+}  // namespace logicMod

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace logicMod {
+
+enum class QueueKind { build, tech, disciple, item, fightRecord };
+
+/// How many jobs of the kind may run at once; for recruiting, in each building.
+int getQueueLimit(QueueKind kind = QueueKind::build);
+
+/// Leadership from the lord's level.
+int getBaseArmyNum();
+int getTianDaoAddLeadership();
+int getWuDaoAddLeadership();
+int getBaDaoAddLeadership();
+/// Leadership from the drill hall.
+int getYanWuAddLeadership();
+/// Leadership from the three martial paths and the drill hall.
+int getExtraArmyNum();
+
+/// The most guards that one formation slot holds: all sources, raised by the leadership buff.
+int getTotalLeadershipArmyNum();
+
+}  // namespace logicMod

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "game/rules/formation.h"
+
+/// Changes of the guard counts after a fight. A type without a record gets one.
+namespace logicMod {
+
+/// Takes guards out of the idle counts, which stop at 0.
+void handleDiscipleReduce(const TroopMap& troops);
+
+/// Counts guards as wounded. Those wounded at home must also be taken out of the idle counts.
+void handleDiscipleHurt(const TroopMap& troops);
+
+/// Sets `Total` of these types to the guards at home plus those on the march. Empty slots (type 0) are skipped.
+void recountDiscipleTotals(const std::vector<int>& discipleTypes);
+
+}  // namespace logicMod

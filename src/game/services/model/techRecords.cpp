@@ -1,0 +1,7 @@
+#include "game/services/model/techRecords.h"
+
+#include "core/runtime/roleData.h"
+
+namespace runtime::data {
+ROLE_DATA(TbTechLevel);
+}
