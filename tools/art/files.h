@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace art {
+
+std::string readFile(const std::filesystem::path& path);
+/// Makes the folders, and renames into place so that a concurrent run never sees half a file.
+void writeFile(const std::filesystem::path& path, std::string_view bytes);
+/// A name for the content, fit for a file.
+std::string digest(std::string_view bytes);
+
+}  // namespace art
