@@ -2,11 +2,9 @@
 set(JIANGHU_RESOURCES ${CMAKE_SOURCE_DIR}/build/resources)
 file(MAKE_DIRECTORY ${JIANGHU_RESOURCES}/fonts)
 
-foreach(weight Regular Bold)
-    find_file(JIANGHU_FONT_${weight} LXGWWenKai-${weight}.ttf REQUIRED
-        PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES truetype/lxgw-wenkai)
-    file(CREATE_LINK ${JIANGHU_FONT_${weight}} ${JIANGHU_RESOURCES}/fonts/${weight}.ttf SYMBOLIC)
-endforeach()
+find_file(JIANGHU_FONT LXGWWenKai-Bold.ttf REQUIRED
+    PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES truetype/lxgw-wenkai)
+file(CREATE_LINK ${JIANGHU_FONT} ${JIANGHU_RESOURCES}/fonts/text.ttf SYMBOLIC)
 
 file(GLOB_RECURSE config_modules CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/config/*)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/config.stamp DEPENDS ${config_modules} COMMENT "Copying config/"

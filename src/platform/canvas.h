@@ -23,12 +23,16 @@ public:
 
     /// How many of the window's pixels a local unit covers.
     double pixelsPerUnit() const;
-    /// The nearest local point that falls on a pixel's corner; `point` itself while the object is turned.
+    /// The nearest local point that falls on a pixel's corner.
     Point snapped(Point point) const;
 
+    /// From local coordinates to the target's pixels.
     Matrix matrix;
+    /// The target's pixels to a point of the design screen.
+    double screenScale = 1;
     double alpha = 1;
     Effect effect = Effect::none;
+    /// The pixels that can still be drawn on.
     Bounds visible;
 };
 

@@ -169,6 +169,8 @@ private:
     ListenerId addTouchListener(std::function<bool(const TouchEvent&)> listener);
     ListenerId addTapListener(std::function<bool(const TapEvent&)> listener);
     Extras& extras();
+    Matrix placedAt(Point anchor) const;
+    std::optional<Bounds> boundsUnder(const Matrix& outer) const;
 
     GroupObject* parent_ = nullptr;
     bool isRemoved_ = false;
@@ -196,6 +198,9 @@ public:
     int numChildren() const { return static_cast<int>(children_.size()); }
     /// Counted from 0; empty when there is none.
     Object child(int index) const;
+
+    /// Asked once, when a touch that began on something inside turns out to be a drag. Answers whether it took over.
+    virtual bool interceptDrag(const TouchEvent&) { return false; }
 
     void setSize(Size size) override;
     std::optional<Bounds> localBounds() const override;

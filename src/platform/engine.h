@@ -31,6 +31,8 @@ bool saveCapture(const std::string& file, const Object& object = {});
 void quit();
 bool isQuitting();
 bool isSuspended();
+/// Follows the suspend and resume events. No time passes for a suspended program.
+void setSuspended(bool isSuspended);
 
 /// The design points between the window's left edge and the design screen's.
 double bandWidth();

@@ -53,13 +53,19 @@ struct TextEvent {
 
 enum class AppEvent { start, suspend, resume, exit, resize };
 
-/// A touch goes to the objects under it from the top down, each followed by its ancestors, until a listener takes
+/// A touch goes to the objects under it from the top down, each group after its children, until a listener takes
 /// it. A tap follows a release near where the touch began, and reaches what was there before the release.
 namespace input {
 
 /// Sends the rest of a touch to `object` alone; the rest of every touch when `touchId` is 0.
 void setFocus(const Shared<display::DisplayObject>& object, int touchId = 0);
 void clearFocus(int touchId = 0);
+
+/// Gives a touch that is under way to `object`. Whatever had it hears it cancelled, far away along the drag.
+void handOver(const TouchEvent& event, const Shared<display::DisplayObject>& object);
+
+/// Whether the code now running was reached from a touch, tap or key.
+bool isDelivering();
 
 /// While off, as it is at first, further fingers and the mouse wheel are ignored.
 void setMultitouch(bool isOn);
@@ -75,7 +81,7 @@ void stopTextInput();
 
 /// What the window, `drive` and the tests feed in. It is delivered at the start of the next frame.
 void postTouch(TouchPhase phase, Point point, int id = 1);
-/// Two fingers about `center` that move apart by `factor`.
+/// Two fingers about `center` that move apart by `factor`. They pass by small things such as buttons.
 void postPinch(Point center, double factor);
 void postKey(KeyEvent event);
 void postText(TextEvent event);

@@ -77,8 +77,7 @@ public:
 
     /// Takes over a touch that began on something inside, which then hears no more of it.
     void takeFocus(const TouchEvent& event);
-    /// Whether a touch that began inside has travelled far enough along a free axis to be a drag.
-    bool wantsDrag(const TouchEvent& event) const;
+    bool interceptDrag(const TouchEvent& event) override;
 
 private:
     /// The content positions between which the view rests.
@@ -89,6 +88,7 @@ private:
     void endDrag(const TouchEvent& event);
     void glide(Millis elapsed);
     void settle();
+    void reportLimit();
     void updateBar();
 
     ScrollViewOptions options_;
@@ -98,6 +98,7 @@ private:
     std::optional<double> fixedHeight_;
     tween::Handle motion_;
     std::optional<int> finger_;
+    std::optional<Edge> reportedLimit_;
     Point lastPoint_;
     Millis lastTime_{};
     /// Points per millisecond.

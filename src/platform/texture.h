@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/shared.h"
+#include "base/time.h"
 #include "platform/geometry.h"
 
 namespace display {
@@ -36,6 +37,8 @@ public:
     static void setPathHook(std::function<std::optional<std::string>(std::string_view path)> hook);
     /// Frees the pictures that nothing has shown for a while.
     static void releaseUnused();
+    /// Frees what the renderer holds of every picture, before it closes.
+    static void unloadAll();
 
     Texture(std::string path, std::string file, int width, int height);
     Texture(const Texture&) = delete;
@@ -55,13 +58,15 @@ public:
     unsigned handle();
 
 private:
+    void unload();
+
     std::string path_;
     std::string file_;
     int width_;
     int height_;
     unsigned handle_ = 0;
     bool isBroken_ = false;
-    double lastDrawn_ = 0;
+    Millis lastUsed_{};
     std::optional<Pixels> pixels_;
 };
 

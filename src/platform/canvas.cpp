@@ -1,0 +1,83 @@
+#include "platform/canvas.h"
+
+#include "platform/render/batch.h"
+
+namespace display {
+namespace {
+
+// The near-transparent sheets that only catch touches are not worth a screenful of blending.
+constexpr double faintest = 0.011;
+constexpr double blurRadius = 3;
+
+render::Vertex colored(Color color, double alpha) {
+    const double opacity = std::clamp(color.a * alpha, 0.0, 1.0);
+    const auto byte = [=](double channel) {
+        return static_cast<std::uint8_t>(std::clamp(channel, 0.0, 1.0) * opacity * 255 + 0.5);
+    };
+    return {.color = {byte(color.r), byte(color.g), byte(color.b), byte(1)}};
+}
+
+render::Vertex placed(render::Vertex vertex, Point position, double u = 0, double v = 0) {
+    vertex.x = position.x;
+    vertex.y = position.y;
+    vertex.u = u;
+    vertex.v = v;
+    return vertex;
+}
+
+}  // namespace
+
+void Canvas::drawFrame(const Frame& frame, const Bounds& place, Color color) {
+    if (!frame.texture || frame.rect.width() <= 0 || frame.rect.height() <= 0) return;
+    const double xStretch = place.width() / frame.size.width;
+    const double yStretch = place.height() / frame.size.height;
+    const double left = place.xMin + frame.offset.x * xStretch;
+    const double top = place.yMin + frame.offset.y * yStretch;
+    const Bounds kept{left, top, left + frame.rect.width() * xStretch, top + frame.rect.height() * yStretch};
+    if (!matrix.apply(kept).overlaps(visible) || color.a * alpha < faintest) return;
+
+    Texture& texture = *frame.texture;
+    const Bounds source = Matrix::placing({}, 1.0 / texture.width(), 1.0 / texture.height()).apply(frame.rect);
+    if (const unsigned handle = texture.handle()) drawQuad(handle, source, kept, color);
+}
+
+void Canvas::drawFrame(const Frame& frame, const Matrix& placement, Color color) {
+    const Matrix own = std::exchange(matrix, matrix * placement);
+    drawFrame(frame, Bounds::centred(frame.size), color);
+    matrix = own;
+}
+
+void Canvas::drawQuad(unsigned texture, const Bounds& source, const Bounds& place, Color color) {
+    if (effect == Effect::blur || effect == Effect::blurVertical) {
+        const double radius = blurRadius * screenScale / pixelsPerUnit();
+        const double across = effect == Effect::blur ? radius * source.width() / place.width() : 0;
+        render::setBlur(source, {across, radius * source.height() / place.height()});
+    }
+    const auto vertex = colored(color, alpha);
+    render::addQuad({texture, blendMode, effect},
+                    {placed(vertex, matrix.apply(Point{place.xMin, place.yMin}), source.xMin, source.yMin),
+                     placed(vertex, matrix.apply(Point{place.xMax, place.yMin}), source.xMax, source.yMin),
+                     placed(vertex, matrix.apply(Point{place.xMin, place.yMax}), source.xMin, source.yMax),
+                     placed(vertex, matrix.apply(Point{place.xMax, place.yMax}), source.xMax, source.yMax)});
+}
+
+void Canvas::drawTriangles(std::span<const Point> points, Color color) {
+    if (color.a * alpha < faintest) return;
+    const render::Style style{render::whiteTexture(), blendMode, effect == Effect::grayscale ? effect : Effect::none};
+    const auto vertex = colored(color, alpha);
+    for (std::size_t first = 0; first + 2 < points.size(); first += 3) {
+        const auto corner = [&](std::size_t index) { return placed(vertex, matrix.apply(points[first + index])); };
+        render::addQuad(style, {corner(0), corner(1), corner(2), corner(2)});
+    }
+}
+
+double Canvas::pixelsPerUnit() const {
+    return std::sqrt(std::max(matrix.a * matrix.a + matrix.b * matrix.b, matrix.c * matrix.c + matrix.d * matrix.d));
+}
+
+Point Canvas::snapped(Point point) const {
+    const Point pixel = matrix.apply(point);
+    return matrix.inverse().apply(Point{std::round(pixel.x), std::round(pixel.y)});
+}
+
+}  // namespace display

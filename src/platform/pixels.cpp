@@ -1,0 +1,53 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "base/files.h"
+#include "platform/render/pictureFile.h"
+#include "platform/texture.h"
+
+namespace display {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr int channels = 4;
+
+}  // namespace
+
+std::optional<Pixels> Pixels::load(const std::string& file) {
+    if (!render::readPictureSize(file)) return std::nullopt;
+    const Surface decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (!decoded) return std::nullopt;
+    const Surface surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!surface) return std::nullopt;
+
+    Pixels pixels{surface->w, surface->h, std::vector<std::uint8_t>(std::size_t{channels} * surface->w * surface->h)};
+    SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, pixels.bytes.data(), channels * surface->w);
+    return pixels;
+}
+
+bool Pixels::savePng(const std::string& file) const {
+    auto straight = bytes;
+    for (std::size_t at = 0; at < straight.size(); at += channels) {
+        const int alpha = straight[at + 3];
+        for (int channel = 0; channel < 3 && alpha > 0; ++channel) {
+            straight[at + channel] = std::min(255, straight[at + channel] * 255 / alpha);
+        }
+    }
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, 8 * channels,
+                                                             channels * width, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    files::createFolder(std::filesystem::path(file).parent_path());
+    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+Color Pixels::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return Color::black(0);
+    const auto* pixel = &bytes[(static_cast<std::size_t>(y) * width + x) * channels];
+    return Color::rgb(pixel[0], pixel[1], pixel[2], pixel[3] / 255.0);
+}
+
+}  // namespace display

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "platform/display.h"
+
+/// Gathers quads and sends them to OpenGL ES 2 in as few calls as their textures and effects allow.
+/// Positions are pixels of the target, from its top left corner.
+namespace render {
+
+struct Vertex {
+    float x, y, u, v;
+    /// Multiplied by the alpha, like the textures.
+    std::uint8_t color[4];
+};
+
+struct Style {
+    unsigned texture = 0;
+    display::BlendMode blendMode = display::BlendMode::normal;
+    display::Effect effect = display::Effect::none;
+    bool operator==(const Style&) const = default;
+};
+
+struct Mask {
+    unsigned texture = 0;
+    /// From the target's pixels to the mask's unit square.
+    Matrix toUnit;
+    /// Where that square lies in the texture.
+    Bounds source;
+};
+
+inline constexpr std::size_t maxMasks = 4;
+
+/// Call with a current context, and before it goes.
+void start();
+void stop();
+bool isReady();
+
+unsigned createTexture(int width, int height, const std::uint8_t* rgba);
+void updateTexture(unsigned texture, int x, int y, int width, int height, const std::uint8_t* rgba);
+void deleteTexture(unsigned texture);
+unsigned whiteTexture();
+
+void beginWindow(int width, int height);
+void beginPicture(int width, int height, Color ground);
+display::Pixels endPicture();
+
+/// Corners in the order top left, top right, bottom left, bottom right.
+void addQuad(const Style& style, const Vertex (&corners)[4]);
+void setClip(const Bounds& pixels);
+void setMasks(std::span<const Mask> masks);
+/// The part of the texture that the next blurred quad may read, and how far apart it reads.
+void setBlur(const Bounds& source, Point step);
+void flush();
+
+}  // namespace render

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+
+#include "platform/display.h"
+
+namespace render {
+
+enum Attribute { positionAttribute, uvAttribute, colorAttribute };
+
+/// A linked program and the places of its uniforms.
+struct Program {
+    unsigned id = 0;
+    int view = -1;
+    int maskMatrices = -1;
+    int maskSources = -1;
+    int blurSource = -1;
+    int blurStep = -1;
+};
+
+/// Each combination has its own program, so that the plain one stays as cheap as it can be.
+Program buildProgram(display::Effect effect, std::size_t maskCount);
+
+}  // namespace render
