@@ -1,0 +1,3 @@
+return function(x, y)
+    return { x = x, y = y }
+end

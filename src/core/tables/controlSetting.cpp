@@ -1,0 +1,3 @@
+#include "core/tables/controlSetting.h"
+
+DataModule<ControlSetting> controlSetting{"config.controlSetting"};

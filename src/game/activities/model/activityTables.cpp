@@ -1,0 +1,5 @@
+#include "game/activities/model/activityTables.h"
+
+namespace getSetting {
+DesignTable<BehaviorPointRow> TcActivityBehaviorPoint{"TcActivityBehaviorPoint"};
+}  // namespace getSetting

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/tables/designTable.h"
+
+/// The rights of a rank, from the leader (1) to the plain member (5).
+struct AllianceAuthRow {
+    int AuthLv = 0;
+    std::map<std::string, int> rights;  ///< Every other column.
+
+    bool holds(const std::string& right) const;
+};
+void fromValue(const Value& value, AllianceAuthRow& row);
+
+/// What a donation asks and gives after `DonateTime` earlier ones of the day.
+struct AllianceDonateRow {
+    int Id = 0;
+    int DonateTime = 0;
+    std::int64_t Iron = 8000;
+    std::int64_t Wood = 8000;
+    std::int64_t Food = 8000;
+    std::int64_t Silver = 8000;  ///< Mithril.
+    int GameGold = 5;
+    int TechExp = 1;
+    int GameGoldDonateRatio = 2;
+    int PersonalDonate = 0;
+    int PersonalBill = 0;
+};
+RECORD(AllianceDonateRow, Id, DonateTime, Iron, Wood, Food, Silver, GameGold, TechExp, GameGoldDonateRatio,
+       PersonalDonate, PersonalBill)
+
+struct AllianceFlagRow {
+    int FlagId = 0;
+    int FlagPrice = 500;
+};
+RECORD(AllianceFlagRow, FlagId, FlagPrice)
+
+struct AllianceTechRow {
+    int Id = 0;  ///< Technology 1 is the alliance's own level.
+    std::string TechName;
+    std::string Desc;
+    int MaxLevel = 0;
+    std::string Unit;
+    int ShowOrder = 0;
+    int IconId = 0;
+};
+RECORD(AllianceTechRow, Id, TechName, Desc, MaxLevel, Unit, ShowOrder, IconId)
+
+struct AllianceLevelCondition {
+    int Level = 0;
+};
+RECORD(AllianceLevelCondition, Level)
+
+struct AllianceTechLevelRow {
+    int Id = 0;
+    int TechId = 0;
+    int Level = 0;
+    std::int64_t UpgradeExp = 0;  ///< What it takes to get here from the level below.
+    AllianceLevelCondition UnlockCond;
+    int BuffType = 1;  ///< 1: `BuffValue` is in the technology's unit; more: it is a percentage.
+    double BuffValue = 0;
+};
+RECORD(AllianceTechLevelRow, Id, TechId, Level, UpgradeExp, UnlockCond, BuffType, BuffValue)
+
+/// A membership event.
+struct AllianceTextRow {
+    int Id = 0;
+    /// The popup for the player acted upon; may hold {short_name}, {name}, {nickname} and {auth_name}.
+    std::optional<std::string> ObjectNotice;
+};
+RECORD(AllianceTextRow, Id, ObjectNotice)
+
+/// A chapter of the mystery realm.
+struct MysteryChapterRow {
+    int Id = 0;
+    int Section = 0;
+    std::string Name;
+    int Level = 0;
+    int Boss = 0;
+    int ImgId = 0;
+    std::int64_t InitArmyNum = 0;
+    int DonateLimit = 0;  ///< The contribution that opens the chapter's chest.
+};
+RECORD(MysteryChapterRow, Id, Section, Name, Level, Boss, ImgId, InitArmyNum, DonateLimit)
+
+namespace getSetting {
+extern DesignTable<AllianceAuthRow> TcAllianceAuth;
+extern DesignTable<AllianceDonateRow> TcAllianceDonate;
+extern DesignTable<AllianceFlagRow> TcAllianceFlag;
+extern DesignTable<AllianceTechRow> TcAllianceTech;
+extern DesignTable<AllianceTechLevelRow> TcAllianceTechLevel;
+extern DesignTable<AllianceTextRow> TcAllianceText;
+extern DesignTable<MysteryChapterRow> TcAllnMystery;
+}  // namespace getSetting

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "base/json.h"
+#include "core/tables/clientContent.h"
+#include "core/tables/clientSetting.h"
+#include "core/tables/controlSetting.h"
+#include "core/tables/getSettingMod.h"
+#include "game/alliance/model/allianceTables.h"
+#include "game/city/model/buildingTables.h"
+#include "game/role/model/activeSkillTables.h"
+#include "game/role/model/growthTables.h"
+#include "game/services/model/gateTables.h"
+#include "game/shop/model/vipTables.h"
+
+namespace {
+
+using namespace getSetting;
+
+// The server holds the same rows, so a change of a formula must not move these.
+TEST(TableValues, FormulasYieldTheRowsThatTheServerHolds) {
+    struct Case {
+        const char* table;
+        std::size_t row;
+        const char* columns;
+    };
+    const Case cases[] = {
+        {"TcAchievement", 6, R"({"Describe":"连续登录10天","Awards":[[10,3,1],[9,4,5]],"OffsetX":363,"OffsetY":51})"},
+        {"TcActivityAchieve", 11, R"({"AchieveLv":3,"HomeLvRange":[26,35],"AchievePoint":3795000})"},
+        {"TcActivityBehaviorPoint", 35, R"({"BehaviorId":408,"Attr":9,"UnitPoint":8196})"},
+        {"TcActivityBehaviorPoint", 92, R"({"BehaviorId":407,"Attr":49,"UnitPoint":79000})"},
+        {"TcAllianceDailyTask", 3, R"({"TaskLv":5,"Intro":"击杀1个1级或以上土匪","RoleAwardList":[[105,0,94]]})"},
+        {"TcAllianceDailyTask", 6, R"({"TaskLv":10,"Intro":"击杀2个5级或以上土匪","RoleAwardList":[[105,0,97]]})"},
+        {"TcAllianceTaskLvCdt", 10, R"({"TaskLv":45,"ALvSection":[10,10],"MLvSection":[46,50]})"},
+        {"TcAllianceTechLevel", 13, R"({"TechId":1,"UpgradeExp":110000,"BuffValue":44,"UnlockCond":{"Level":1}})"},
+        {"TcAllnMystery", 5, R"({"Boss":1,"ImgId":105,"InitArmyNum":1728,"DonateLimit":20})"},
+        {"TcBadaoUpgrade", 1, R"({"Level":0,"NeedExp":160,"Leadership":0,"FightPower":0,"D1Exp":2,"D12Exp":171})"},
+        {"TcBadaoUpgrade", 8, R"({"NeedExp":1790,"Leadership":24,"FightPower":546,"D1Exp":1})"},
+        {"TcBadaoUpgrade", 9, R"({"NeedExp":1990,"Leadership":27,"FightPower":672,"D1Exp":0,"D2Exp":3})"},
+        {"TcBanditCfg", 6, R"({"Level":12,"AwardList":[[101,0,1020],[9,4,1]]})"},
+        {"TcDisciple", 4, R"({"Name":"新手毒师","Need":[0,0,15,150,0],"ProduceTime":1,"CureTime":0,"Load":100,
+                              "FightPower":10,"Attack":25,"Health":100,"Strike":195,"Precision":205,"HaloId":4})"},
+        {"TcDisciple", 5, R"({"Name":"普通力士","UnlockLevel":2,"Need":[0,0,23,225,0],"ProduceTime":4,"CureTime":1,
+                              "Load":140,"FightPower":17,"Attack":40,"Health":320,"Armor":207,"HaloId":1})"},
+        {"TcHomeTask", 3, R"({"TaskComment":"建造木材场","JumpBuildingType":1000,"PreTaskList":[1]})"},
+        {"TcHomeTask", 5, R"({"TaskComment":"拥有2个木材场","ProgressComment":["木材场"],"PreTaskList":[4],
+                              "Condition":{"FT":1,"ST":3,"TbName":"TbResourceBuilding","FltK":"BuildingType",
+                                           "FltV":[5],"CdtK":"Level","CdtV":1,"Num":2}})"},
+        {"TcItemFactory", 11, R"({"ItemType":1,"ItemId":11,"CostGold":30000})"},
+        {"TcItemNumeric", 46, R"({"Type":107})"},
+        {"TcItemNumeric", 49, R"({"Type":109,"Num":500})"},
+        {"TcItemNumeric", 50, R"({"Type":109,"Num":100})"},
+    };
+    for (const auto& [table, number, columns] : cases) {
+        const Value row = getSettingMod::getTable(table)->at(number - 1);
+        const Value expected = json::decode(columns).value();
+        for (const auto& [column, value] : expected.fields()) {
+            EXPECT_EQ(json::encode(row[column]), json::encode(value)) << table << " row " << number << " " << column;
+        }
+    }
+}
+
+TEST(TableValues, BuildingLevels) {
+    const auto third = TcBuildingLevel.at(1, 3);
+    EXPECT_EQ(third->Need, (ResVector{0, 0, 2300, 2300, 0}));
+    EXPECT_EQ(third->UpgradeSecond, 400);
+    EXPECT_EQ(third->Premise, (std::map<int, int>{{11, 2}, {14, 2}}));
+
+    const auto sixth = TcBuildingLevel.at(1, 6);
+    EXPECT_EQ(sixth->UpgradeSecond, 6642);
+    EXPECT_EQ(sixth->FightPower, 426);
+    EXPECT_EQ(sixth->Premise, (std::map<int, int>{{11, 5}, {15, 5}}));
+
+    ASSERT_EQ(TcBuildingLevel.rows(8).size(), 1U);
+    EXPECT_EQ(TcBuildingLevel.at(8, 1)->Id, 376);
+    EXPECT_EQ(TcBuildingLevel.at(8, 1)->UpgradeSecond, 0);
+    EXPECT_EQ(TcBuildingPosition.entries().size(), 53U);
+    EXPECT_FALSE(TcBuildingPosition.find(111));
+}
+
+TEST(TableValues, RowsWithAFormOfTheirOwn) {
+    EXPECT_TRUE(TcAllianceAuth.at(5)->holds("QuitAlliance"));
+    EXPECT_FALSE(TcAllianceAuth.at(5)->holds("KickOutMember"));
+    EXPECT_FALSE(TcAllianceAuth.at(1)->holds("AuthLv"));
+    EXPECT_EQ(TcAllianceSkill.find(&ActiveSkillRow::Id, 8)->Extra.AddResource, (ResVector{0, 0, 0, 20000, 0}));
+    EXPECT_EQ(TcBadaoUpgrade.at(1)->expOfTier(12), 171);
+    EXPECT_EQ(TcBadaoUpgrade.at(1)->expOfTier(13), 0);
+    EXPECT_EQ(TcCityGate.at(3)->unlockIngots(), 150);
+    EXPECT_EQ(TcCityGate.at(3)->unlockHomeLevel(), 10);
+    EXPECT_EQ(TcCityGate.at(1)->unlockHomeLevel(), 0);
+    EXPECT_GT(TcVipPoint.at(1)->days.back(), TcVipPoint.at(1)->days.front());
+
+    const auto runs = getSettingMod::getEnvValue("WorldBossKilledWithNewBossRunText", true);
+    EXPECT_EQ(runs.at(0).size(), 12U);
+    EXPECT_EQ(runs.at(1).size(), 12U);
+}
+
+TEST(ClientTables, EveryBuildingHasALookAndEveryPlotAPoint) {
+    for (const auto& building : TcBuilding) {
+        const auto& look = clientSetting->lookOf(building.BuildingType);
+        EXPECT_NE(look.pic, "") << building.Name;
+        EXPECT_EQ(look.lvOffset.has_value(), building.IsUpgradeable == 1) << building.Name;
+    }
+    const auto& plots = clientSetting->buildingPosition;
+    for (int position = 200; position <= 235; ++position) EXPECT_TRUE(plots.find(position)) << position;
+    for (const auto& [position, point] : plots.specialBuilding) {
+        const auto& look = clientSetting->lookOf(position);
+        EXPECT_NE(look.pic, "") << position;
+        EXPECT_EQ(look.tButtonTxt.size(), look.tButtonImg.size()) << position;
+    }
+}
+
+TEST(ClientTables, LookUpsFallBack) {
+    const auto& world = clientSetting->world;
+    EXPECT_EQ(world.cityImage(0), world.buildingImg.front());
+    EXPECT_EQ(world.cityImage(999), world.buildingImg.back());
+    EXPECT_EQ(std::ssize(clientSetting->regionName), controlSetting->maxRegionId);
+    EXPECT_EQ(clientSetting->sectName(0), clientSetting->sectName(1));
+    EXPECT_EQ(record::read<TitlePlacement>(Value::list({4, 5, 2})).scale, (Point{1, 1}));
+    EXPECT_EQ(record::read<TitlePlacement>(Value::list({4, 5, 2, 3})).scale, (Point{2, 3}));
+
+    EXPECT_EQ(clientContent->returnText(enums::reportReturnType::SEND_BACK), "部队被遣返");
+    EXPECT_EQ(clientContent->returnText(enums::reportReturnType::CAN_NOT_DEFEND_RUINS), "目标为破城或废墟,无法驻防");
+    EXPECT_EQ(clientContent->returnText({}), "");
+    EXPECT_EQ(clientContent->emptyViewTip(3).title, "");
+    EXPECT_NE(clientContent->emptyViewTip(28).body.find('#'), std::string::npos);
+}
+
+}  // namespace
