@@ -73,7 +73,8 @@ std::string keyName(SDL_Keycode key) {
 void postKey(const SDL_KeyboardEvent& event) {
     const auto name = keyName(event.keysym.sym);
     if (name.empty() || (event.repeat && name == "back")) return;
-    input::postKey({name, event.type == SDL_KEYDOWN, (event.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0});
+    input::postKey({name, event.type == SDL_KEYDOWN, (event.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0,
+                    (event.keysym.mod & KMOD_SHIFT) != 0});
 }
 
 void postFinger(TouchPhase phase, const SDL_TouchFingerEvent& event) {
