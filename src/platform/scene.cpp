@@ -120,7 +120,7 @@ void closeOverlay(Effect effect, Millis time) {
     if (!overlay) return;
     enter(overlay, &Scene::willHide);
     transit(overlay, {}, effect, time, [overlay] {
-        display::remove(state().modalShield);
+        display::remove(std::exchange(state().modalShield, {}));
         state().overlay = {};
         enter(overlay, &Scene::didHide);
         enter(overlay, &Scene::destroy);

@@ -45,7 +45,8 @@ Coverage rasterise(const GlyphKey& key, int margin) {
         return {};
     }
     const FT_GlyphSlot slot = face()->glyph;
-    if (key.isBold) FT_Outline_Embolden(&slot->outline, key.size * 16 / 36);
+    // The face's hair strokes would drown in an outline, so even plain letters are thickened a little.
+    FT_Outline_Embolden(&slot->outline, key.size * 16 / (key.isBold ? 24 : 56));
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) || slot->bitmap.width == 0) return {};
 
     const FT_Bitmap& bitmap = slot->bitmap;

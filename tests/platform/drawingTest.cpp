@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "base/fault.h"
+#include "base/files.h"
+#include "platform/engine.h"
+#include "platform/inspect.h"
+#include "platform/shapes.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr Color red{1, 0, 0};
+constexpr Color black = Color::black();
+
+class Drawing : public testing::Test {
+protected:
+    void SetUp() override { engine::shutDown(); }
+    void TearDown() override {
+        engine::shutDown();
+        files::removeTree(folder);
+    }
+
+    static void expectPixels(std::initializer_list<std::pair<Point, Color>> expected) {
+        const auto pixels = engine::capture().value();
+        for (const auto& [point, color] : expected) {
+            const Color found = pixels.at(point.x, point.y);
+            const double error =
+                std::abs(found.r - color.r) + std::abs(found.g - color.g) + std::abs(found.b - color.b);
+            EXPECT_LT(error, 0.03) << "at " << point.x << ", " << point.y;
+        }
+    }
+
+    /// 100 by 100: white on the left, black on the right.
+    std::string writeHalfWhite() const {
+        display::Pixels pixels{100, 100};
+        for (int index = 0; index < 100 * 100; ++index) {
+            pixels.bytes.insert(pixels.bytes.end(), 3, index % 100 < 50 ? 255 : 0);
+            pixels.bytes.push_back(255);
+        }
+        pixels.savePng(folder + "/half.png");
+        return folder + "/half.png";
+    }
+
+    const std::string folder = files::createTemporaryFolder().value();
+};
+
+TEST_F(Drawing, AnchorsAnObjectOnItselfAndAGroupOnItsChildren) {
+    display::newRect({}, {100, 100}, {40, 20}, red)->setAnchor(0, 1);
+    const auto group = display::newGroup({}, {300, 300});
+    display::newRect(group, {500, 500}, {40, 40}, red);
+    group->anchorChildren = true;
+    group->anchorX = 1;
+    group->xScale = -2;
+    expectPixels({{{139, 81}, red},
+                  {{99, 90}, black},
+                  {{120, 101}, black},
+                  {{379, 281}, red},
+                  {{298, 300}, black},
+                  {{381, 300}, black}});
+    EXPECT_EQ(group->contentBounds().xMax, 380);
+}
+
+TEST_F(Drawing, MasksAndClipsNestAndAlsoStopTouches) {
+    const auto outer = display::newGroup({}, {200, 200});
+    const auto inner = display::newRect(outer, {}, {300, 300}, red);
+    outer->setMask(writeHalfWhite());
+    outer->clip = Bounds{-30, -100, 100, 100};
+    inner->setMask(writeHalfWhite());
+    inner->maskRotation = 90;
+    inner->maskY = 10;
+    display::newRect({}, {400, 400}, {10, 10}, red);
+    expectPixels({{{180, 205}, red},
+                  {{210, 180}, black},
+                  {{180, 215}, black},
+                  {{160, 180}, black},
+                  {{180, 155}, black},
+                  {{400, 400}, red}});
+    EXPECT_FALSE(inspect::objectsAt({180, 205}).empty());
+    EXPECT_TRUE(inspect::objectsAt({210, 180}).empty());
+}
+
+TEST_F(Drawing, TintsGraysBlursAndBlends) {
+    const auto picture = [&](Point at) {
+        const auto image = display::newImage(display::newGroup(), writeHalfWhite(), at);
+        image->fill = red;
+        return image;
+    };
+    picture({100, 100});
+    picture({100, 300})->parent()->effect = display::Effect::grayscale;
+    picture({100, 500})->effect = display::Effect::blur;
+    picture({100, 700})->alpha = 0.5;
+    display::newRect({}, {60, 710}, {10, 10}, {0, 1, 0})->blendMode = display::BlendMode::add;
+    expectPixels(
+        {{{70, 100}, red}, {{70, 300}, {0.3, 0.3, 0.3}}, {{101, 500}, {0.33, 0, 0}}, {{60, 710}, {0.5, 1, 0}}});
+}
+
+TEST_F(Drawing, MeasuresAndWrapsTextAtOnce) {
+    const auto text = display::newText({.text = "江湖", .size = 20});
+    EXPECT_EQ(text->width(), 40);
+    text->setText("江湖江湖。\n山");
+    text->setWidth(85);
+    EXPECT_EQ(text->lineCount(), 3);
+    EXPECT_EQ(text->height(), 72);
+}
+
+TEST_F(Drawing, ABrokenPictureIsAFailureAndNoCrash) {
+    const std::string file = folder + "/broken.png";
+    files::write(file, files::read(writeHalfWhite())->substr(0, 60));
+    EXPECT_FALSE(display::Texture::find(file)->isIntact());
+    EXPECT_FALSE(display::imageExists(folder + "/none.png"));
+    display::newImage({}, file, {100, 100});
+    expectPixels({{{70, 100}, black}});
+    EXPECT_EQ(fault::take().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,239 @@
+#include "platform/engine.h"
+
+#include <gmock/gmock.h>
+
+#include "base/fault.h"
+#include "platform/button.h"
+#include "platform/scene.h"
+#include "platform/scrollView.h"
+#include "platform/shapes.h"
+#include "platform/sprite.h"
+#include "platform/timer.h"
+#include "platform/tween.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> heard;
+
+class Engine : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::shutDown();
+        heard.clear();
+    }
+    void TearDown() override { engine::shutDown(); }
+
+    static std::function<void()> note(std::string word) {
+        return [word] { heard.push_back(word); };
+    }
+
+    static void drag(Point from, Point to, int steps = 0) {
+        input::postTouch(TouchPhase::began, from);
+        for (int step = 1; step <= steps; ++step) {
+            engine::step();
+            input::postTouch(TouchPhase::moved, from + (to - from) * (1.0 * step / steps));
+        }
+        input::postTouch(TouchPhase::ended, to);
+        engine::step();
+    }
+
+    static void tap(Point point) { drag(point, point); }
+};
+
+TEST_F(Engine, OffersATapFromTheTopDownToWhatCanTakeIt) {
+    struct Case {
+        const char* name;
+        void (*change)(const Object& top);
+        const char* taker;
+    };
+    const Case cases[] = {
+        {"plain", [](const Object&) {}, "top"},
+        {"alpha 0.01", [](const Object& top) { top->alpha = 0.01; }, "top"},
+        {"alpha 0.0001", [](const Object& top) { top->alpha = 0.0001; }, "bottom"},
+        {"hidden", [](const Object& top) { top->isVisible = false; }, "bottom"},
+        {"hidden but testable", [](const Object& top) { top->isVisible = !(top->isHitTestable = true); }, "top"},
+        {"outside the shape", [](const Object& top) { top->translate(40, 40); }, "bottom"},
+        {"clipped",
+         [](const Object& top) {
+             top->parent()->clip = Bounds{0, 0, 90, 90};
+         },
+         "bottom"},
+        {"sent back", [](const Object& top) { top->parent()->toBack(); }, "bottom"},
+    };
+    for (const auto& [name, change, taker] : cases) {
+        SetUp();
+        display::newTouchArea({})->onTap(note("bottom"));
+        const Object top = display::newCircle(display::newGroup(), {100, 100}, 50);
+        top->parent()->onTap(note("top"));
+        change(top);
+        tap({100, 100});
+        EXPECT_THAT(heard, ElementsAre(taker)) << name;
+    }
+}
+
+TEST_F(Engine, KeepsTouchAndTapApartAndSendsAFocusedTouchToOneObject) {
+    display::newTouchArea({})->onTap(note("tap beneath"));
+    const auto pad = display::newRect({}, {100, 100}, {50, 50});
+    pad->onTouch([](const TouchEvent& event) {
+        input::setFocus(event.target);
+        heard.push_back(fmt::format("{}@{}", static_cast<int>(event.phase), event.x));
+    });
+    tap({100, 100});
+    drag({100, 100}, {300, 100}, 1);
+    EXPECT_THAT(heard, ElementsAre("0@100", "2@100", "tap beneath", "0@100", "1@300", "2@300"));
+}
+
+TEST_F(Engine, DoesNotLetTheTapThatClosedADialogFallThrough) {
+    display::newTouchArea({})->onTap(note("beneath"));
+    const auto dialog = display::newGroup();
+    widget::newButton(
+        {.parent = dialog, .x = 100, .y = 100, .label = "OK", .onRelease = [=] { dialog->removeSelf(); }});
+    tap({100, 100});
+    EXPECT_TRUE(dialog->isRemoved());
+    EXPECT_THAT(heard, ElementsAre());
+}
+
+TEST_F(Engine, ScrollViewTakesADragFromAButtonAndComesToRestAtItsEnd) {
+    const auto view = widget::newScrollView(
+        {.left = 0, .top = 0, .height = 400, .scrollHeight = 1000, .horizontalScrollDisabled = true});
+    widget::newButton({.parent = view->content(), .x = 100, .y = 350, .label = "OK", .onRelease = note("pressed")});
+    tap({100, 350});
+    drag({100, 350}, {110, 50}, 8);
+    engine::stepFor(4s);
+    EXPECT_THAT(heard, ElementsAre("pressed"));
+    EXPECT_EQ(view->contentPosition(), (Point{0, -600}));
+}
+
+TEST_F(Engine, FiresTimersByDueTimeThenCreationAndNeverCatchesUp) {
+    const auto owner = display::newGroup();
+    timer::after(noOwner, 30ms, note("late"));
+    timer::every(owner, 10ms, note("repeat"));
+    timer::after(noOwner, 10ms, [] { timer::after(noOwner, 0ms, note("next frame")); });
+    timer::after(noOwner, 10ms, note("tied"));
+    engine::step(100ms);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("repeat", "tied", "late"));
+
+    owner->removeSelf();
+    engine::step(100ms);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("next frame"));
+
+    timer::after(noOwner, 1s, note("cancelled"));
+    const auto paused = timer::exempt(timer::after(noOwner, 1s, note("exempt")));
+    timer::cancelAll();
+    timer::pause(paused);
+    engine::stepFor(2s);
+    timer::resume(paused);
+    engine::stepFor(950ms);
+    EXPECT_THAT(heard, ElementsAre());
+    engine::stepFor(50ms);
+    EXPECT_THAT(heard, ElementsAre("exempt"));
+}
+
+TEST_F(Engine, CancelledTweensStayWhereTheyAreAndNeverComplete) {
+    const std::function<void(tween::Handle, const Object&)> ways[] = {
+        [](tween::Handle handle, const Object&) { tween::cancel(handle); },
+        [](tween::Handle, const Object& object) { tween::cancel(object); },
+        [](tween::Handle, const Object&) { tween::cancelTag("slide"); },
+        [](tween::Handle, const Object&) { tween::cancelAll(); },
+        [](tween::Handle, const Object& object) { object->removeSelf(); },
+    };
+    for (const auto& cancel : ways) {
+        const auto object = display::newGroup();
+        const auto handle = tween::to(object, {.x = 100, .tag = "slide", .onComplete = note("completed")});
+        tween::to(object, {.time = 250ms, .onComplete = [=] { cancel(handle, object); }});
+        engine::stepFor(1s);
+        EXPECT_NEAR(object->x, 50, 1e-6);
+        EXPECT_THAT(heard, ElementsAre());
+    }
+}
+
+TEST_F(Engine, TweensWaitRepeatAndRunBackwards) {
+    const auto object = display::newGroup({}, {10, 10});
+    tween::to(object, {.time = 100ms,
+                       .delay = 100ms,
+                       .x = 30,
+                       .delta = true,
+                       .iterations = 2,
+                       .onStart = note("start"),
+                       .onRepeat = note("repeat"),
+                       .onComplete = note("done")});
+    tween::from(object, {.time = 300ms, .y = 70, .easing = easing::outBounce});
+    EXPECT_EQ(object->y, 70);
+    object->x = 20;
+    engine::stepFor(300ms);
+    EXPECT_EQ(object->position(), (Point{50, 10}));
+    EXPECT_THAT(heard, ElementsAre("start", "repeat", "done"));
+}
+
+TEST_F(Engine, SpritePlaysItsLoopsAndMayBeRemovedAtItsEnd) {
+    const auto sequences = std::make_shared<std::vector<display::Sequence>>(
+        1, display::Sequence{.frames = std::vector<display::Frame>(4), .time = 400ms, .loopCount = 2});
+    const auto sprite = display::newSprite({}, sequences);
+    sprite->onEnd = [=] { sprite->removeSelf(); };
+    sprite->play();
+    engine::stepFor(650ms);
+    EXPECT_EQ(sprite->frameNumber(), 3);
+    engine::stepFor(150ms);
+    EXPECT_TRUE(sprite->isRemoved());
+}
+
+class BusyScene : public scenes::SceneWith<std::string> {
+    void create() override {
+        const Object pad = display::newTouchArea(this);
+        pad->onTap([pad] { scenes::hideOverlay(); });
+        timer::every(pad, 10ms, [pad] { pad->x += 1; });
+        tween::to(pad, {.rotation = 1, .iterations = 0, .onRepeat = [pad] {}});
+        input::onKey(this, [pad](const KeyEvent&) { return true; });
+        say("create");
+    }
+    void willShow() override { say("willShow"); }
+    void didShow() override { say("didShow"); }
+    void willHide() override { say("willHide"); }
+    void didHide() override { say("didHide"); }
+    void destroy() override { say("destroy"); }
+    void say(const char* phase) { heard.push_back(params + " " + phase); }
+};
+
+const scenes::Entry<BusyScene> first{"test.first"};
+const scenes::Entry<BusyScene> second{"test.second"};
+
+TEST_F(Engine, ChangesScenesPhaseByPhase) {
+    scenes::setRecycleOnSceneChange(true);
+    scenes::gotoScene("test.first", {.params = std::string("a")});
+    heard.clear();
+    scenes::gotoScene("test.second", {.params = std::string("b"), .effect = scenes::Effect::fade});
+    tween::cancelAll();
+    timer::cancelAll();
+    engine::stepFor(500ms);
+    engine::step();
+    EXPECT_THAT(heard, ElementsAre("a willHide", "b create", "b willShow", "a didHide", "a destroy", "b didShow"));
+    EXPECT_EQ(scenes::previousName(), "test.first");
+}
+
+TEST_F(Engine, AnOverlayThatClosesItselfLeavesNothingBehind) {
+    scenes::gotoScene("test.first");
+    engine::step();
+    const auto counts = [] {
+        return std::tuple(display::DisplayObject::liveCount(), timer::count(), tween::count(), input::listenerCount());
+    };
+    tap({5, 5});
+    const auto before = counts();
+    scenes::showOverlay("test.second");
+    engine::stepFor(100ms);
+    tap(SCREEN_CENTER);
+    engine::step();
+    EXPECT_EQ(scenes::overlayName(), "");
+    EXPECT_EQ(counts(), before);
+}
+
+TEST_F(Engine, RecordsWhatACallbackThrowsAndGoesOn) {
+    timer::after(noOwner, 0ms, [] { Group()->removeSelf(); });
+    timer::after(noOwner, 0ms, note("next"));
+    engine::step();
+    EXPECT_EQ(fault::take().size(), 1u);
+    EXPECT_THAT(heard, ElementsAre("next"));
+}
+
+}  // namespace
