@@ -1,0 +1,97 @@
+#include "core/event/eventManager.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "base/fault.h"
+#include "core/event/events.h"
+#include "platform/display.h"
+
+namespace eventManager {
+namespace {
+
+using namespace events;
+
+constexpr std::string_view knownNames[] = {taskAchieve.name,
+                                           taskGetAward.name,
+                                           achievementGetAward.name,
+                                           achievementAchieve.name,
+                                           titleAchieve.name,
+                                           titleNewToOld.name,
+                                           discipleRecruiting.name,
+                                           discipleRecruited.name,
+                                           discipleCure.name,
+                                           techStudy.name,
+                                           buildingConstruction.name,
+                                           buildingUpgrade.name,
+                                           buildingLvUp.name,
+                                           buildingLvUpSpeed.name,
+                                           buildingHarvest.name,
+                                           buildingRemove.name,
+                                           trialsCityBattle.name,
+                                           trialsFightFinish.name,
+                                           trialsUpdateChapterAward.name,
+                                           trialsUpdateReport.name,
+                                           trialsGetLostSkill.name,
+                                           activityUpdateRedBall.name,
+                                           worldBossFightStatusChange.name,
+                                           worldBossRoleRankChange.name,
+                                           worldBossAllnRankChange.name,
+                                           worldBossFormationChange.name,
+                                           worldBossLifeUpate.name,
+                                           worldBossAppear.name,
+                                           worldBossBeKilled.name,
+                                           worldBossNewAcitvity.name,
+                                           petGetNew.name,
+                                           petDelete.name,
+                                           petRankUp.name,
+                                           petClassUp.name,
+                                           petLevelUp.name,
+                                           petItemUpdate.name,
+                                           petUpdateFormation.name,
+                                           petCall.name};
+
+struct Subscription {
+    std::string_view name;
+    Owner owner;
+    std::function<void(const void*)> callback;
+};
+
+std::map<std::uint64_t, Subscription> subscriptions;
+std::uint64_t lastId = 0;
+
+}  // namespace
+
+Listener addByName(std::string_view name, Owner owner, std::function<void(const void*)> callback) {
+    const auto known = std::ranges::find(knownNames, name);
+    if (known == std::end(knownNames)) throw std::invalid_argument("eventName no exist");
+    const Listener listener{++lastId};
+    // Dropping the callback with its owner frees whatever handles it has captured.
+    if (const auto object = owner.hold()) object->onRemove([listener] { removeEventListener(listener); });
+    if (owner.isAlive()) subscriptions[listener.id] = {*known, std::move(owner), std::move(callback)};
+    return listener;
+}
+
+void dispatchByName(std::string_view name, const void* payload) {
+    std::vector<std::uint64_t> due;
+    for (const auto& [id, subscription] : subscriptions) {
+        if (subscription.name == name) due.push_back(id);
+    }
+    for (const auto id : due) {
+        const auto found = subscriptions.find(id);
+        if (found == subscriptions.end()) continue;
+        auto callback = owned(found->second.owner, found->second.callback);
+        fault::guard(name, [&] { callback(payload); });
+    }
+}
+
+void removeEventListener(Listener listener) {
+    const auto removed = subscriptions.extract(listener.id);
+}
+
+void clean() {
+    const auto removed = std::exchange(subscriptions, {});
+}
+
+}  // namespace eventManager
