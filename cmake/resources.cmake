@@ -11,3 +11,10 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/config.stamp DEPENDS ${config_modu
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/config ${JIANGHU_RESOURCES}/config
     COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/config.stamp)
 add_custom_target(resources ALL DEPENDS ${CMAKE_BINARY_DIR}/config.stamp)
+
+file(GLOB emitters CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/art/particle/*.lua)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/emitters.stamp DEPENDS ${emitters} COMMENT "Copying the emitters"
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/art/particle ${JIANGHU_RESOURCES}/assets/particle
+    COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/emitters.stamp)
+add_custom_target(emitters DEPENDS ${CMAKE_BINARY_DIR}/emitters.stamp)
+add_dependencies(resources emitters)

@@ -15,6 +15,13 @@ double getNumFormPrecision(double number, int digits) {
     return std::trunc(number * scale + std::copysign(slack, number)) / scale;
 }
 
+std::string groupDigits(std::int64_t number) {
+    auto text = std::to_string(number);
+    const std::size_t sign = number < 0 ? 1 : 0;
+    for (auto end = text.size(); end > sign + 3; end -= 3) text.insert(end - 3, 1, ',');
+    return text;
+}
+
 bool probability(double percent) {
     return percent >= 100 || rng::between(1, 10000) <= percent * 100;
 }

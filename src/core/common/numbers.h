@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,9 @@ namespace common {
 
 /// The number cut toward zero to that many decimals.
 double getNumFormPrecision(double number, int digits = 2);
+
+/// The digits in threes, with commas between: "1,234,567".
+std::string groupDigits(std::int64_t number);
 
 /// True with the given chance, to a hundredth of a percent.
 bool probability(double percent);

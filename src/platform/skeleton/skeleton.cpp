@@ -16,6 +16,10 @@ double valueAt(const Timeline& timeline, double time) {
     return std::lerp(last.value, next->value, share);
 }
 
+Matrix matrixOf(const Transform& transform) {
+    return Matrix::placing({transform.x, transform.y}, transform.scaleX, transform.scaleY, transform.rotation);
+}
+
 }  // namespace
 
 Skeleton::Skeleton(Data data) : data_(std::move(data)), bones_(data_.bones.size()), slots_(data_.slots.size()) {
@@ -89,12 +93,14 @@ void Skeleton::showFromSkin(std::size_t slot, const std::string& name) {
 }
 
 void Skeleton::updateWorld() {
+    std::vector<Matrix> worlds;
     for (std::size_t bone = 0; bone < bones_.size(); ++bone) {
-        if (const auto parent = data_.bones[bone].parent) bones_[bone] = combine(bones_[*parent], bones_[bone]);
+        const auto parent = data_.bones[bone].parent;
+        worlds.push_back((parent ? worlds[*parent] : Matrix{}) * matrixOf(bones_[bone]));
     }
     for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
         SlotPose& pose = slots_[slot];
-        if (pose.attachment) pose.world = combine(bones_[data_.slots[slot].bone], pose.attachment->place);
+        if (pose.attachment) pose.world = worlds[data_.slots[slot].bone] * matrixOf(pose.attachment->place);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/geometry.h"
 #include "platform/skeleton/skeletonData.h"
 
 namespace skeleton {
@@ -10,7 +11,7 @@ public:
     struct SlotPose {
         std::optional<Attachment> attachment;
         /// Of the attachment, relative to the skeleton.
-        Transform world;
+        Matrix world;
         double alpha = 1;
     };
 

@@ -1,8 +1,6 @@
 #include "platform/skeleton/skeletonData.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "base/json.h"
 #include "base/record.h"
@@ -115,18 +113,6 @@ private:
 };
 
 }  // namespace
-
-Transform combine(const Transform& parent, const Transform& local) {
-    const double angle = parent.rotation * std::numbers::pi / 180;
-    const double x = local.x * parent.scaleX;
-    const double y = local.y * parent.scaleY;
-    const bool mirrored = parent.scaleX * parent.scaleY < 0;
-    return {.x = parent.x + x * std::cos(angle) - y * std::sin(angle),
-            .y = parent.y + x * std::sin(angle) + y * std::cos(angle),
-            .rotation = parent.rotation + (mirrored ? -local.rotation : local.rotation),
-            .scaleX = parent.scaleX * local.scaleX,
-            .scaleY = parent.scaleY * local.scaleY};
-}
 
 std::optional<std::size_t> Data::findSlot(std::string_view name) const {
     return indexOf(slots, name);

@@ -17,9 +17,6 @@ struct Transform {
     double scaleX = 1, scaleY = 1;
 };
 
-/// Where `local` lies when it hangs on `parent`. Pictures are never sheared.
-Transform combine(const Transform& parent, const Transform& local);
-
 struct Bone {
     std::string name;
     /// The index of an earlier bone.

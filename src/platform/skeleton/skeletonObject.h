@@ -21,16 +21,13 @@ public:
     void advance(Millis elapsed);
 
 private:
-    struct Piece {
-        std::string attachment;
-        Image image;
-    };
+    struct Piece;
 
     void showSlot(std::size_t slot);
 
     skeleton::Skeleton skeleton_;
     FrameSource frameSource_;
-    std::vector<Piece> pieces_;
+    std::vector<Shared<Piece>> pieces_;
 };
 
 }  // namespace display

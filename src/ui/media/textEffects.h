@@ -38,7 +38,7 @@ struct NumOptions {
     int precision = 0;
     /// Groups the digits by three.
     bool isTransLong = false;
-    /// Called even when the text has been removed meanwhile.
+    /// Called even when the text has been removed meanwhile: wrap it in `owned` if that matters.
     Listener onEnd;
 };
 void numEffect(const CountingText& target, const NumOptions& options);

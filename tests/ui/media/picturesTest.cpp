@@ -1,0 +1,124 @@
+#include "base/fault.h"
+#include "base/files.h"
+#include "core/updater/loaderMod.h"
+#include "platform/folders.h"
+#include "tests/ui/media/stageTest.h"
+#include "ui/media/imageMod.h"
+#include "ui/media/particleMod.h"
+#include "ui/media/sheet.h"
+#include "ui/media/spineMod.h"
+#include "ui/media/sprNewMod.h"
+
+namespace {
+
+using Pictures = StageTest;
+
+std::vector<std::string> frameNames(const SpriteAnimation& sprite) {
+    std::vector<std::string> names;
+    for (int number = 1; number <= sprite->numFrames(); ++number) {
+        sprite->showFrame(number);
+        names.push_back(sprite->frame().name);
+    }
+    return names;
+}
+
+TEST_F(Pictures, AMissingFrameIsAFaultUnlessItWasAskedFor) {
+    EXPECT_EQ(imageMod::create(view, "spine", 2, "baoxiang_hz_02")->width(), 70);
+    EXPECT_FALSE(imageMod::tryCreate(view, {"spine", 1, "baoxiang_hz_02"}));
+    EXPECT_FALSE(imageMod::create(view, "terrain", 1, "nowhere"));
+    EXPECT_TRUE(fault::take().empty());
+    EXPECT_TRUE(imageMod::create(view, "box", 1, "nowhere"));
+    EXPECT_EQ(fault::take().size(), 1u);
+    EXPECT_EQ(Sheet::named("spine2").getFrames("smog_").at(2).name, "smog_2");
+}
+
+TEST_F(Pictures, ADownloadedFrameComesBeforeTheSheet) {
+    const auto documents = files::createTemporaryFolder().value();
+    folders::setDocuments(documents);
+    files::write(documents + "/patcher/glow", files::read(folders::resource("assets/particle/wolf_eye.png")).value());
+    loaderMod::setPatchFiles({.pack = {{{"spine", 2, "baoxiang_hz_02"}, "glow"},
+                                       {{"terrain", 1, "new"}, "glow"},
+                                       {{"spine", 2, "smog_1"}, "lost"}}});
+    EXPECT_EQ(imageMod::create(view, "spine", 2, "baoxiang_hz_02")->width(), 64);
+    EXPECT_EQ(imageMod::create(view, "terrain", 1, "new")->width(), 64);
+    EXPECT_EQ(imageMod::create(view, "spine", 2, "smog_1")->width(), 200);
+    loaderMod::setPatchFiles({});
+    folders::setDocuments({});
+    files::removeTree(documents);
+}
+
+TEST_F(Pictures, EverySpritePlays) {
+    EXPECT_EQ(sprNewMod::catalogue().size(), 145u);
+    for (const auto& [name, cfg] : sprNewMod::catalogue()) {
+        for (const auto& sequence : cfg.sequenceData)
+            sprNewMod::playSprite(view, name, {}, {.sequence = sequence.name});
+    }
+    for (int pet = 1; pet <= 13; ++pet) sprNewMod::createPetSprite(view, pet)->play();
+    engine::stepFor(5s);
+    for (const Object& child : view->children()) EXPECT_TRUE(child.as<display::SpriteObject>()->isPlaying());
+}
+
+TEST_F(Pictures, SequencesHaveTheirFrames) {
+    const auto circle = frameNames(sprNewMod::createSprite(view, "fazhenEffect"));
+    ASSERT_EQ(circle.size(), 24u);
+    EXPECT_EQ(circle[11] + circle[12] + circle[23], "fazhen_12fazhen_12fazhen_1");
+    EXPECT_EQ(frameNames(sprNewMod::createSprite(view, "light_rect", {}, {.sequence = "some"}))[0], "light_rect_4");
+    EXPECT_EQ(sprNewMod::createPetSprite(view, 10)->numFrames(), 11);
+    EXPECT_EQ(sprNewMod::textCfg("ach_70_").sequenceData[0].numbers.size(), 5u);
+    EXPECT_FALSE(sprNewMod::getSpriteCfg("ach_70_"));
+}
+
+TEST_F(Pictures, OverridesHoldForOneSpriteOnly) {
+    const auto endless = sprNewMod::playSprite(view, "ls_attack", {}, {.loopCount = 0});
+    const auto kept = sprNewMod::playSprite(view, "ls_attack", {}, {.time = 100ms, .removeAtEnd = false});
+    const auto plain = sprNewMod::playSprite(view, "ls_attack");
+    endless->listener = counter();
+    kept->listener = counter();
+    plain->listener = [=, this] { calls += plain->isRemoved() ? 0 : 10; };
+    wait(480ms);
+    EXPECT_EQ(calls, 1);
+    kept->play();
+    wait(120ms);
+    EXPECT_EQ(calls, 12);
+    EXPECT_TRUE(plain->isRemoved());
+    EXPECT_FALSE(kept->isRemoved() || endless->isRemoved());
+}
+
+TEST_F(Pictures, EveryEmitterEmits) {
+    for (int id = 1; id <= 18; ++id) {
+        const auto emitter = particleMod::create(view, static_cast<particleMod::Kind>(id));
+        engine::stepFor(1s);
+        EXPECT_FALSE(emitter->system().particles().empty()) << id;
+        emitter->removeSelf();
+    }
+}
+
+std::vector<Point> poseOf(const SkeletalAnimation& animation) {
+    std::vector<Point> corners;
+    for (const Object& piece : animation->children()) {
+        corners.push_back({piece->contentBounds().xMin, piece->contentBounds().yMin});
+    }
+    return corners;
+}
+
+TEST_F(Pictures, EverySkeletonMovesUntilItIsStopped) {
+    for (const char* name : {"smog", "mijing", "worldboss", "acitivitybox", "button_yuanzheng", "button_longmen",
+                             "bossbuff_fazhen", "bossbuff_fire", "bossbuff_qiu"}) {
+        const auto animation = spineMod::playLooping(view, name);
+        const auto moves = [&] {
+            const auto before = poseOf(animation);
+            engine::stepFor(500ms);
+            return poseOf(animation) != before;
+        };
+        EXPECT_TRUE(moves()) << name;
+        spineMod::clean();
+        EXPECT_FALSE(moves()) << name;
+        animation->play();
+        animation->play();
+        EXPECT_TRUE(moves()) << name;
+        animation->removeAnimation();
+        EXPECT_FALSE(moves()) << name;
+    }
+}
+
+}  // namespace
