@@ -69,6 +69,7 @@ inline const std::vector<Sequence> sequences{
     {{"TcRoleSkill", "SkillId"}},
     {{"TcRoleUpgrade", "Level"}},
     {{"TcSkill", "SkillId"}},
+    {{"TcResCollect", "ResType"}},
     {{"TcSpyCost", "Level"}},
     {{"TcTechLevel", "Level"}, 1, "TechId"},
     {{"TcTechnology", "TechId"}},

@@ -118,6 +118,14 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
     return pieces;
 }
 
+std::string replaceAll(std::string text, std::string_view field, std::string_view value) {
+    if (field.empty()) return text;
+    for (auto at = text.find(field); at != std::string::npos; at = text.find(field, at + value.size())) {
+        text.replace(at, field.size(), value);
+    }
+    return text;
+}
+
 std::vector<std::string> cut(std::string_view text, double lineWidth) {
     return cutLines(text, lineWidth, plainWidths);
 }

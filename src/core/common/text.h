@@ -22,6 +22,9 @@ std::vector<std::string> ustring(std::string_view text);
 /// The pieces between separators, empty ones included; no piece for an empty text.
 std::vector<std::string> split(std::string_view text, std::string_view separator);
 
+/// The text with every `field` in it filled with `value`.
+std::string replaceAll(std::string text, std::string_view field, std::string_view value);
+
 /// Lines by `wlen`. A line ends once it reaches the width, so it may overshoot by one unit.
 std::vector<std::string> cut(std::string_view text, double lineWidth);
 

@@ -32,11 +32,14 @@ struct MarchOutcome : Reply {
     std::int64_t GameGold = 0;             ///< Ingots brought home.
     std::vector<IncomingMarch> EnemyFightList;
     std::int64_t AddFightExp = 0;
+    std::optional<int> BadaoLevel;  ///< For the caller to apply, with the experience.
+    std::optional<std::int64_t> BadaoExp;
     std::optional<double> ArmyPercent;    ///< What is left of a monster.
     std::optional<std::int64_t> Durable;  ///< What is left of a watch tower.
 };
 RECORD(MarchOutcome, BattleShortReport, SpyShortReport, Status, StartTime, EndTime, ReturnTime, ReturnArmy, HurtArmy,
-       Rewards, AwardList, ResNumList, GameGold, EnemyFightList, AddFightExp, ArmyPercent, Durable)
+       Rewards, AwardList, ResNumList, GameGold, EnemyFightList, AddFightExp, BadaoLevel, BadaoExp, ArmyPercent,
+       Durable)
 
 /// Each handler applies an outcome to the march and to the rest of the player's data, and refreshes what shows them.
 namespace logicMod {

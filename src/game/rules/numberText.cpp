@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/common/numbers.h"
 #include "game/rules/rounding.h"
 
 namespace logicMod {
@@ -32,10 +33,7 @@ std::string threeDigits(double number, double unit) {
 }  // namespace
 
 std::string transNumToLong(double number) {
-    const auto whole = roundDown(number);
-    auto digits = std::to_string(std::abs(whole));
-    for (auto end = digits.size(); end > 3; end -= 3) digits.insert(end - 3, 1, ',');
-    return whole < 0 ? "-" + digits : digits;
+    return common::groupDigits(roundDown(number));
 }
 
 std::string transNum(double number) {

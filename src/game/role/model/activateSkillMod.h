@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/record.h"
+#include "core/enums/city.h"
+
+/// An active skill that the lord has or can gain.
+struct ActiveSkill {
+    enums::activeSkillType TalentType{};
+    int TalentId = 0;
+    int Available = 0;  ///< 0 while the lord does not own it yet.
+    int UseTime = 0;    ///< Uses left of a temporary skill.
+    std::string BuffEndTime;
+    std::string CoolingEndTime;
+};
+RECORD(ActiveSkill, TalentType, TalentId, Available, UseTime, BuffEndTime, CoolingEndTime)
+
+/// The `NewSkill` of replies and pushes.
+struct SkillUpdate {
+    std::optional<std::vector<ActiveSkill>> SkillList;
+    std::optional<int> Rewrite;  ///< Counts whenever it is present, even as 0.
+};
+RECORD(SkillUpdate, SkillList, Rewrite)
+
+namespace activateSkillMod {
+
+void updateSkillList(const SkillUpdate& update);
+
+}  // namespace activateSkillMod

@@ -1,0 +1,138 @@
+#include "game/role/model/fightPowerMod.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/city/model/buildingMod.h"
+#include "game/pets/model/petMod.h"
+#include "game/role/model/roleSkillMod.h"
+#include "game/rules/roleRtUtils.h"
+#include "game/rules/rounding.h"
+#include "game/rules/runtimeLookups.h"
+#include "game/rules/tableLookups.h"
+#include "game/trials/model/lostSkillRecords.h"
+
+namespace fightPowerMod {
+namespace {
+
+using namespace runtime::data;
+
+constexpr int powerChangingActions[] = {
+    10103, 10105, 10106, 10120,  // a building is removed, or its upgrade ends
+    10204, 10205, 10210,         // a study ends
+    10305, 10306, 10320,         // a recruitment ends
+    10311, 10312, 10321,         // a cure ends
+    10313, 10314,                // guards are dismissed
+    10708, 10713,                // an own march or an enemy's arrives
+    10020, 10021,                // talents are learned or reset
+    10407,                       // an item is used
+    12708,                       // pets are seated
+};
+
+std::int64_t cachedTotal = 0;
+std::int64_t heldBack = 0;
+std::function<void()> refreshTopBar;
+
+template <class DesignRow>
+std::int64_t powerOf(Ref<const DesignRow> row) {
+    return row ? row->FightPower : 0;
+}
+
+std::int64_t troopPower(int type, std::int64_t troops) {
+    const auto each = static_cast<double>(powerOf(logicMod::getDiscipleCfg(type)));
+    return logicMod::roundUp(std::pow(std::max<std::int64_t>(troops, 0), 0.75) * each);
+}
+
+void recompute() {
+    cachedTotal = getTotalFightPower();
+    updateTxtFightPower();
+}
+
+}  // namespace
+
+std::int64_t getBuildingFightPower() {
+    std::int64_t sum = 0;
+    for (const auto& building : buildingMod::getAllBuildings()) {
+        sum += powerOf(buildingMod::getTcBuildingLevel(building->BuildingType, building->Level));
+    }
+    return sum;
+}
+
+std::int64_t getDiscipleFightPower() {
+    std::int64_t sum = 0;
+    for (const auto& guards : TbDisciple) {
+        sum += troopPower(guards->DiscipleType, logicMod::getDiscipleTotalNum(guards->DiscipleType));
+    }
+    return sum;
+}
+
+std::int64_t getRoleFightPower() {
+    std::int64_t sum = powerOf(logicMod::getRoleUpgradeCfg(Role.RoleLevel)) +
+                       powerOf(rtUtils::role::getWudaoUpgradeCfg(Role.WudaoLevel)) +
+                       powerOf(rtUtils::role::getBadaoUpgradeCfg(Role.BadaoLevel)) +
+                       powerOf(rtUtils::role::getTianDaoUpgradeCfg(Role.TianDaoLevel));
+    for (const auto& talent : runtime::tbRoleSkill) {
+        if (const auto row = roleSkillMod::getSingleSkillCfg(talent.SkillId))
+            sum += nth(row->FightPowerList, talent.Level);
+    }
+    return sum;
+}
+
+std::int64_t getTechFightPower() {
+    std::int64_t sum = 0;
+    for (const auto& tech : TbTechLevel) sum += powerOf(logicMod::getTcTechLevel(tech->TechId, tech->TechLevel));
+    return sum;
+}
+
+std::int64_t getLostSkillFightPower() {
+    std::int64_t sum = 0;
+    for (const auto& skills : TbLostSkill) sum += skills->Power;
+    return sum;
+}
+
+std::int64_t getPetFightPower() {
+    std::int64_t sum = 0;
+    for (const auto& pet : petMod::getPetList()) {
+        if (pet->Seat > 0) sum += pet->Power;
+    }
+    return sum;
+}
+
+std::int64_t getTotalFightPower() {
+    return getBuildingFightPower() + getDiscipleFightPower() + getRoleFightPower() + getTechFightPower() +
+           getLostSkillFightPower() + getPetFightPower();
+}
+
+std::int64_t getBattleArrayFightPower(const Formation& formation) {
+    std::int64_t sum = 0;
+    for (const auto& slot : formation) sum += troopPower(slot.type, slot.num);
+    return sum;
+}
+
+void init() {
+    heldBack = 0;
+    cachedTotal = getTotalFightPower();
+}
+
+void updateFightPower(int actionId) {
+    if (std::ranges::count(powerChangingActions, actionId) > 0) recompute();
+}
+
+std::int64_t getCurrentFightPower() {
+    return cachedTotal - heldBack;
+}
+
+void setReudceFightPower(std::int64_t amount) {
+    heldBack = amount;
+    recompute();
+}
+
+void setTopBar(Owner topBar, std::function<void()> refresh) {
+    refreshTopBar = owned(std::move(topBar), std::move(refresh));
+}
+
+void updateTxtFightPower() {
+    if (refreshTopBar) refreshTopBar();
+}
+
+}  // namespace fightPowerMod

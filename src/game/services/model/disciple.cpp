@@ -1,0 +1,90 @@
+#include "game/services/model/disciple.h"
+
+#include <algorithm>
+
+#include "core/event/events.h"
+#include "game/city/model/buildingRecords.h"
+#include "game/rules/runtimeLookups.h"
+
+namespace models::disciple {
+namespace {
+
+using namespace runtime::data;
+using eventManager::dispatchEvent;
+
+void announceCure() {
+    dispatchEvent(events::discipleCure, {buildingPos::hospital});
+}
+
+}  // namespace
+
+Row<Disciple> ensureDisciple(int discipleType) {
+    if (auto guards = logicMod::getDiscipleInfo(discipleType)) return guards;
+    return TbDisciple.emplace_back(makeRow(Disciple{.DiscipleType = discipleType}));
+}
+
+void addDisciple(int discipleType, std::int64_t number) {
+    const auto guards = ensureDisciple(discipleType);
+    guards->Count += number;
+    guards->Total += number;
+}
+
+void handleDiscipleReturn(const TroopMap& troops) {
+    for (const auto& [type, number] : troops) {
+        if (const auto guards = logicMod::getDiscipleInfo(type)) {
+            guards->Count += number;
+        } else {
+            addDisciple(type, number);
+        }
+    }
+}
+
+void addDiscipleQueue(RecruitBatch batch) {
+    const int position = batch.BuildingPos;
+    TbDiscipleProduceQueue[position].push_back(makeRow(std::move(batch)));
+    dispatchEvent(events::discipleRecruiting, {position});
+}
+
+void updateDiscipleTime(int position, const std::string& id, std::string endTime) {
+    if (const auto batch = findRow(TbDiscipleProduceQueue[position], &RecruitBatch::Id, id)) {
+        batch->EndTime = std::move(endTime);
+    }
+    dispatchEvent(events::discipleRecruiting, {position});
+}
+
+void deleteDiscipleQueue(int position, const std::string& id) {
+    eraseRows(TbDiscipleProduceQueue[position], &RecruitBatch::Id, id);
+    dispatchEvent(events::discipleRecruited, {position});
+}
+
+void removeAllDiscipleQueue() {
+    for (auto& [position, queue] : TbDiscipleProduceQueue) queue.clear();
+    dispatchEvent(events::discipleRecruiting, {buildingPos::mainHall});
+}
+
+void addDiscipleCureQueue(std::string id, std::string endTime, const TroopMap& troops) {
+    TbDiscipleCureQueue = {.Id = std::move(id), .EndTime = std::move(endTime)};
+    for (const auto& [type, number] : troops) {
+        TbDiscipleCureQueue.CureTypeList.push_back(type);
+        TbDiscipleCureQueue.CureNumList.push_back(number);
+    }
+    announceCure();
+}
+
+void discipleCureComplete(const TroopMap& troops) {
+    for (const auto& [type, number] : troops) {
+        addDisciple(type, number);
+        auto& wounded = ensureDisciple(type)->RepairCount;
+        wounded = std::max<std::int64_t>(wounded - number, 0);
+    }
+    TbDiscipleCureQueue = {};
+    announceCure();
+}
+
+void updateDiscipleCureTime(std::string endTime) {
+    // A speed-up may be answered after the cure has ended; it must not bring an empty one to life.
+    if (TbDiscipleCureQueue.isRunning()) TbDiscipleCureQueue.EndTime = std::move(endTime);
+    announceCure();
+}
+
+}  // namespace models::disciple

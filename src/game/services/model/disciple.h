@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/rules/formation.h"
+#include "game/services/model/discipleRecords.h"
+
+/// The changes of the guards and their queues. Each change of a queue is followed by its event.
+namespace models::disciple {
+
+/// The record of the type; an empty one is added when there is none.
+Row<Disciple> ensureDisciple(int discipleType);
+
+/// New guards: they count at home and in the total.
+void addDisciple(int discipleType, std::int64_t number);
+/// Guards back from a march: the total holds them already.
+void handleDiscipleReturn(const TroopMap& troops);
+
+void addDiscipleQueue(RecruitBatch batch);
+void updateDiscipleTime(int position, const std::string& id, std::string endTime);
+void deleteDiscipleQueue(int position, const std::string& id);
+void removeAllDiscipleQueue();
+
+void addDiscipleCureQueue(std::string id, std::string endTime, const TroopMap& troops);
+/// Turns the wounded into healthy guards and ends the cure.
+void discipleCureComplete(const TroopMap& troops);
+void updateDiscipleCureTime(std::string endTime);
+
+}  // namespace models::disciple

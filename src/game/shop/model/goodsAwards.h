@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/rules/tableTypes.h"
+#include "game/shop/model/goodsRecords.h"
+
+/// Mirrors the goods that the server has granted. The gain itself is not shown: callers queue that effect.
+namespace goodsMod {
+
+/// Credits the award where its type belongs: the bag, the role, the alliance, the guards, the trials or the pets.
+/// With `toBag` it goes to the bag whatever its type, as purchases do.
+void newAwardGoods(const Award& award, bool toBag = false);
+void awardGoods(const AwardTriple& award, bool toBag = false);
+void awardAllGoods(const Awards& awards);
+
+}  // namespace goodsMod

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "core/net/reply.h"
+#include "game/shop/model/goodsRecords.h"
+
+/// The reply to the use of an item, or to its purchase and use.
+struct ItemUseReply : Reply {
+    std::int64_t Count = 0;                ///< What is left of the item.
+    std::optional<std::int64_t> GameGold;  ///< The balance after a purchase.
+    Value UpdateFields;                    ///< What the item changed; its form depends on the item's goods type.
+};
+RECORD(ItemUseReply, Count, GameGold, UpdateFields)
+
+namespace goodsMod {
+
+/// Applies and shows what the item changed. The caller applies `Count` and `GameGold`. `noEffect` spares only the gain
+/// effect of a value item.
+void useItem(const ItemUseReply& reply, enums::goodsType type, int itemId, bool noEffect = false);
+
+}  // namespace goodsMod

@@ -1,0 +1,55 @@
+#include "game/world/model/worldMapLogicMod.h"
+
+#include "base/fault.h"
+
+namespace worldMapLogicMod {
+
+void updateMapElement() {
+    notBuilt("worldMapLogicMod.updateMapElement");
+}
+
+void gotoPosition(int, int, bool) {
+    notBuilt("worldMapLogicMod.gotoPosition");
+}
+
+void removePoint(int, int) {
+    notBuilt("worldMapLogicMod.removePoint");
+}
+
+void setPosOnFire(int, int, bool) {
+    notBuilt("worldMapLogicMod.setPosOnFire");
+}
+
+void setPosOnSmoke(int, int) {
+    notBuilt("worldMapLogicMod.setPosOnSmoke");
+}
+
+void setPlayerShield(int, int, bool) {
+    notBuilt("worldMapLogicMod.setPlayerShield");
+}
+
+void setPlayerBattle(int, int, bool) {
+    notBuilt("worldMapLogicMod.setPlayerBattle");
+}
+
+void setMonsterBattle(int, int, bool) {
+    notBuilt("worldMapLogicMod.setMonsterBattle");
+}
+
+void setElementLifePercent(int, int, double) {
+    notBuilt("worldMapLogicMod.setElementLifePercent");
+}
+
+void setResPosOccupy(int, int, Occupier) {
+    notBuilt("worldMapLogicMod.setResPosOccupy");
+}
+
+void openHorizon(int, int, int, bool) {
+    notBuilt("worldMapLogicMod.openHorizon");
+}
+
+void closeHorizon(int, int, int, bool) {
+    notBuilt("worldMapLogicMod.closeHorizon");
+}
+
+}  // namespace worldMapLogicMod

@@ -1,0 +1,26 @@
+#pragma once
+
+/// How the rest of the client touches the world map. A change does nothing unless the map is the current scene.
+namespace worldMapLogicMod {
+
+/// Redraws the march lines.
+void updateMapElement();
+void gotoPosition(int x, int y, bool animate = false);
+void removePoint(int x, int y);
+
+void setPosOnFire(int x, int y, bool on);
+void setPosOnSmoke(int x, int y);
+void setPlayerShield(int x, int y, bool on);
+void setPlayerBattle(int x, int y, bool on);
+void setMonsterBattle(int x, int y, bool on);
+void setElementLifePercent(int x, int y, double fraction);
+
+/// The mark on a mine: `nobody` for a free one, `hidden` for one in the fog.
+enum class Occupier { self, other, alliance, nobody, hidden };
+void setResPosOccupy(int x, int y, Occupier occupier);
+
+/// Files or removes a visible square. With `live` the fog on the open map changes too.
+void openHorizon(int x, int y, int halfWidth, bool live = false);
+void closeHorizon(int x, int y, int halfWidth, bool live = false);
+
+}  // namespace worldMapLogicMod
