@@ -47,6 +47,11 @@ protected:
     struct Entry : AccordionItem {
         /// From the header down to its detail.
         double difY = 0;
+        tween::Handle motion;
+        double targetY = 0;
+
+        /// Where the header is, or is going.
+        double restY() const { return tween::isRunning(motion) ? targetY : header->y; }
     };
 
     void buildView(const AccordionOptions& options);
@@ -55,13 +60,15 @@ protected:
     Entry& entry(int index) { return entries.at(index - 1); }
     bool hasDetail(int index) const;
     /// Moves the rows `first` to `last` with their details. With no row or no time it is done at once.
-    void moveRows(int first, int last, double distance, Millis time, std::function<void()> onArrival = {});
+    tween::Handle moveRows(int first, int last, double distance, Millis time, std::function<void()> onArrival = {});
     void fitScrollHeight();
     /// The content position that has a header at `headerY` near the top of the view.
     static double positionShowing(int index, double headerY);
 
     std::vector<Entry> entries;
     int open = 0;
+    /// How far the open detail has pushed the rows below it.
+    double gap = 0;
 
 private:
     Group details_;
@@ -88,8 +95,8 @@ private:
     double extraRoom_ = 0;
     double slideOffset_ = 0;
     bool scrollsBack_ = true;
-    bool isClosing_ = false;
-    tween::Handle rowMotion_;
+    /// The closing or the opening under way.
+    tween::Handle step_;
 };
 
 /// The same for headers `rowHeight` apart: it scrolls to the header first, and back again on closing.

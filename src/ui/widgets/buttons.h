@@ -62,12 +62,17 @@ public:
     bool isGray() const { return isGray_; }
     bool isFocus() const { return isFocus_; }
 
+protected:
+    Point anchorPoint() const override;
+
 private:
     void addLabel(const ButtonLabel& label);
     void handleTouch(const TouchEvent& event);
     void handleTap();
     void showPressed(bool isPressed);
 
+    /// Of the pictures alone, so that neither the label nor a badge added later moves the button.
+    Bounds extent_;
     Object face_;
     Object pressedFace_;
     Text shadow_;

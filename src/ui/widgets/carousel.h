@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/display.h"
+#include "platform/tween.h"
 
 namespace myWidget {
 
@@ -56,25 +56,22 @@ private:
         bool isLock = false;
         bool isLockAlpha = false;
     };
-    struct Look {
-        double y;
-        double scale;
-        double alpha;
-    };
 
     int pageCount() const { return static_cast<int>(pages_.size()); }
     bool hasPage(int page) const { return page >= 1 && page <= pageCount(); }
     Page& pageAt(int page) { return pages_.at(page - 1); }
-    Look lookAt(const Page& page, double steps) const;
     void handleTouch(const TouchEvent& event);
+    void findCurrent();
     void rememberPlaces();
     bool staysWithinEnds(double offset) const;
+    void place(Page& page, double pageX) const;
     void moveBy(double offset);
     void settle(double offset);
     void turn(int direction);
     void glide(int page, Millis time, std::function<void()> onArrival = {});
 
     std::vector<Page> pages_;
+    tween::Handle glide_;
     int current_ = 1;
     double step_ = 1;
     double restY_ = 0;

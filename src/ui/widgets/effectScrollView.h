@@ -15,7 +15,15 @@ struct ViewEffect {
     /// Absent: 400 ms on entering, none on leaving.
     std::optional<Millis> delay;
     std::function<void()> listener;
+
+    void finish() const {
+        if (listener) listener();
+    }
 };
+
+/// One object's part in an effect: hidden until it flies in from that far to the right, or flying that far and hidden.
+void flyIn(const Object& object, double from, Millis delay, std::function<void()> onLanding = {});
+void flyOut(const Object& object, double distance, Millis delay, std::function<void()> onGone = {});
 
 enum class ExtraPlace { up, down };
 enum class EffectList { all, rows, extraUp, extraDown };

@@ -11,6 +11,12 @@ public:
     bool notLimit = false;
     /// Set when a zoom of the scene change has ended.
     bool scaleEffectComplete = false;
+    /// Give it where things such as drifting clouds stick out of the map. Absent, the children are measured.
+    std::optional<Size> mapSize;
+
+    std::optional<Bounds> localBounds() const override {
+        return mapSize ? Bounds{0, 0, mapSize->width, mapSize->height} : GroupObject::localBounds();
+    }
 };
 
 }  // namespace myWidget

@@ -20,6 +20,7 @@ struct Follower {
 
 struct MapScrollOptions {
     Group parent;
+    std::optional<Size> mapSize;
     /// The `min` limits are the largest position and the `max` limits the smallest. An absent one is worked out so
     /// that the map covers the screen, `offsetMaxLimitY` being added to y.
     double minLimitX = 0;
@@ -109,6 +110,7 @@ private:
     bool beginTouch(const TouchEvent& event);
     void moveTouch(const TouchEvent& event);
     void endTouch(const TouchEvent& event);
+    void letGo();
     Point otherFinger(int id) const;
     void onFrame();
     void placeFollowers();

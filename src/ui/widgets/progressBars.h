@@ -106,7 +106,7 @@ struct LoadingBarOptions {
     bool hideLight = false;
 };
 
-/// The loading scene's bar, with a light at its tip.
+/// The loading scene's bar, with a light at its tip. These two start empty.
 ProgressBar createMaskProgressBar(const LoadingBarOptions& options);
 ProgressBar createSceneLoadingBar(const Group& parent, Point position = {});
 

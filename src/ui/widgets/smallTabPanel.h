@@ -47,12 +47,6 @@ class SmallTabGroupObject : public tabPanel::TabSet {
 public:
     void build(const SmallTabOptions& options);
     void build(const PictureTabOptions& options);
-
-protected:
-    void onTabReleased(int id) override;
-
-private:
-    bool wasJustReleased_ = false;
 };
 
 }  // namespace smallTabPanel

@@ -60,10 +60,9 @@ public:
     void exitEffect(myWidget::ViewEffect effect = {});
 
 private:
-    void flyTabsIn(std::function<void()> listener);
+    void flyTabsIn(const myWidget::ViewEffect& effect);
 
     bool hasCloseEffect_ = false;
-    bool hidesTabs_ = false;
 };
 
 }  // namespace tabPanel

@@ -56,6 +56,7 @@ struct Tab {
     Text shadow;
     StrokeText label;
     RedBall redBall;
+    bool hasDisappeared = false;
 };
 
 /// A row of tabs with contents that are made when first shown, and then kept. Tab ids count from 1.
@@ -107,10 +108,12 @@ protected:
     void addLabel(Tab& tab, const std::string& text, double size, double shadowSize);
     /// `inset` is from the tab's top right corner.
     static void addRedBall(Tab& tab, Point inset, Point numberShift = {});
-    virtual void onTabReleased(int id) { showTabContent(id); }
+    /// Shows the tab's group unless the tab or the whole row is hidden.
+    void revealTab(int id);
     void release() override;
 
     LabelStyle labelStyle;
+    bool hidesTabs = false;
     bool tellsHiddenContent = false;
     /// Whether `getShowTabId` has changed by the time of `preShowTab`.
     bool switchesIdFirst = false;
@@ -118,6 +121,7 @@ protected:
 private:
     friend class TabContent;
     Shared<TabContent> contentOf(int id) const { return tabGroup(id).as<TabContent>(); }
+    Tab& addTabGroup();
     void showSelected(int id, bool isSelected);
 
     std::vector<Tab> tabs_;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <functional>
+#include <concepts>
 #include <string>
+#include <string_view>
 
 #include "platform/display.h"
 
@@ -31,7 +32,10 @@ struct MsgPopupOptions {
 
 /// A message that zooms in, stands, and rises away.
 void showMsgPopup(const MsgPopupOptions& options);
-void showMsgPopup(std::string text);
+
+void showMsgPopup(const std::convertible_to<std::string_view> auto& text) {
+    showMsgPopup(MsgPopupOptions{.text = std::string(text)});
+}
 
 struct ImgPopupOptions {
     Group popupGroup;

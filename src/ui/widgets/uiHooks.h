@@ -1,14 +1,14 @@
 #pragma once
 
-#include <functional>
+#include "core/hooks.h"
 
 /// What the widgets need of the features. `app/` wires these.
 namespace uiHooks {
 
 /// Whether the tutorial shows a step. Buttons then act on the tap instead of the release.
-extern std::function<bool()> isGuideShowing;
+inline Hook<bool()> isGuideShowing;
 
 /// Slides the HUD back into place after a scene change.
-extern std::function<void()> restoreMainUi;
+inline Hook<void()> restoreMainUi;
 
 }  // namespace uiHooks
