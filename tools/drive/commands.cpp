@@ -94,10 +94,13 @@ void start(Journey& journey, Line& line) {
     expect(isFirstLaunch || journey.rig.reachCity(), "the city was not reached");
 }
 
-// Waits for the thing to appear, and a little for it to come to rest.
-Point aimAt(Rig& rig, const Sought& sought) {
-    std::optional<Point> place;
-    expect(rig.waitUntil([&] { return (place = locate(sought)).has_value(); }), "not on screen");
+// Waits for the thing to appear, and a little for it to be uncovered and to come to rest.
+Point aimAt(Rig& rig, Sought sought) {
+    const auto isThere = [&] { return locate(sought).has_value(); };
+    expect(rig.waitUntil(isThere), "not on screen");
+    sought.mustBeUncovered = true;
+    sought.mustBeUncovered = rig.waitUntil(isThere, 3s);
+    auto place = locate(sought);
     rig.step();
     rig.waitUntil(
         [&] {

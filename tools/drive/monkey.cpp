@@ -24,11 +24,6 @@ constexpr Millis longAbsence = 61s;
 
 constexpr std::array typedTexts{"1", "0", "42", "600", "999999999999", "-5", "abc123", "江湖儿女", "%s{}\"\\&=", " "};
 
-bool coversScreen(const Object& object) {
-    const auto bounds = object->contentBounds();
-    return bounds.width() >= SCREEN_W && bounds.height() >= SCREEN_H;
-}
-
 class Monkey {
 public:
     Monkey(Rig& rig, unsigned seed) : rig_(rig), dice_(seed) {}
@@ -70,10 +65,10 @@ private:
         targets_.clear();
         Object blocker;
         for (const auto& target : inspect::touchTargets()) {
-            const auto objects = inspect::objectsAt(target.center());
-            if (objects.empty()) continue;
-            if (coversScreen(objects.front())) {
-                blocker = objects.front();
+            const auto listener = listenerAt(target.center());
+            if (!listener) continue;
+            if (coversScreen(listener)) {
+                blocker = listener;
             } else {
                 targets_.push_back(target.center());
             }

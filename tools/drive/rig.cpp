@@ -92,6 +92,7 @@ void Rig::startClient() {
                 .isDevelopment = launch_.isDevelopment,
                 .seed = 1});
     isClientRunning_ = true;
+    input::postAppEvent(AppEvent::start);
     step();
 }
 

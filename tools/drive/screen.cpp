@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -44,10 +45,21 @@ std::vector<Item> joinRuns(const std::vector<Item>& texts) {
     return lines;
 }
 
+bool listens(const Object& object) {
+    return object->hasTouchListener() || object->hasTapListener();
+}
+
+bool isCovered(const Item& item) {
+    const auto objects = inspect::objectsAt(item.bounds.center());
+    const auto own = std::ranges::find(objects, item.object);
+    return own != objects.end() &&
+           std::any_of(objects.begin(), own, [](const Object& above) { return listens(above) && coversScreen(above); });
+}
+
 template <class Predicate>
-std::optional<Point> topmost(const std::vector<Item>& items, Predicate matches) {
+std::optional<Point> topmost(const std::vector<Item>& items, const Sought& sought, Predicate matches) {
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        if (matches(item->name)) return item->bounds.center();
+        if (matches(item->name) && !(sought.mustBeUncovered && isCovered(*item))) return item->bounds.center();
     }
     return std::nullopt;
 }
@@ -57,14 +69,25 @@ std::optional<Point> topmost(const std::vector<Item>& items, Predicate matches) 
 std::optional<Point> locate(const Sought& sought) {
     auto items = inspect::visibleItems();
     std::erase_if(items, [&](const Item& item) { return (item.kind == Item::Kind::image) != sought.isImage; });
-    if (sought.isImage) return topmost(items, [&](const auto& name) { return namesImage(name, sought.name); });
+    if (sought.isImage) return topmost(items, sought, [&](const auto& name) { return namesImage(name, sought.name); });
 
     for (Item& item : items) item.name = withoutBlanks(item.name);
     const auto wanted = withoutBlanks(sought.name);
     const auto holdsWanted = [&](const std::string& text) { return text.find(wanted) != std::string::npos; };
-    if (const auto whole = topmost(items, [&](const auto& text) { return text == wanted; })) return whole;
-    if (const auto piece = topmost(items, holdsWanted)) return piece;
-    return topmost(joinRuns(items), holdsWanted);
+    if (const auto whole = topmost(items, sought, [&](const auto& text) { return text == wanted; })) return whole;
+    if (const auto piece = topmost(items, sought, holdsWanted)) return piece;
+    return topmost(joinRuns(items), sought, holdsWanted);
+}
+
+Object listenerAt(Point point) {
+    const auto objects = inspect::objectsAt(point);
+    const auto found = std::ranges::find_if(objects, listens);
+    return found == objects.end() ? Object() : *found;
+}
+
+bool coversScreen(const Object& object) {
+    const auto bounds = object->contentBounds();
+    return bounds.width() >= SCREEN_W && bounds.height() >= SCREEN_H;
 }
 
 bool isShowing(const std::string& sceneName) {
