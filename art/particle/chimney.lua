@@ -4,8 +4,8 @@ return {
     sourcePositionVariancex = 3, sourcePositionVariancey = 2,
     angle = 90, angleVariance = 8, speed = 85, speedVariance = 12, gravityx = 70, gravityy = -30,
     rotationStartVariance = 180, rotationEndVariance = 180,
-    startParticleSize = 20, startParticleSizeVariance = 5, finishParticleSize = 75,
-    startColorRed = 0.6, startColorGreen = 0.6, startColorBlue = 0.6, startColorAlpha = 0.3,
-    finishColorRed = 0.5, finishColorGreen = 0.5, finishColorBlue = 0.52,
+    startParticleSize = 26, startParticleSizeVariance = 5, finishParticleSize = 110,
+    startColorRed = 0.6, startColorGreen = 0.5, startColorBlue = 0.7, startColorAlpha = 0.1,
+    finishColorRed = 0.5, finishColorGreen = 0.4, finishColorBlue = 0.65,
     blendFuncSource = 770, blendFuncDestination = 1, textureFileName = "assets/particle/chimney.png",
 }
