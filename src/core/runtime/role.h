@@ -72,8 +72,8 @@ struct RoleRecord {
     std::string NextOnlineAwardTime;
     std::string FireEndTime;
     int SequentLoginDay = 0;
-    std::string JoinAllianceTime;
-    std::string TagList;  ///< JSON text.
+    int JoinAllianceTime = 0;  ///< How many alliances the lord has joined or founded.
+    std::string TagList;       ///< JSON text.
     std::optional<int> CustomTagNum;
     std::int64_t TotalRecharge = 0;
     int HasFirstRecharge = 0;

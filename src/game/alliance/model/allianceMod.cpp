@@ -1,28 +1,131 @@
 #include "game/alliance/model/allianceMod.h"
 
-#include "core/runtime/roleData.h"
+#include <algorithm>
 
-namespace runtime::data {
-ROLE_DATA(TbAllianceMember);
-ROLE_DATA(TbAlliance);
-}  // namespace runtime::data
+#include "core/runtime/runtime.h"
+#include "core/runtime/serverClock.h"
+#include "core/tables/getSettingMod.h"
+#include "game/alliance/model/allianceLookups.h"
+#include "game/alliance/model/friendDefendMod.h"
+#include "game/common/convertMod.h"
+#include "game/role/model/buffMod.h"
+#include "game/rules/rounding.h"
+#include "platform/scene.h"
 
 namespace allianceMod {
+namespace {
 
-using runtime::data::TbAlliance;
-using runtime::data::TbAllianceMember;
+using namespace runtime::data;
+
+constexpr bool isShieldDonate = false;
+
+void add(std::int64_t& total, std::int64_t amount) {
+    total = logicMod::roundDown(static_cast<double>(total) + static_cast<double>(amount));
+}
+
+void updateMapBar(MapBars::Bar bar) {
+    if (const auto map = scenes::current().as<MapBars>()) map->updateTop(bar);
+}
+
+}  // namespace
 
 std::optional<std::string> getAllianceInfo() {
     if (TbAllianceMember.AllianceId.empty()) return {};
     return TbAllianceMember.AllianceId;
 }
 
+bool judgeAllianceMember(const std::optional<std::string>& allianceId) {
+    return allianceId == TbAllianceMember.AllianceId;
+}
+
 void addAllianceMemberAtt(std::int64_t AllianceMembership::*field, std::int64_t amount) {
-    TbAllianceMember.*field += amount;
+    add(TbAllianceMember.*field, amount);
 }
 
 void addAllianceAtt(std::int64_t Alliance::*field, std::int64_t amount) {
-    TbAlliance.*field += amount;
+    add(TbAlliance.*field, amount);
+}
+
+bool checkIsApply(const std::string& allianceId) {
+    return std::ranges::count(TbAllianceApply.own, allianceId, &AllianceApplication::AllianceId) > 0;
+}
+
+void addApplication(const std::string& allianceId) {
+    TbAllianceApply.own.push_back({Role.RoleGuid, allianceId, serverClock::nowText()});
+}
+
+bool checkIsNeverJoin() {
+    return Role.JoinAllianceTime == 0;
+}
+
+void setJoinAllianceTime(int more) {
+    Role.JoinAllianceTime = logicMod::toInt(std::int64_t{Role.JoinAllianceTime} + more);
+}
+
+int getAllnSignNum() {
+    return IsSignInAlliance == 0 ? 1 : 0;
+}
+
+std::vector<std::string> getPositionName() {
+    return getSettingMod::getEnvCfg<std::vector<std::string>>("AllianceAuthTitle",
+                                                              {"盟主", "副盟主", "长老", "精英", "成员"});
+}
+
+std::optional<std::string> getPositionName(int authLv) {
+    auto title = nth(getPositionName(), authLv);
+    if (title.empty()) return {};
+    return title;
+}
+
+bool checkIsAuthLv(int authLv, const std::string& right) {
+    return getAllianceAuth(authLv).holds(right);
+}
+
+void quitAllianceDispose(const BuffMap& buffCache) {
+    TbAllianceMember.AllianceId.clear();
+    TbAllianceMember.TotalDonate = 0;
+    IsSignInAlliance = 0;
+    TbAllianceApply = {};
+    TbAllianceBuilding.clear();
+    friendDefendMod::setAllFriendDefendBack();
+    if (!buffCache.empty()) buffMod::updateBuffCache(buffCache);
+    leaveOverlayScene();
+}
+
+void leaveAllianceScene(const std::string& sceneName, const std::function<void()>& before) {
+    if (scenes::currentName() != sceneName) return;
+    if (before) before();
+    convertMod::goto_({.sceneName = "scene.homeMap.homeMapScene"});
+}
+
+void leaveOverlayScene() {
+    leaveAllianceScene();
+}
+
+void leaveOverlayScene(const std::string& overlayName, const std::function<void()>& then) {
+    if (scenes::overlayName() != overlayName) return;
+    scenes::hideOverlay(scenes::Effect::slideDown, 300ms);
+    if (then) then();
+}
+
+void updateAllianceMapTop() {
+    updateMapBar(MapBars::Bar::top);
+}
+
+void updateAllianceMapLeft() {
+    updateMapBar(MapBars::Bar::left);
+}
+
+bool getIsShieldDonate() {
+    return isShieldDonate;
+}
+
+Awards& shieldItemInList(Awards& list, const Awards& filter) {
+    std::erase_if(list, [&](const Award& award) {
+        return std::ranges::any_of(
+            filter, [&](const Award& hidden) { return hidden.Type == award.Type && hidden.Id == award.Id; });
+    });
+    return list;
 }
 
 }  // namespace allianceMod

@@ -1,51 +1,71 @@
 #pragma once
 
-#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "base/record.h"
+#include "game/alliance/model/allianceRecords.h"
+#include "game/role/model/buffRecords.h"
+#include "game/shop/model/goodsRecords.h"
 
-/// The player's place in the alliance.
-struct AllianceMembership {
-    std::string AllianceId;  ///< Empty while the player is in none.
-    int AuthLv = 0;          ///< 1 leader, 2 deputy, 3 elder, 4 elite, 5 member.
-    std::int64_t TotalDonate = 0;
-    std::int64_t Bill = 0;
-    std::vector<int> MysteryReward;
-    std::vector<int> DamageRecord;
-    std::string MysteryRefreshTime;
-    std::string JoinTime;
-    int TodayRefreshMarket = 0;
-};
-RECORD(AllianceMembership, AllianceId, AuthLv, TotalDonate, Bill, MysteryReward, DamageRecord, MysteryRefreshTime,
-       JoinTime, TodayRefreshMarket)
-
-struct Alliance {
-    std::string Name;
-    std::string ShortName;
-    int FlagId = 0;
-    int Stage = 0;
-    int Level = 0;
-    std::int64_t Exp = 0;
-    std::int64_t Bill = 0;
-    int ReOffTime = 0;  ///< How often the headquarters has been moved.
-    std::string LastReTime;
-};
-RECORD(Alliance, Name, ShortName, FlagId, Stage, Level, Exp, Bill, ReOffTime, LastReTime)
-
-namespace runtime::data {
-extern AllianceMembership TbAllianceMember;
-extern Alliance TbAlliance;
-}  // namespace runtime::data
-
+/// The player's standing in an alliance. Plain fields are read and written on `TbAllianceMember` and `TbAlliance`.
 namespace allianceMod {
 
-/// The id of the player's alliance; nothing while the player is in none.
+inline constexpr auto mapSceneName = "scene.allianceMap.allianceMapScene";
+inline constexpr auto unorganizedSceneName = "scene.alliance.unorganizedScene";
+
+/// The own alliance's id, and so the membership test.
 std::optional<std::string> getAllianceInfo();
 
+/// Whether that is the own alliance. Outside one, the own id counts as the empty text.
+bool judgeAllianceMember(const std::optional<std::string>& allianceId);
+
+/// `addAllianceMemberAtt(&AllianceMembership::TotalDonate, 5)`; the sum stops at the ends of its type.
 void addAllianceMemberAtt(std::int64_t AllianceMembership::*field, std::int64_t amount);
 void addAllianceAtt(std::int64_t Alliance::*field, std::int64_t amount);
+
+bool checkIsApply(const std::string& allianceId);
+/// Notes an application that the server has accepted.
+void addApplication(const std::string& allianceId);
+
+bool checkIsNeverJoin();
+void setJoinAllianceTime(int more = 1);
+/// 1 while today's sign-in at the alliance is open.
+int getAllnSignNum();
+
+/// The titles of the ranks from the leader down, or that of one rank.
+std::vector<std::string> getPositionName();
+std::optional<std::string> getPositionName(int authLv);
+/// `right` is a column of `TcAllianceAuth`, such as "AdmitApply".
+bool checkIsAuthLv(int authLv, const std::string& right);
+
+/// Clears the membership, sends the allied garrisons home and leaves the alliance map.
+void quitAllianceDispose(const BuffMap& buffCache = {});
+
+/// Goes to the home city, but only from that scene.
+void leaveAllianceScene(const std::string& sceneName = mapSceneName, const std::function<void()>& before = {});
+/// Leaves the alliance map.
+void leaveOverlayScene();
+/// Hides the overlay and calls `then`, but only when it is the one shown.
+void leaveOverlayScene(const std::string& overlayName, const std::function<void()>& then = {});
+
+/// A second base for the alliance map's scene.
+class MapBars {
+public:
+    enum class Bar { top = 1, left = 2 };
+
+    virtual ~MapBars() = default;
+    /// Asks for the alliance's summary again, and redraws the bar from it.
+    virtual void updateTop(Bar bar) = 0;
+};
+
+void updateAllianceMapTop();
+void updateAllianceMapLeft();
+
+/// Whether award displays leave out alliance contribution.
+bool getIsShieldDonate();
+/// Removes the awards that equal an entry of the filter in type and id.
+Awards& shieldItemInList(Awards& list, const Awards& filter = {{.Type = enums::goodsType::DONATE}});
 
 }  // namespace allianceMod

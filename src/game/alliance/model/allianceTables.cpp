@@ -15,6 +15,9 @@ namespace getSetting {
 DesignTable<AllianceAuthRow> TcAllianceAuth{"TcAllianceAuth"};
 DesignTable<AllianceDonateRow> TcAllianceDonate{"TcAllianceDonate"};
 DesignTable<AllianceFlagRow> TcAllianceFlag{"TcAllianceFlag"};
+DesignTable<AllianceGoalRow> TcAllianceGoal{"TcAllianceGoal"};
+DesignTable<AllianceLevelRow> TcAllianceLevel{"TcAllianceLevel"};
+DesignTable<AllianceStageRow> TcAllianceStage{"TcAllianceStage"};
 DesignTable<AllianceTechRow> TcAllianceTech{"TcAllianceTech"};
 DesignTable<AllianceTechLevelRow> TcAllianceTechLevel{"TcAllianceTechLevel"};
 DesignTable<AllianceTextRow> TcAllianceText{"TcAllianceText"};

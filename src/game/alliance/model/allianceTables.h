@@ -16,6 +16,29 @@ struct AllianceAuthRow {
 };
 void fromValue(const Value& value, AllianceAuthRow& row);
 
+struct AllianceLevelRow {
+    int Level = 0;
+    int MemberNum = 0;
+    int GetDailyTaskLevel = 0;  ///< The highest level of the alliance's daily tasks.
+    int UpgradeNeedStage = 0;   ///< The stage that the next level asks for.
+};
+RECORD(AllianceLevelRow, Level, MemberNum, GetDailyTaskLevel, UpgradeNeedStage)
+
+struct AllianceStageRow {
+    int Stage = 0;
+    std::string Name = "中立盟";
+    int UpgradeNeedLevel = 0;  ///< The level that the next stage asks for.
+};
+RECORD(AllianceStageRow, Stage, Name, UpgradeNeedLevel)
+
+/// Row n is goal n.
+struct AllianceGoalRow {
+    int Id = 0;
+    int Stage = 0;
+    std::string Desc;
+};
+RECORD(AllianceGoalRow, Id, Stage, Desc)
+
 /// What a donation asks and gives after `DonateTime` earlier ones of the day.
 struct AllianceDonateRow {
     int Id = 0;
@@ -62,9 +85,10 @@ struct AllianceTechLevelRow {
     std::int64_t UpgradeExp = 0;  ///< What it takes to get here from the level below.
     AllianceLevelCondition UnlockCond;
     int BuffType = 1;  ///< 1: `BuffValue` is in the technology's unit; more: it is a percentage.
+    std::string BuffName;
     double BuffValue = 0;
 };
-RECORD(AllianceTechLevelRow, Id, TechId, Level, UpgradeExp, UnlockCond, BuffType, BuffValue)
+RECORD(AllianceTechLevelRow, Id, TechId, Level, UpgradeExp, UnlockCond, BuffType, BuffName, BuffValue)
 
 /// A membership event.
 struct AllianceTextRow {
@@ -84,13 +108,17 @@ struct MysteryChapterRow {
     int ImgId = 0;
     std::int64_t InitArmyNum = 0;
     int DonateLimit = 0;  ///< The contribution that opens the chapter's chest.
+    int Rank = 0;
 };
-RECORD(MysteryChapterRow, Id, Section, Name, Level, Boss, ImgId, InitArmyNum, DonateLimit)
+RECORD(MysteryChapterRow, Id, Section, Name, Level, Boss, ImgId, InitArmyNum, DonateLimit, Rank)
 
 namespace getSetting {
 extern DesignTable<AllianceAuthRow> TcAllianceAuth;
 extern DesignTable<AllianceDonateRow> TcAllianceDonate;
 extern DesignTable<AllianceFlagRow> TcAllianceFlag;
+extern DesignTable<AllianceGoalRow> TcAllianceGoal;
+extern DesignTable<AllianceLevelRow> TcAllianceLevel;
+extern DesignTable<AllianceStageRow> TcAllianceStage;
 extern DesignTable<AllianceTechRow> TcAllianceTech;
 extern DesignTable<AllianceTechLevelRow> TcAllianceTechLevel;
 extern DesignTable<AllianceTextRow> TcAllianceText;

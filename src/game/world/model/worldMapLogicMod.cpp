@@ -16,6 +16,18 @@ void removePoint(int, int) {
     notBuilt("worldMapLogicMod.removePoint");
 }
 
+void addNewPointData(const Value&) {
+    notBuilt("worldMapLogicMod.addNewPointData");
+}
+
+void addMapElement(int, int, bool) {
+    notBuilt("worldMapLogicMod.addMapElement");
+}
+
+void addNewOtherMarchData(const IncomingMarch&) {
+    notBuilt("worldMapLogicMod.addNewOtherMarchData");
+}
+
 void setPosOnFire(int, int, bool) {
     notBuilt("worldMapLogicMod.setPosOnFire");
 }

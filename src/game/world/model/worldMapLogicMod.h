@@ -1,5 +1,9 @@
 #pragma once
 
+#include "base/value.h"
+
+struct IncomingMarch;
+
 /// How the rest of the client touches the world map. A change does nothing unless the map is the current scene.
 namespace worldMapLogicMod {
 
@@ -7,6 +11,12 @@ namespace worldMapLogicMod {
 void updateMapElement();
 void gotoPosition(int x, int y, bool animate = false);
 void removePoint(int x, int y);
+
+/// Merges points, grouped as in the reply of an area fetch, into those known.
+void addNewPointData(const Value& pointGroups);
+/// Draws the known point of that tile.
+void addMapElement(int x, int y, bool showEffect = false);
+void addNewOtherMarchData(const IncomingMarch& march);
 
 void setPosOnFire(int x, int y, bool on);
 void setPosOnSmoke(int x, int y);

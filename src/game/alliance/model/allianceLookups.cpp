@@ -1,0 +1,107 @@
+#include "game/alliance/model/allianceLookups.h"
+
+#include <algorithm>
+
+#include "core/tables/getSettingMod.h"
+
+namespace allianceMod {
+namespace {
+
+using namespace getSetting;
+using getSettingMod::getEnvCfg;
+
+template <class RowType>
+const RowType& rowOrDefaults(const DesignTable<RowType>& table, int RowType::*key, int value) {
+    static const RowType defaults{};
+    const auto row = table.find(key, value);
+    return row ? *row : defaults;
+}
+
+}  // namespace
+
+const AllianceAuthRow& getAllianceAuth(int authLv) {
+    return rowOrDefaults(TcAllianceAuth, &AllianceAuthRow::AuthLv, authLv);
+}
+
+const AllianceLevelRow& getAllianceLevel(int level) {
+    return rowOrDefaults(TcAllianceLevel, &AllianceLevelRow::Level, level);
+}
+
+std::optional<int> getSingleAllianceLevel(int level, int n) {
+    const auto row = TcAllianceLevel.find(&AllianceLevelRow::Level, level);
+    if (!row) return {};
+    using Values = std::vector<std::optional<int>>;
+    return nth(Values{row->Level, row->MemberNum, row->GetDailyTaskLevel, row->UpgradeNeedStage}, n);
+}
+
+const AllianceStageRow& getAllianceStage(int stage) {
+    return rowOrDefaults(TcAllianceStage, &AllianceStageRow::Stage, stage);
+}
+
+const AllianceGoalRow& getAllianceGoal(int id) {
+    return rowOrDefaults(TcAllianceGoal, &AllianceGoalRow::Id, id);
+}
+
+std::vector<Ref<const AllianceGoalRow>> getAllianceGoalStage(int stage) {
+    return TcAllianceGoal.findAll(&AllianceGoalRow::Stage, stage);
+}
+
+std::optional<int> getAllianceGoalIndex(int goalId) {
+    const auto row = TcAllianceGoal.at(goalId);
+    int place = 0;
+    for (const auto goal : getAllianceGoalStage(row ? row->Stage : 1)) {
+        ++place;
+        if (goal->Id == goalId) return place;
+    }
+    return {};
+}
+
+const std::vector<AllianceTechRow>& getAllianceTech() {
+    return TcAllianceTech.rows();
+}
+
+const AllianceTechRow& getAllianceTech(int id) {
+    return rowOrDefaults(TcAllianceTech, &AllianceTechRow::Id, id);
+}
+
+Ref<const AllianceTechLevelRow> getTcAllianceTechLevel(int techId, std::optional<int> level) {
+    return TcAllianceTechLevel.findIf(
+        [=](const AllianceTechLevelRow& row) { return row.TechId == techId && (!level || row.Level == *level); });
+}
+
+const AllianceDonateRow& getAllianceDonate(int donateTime) {
+    return rowOrDefaults(TcAllianceDonate, &AllianceDonateRow::DonateTime, donateTime);
+}
+
+const ActiveSkillRow& getAllianceSkill(int id) {
+    return rowOrDefaults(TcAllianceSkill, &ActiveSkillRow::Id, id);
+}
+
+std::optional<std::vector<int>> getAllianceSkillId(int stage) {
+    const auto row = TcAllianceSkillStage.find(&AllianceSkillStageRow::Stage, stage);
+    if (!row) return {};
+    return row->TalentIdList;
+}
+
+Ref<const AllianceTextRow> getAllianceText(int id) {
+    return TcAllianceText.find(&AllianceTextRow::Id, id);
+}
+
+int getFlagPrice(int flagId) {
+    return rowOrDefaults(TcAllianceFlag, &AllianceFlagRow::FlagId, flagId).FlagPrice;
+}
+
+std::vector<int> getFlagIdTable() {
+    const int defaultFlag = getEnvCfg("AllianceDefaultFlagId", 1);
+    std::vector<int> ids;
+    for (const auto& row : TcAllianceFlag) {
+        if (row.FlagId != defaultFlag) ids.push_back(row.FlagId);
+    }
+    return ids;
+}
+
+int getStorehouseRackNum(int extendCount) {
+    return getEnvCfg("InitialRackNum", 0) + getEnvCfg("ExtendRackAddNum", 0) * extendCount;
+}
+
+}  // namespace allianceMod

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/alliance/model/allianceTables.h"
+#include "game/role/model/activeSkillTables.h"
+
+/// Look-ups in the alliance's design tables. Those that give a reference give a row of defaults for an unknown key.
+namespace allianceMod {
+
+const AllianceAuthRow& getAllianceAuth(int authLv);
+const AllianceLevelRow& getAllianceLevel(int level);
+/// The level row's n-th value, from 1, in the order of its columns.
+std::optional<int> getSingleAllianceLevel(int level, int n);
+const AllianceStageRow& getAllianceStage(int stage);
+
+const AllianceGoalRow& getAllianceGoal(int id);
+std::vector<Ref<const AllianceGoalRow>> getAllianceGoalStage(int stage);
+/// The goal's place among those of its stage, from 1.
+std::optional<int> getAllianceGoalIndex(int goalId);
+
+const std::vector<AllianceTechRow>& getAllianceTech();
+const AllianceTechRow& getAllianceTech(int id);
+/// Without a level, the technology's first row.
+Ref<const AllianceTechLevelRow> getTcAllianceTechLevel(int techId, std::optional<int> level = {});
+const AllianceDonateRow& getAllianceDonate(int donateTime);
+
+const ActiveSkillRow& getAllianceSkill(int id);
+std::optional<std::vector<int>> getAllianceSkillId(int stage);
+
+Ref<const AllianceTextRow> getAllianceText(int id);
+
+int getFlagPrice(int flagId);
+/// The flags on offer: all but the one that every alliance starts with.
+std::vector<int> getFlagIdTable();
+
+int getStorehouseRackNum(int extendCount);
+
+}  // namespace allianceMod

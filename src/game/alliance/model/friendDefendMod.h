@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/world/model/marchRecords.h"
+
+/// The allied troops stationed in the own city: the entries of `TbFriendFight` whose status is `DEFEND`.
+namespace friendDefendMod {
+
+Rows<IncomingMarch> getInDefendFight();
+/// The strongest first.
+Rows<IncomingMarch> getSortInDefendFight();
+Row<IncomingMarch> getDefendFgihtById(const std::string& id);
+std::int64_t getDefendFgihtPower(const IncomingMarch& garrison);
+std::int64_t getSelfDenfendNumLimit();
+
+/// Removes the allied march, whatever its status.
+void removeDefendFight(const std::string& id);
+
+/// Turns every garrison into a march home that takes as long as its way here. Nothing is sent.
+void setAllFriendDefendBack();
+
+}  // namespace friendDefendMod

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/display.h"
+
+/// Takes the player to a building, a scene or a point of the world map.
+namespace convertMod {
+
+/// The first of `position`, `sceneName`, `pos` and `absolutePos` that is given decides where it leads.
+struct Navigation {
+    std::optional<int> position;
+    std::optional<int> buildingType;
+    std::string sceneName;
+    bool overlay = false;
+    std::optional<int> tabId;
+    /// A scroll position of the home map.
+    std::optional<Point> pos;
+    /// Where the finger points in the current scene.
+    std::optional<Point> absolutePos;
+    Millis delay{};
+    /// When a `pos` navigation has finished scrolling.
+    std::function<void()> listener;
+};
+
+void goto_(const Navigation& request);
+void gotoWorldMapPos(int x, int y, bool openInfo = false, std::function<void()> callback = {});
+void gotoAllnHeadquarters();
+
+struct SkipPosOptions {
+    Group parent;
+    /// The tile.
+    int x = 0;
+    int y = 0;
+    double fontSize = 24;
+    int colorId1 = 6;
+    int colorId2 = 11;
+    /// A plain text in this colour instead of an outlined one.
+    std::optional<int> textColorId;
+    /// 1 "X:123 Y:45", 2 "123, 45", 3 "123. 45".
+    int style = 1;
+    bool isNotSkip = false;
+    /// Acts on a tap instead of a touch.
+    bool isNotTouch = false;
+    /// Before the navigation.
+    std::function<void()> listener;
+};
+
+/// An underlined link to a tile, with its top left corner at its origin.
+Group createSkipPos(const SkipPosOptions& options);
+
+}  // namespace convertMod

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/net/netProtocol.h"
+#include "game/mail/model/chatRecords.h"
+
+/// The chat channels, which the client polls. Callbacks run on success only; the expedition channel and a sent line
+/// show a refusal, and the others fail in silence.
+namespace chatMod {
+
+using netProtocol::Callback;
+
+/// False, with a popup that says why, when the line may not be sent. The reply holds all that followed `lastMsg`.
+bool sendMessage(ChatChannel channel, std::string_view typed, std::int64_t lastMsg, Callback<ChatPage> callback);
+
+/// The first page.
+void getMessage(ChatChannel channel, Callback<ChatPage> callback);
+void getNewestMessage(ChatChannel channel, std::int64_t lastMsg, Callback<ChatPage> callback);
+void getPreMessage(ChatChannel channel, std::int64_t firstMsg, Callback<ChatMessages> callback);
+
+void sendReport(ChatChannel channel, std::int64_t reportId, enums::reportType reportType, Callback<Reply> callback);
+
+/// For the HUD's ticker, which shows the first message.
+void getNewShowMessage(Callback<ChatMessages> callback);
+
+}  // namespace chatMod

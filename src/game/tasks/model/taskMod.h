@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+
+#include "core/net/reply.h"
+#include "game/shop/model/goodsRecords.h"
+#include "game/tasks/model/taskRecords.h"
+#include "game/tasks/model/taskTables.h"
+
+/// Claims of task awards, and the counts behind the red balls.
+namespace taskMod {
+
+inline constexpr auto missionSceneName = "scene.mission.missionScene";
+
+struct ClaimReply : Reply {
+    Awards AwardList;
+    Rows<TaskRecord> NewTaskList;
+};
+RECORD(ClaimReply, AwardList, NewTaskList)
+
+struct Claim {
+    /// The record's.
+    std::string id;
+    /// For the daily kind: claims the bonus of this row instead of a task.
+    std::optional<int> row;
+    /// After the awards have been shown and credited.
+    std::function<void(const ClaimReply&)> listener;
+    /// For the home kind: when the player closes the award chest.
+    std::function<void()> closeListener;
+};
+
+void submitTask(enums::taskBusinessType kind, const Claim& claim);
+
+struct DailyCounts {
+    int total = 0;
+    std::array<int, dailyTaskRows> byRow{};
+};
+
+/// These count what can be claimed; the last is the sum of the others.
+int getHomeTaskFinisNum();
+DailyCounts getDailyTaskFinishNum();
+int getAchievementFinishNum();
+int getFinishTaskNum();
+
+int getDailyTaskAwardStat(int row);
+int getDailyTaskRowCompleteNeedNum(int row);
+/// The row's tasks that are achieved or claimed.
+int getDailyTaskRowCompleteNum(int row);
+
+/// Empty for a kind whose tasks the client does not keep, and for an unknown task.
+Ref<const TaskRow> getTaskCfg(enums::taskBusinessType kind, const TaskRecord& task);
+
+/// The type of resource building that the recommended task asks to be built.
+std::optional<int> judgeResBuildingTask();
+
+}  // namespace taskMod
