@@ -5,6 +5,7 @@
 #include "platform/folders.h"
 #include "platform/render/batch.h"
 #include "platform/render/pictureFile.h"
+#include "platform/textureMemory.h"
 
 namespace display {
 namespace {
@@ -45,6 +46,13 @@ void Texture::releaseUnused() {
         const auto& texture = entry.second;
         return texture.pointer().use_count() == 1 && deviceClock::uptime() - texture->lastUsed_ > keptUnused;
     });
+}
+
+std::size_t textureBytes() {
+    constexpr std::size_t bytesPerPixel = 4;
+    std::size_t bytes = 0;
+    for (const auto& [key, texture] : library().textures) bytes += bytesPerPixel * texture->width() * texture->height();
+    return bytes;
 }
 
 void Texture::unloadAll() {

@@ -5,9 +5,12 @@
 
 #include "base/fault.h"
 #include "platform/clock.h"
+#include "platform/tweenWatch.h"
 
 namespace tween {
 namespace {
+
+std::function<void()> emptyTagListener;
 
 using display::DisplayObject;
 
@@ -166,7 +169,12 @@ void cancel(const Object& object) {
     forObject(object, end);
 }
 
+void setEmptyTagListener(std::function<void()> listener) {
+    emptyTagListener = std::move(listener);
+}
+
 void cancelTag(std::string_view tag) {
+    if (tag.empty() && emptyTagListener) emptyTagListener();
     forTag(tag, end);
 }
 

@@ -1,0 +1,44 @@
+#include "game/login/model/modManager.h"
+
+#include "base/fault.h"
+#include "game/login/model/playTimeMod.h"
+#include "game/login/model/timeUpdateMod.h"
+#include "game/role/model/fightPowerMod.h"
+#include "ui/media/spineMod.h"
+#include "ui/widgets/noticeMod.h"
+#include "ui/widgets/sceneChange.h"
+
+namespace modManager {
+
+void init() {
+    fightPowerMod::init();
+
+    notBuilt("levelMod.init");
+
+    notBuilt("taskMod.init");
+
+    timeUpdateMod::init();
+
+    notBuilt("achievementMod.init");
+
+    notBuilt("trialsMod.removeTrialsFight");
+    notBuilt("trialsMod.cleanShowLostInfo");
+
+    notBuilt("crossServerMod.init");
+    notBuilt("cfgTransMod.init");
+
+    playTimeMod::savePlayTime(playTimeMod::Stamp::beginning);
+}
+
+void clean() {
+    noticeMod::clean();
+
+    notBuilt("guideMod.clean");
+
+    spineMod::clean();
+    gameUiMod::cleanChangeEffect();
+
+    notBuilt("localDungeonMod.cleanCfg");
+}
+
+}  // namespace modManager

@@ -1,0 +1,57 @@
+#include "game/login/model/replyHooks.h"
+
+#include "base/fault.h"
+#include "base/record.h"
+#include "game/role/model/activateSkillMod.h"
+#include "game/role/model/buffMod.h"
+#include "game/role/model/fightPowerMod.h"
+#include "game/rules/roleRtUtils.h"
+
+namespace replyHooks {
+namespace {
+
+struct CommonFields {
+    std::optional<int> CurrentPower;
+    std::vector<std::int64_t> ResourceValue;
+    std::vector<std::int64_t> SafeResource;
+    std::optional<BuffMap> BuffCache;
+    int BuffCacheRewrite = 0;
+    std::optional<StatusMap> StatusCache;
+    std::optional<SkillUpdate> NewSkill;
+};
+RECORD(CommonFields, CurrentPower, ResourceValue, SafeResource, BuffCache, BuffCacheRewrite, StatusCache, NewSkill)
+
+}  // namespace
+
+std::any takeSnapshot(const Exchange&) {
+    notBuilt("taskMod.getOtherData");
+    return {};
+}
+
+void applyCommonFields(const Value& reply) {
+    const auto fields = record::read<CommonFields>(reply);
+    rtUtils::role::updateRolePower(fields.CurrentPower);
+    rtUtils::role::resetAllResNum(fields.ResourceValue);
+    rtUtils::role::resetSafeResNum(fields.SafeResource);
+    if (fields.BuffCache) buffMod::updateBuffCache(*fields.BuffCache, fields.BuffCacheRewrite == 1);
+    if (fields.StatusCache) buffMod::updateStatusCache(*fields.StatusCache);
+    if (fields.NewSkill) activateSkillMod::updateSkillList(*fields.NewSkill);
+}
+
+void afterReply(const Exchange& exchange) {
+    notBuilt("taskMod.activate");
+    notBuilt("achievementMod.activate");
+
+    notBuilt("levelMod.activate");
+
+    fightPowerMod::updateFightPower(exchange.actionId);
+
+    notBuilt("guideMod.stepComplete");
+}
+
+void afterPush(int, const Value&) {
+    notBuilt("taskMod.activate");
+    notBuilt("achievementMod.activate");
+}
+
+}  // namespace replyHooks

@@ -1,0 +1,154 @@
+#include "core/event/events.h"
+#include "core/groupUpdateTask.h"
+#include "core/net/dataNetMod.h"
+#include "core/net/netProtocol.h"
+#include "core/runtime/serverClock.h"
+#include "tests/core/coreTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class RequestRoad : public CoreTest {
+protected:
+    struct Sent {
+        Value data;
+        netModule::Listener listener;
+    };
+
+    void SetUp() override {
+        CoreTest::SetUp();
+        buildSettings().BUILDVER = false;
+        runtime::data::Role.RoleGuid = "r7";
+        netModule::setTransport([this](const Value& data, auto listener) { sent.push_back({data, listener}); });
+        hooks.prompt = [this](const std::string& text) { steps.push_back(text); };
+        hooks.applyCommonFields = [this](const Value&) { steps.push_back("fields"); };
+        hooks.afterReply = [this](const Exchange&) { steps.push_back("hooks"); };
+        hooks.offerRelogin = [this] { steps.push_back("relogin"); };
+        hooks.offerReconnect = [this](std::function<void()> action) { retry = std::move(action); };
+    }
+
+    void request(int actionId, Value params = {}) {
+        netProtocol::request(
+            actionId, std::move(params), [this](const Reply&) { steps.push_back("success"); }, {},
+            [this] { steps.push_back("unanswered"); });
+    }
+
+    void answer(const netModule::Completion& completion) {
+        const auto listener = sent.back().listener;
+        listener(completion);
+    }
+
+    std::vector<Sent> sent;
+    std::vector<std::string> steps;
+    std::function<void()> retry;
+};
+
+TEST_F(RequestRoad, TreatsEachStatusInItsWay) {
+    const std::tuple<int, const char*, std::vector<std::string>> cases[] = {
+        {10104, R"({"Stat": 0})", {"success", "fields", "hooks"}},
+        {10104, R"({"Stat": 3, "Info": "no"})", {"no", "fields", "hooks"}},
+        {10104, R"({"Stat": "999", "Info": "no"})", {"no", "fields", "hooks"}},
+        {10104, R"({"Info": "no"})", {"no", "fields", "hooks"}},
+        {10104, R"({"Stat": 999})", {"unanswered"}},
+        {10104, R"({"Stat": "10002"})", {"relogin"}},
+        {10104, "<html>", {"relogin"}},
+        {10050, R"({"Stat": 0})", {"success"}},
+    };
+    for (const auto& [actionId, body, expected] : cases) {
+        steps.clear();
+        request(actionId);
+        answer({.response = body});
+        EXPECT_EQ(steps, expected) << body;
+    }
+}
+
+TEST_F(RequestRoad, RetriesTheSameDataUnlessTheActionIsSilent) {
+    request(12214);
+    answer({.isError = true});
+    EXPECT_FALSE(retry);
+
+    runtime::sessionId = "s1";
+    request(10104, {{"Position", 105}});
+    answer({.isError = true});
+    retry();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[2].data, parse(R"({"actionId": 10104, "Position": 105, "Rid": "r7", "Sid": "s1"})"));
+}
+
+TEST_F(RequestRoad, DropsTheRepliesOfAnEarlierLogin) {
+    request(10104);
+    ++LOGINCOUNT;
+    answer({.response = R"({"Stat": 0})"});
+    EXPECT_THAT(steps, IsEmpty());
+}
+
+TEST_F(RequestRoad, SendsOnlyTheNewestWaitingAreaFetch) {
+    for (int x = 1; x <= 3; ++x) request(10701, {{"X", x}});
+    engine::stepFor(2900ms);
+    EXPECT_EQ(sent.size(), 1u);
+    engine::stepFor(200ms);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].data["X"], Value(3));
+
+    answer({.response = R"({"Stat": 0})"});
+    request(10701);
+    ASSERT_EQ(sent.size(), 3u);
+    answer({.response = R"({"Stat": 0})"});
+}
+
+TEST_F(RequestRoad, TheClockSynchronisesOnceAMinuteEvenAfterADroppedRequest) {
+    runtime::SysTime = "2016-07-24 10:48:30";
+    runtime::alreadyLogin = true;
+    groupUpdateTask::start();
+    engine::stepFor(1100ms);
+    ASSERT_EQ(sent.size(), 1u);
+    answer({.response = R"({"Stat": 999})"});
+
+    engine::stepFor(59s);
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_THAT(serverClock::nowText(), testing::AnyOf("2016-07-24 10:49:29", "2016-07-24 10:49:30"));
+    engine::stepFor(3s);
+    EXPECT_EQ(sent.size(), 2u);
+    groupUpdateTask::resetSyncAskStatus();
+}
+
+using UpdateTask = CoreTest;
+
+TEST_F(UpdateTask, RefreshesEachElementAtItsIntervalUntilItIsRemoved) {
+    groupUpdateTask::start();
+    const auto element = display::newGroup();
+    int fast = 0;
+    int slow = 0;
+    groupUpdateTask::registerNewUiElement({.ui = element, .updateElement = [&] { ++fast; }});
+    groupUpdateTask::registerNewUiElement({.ui = element, .updateElement = [&] { ++slow; }, .interval = 5s});
+    engine::stepFor(10500ms);
+    element->removeSelf();
+    engine::stepFor(5s);
+    EXPECT_EQ(fast, 10);
+    EXPECT_EQ(slow, 2);
+}
+
+using EventHub = CoreTest;
+
+TEST_F(EventHub, CallsOnlyTheListenersThatAreStillThere) {
+    using namespace eventManager;
+    std::vector<int> heard;
+    const auto screen = display::newGroup();
+    Listener later;
+    addEventListener(events::buildingLvUp, noOwner, [&] { removeEventListener(later); });
+    later = addEventListener(events::buildingLvUp, noOwner, [&] { heard.push_back(-1); });
+    addEventListener(events::buildingLvUp, screen, [&](const events::AtPosition& at) { heard.push_back(at.position); });
+    addEventListener(events::petCall, noOwner, [&] { heard.push_back(-2); });
+
+    dispatchEvent(events::buildingLvUp, {105});
+    screen->removeSelf();
+    dispatchEvent(events::buildingLvUp, {106});
+    clean();
+    dispatchEvent(events::petCall);
+    EXPECT_THAT(heard, ElementsAre(105));
+    EXPECT_THROW(addEventListener(Event<>{"buildingLevelUp"}, noOwner, [] {}), std::invalid_argument);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "base/base64.h"
+#include "base/rc4.h"
+#include "core/common/localFiles.h"
+#include "core/storage/gLocalConfig.h"
+#include "core/storage/security.h"
+#include "core/storage/storageMod.h"
+#include "core/updater/patchCache.h"
+#include "core/updater/patchCodec.h"
+#include "tests/core/coreTest.h"
+
+namespace {
+
+using Status = storageMod::ReadResult::Status;
+using Storage = CoreTest;
+using folders::document;
+
+TEST_F(Storage, ScrambledWordsComeBack) {
+    EXPECT_EQ(security::Decrypt(security::Encrypt("江 hu!")), "江 hu!");
+    // Offsets 10 and 20, then 7 * 'A' + 10 and 11 * 'B' + 20.
+    EXPECT_EQ(security::Decrypt("21022034653746"), "AB");
+    EXPECT_EQ(security::Decrypt("210220"), "");
+}
+
+TEST_F(Storage, AnEditedFileIsRefusedAndDeletedOnConfirmation) {
+    std::function<void()> confirm;
+    hooks.warnOfDamagedFile = [&](std::function<void()> action) { confirm = std::move(action); };
+    storageMod::saveFile("a", {{"n", 1}});
+    files::write(document("a"), R"({"n":2})");
+    EXPECT_EQ(storageMod::readFile("a").status, Status::damaged);
+    confirm();
+    EXPECT_THAT(files::list(documents), testing::IsEmpty());
+}
+
+TEST_F(Storage, ASaveInterruptedAtAnyStepReadsAsOldOrNew) {
+    const std::string newText = R"({"n":2})";
+    const std::pair<const char*, int> digestWrittenFor[] = {{"nothing", 1}, {"a.staged", 2}, {"a", 2}};
+    for (const auto& [name, expected] : digestWrittenFor) {
+        storageMod::saveFile("a", {{"n", 1}});
+        files::write(document("a.staged"), newText);
+        storageMod::createHashFile(name, newText);
+        EXPECT_EQ(storageMod::readFile("a").value["n"], Value(expected)) << name;
+        EXPECT_FALSE(files::exists(document("a.staged")));
+    }
+}
+
+TEST_F(Storage, DownloadedTablesAndTheirVersionLastOrGoTogether) {
+    ASSERT_TRUE(gLocalConfig::init());
+    gLocalConfig::updataSetting(parse(R"({"TcA": [1], "TcB": [2]})"));
+    gLocalConfig::updataSetting(parse(R"({"TcA": [3]})"));
+    gLocalConfig::data.DataVersion = 7;
+    gLocalConfig::save();
+
+    getSettingMod::unloadAll();
+    ASSERT_TRUE(gLocalConfig::init());
+    EXPECT_EQ(gLocalConfig::data.DataVersion, 7);
+    EXPECT_EQ(*getSettingMod::getTable("TcA"), parse("[3]"));
+    EXPECT_EQ(*getSettingMod::getTable("TcB"), parse("[2]"));
+
+    files::remove(document("dataConfigFile.data"));
+    ASSERT_TRUE(gLocalConfig::init());
+    EXPECT_EQ(gLocalConfig::data.DataVersion, 1);
+}
+
+TEST_F(Storage, APlainFileReadsBackInTheSimulator) {
+    files::write(document("plain"), R"({"n":1})");
+    runtime::isLocalDataPlaintext = true;
+    EXPECT_EQ(common::readJsonFile("plain"), parse(R"({"n":1})"));
+    runtime::isLocalDataPlaintext = false;
+}
+
+using PatchCache = CoreTest;
+
+TEST_F(PatchCache, TakesOnlyAListOfTheRightShapeWithSafeNames) {
+    EXPECT_TRUE(patchCache::parseList(R"({"version": 1.8, "minVersion": 1, "res": [{"name": "YQ=="}]})"));
+    for (const char* list : {"[]", R"({"version": 1.8, "res": []})", R"({"version": 1.8, "minVersion": 1, "res": [3]})",
+                             R"({"version": 1.8, "minVersion": 1, "res": [{"name": "../../ab"}]})",
+                             R"({"version": 1.8, "minVersion": 1, "res": [{"name": "cfg"}]})"}) {
+        EXPECT_FALSE(patchCache::parseList(list)) << list;
+    }
+}
+
+TEST_F(PatchCache, AppliesOnlyIntactFilesByTheirKind) {
+    using namespace patchCodec;
+    PatchSet patches;
+    const auto apply = [&](const char* plainName, const std::string& bytes, const std::string& info = "") {
+        files::write(cachePath(encodeName(plainName)), bytes);
+        const auto imgInfo = urlBase64::encode(rc4::crypt(contentKey(), info));
+        return patchCache::applyIfIntact({encodeName(plainName), digest(bytes), imgInfo}, patches);
+    };
+    EXPECT_TRUE(apply("config.a.b.lua", rc4::crypt(contentKey(), "return 1")));
+    EXPECT_TRUE(apply("TcBuilding.json", rc4::crypt(contentKey(), "{}")));
+    EXPECT_TRUE(apply("x.png", "png", R"({"packFlag": "pack", "packName": "box", "index": 2, "name": "x"})"));
+    EXPECT_FALSE(patchCache::applyIfIntact({encodeName("x.png"), ""}, patches));
+    EXPECT_EQ(patches.script["config.a.b"], "return 1");
+    EXPECT_EQ(patches.config["TcBuilding"], "{}");
+
+    loaderMod::setPatchFiles(patches);
+    EXPECT_EQ(loaderMod::imageLoader("x", "box", 2), cachePath(encodeName("x.png")));
+    EXPECT_FALSE(loaderMod::imageLoader("x", "box", 1));
+}
+
+TEST_F(PatchCache, ADamagedRecordKeepsTheFilesAndANewerBuildDeletesThem) {
+    const auto file = patchCodec::cachePath("YQ==");
+    files::write(file, "patch");
+    patchCache::saveLevel(1.9);
+    EXPECT_EQ(patchCache::loadLevel(), 1.9);
+
+    files::write(patchCodec::cachePath("ch"), "edited");
+    EXPECT_EQ(patchCache::loadLevel(), 1.7);
+    EXPECT_TRUE(files::exists(file));
+
+    buildSettings().UPDATERVERSION = 2;
+    EXPECT_EQ(patchCache::loadLevel(), 2);
+    EXPECT_FALSE(files::exists(file));
+}
+
+}  // namespace

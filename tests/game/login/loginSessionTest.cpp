@@ -1,0 +1,69 @@
+#include "game/account/model/sdkConfClass.h"
+#include "game/login/model/loginMod.h"
+#include "game/login/model/playTimeMod.h"
+#include "game/shop/model/goodsRecords.h"
+#include "game/world/model/marchRecords.h"
+#include "tests/core/coreTest.h"
+
+namespace {
+
+using namespace runtime::data;
+
+class LoginSession : public CoreTest {
+protected:
+    void TearDown() override {
+        loginMod::handleLogout();
+        CoreTest::TearDown();
+    }
+
+    static void logIn(const char* roleId, std::string_view roleData) {
+        loginMod::handleLogout();
+        loginMod::handleLogin({{"Rid", roleId}, {"RoleData", parse(roleData)}});
+    }
+};
+
+TEST_F(LoginSession, OnlyTheSameRoleKeepsTablesThatAReplyLacks) {
+    logIn("a", R"({"TbRole": {"Wood": 1, "Iron": 2}, "TbRoleDynamicData": {"Wood": 3}, "TbItemData": [{"Id": "i"}],
+                   "UnreadReportNum": 4, "UnverifyOrderNum": 5})");
+    EXPECT_EQ(Role.Wood, 3);
+    EXPECT_EQ(Role.Iron, 2);
+
+    logIn("a", R"({"TbItemData": false, "UnreadReportNum": 0})");
+    EXPECT_EQ(TbItem.size(), 1u);
+    EXPECT_EQ(runtime::ui.unreadReportNum, 0);
+    EXPECT_EQ(UnverifyOrderNum, 0);
+
+    logIn("b", R"({"TbRole": {"Wood": 9}})");
+    EXPECT_EQ(Role.RoleGuid, "b");
+    EXPECT_EQ(Role.Iron, 0);
+    EXPECT_TRUE(TbItem.empty());
+}
+
+TEST_F(LoginSession, SpiesJoinTheMarchesOnce) {
+    for (int login = 0; login < 2; ++login)
+        logIn("a", R"({"TbSpyRecord": [{"Id": "s", "X": 3, "Y": 4, "Status": 7}]})");
+    ASSERT_EQ(TbFightRecord.size(), 1u);
+    EXPECT_EQ(TbFightRecord[0]->TargetY, 4);
+    EXPECT_EQ(TbFightRecord[0]->Status, enums::fightStatus::GO_SPY);
+}
+
+TEST_F(LoginSession, PlayTimeIsTheLastEndedStretchOfTheAccount) {
+    using namespace playTimeMod;
+    create();
+    sdkConfClass::setSID("1");
+    sdkConfClass::setUID("first");
+    savePlayTime(Stamp::beginning);
+    deviceClock::skip(90s);
+    sdkConfClass::setUID("second");
+    savePlayTime(Stamp::end, true);
+    EXPECT_EQ(getPlayTime(), 0);
+    sdkConfClass::setUID("first");
+    EXPECT_EQ(getPlayTime(), 90);
+
+    deviceClock::skip(10s);
+    savePlayTime(Stamp::beginning);
+    EXPECT_EQ(getPlayTime(), 0);
+    sdkConfClass::setUID("");
+}
+
+}  // namespace
