@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/fault.h"
 #include "core/enums/world.h"
 #include "core/runtime/serverClock.h"
 #include "game/common/refreshRedPointMod.h"
@@ -175,7 +174,7 @@ void handleAfterArmyReturn(const MarchOutcome& outcome, Row<FightRecord> march) 
     runtime::data::Role.GameGold += outcome.GameGold;
     removeMarch(*march);
     refreshRedPointMod::reflashAllRedBall();
-    notBuilt("gameUiMod.showMsgPopup");
+    gameUiMod::showMsgPopup("部队已返回!");
     worldMap::updateMapElement();
 }
 

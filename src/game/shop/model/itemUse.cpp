@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "base/fault.h"
 #include "core/enums/world.h"
 #include "game/common/awardGain.h"
 #include "game/common/celebrations.h"
@@ -115,7 +114,7 @@ void composeBooks(const Changes& changes) {
     if (!changes.BookId || !changes.BookCount) return;
     const Award books{SKILL_BOOK, *changes.BookId, *changes.BookCount};
     newAwardGoods(books);
-    notBuilt("gameUiMod.showMsgPopup");
+    gameUiMod::showMsgPopup(fmt::format("合成了{}本{}!", books.Count, getNewGoodsName(books)));
 }
 
 void learnSkills(const Changes& changes) {
