@@ -13,8 +13,8 @@ constexpr double listWidth = 520;
 
 void addSample(const Group& list, double top) {
     const Point iconCenter{listWidth / 2, top + 100};
-    uiMod::strokeText(
-        {.parent = list, .y = top + 20, .str = "目标信息", .size = 24, .color1 = 13, .anchor = Anchor::left});
+    uiMod::plainText(
+        {.parent = list, .y = top + 20, .str = "目标信息", .size = 24, .color = 10, .anchor = Anchor::left});
     const auto frame = display::newRoundedRect(list, iconCenter, {110, 110}, 8, Color::black(0.5));
     frame->stroke = uiMod::getNewColorParams(13);
     frame->strokeWidth = 2;

@@ -81,6 +81,7 @@ public:
         createLoginBackground(this);
         addServerName();
         bar_ = gameUiMod::createMaskProgressBar({.parent = this, .y = SCREEN_H - 140});
+        bar_->setBarScale(0.5);  // With the light well inside, the bounds are the bar's own.
         bar_->x += HALF_W - bar_->boundsInParent().center().x;
         bar_->setBarScale(0.1);
         addTip();

@@ -20,17 +20,20 @@ constexpr Point glowPosition{HALF_W, HALF_H - 330};
 /// A place whose content grows and fades in once the notice has stood for a second.
 Group createKindling(const Group& parent, Point position) {
     const auto group = display::newGroup(parent, position);
-    group->setScale(0.1);
+    group->setScale(0.01);
     group->alpha = 0;
     tween::to(group, {.time = 400ms, .delay = 1s, .scale = 1, .alpha = 1});
     return group;
 }
 
 void addFlame(const Group& parent, Point wick) {
+    constexpr double emitterScale = 0.1;
     const auto flame = createKindling(parent, wick);
-    particleMod::create(flame, particleMod::Kind::candleFireLight);
+    const auto light = particleMod::create(flame, particleMod::Kind::candleFireLight, {0, -16});
+    light->setScale(emitterScale);
+    light->alpha = 0.08;
     imageMod::create(flame, "other", 1, "candle_fire")->anchorY = 0.9;
-    particleMod::create(flame, particleMod::Kind::candleFire);
+    particleMod::create(flame, particleMod::Kind::candleFire, {0, -10})->setScale(emitterScale);
 }
 
 void dropPetals(const Group& notice, const Group& behind, const Group& inFront) {
@@ -49,7 +52,7 @@ Group showServerNotice(const std::string& url, std::function<void()> onClose) {
     display::newImage(notice, "assets/unpack/other/notice_bg.png", SCREEN_CENTER);
     addFlame(notice, {HALF_W - wickFromCenter.x, HALF_H + wickFromCenter.y});
     addFlame(notice, SCREEN_CENTER + wickFromCenter);
-    particleMod::create(createKindling(notice, glowPosition), particleMod::Kind::noticeEffect);
+    particleMod::create(createKindling(notice, glowPosition), particleMod::Kind::noticeEffect)->setScale(1.3, 4);
 
     const bool isWebAddress = url.starts_with("http://") || url.starts_with("https://");
     native::newWebView({.parent = notice,
