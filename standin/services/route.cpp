@@ -36,7 +36,7 @@ Value standin::routeRoot(Game& game) {
 
 ENDPOINT("notice") {
     reply =
-        "<html><body><h1>江湖公告</h1><p>各位城主，江湖风云再起。</p>"
+        "<html><body><h1>群雄并起</h1><p>各位城主，江湖风云再起。</p>"
         "<p>修建正殿，招募侍卫，结交盟友，愿诸位早日名动天下！</p></body></html>";
 }
 
