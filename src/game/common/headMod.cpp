@@ -1,8 +1,14 @@
 #include "game/common/headMod.h"
 
+#include "base/fault.h"
 #include "ui/media/imageMod.h"
 
 namespace headMod {
+
+Group newHead(const HeadOptions& options) {
+    notBuilt("headMod.newHead");
+    return display::newGroup(options.parent, {options.x, options.y});
+}
 
 Group newRoleHead(const Group& parent, int masterId) {
     constexpr Point photoOffset{-6, -9};

@@ -13,6 +13,8 @@ namespace gameUiMod {
 namespace {
 
 constexpr double zoomedOutScale = 0.8;
+/// The picture may have more pixels than this, to stay sharp when enlarged.
+constexpr Size cloudSize{128, 128};
 constexpr double cloudScale = 16;
 constexpr Millis sweepTime = 100ms;
 
@@ -43,6 +45,7 @@ Point bottomLeftPlace(Point beyond) {
 void readyCloud(Image& cloud, double scale, Point place) {
     if (!display::exists(cloud)) {
         cloud = uiMod::anchored(imageMod::create(globalGroup(), "uncompressed", 1, "cloud_left"), Anchor::bottomLeft);
+        cloud->setSize(cloudSize);
         cloud->setScale(scale);
         cloud->swallowInput();
     }

@@ -314,8 +314,12 @@ void paintCloudBank(Brush& b) {
         for (double along = -48; along < 48; along += 4) {
             const Point place{along + b.dice.around(2), along + 11 + rank * 7 + b.dice.around(2)};
             const double radius = b.dice.between(4.5, 6.5);
-            b.haze(place + Point{0.8, 0.8}, radius * 1.2, radius, colour.mix(Colour(0x7f97a6), 0.45).alpha(0.7));
-            b.haze(place, radius * 1.2, radius, colour);
+            const Colour shade = colour.mix(Colour(0x7f97a6), 0.45);
+            b.haze(place + Point{0, -0.6}, radius * 1.15, radius * 1.05, shade.alpha(0.8));
+            for (const Point lobe : {Point{-0.55, 0.2}, Point{0.55, 0.25}, Point{0, -0.15}}) {
+                b.circle(place + Point{lobe.x * radius, lobe.y * radius}, radius * 0.55, fill(colour));
+            }
+            b.haze(place + Point{0, radius * 0.6}, radius * 1.2, radius * 0.6, shade.alpha(0.45));
         }
     }
 }

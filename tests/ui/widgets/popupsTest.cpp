@@ -1,0 +1,130 @@
+#include "ui/widgets/popups.h"
+
+#include "core/globals.h"
+#include "platform/timer.h"
+#include "ui/widgets/loadingView.h"
+#include "ui/widgets/noticeMod.h"
+#include "ui/widgets/toast.h"
+#include "widgetTest.h"
+
+namespace {
+
+using Popups = WidgetTest;
+
+TEST_F(Popups, AToastFitsItsTextAndBlocksUntilItGoesEvenAcrossALogout) {
+    uiMod::prompt(std::string(60, 'W'));
+    EXPECT_EQ(find("box_tips_1")->object->width(), find(std::string(60, 'W'))->object->width() + 100);
+    timer::cancelAll();
+    wait(1190ms);
+    EXPECT_FALSE(touchesPass());
+    wait(20ms);
+    EXPECT_TRUE(touchesPass());
+}
+
+TEST_F(Popups, AMessageWaitsStandsAndRises) {
+    gameUiMod::showMsgPopup({.text = "稍候", .showTime = 2500ms, .delay = 700ms, .canTouch = false});
+    wait(690ms);
+    EXPECT_FALSE(sees("稍候"));
+    wait(2700ms);
+    EXPECT_EQ(find("box_tips_1")->bounds.center().y, HALF_H - 200);
+    EXPECT_FALSE(touchesPass());
+    wait(300ms);
+    EXPECT_LT(find("box_tips_1")->bounds.center().y, HALF_H - 330);
+    wait(20ms);
+    EXPECT_TRUE(touchesPass());
+}
+
+TEST_F(Popups, AConfirmDialogTakesOneAnswer) {
+    gameUiMod::showConfirmDialog(
+        {.content = "一二三四五", .cut = 4, .okListener = counter(), .cancelListener = counter()});
+    EXPECT_EQ(find("一二")->object->y, HALF_H - 110);
+    EXPECT_EQ(find("五")->object->y, HALF_H - 40);
+    for (const Point button : {find("确   定")->bounds.center(), find("取   消")->bounds.center()}) {
+        input::postTouch(TouchPhase::began, button);
+        input::postTouch(TouchPhase::ended, button);
+    }
+    wait(5ms);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(sees("提 示"));
+}
+
+TEST_F(Popups, AGreyOkButtonDoesNothing) {
+    gameUiMod::showConfirmDialog({.haveCancel = false, .isGray = true, .okListener = counter()});
+    EXPECT_NEAR(find("确   定")->bounds.center().x, HALF_W, 2);
+    tap("确   定");
+    wait(5ms);
+    tap("btn_rect_close");
+    wait(5ms);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(touchesPass());
+}
+
+TEST_F(Popups, APopupBoxTakesItsOwnContainerWithItButNoSharedOne) {
+    for (const auto& parent : {view, globalGroup()}) {
+        const auto box = gameUiMod::createPopupBoxBg({.parent = parent, .closeListener = counter()});
+        tap("btn_rect_close");
+        box->removeGroup();
+        wait(5ms);
+        EXPECT_TRUE(box->isRemoved());
+        EXPECT_EQ(parent->isRemoved(), parent == view);
+    }
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(Popups, BubblesOpenedTogetherCanEachBeClosed) {
+    const auto first = gameUiMod::showBubblePopup({.closeFunc = counter()});
+    wait(100ms);
+    const auto second = gameUiMod::showBubblePopup({.closeFunc = counter()});
+    tap(SCREEN_CENTER);
+    wait(400ms);
+    EXPECT_EQ(calls, 0);
+    for (const auto& popup : {second, first}) {
+        tap(SCREEN_CENTER);
+        wait(220ms);
+        EXPECT_TRUE(popup->isRemoved());
+    }
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(Popups, TheLoadingViewBlocksAtOnceAndSpinsLate) {
+    constexpr auto spinner = "assets/unpack/sprites/common/loading.png";
+    gameUiMod::createLoadingView();
+    wait(700ms);
+    gameUiMod::createLoadingView();
+    wait(700ms);
+    EXPECT_FALSE(touchesPass() || sees(spinner));
+    wait(60ms);
+    EXPECT_TRUE(sees(spinner));
+    gameUiMod::closeLoadingView();
+    gameUiMod::createNoMaskLoadingView();
+    EXPECT_TRUE(touchesPass());
+    gameUiMod::closeNoMaskLoadingView();
+}
+
+TEST_F(Popups, UrgentNoticesGoAheadOfTheRunsLeft) {
+    noticeMod::addNoticeData({.ContentList = {"A"}, .PlayTime = 2});
+    noticeMod::addNoticeData({.ContentList = {"B"}});
+    noticeMod::addNoticeData({.ContentList = {"C"}, .Priority = 1});
+    noticeMod::addNoticeData({.ContentList = {"D"}, .Priority = 1});
+
+    std::string order;
+    Object last;
+    for (int second = 0; second < 40; ++second) {
+        engine::stepFor(1s);
+        for (const auto& item : inspect::visibleItems()) {
+            if (item.kind == inspect::Item::Kind::text && std::exchange(last, item.object) != item.object) {
+                order += item.name;
+            }
+        }
+    }
+    EXPECT_EQ(order, "ACDAB");
+    EXPECT_FALSE(sees("notice_bg"));
+
+    noticeMod::addNoticeData({.ContentList = {"E"}, .PlayTime = 0});
+    engine::stepFor(30s);
+    EXPECT_TRUE(sees("notice_bg"));
+    noticeMod::clean();
+    EXPECT_FALSE(sees("notice_bg"));
+}
+
+}  // namespace
