@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/time.h"
+
+namespace bench {
+
+/// One duration for each frame.
+struct Samples {
+    std::vector<Millis> values;
+    Millis percentile(double share) const;
+};
+
+struct Frames {
+    /// Stepping and batching: everything before rasterising.
+    Samples work;
+    /// Until the picture is finished.
+    Samples total;
+};
+
+/// Draws `count` frames. `step` moves the world on by one frame, and is given the frame's number.
+Frames measure(int count, const std::function<void(int)>& step);
+
+/// How long `action` takes.
+Millis timeOf(const std::function<void()>& action);
+
+/// One full-screen picture and 500 sprites straight through GL: what this machine's rasteriser costs.
+Millis floorTime();
+
+/// Prints a row of the table. A figure above its limit makes `bench` exit with 1.
+void report(const std::string& what, double figure, double limit, const std::string& unit);
+
+/// The usual two rows, at the 99th percentile: the work, and the whole frame against the floor.
+void reportFrames(const std::string& what, const Frames& frames, Millis workLimit, double floorsLimit);
+
+/// Registers a measurement. Each runs in a process of its own, so it may start a `drive::Rig`.
+struct Case {
+    Case(std::string name, void (*run)());
+};
+
+}  // namespace bench
