@@ -11,6 +11,7 @@
 namespace netPopupMod {
 namespace {
 
+constexpr double figureWidth = 204;  // The room beside the longer line.
 constexpr double firstLineTop = HALF_H - 55;
 constexpr double secondLineTop = firstLineTop + 35;
 
@@ -21,6 +22,7 @@ public:
         imageMod::create(this, "box", 2, "prompt_bg_box", SCREEN_CENTER);
         const auto figure = display::newImage(this, "assets/unpack/npc/npc_0.png", {SCREEN_W - 110, HALF_H + 60});
         figure->anchorY = 1;
+        figure->setSize({figureWidth, figure->height() * figureWidth / std::max(figure->width(), 1.0)});
         tween::from(figure, {.time = 300ms, .scale = 0.6, .easing = easing::outBack});
 
         addLine("城主！", {80, firstLineTop}, Anchor::topLeft);
