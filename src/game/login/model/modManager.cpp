@@ -1,6 +1,7 @@
 #include "game/login/model/modManager.h"
 
 #include "base/fault.h"
+#include "game/city/model/harvest.h"
 #include "game/login/model/playTimeMod.h"
 #include "game/login/model/timeUpdateMod.h"
 #include "game/role/model/fightPowerMod.h"
@@ -35,6 +36,7 @@ void clean() {
 
     notBuilt("guideMod.clean");
 
+    buildingMod::cleanHarvestBatch();
     spineMod::clean();
     gameUiMod::cleanChangeEffect();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 /// The tutorial and the later guides.
 namespace guideMod {
 
@@ -14,5 +16,15 @@ inline bool isShowing() {
 
 /// Ends the guide that is on screen.
 void clean();
+
+/// Shows that step of the forced tutorial. Answers true, and shows nothing, when the tutorial is over.
+bool forceGuide(int step);
+/// The guide of a building's button, once for each role, if there is one. `position` is a home position as text, or
+/// "A" and the number of an alliance building.
+void buildingGudie(const std::string& position, int button);
+/// The guide for a building that has reached the level, if there is one.
+void buildingLvGuide(int position, int level);
+/// Points at the orders that wait to be verified.
+void orderGudie();
 
 }  // namespace guideMod

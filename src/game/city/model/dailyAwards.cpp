@@ -1,0 +1,53 @@
+#include "game/city/model/dailyAwards.h"
+
+#include "base/fault.h"
+#include "core/common/dates.h"
+#include "core/runtime/runtime.h"
+#include "core/runtime/serverClock.h"
+#include "game/shop/model/goodsAwards.h"
+#include "ui/widgets/toast.h"
+
+namespace buildingMod {
+namespace {
+
+/// A longer wait means that the next award is tomorrow's.
+constexpr std::int64_t longestWaitSeconds = 5400;
+
+void receiveOnlineAward(const OnlineAwardReply& reply) {
+    goodsMod::awardAllGoods(reply.AwardList);
+    if (!reply.NextAwardTime.empty()) runtime::data::Role.NextOnlineAwardTime = reply.NextAwardTime;
+    if (!reply.AwardList.empty()) notBuilt("gameUiMod.onlineAwardEffect");
+}
+
+}  // namespace
+
+OnlineAwardState getOnlineAwardState() {
+    const auto readyAt = common::dateToSec(runtime::data::Role.NextOnlineAwardTime);
+    if (readyAt == 0) return {};
+    const auto secondsLeft = readyAt - serverClock::now();
+    if (secondsLeft < 0) return {OnlineAwardPhase::ready};
+    return {secondsLeft > longestWaitSeconds ? OnlineAwardPhase::overForToday : OnlineAwardPhase::counting,
+            secondsLeft};
+}
+
+void getOnlineAward() {
+    switch (getOnlineAwardState().phase) {
+        case OnlineAwardPhase::none:
+            return;
+        case OnlineAwardPhase::ready:
+            return actions::building::collectOnlineAward(receiveOnlineAward);
+        case OnlineAwardPhase::counting:
+            return gameUiMod::showMsgPopup("正在清点货物,请稍等片刻!");
+        case OnlineAwardPhase::overForToday:
+            return gameUiMod::showMsgPopup("今日货物已清点完毕!");
+    }
+}
+
+void getSignInInfo(netProtocol::Callback<SignInStateReply> callback) {
+    actions::building::fetchSignInState([callback](const SignInStateReply& reply) {
+        runtime::ui.hasOpenSignInBox = true;
+        if (callback) callback(reply);
+    });
+}
+
+}  // namespace buildingMod

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/city/model/buildingActions.h"
+
+/// The presents for being there: the online award and the daily sign-in.
+namespace buildingMod {
+
+enum class OnlineAwardPhase { none, ready, counting, overForToday };
+
+struct OnlineAwardState {
+    OnlineAwardPhase phase = OnlineAwardPhase::none;
+    std::int64_t secondsLeft = 0;
+};
+
+OnlineAwardState getOnlineAwardState();
+
+/// Claims the online award, or tells why not.
+void getOnlineAward();
+
+/// Once it has succeeded, the sign-in box no longer opens by itself in this login.
+void getSignInInfo(netProtocol::Callback<SignInStateReply> callback);
+
+}  // namespace buildingMod

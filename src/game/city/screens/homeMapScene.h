@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/display.h"
+
+/// What other features ask of the home city. While another scene is current, each does nothing or answers nothing.
+/// The map itself is the scene's `mapBgGroup` (see `gameUiMod::MapScene`), a `MapScrollView`.
+namespace homeMapScene {
+
+inline constexpr auto name = "scene.homeMap.homeMapScene";
+
+bool isCurrent();
+
+/// Brings every building, plot, harvest badge and lock up to date with the records.
+void resumeHomeMap();
+
+/// Resource icons fly from every resource building to the HUD.
+void showCollectAllEffect();
+
+/// The object at a home, plot or special position.
+Group findBuilding(int position);
+
+}  // namespace homeMapScene
