@@ -6,7 +6,8 @@ return {
     DOWNCONFIG = false,
     UPDATERVERSION = 1.7,
     DATA_VERSION = 1,
-    retailId = "1",
+    retailId = "1", -- see RETAILIDS in sdkConfig.lua
+    simulatesChannel = false,
 
     updateServer = host .. "/update/",
     testUpdateServer = host .. "/update/",

@@ -45,7 +45,7 @@ pid_t spawn(std::vector<std::string> command) {
 
 // Serves until the client ends, and returns its exit status.
 int serveClient(standin::Server& server, std::vector<std::string> command) {
-    command.insert(command.end(), {"--services", server.game().address});
+    command.insert(command.end(), {"--services", server.game().address, "--simulate-channel"});
     const pid_t client = spawn(std::move(command));
     int status = 0;
     while (waitpid(client, &status, WNOHANG) == 0) {
@@ -70,7 +70,7 @@ int serve(const Options& options) {
     };
 
     if (!options.client.empty()) return serveClient(server, options.client);
-    fmt::print("Start the client with: jianghu --services {}\n", server.game().address);
+    fmt::print("Start the client with: jianghu --services {} --simulate-channel\n", server.game().address);
     std::fflush(stdout);
     while (!isInterrupted) server.poll(pollPatience);
     return EXIT_SUCCESS;

@@ -46,6 +46,7 @@ void applyToSettings(const Options& options) {
     takeIfGiven(settings.tableServer, options.tableServer);
     takeIfGiven(settings.retailId, options.retailId);
     if (options.isDevelopment) settings.BUILDVER = false;
+    if (options.simulatesChannel) settings.simulatesChannel = true;
     if (options.downloadsTables) settings.DOWNCONFIG = true;
 }
 

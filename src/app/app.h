@@ -22,6 +22,7 @@ struct Options {
     std::string retailId;
     bool isDevelopment = false;
     bool isSimulator = false;
+    bool simulatesChannel = false;
     bool downloadsTables = false;
     /// Of the cosmetic random generator; by default the time.
     std::optional<std::uint64_t> seed;

@@ -26,6 +26,8 @@ void describeOptions(CLI::App& command, app::Options& options) {
     command.add_option("--retail", options.retailId, "The store or channel to behave as")->type_name("ID");
     command.add_flag("--dev", options.isDevelopment, "A development build: plain traffic, a log, canned replies");
     command.add_flag("--simulator", options.isSimulator, "Behave as the desktop simulator: no server notice");
+    command.add_flag("--simulate-channel", options.simulatesChannel,
+                     "Let channel logins and payments succeed, with no SDK and no money");
     command.add_flag("--download-tables", options.downloadsTables,
                      "With --dev and --simulator, download the design tables instead of playing");
     command.add_option("--seed", options.seed, "Seeds the cosmetic random generator");

@@ -19,6 +19,7 @@ struct BuildSettings {
     double UPDATERVERSION = 1.3;
     int DATA_VERSION = 1;
     std::string retailId;
+    bool simulatesChannel = false;  ///< The desktop's stand-in for channel SDKs and stores signs in and pays.
 
     std::string updateServer;  ///< Ends in a slash, like the next.
     std::string testUpdateServer;

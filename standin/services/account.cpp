@@ -8,10 +8,32 @@ using namespace standin;
 
 namespace {
 
-enum AccountAction { serverList = 1001, login = 1002, accountList = 1006, quickStart = 1009 };
+enum AccountAction {
+    serverList = 1001,
+    login,
+    registration,
+    passwordChange,
+    binding,
+    accountList,
+    channelLogin,
+    quickStart = 1009,
+    removal
+};
 
-constexpr int guestStatus = 2;
+enum Status { registeredStatus = 1, guestStatus = 2, boundStatus = 3 };
+
 constexpr int uidBase = 100000;
+
+Value& signIn(Game& game, const Value& name, const Value& digest) {
+    Value& account = requireRow(game.services["Accounts"], {{"Account", name.asText()}}, "账号或密码错误");
+    require(account.has("Digest") && account["Digest"] == digest, "账号或密码错误");
+    return account;
+}
+
+void requireFreeName(Game& game, const Value& name) {
+    require(!name.asText().empty(), "账号不能为空");
+    require(!findRow(game.services["Accounts"], {{"Account", name}}), "账号已存在");
+}
 
 }  // namespace
 
@@ -49,10 +71,49 @@ ACCOUNT_ACTION(serverList) {
 }
 
 ACCOUNT_ACTION(login) {
-    Value& account = requireRow(game.services["Accounts"], {{"Account", request["Account"]}}, "账号或密码错误");
-    require(account.has("Digest") && account["Digest"] == request["Password"], "账号或密码错误");
+    Value& account = signIn(game, request["Account"], request["Password"]);
     account["DeviceId"] = request["DeviceId"];
     merge(reply, accountFields(game, account));
+}
+
+ACCOUNT_ACTION(registration) {
+    requireFreeName(game, request["Account"]);
+    Value& account = createAccount(game, request["Account"].asText(), registeredStatus);
+    merge(account, {{"Digest", request["Password"]}, {"DeviceId", request["DeviceId"]}});
+    merge(reply, accountFields(game, account));
+}
+
+ACCOUNT_ACTION(passwordChange) {
+    Value& account = signIn(game, request["Account"], request["OldPassword"]);
+    account["Digest"] = request["NewPassword"];
+    merge(reply, accountFields(game, account));
+}
+
+ACCOUNT_ACTION(binding) {
+    Value& account = signIn(game, request["OldAccount"], request["OldPassword"]);
+    require(account["Status"].asInt() == guestStatus, "只有游客账号可以绑定");
+    requireFreeName(game, request["NewAccount"]);
+    merge(account, {{"Account", request["NewAccount"]}, {"Digest", request["NewPassword"]}, {"Status", boundStatus}});
+    merge(reply, accountFields(game, account));
+}
+
+// The first channel user takes over the save's own account, so that a channel build finds the saved role too.
+ACCOUNT_ACTION(channelLogin) {
+    require(!request["Account"].asText().empty(), "渠道账号无效");
+    const auto channelUser = request["Platform"].asText() + ":" + request["Account"].asText();
+    Value& accounts = game.services["Accounts"];
+    Value* account = findRow(accounts, {{"ChannelUser", channelUser}});
+    if (!account) {
+        const bool isFirstFree = accounts.size() > 0 && !accounts.at(0).has("ChannelUser");
+        account = isFirstFree ? &accounts.editItems().front() : &createAccount(game, channelUser, registeredStatus);
+        (*account)["ChannelUser"] = channelUser;
+    }
+    merge(reply, accountFields(game, *account));
+}
+
+ACCOUNT_ACTION(removal) {
+    if (Value* account = findRow(game.services["Accounts"], pick(request, {"Account", "DeviceId"})))
+        account->erase("DeviceId");
 }
 
 ACCOUNT_ACTION(accountList) {

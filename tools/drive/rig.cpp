@@ -90,6 +90,7 @@ void Rig::startClient() {
                 .platformName = launch_.platform,
                 .retailId = launch_.retail,
                 .isDevelopment = launch_.isDevelopment,
+                .simulatesChannel = true,
                 .seed = 1});
     isClientRunning_ = true;
     input::postAppEvent(AppEvent::start);

@@ -1,62 +1,139 @@
 #include "game/account/model/sdkFunc.h"
 
 #include "base/fault.h"
-#include "base/json.h"
-#include "base/percent.h"
-#include "core/buildSettings.h"
+#include "game/account/channels/channelAdapter.h"
+#include "game/account/model/accountData.h"
 #include "game/account/model/sdkConfClass.h"
-#include "platform/http.h"
+#include "game/account/screens/accountUi.h"
+#include "game/account/screens/midScene.h"
+#include "platform/device.h"
+#include "platform/input.h"
 
 namespace sdkFunc {
 namespace {
 
-std::function<void(const AccountRecord&)> loginHandler;
-std::function<void()> logout;
+std::function<void()> logoutHandler;
+PaymentCallback paymentListener;
+PaymentCallback earlierOrderListener;
 
-void finishQuickStart(const http::Response& response) {
-    const Value reply = json::decode(response.body).value_or(Value());
-    const auto route = record::read<RouteData>(reply);
-    if (route.Root.servers.empty()) return;
-    sdkConfClass::setRouteData(route);
-    sdkConfClass::setSID(route.Root.servers.front().id);
+ChannelAdapter& adapter() {
+    static const auto chosen = [] {
+        if (auto known = createAdapter(sdkConfClass::getRetailEntry().sdkFunc)) return known;
+        fault::record("no channel adapter for the retail id " + sdkConfClass::getRetailId());
+        return std::make_unique<ChannelAdapter>();
+    }();
+    return *chosen;
+}
 
-    auto account = record::read<AccountRecord>(reply);
-    account.stateIndex = LoginKind::quickStart;
-    sdkConfClass::setUID(account.Uid);
-    sdkConfClass::setCurAccountInfo(account);
-    if (loginHandler) loginHandler(account);
+void listenToDevice() {
+    input::onAppEvent(noOwner, [](AppEvent event) {
+        if (event == AppEvent::suspend) adapter().appSuspend();
+        if (event == AppEvent::resume) adapter().appResume();
+    });
+    if (device::platformName() != "Android") return;
+    input::onKey(noOwner, [](const KeyEvent& key) {
+        if (key.name != "back" || key.isDown) return false;
+        adapter().appExit();
+        return true;
+    });
+}
+
+EntryMode modeForSavedAccounts() {
+    const auto first = nth(accountData::getAllAccount(), 1);
+    return first.name.empty() || first.password.empty() ? EntryMode::loginScreen : EntryMode::automatic;
+}
+
+/// By value: a listener may replace itself.
+void deliver(PaymentCallback listener, const PaymentResult& result) {
+    if (listener && result.succeeded()) listener(result);
 }
 
 }  // namespace
 
-// Until there are account screens and adapters, every start is a quick start.
 void init() {
-    notBuilt("sdkFunc.init");
-    const auto fields = "ActionId=1009&DeviceId=" + sdkConfClass::getDeiceID() + "&Sign=";
-    http::send(
-        {.method = http::Method::post, .url = buildSettings().accountServer, .body = "d=" + percent::encode(fields)},
-        finishQuickStart);
+    listenToDevice();
+    accountUi::create();
+    accountUi::addTestAlert();
+
+    const bool knowsAccounts = accountData::hasLocalAccount();
+    accountData::applicationStartActive();
+    adapter().spActivity();
+    sdkConfClass::setSceneTrackStatus(!knowsAccounts);
+    if (!knowsAccounts) return adapter().init(EntryMode::quickStart);
+    accountData::getServerList([] { adapter().init(modeForSavedAccounts()); });
 }
 
 void addLoginListener(std::function<void(const AccountRecord&)> handler) {
-    loginHandler = std::move(handler);
+    accountUi::addLoginListener([handler = std::move(handler)](const AccountRecord& account) {
+        adapter().showBuoy();
+        midScene::passThrough([handler, account] {
+            sdkConfClass::setCurAccountInfo(account);
+            adapter().spReyunLogin(account.Uid);
+            handler(account);
+        });
+    });
 }
 
 void addLogoutListener(std::function<void()> handler) {
-    logout = std::move(handler);
+    logoutHandler = std::move(handler);
 }
 
 AccountState accountLoginSuccessCall() {
     using namespace sdkConfClass;
+    accountUi::hide();
     return {getUID(), serverState(), versionUpdateState(), getVersion(), getShowVersion()};
 }
 
-void roleLoginSuccessCall(const RoleBasicInfo&) {
-    notBuilt("sdkFunc.roleLoginSuccessCall");
+void roleLoginSuccessCall(const RoleBasicInfo& roleBasicInfo) {
+    accountUi::hide();
+    sdkConfClass::setRoleBasicInfo(roleBasicInfo);
+    adapter().sendRoleInfo();
+    localAccountFile::addServer(sdkConfClass::getSID());
+    adapter().sendServerID(sdkConfClass::getServerZoneId());
 }
 
-void setProtocalVisible(bool) {
-    notBuilt("sdkFunc.setProtocalVisible");
+void setProtocalVisible(bool isVisible) {
+    if (!sdkConfClass::isOfficialBuild()) return;
+    if (isVisible) return accountUi::showUserProtocol();
+    accountUi::cancelUserProtocol();
+}
+
+void payCall(PayRequest request) {
+    sdkConfClass::setRoleBasicInfo(std::move(request.roleBasicInfo));
+    sdkConfClass::setRechargeInfo(std::move(request.rechargeInfo));
+    paymentListener = std::move(request.payOnComplete);
+    if (request.onEarlierOrder) earlierOrderListener = std::move(request.onEarlierOrder);
+    adapter().pay();
+}
+
+void checkOrder(PaymentCallback onComplete) {
+    paymentListener = earlierOrderListener = std::move(onComplete);
+    adapter().checkOrder();
+}
+
+void spLoginPay(const StatisticReport& report) {
+    adapter().spLoginPay(report);
+}
+
+void register_(const std::string& uid) {
+    adapter().register_(uid);
+}
+
+void logout() {
+    if (const auto handler = logoutHandler) handler();
+}
+
+void payOnComplete(const PaymentResult& result) {
+    deliver(paymentListener, result);
+}
+
+void earlierOrderOnComplete(const PaymentResult& result) {
+    deliver(earlierOrderListener, result);
+}
+
+std::optional<RealNameOperations> register_anti() {
+    if (!adapter().offersRealName()) return std::nullopt;
+    return RealNameOperations{[] { adapter().register_({}); }, [] { adapter().anti(); }};
 }
 
 }  // namespace sdkFunc

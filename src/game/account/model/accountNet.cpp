@@ -1,0 +1,74 @@
+#include "game/account/model/accountNet.h"
+
+#include "base/json.h"
+#include "base/percent.h"
+#include "game/account/model/sdkConfClass.h"
+#include "game/account/screens/accountTools.h"
+
+namespace accountNet {
+namespace {
+
+std::function<void(http::Request, http::Completion)> replacedTransport;
+
+void reportNetworkError(const Request& request) {
+    if (!request.isDefErrAlert) {
+        accountTools::showEnterAlert(
+            {.str = "网络连接失败, 请重新连接", .okListener = [request] { networkRequest(request); }});
+    }
+    if (request.netErrorListener) request.netErrorListener();
+}
+
+void handleReply(const Request& request, const Value& reply) {
+    if (reply["Stat"].toNumber() == 0) {
+        if (request.successListener) request.successListener(reply);
+        return;
+    }
+    if (!request.isDefErrAlert) accountTools::showEnterAlert({.str = reply["Info"].asText(), .isEnter = true});
+    if (request.failListener) request.failListener(reply);
+}
+
+}  // namespace
+
+std::string sumEncode(const Form& fields) {
+    std::string text;
+    for (const auto& [name, value] : fields) {
+        if (!value.isAbsent()) text += (text.empty() ? "" : "&") + name + "=" + value.asText();
+    }
+    return text;
+}
+
+void post(const std::string& url, const Form& fields, http::Completion completion) {
+    http::Request request{.method = http::Method::post,
+                          .url = url,
+                          .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+                          .body = sumEncode(fields)};
+    if (replacedTransport) return replacedTransport(std::move(request), std::move(completion));
+    http::send(std::move(request), std::move(completion));
+}
+
+void ask(const std::string& url, const Form& fields, std::function<void(const Answer&)> onAnswer) {
+    accountTools::createLoding();
+    post(url, fields, [onAnswer = std::move(onAnswer)](const http::Response& response) {
+        accountTools::cancelLoading();
+        if (response.isError) return onAnswer({.isNetworkError = true});
+        const Value reply = json::decode(response.body).value_or(Value());
+        onAnswer({.errCode = record::read<std::optional<int>>(reply["errCode"]), .fields = reply});
+    });
+}
+
+void networkRequest(const Request& request) {
+    Form fields{{"ActionId", request.actionId}};
+    fields.insert(fields.end(), request.data.begin(), request.data.end());
+    fields.emplace_back("Sign", "");
+
+    ask(sdkConfClass::getUsercenter(), {{"d", percent::encode(sumEncode(fields))}}, [request](const Answer& answer) {
+        if (answer.isNetworkError) return reportNetworkError(request);
+        if (!answer.fields.isAbsent()) handleReply(request, answer.fields);
+    });
+}
+
+void setTransport(std::function<void(http::Request, http::Completion)> transport) {
+    replacedTransport = std::move(transport);
+}
+
+}  // namespace accountNet

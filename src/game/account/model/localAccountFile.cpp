@@ -1,0 +1,141 @@
+#include "game/account/model/localAccountFile.h"
+
+#include <algorithm>
+
+#include "base/base64.h"
+#include "base/crypto.h"
+#include "base/files.h"
+#include "base/json.h"
+#include "game/account/model/sdkConfClass.h"
+#include "platform/device.h"
+#include "platform/folders.h"
+
+namespace {
+
+/// No password holds a space, so this tells a sealed one from the clear ones of older files.
+constexpr std::string_view sealedMark = "sealed ";
+
+/// Without a key the password is not kept at all.
+std::string sealPassword(const std::string& password) {
+    const auto key = password.empty() ? std::nullopt : device::storedKey();
+    return key ? std::string(sealedMark) + base64::encode(crypto::seal(*key, password)) : "";
+}
+
+std::string openPassword(const std::string& stored) {
+    if (!stored.starts_with(sealedMark)) return stored;
+    const auto key = device::storedKey();
+    const auto sealed = base64::decode(stored.substr(sealedMark.size()));
+    return key && sealed ? crypto::unseal(*key, *sealed).value_or("") : "";
+}
+
+}  // namespace
+
+void fromValue(const Value& entry, SavedAccount& account) {
+    account = {entry.at(0).asText(), openPassword(entry.at(1).asText()), AccountKind(entry.at(2).asInt())};
+}
+
+Value toValue(const SavedAccount& account) {
+    const Value state = account.state == AccountKind::unknown ? Value("") : Value(account.state);
+    return Value::list({account.name, sealPassword(account.password), state});
+}
+
+RECORD(PendingOrder, receipt, signature, orderId, payProductIndex, rmb)
+
+namespace localAccountFile {
+
+RECORD(Content, accounts, servers, order, isAppActive)
+
+namespace {
+
+constexpr std::size_t mostEntries = 20;
+
+std::optional<Content> loaded;
+
+std::string path() {
+    return folders::document("accountFile.json");
+}
+
+bool save() {
+    return files::write(path(), json::encode(record::write(*loaded)), files::Access::ownerOnly);
+}
+
+Content& content() {
+    if (loaded) return *loaded;
+    const auto text = files::read(path());
+    const Value stored = json::decode(text.value_or("")).value_or(Value());
+    loaded = record::read<Content>(stored.isMap() ? stored : Value());
+    if (stored.isMap()) return *loaded;
+
+    // A damaged file may hold the only trace of a paid order.
+    if (text) files::write(path() + ".damaged", *text, files::Access::ownerOnly);
+    save();
+    return *loaded;
+}
+
+template <class Item, class Projection = std::identity>
+void removeFirst(std::vector<Item>& list, const std::string& key, Projection keyOf = {}) {
+    if (const auto found = std::ranges::find(list, key, keyOf); found != list.end()) list.erase(found);
+}
+
+template <class Item>
+void putFirst(std::vector<Item>& list, Item item) {
+    list.insert(list.begin(), std::move(item));
+    if (list.size() > mostEntries) list.resize(mostEntries);
+}
+
+std::string orderKey() {
+    return sdkConfClass::getCurAccount() + "_" + sdkConfClass::getServerZoneId();
+}
+
+}  // namespace
+
+const Content& get() {
+    return content();
+}
+
+void unload() {
+    loaded.reset();
+}
+
+void setAccounts(std::vector<SavedAccount> accounts) {
+    content().accounts = std::move(accounts);
+    save();
+}
+
+void addAccount(const std::string& replacedName, SavedAccount account) {
+    removeFirst(content().accounts, replacedName, &SavedAccount::name);
+    putFirst(content().accounts, std::move(account));
+    save();
+}
+
+void removeAccount(const std::string& name) {
+    removeFirst(content().accounts, name, &SavedAccount::name);
+    save();
+}
+
+void addServer(const std::string& serverId) {
+    removeFirst(content().servers, serverId);
+    putFirst(content().servers, serverId);
+    save();
+}
+
+void markAppActive() {
+    if (std::exchange(content().isAppActive, 1) != 1) save();
+}
+
+bool addOrder(PendingOrder order) {
+    content().order[orderKey()] = std::move(order);
+    return save();
+}
+
+void deleteOrder() {
+    content().order.erase(orderKey());
+    save();
+}
+
+std::optional<PendingOrder> getNocheckOrder() {
+    const auto found = content().order.find(orderKey());
+    return found == content().order.end() ? std::nullopt : std::optional(found->second);
+}
+
+}  // namespace localAccountFile

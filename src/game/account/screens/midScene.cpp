@@ -1,0 +1,37 @@
+#include "game/account/screens/midScene.h"
+
+#include "game/login/screens/loginBackground.h"
+#include "platform/scene.h"
+#include "platform/timer.h"
+#include "ui/media/spineMod.h"
+
+namespace midScene {
+namespace {
+
+constexpr auto sceneName = "sdks.accountSys.midScene";
+
+struct Params {
+    std::function<void()> loginCallback;
+};
+
+class MidScene : public scenes::SceneWith<Params> {
+public:
+    void create() override {
+        spineMod::clean();
+        createLoginBackground(this);
+    }
+
+    void didShow() override {
+        if (params.loginCallback) timer::exempt(timer::after(this, 10ms, params.loginCallback));
+    }
+};
+
+const scenes::Entry<MidScene> entry{sceneName};
+
+}  // namespace
+
+void passThrough(std::function<void()> loginCallback) {
+    scenes::gotoScene(sceneName, {.params = Params{std::move(loginCallback)}});
+}
+
+}  // namespace midScene
