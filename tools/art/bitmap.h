@@ -14,6 +14,13 @@ struct Pixel {
     std::uint8_t alpha = 0;  ///< Not premultiplied.
 };
 
+struct Area {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
 struct Bitmap {
     int width = 0;
     int height = 0;

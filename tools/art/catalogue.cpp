@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 namespace art {
@@ -265,7 +266,7 @@ private:
         const auto [first, isNew] = origins_.emplace(picture.sheet + ":" + picture.name, picture.origin);
         if (isNew) {
             catalogue_.pictures.push_back(std::move(picture));
-        } else {
+        } else if (reported_.insert(picture.origin).second) {
             catalogue_.duplicates.push_back(
                 fmt::format("{}: {} is already catalogued at {}", picture.origin, picture.name, first->second));
         }
@@ -274,6 +275,7 @@ private:
     Catalogue catalogue_;
     std::map<std::string, std::string> styles_;
     std::map<std::string, std::string> origins_;
+    std::set<std::string> reported_;  ///< One message for a line, however many pictures it makes.
     std::string feature_;
     std::string section_;
 };

@@ -12,15 +12,8 @@ constexpr int gap = 8;
 constexpr int labelHeight = 16;
 constexpr int letterWidth = 6;
 
-struct Place {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
-
 /// Draws the picture over the page, averaging the pixels that fall together.
-void stamp(const Bitmap& picture, const Place& place, Bitmap& page) {
+void stamp(const Bitmap& picture, const Area& place, Bitmap& page) {
     for (int y = 0; y < place.height; ++y) {
         for (int x = 0; x < place.width; ++x) {
             Pixel& under = page.at(place.x + x, place.y + y);
@@ -48,7 +41,7 @@ void stamp(const Bitmap& picture, const Place& place, Bitmap& page) {
 Bitmap contactSheet(const std::vector<Proof>& proofs, int largest) {
     Document document;
     Canvas page(document);
-    std::vector<Place> places;
+    std::vector<Area> places;
     int x = gap;
     int y = gap;
     int bottom = gap;
@@ -57,7 +50,7 @@ Bitmap contactSheet(const std::vector<Proof>& proofs, int largest) {
         const auto shrink = [&](int side) {
             return std::max(1, side * std::min(largest, pageWidth - 2 * gap) / longest);
         };
-        Place place{0, 0, shrink(picture.width), shrink(picture.height)};
+        Area place{0, 0, shrink(picture.width), shrink(picture.height)};
         const int cellWidth = std::max(place.width, static_cast<int>(label.size()) * letterWidth);
         if (x + cellWidth + gap > pageWidth) {
             x = gap;

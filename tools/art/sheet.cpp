@@ -15,21 +15,14 @@ constexpr int extrusion = 1;
 constexpr int widestSheet = 4096;
 constexpr int tallestSheet = 8192;
 
-struct Box {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
-
 struct Slot {
     const Bitmap* source = nullptr;
-    Box kept;    ///< In the source.
-    Box placed;  ///< In the sheet, with the extruded edge.
+    Area kept;    ///< In the source.
+    Area placed;  ///< In the sheet, with the extruded edge.
 };
 
 /// Leaves one clear pixel around the content, so that a scaled or turned frame keeps a soft edge.
-Box trim(const Bitmap& bitmap) {
+Area trim(const Bitmap& bitmap) {
     int left = bitmap.width;
     int top = bitmap.height;
     int right = -1;
@@ -61,7 +54,7 @@ bool samePixels(const Bitmap& a, const Bitmap& b) {
 int place(const std::vector<Slot*>& slots, int width) {
     std::vector<int> skyline(static_cast<std::size_t>(width));
     for (Slot* slot : slots) {
-        Box& box = slot->placed;
+        Area& box = slot->placed;
         box.y = INT_MAX;
         for (auto column = skyline.begin(); column <= skyline.end() - box.width; ++column) {
             if (*column >= box.y || (column != skyline.begin() && *column == column[-1])) {
@@ -137,7 +130,7 @@ PackedSheet packSheet(const std::map<std::string, Bitmap>& frames) {
             std::ranges::find_if(slots, [&](const Slot& slot) { return samePixels(*slot.source, bitmap); });
         slotOfFrame.push_back(static_cast<std::size_t>(twin - slots.begin()));
         if (twin == slots.end()) {
-            const Box kept = trim(bitmap);
+            const Area kept = trim(bitmap);
             slots.push_back({&bitmap, kept, {0, 0, kept.width + 2 * extrusion, kept.height + 2 * extrusion}});
         }
     }

@@ -68,7 +68,7 @@ Look lookOf(Brush& b, double scale) {
     look.silk = Colour::parse(trait(b, "silk", {"none"}));
     look.armour = static_cast<int>(toNumber(trait(b, "armour", {"0"})));
     look.fromBehind = b.flag("back");
-    look.pen = std::max(1.3, 0.85 / scale);
+    look.pen = std::max(1.3, 0.55 / scale);
     look.wind = wave(b.t);
     return look;
 }

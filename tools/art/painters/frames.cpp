@@ -103,7 +103,7 @@ void paintPanel(Brush& b) {
     const double border = b.number("border");
     const Path face = plateOutline(b, 2);
     {
-        const auto textured = pale ? b.grain(0.03, 0.06, 0.16) : b.grain(0.008, 0.25, 0.6);
+        const auto textured = pale ? b.grain(0.11, 0.16, 0.1) : b.grain(0.008, 0.25, 0.6);
         b.draw(face, fill(b.surface("fill")));
     }
     {
@@ -236,7 +236,7 @@ void paintBoard(Brush& b) {
     const double head = b.number("head");
     const Colour base = material(b.word("fill")).back();
     const bool pale = base.red + base.green + base.blue > 380;
-    b.paint(fmt::format("rect {} grain={}", b.word("fill"), pale ? 0.14 : 0.5));
+    b.paint(fmt::format("rect {} grain={}", b.word("fill"), pale ? 0.08 : 0.5));
     b.paint(fmt::format("pattern clouds step=210 colour={}", pale ? "wood/0.06" : "gold/0.05"));
     b.paint(fmt::format("ridges {} y={} h=330 mist=none fade=bottom seed=board", pale ? "wood/0.08" : "black/0.16",
                         b.h - 165));

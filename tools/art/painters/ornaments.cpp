@@ -126,7 +126,7 @@ void paintInk(Brush& b) {
     for (int bristle = 0; bristle < bristles; ++bristle) {
         const double share = (bristle + 0.5) / bristles;
         const double y = 4 + (b.h - 8) * share;
-        const double ragged = std::min(b.w * 0.2, b.h) * (1.05 - std::sqrt(swell(share)));
+        const double ragged = std::min(b.w * 0.1, b.h / 3) * (1.05 - std::sqrt(swell(share)));
         const Point from{4 + ragged + b.dice.between(0, 8), y};
         const Point to{b.w - 4 - ragged - b.dice.between(0, 14), y};
         const double half = b.h / bristles;

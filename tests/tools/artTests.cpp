@@ -1,0 +1,119 @@
+// A program of its own (art_tests), because the client's tests do not link the art libraries.
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <regex>
+
+#include "tools/art/compose.h"
+#include "tools/art/files.h"
+#include "tools/art/sheet.h"
+#include "tools/art/studio.h"
+
+namespace art {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+Catalogue parse(const std::string& lines) {
+    return parseCatalogue({{"test", "sheets box empty\n[box]\n" + lines}});
+}
+
+Bitmap paint(const Picture& picture) {
+    const Drawing drawing = compose(picture);
+    return rasterise(drawing.svg, drawing.width, drawing.height);
+}
+
+TEST(ArtCatalogue, BracesListsAndStylesMakeOnePictureForEachCombination) {
+    const Catalogue catalogue = parse(
+        "tab{1,7..8}{,_over} [10|20]x5 &look [2>a|\n  b] + text \"no $1\" # remark\n"
+        "style look plate edge=[x|y|z]");
+    ASSERT_THAT(catalogue.errors, IsEmpty());
+    ASSERT_EQ(catalogue.pictures.size(), 6U);
+    const Picture& picture = catalogue.pictures[3];
+    EXPECT_EQ(picture.name, "tab7_over");
+    EXPECT_EQ(picture.width, 20);
+    EXPECT_THAT(picture.layers, ElementsAre(Layer{"plate", "edge=y", "b"}, Layer{"text", "no 7"}));
+    EXPECT_EQ(catalogue.pictures[4].width, 10);
+}
+
+TEST(ArtCatalogue, TheFramesOfAnAnimationShareTheirChance) {
+    const auto pictures = parse("pet{1,2}_{@7..9} 8x8 rays").pictures;
+    ASSERT_EQ(pictures.size(), 6U);
+    EXPECT_EQ(pictures[2].name, "pet1_9");
+    EXPECT_EQ(pictures[2].frame, 2);
+    EXPECT_EQ(pictures[2].frames, 3);
+    EXPECT_EQ(pictures[0].seed, pictures[2].seed);
+    EXPECT_NE(pictures[0].seed, pictures[3].seed);
+}
+
+TEST(ArtCatalogue, AMistakeNamesItsLineAndTheFirstOfTwoNamesWins) {
+    for (const char* line : {"a 8x8", "a big rect", "a{1 8x8 rect", "a 8x8 &none", "a 8x8 rect [a|b]", "[nosuch]"}) {
+        EXPECT_THAT(parse(line).errors, ElementsAre(HasSubstr("art/test.art:3"))) << line;
+    }
+    const Catalogue twice = parse("a{1,2} 8x8 rect\na{1,2} 9x9 rect");
+    EXPECT_THAT(twice.duplicates, ElementsAre(HasSubstr("already catalogued at art/test.art:3")));
+    EXPECT_EQ(twice.pictures.at(0).width, 8);
+    for (const char* layer : {"nosuch", "rect nosuch", "rect nosuch=1", "rect x=left"}) {
+        EXPECT_ANY_THROW(compose(parse(std::string("a 8x8 ") + layer).pictures.at(0))) << layer;
+    }
+}
+
+TEST(ArtPainting, AGridHoldsOneStepOfTheAnimationInEachCell) {
+    const Bitmap grid = paint(parse("a 20x20/2x2/3 rect white flat=1 alpha=1~0.25").pictures.at(0));
+    EXPECT_EQ(grid.at(5, 5).alpha, 255);
+    EXPECT_NEAR(grid.at(15, 5).alpha, 191, 1);
+    EXPECT_NEAR(grid.at(5, 15).alpha, 128, 1);
+    EXPECT_EQ(grid.at(15, 15).alpha, 0);
+}
+
+TEST(ArtSheet, EveryFrameCanBeCutOutAgainAndHasItsEdgeRepeated) {
+    std::map<std::string, Bitmap> frames;
+    const auto catalogue =
+        parse("full{1..12} [31|8|50]x[9|40] rect [red|blue|jade|gold|pink]\ndot 60x40 ball size=10 x=45");
+    for (const Picture& picture : catalogue.pictures) {
+        frames[picture.name] = paint(picture);
+    }
+    const PackedSheet sheet = packSheet(frames);
+    EXPECT_THAT(sheet.frameTable, HasSubstr("[\"full10\"] = 3"));
+    EXPECT_THAT(sheet.frameTable, HasSubstr("sourceWidth = 60, sourceHeight = 40"));
+
+    const std::regex record(
+        R"(x = (\d+), y = (\d+), width = (\d+), height = (\d+)(?:, sourceX = (\d+), sourceY = (\d+))?)");
+    std::sregex_iterator match(sheet.frameTable.begin(), sheet.frameTable.end(), record);
+    for (const auto& [name, frame] : frames) {
+        ASSERT_NE(match, std::sregex_iterator());
+        const auto field = [&](int index) { return (*match)[index].matched ? std::stoi((*match)[index]) : 0; };
+        for (int y = -1; y <= field(4); ++y) {
+            for (int x = -1; x <= field(3); ++x) {
+                const Pixel packed = sheet.image.at(field(1) + x, field(2) + y);
+                const Pixel source =
+                    frame.at(field(5) + std::clamp(x, 0, field(3) - 1), field(6) + std::clamp(y, 0, field(4) - 1));
+                ASSERT_TRUE(packed.red == source.red && packed.alpha == source.alpha) << name << " " << x << "," << y;
+            }
+        }
+        ++match;
+    }
+}
+
+TEST(ArtStudio, ARebuildRewritesWhatChangedAndRemovesWhatIsGone) {
+    const fs::path root = fs::temp_directory_path() / ("art-test-" + std::to_string(getpid()));
+    const fs::path out = root / "out";
+    const Studio studio(root / "cache");
+    ASSERT_THAT(studio.build(parse("a 8x8 rect red\n[bg/]\nkept.jpg 8x8 rect\ngone.png 8x8 rect"), out), IsEmpty());
+    EXPECT_TRUE(fs::exists(out / "assets/pack/empty.lua"));
+    const std::string sheet = readFile(out / "assets/pack/box.png");
+    const auto keptAt = fs::last_write_time(out / "bg/kept.jpg") - std::chrono::hours(1);
+    fs::last_write_time(out / "bg/kept.jpg", keptAt);
+
+    ASSERT_THAT(studio.build(parse("a 8x8 rect blue\n[bg/]\nkept.jpg 8x8 rect"), out), IsEmpty());
+    EXPECT_NE(readFile(out / "assets/pack/box.png"), sheet);
+    EXPECT_EQ(fs::last_write_time(out / "bg/kept.jpg"), keptAt);
+    EXPECT_FALSE(fs::exists(out / "bg/gone.png"));
+    fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace art
