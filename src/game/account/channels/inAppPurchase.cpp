@@ -75,6 +75,7 @@ void transactionCallback(const store::Transaction& transaction) {
     if (transaction.state == purchased) return handlePurchase(transaction);
 
     store::finishTransaction(transaction);
+    if (transaction.state == cancelled || transaction.state == failed) purchaseListener = nullptr;
     switch (transaction.state) {
         case consumed:
         case restored:

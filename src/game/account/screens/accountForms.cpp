@@ -45,8 +45,8 @@ void confirm(const Screen& screen, const Form& form) {
 }
 
 Screen createForm(const Form& form) {
-    constexpr double middleOfFields = 285;
-    constexpr double heightOfFields = 336;
+    constexpr double middleOfFields = 294;
+    constexpr double heightOfFields = 328;
     const auto screen = createScreen(form.index, form.title, form.trackGroup, left);
     const double pitch = heightOfFields / std::max(3.4, static_cast<double>(form.fields.size()));
     double y = middleOfFields - pitch * static_cast<double>(form.fields.size() - 1) / 2;
@@ -54,7 +54,7 @@ Screen createForm(const Form& form) {
         screen->addField(field, y);
         y += pitch;
     }
-    accountStyle::newButton(screen->frame(), form.confirmButton, {0, 504}, [=] { confirm(screen, form); });
+    accountStyle::newButton(screen->frame(), form.confirmButton, {0, 510}, [=] { confirm(screen, form); });
     return screen;
 }
 

@@ -41,14 +41,15 @@ void AccountScreen::build(ScreenIndex index) {
 const Group& AccountScreen::addFrame(std::string_view title, Size size) {
     const double middle = isPortrait() ? HALF_H + SCREEN_H / 5 : HALF_H;
     frameWidth_ = size.width;
+    titleY_ = titleY * size.height / frameSize.height;
     frame_ = display::newGroup(panel_, {HALF_W, middle - size.height / 2});
     display::newImageRect(frame_, imagePath("box"), size, {0, size.height / 2});
-    newPicture(frame_, title, {0, titleY + (frameSize.height - size.height) / 8});
+    newPicture(frame_, title, {0, titleY_});
     return frame_;
 }
 
 void AccountScreen::addBackButton(std::function<void()> onBack) {
-    newPlainButton(frame_, "back", {66 - frameWidth_ / 2, titleY}, std::move(onBack));
+    newPlainButton(frame_, "back", {66 - frameWidth_ / 2, titleY_}, std::move(onBack));
 }
 
 void AccountScreen::addContacts(double y) {

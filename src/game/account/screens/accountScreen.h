@@ -68,6 +68,7 @@ private:
     Group panel_;
     Group frame_;
     double frameWidth_ = 0;
+    double titleY_ = 0;
     std::vector<std::pair<FieldId, native::TextField>> fields_;
     bool isLifted_ = false;
 };

@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include "game/account/model/accountData.h"
+#include "game/account/model/inputRules.h"
+#include "game/account/model/trackMod.h"
+#include "game/account/screens/accountTools.h"
+#include "platform/timer.h"
+#include "tests/game/account/accountTest.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+std::string serverOrder() {
+    std::string ids;
+    for (const auto& server : sdkConfClass::getRouteData().Root.servers) ids += server.id;
+    return ids;
+}
+
+TEST(AccountInput, FormatCheck) {
+    using enum FormatVerdict;
+    const std::tuple<const char*, FormatVerdict, FormatVerdict> cases[] = {
+        {"", empty, empty},
+        {"abc12", badAccount, badPassword},
+        {"abcdef", passed, passed},
+        {"a2345678901234567890", passed, passed},
+        {"a23456789012345678901", badAccount, badPassword},
+        {"abc_def", badAccount, badPassword},
+        {"a.very.long,name@mail.com.cn", passed, passed},
+        {"江湖abc@def.com", passed, passed},
+        {"_a@b.c", passed, passed},
+        {"abc@def", badAccount, badPassword},
+        {"abc@def.com!", badAccount, badPassword},
+        {"a@b.c!d@e.f", badAccount, badPassword},
+        {"x&Status=2&a@b.cn", badAccount, passed},
+    };
+    for (const auto& [text, asAccount, asPassword] : cases) {
+        EXPECT_EQ(accountTools::strFormatCheck(text, FieldId::account), asAccount) << text;
+        EXPECT_EQ(accountTools::strFormatCheck(text, FieldId::password), asPassword) << text;
+    }
+}
+
+TEST_F(AccountTest, PasswordDigestIsSaltedWithTheAccount) {
+    EXPECT_EQ(accountData::passwordDigest({"yangguo", "secret1"}), "83a4c5ce995961f6deeda01b41e409ad");
+    sdkConfig().CRYPTOSALTMD5 = false;
+    EXPECT_EQ(accountData::passwordDigest({"yangguo", "secret1"}), "e52d98c459819a11775936d8dfbb7929");
+}
+
+TEST_F(AccountTest, RequestIsOneEncodedFieldAndOnlyStatZeroSucceeds) {
+    std::string heard;
+    const accountNet::Request request{.actionId = 1009,
+                                      .data = {{"RetailId", 7}, {"Name", "a b_"}},
+                                      .successListener = [&](const Value&) { heard += "success "; },
+                                      .failListener = [&](const Value&) { heard += "refusal "; },
+                                      .netErrorListener = [&] { heard += "lost"; }};
+    for (int sent = 0; sent < 4; ++sent) accountNet::networkRequest(request);
+    EXPECT_EQ(answer(R"({"Stat": 0})").body, "d=ActionId%3D1009%26RetailId%3D7%26Name%3Da+b%5F%26Sign%3D");
+    answer("{}");
+    answer("<html>");
+    answer({.isError = true});
+    EXPECT_EQ(heard, "success refusal lost");
+}
+
+TEST_F(AccountTest, ServersAreFilteredAndOrdered) {
+    constexpr auto servers = R"({"servers": [
+        {"id": "T", "state": 0, "priority": 9}, {"id": "A", "testShowVer": 6, "priority": "2"},
+        {"id": "B", "testShowVer": 7, "priority": "10"}, {"id": "C", "priority": 5}, {"id": "R", "random": 1}]})";
+    for (const auto& [version, order] : {std::pair{"5", "RBC"}, {"6", "RBCA"}, {"8", "RBCA"}}) {
+        sdkConfig().VERSION = version;
+        route(servers);
+        EXPECT_EQ(serverOrder(), order) << version;
+    }
+    sdkConfig().OPENNEWTEST = true;
+    route(servers);
+    EXPECT_EQ(serverOrder(), "RBTCA");
+}
+
+TEST_F(AccountTest, ServerIsFoundThroughMergesOrElseIsTheLast) {
+    route(
+        R"({"servers": [{"id": "2", "mergeIds": "[7]"}, {"id": "3", "mergeIds": "[7, 8, 2]"}, {"id": "4", "mergeIds": "["}],
+              "qq": "{"})");
+    EXPECT_EQ(sdkConfClass::getServerInfo("2").id, "2");
+    EXPECT_EQ(sdkConfClass::getServerInfo("7").id, "3");
+    EXPECT_EQ(sdkConfClass::getServerInfo("9").id, "4");
+    EXPECT_EQ(sdkConfClass::getContactInfo().QQ, "");
+}
+
+TEST_F(AccountTest, UpdateStateFollowsTheAcceptedVersions) {
+    route(R"({"version": "[3, 5]"})");
+    for (const auto& [version, state] : {std::pair{"3", 1}, {"5", 0}, {"4", 1}, {"2", 2}, {"6", 0}, {"0", 2}}) {
+        sdkConfig().VERSION = version;
+        EXPECT_EQ(sdkConfClass::versionUpdateState(), UpdateState(state)) << version;
+    }
+}
+
+TEST_F(AccountTest, ClearPasswordsOfAnOlderFileAreSealedAtTheNextSave) {
+    files::write(accountFile, R"({"accounts": [["ann", "secret1", ""], ["bob", "", 2]], "servers": {}, "order": []})");
+    localAccountFile::addServer("1");
+    EXPECT_THAT(*files::read(accountFile), Not(HasSubstr("secret1")));
+    EXPECT_THAT(*files::read(accountFile), HasSubstr(R"(,""],["bob","",2]])"));
+    localAccountFile::unload();
+    EXPECT_EQ(localAccountFile::get().accounts.at(0).password, "secret1");
+}
+
+TEST_F(AccountTest, SavedListsKeepTheNewestTwenty) {
+    for (int number = 1; number <= 21; ++number) localAccountFile::addServer(std::to_string(number));
+    localAccountFile::addServer("5");
+    const auto& servers = localAccountFile::get().servers;
+    EXPECT_EQ(servers.size(), 20u);
+    EXPECT_EQ(servers.front(), "5");
+    EXPECT_EQ(servers.back(), "2");
+}
+
+TEST_F(AccountTest, DamagedFileIsSetAside) {
+    files::write(accountFile, R"({"order": {"ann_7": {"receipt": "pai)");
+    EXPECT_TRUE(localAccountFile::addOrder({.receipt = "new"}));
+    EXPECT_THAT(files::read(accountFile + ".damaged").value_or(""), HasSubstr("pai"));
+}
+
+TEST_F(AccountTest, PendingOrderBelongsToOneAccountAndZone) {
+    files::write(accountFile,
+                 R"({"order": {"ann_7": {"orderId": "o1", "payProductIndex": 0}, "ann_8": {"orderId": "o2"}}})");
+    EXPECT_EQ(localAccountFile::getNocheckOrder().value().orderId, "o1");
+    localAccountFile::deleteOrder();
+    EXPECT_FALSE(localAccountFile::getNocheckOrder());
+    EXPECT_EQ(localAccountFile::get().order.size(), 1u);
+}
+
+TEST_F(AccountTest, BeaconIsSentFiveTimesAtMostAndOnlyByReleaseBuilds) {
+    trackMod::sceneTrack(2000);
+    int sends = 0;
+    for (; !posts.empty(); ++sends) {
+        const auto request = answer({.isError = true});
+        EXPECT_THAT(request.url, testing::EndsWith("/track/1001/1"));
+        EXPECT_THAT(request.body,
+                    testing::EndsWith("&trackId=2000&projectId=1&deviceOS=Android1.0&deviceType=Desktop"));
+    }
+    EXPECT_EQ(sends, 5);
+    buildSettings().BUILDVER = false;
+    trackMod::sceneTrack(2000);
+    EXPECT_TRUE(posts.empty());
+}
+
+TEST_F(AccountTest, ActivationIsRepeatedUntilItGetsThrough) {
+    accountData::applicationStartActive();
+    answer({.isError = true});
+    accountData::applicationStartActive();
+    EXPECT_EQ(answer("anything").body, "idfa=" + device::id());
+    accountData::applicationStartActive();
+    EXPECT_TRUE(posts.empty());
+}
+
+TEST_F(AccountTest, SpinnerNeverOutlivesItsRemovalOrItsTimer) {
+    const auto shown = [before = display::stage()->numChildren()] { return display::stage()->numChildren() - before; };
+    accountTools::createLoding();
+    accountTools::createLoding();
+    EXPECT_EQ(shown(), 1);
+    accountTools::cancelLoading();
+    EXPECT_EQ(shown(), 0);
+
+    accountTools::createLoding();
+    timer::cancelAll();
+    engine::step();
+    EXPECT_EQ(shown(), 0);
+}
+
+}  // namespace
