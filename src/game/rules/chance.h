@@ -1,8 +1,10 @@
 #pragma once
 
+#include "game/battle/model/battleRandom.h"
+
 namespace logicMod {
 
-/// The chance test of the battle rules. Only a chance strictly between 0 and 100 draws from the battle's generator.
-bool ratioJudgement(double percent);
+/// The chance test of the battle rules. Only a chance strictly between 0 and 100 draws from the generator.
+bool ratioJudgement(battleRandom::Generator& generator, double percent);
 
 }  // namespace logicMod

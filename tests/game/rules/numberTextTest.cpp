@@ -72,12 +72,12 @@ TEST(Rounding, PercentagesComeOutExact) {
 
 TEST(Chance, DrawsOnlyBetweenNeverAndAlways) {
     // Seed 1 leads to the state 1015568748, a draw of 49.
-    battleRandom::randomseed(1);
-    EXPECT_FALSE(ratioJudgement(0));
-    EXPECT_TRUE(ratioJudgement(100));
-    EXPECT_TRUE(ratioJudgement(49));
-    battleRandom::randomseed(1);
-    EXPECT_FALSE(ratioJudgement(48.9));
+    battleRandom::Generator generator;
+    EXPECT_FALSE(ratioJudgement(generator, 0));
+    EXPECT_TRUE(ratioJudgement(generator, 100));
+    EXPECT_TRUE(ratioJudgement(generator, 49));
+    generator.randomseed(1);
+    EXPECT_FALSE(ratioJudgement(generator, 48.9));
 }
 
 }  // namespace

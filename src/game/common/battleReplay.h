@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/battle/model/battleResult.h"
+#include "game/battle/model/fightSetup.h"
+
+/// The one door to the battle screen.
+namespace gameUiMod {
+
+/// Replays a fight that the server has decided. Without a result it ends by fading out.
+void playBatlle(const FightInitData& setup, std::optional<enums::battleType> battleType = {},
+                std::optional<BattleResult> result = {});
+
+/// Fetches a stored battle and replays it.
+void showBattleDialog(const std::string& historyId, std::optional<enums::battleType> battleType = {});
+
+}  // namespace gameUiMod

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "standin/game.h"
+
+// Fights, decided by the rules that the client replays them with. Troops are lists of slots {type, num, pos}.
+namespace standin {
+
+struct Fighter {
+    Value armys;
+    std::string name;
+    int level = 1;
+    /// Stars, by troop class.
+    Value rank = Value::list({0, 0, 0, 0});
+    /// Bonus rows {job, attack, health, ...}.
+    Value buffs = Value::list();
+};
+
+/// The player with these troops, which may be JSON text, and with the bonuses that the lord has now.
+Fighter lordWith(Game& game, const Value& armys);
+/// The slots of two parallel lists, such as `ArmyTypeList` and `ArmyNumList`.
+Value slotsOf(const Value& types, const Value& numbers);
+std::int64_t troopPower(const Value& armys);
+
+struct Casualties {
+    /// The slots that fought, with what is left of them.
+    Value survivors = Value::list();
+    /// The troops lost, by type.
+    Value losses = Value::map();
+};
+
+struct FightOutcome {
+    /// The `FightInitData` of a reply: side A is the defender, side B the attacker.
+    Value initData;
+    /// Fetches the battle again, with action 19901.
+    std::string historyId;
+    bool attackerWon = false;
+    Casualties attacker;
+    Casualties defender;
+};
+
+/// Decides and stores a battle. The troops themselves are the caller's to change.
+FightOutcome fight(Game& game, const Fighter& attacker, const Fighter& defender);
+
+}  // namespace standin
