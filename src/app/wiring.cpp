@@ -11,6 +11,7 @@
 #include "game/login/model/loginMod.h"
 #include "game/login/model/replyHooks.h"
 #include "game/login/screens/netPopupMod.h"
+#include "game/tasks/model/guideMod.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
@@ -18,6 +19,7 @@
 #include "ui/widgets/loadingView.h"
 #include "ui/widgets/popups.h"
 #include "ui/widgets/toast.h"
+#include "ui/widgets/uiHooks.h"
 
 namespace app {
 namespace {
@@ -76,6 +78,7 @@ void wireMessages() {
     hooks.offerReconnect = [](std::function<void()> retry) { netPopupMod::create(Type::reconnect, std::move(retry)); };
     hooks.offerRelogin = [] { netPopupMod::create(Type::relogin, loginMod::relogin); };
     hooks.warnOfDamagedFile = warnOfDamagedFile;
+    uiHooks::isGuideShowing = guideMod::isShowing;
 }
 
 }  // namespace

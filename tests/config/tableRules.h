@@ -50,6 +50,9 @@ inline const std::vector<Sequence> sequences{
     {{"TcActivityAchieve", "Id"}},
     {{"TcAllianceAuth", "AuthLv"}},
     {{"TcAllianceDailyTask", "Id"}},
+    {{"TcAllianceGoal", "Id"}},
+    {{"TcAllianceLevel", "Level"}},
+    {{"TcAllianceStage", "Stage"}},
     {{"TcAllianceTechLevel", "Level"}, 1, "TechId"},
     {{"TcAllnMystery", "Id"}},
     {{"TcBadaoUpgrade", "Level"}, 0},
@@ -64,6 +67,7 @@ inline const std::vector<Sequence> sequences{
     {{"TcItemNumeric", "ItemId"}},
     {{"TcItemResBuff", "ItemId"}},
     {{"TcItemSpecial", "ItemId"}},
+    {{"TcJianghuTask", "Id"}},
     {{"TcReputationUpgrade", "Level"}},
     {{"TcResourceType", "Type"}},
     {{"TcRoleSkill", "SkillId"}},
@@ -86,7 +90,11 @@ inline const std::vector<Reference> references{
     {{"TcActivityBehaviorPoint", "BehaviorId"}, {"TcBehavior", "BehaviorId"}},
     {{"TcAllianceDailyTask", "TaskLv"}, {"TcAllianceTaskLvCdt", "TaskLv"}},
     {{"TcAllianceDailyTask", "TaskType"}, {"TcAllianceTaskType", "TypeId"}},
+    {{"TcAllianceGoal", "Stage"}, {"TcAllianceStage", "Stage"}},
+    {{"TcAllianceLevel", "GetDailyTaskLevel"}, {"TcAllianceTaskLvCdt", "TaskLv"}},
+    {{"TcAllianceLevel", "UpgradeNeedStage"}, {"TcAllianceStage", "Stage"}},
     {{"TcAllianceSkillStage", "Stage"}, {"TcAllianceSkill", "Id"}},
+    {{"TcAllianceStage", "Stage"}, {"TcAllianceSkill", "Id"}},
     {{"TcAllianceTechLevel", "TechId"}, {"TcAllianceTech", "Id"}},
     {{"TcAllnMystery", "DiscipleType"}, {"TcDisciple", "DiscipleType"}},
     {{"TcBanditAppearCfg", "BanditList"}, {"TcBanditCfg", "Id"}},
@@ -134,6 +142,7 @@ inline const std::vector<Column> awards{
     {"TcItemChip", "MixItem"},
     {"TcItemSpiritBeastPellet", "ComposeAward"},
     {"TcItemSpiritBeastPellet", "ResolveAward"},
+    {"TcJianghuTask", "Award"},
 };
 
 inline const std::vector<Picture> pictures{

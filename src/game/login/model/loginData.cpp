@@ -2,6 +2,7 @@
 
 #include "base/fault.h"
 #include "core/runtime/runtime.h"
+#include "game/activities/model/activityMod.h"
 #include "game/alliance/model/allianceRecords.h"
 #include "game/city/model/buildingRecords.h"
 #include "game/pets/model/petMod.h"
@@ -12,6 +13,8 @@
 #include "game/services/model/gateRecords.h"
 #include "game/services/model/techRecords.h"
 #include "game/shop/model/goodsRecords.h"
+#include "game/tasks/model/achievementRecords.h"
+#include "game/tasks/model/taskRecords.h"
 #include "game/trials/model/lostSkillRecords.h"
 #include "game/world/model/marchRecords.h"
 
@@ -107,18 +110,18 @@ void applyInn(const Value& data) {
 }
 
 void applyActivities(const Value& data) {
-    notBuilt("loginData.WelfareFlag");  // A count of 1 when present, even as 0.
-    notBuilt("loginData.ActivityNum");
+    activityMod::setActivityAttentionNum(isPresent(data["WelfareFlag"]) ? 1 : 0);
+    activityMod::setActivityNum(data["ActivityNum"].asInt());
     copyIfPresent(runtime::ui.recentCompeteTime, data["RecentCompeteTime"]);
     copyIfPresent(runtime::ui.LongMenStartTime, data["LongMenStartTime"]);
     copyIfPresent(runtime::ui.IsTargetActivity, data["IsTargetActivity"]);
 }
 
-void applyTasks(const Value&) {
-    notBuilt("loginData.TbRoleCompleteTask");  // Without it, DTAwardStat is [1, 1, 1, 1].
-    notBuilt("loginData.TbHomeTask");
-    notBuilt("loginData.TbDailyTask");
-    notBuilt("loginData.TbAchievement");  // Each Schedule arrives as JSON text.
+void applyTasks(const Value& data) {
+    copy(TbRoleCompleteTask, data["TbRoleCompleteTask"]);
+    copyIfPresent(TbHomeTask, data["TbHomeTask"]);
+    copyIfPresent(TbDailyTask, data["TbDailyTask"]);
+    copyIfPresent(TbAchievement, data["TbAchievement"]);
 }
 
 void applyTrials(const Value& data) {

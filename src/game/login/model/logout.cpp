@@ -1,4 +1,3 @@
-#include "base/fault.h"
 #include "core/event/eventManager.h"
 #include "core/globals.h"
 #include "core/groupUpdateTask.h"
@@ -8,6 +7,7 @@
 #include "game/login/model/loginMod.h"
 #include "game/login/model/modManager.h"
 #include "game/login/sceneNames.h"
+#include "game/mail/model/mailRecords.h"
 #include "game/mail/model/reportDetails.h"
 #include "game/mail/model/reportRecords.h"
 #include "game/world/model/favoriteRecords.h"
@@ -45,7 +45,7 @@ void emptyCaches() {
 
     runtime::ui.mailListIsGet = false;
     runtime::mail = {};
-    notBuilt("logout.TbAllMail");
+    TbAllMail.clear();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "game/login/model/playTimeMod.h"
 #include "game/login/model/timeUpdateMod.h"
 #include "game/role/model/fightPowerMod.h"
+#include "game/tasks/model/achievementMod.h"
+#include "game/tasks/model/guideMod.h"
 #include "ui/media/spineMod.h"
 #include "ui/widgets/noticeMod.h"
 #include "ui/widgets/sceneChange.h"
@@ -16,11 +18,11 @@ void init() {
 
     notBuilt("levelMod.init");
 
-    notBuilt("taskMod.init");
+    taskMod::init();
 
     timeUpdateMod::init();
 
-    notBuilt("achievementMod.init");
+    achievementMod::init();
 
     notBuilt("trialsMod.removeTrialsFight");
     notBuilt("trialsMod.cleanShowLostInfo");
@@ -34,7 +36,7 @@ void init() {
 void clean() {
     noticeMod::clean();
 
-    notBuilt("guideMod.clean");
+    guideMod::clean();
 
     buildingMod::cleanHarvestBatch();
     spineMod::clean();

@@ -6,6 +6,7 @@
 #include "game/role/model/buffMod.h"
 #include "game/role/model/fightPowerMod.h"
 #include "game/rules/roleRtUtils.h"
+#include "game/tasks/model/achievementMod.h"
 
 namespace replyHooks {
 namespace {
@@ -21,11 +22,15 @@ struct CommonFields {
 };
 RECORD(CommonFields, CurrentPower, ResourceValue, SafeResource, BuffCache, BuffCacheRewrite, StatusCache, NewSkill)
 
+void advanceTasks(const taskMod::HookContext& context) {
+    taskMod::activate(context);
+    achievementMod::activate(context);
+}
+
 }  // namespace
 
-std::any takeSnapshot(const Exchange&) {
-    notBuilt("taskMod.getOtherData");
-    return {};
+std::any takeSnapshot(const Exchange& exchange) {
+    return taskMod::getOtherData(exchange.actionId, exchange.request);
 }
 
 void applyCommonFields(const Value& reply) {
@@ -39,8 +44,8 @@ void applyCommonFields(const Value& reply) {
 }
 
 void afterReply(const Exchange& exchange) {
-    notBuilt("taskMod.activate");
-    notBuilt("achievementMod.activate");
+    advanceTasks(
+        {exchange.actionId, exchange.request, exchange.reply, std::any_cast<taskMod::Snapshot>(exchange.snapshot)});
 
     notBuilt("levelMod.activate");
 
@@ -49,9 +54,8 @@ void afterReply(const Exchange& exchange) {
     notBuilt("guideMod.stepComplete");
 }
 
-void afterPush(int, const Value&) {
-    notBuilt("taskMod.activate");
-    notBuilt("achievementMod.activate");
+void afterPush(int commandId, const Value& payload) {
+    advanceTasks({.actionId = commandId, .postData = {}, .responseData = payload, .nType = taskMod::Source::push});
 }
 
 }  // namespace replyHooks

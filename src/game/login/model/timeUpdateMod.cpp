@@ -1,11 +1,12 @@
 #include "game/login/model/timeUpdateMod.h"
 
-#include "base/fault.h"
 #include "core/common/dates.h"
 #include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "game/common/refreshRedPointMod.h"
+#include "game/tasks/model/taskHook.h"
+#include "game/tasks/model/taskRecords.h"
 
 namespace timeUpdateMod {
 namespace {
@@ -15,8 +16,8 @@ constexpr int dailyResetAction = 10051;
 
 struct DailyResetReply : Reply {
     int HasNewData = 0;
-    Value DailyTaskList;
-    Value DTAwardStat;
+    std::optional<Rows<TaskRecord>> DailyTaskList;
+    std::array<int, dailyTaskRows> DTAwardStat{};
     std::optional<int> AddTianDaoTimes;
 };
 RECORD(DailyResetReply, HasNewData, DailyTaskList, DTAwardStat, AddTianDaoTimes)
@@ -46,9 +47,10 @@ void judgeDate() {
 void requestUpdate(int hour) {
     netProtocol::request<DailyResetReply>(dailyResetAction, {}, [hour](const DailyResetReply& reply) {
         if (reply.HasNewData == 1) hourSeen = hour;
-        if (!reply.DailyTaskList.isAbsent()) {
-            // The list replaces TbDailyTask, and DTAwardStat that of TbRoleCompleteTask.
-            notBuilt("taskMod.replaceDailyTasks");
+        if (reply.DailyTaskList) {
+            runtime::data::TbDailyTask = *reply.DailyTaskList;
+            runtime::data::TbRoleCompleteTask.DTAwardStat = reply.DTAwardStat;
+            taskMod::init(enums::taskBusinessType::DAILY);
             refreshRedPointMod::reflashAllRedBall();
         }
         if (reply.AddTianDaoTimes) runtime::data::Role.TodayAddTianDaoTimes = *reply.AddTianDaoTimes;

@@ -29,7 +29,10 @@ struct StageCount {
 /// By type.
 const std::map<int, StageCount>& getAchievementNum();
 
-/// Keeps the stage at this position of `TcAchievement` from being announced again at the next login.
+/// Positions count the rows of `TcAchievement` from 1.
+Ref<const AchievementRow> getStageAt(int position);
+
+/// Keeps the stage from being announced again at the next login.
 void markAnnounced(int position);
 
 }  // namespace achievementMod

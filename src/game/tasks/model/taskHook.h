@@ -6,6 +6,7 @@
 #include "base/value.h"
 #include "core/enums/march.h"
 #include "core/enums/task.h"
+#include "game/rules/tableTypes.h"
 
 /// Keeps the home and daily tasks current between logins, by looking at every reply and push. The server stays the
 /// authority on whether a task can be claimed.
@@ -18,6 +19,7 @@ struct Snapshot {
     std::optional<int> DiscipleType;  ///< Of the recruits that are ready.
     std::optional<std::int64_t> ProduceNum;
     std::optional<std::int64_t> GameGold;
+    std::optional<AwardTriple> gainedItem;  ///< No request of this client reports one.
 };
 
 enum class Source { reply = 1, push = 2 };

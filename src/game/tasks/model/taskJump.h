@@ -16,8 +16,13 @@ void taskConvert(enums::taskBusinessType kind, const TaskRecord& task, std::func
 /// Where a row's `JumpBuildingType` leads: a building type, or one of the fixed targets.
 convertMod::Navigation getTaskConvertParams(int jumpBuildingType);
 
+enum class MissionTab { daily = 1, home = 2, achievements = 3 };
+
+/// Opens the task overlay on that tab, or turns to it.
+void showMissionTab(MissionTab tab);
+
 struct FortPos {
-    int FortId = 0;
+    int Id = 0;
     int X = 0;
     int Y = 0;
 };

@@ -55,9 +55,11 @@ struct TaskRow {
     TaskSpecialCfg SpecialCfg;
     std::vector<std::string> ProgressComment;
     std::vector<int> PreTaskList;
+    int X = 0;  ///< Of a task that has a place on the world map.
+    int Y = 0;
 };
 RECORD(TaskRow, Id, TaskType, TaskName, TaskComment, RowId, ImgId, JumpBuildingType, Award, Condition, SpecialCfg,
-       ProgressComment, PreTaskList)
+       ProgressComment, PreTaskList, X, Y)
 
 /// A group of daily tasks, with the bonus for doing enough of them.
 struct DailyTaskGroupRow {

@@ -1,0 +1,139 @@
+#include "game/activities/model/activityMod.h"
+
+#include <algorithm>
+
+#include "core/event/events.h"
+#include "game/rules/roleRtUtils.h"
+#include "game/rules/rounding.h"
+#include "game/rules/runtimeLookups.h"
+#include "game/shop/model/goodsAwards.h"
+
+namespace activityMod {
+namespace {
+
+constexpr int welfareAction = 11251;
+constexpr int wholeList = 0;
+
+WelfareReply welfare;
+std::optional<Rows<ProductRow>> products;
+int activityAttentionNum = 0;
+int ActivityNum = 0;
+
+void setCounter(int& counter, int n, bool lower) {
+    counter = lower ? logicMod::toInt(std::max<std::int64_t>(std::int64_t{counter} - n, 0)) : n;
+}
+
+void takeWelfare(const WelfareReply& reply) {
+    welfare = reply;
+    ActivityNum = reply.ActivityCall;
+    std::int64_t attention = 0;
+    for (const auto& row : reply.WelfareData) attention += row->Attention == WelfareRow::unopened ? 1 : row->Attention;
+    activityAttentionNum = logicMod::toInt(attention);
+}
+
+void announce(WelfareType type) {
+    eventManager::dispatchEvent(events::activityUpdateRedBall, {.typeId = static_cast<int>(type)});
+}
+
+/// An activity that wanted no attention has none to lose: going below 0 would mark it unopened again.
+void markClaimed(WelfareType type) {
+    if (const auto row = getActivityDataFromType(type); row && row->Attention > 0) {
+        --row->Attention;
+        setActivityAttentionNum(1, true);
+    }
+    announce(type);
+}
+
+}  // namespace
+
+int getActivityAttentionNum() {
+    return activityAttentionNum;
+}
+
+void setActivityAttentionNum(int n, bool lower) {
+    setCounter(activityAttentionNum, n, lower);
+}
+
+int getActivityNum() {
+    return ActivityNum;
+}
+
+void setActivityNum(int n, bool lower) {
+    setCounter(ActivityNum, n, lower);
+}
+
+void getAllActivityData(Callback<WelfareReply> callback) {
+    netProtocol::request<WelfareReply>(welfareAction, {{"Type", wholeList}}, [=](const WelfareReply& reply) {
+        takeWelfare(reply);
+        if (callback) callback(reply);
+    });
+}
+
+const Rows<WelfareRow>& getWelfareData() {
+    return welfare.WelfareData;
+}
+
+const std::vector<BusinessRow>& getBussiness() {
+    return welfare.Business;
+}
+
+Row<WelfareRow> getActivityDataFromType(WelfareType type) {
+    return findRow(welfare.WelfareData, &WelfareRow::Type, type);
+}
+
+Rows<WelfareRow> getSortWelfare(const Rows<WelfareRow>& rows) {
+    using enum WelfareType;
+    Rows<WelfareRow> sorted;
+    for (const auto type : {firstRecharge, exchange, dailyRecharge, totalRecharge, limitedShop, roleLevel, trials,
+                            fightPower, mainHall}) {
+        if (auto row = findRow(rows, &WelfareRow::Type, type)) sorted.push_back(std::move(row));
+    }
+    return sorted;
+}
+
+void unReadToRead(WelfareType type) {
+    netProtocol::request(welfareAction, {{"Type", type}}, [=](const Reply&) {
+        if (const auto row = getActivityDataFromType(type)) row->Attention = 0;
+        setActivityAttentionNum(1, true);
+        announce(type);
+    });
+}
+
+void getAward(WelfareType type, int index, Callback<AwardReply> callback) {
+    netProtocol::request<AwardReply>(11252, {{"Type", type}, {"Index", index}}, [=](const AwardReply& reply) {
+        markClaimed(type);
+        goodsMod::awardAllGoods(reply.Awards);
+        if (callback) callback(reply);
+    });
+}
+
+void initProduct(Callback<ProductsReply> callback) {
+    netProtocol::request<ProductsReply>(11253, {}, [=](const ProductsReply& reply) {
+        products = reply.ProductList;
+        if (callback) callback(reply);
+    });
+}
+
+const std::optional<Rows<ProductRow>>& getProduct() {
+    return products;
+}
+
+void buyProduct(int itemId, Callback<PurchaseReply> callback) {
+    netProtocol::request<PurchaseReply>(11254, {{"ItemId", itemId}}, [=](const PurchaseReply& reply) {
+        rtUtils::role::updateRoleGameGold(reply.NowGameGold);
+        if (callback) callback(reply);
+    });
+}
+
+std::int64_t getItemCount(enums::goodsType type, int id) {
+    if (type == enums::goodsType::GAME_GOLD) return runtime::data::Role.GameGold;
+    const auto entry = logicMod::getItemInfo(type, id);
+    return entry ? std::max<std::int64_t>(entry->Count, 0) : 0;
+}
+
+bool canExchange(const std::vector<AwardTriple>& costs, int limit, int used) {
+    const auto isMet = [](const AwardTriple& cost) { return getItemCount(cost.Type, cost.Id) >= cost.Count; };
+    return used < limit && std::ranges::all_of(costs, isMet);
+}
+
+}  // namespace activityMod

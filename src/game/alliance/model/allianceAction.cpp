@@ -1,0 +1,169 @@
+#include "game/alliance/model/allianceAction.h"
+
+#include "game/alliance/model/allianceMod.h"
+#include "game/common/barrageEffect.h"
+#include "game/common/refreshRedPointMod.h"
+#include "game/role/screens/reputationEffect.h"
+#include "platform/timer.h"
+#include "ui/widgets/toast.h"
+
+void fromValue(const Value& value, HelpedMasters& masters) {
+    masters.ids = value.toNumber() ? std::vector{value.asInt()} : record::read<std::vector<int>>(value);
+}
+
+namespace allianceAction {
+namespace {
+
+using namespace runtime::data;
+
+constexpr int lastNamingStatus = 9;
+constexpr int applicantJoinedElsewhere = 1;
+constexpr Millis barrageInterval = 700ms;
+
+/// For actions whose statuses up to `lastAccepted` are outcomes that the caller words itself.
+template <class R>
+void requestAccepting(int lastAccepted, int actionId, Value params, const Callback<R>& listener) {
+    netProtocol::request<R>(actionId, std::move(params), listener, [=](const R& reply) {
+        if (reply.Stat < 0 || reply.Stat > lastAccepted) return netProtocol::showRefusal(reply);
+        if (listener) listener(reply);
+    });
+}
+
+void creditHelp(const AllianceHelpReply& reply) {
+    if (reply.DonateAdd > 0) {
+        allianceMod::addAllianceMemberAtt(&AllianceMembership::TotalDonate, reply.DonateAdd);
+        levelMod::reputationEffect({.num = reply.DonateAdd, .txt = "donate", .setY = 180, .delay = 1300ms});
+    }
+    TbAlliance.Level = reply.AllianceLv.value_or(TbAlliance.Level);
+    if (reply.AllianceExpAdd > 0) {
+        allianceMod::addAllianceAtt(&Alliance::Exp, reply.AllianceExpAdd);
+        levelMod::reputationEffect({.num = reply.AllianceExpAdd, .txt = "reputation", .setY = 260, .delay = 1200ms});
+    }
+}
+
+}  // namespace
+
+void request_11001(int startPos, int endPos, Callback<AllianceListReply> listener) {
+    netProtocol::request<AllianceListReply>(11001, {{"StartPos", startPos}, {"EndPos", endPos}}, std::move(listener));
+}
+
+void request_11002(const Which& alliance, Callback<AllianceCardReply> listener) {
+    netProtocol::request<AllianceCardReply>(
+        11002,
+        {{"AllianceId", record::write(alliance.allianceId)}, {"AllianceName", record::write(alliance.allianceName)}},
+        std::move(listener));
+}
+
+void request_11003(const std::string& findName, int startPos, int endPos, Callback<AllianceListReply> listener) {
+    netProtocol::request<AllianceListReply>(11003, {{"FindName", findName}, {"StartPos", startPos}, {"EndPos", endPos}},
+                                            std::move(listener));
+}
+
+void request_11004(Callback<AllianceSummaryReply> listener) {
+    netProtocol::request<AllianceSummaryReply>(11004, {}, std::move(listener));
+}
+
+void request_11061(Callback<Reply> listener) {
+    netProtocol::request(11061, {}, std::move(listener));
+}
+
+void request_11011(const std::string& name, const std::string& shortName, const std::string& outNotice,
+                   Callback<AllianceNamingReply> listener) {
+    requestAccepting<AllianceNamingReply>(
+        lastNamingStatus, 11011, {{"Name", name}, {"ShortName", shortName}, {"OutNotice", outNotice}}, listener);
+}
+
+void request_11021(const std::string& allianceId, std::function<void()> listener) {
+    netProtocol::request(11021, {{"AllianceId", allianceId}}, [listener = std::move(listener)](const Reply&) {
+        if (listener) listener();
+    });
+}
+
+void request_11102(int position, AllianceHelpType type, Callback<Reply> listener) {
+    netProtocol::request(11102, {{"Position", position}, {"Type", type}}, std::move(listener));
+}
+
+void request_11103(const std::string& helpId, Callback<AllianceHelpReply> listener) {
+    netProtocol::request<AllianceHelpReply>(11103, {{"HelpId", helpId}}, [=](const AllianceHelpReply& reply) {
+        if (TbAllianceHelp.CanHelpNum > 0) --TbAllianceHelp.CanHelpNum;
+        animations::barrageEffect({.masterId = nth(reply.MasterId.ids, 1, 1)});
+        creditHelp(reply);
+        if (listener) listener(reply);
+    });
+}
+
+void request_11104(Callback<AllianceHelpReply> listener) {
+    const auto onReply = [listener = std::move(listener)](const AllianceHelpReply& reply) {
+        TbAllianceHelp.CanHelpNum = 0;
+        if (!reply.ok()) return netProtocol::showRefusal(reply);
+
+        creditHelp(reply);
+        Millis delay{};
+        for (const int masterId : reply.MasterId.ids) {
+            delay += barrageInterval;
+            timer::after(noOwner, delay, [=] { animations::barrageEffect({.masterId = masterId}); });
+        }
+        refreshRedPointMod::reflashAllRedBall();
+        if (listener) listener(reply);
+    };
+    netProtocol::request<AllianceHelpReply>(11104, {}, onReply, onReply);
+}
+
+std::optional<std::string> requireMembership() {
+    auto allianceId = allianceMod::getAllianceInfo();
+    if (!allianceId) {
+        allianceMod::leaveOverlayScene();
+        gameUiMod::showMsgPopup("操作失败，你已不在该联盟");
+    }
+    return allianceId;
+}
+
+void request_11013(const std::string& changeRid, Callback<Reply> listener) {
+    memberRequest<11013>({{"ChangeRid", changeRid}}, std::move(listener));
+}
+
+void request_11042(const std::string& changeRid, int authLv, Callback<Reply> listener) {
+    memberRequest<11042>({{"ChangeRid", changeRid}, {"AuthLv", authLv}}, std::move(listener));
+}
+
+void request_11043(const std::string& revokeRid, Callback<Reply> listener) {
+    memberRequest<11043>({{"RevokeRid", revokeRid}}, std::move(listener));
+}
+
+void request_11025(const std::string& applyId, bool isAllowable, Callback<Reply> listener) {
+    if (!requireMembership()) return;
+    requestAccepting<Reply>(applicantJoinedElsewhere, 11025,
+                            {{"ApplyId", applyId}, {"IsAllowable", isAllowable ? 1 : 0}}, listener);
+}
+
+void request_11031(int flagId, Callback<AlliancePaidReply> listener) {
+    memberRequest<11031, AlliancePaidReply>({{"FlagId", flagId}}, std::move(listener));
+}
+
+void request_11032(const Notices& notices, Callback<Reply> listener) {
+    memberRequest<11032>(
+        {{"OutNotice", record::write(notices.outNotice)}, {"InNotice", record::write(notices.inNotice)}},
+        std::move(listener));
+}
+
+void request_11033(ApplySettings settings, Callback<Reply> listener) {
+    memberRequest<11033>({{"Recommend", settings.recommend ? 1 : 0}, {"Check", settings.check ? 1 : 0}},
+                         std::move(listener));
+}
+
+void request_11062(const std::string& name, const std::string& shortName, Callback<AllianceNamingReply> listener) {
+    const auto allianceId = requireMembership();
+    if (!allianceId) return;
+    requestAccepting<AllianceNamingReply>(
+        lastNamingStatus, 11062, {{"AllianceId", *allianceId}, {"Name", name}, {"ShortName", shortName}}, listener);
+}
+
+void request_11902(const std::string& voteRid, Callback<Reply> listener) {
+    memberRequest<11902>({{"VoteRid", voteRid}}, std::move(listener));
+}
+
+void request_11903(const std::string& desc, Callback<Reply> listener) {
+    memberRequest<11903>({{"Desc", desc}}, std::move(listener));
+}
+
+}  // namespace allianceAction

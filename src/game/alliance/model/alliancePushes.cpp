@@ -1,0 +1,151 @@
+#include "game/alliance/model/alliancePushes.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/common/dates.h"
+#include "core/runtime/runtime.h"
+#include "core/runtime/serverClock.h"
+#include "core/tables/getSettingMod.h"
+#include "game/alliance/model/allianceLookups.h"
+#include "game/alliance/model/allianceMod.h"
+#include "game/city/model/buildingMod.h"
+#include "game/city/screens/homeMapScene.h"
+#include "game/role/model/buffMod.h"
+#include "game/role/model/roleSkillMod.h"
+#include "game/services/model/discipleRecords.h"
+#include "game/services/model/techMod.h"
+#include "ui/widgets/sceneChange.h"
+#include "ui/widgets/toast.h"
+
+namespace allianceMod {
+namespace {
+
+using namespace runtime::data;
+
+/// In one pass, so that a name which looks like a placeholder stays as it is.
+std::string fillNotice(std::string_view notice, const NewsDetails& details) {
+    const std::pair<std::string_view, std::string_view> values[] = {{"{short_name}", details.ShortName},
+                                                                    {"{name}", details.Name},
+                                                                    {"{nickname}", details.NickName},
+                                                                    {"{auth_name}", details.AuthName}};
+    std::string text;
+    while (!notice.empty()) {
+        const auto* found =
+            std::ranges::find_if(values, [&](const auto& entry) { return notice.starts_with(entry.first); });
+        const bool isPlaceholder = found != std::end(values);
+        text += isPlaceholder ? found->second : notice.substr(0, 1);
+        notice.remove_prefix(isPlaceholder ? found->first.size() : 1);
+    }
+    return text;
+}
+
+void join(const MembershipPush& push) {
+    const NewsDetails& details = push.Parameter;
+    TbAllianceMember.AllianceId = details.AllianceId;
+    TbAllianceMember.AuthLv = allianceRank::member;
+    TbAllianceMember.MysteryReward.clear();
+    TbAllianceMember.DamageRecord.clear();
+    TbAllianceMember.JoinTime = serverClock::nowText();
+
+    TbAlliance.FlagId = details.FlagId;
+    TbAlliance.ShortName = details.ShortName;
+    TbAlliance.Name = details.Name;
+    TbAlliance.Stage = details.AllianceStage;
+    TbAlliance.ReOffTime = details.ReOffTime;
+    TbAlliance.LastReTime = details.LastReTime;
+
+    TbAllianceApply = {};
+    TbAllianceBuilding = details.AllianceBuilding;
+    IsSignInAlliance = details.IsSignInAlliance;
+    setJoinAllianceTime();
+
+    activateSkillMod::updateSkillList(details.NewSkill);
+    if (!push.BuffCache.empty()) buffMod::updateBuffCache(push.BuffCache);
+    leaveOverlayScene(unorganizedSceneName, [] { gameUiMod::changeEffect(mapSceneName); });
+}
+
+void shorten(std::string& endTime) {
+    const auto remaining =
+        std::max<std::int64_t>(serverClock::secondsUntil(endTime) - getHelpConfigData().reduceSeconds, 0);
+    endTime = common::secToDate(serverClock::now() + remaining);
+}
+
+std::string helpConstruction(const HelpedJob& job) {
+    const auto row = buildingMod::getBuildingCfg(job.BuildingType);
+    const std::string name = row ? row->Name : "";
+    const auto building = buildingMod::getBuildingInfo(job.Position);
+    if (!building) return name;
+    shorten(building->UpgradeEndTime);
+    return fmt::format("{}级{}", std::int64_t{building->Level} + 1, name);
+}
+
+std::string helpResearch(const HelpedJob& job) {
+    if (const auto tech = techMod::getTechInfo(job.TechId)) shorten(tech->UpgradeEndTime);
+    const auto row = roleSkillMod::getSingleTechCfg(job.TechId);
+    return row ? row->TechName : "";
+}
+
+/// Shortens the job, and words what it was.
+std::string applyHelp(const HelpPush& push) {
+    switch (push.HelpType) {
+        case AllianceHelpType::construction:
+            return "建造" + helpConstruction(push.HelpItem);
+        case AllianceHelpType::research:
+            return "研究" + helpResearch(push.HelpItem);
+        case AllianceHelpType::cure:
+            if (TbDiscipleCureQueue.isRunning()) shorten(TbDiscipleCureQueue.EndTime);
+            return "治疗侍卫";
+    }
+    return {};
+}
+
+}  // namespace
+
+void changeAuthState(const MembershipPush& push) {
+    const NewsDetails& details = push.Parameter;
+    const auto row = getAllianceText(static_cast<int>(push.TextId));
+    const auto notice = fillNotice(row ? row->ObjectNotice.value_or("") : "", details);
+    if (!notice.empty()) gameUiMod::showMsgPopup(notice);
+
+    switch (push.TextId) {
+        case News::joined:
+            return join(push);
+        case News::expelled:
+        case News::dismissed:
+            return quitAllianceDispose(push.BuffCache);
+        case News::promoted:
+        case News::demoted:
+            TbAllianceMember.AuthLv = details.AuthLv;
+            break;
+        case News::madeLeader:
+            TbAllianceMember.AuthLv = allianceRank::leader;
+            break;
+        case News::electionWon:
+            if (details.IsLeader == 1) TbAllianceMember.AuthLv = allianceRank::leader;
+            break;
+        case News::flagChanged:
+            TbAlliance.FlagId = details.FlagId;
+            break;
+        default:
+            break;
+    }
+}
+
+void afterAskedHelpful(const HelpPush& push) {
+    gameUiMod::showMsgPopup(push.HelperName + "帮你" + applyHelp(push));
+    homeMapScene::resumeHomeMap();
+}
+
+HelpConfig getHelpConfigData() {
+    using getSettingMod::getEnvCfg;
+    const auto hall = buildingMod::getBuildingInfo(buildingPos::allianceHall);
+    const auto level = buildingMod::getTcBuildingLevel(buildingType::allianceHall, hall ? hall->Level : 0);
+    const auto effects = level ? level->SpecialCfg : BuildingEffects{};
+    return {.reduceSeconds = getEnvCfg("AllianceInitHelpReduceSecond", 0) + effects.ReduceSecondAdd +
+                             buffMod::getBuffAddition("AllianceHelp").fixed,
+            .helpLimit = getEnvCfg("AllianceInitHelpLimit", 0) + effects.HelpLimitAdd};
+}
+
+}  // namespace allianceMod

@@ -1,0 +1,107 @@
+#include "game/tasks/model/achievementMod.h"
+
+#include <algorithm>
+
+#include "core/net/netProtocol.h"
+#include "core/runtime/runtime.h"
+#include "core/storage/gLocalConfig.h"
+#include "game/common/awardBox.h"
+#include "game/shop/model/goodsAwards.h"
+#include "game/tasks/model/achievementRules.h"
+#include "game/tasks/screens/achievementBanner.h"
+
+namespace achievementMod {
+namespace {
+
+using getSetting::TcAchievement;
+using runtime::data::TbAchievement;
+
+struct ClaimReply : Reply {
+    Awards Award;
+};
+RECORD(ClaimReply, Award)
+
+/// By type, the position of the stage that this device last announced to the role.
+Value& announcedStages() {
+    return gLocalConfig::data.achievement.try_emplace(runtime::data::Role.ServiceId, Value::map()).first->second;
+}
+
+bool awaitsClaim(const AchievementRow& stage) {
+    const auto found = TbAchievement.find(stage.Type);
+    if (found == TbAchievement.end()) return false;
+    return stage.Member > found->second.GetAward && stage.Condition.Num <= found->second.Schedule.Num;
+}
+
+}  // namespace
+
+void init() {
+    clean();
+    const Value announced = announcedStages();
+    gLocalConfig::save();
+
+    int position = 0;
+    for (const auto& stage : TcAchievement) {
+        ++position;
+        if (!TbAchievement.contains(stage.Type)) achievementModel::initAchievementProgress(stage.Type);
+        if (!awaitsClaim(stage)) continue;
+        achievementModel::achievementAchieve(stage.Type);
+        if (announced[std::to_string(stage.Type)]["Sid"].asInt() < position) show(position);
+    }
+}
+
+void activate(const taskMod::HookContext& context) {
+    for (const Rule& rule : rulesFor(context.nType)) {
+        if (std::ranges::count(rule.ids, context.actionId) == 0 || !TbAchievement.contains(rule.type)) continue;
+        const auto progress = rule.measure(context);
+        if (!progress) continue;
+        const auto previous = TbAchievement[rule.type].Schedule.Num;
+        achievementModel::updateAchievementProgress(*progress, rule.type);
+        judge(rule.type, previous, true);
+    }
+}
+
+void judge(int type, std::int64_t previous, bool showBanner) {
+    int position = 0;
+    for (const auto& stage : TcAchievement) {
+        ++position;
+        if (stage.Type != type || stage.Condition.Num <= previous || !awaitsClaim(stage)) continue;
+        achievementModel::achievementAchieve(type);
+        if (showBanner) show(position);
+        return;
+    }
+}
+
+void submit(int type, int member, std::function<void()> done) {
+    const auto afterChest = [=] {
+        judge(type, 0, false);
+        if (done) done();
+    };
+    netProtocol::request<ClaimReply>(10941, {{"AchType", type}, {"AchMember", member}}, [=](const ClaimReply& reply) {
+        achievementModel::getTbAchievementAward(type, member);
+        gameUiMod::show_awardBox({.itemList = reply.Award, .closeListener = afterChest});
+        goodsMod::awardAllGoods(reply.Award);
+    });
+}
+
+const std::map<int, StageCount>& getAchievementNum() {
+    static std::map<int, StageCount> counts;
+    if (!counts.empty()) return counts;
+    for (const auto& stage : TcAchievement) {
+        ++counts[stage.Type].stages;
+        counts[stage.Type].lastId = stage.Id;
+    }
+    return counts;
+}
+
+Ref<const AchievementRow> getStageAt(int position) {
+    return position >= 1 && position <= TcAchievement.size() ? &TcAchievement.rows()[position - 1] : nullptr;
+}
+
+void markAnnounced(int position) {
+    const auto stage = getStageAt(position);
+    if (!stage) return;
+    announcedStages()[std::to_string(stage->Type)]["Sid"] = position;
+    gLocalConfig::save();
+}
+
+}  // namespace achievementMod

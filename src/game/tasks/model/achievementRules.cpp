@@ -1,0 +1,165 @@
+#include "game/tasks/model/achievementRules.h"
+
+#include "core/net/reply.h"
+#include "core/runtime/runtime.h"
+#include "game/city/model/buildingOutput.h"
+#include "game/city/model/buildingRecords.h"
+#include "game/shop/model/goodsRecords.h"
+
+namespace achievementMod {
+namespace {
+
+using achievementModel::Progress;
+using taskMod::HookContext;
+using Result = std::optional<Progress>;
+
+/// Places in a list of the five resources.
+enum Resource { iron = 2, wood = 3, food = 4, mithril = 5 };
+
+/// What `Stat` says in the reply to a march's arrival or return.
+enum MarchOutcome { defeated = 1, broughtHome = 2, monsterSlain = 6 };
+
+constexpr int upgradeByItemAction = 10120;
+constexpr int enemyArrivalAction = 10713;
+constexpr int helpOneAction = 11103;
+
+int statusOf(const HookContext& context) {
+    return readStatus(context.responseData).Stat;
+}
+
+bool isAccepted(const HookContext& context) {
+    return statusOf(context) == replyStatus::SUCCESS;
+}
+
+Result addIf(bool applies, const Value& amount = 1) {
+    if (!applies || !amount.toNumber()) return {};
+    return Progress{Progress::Kind::add, amount.asInt64()};
+}
+
+Result setIf(bool applies, std::int64_t level) {
+    if (!applies) return {};
+    return Progress{Progress::Kind::set, level};
+}
+
+Result always(const HookContext&) {
+    return addIf(true);
+}
+
+Result accepted(const HookContext& context) {
+    return addIf(isAccepted(context));
+}
+
+Result loginStreak(const HookContext& context) {
+    const int days = runtime::data::SequenceLoginDay;
+    return setIf(isAccepted(context) && days > 0, days);
+}
+
+Result dayPlayed(const HookContext& context) {
+    return addIf(isAccepted(context) && runtime::data::TodayFirstLogin == 1);
+}
+
+Result mainHallLevel(const HookContext& context) {
+    const int position = context.postData[context.actionId == upgradeByItemAction ? "Pos" : "Position"].asInt();
+    const int level = context.responseData["NowLevel"].asInt(1);
+    return setIf(isAccepted(context) && position == buildingPos::mainHall && level != 1, level);
+}
+
+Result recharged(const HookContext& context) {
+    return addIf(isAccepted(context), context.responseData["Amount"]);
+}
+
+template <Resource resource>
+Result output(const HookContext& context) {
+    using enums::goodsType;
+    const auto item = record::read<std::optional<goodsType>>(context.postData["ItemType"]);
+    const Value& buffs = context.responseData["BuffCache"];
+    const bool canHaveChanged = (!item || item == goodsType::VALUE_ITEM || item == goodsType::VIP_ITEM) &&
+                                (buffs.isAbsent() || buffs.size() > 0);
+    if (!isAccepted(context) || !canHaveChanged) return {};
+    return Progress{Progress::Kind::set, nth(buildingMod::getAllResourceOutput(), resource)};
+}
+
+Result cultistSlain(const HookContext& context) {
+    return addIf(statusOf(context) == monsterSlain && context.responseData["IsDynNpc"].toNumber() == 0);
+}
+
+template <Resource resource>
+Result gathered(const HookContext& context) {
+    return addIf(statusOf(context) == broughtHome, context.responseData["FightResNumList"].at(resource - 1));
+}
+
+Result helped(const HookContext& context) {
+    const Value& masters = context.responseData["MasterId"];
+    return addIf(isAccepted(context), context.actionId == helpOneAction ? 1 : masters.size());
+}
+
+Result contributed(const HookContext& context) {
+    for (const auto& award : record::read<Awards>(context.responseData["AwardList"])) {
+        if (award.Type == enums::goodsType::DONATE) return addIf(isAccepted(context), award.Count);
+    }
+    return {};
+}
+
+Result defenceWon(const HookContext& context) {
+    return addIf(isAccepted(context) && context.responseData["BattleShortReport"]["IsWinner"].toNumber() == 1);
+}
+
+Result cityBattleLost(const HookContext& context) {
+    const Value& report = context.responseData["BattleShortReport"];
+    if (context.actionId == enemyArrivalAction) return addIf(isAccepted(context) && report["IsWinner"].toNumber() == 0);
+    return addIf(statusOf(context) == defeated && report["TargetType"].toNumber() == 0);
+}
+
+/// The push names the band that was reached: 100, 10 or 1.
+Result inTopTen(const HookContext& context) {
+    constexpr int widestBand = 100;
+    return addIf(context.responseData["Rank"].asInt(widestBand) != widestBand);
+}
+
+Result cameFirst(const HookContext& context) {
+    return addIf(context.responseData["Rank"].asInt() == 1);
+}
+
+const std::vector<int> logins{10001, 10002, 10003};
+const std::vector<int> outputChanges{10020, 10105, 10106, 10120, 10204, 10205, 10210, 10407, 10409};
+
+const std::vector<Rule> requestRules{
+    {1, logins, loginStreak},
+    {2, logins, dayPlayed},
+    {3, {10105, 10106, 10120}, mainHallLevel},
+    {4, {90102}, recharged},
+    {6, outputChanges, output<wood>},
+    {7, outputChanges, output<food>},
+    {8, {10801}, accepted},  // fog explored
+    {9, {10708}, cultistSlain},
+    {10, {10709}, gathered<wood>},
+    {11, {10709}, gathered<food>},
+    {12, {11103, 11104}, helped},
+    {13, {11612}, accepted},  // alliance donations
+    {14, {11722}, accepted},  // the mystery realm
+    {15, {11612}, contributed},
+    {16, {11822}, accepted},  // the black market
+    {17, {10718}, accepted},  // spying
+    {18, {10708}, accepted},  // sieges won
+    {19, {10713}, defenceWon},
+    {20, {10708, 10713}, cityBattleLost},
+    {22, outputChanges, output<iron>},
+    {23, outputChanges, output<mithril>},
+    {24, {10709}, gathered<iron>},
+    {25, {10709}, gathered<mithril>},
+};
+
+const std::vector<Rule> pushRules{
+    {26, {10802}, always},  // competition goals
+    {27, {10803}, always},  // among the first hundred
+    {28, {10803}, inTopTen},
+    {29, {10803}, cameFirst},
+};
+
+}  // namespace
+
+const std::vector<Rule>& rulesFor(taskMod::Source source) {
+    return source == taskMod::Source::reply ? requestRules : pushRules;
+}
+
+}  // namespace achievementMod

@@ -1,0 +1,182 @@
+#include "game/tasks/model/taskEvaluators.h"
+
+#include <algorithm>
+#include <map>
+
+#include "core/net/reply.h"
+#include "game/city/model/buildingMod.h"
+
+namespace taskLogicMod {
+namespace {
+
+using taskMod::HookContext;
+using Result = std::optional<ProgressEntry>;
+
+/// What `Stat` says in the reply to a march's arrival or return.
+enum MarchOutcome {
+    cityTaken = 0,
+    cityHeld = 1,
+    broughtHome = 2,
+    mineTaken = 5,
+    monsterSlain = 6,
+    visited = 8,
+    garrisoned = 10
+};
+
+int statusOf(const HookContext& context) {
+    return readStatus(context.responseData).Stat;
+}
+
+bool isAccepted(const HookContext& context) {
+    return statusOf(context) == replyStatus::SUCCESS;
+}
+
+bool isPresent(const Value& field) {
+    return !field.isAbsent() && field != Value(false);
+}
+
+Result onceIf(bool counts, ProgressEntry entry = {}) {
+    return counts ? Result(entry) : std::nullopt;
+}
+
+template <int status>
+Result withStatus(const TaskCondition&, const HookContext& context) {
+    return onceIf(statusOf(context) == status);
+}
+
+constexpr auto accepted = withStatus<replyStatus::SUCCESS>;
+
+template <bool isConstruction>
+Result buildingFinished(const TaskCondition& condition, const HookContext& context) {
+    const Value& level = context.responseData["NowLevel"];
+    if (!isPresent(level) || (level.asInt() == 1) != isConstruction) return {};
+    if (!condition.BuildingType) return ProgressEntry{};
+
+    const auto building = buildingMod::getBuildingInfo(context.postData["Position"].asInt());
+    if (!building) return {};
+    return onceIf(std::ranges::count(*condition.BuildingType, building->BuildingType) > 0,
+                  {.BuildingType = building->BuildingType});
+}
+
+Result recruited(const TaskCondition& condition, const HookContext& context) {
+    const auto& batch = context.otherData;
+    if (!isPresent(context.responseData["WudaoLevel"]) || !batch.ProduceNum) return {};
+    return onceIf(!condition.DiscipleType || condition.DiscipleType == batch.DiscipleType,
+                  {.ActCount = *batch.ProduceNum, .DiscipleType = condition.DiscipleType});
+}
+
+Result cured(const TaskCondition&, const HookContext& context) {
+    return onceIf(isPresent(context.responseData["CureDisciple"]));
+}
+
+Result itemGained(const TaskCondition& condition, const HookContext& context) {
+    const auto& gained = context.otherData.gainedItem;
+    if (!gained || gained->Type != condition.ItemType || gained->Id != condition.ItemId) return {};
+    return ProgressEntry{.ActCount = gained->Count, .ItemType = static_cast<int>(gained->Type), .ItemId = gained->Id};
+}
+
+Result itemHandled(const TaskCondition& condition, const HookContext& context) {
+    if (!isAccepted(context)) return {};
+    if (!condition.Item) return ProgressEntry{};
+    const std::array item{context.postData["ItemType"].asInt(), context.postData["ItemId"].asInt()};
+    return onceIf(std::ranges::count(*condition.Item, item) > 0, {.ItemType = item[0], .ItemId = item[1]});
+}
+
+template <int isResource>
+Result spied(const TaskCondition&, const HookContext& context) {
+    return onceIf(context.postData["IsResource"].toNumber() == isResource);
+}
+
+Result playerAttacked(const TaskCondition&, const HookContext& context) {
+    const int outcome = statusOf(context);
+    return onceIf((outcome == cityTaken || outcome == cityHeld || outcome == mineTaken) &&
+                  isPresent(context.responseData["IsAtkPlayer"]));
+}
+
+Result mineReached(const TaskCondition& condition, const HookContext& context) {
+    const auto& march = context.otherData;
+    return onceIf(
+        march.IsResource == enums::atkTargetType::RESOURCE && condition.ResLv && march.TargetLv >= condition.ResLv,
+        {.ResLv = condition.ResLv});
+}
+
+Result gathered(const TaskCondition& condition, const HookContext& context) {
+    using Amounts = std::vector<std::optional<std::int64_t>>;
+    const auto amount =
+        nth(record::read<Amounts>(context.responseData["FightResNumList"]), condition.ResType.value_or(0));
+    if (statusOf(context) != broughtHome || !amount) return {};
+    return ProgressEntry{.ActCount = *amount, .ResType = condition.ResType};
+}
+
+Result cultistSlain(const TaskCondition& condition, const HookContext& context) {
+    return onceIf(statusOf(context) == monsterSlain && context.responseData["IsDynNpc"].toNumber() == 0 &&
+                      condition.MonsterLv && context.otherData.TargetLv >= condition.MonsterLv,
+                  {.MonsterLv = condition.MonsterLv});
+}
+
+Result researched(const TaskCondition&, const HookContext& context) {
+    return onceIf(isPresent(context.responseData["NowLevel"]));
+}
+
+/// A speed-up within the free minutes leaves the ingots as they were.
+Result spedUpWithIngots(const TaskCondition&, const HookContext& context) {
+    const auto left = record::read<std::optional<std::int64_t>>(context.responseData["GameGold"]);
+    return onceIf(isAccepted(context) && (!left || left != context.otherData.GameGold));
+}
+
+Result helped(const TaskCondition&, const HookContext& context) {
+    const Value& masters = context.responseData["MasterId"];
+    const bool isList = masters.isList() || masters.isMap();
+    return onceIf(isAccepted(context), {.ActCount = isList ? static_cast<std::int64_t>(masters.size()) : 1});
+}
+
+struct Evaluator {
+    Result (*count)(const TaskCondition&, const HookContext&);
+    std::vector<int> actions;
+};
+
+const std::map<int, Evaluator> evaluators{
+    {101, {buildingFinished<true>, {10106}}},
+    {102, {buildingFinished<false>, {10105, 10106, 10120}}},
+    {201, {recruited, {10306}}},
+    {202, {cured, {10311, 10312, 10321}}},
+    {301, {itemGained, {10405, 10406}}},
+    {302, {itemHandled, {10407, 10409}}},  // used
+    {303, {itemHandled, {10408, 10409}}},  // bought
+    {401, {accepted, {10731}}},            // a bookmark
+    {402, {spied<0>, {10703}}},
+    {403, {spied<1>, {10703}}},
+    {404, {playerAttacked, {10708}}},
+    {405, {mineReached, {10708}}},
+    {406, {gathered, {10709}}},
+    {407, {cultistSlain, {10708}}},
+    {410, {accepted, {10801}}},  // fog explored
+    {411, {withStatus<visited>, {10708}}},
+    {412, {accepted, {10812}}},  // a watch tower repaired
+    {501, {accepted, {10602}}},
+    {511, {accepted, {10505}}},
+    {601, {researched, {10204, 10205, 10210}}},
+    {701, {accepted, {12002, 12006}}},  // an active skill
+    {702, {accepted, {10011}}},         // the online award
+    {703, {accepted, {90102}}},         // a recharge
+    {704, {spedUpWithIngots, {10105, 10204, 10305, 10312}}},
+    {705, {accepted, {10951, 10952}}},  // a trial
+    {801, {accepted, {11822}}},         // the black market
+    {802, {accepted, {11722}}},         // the mystery realm
+    {803, {accepted, {11612}}},         // an alliance donation
+    {804, {helped, {11103, 11104}}},
+    {805, {withStatus<garrisoned>, {10708}}},
+};
+
+}  // namespace
+
+bool judgeInterFace(int actionId, int evaluator) {
+    const auto found = evaluators.find(evaluator);
+    return found != evaluators.end() && std::ranges::count(found->second.actions, actionId) > 0;
+}
+
+std::optional<ProgressEntry> evaluate(const TaskCondition& condition, const HookContext& context) {
+    return evaluators.at(condition.ST).count(condition, context);
+}
+
+}  // namespace taskLogicMod

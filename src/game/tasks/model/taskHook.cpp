@@ -1,0 +1,156 @@
+#include "game/tasks/model/taskHook.h"
+
+#include <algorithm>
+
+#include "core/net/reply.h"
+#include "core/runtime/runtime.h"
+#include "game/rules/rounding.h"
+#include "game/rules/runtimeLookups.h"
+#include "game/tasks/model/taskEvaluators.h"
+#include "game/tasks/model/taskMod.h"
+#include "game/tasks/model/taskState.h"
+
+namespace taskMod {
+namespace {
+
+using enums::taskStatus;
+using Kind = enums::taskBusinessType;
+using taskLogicMod::Judgement;
+
+constexpr int marchArrivalAction = 10708;
+constexpr int recruitsReadyAction = 10306;
+constexpr int donationAction = 10921;
+constexpr std::array skippedActions{9999, 10001, 90201, 20104, 10701};
+
+constexpr int dungeonResultPush = 10401;
+constexpr int taskDonePush = 10801;
+
+constexpr int stateCondition = 1;
+constexpr std::array keptKinds{Kind::HOME, Kind::DAILY};
+
+/// A copy, since the listeners of a task's event may change the list.
+Rows<TaskRecord> tasksOf(Kind kind) {
+    if (kind == Kind::HOME) return runtime::data::TbHomeTask;
+    if (kind == Kind::DAILY) return runtime::data::TbDailyTask;
+    return {};
+}
+
+/// Without an exchange it only reports the stored count, and leaves the task running.
+Judgement judgeCount(TaskRecord& task, const TaskCondition& condition, const HookContext* exchange) {
+    auto& counts = task.Progress.counts;
+    const auto target = condition.ActCount;
+    const bool isStored = counts.contains(condition.ST);
+    const auto stored = isStored ? counts[condition.ST].ActCount : 0;
+    if (!exchange) return {.current = stored, .target = target};
+
+    if (!taskLogicMod::judgeInterFace(exchange->actionId, condition.ST)) return {};
+    if (isStored && stored >= target) return {true, target, target};
+
+    const auto gain = taskLogicMod::evaluate(condition, *exchange);
+    if (!gain) return {};
+    const auto total = logicMod::roundDown(static_cast<double>(stored) + static_cast<double>(gain->ActCount));
+    counts.try_emplace(condition.ST, *gain).first->second.ActCount = total;
+    return {total >= target, total, target};
+}
+
+void cretateCProgress(TaskRecord& task, const Judgement& judgement) {
+    if (!judgement.current) return;
+    if (task.CProgress.empty()) task.CProgress.emplace_back();
+    task.CProgress.front() = {*judgement.current, judgement.target};
+}
+
+/// The pass over one kind's tasks. Without an exchange it takes only those that have never been evaluated.
+void normalTaskJudge(Kind kind, const HookContext* exchange) {
+    taskLogicMod::StateView state;
+    for (const auto& task : tasksOf(kind)) {
+        if (!exchange && !task->CProgress.empty()) continue;
+
+        const auto row = getTaskCfg(kind, *task);
+        if (task->Status == taskStatus::DOING && row && row->Condition.FT != 0) {
+            const auto& condition = row->Condition;
+            const auto judgement =
+                condition.FT == stateCondition ? state.judge(condition) : judgeCount(*task, condition, exchange);
+            cretateCProgress(*task, judgement);
+            if (judgement.isMet) taskModel::taskAchieve(kind, task);
+        }
+        if (task->Status != taskStatus::DOING && task->CProgress.empty()) task->CProgress.emplace_back();
+    }
+}
+
+/// The server has decided it; no event is dispatched.
+void markDone(TaskRecord& task) {
+    for (auto& pair : task.CProgress) pair.current = pair.target;
+    task.Status = taskStatus::COMPLETE;
+}
+
+void donateTaskJudge(const HookContext& context) {
+    if (!readStatus(context.responseData).ok()) return;
+    auto kind = Kind::HOME;
+    record::merge(kind, context.postData["TaskBusinessType"]);
+    const auto task = findRow(tasksOf(kind), &TaskRecord::Id, context.postData["TaskId"].asText());
+    if (task && task->Status == taskStatus::DOING) markDone(*task);
+}
+
+void takeDungeonResult(const Rows<TaskRecord>& tasks, const Value& push) {
+    const auto dungeonId = push["DungeonId"].asText();
+    const auto waiting = std::ranges::find(tasks, dungeonId, [](const auto& task) { return task->Progress.DungeonId; });
+    if (dungeonId.empty() || waiting == tasks.end()) return;
+    (*waiting)->Status = push["IsPass"].asInt() == 1 ? taskStatus::COMPLETE : taskStatus::DOING;
+}
+
+void takePush(int pushId, const Value& push) {
+    const auto tasks = tasksOf(record::read<Kind>(push["TaskBusinessType"]));
+    if (pushId == dungeonResultPush) {
+        takeDungeonResult(tasks, push);
+    } else if (pushId == taskDonePush) {
+        if (const auto task = findRow(tasks, &TaskRecord::Id, push["TaskId"].asText())) markDone(*task);
+    }
+}
+
+}  // namespace
+
+Snapshot getOtherData(int actionId, const Value& postData) {
+    Snapshot snapshot{.GameGold = runtime::data::Role.GameGold};
+    if (actionId == marchArrivalAction) {
+        if (const auto march = logicMod::getFightRecordData(postData["FightId"].asText())) {
+            snapshot.IsResource = march->TargetType;
+            snapshot.TargetLv = march->TargetLv;
+        }
+    } else if (actionId == recruitsReadyAction) {
+        if (const auto batch = nth(logicMod::getDiscipleProduceQueue(postData["BuildingPos"].asInt()), 1)) {
+            snapshot.DiscipleType = batch->DiscipleType;
+            snapshot.ProduceNum = batch->ProduceNum;
+        }
+    }
+    return snapshot;
+}
+
+void activate(const HookContext& context) {
+    if (context.nType == Source::push) return takePush(context.actionId, context.responseData);
+    if (std::ranges::count(skippedActions, context.actionId) > 0) return;
+    if (context.actionId == donationAction) return donateTaskJudge(context);
+    for (const auto kind : keptKinds) normalTaskJudge(kind, &context);
+}
+
+void init() {
+    for (const auto kind : keptKinds) init(kind);
+}
+
+void init(Kind kind) {
+    normalTaskJudge(kind, nullptr);
+}
+
+void recordTaskProgress(int dungeonCfgId, const std::string& dungeonId) {
+    for (const auto kind : keptKinds) {
+        for (const auto& task : tasksOf(kind)) {
+            const auto row = getTaskCfg(kind, *task);
+            if (!row || row->TaskType != enums::taskType::DUNGEON || task->Progress.DungeonCfgId != dungeonCfgId)
+                continue;
+            task->Progress.DungeonId = dungeonId;
+            task->Status = taskStatus::CANDO;
+            return;
+        }
+    }
+}
+
+}  // namespace taskMod

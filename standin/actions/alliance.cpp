@@ -1,0 +1,163 @@
+#include <algorithm>
+
+#include "standin/actions.h"
+
+using namespace standin;
+
+namespace {
+
+constexpr int allianceHallType = 9;
+constexpr int helpSecondsBuff = 104;
+constexpr int contributionType = 106;
+constexpr int allianceExpType = 301;
+constexpr int contributionPerHelp = 5;
+constexpr int allianceExpPerHelp = 2;
+constexpr int joinedText = 2;
+constexpr int plainMember = 5;
+
+constexpr Seconds auditTime = 120;
+constexpr Seconds helpInterval = 20;
+constexpr Seconds untilAlliesAsk = 300;
+
+enum HelpType { construction = 1, research = 2, cure = 3 };
+
+std::string ownAllianceId(Game& game) {
+    return game.data.get("TbAllianceMember")["AllianceId"].asText();
+}
+
+void requireMembership(Game& game) {
+    require(!ownAllianceId(game).empty(), "你还没有加入联盟");
+}
+
+Value::List allies(Game& game) {
+    auto members = game.hidden.get("Neighbours").items();
+    const auto own = ownAllianceId(game);
+    std::erase_if(members, [&](const Value& lord) { return own.empty() || lord["AllianceId"].asText() != own; });
+    return members;
+}
+
+/// The record of the job, while it runs.
+Value* runningJob(Game& game, const Value& help) {
+    if (help["Type"].asInt() == cure) {
+        Value& queue = game.data["TbDiscipleCureQueue"];
+        return queue.get("EndTime").asText().empty() ? nullptr : &queue;
+    }
+    if (help["Type"].asInt() == research) return findRow(game.data["TbTech"], {{"IsDoingUpgrade", 1}});
+    Value* building = findBuilding(game, help["Position"].asInt());
+    return building && building->get("IsDoingUpgrade").asInt() == 1 ? building : nullptr;
+}
+
+Seconds secondsPerHelp(Game& game) {
+    const Value& hall = buildingLevelRow(allianceHallType, buildingLevel(game, allianceHallType));
+    return env("AllianceInitHelpReduceSecond").asInt() + hall["SpecialCfg"]["ReduceSecondAdd"].asInt() +
+           static_cast<Seconds>(buff(game, helpSecondsBuff).fixed);
+}
+
+}  // namespace
+
+ON_LOAD {
+    setDefault(game.hidden["Alliances"], Value::list({{{"AllianceId", "alliance-1"},
+                                                       {"Name", "听雨楼"},
+                                                       {"ShortName", "听雨"},
+                                                       {"FlagId", 3},
+                                                       {"Stage", 2},
+                                                       {"Level", 4},
+                                                       {"LeaderName", "燕归南"},
+                                                       {"MemberCount", 18},
+                                                       {"FightPower", 2860000},
+                                                       {"OutNotice", "小楼一夜听春雨，广邀天下同道。"}},
+                                                      {{"AllianceId", "alliance-2"},
+                                                       {"Name", "黑风寨"},
+                                                       {"ShortName", "黑风"},
+                                                       {"FlagId", 15},
+                                                       {"Stage", 2},
+                                                       {"Level", 5},
+                                                       {"LeaderName", "莫千山"},
+                                                       {"MemberCount", 23},
+                                                       {"FightPower", 3420000},
+                                                       {"OutNotice", "大碗喝酒，大块吃肉，犯我山寨者虽远必诛！"}}}));
+}
+
+ON_LOGIN {
+    game.cancel("alliesAskForHelp");
+    game.schedule(untilAlliesAsk, "alliesAskForHelp");
+}
+
+JOB("alliesAskForHelp") {
+    game.data["CanHelpNum"] = allies(game).size();
+}
+
+AFTER(10050) {
+    reply["CanHelpNum"] = game.data.get("CanHelpNum");
+}
+
+ACTION(11002) {
+    const Value wanted = request["AllianceId"].asText().empty() ? Value{{"Name", request["AllianceName"]}}
+                                                                : pick(request, {"AllianceId"});
+    const Value& alliance = requireRow(game.hidden["Alliances"], wanted, "联盟不存在");
+    merge(reply, pick(alliance, {"AllianceId", "Name", "ShortName", "FlagId", "OutNotice", "LeaderName", "MemberCount",
+                                 "FightPower"}));
+    reply["MemberCountLimit"] = tableRow("TcAllianceLevel", pick(alliance, {"Level"}))["MemberNum"];
+}
+
+ACTION(11021) {
+    const Value wanted = pick(request, {"AllianceId"});
+    const Value& neededLevel = env("AllianceApplyMainBuildingLv");
+    requireRow(game.hidden["Alliances"], wanted, "联盟不存在");
+    require(ownAllianceId(game).empty(), "你已经加入了联盟");
+    require(homeLevel(game) >= neededLevel.asInt(), "正殿" + neededLevel.asText() + "级才能加入联盟");
+    require(!findRow(game.data["TbAllianceApply"], wanted), "已经申请过了");
+    merge(ensureRow(game.data["TbAllianceApply"], wanted), {{"RoleGuid", game.roleId()}, {"ApplyTime", game.timeIn()}});
+    game.schedule(auditTime, "admitToAlliance", wanted);
+}
+
+JOB("admitToAlliance") {
+    if (!ownAllianceId(game).empty()) return;
+    const Value alliance = requireRow(game.hidden["Alliances"], request);
+    game.data["TbAlliance"] = pick(alliance, {"Name", "ShortName", "FlagId", "Stage", "Level"});
+    game.data["TbAllianceMember"] = {
+        {"AllianceId", request["AllianceId"]}, {"AuthLv", plainMember}, {"JoinTime", game.timeIn()}};
+    game.data["TbAllianceApply"] = Value::list();
+    add(game.role("JoinAllianceTime"), 1);
+
+    Value details = pick(alliance, {"AllianceId", "Name", "ShortName", "FlagId"});
+    details["AllianceStage"] = alliance["Stage"];
+    game.push(10301, {{"TextId", joinedText}, {"Parameter", details}});
+}
+
+ACTION(11102) {
+    requireMembership(game);
+    Value* job = runningJob(game, request);
+    require(job != nullptr, "没有可以请求帮助的队列");
+    require(job->get("IsAskHelp").asInt() == 0, "已经请求过帮助");
+    (*job)["IsAskHelp"] = 1;
+
+    Seconds wait = 0;
+    for (const Value& ally : allies(game)) {
+        wait += helpInterval;
+        game.schedule(wait, "allyHelps",
+                      {{"Type", request["Type"]}, {"Position", request["Position"]}, {"HelperName", ally["NickName"]}});
+    }
+}
+
+JOB("allyHelps") {
+    Value* job = runningJob(game, request);
+    if (!job || job->get("IsAskHelp").asInt() == 0) return;
+    Value& end = (*job)[request["Type"].asInt() == cure ? "EndTime" : "UpgradeEndTime"];
+    end = game.timeIn(std::max<Seconds>(game.secondsUntil(end) - secondsPerHelp(game), 0));
+    game.push(10303, {{"HelpType", request["Type"].asInt()},
+                      {"HelperName", request["HelperName"]},
+                      {"HelpItem", pick(*job, {"Position", "BuildingType", "TechId"})}});
+}
+
+ACTION(11104) {
+    requireMembership(game);
+    const int waiting = game.data.get("CanHelpNum").asInt();
+    const auto members = allies(game);
+    require(waiting > 0 && !members.empty(), "没有需要帮助的盟友");
+    game.data["CanHelpNum"] = 0;
+    for (int i = 0; i < waiting; ++i) reply["MasterId"].push(members[i % members.size()]["MasterId"]);
+    reply["DonateAdd"] = grant(game, contributionType, 0, waiting * contributionPerHelp)["Count"];
+    reply["AllianceExpAdd"] = grant(game, allianceExpType, 0, waiting * allianceExpPerHelp)["Count"];
+    reply["AllianceLv"] = game.data["TbAlliance"]["Level"];
+}
