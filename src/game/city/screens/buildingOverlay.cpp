@@ -1,0 +1,24 @@
+#include "game/city/screens/buildingOverlay.h"
+
+#include "game/city/screens/buildDetails.h"
+#include "game/city/screens/levelUpDialog.h"
+
+namespace buildingOverlay {
+
+BuildingPanel createPanel(const Group& parent, const Params& params, std::vector<tabPanel::TabEntry> tabCfg) {
+    const auto panel = tabPanel::createHideTabPanel({.parent = parent,
+                                                     .tabCfg = std::move(tabCfg),
+                                                     .position = params.position,
+                                                     .buildingType = params.buildingType});
+    panel->addCreateFunc(detailsTab, [params](const Group& tabs) {
+        return buildDetails::newDetailView(
+            {.parent = tabs, .position = params.position, .buildingType = params.buildingType});
+    });
+    panel->addCreateFunc(levelUpTab, [params](const Group& tabs) -> Group {
+        return levelUpDialog::newLevelUpDialog(
+            {.parent = tabs, .position = params.position, .buildingType = params.buildingType});
+    });
+    return panel;
+}
+
+}  // namespace buildingOverlay
