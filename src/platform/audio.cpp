@@ -98,8 +98,10 @@ bool decode(const Sound& sound) {
     const auto file = folders::resource(sound->path);
     if (sound->isStream) {
         sound->stream.reset(Mix_LoadMUS(file.c_str()));
-    } else {
-        sound->samples.reset(Mix_LoadWAV(file.c_str()));
+    } else if (SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb")) {
+        // The mixer would not close a file of an unknown format.
+        sound->samples.reset(Mix_LoadWAV_RW(source, 0));
+        SDL_RWclose(source);
     }
     sound->isBroken = !sound->samples && !sound->stream;
     if (sound->isBroken) {
