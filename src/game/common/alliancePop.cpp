@@ -15,15 +15,14 @@ namespace {
 void addRewards(const Group& parent) {
     Point place{150, HALF_H + 100};
     for (const auto& reward : getSettingMod::getEnvCfg<std::vector<std::vector<int>>>("AllianceMailAttachment")) {
-        headMod::newHead({.parent = parent,
-                          .x = place.x,
-                          .y = place.y,
-                          .typeId = 3,
-                          .width = 120,
-                          .height = 120,
-                          .itemType = static_cast<enums::goodsType>(nth(reward, 1)),
-                          .itemId = nth(reward, 2),
-                          .count = nth(reward, 3)});
+        headMod::newItemIcon({.parent = parent,
+                              .x = place.x,
+                              .y = place.y,
+                              .itemType = static_cast<enums::goodsType>(nth(reward, 1)),
+                              .itemId = nth(reward, 2),
+                              .count = nth(reward, 3),
+                              .width = 120,
+                              .height = 120});
         sprNewMod::playSprite(parent, "box_light", place, {.time = 1s, .loopCount = 0, .removeAtEnd = false})
             ->setScale(2);
         place.x += 150;

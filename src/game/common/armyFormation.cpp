@@ -1,6 +1,6 @@
 #include "game/common/armyFormation.h"
 
-#include "game/common/headMod.h"
+#include "game/common/headCards.h"
 #include "game/rules/tableLookups.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/labels.h"
@@ -18,14 +18,13 @@ void addSlot(const Group& view, const FormationSlot& slot, const ArmyFormationOp
     const Point center = slotCenter(slot.pos);
     const auto troop = logicMod::getDiscipleCfg(slot.type);
     const auto stars = troop ? options.starRank.find(troop->Job) : options.starRank.end();
-    headMod::newHead({.parent = view,
-                      .x = center.x,
-                      .y = center.y,
-                      .typeId = 1,
-                      .width = cardSize.width,
-                      .height = cardSize.height,
-                      .discipleType = slot.type,
-                      .starRank = stars == options.starRank.end() ? 0 : stars->second});
+    headMod::newBattleCard({.parent = view,
+                            .x = center.x,
+                            .y = center.y,
+                            .discipleType = slot.type,
+                            .star = stars == options.starRank.end() ? 0 : stars->second,
+                            .width = cardSize.width,
+                            .height = cardSize.height});
 
     const double nameY = center.y + cardSize.height / 2 + 20;
     if (troop && options.txtType == 1) {

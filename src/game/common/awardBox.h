@@ -1,19 +1,27 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
+#include "game/activities/model/activityRecords.h"
 #include "game/shop/model/goodsRecords.h"
 #include "platform/display.h"
 
 namespace gameUiMod {
 
 struct AwardBoxOptions {
+    /// Items whose count is 0 or less are left out.
     Awards itemList;
     /// After the screen has gone.
     std::function<void()> closeListener;
+    bool notInBag = false;
+    /// Without the button, a tap anywhere is the only way to claim.
+    bool btnVisible = true;
+    /// How an activity draws its own business items.
+    std::vector<BusinessRow> business;
 };
 
-/// The chest screen that shows gained goods. It credits nothing.
+/// The chest screen that shows gained goods, and hands them to the award banners. It credits nothing.
 Group show_awardBox(const AwardBoxOptions& options);
 
 }  // namespace gameUiMod

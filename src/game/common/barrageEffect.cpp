@@ -3,7 +3,7 @@
 #include "base/random.h"
 #include "core/globals.h"
 #include "core/tables/clientContent.h"
-#include "game/common/headMod.h"
+#include "game/common/headCards.h"
 #include "platform/text.h"
 #include "ui/media/chain.h"
 #include "ui/media/imageMod.h"
@@ -33,7 +33,7 @@ Group createBubble(const BarrageOptions& options) {
     const Group bubble = display::newGroup(options.parent ? options.parent : globalGroup());
     const int boxImgId = options.boxImgId.value_or(rng::between(1, 3));
     const Image frame = imageMod::create(bubble, "box", 2, fmt::format("text_bg_{}", boxImgId));
-    const Group head = headMod::newRoleHead(bubble, options.masterId);
+    const Group head = headMod::newRoleHead({.parent = bubble, .masterId = options.masterId});
     head->setPosition(head->width() / 2, head->height() / 2);
     head->setScale(0.8);
     frame->anchorX = 0;

@@ -2,14 +2,16 @@
 
 #include "base/fault.h"
 
-void gameUiMod::showVipUpgradeEffect(int, int) {
+Group gameUiMod::showVipUpgradeEffect(std::optional<int>, std::optional<int>) {
     notBuilt("gameUiMod.showVipUpgradeEffect");
+    return {};
 }
 
 void gameUiMod::createNewWudaoLvUp(int, int, MartialPath) {
     notBuilt("gameUiMod.createNewWudaoLvUp");
 }
 
-void gameUiMod2::showGetNewSkillEffect(const std::vector<GainedSkill>&) {
+Group gameUiMod2::showGetNewSkillEffect(const std::vector<GainedSkill>&) {
     notBuilt("gameUiMod2.showGetNewSkillEffect");
+    return {};
 }

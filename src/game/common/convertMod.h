@@ -26,7 +26,11 @@ struct Navigation {
 };
 
 void goto_(const Navigation& request);
+/// A world map that has to be opened is handed `x` and `y` as the fields of its parameters, which must be a `RECORD`.
+/// With `openInfo`, the dialog of the fixed building on that tile opens too.
 void gotoWorldMapPos(int x, int y, bool openInfo = false, std::function<void()> callback = {});
+/// The world map, wherever it was left.
+void gotoWorldMapPos();
 void gotoAllnHeadquarters();
 
 struct SkipPosOptions {

@@ -14,15 +14,14 @@ void gameUiMod::showItemPopup(const Awards& itemList, double y) {
 
     Point place{-(std::ssize(itemList) - 1) * step / 2, 10};
     for (const auto& item : itemList) {
-        headMod::newHead({.parent = popup,
-                          .x = place.x,
-                          .y = place.y,
-                          .typeId = 3,
-                          .width = iconSize,
-                          .height = iconSize,
-                          .itemType = item.Type,
-                          .itemId = item.ImgId.value_or(item.Id),
-                          .itemLv = item.ItemLv});
+        headMod::newItemIcon({.parent = popup,
+                              .x = place.x,
+                              .y = place.y,
+                              .itemType = item.Type,
+                              .itemId = item.ImgId.value_or(item.Id),
+                              .itemLv = item.ItemLv,
+                              .width = iconSize,
+                              .height = iconSize});
         uiMod::plainText({.parent = popup,
                           .x = place.x,
                           .y = place.y + 50,

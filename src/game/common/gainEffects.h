@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "game/shop/model/goodsRecords.h"
+#include "platform/display.h"
+
+/// Gains that fly to the part of the HUD that they concern. They credit nothing, and remove themselves.
+namespace gameUiMod {
+
+enum class NumberKind { wudao, fightPower, other };
+
+/// A banner with a label and "+amount". That of the fight power lets the held-back power arrive when it has gone.
+void createRoleNumAddEffect(NumberKind kind, std::int64_t amount = 0, double y = HALF_H, Millis delay = {},
+                            std::function<void()> onGone = {});
+
+/// One award, shown large until a tap sends it to the bag.
+Group onlineAwardEffect(const Award& award = {.Type = enums::goodsType::RES_BUFF_ITEM, .Id = 1, .Count = 1});
+
+/// Streams resources into the HUD's strip. The amounts are crystal, iron, wood, food and mithril.
+void showResourceAwardEffect(const std::array<std::int64_t, 5>& amounts, const std::string& tag = "getResEffect");
+
+/// Goes to the fields of the home map, and has it show their harvest.
+void showGetAllResHarvestEffect();
+
+}  // namespace gameUiMod

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/tables/designTable.h"
+
+struct TitleRow {
+    int Id = 0;
+    int TitleType = 1;  ///< 1: the badge is the lettering `ImageId`; otherwise a picture or animation of its own.
+    int ImageId = 1;
+};
+RECORD(TitleRow, Id, TitleType, ImageId)
+
+namespace titleMod {
+
+Ref<const TitleRow> getTcTitleFromId(int id);
+
+}  // namespace titleMod
