@@ -33,10 +33,10 @@ struct BattleTarget {
 };
 RECORD(BattleTarget, x, y, id, type, name, resNum, isEnemy, reachMaxDefendArmy, shortName, marchResponseId)
 
-struct MysteryChapter {
+struct ChapterInfo {
     int ChapterId = 0;
 };
-RECORD(MysteryChapter, ChapterId)
+RECORD(ChapterInfo, ChapterId)
 
 /// The manor that a contest attack is aimed at.
 struct HegemonyInfo {
@@ -55,7 +55,7 @@ struct FormationRecord {
     /// Closes the dialog: call it once the request has succeeded.
     std::function<void()> closeSetArmy;
     Ref<const TrainSectionRow> trialInfo;
-    MysteryChapter chapterInfo;
+    ChapterInfo chapterInfo;
     /// The quick-attack switch of the contest's default line-up.
     std::optional<bool> newIfQuickAct;
 };
@@ -68,7 +68,7 @@ struct BattlePreparation {
     /// Called as the dialog starts to close.
     std::function<void()> closeListener;
     Ref<const TrainSectionRow> trialInfo;
-    MysteryChapter chapterInfo;
+    ChapterInfo chapterInfo;
     /// A saved contest line-up to start from.
     Formation formationTable;
     HegemonyInfo hegemonyInfo;
