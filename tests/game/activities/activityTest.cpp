@@ -1,0 +1,61 @@
+#include "game/activities/model/activityMod.h"
+#include "tests/support/requestTest.h"
+
+namespace {
+
+using namespace activityMod;
+using namespace testing;
+using Activities = RequestTest;
+
+TEST_F(Activities, AttentionFallsWithOpeningAndClaimingAndStopsAtZero) {
+    setActivityNum(4);
+    getAllActivityData({});
+    answer(R"({"actionId": 11251, "Type": 0})", R"({"Stat": 0, "WelfareData": [{"Type": 1, "Attention": -1},
+               {"Type": 2, "Attention": 0}, {"Type": 3, "Attention": 2}, {"Type": 4}]})");
+    EXPECT_EQ(getActivityAttentionNum(), 3);
+    EXPECT_EQ(getActivityNum(), 0);
+
+    std::vector<int> announced;
+    eventManager::addEventListener(events::activityUpdateRedBall, noOwner,
+                                   [&](const events::ActivityChange& change) { announced.push_back(change.typeId); });
+    unReadToRead(WelfareType::firstRecharge);
+    answer(R"({"actionId": 11251, "Type": 1})");
+    getAward(WelfareType::firstRecharge, 0, {});
+    answer(R"({"actionId": 11252, "Type": 1, "Index": 0})", R"({"Stat": 0, "Awards": [{"Type": 103, "Count": 60}]})");
+    EXPECT_EQ(getActivityDataFromType(WelfareType::firstRecharge)->Attention, 0);
+    EXPECT_EQ(getActivityAttentionNum(), 2);
+    EXPECT_EQ(role.GameGold, 60);
+
+    getAward(WelfareType::dailyRecharge, 1, {});
+    answer("{}");
+    EXPECT_EQ(getActivityAttentionNum(), 1);
+    EXPECT_THAT(announced, ElementsAre(1, 1, 3));
+}
+
+TEST_F(Activities, RowsAreSortedAndTheirTiersGathered) {
+    const auto sorted = getSortWelfare(fromJson<Rows<WelfareRow>>(R"([
+        {"Type": 4, "ConfigData": [[6, 0], [30, 6]], "AwardList": [[[7, 1, 2]], [[7, 2, 1]]], "Record": [2]},
+        {"Type": 1, "Name": "first", "AwardList": [[7, 1, 1], [7, 2, 1]], "Record": 1}, {"Type": 1}, {"Type": 10},
+        {"Type": 9, "ConfigData": [[[12, 1, 3]]], "AwardList": [[[7, 1, 1]]], "Record": [2], "ExchangeLimit": [3]}])"));
+    ASSERT_EQ(sorted.size(), 3U);
+    EXPECT_EQ(sorted[0]->Name, "first");
+    EXPECT_THAT(sorted[0]->tiers, ElementsAre(FieldsAre(0, 0, SizeIs(2), ClaimState::claimable, _, _, _)));
+    EXPECT_THAT(sorted[1]->tiers, ElementsAre(FieldsAre(_, _, SizeIs(1), _, ElementsAre(FieldsAre(_, 1, 3)), 2, 3)));
+    EXPECT_THAT(sorted[2]->tiers, ElementsAre(FieldsAre(6, 0, SizeIs(1), ClaimState::claimed, _, _, _),
+                                              FieldsAre(30, 6, SizeIs(1), ClaimState::notReached, _, _, _)));
+}
+
+TEST_F(Activities, ExchangesNeedTheirCostsAndAUseLeft) {
+    role.GameGold = 10;
+    load(runtime::data::TbItem, R"([{"ItemType": 12, "ItemId": 1, "Count": 3}, {"ItemType": 103, "Count": 99}])");
+    using Costs = std::vector<AwardTriple>;
+    const auto costs = fromJson<Costs>("[[12, 1, 3], [103, 0, 10]]");
+    EXPECT_TRUE(canExchange(costs, 3, 2));
+    EXPECT_FALSE(canExchange(costs, 3, 3));
+    EXPECT_FALSE(canExchange(fromJson<Costs>("[[103, 0, 11]]"), 3, 0));
+
+    getPersonalActivityData<Reply>(7, {});
+    answer(R"({"actionId": 11211, "ActivityId": 7})");
+}
+
+}  // namespace

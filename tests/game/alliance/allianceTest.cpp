@@ -1,0 +1,187 @@
+#include "game/alliance/model/allianceAction.h"
+#include "game/alliance/model/allianceLookups.h"
+#include "game/alliance/model/allianceMod.h"
+#include "game/alliance/model/alliancePushes.h"
+#include "game/alliance/model/allnMysteryMod.h"
+#include "game/alliance/model/friendDefendMod.h"
+#include "game/alliance/model/headquarters.h"
+#include "game/city/model/buildingRecords.h"
+#include "game/services/model/discipleRecords.h"
+#include "tests/support/requestTest.h"
+
+namespace {
+
+using namespace allianceAction;
+using namespace allianceMod;
+using namespace runtime::data;
+using namespace testing;
+
+class Alliances : public RequestTest {
+protected:
+    static void joinAs(int rank) { TbAllianceMember = {.AllianceId = "a", .AuthLv = rank, .TotalDonate = 10}; }
+    static void tell(std::string_view push) { changeAuthState(fromJson<MembershipPush>(push)); }
+};
+
+TEST_F(Alliances, RanksRightsAndFlags) {
+    EXPECT_FALSE(checkIsAuthLv(1, "QuitAlliance"));
+    EXPECT_TRUE(checkIsAuthLv(2, "VoteOutLeader"));
+    EXPECT_FALSE(checkIsAuthLv(6, "AdmitApply"));
+    EXPECT_EQ(getPositionName(3), "长老");
+    EXPECT_EQ(getPositionName(6), std::nullopt);
+    EXPECT_EQ(getFlagPrice(6), 500);
+    EXPECT_EQ(getFlagPrice(1), 0);
+    EXPECT_THAT(getFlagIdTable(), ElementsAre(2, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18));
+    EXPECT_EQ(getAllianceGoalIndex(5), 2);
+    EXPECT_EQ(getAllianceStage(99).Name, "中立盟");
+    EXPECT_FALSE(judgeAllianceMember({}));
+
+    auto awards = fromJson<Awards>(R"([{"Type": 106}, {"Type": 7, "Id": 1}, {"Type": 106}])");
+    EXPECT_THAT(shieldItemInList(awards), ElementsAre(Field(&Award::Id, 1)));
+}
+
+TEST_F(Alliances, NewsChangesRankAndMembership) {
+    const std::tuple<const char*, int, bool> cases[] = {
+        {"{}", 3, true},
+        {R"({"TextId": 3, "Parameter": {"AuthLv": 2}})", 2, true},
+        {R"({"TextId": 5})", 1, true},
+        {R"({"TextId": 6})", 3, false},
+        {R"({"TextId": 7})", 3, true},
+        {R"({"TextId": 10})", 3, false},
+        {R"({"TextId": 14, "Parameter": {"IsLeader": 0}})", 3, true},
+        {R"({"TextId": 14, "Parameter": {"IsLeader": 1}})", 1, true},
+    };
+    for (const auto& [push, rank, isMember] : cases) {
+        joinAs(3);
+        tell(push);
+        EXPECT_EQ(TbAllianceMember.AuthLv, rank) << push;
+        EXPECT_EQ(getAllianceInfo().has_value(), isMember) << push;
+    }
+}
+
+TEST_F(Alliances, JoiningReplacesWhatTheLastAllianceLeft) {
+    TbAllianceMember.DamageRecord = {1};
+    addApplication("b");
+    EXPECT_TRUE(checkIsApply("b"));
+    tell(R"({"TextId": 2, "Parameter": {"AllianceId": "b", "ShortName": "{name}", "Name": "楼", "AllianceStage": 2,
+             "AllianceBuilding": [{"Id": "hq", "Type": 2}]}})");
+    EXPECT_THAT(shown(), Contains("恭喜你加入（{name}）楼 联盟"));
+    EXPECT_TRUE(judgeAllianceMember("b"));
+    EXPECT_FALSE(checkIsApply("b") || checkIsNeverJoin() || checkCanMoveMain());
+    EXPECT_EQ(allnMysteryMod::getMysteryAtkNum(), 5);
+    EXPECT_EQ(getAllianceMainBuildingInfo()->Id, "hq");
+}
+
+TEST_F(Alliances, LeavingSendsTheGarrisonsHome) {
+    joinAs(3);
+    load(TbFriendFight, R"([{"Id": "weak", "Status": 4, "ST": "2024-03-10 10:00:00", "ET": "2024-03-10 10:05:00"},
+        {"Id": "coming", "Status": 10}, {"Id": "strong", "Status": 4, "ArmyTypeList": [1], "ArmyNumList": [100]}])");
+    EXPECT_EQ(friendDefendMod::getSortInDefendFight().at(0)->Id, "strong");
+    EXPECT_FALSE(friendDefendMod::getDefendFgihtById("coming"));
+    EXPECT_EQ(friendDefendMod::getSelfDenfendNumLimit(), 3);
+
+    quitAllianceDispose();
+    EXPECT_THAT(friendDefendMod::getInDefendFight(), IsEmpty());
+    EXPECT_EQ(TbFriendFight[0]->ET, "2024-03-10 12:05:00");
+    EXPECT_EQ(TbFriendFight[1]->Status, enums::fightStatus::GO_DEFEND);
+    EXPECT_EQ(TbAllianceMember.TotalDonate, 0);
+}
+
+TEST_F(Alliances, HelpShortensAJobButNotBeyondNow) {
+    table("TcBuildingLevel", R"({"9": [{}, {}, {}, {"SpecialCfg": {"ReduceSecondAdd": 8, "HelpLimitAdd": 3}}]})");
+    TbHomeBuilding = {makeRow<Building>({.Position = 106, .BuildingType = 9, .Level = 4, .UpgradeEndTime = in(50)})};
+    EXPECT_THAT(getHelpConfigData(), FieldsAre(38, 8));
+
+    const HelpPush push{AllianceHelpType::construction, "张三", {.Position = 106, .BuildingType = 9}};
+    afterAskedHelpful(push);
+    EXPECT_EQ(TbHomeBuilding[0]->UpgradeEndTime, in(12));
+    EXPECT_THAT(shown(), Contains("张三帮你建造5级聚义堂"));
+    afterAskedHelpful(push);
+    EXPECT_EQ(TbHomeBuilding[0]->UpgradeEndTime, in(0));
+
+    for (const int type : {1, 2, 3, 4}) afterAskedHelpful({AllianceHelpType{type}, "张三"});
+    EXPECT_FALSE(TbDiscipleCureQueue.isRunning());
+}
+
+TEST_F(Alliances, OfficersSetUpAndMoveTheHeadquarters) {
+    joinAs(3);
+    EXPECT_FALSE(checkCanBuildMain());
+    joinAs(2);
+    handleAfterAllnMainMove(1, 1);
+    EXPECT_TRUE(checkCanBuildMain());
+    handleAfterAllnMainBuild(5, 6, "hq");
+    handleAfterAllnMainMove(7, 8);
+    EXPECT_TRUE(checkCanMoveMain());
+    ASSERT_EQ(TbAllianceBuilding.size(), 1U);
+    EXPECT_THAT(*TbAllianceBuilding[0], FieldsAre("hq", 7, 8, 2));
+}
+
+TEST_F(Alliances, RequestsCheckMembershipAndPassOnTheirOwnOutcomes) {
+    request_11023({});
+    EXPECT_FALSE(hasSent());
+    EXPECT_THAT(shown(), Contains("操作失败，你已不在该联盟"));
+
+    joinAs(1);
+    std::vector<int> outcomes;
+    const auto note = [&](const Reply& reply) { outcomes.push_back(reply.Stat); };
+    request_11025("x", true, note);
+    answer(R"({"ApplyId": "x", "IsAllowable": 1, "AllianceId": null})", R"({"Stat": 1})");
+    request_11025("x", false, note);
+    answer("{}", R"({"Stat": 2, "Info": "two"})");
+    request_11011("n", "s", "", note);
+    answer("{}", R"({"Stat": 3})");
+    request_11062("n", "s", note);
+    answer(R"({"AllianceId": "a"})", R"({"Stat": 12, "Info": "twelve"})");
+    request_11033({.check = true}, {});
+    answer(R"({"actionId": 11033, "AllianceId": "a", "Check": 1, "Recommend": 0})");
+    EXPECT_THAT(outcomes, ElementsAre(1, 3));
+    EXPECT_THAT(prompts, ElementsAre("two", "twelve"));
+}
+
+TEST_F(Alliances, HelpingIsCreditedAndLowersTheCount) {
+    joinAs(5);
+    TbAllianceHelp.CanHelpNum = 3;
+    request_11103("h", {});
+    answer(R"({"HelpId": "h"})", R"({"Stat": 0, "MasterId": 2, "DonateAdd": 5, "AllianceLv": 4, "AllianceExpAdd": 2})");
+    EXPECT_EQ(TbAllianceHelp.CanHelpNum, 2);
+    EXPECT_EQ(TbAllianceMember.TotalDonate, 15);
+    EXPECT_EQ(TbAlliance.Level, 4);
+    EXPECT_EQ(TbAlliance.Exp, 2);
+
+    request_11104({});
+    answer("{}", R"({"Stat": 1, "Info": "none"})");
+    EXPECT_EQ(TbAllianceHelp.CanHelpNum, 0);
+    EXPECT_THAT(prompts, ElementsAre("none"));
+}
+
+TEST_F(Alliances, TheMysteryRealmKeepsChaptersAndChests) {
+    using namespace allnMysteryMod;
+    joinAs(5);
+    initMysteryData();
+    updateMysteryData({});
+    answer(R"({"actionId": 11721, "AllianceId": "a"})", R"({"Stat": 0, "MysteryReward": [1], "DamageRecord": [1, 2],
+        "MysteryList": [{"ChapterId": 1, "Final": ["x", "t"]}, {"ChapterId": 2, "Final": ["x", "t"]},
+                        {"ChapterId": 5, "DiscipleData": [[1, 30], [2, 40]]}, {"ChapterId": 999}]})");
+    EXPECT_EQ(getSectionPassNum(1), 2);
+    EXPECT_EQ(getSectionUnclaimedType(1), Chest::normal);
+    EXPECT_THAT(getChapterFormation(5),
+                ElementsAre(FieldsAre(1, 30, 1), FieldsAre(2, 40, 2), FieldsAre(0, 0, 3), _, _, _));
+    EXPECT_EQ(getMysteryRefreshTime(), "2016-06-10 00:00:00");
+    addMysterAtkNum();
+    EXPECT_EQ(getMysteryAtkNum(), 4);
+
+    updateItemMysteryData(5, {});
+    answer(R"({"actionId": 11724, "ChapterId": 5})",
+           R"({"Stat": 0, "Mystery": {"ChapterId": 5, "Final": ["x", "t"]}})");
+    EXPECT_EQ(getSectionUnlockNum(1), 3);
+    EXPECT_EQ(getSectionUnclaimedType(1), Chest::boss);
+
+    EXPECT_TRUE(getChapterRewards(1, {}) && updateItemMysteryData(999, {}));
+    EXPECT_FALSE(hasSent());
+    for (const int chapter : {2, 5}) {
+        getChapterRewards(chapter, {});
+        answer(R"({"actionId": 11723})");
+    }
+    EXPECT_EQ(getSectionUnclaimedType(1), Chest::none);
+}
+
+}  // namespace

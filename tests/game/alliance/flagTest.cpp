@@ -1,0 +1,48 @@
+#include <gmock/gmock.h>
+
+#include "game/alliance/screens/flagMod.h"
+#include "platform/inspect.h"
+#include "platform/timer.h"
+#include "platform/tween.h"
+#include "tests/ui/media/stageTest.h"
+
+namespace {
+
+using namespace testing;
+using Flags = StageTest;
+
+TEST_F(Flags, AStillFlagShowsItsPicturesAndRunsNothing) {
+    const std::pair<int, std::vector<std::string>> cases[] = {
+        {6, {"flag_bg_2", "flag_6"}},        {19, {"flag_bg_6", "flag_1"}},
+        {0, {"flag_bg_6", "flag_1"}},        {14, {"flag_bg_5", "flag_bell_effect_3_2"}},
+        {17, {"flag_bg_1", "lianpu_still"}}, {101, {"flag_dungeon_101"}},
+    };
+    for (const auto& [id, pictures] : cases) {
+        view->removeChildren();
+        flagMod::create({.parent = view, .x = HALF_W, .y = HALF_H, .id = id});
+        std::vector<std::string> names;
+        for (const auto& item : inspect::visibleItems()) names.push_back(item.name);
+        EXPECT_EQ(names, pictures) << id;
+    }
+    EXPECT_EQ(timer::count() + tween::count(), 0U);
+    EXPECT_DOUBLE_EQ(flagMod::create({.sizeId = 2})->xScale, 2.0 / 7);
+    EXPECT_EQ(flagMod::create({.sizeId = 7})->xScale, 1);
+}
+
+TEST_F(Flags, MovementStopsWithCleanOrCancelTimer) {
+    std::vector<Shared<flagMod::FlagObject>> flags;
+    for (int id = 14; id <= 18; ++id) flags.push_back(flagMod::create({.parent = view, .id = id, .ifMove = true}));
+    wait(2200ms);
+    constexpr unsigned wolfEyes = 2;  // Emitters run until they are removed.
+    EXPECT_EQ(timer::count(), wolfEyes + 4);
+    EXPECT_THAT(flags[2]->child(4)->y, AllOf(Ge(15), Le(31))) << "the phoenix has risen into its range";
+
+    flags[0]->clean();
+    flags[0]->clean();
+    EXPECT_EQ(timer::count(), wolfEyes + 3);
+    flagMod::cancelTimer();
+    EXPECT_EQ(timer::count() + tween::count(), wolfEyes);
+    EXPECT_EQ(view->numChildren(), 5);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "game/mail/model/mailRecords.h"
+#include "game/mail/model/reportKinds.h"
+#include "tests/support/requestTest.h"
+
+namespace {
+
+using namespace mailScene;
+using namespace testing;
+using runtime::data::TbAllMail;
+
+class Mail : public ModelTest {
+protected:
+    void TearDown() override {
+        runtime::mail = {};
+        runtime::ui.mailListIsGet = false;
+        ModelTest::TearDown();
+    }
+
+    /// Ids from "1"; the even ones are unread.
+    static void firstPage(int count) {
+        MailPage page{.TotalNum = count, .UnreadNum = count / 2};
+        for (int id = 1; id <= count; ++id) {
+            page.MailAbstractList.push_back(makeRow<MailAbstract>({.Id = std::to_string(id), .IsRead = id % 2}));
+        }
+        takeFirstPage(page);
+    }
+};
+
+TEST_F(Mail, InsertionMovesTheCounters) {
+    runtime::mail = {};
+    updateListDataInfo({.Id = "early"});
+    EXPECT_THAT(TbAllMail, IsEmpty());
+    EXPECT_THAT(runtime::mail, FieldsAre(1, 0));
+
+    const struct {
+        int held;
+        MailAbstract mail;
+        int unread, total;
+    } cases[] = {
+        {4, {.Id = "new"}, 3, 5}, {4, {.Id = "sent", .IsRead = 1}, 2, 5}, {4, {.Id = "2"}, 2, 4},
+        {4, {.Id = "3"}, 3, 4},   {100, {.Id = "new"}, 51, 100},
+    };
+    for (const auto& [held, mail, unread, total] : cases) {
+        firstPage(held);
+        updateListDataInfo(mail);
+        EXPECT_EQ(getMaillIndex(mail.Id), 1);
+        EXPECT_THAT(runtime::mail, FieldsAre(unread, total)) << mail.Id;
+    }
+}
+
+TEST_F(Mail, DeletingAndTrimmingRenumber) {
+    firstPage(6);
+    deleteTbAllMail({2, 5});
+    EXPECT_EQ(getAbstractIds({1, 2, 3, 4, 5}), "1,3,4,6");
+    EXPECT_EQ(getAbstractIds({0, 9}), std::nullopt);
+    EXPECT_EQ(getMaillIndex("6"), 4);
+    EXPECT_THAT(runtime::mail, FieldsAre(2, 4));
+
+    firstPage(120);
+    trimTbAllMail();
+    EXPECT_EQ(TbAllMail.back()->Id, "100");
+    EXPECT_THAT(runtime::mail, FieldsAre(50, 100));
+}
+
+TEST_F(Mail, AnUnknownKindOfReportCannotBeOpened) {
+    EXPECT_EQ(getReportKind(enums::reportType::COLLECT_REPORT).icon(false), "collect_unread");
+    EXPECT_THAT(getReportKind(enums::reportType{77}), FieldsAre("未知报告", "mail", 0, ""));
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+#include "tools/drive/openers.h"
+#include "game/tasks/model/taskMod.h"
+#include "ui/widgets/toast.h"
+
+namespace {
+
+const drive::Opener claim{
+    "claimHomeTask", [](const Value& params) {
+        const auto showFollower = [](const taskMod::ClaimReply& reply) {
+            gameUiMod::showMsgPopup(
+                taskMod::getTaskCfg(enums::taskBusinessType::HOME, *reply.NewTaskList.at(0))->TaskComment);
+        };
+        taskMod::submitTask(enums::taskBusinessType::HOME, {.id = params["id"].asText(), .listener = showFollower});
+    }};
+
+}  // namespace
