@@ -139,7 +139,9 @@ TEST(TableConsistency, EveryPictureExists) {
             continue;
         }
         for (const auto& value : valuesOf(column)) {
-            const auto file = path.parent_path() / fmt::format(fmt::runtime(path.filename().string()), value);
+            std::string key = value;
+            for (char& letter : key) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+            const auto file = path.parent_path() / fmt::format(fmt::runtime(path.filename().string()), key);
             EXPECT_TRUE(std::filesystem::exists(file)) << nameOf(column) << " names " << file;
         }
     }

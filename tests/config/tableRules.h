@@ -25,7 +25,7 @@ struct Sequence {
     std::string within = {};
 };
 
-/// The loose picture that each value of the column names; "{}" in `pattern` stands for the value.
+/// The loose picture that each value of the column names; "{}" in `pattern` stands for the value in lower case.
 struct Picture {
     Column column;
     std::string pattern;
