@@ -1,8 +1,9 @@
 -- The chapter maps (1280 wide): the player's city, and the sections along a road that winds away from it.
 local point = require("config.design.point")
 local rows = require("config.design.rows")
+local trials = require("config.design.trials")
 
-local CHAPTERS, SECTIONS = 18, 14
+local CHAPTERS, SECTIONS = #trials.chapters, trials.sectionsPerChapter
 local SECTIONS_PER_BEND = 3
 local LANES = { 330, 560, 790 }
 

@@ -81,6 +81,19 @@ inline const std::vector<Sequence> sequences{
     {{"TcVip", "VipLv"}, 0},
     {{"TcVipPoint", "VipLv"}, 0},
     {{"TcWudaoUpgrade", "Level"}, 0},
+    {{"TcJobRank", "Rank"}, 0, "JobId"},
+    {{"TcLongMenManorCfg", "Id"}},
+    {{"TcLongMenManorCfg_Cross", "Id"}},
+    {{"TcLostSkill", "Id"}},
+    {{"TcLostSkillPieces", "PieceId"}},
+    {{"TcPotency", "Id"}},
+    {{"TcPotencyLevel", "Lv"}, 1, "PotencyId"},
+    {{"TcSpiritBeastClass", "Id"}},
+    {{"TcSpiritBeastLevel", "Level"}},
+    {{"TcSpiritBeastRank", "Id"}},
+    {{"TcTrainChapter", "Id"}},
+    {{"TcTrainSection", "Id"}},
+    {{"TcTrainSection", "SectionId"}, 1, "ChapterId"},
 };
 
 inline const std::vector<Reference> references{
@@ -118,6 +131,16 @@ inline const std::vector<Reference> references{
     {{"TcTechnology", "BuffType"}, {"TcRoleBuff", "BuffType"}},
     {{"TcTechnology", "PreTechIdList"}, {"TcTechnology", "TechId"}},
     {{"TcTechnology", "TechId"}, {"TcTechLevel", "TechId"}},
+    {{"TcJobRank", "PotencyList"}, {"TcPotency", "Id"}},
+    {{"TcJobRank", "Slots"}, {"TcLostSkill", "Id"}},
+    {{"TcLostSkill", "Id"}, {"TcLostSkillPieces", "PieceId"}},
+    {{"TcLostSkill", "StageId"}, {"TcTrainSection", "Id"}},
+    {{"TcPotency", "Id"}, {"TcPotencyLevel", "PotencyId"}},
+    {{"TcSpiritBeast", "InitialClass"}, {"TcSpiritBeastClass", "Id"}},
+    {{"TcSpiritBeast", "InitialRank"}, {"TcSpiritBeastRank", "Id"}},
+    {{"TcSpiritBeast", "QualityLevel"}, {"TcSpiritBeastQualityRatio", "QualityLevel"}},
+    {{"TcTrainSection", "ChapterId"}, {"TcTrainChapter", "Id"}},
+    {{"TcTrainSection", "DiscipleType"}, {"TcDisciple", "DiscipleType"}},
 };
 
 /// Columns that hold award triples at any depth, also as JSON text.
@@ -143,6 +166,10 @@ inline const std::vector<Column> awards{
     {"TcItemSpiritBeastPellet", "ComposeAward"},
     {"TcItemSpiritBeastPellet", "ResolveAward"},
     {"TcJianghuTask", "Award"},
+    {"TcSpiritBeastRank", "NeedItem"},
+    {"TcSpiritBeastRank", "NeedResItem"},
+    {"TcTrainChapter", "StarAwardList"},
+    {"TcTrainSection", "AwardList"},
 };
 
 inline const std::vector<Picture> pictures{

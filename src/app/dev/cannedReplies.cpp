@@ -8,6 +8,7 @@
 #include "core/common/dates.h"
 #include "core/net/reply.h"
 #include "core/runtime/serverClock.h"
+#include "game/dungeon/model/worldBossMod.h"
 #include "game/world/model/marchRecords.h"
 
 namespace cannedReplies {
@@ -120,9 +121,11 @@ Value boss() {
 }
 
 Value bossAttack(const Value& request) {
-    notBuilt("worldBossMod.getSceneBossInfo");
+    const auto boss = worldBossMod::getSceneBossInfo();
     const int damage = 100 * rng::between(1, 100);
-    Value reply{{"Damage", damage}, {"CurrentHP", sampleBossLife - damage}, {"Effect", rng::between(1, 3)}};
+    Value reply{{"Damage", damage},
+                {"CurrentHP", (boss ? boss->CurrentHP : sampleBossLife) - damage},
+                {"Effect", rng::between(1, 3)}};
     const bool isSkill = request["Type"].asInt() == 1;
     reply[isSkill ? "LastSkillAttackTime" : "LastAttackTime"] = timeIn(0);
     if (isSkill) reply["GameGold"] = 100;

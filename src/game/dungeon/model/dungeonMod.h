@@ -1,15 +1,98 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
+#include "game/dungeon/model/dungeonRecords.h"
 #include "game/services/model/discipleRecords.h"
 
+/// The role's dungeons, and the one instance that is open. dungeonMap.h leads to its scene, dungeonLayout.h has the
+/// ground of its map, and dungeonSettlement.h applies the outcomes of its marches.
 namespace dungeonMod {
 
-/// The player's guards inside the current dungeon.
-Rows<Disciple> getSelfDiscipleData();
+inline constexpr auto sceneName = "scene.dungeon.dungeonScene";
 
-/// The tile of the player's stronghold there.
+Rows<DungeonEntry>& getDungeonList();
+Row<DungeonEntry> getDungeonDataByFortId(int fortId);
+/// False when the role has no such dungeon.
+bool setItemListDungeonId(int cfgId, const std::string& dungeonId);
+void setDungeonIdToNil(const std::string& dungeonId);
+void deleteDungeonDataByDungeonId(const std::string& dungeonId);
+
+/// Both ask the server and then change to the dungeon scene.
+void openDungeon(int cfgId);
+void enterDungeon(const std::string& dungeonId);
+void finishDungeon(const DungeonFinish& push);
+
+/// The own stronghold stays empty until `saveSelfDungeonData`.
+void initDungeonRuntime(const DungeonReply& reply);
+void cleanDungeonRuntime();
+
+enum class Side { self, enemy };
+
+const std::string& getDungeonId();
+const std::string& getDungeonStartTime();
+const std::string& getDungeonEndTime();
+/// How many own marches may be out at once.
+int getOutArmyNum();
+const DungeonConditions& getDungeonWinCdt();
+int getDungeonFlagId(Side side);
+bool checkIsLocalDungeon();
+bool checkDungeonIsFinish();
+void setDungeonPhaseFinish();
+
+/// Both are empty for what they do not know. A condition's text may hold one "%d", for its target.
+std::string getDungeonTypeName(int type);
+std::string getDungeonInfo(std::string_view conditionName);
+
+void saveSelfDungeonData(const DungeonNpc& stronghold);
+const std::string& getSelfDungeonNpcId();
 std::pair<int, int> getSelfDungeonNpcPos();
+/// In the past for a stronghold that does not burn.
+const std::string& getSelfFireEndTime();
+std::int64_t getDungeonLeadership();
+Rows<Disciple> getSelfDiscipleData();
+Row<Disciple> getDungeonDiscipleInfo(int discipleType);
+/// Sets each `Total` to the guards in the stronghold plus those on the march.
+void updateDiscipleTotal();
+
+/// Each `update…` sets the number.
+std::int64_t getSelfDeadArmyNum();
+void updateSelfDeadArmyNum(std::int64_t number);
+std::int64_t getFriendArmyRestNum();
+void updateFriendArmyRestNum(std::int64_t number);
+std::int64_t getEnemyArmyRestNum();
+void updateEnemyArmyRestNum(std::int64_t number);
+
+Rows<DungeonMarch>& getDungeonFightRecord();
+Row<DungeonMarch> getDungeonFightRecordById(const std::string& id);
+void addNewDungeonFightRecord(DungeonMarch march);
+Rows<DungeonNpcMarch>& getDungeonEnemyFightRecord();
+Rows<DungeonNpcMarch>& getDungeonFriendFightRecord();
+/// The march that arrives first.
+Row<DungeonNpcMarch> getDungeonRecentEenmyFight();
+Row<DungeonNpcMarch> getDungeonRecentFriendFight();
+void removeEnemyFightWithId(const std::string& id);
+void removeFriendFightWithId(const std::string& id);
+
+/// Newest first.
+const Rows<DungeonFightReport>& getDungeonFightReportList();
+const Rows<DungeonSpyReport>& getDungeonSpyReportList();
+/// A new report goes to the front and counts as unread; a fetched one is appended. True when it was held already.
+bool insertNewDungeonFightReport(DungeonFightReport report, bool isNew = false);
+bool insertNewDungeonSpyReport(DungeonSpyReport report, bool isNew = false);
+
+bool getHasGetFightReport();
+void setHasGetFightReport(bool isFetched);
+bool getHasGetSpyReport();
+void setHasGetSpyReport(bool isFetched);
+int getFightReportNum();
+void setFightReportNum(int number);
+int getSpyReportNum();
+void setSpyReportNum(int number);
+int getReportHaveUnread();
+void setReportHaveUnread(int haveUnread);
 
 }  // namespace dungeonMod

@@ -5,6 +5,8 @@
 #include "game/activities/model/activityMod.h"
 #include "game/alliance/model/allianceRecords.h"
 #include "game/city/model/buildingRecords.h"
+#include "game/dungeon/model/dungeonRecords.h"
+#include "game/dungeon/model/worldBossMod.h"
 #include "game/pets/model/petMod.h"
 #include "game/role/model/buffRecords.h"
 #include "game/role/model/roleSkillMod.h"
@@ -16,6 +18,7 @@
 #include "game/tasks/model/achievementRecords.h"
 #include "game/tasks/model/taskRecords.h"
 #include "game/trials/model/lostSkillRecords.h"
+#include "game/trials/model/trialsRecords.h"
 #include "game/world/model/marchRecords.h"
 
 namespace loginMod {
@@ -125,18 +128,18 @@ void applyTasks(const Value& data) {
 }
 
 void applyTrials(const Value& data) {
-    notBuilt("loginData.TbTrainStatus");
+    copyIfPresent(TbTrainStatus, data["TbTrainStatus"]);
     copyIfPresent(TbLostSkill, data["TbLostSkill"]);
 }
 
-void applyDungeons(const Value&) {
-    notBuilt("loginData.DungeonList");
-    notBuilt("loginData.TbBossActivity");  // Handed to the world-boss model even when missing.
+void applyDungeons(const Value& data) {
+    copy(DungeonList, data["DungeonList"]);
+    worldBossMod::saveBossActivity(record::read<BossActivities>(data["TbBossActivity"]));
 }
 
 void applyPets(const Value& data) {
-    copy(TbSpiritBeast, data["TbSpiritBeast"]);
-    notBuilt("loginData.RoleBeastData");
+    petMod::savePetList(record::read<Rows<Pet>>(data["TbSpiritBeast"]),
+                        record::read<std::optional<PetCounters>>(data["RoleBeastData"]));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/role/model/fightPowerMod.h"
 #include "game/tasks/model/achievementMod.h"
 #include "game/tasks/model/guideMod.h"
+#include "game/trials/model/trialsMod.h"
 #include "ui/media/spineMod.h"
 #include "ui/widgets/noticeMod.h"
 #include "ui/widgets/sceneChange.h"
@@ -24,8 +25,8 @@ void init() {
 
     achievementMod::init();
 
-    notBuilt("trialsMod.removeTrialsFight");
-    notBuilt("trialsMod.cleanShowLostInfo");
+    trialsMod::removeTrialsFight();
+    trialsMod::cleanShowLostInfo();
 
     notBuilt("crossServerMod.init");
     notBuilt("cfgTransMod.init");

@@ -1,54 +1,64 @@
 #pragma once
 
-#include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "core/tables/designTable.h"
+#include "game/pets/model/petRecords.h"
+#include "game/pets/model/petTables.h"
 #include "game/shop/model/goodsRecords.h"
 
-struct Pet {
-    std::string BeastId;
-    int BeastType = 0;
-    int BeastQuality = 0;
-    int Level = 0;
-    std::int64_t Exp = 0;
-    int Rank = 0;
-    int Class = 0;
-    std::int64_t ClassExp = 0;
-    int Seat = 0;  ///< 1 to 6, or 0 when it is not placed.
-    std::int64_t Power = 0;
-};
-RECORD(Pet, BeastId, BeastType, BeastQuality, Level, Exp, Rank, Class, ClassExp, Seat, Power)
-
-/// A kind of pet in one quality.
-struct SpiritBeastRow {
-    int Id = 0;
-    int BeastType = 0;
-    int QualityLevel = 0;
-    std::string Name;
-    std::array<double, 6> InitialAttribute{};
-    std::array<double, 6> InitialAttributeRatio{};
-    int OfferClassExp = 0;
-    int InitialClass = 0;
-    int InitialRank = 0;
-    int InitialLevel = 0;
-    int ImageId = 0;
-};
-RECORD(SpiritBeastRow, Id, BeastType, QualityLevel, Name, InitialAttribute, InitialAttributeRatio, OfferClassExp,
-       InitialClass, InitialRank, InitialLevel, ImageId)
-
-namespace runtime::data {
-extern Rows<Pet> TbSpiritBeast;
-}
-
-namespace getSetting {
-extern DesignTable<SpiritBeastRow> TcSpiritBeast;
-}
-
+/// The player's pets, their design rows and the summon counters. petRules.h has how they grow and are ordered,
+/// petSeats.h the formation, and petRequests.h what asks the server. An unknown `BeastId` is ignored everywhere.
 namespace petMod {
 
+/// Without counters the old ones stay.
+void savePetList(Rows<Pet> pets, const std::optional<PetCounters>& counters = {});
 Rows<Pet>& getPetList();
-Ref<const SpiritBeastRow> getPetCfgWithId(int id);
+Row<Pet> getPetInfoWithBeastId(const std::string& beastId);
+
+void addNewPet(const Pet& pet);
+void addNewPetList(const std::vector<Pet>& pets);
 void addNewPetFromAwardList(const Award& award);
+void deletePetWithId(const std::string& beastId);
+void deletePetList(std::vector<std::string> beastIds);
+/// Takes those of the fields that a pet has, and works out its bonuses again.
+void updatePetData(const std::string& beastId, const Value& fields);
+
+Ref<const SpiritBeastRow> getPetCfg(int beastType, int quality);
+Ref<const SpiritBeastRow> getPetCfgWithId(int id);
+/// The defaults for an unknown piece.
+PetPieceRow getPetPieceCfg(int itemId);
+Ref<const PetClassRow> getPetClassCfg(int id);
+Ref<const PetRankRow> getPetRankCfg(int id);
+Ref<const PetQualityRow> getPetQualityCfg(int quality);
+Ref<const PetLevelRow> getPetLevelCfg(int level);
+
+/// A palette colour.
+int getPetClassColor(int classId);
+/// "神雕+2"; empty for an unknown kind.
+std::string getPetCompleteName(int beastType, int quality, int classId);
+
+int getComCallFreeTimes();
+void setComCallFreeTimes(int times);
+const std::string& getEndComCallTime();
+void setEndComCallTime(std::string time);
+int getAdvCallFreeTimes();
+void setAdvCallFreeTimes(int times);
+const std::string& getEndAdvCallTime();
+void setEndAdvCallTime(std::string time);
+
+const std::vector<int>& getGainBeastTypeList();
+void setGainBeastTypeList(std::vector<int> kindIds);
+void addBeastToList(int kindId);
+/// The kinds gained between two versions of that list.
+std::vector<int> getNewBeastList(const std::vector<int>& oldList, const std::vector<int>& newList);
+
+std::int64_t getCallTokenNum();
+/// Only changes an entry that the bag has.
+void setCallTokenNum(std::int64_t count);
+
+/// Whether the pet hall is open; when it is not, tells the player which level opens it.
+bool getBuildingLockStauts();
 
 }  // namespace petMod

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/net/reply.h"
+#include "game/rules/formation.h"
+
+/// The values are the server's codes.
+enum class ContestKind { hegemony = 1, expedition = 2 };
+enum class ContestStatus { closed = 0, signUp, afterSignUp, running, notEntered, ended, starting };
+enum class ManorStatus { free = 0, guarded, held, notOpen };
+
+/// Either a factor on the income or a bonus to the attack.
+struct ManorBuff {
+    std::optional<double> Score;
+    std::string ScoreEndTime;
+    std::optional<double> Attack;
+    std::string AttackEndTime;
+};
+RECORD(ManorBuff, Score, ScoreEndTime, Attack, AttackEndTime)
+
+/// What belongs to a manor's status: its holder, or the time at which the status ends.
+struct ManorExtra {
+    std::string Owner;
+    std::string NickName;
+    std::string ShortName;
+    int HeadId = 0;
+    std::optional<std::string> AllianceId;
+    std::optional<int> ServerId;
+    std::optional<std::string> AttackerAid;  ///< Both only in the push about an attack.
+    std::optional<int> AttackerSid;
+    std::string EndTime;
+    std::string CanAttackTime;
+};
+RECORD(ManorExtra, Owner, NickName, ShortName, HeadId, AllianceId, ServerId, AttackerAid, AttackerSid, EndTime,
+       CanAttackTime)
+
+struct ManorState {
+    int ManorId = 0;
+    ManorStatus Status{};
+    ManorExtra Extra;
+    std::string BeOccupyTime;
+    std::optional<std::int64_t> ManorNum;
+    std::int64_t HomeNum = 0;
+    ManorBuff Buff;
+};
+RECORD(ManorState, ManorId, Status, Extra, BeOccupyTime, ManorNum, HomeNum, Buff)
+
+/// Troops that travel as a list of slots, and are kept by troop type.
+struct ContestTroops : TroopMap {};
+void fromValue(const Value& value, ContestTroops& troops);
+
+/// The player's standing in a contest, or a change of it.
+struct ContestRoleStatus {
+    std::optional<int> IsAffirm;  ///< 0 until a line-up has been confirmed.
+    std::optional<int> Occupy;    ///< The manor held, or 0.
+    std::optional<ContestTroops> ManorDisciple;
+    std::optional<ContestTroops> HomeDisciple;
+    std::optional<std::int64_t> CurrentScore;
+    std::optional<std::int64_t> LastScore;  ///< When the current holding began.
+    std::optional<std::string> NextAttackTime;
+    std::optional<std::string> NextRaidTime;
+    std::optional<int> RaidTimes;
+};
+RECORD(ContestRoleStatus, IsAffirm, Occupy, ManorDisciple, HomeDisciple, CurrentScore, LastScore, NextAttackTime,
+       NextRaidTime, RaidTimes)
+
+/// A side of the expedition.
+struct ContestServer {
+    int Server = 0;
+    std::string Name;
+    std::int64_t Score = 0;
+    int Num = 0;  ///< Its players.
+};
+RECORD(ContestServer, Server, Name, Score, Num)
+
+/// The state of a contest; the contest scene's parameter.
+struct ContestReply : Reply {
+    std::optional<std::string> ActivityId;
+    ContestStatus ActivityStatus{};
+    std::string StartTime;
+    std::string EndTime;
+    Formation Disciple;
+    ContestRoleStatus RoleStatus;
+    std::vector<ManorState> Manor;
+    bool IsFirstIn = false;  ///< The first entry since the end.
+    bool NotEnding = false;  ///< The time is up, but the server has not closed the contest yet.
+
+    // The hegemony
+    std::optional<int> RoleRank;
+    std::optional<int> AllianceRank;
+    std::string AllianceFirst;
+    std::optional<int> AllianceFirstFlag;
+    std::string RoleFirst;
+    std::optional<int> RoleFirstHead;
+
+    // The expedition
+    std::vector<ContestServer> ServerInfo;
+    std::optional<int> WinServer;
+    std::string Mvp;
+    std::optional<int> MvpHead;
+    std::string NoticeUrl;
+};
+RECORD(ContestReply, ActivityId, ActivityStatus, StartTime, EndTime, Disciple, RoleStatus, Manor, IsFirstIn, NotEnding,
+       RoleRank, AllianceRank, AllianceFirst, AllianceFirstFlag, RoleFirst, RoleFirstHead, ServerInfo, WinServer, Mvp,
+       MvpHead, NoticeUrl)

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "game/contest/model/contestRecords.h"
+#include "game/rules/tableTypes.h"
+#include "game/shop/model/goodsRecords.h"
+
+struct ContestAwardTier {
+    std::vector<int> RankRange;  ///< The first rank, and the last unless it is the only one.
+    std::vector<AwardTriple> Award;
+};
+RECORD(ContestAwardTier, RankRange, Award)
+
+struct ContestAwards : Reply {
+    std::vector<ContestAwardTier> AwardList;
+};
+RECORD(ContestAwards, AwardList)
+
+struct ContestNotice {
+    int EventType = 0;
+    std::string CreateTime;
+    int ManorId = 0;
+    std::string AName;
+    std::string AAlliance;
+    std::string DName;
+    std::string DAlliance;
+};
+RECORD(ContestNotice, EventType, CreateTime, ManorId, AName, AAlliance, DName, DAlliance)
+
+struct ContestNotices : Reply {
+    std::vector<ContestNotice> Message;
+    std::string LastId;  ///< Asks for the next page; empty when there is none.
+};
+RECORD(ContestNotices, Message, LastId)
+
+struct ContestVerdict {
+    std::string winner;  ///< "A" the defender, "B" the attacker.
+};
+RECORD(ContestVerdict, winner)
+
+struct ContestBattle {
+    ContestVerdict result;
+    std::map<std::string, TroopMap> dead_stat;  ///< Both by side.
+    std::map<std::string, TroopMap> live_stat;
+    std::optional<std::int64_t> GainScore;
+};
+RECORD(ContestBattle, result, dead_stat, live_stat, GainScore)
+
+struct ContestAttackReply : Reply {
+    int Status = 0;                       ///< 1 the target is taken, 2 nothing has changed.
+    std::optional<ContestBattle> Result;  ///< Absent when nobody defended.
+    std::optional<std::string> NextAttackTime;
+    std::optional<std::string> NextRaidTime;
+    std::optional<std::int64_t> RemainRaidItem;
+    std::optional<std::int64_t> RemainGold;
+    std::optional<std::int64_t> CurrentScore;
+};
+RECORD(ContestAttackReply, Status, Result, NextAttackTime, NextRaidTime, RemainRaidItem, RemainGold, CurrentScore)
+
+struct WithdrawalReply : Reply {
+    std::optional<std::int64_t> CurrentScore;
+    int Result = 0;
+};
+RECORD(WithdrawalReply, CurrentScore, Result)
+
+struct ManorDetail : Reply, ManorState {
+    std::optional<Formation> Disciple;
+    std::vector<int> DiscipleRank;
+};
+RECORD_EXTENDS(ManorDetail, ManorState, Disciple, DiscipleRank)
+
+struct ReinforcementReply : Reply {
+    ContestTroops ManorDisciple;
+    ContestTroops HomeDisciple;
+    std::int64_t RemainNum = 0;  ///< Items left.
+};
+RECORD(ReinforcementReply, ManorDisciple, HomeDisciple, RemainNum)
+
+struct AccusationReply : Reply {
+    int CurrentAccuse = 0;
+    std::int64_t RemainNum = 0;  ///< Items left.
+};
+RECORD(AccusationReply, CurrentAccuse, RemainNum)
+
+struct WorshipReply : Reply {
+    Awards AwardList;
+};
+RECORD(WorshipReply, AwardList)
+
+/// A player or an alliance in a ranking.
+struct ContestStanding {
+    std::string Rid;
+    int Server = 0;
+    std::string NickName;
+    std::optional<int> MasterId;
+    std::string AllianceName;
+    std::string AllianceShortName;
+    std::string AllianceLeader;
+    std::optional<int> AllianceFlagId;
+    std::int64_t Score = 0;
+};
+RECORD(ContestStanding, Rid, Server, NickName, MasterId, AllianceName, AllianceShortName, AllianceLeader,
+       AllianceFlagId, Score)
+
+/// The answer to any question about ranks, of which each brings its own part. The standing is the player's.
+struct ContestRankings : Reply, ContestStanding {
+    std::optional<int> RoleRank;
+    std::optional<std::int64_t> RoleScore;
+    std::optional<int> AllianceRank;
+    std::optional<std::int64_t> AllianceScore;
+    std::vector<ContestStanding> RolesLeaderboard;
+    std::vector<ContestStanding> AlliancesLeaderboard;
+    std::vector<ContestStanding> ContributionsLeaderboard;
+    std::vector<ContestServer> ServerInfo;
+    std::vector<AwardTriple> RoleFirstAward;
+    std::vector<AwardTriple> AllianceFirstAward;
+    std::vector<AwardTriple> ServerFirstAward;
+    std::vector<AwardTriple> MvpAward;
+};
+RECORD_EXTENDS(ContestRankings, ContestStanding, RoleRank, RoleScore, AllianceRank, AllianceScore, RolesLeaderboard,
+               AlliancesLeaderboard, ContributionsLeaderboard, ServerInfo, RoleFirstAward, AllianceFirstAward,
+               ServerFirstAward, MvpAward)
+
+struct PastExpedition {
+    std::vector<ContestServer> Servers;
+    ContestStanding Mvp;
+    std::string CreatedAt;
+};
+RECORD(PastExpedition, Servers, Mvp, CreatedAt)
+
+struct PastExpeditions : Reply {
+    std::vector<PastExpedition> Result;
+};
+RECORD(PastExpeditions, Result)

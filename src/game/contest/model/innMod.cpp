@@ -1,0 +1,44 @@
+#include "game/contest/model/innMod.h"
+
+#include "game/contest/model/contestBackEnd.h"
+#include "platform/scene.h"
+#include "platform/timer.h"
+#include "ui/widgets/sceneChange.h"
+
+namespace innMod {
+namespace {
+
+constexpr Millis slideTime = 300ms;
+
+void changeToTown() {
+    gameUiMod::changeEffect(townSceneName);
+}
+
+}  // namespace
+
+const ContestBackEnd& backEnd() {
+    static const ContestBackEnd hegemony{.manors = getSetting::TcLongMenManorCfg,
+                                         .actions = {.state = 12201,
+                                                     .awards = 12202,
+                                                     .saveLineUp = 12203,
+                                                     .notices = 12204,
+                                                     .attack = 12205,
+                                                     .withdraw = 12206,
+                                                     .manorDetail = 12207,
+                                                     .withdrawAndAttack = 12216,
+                                                     .contributions = 12217,
+                                                     .currentRank = 12212,
+                                                     .roleRank = 12214},
+                                         .raidBonusSetting = "LongMenRaidAddAttack",
+                                         .firstPushId = 12001};
+    return hegemony;
+}
+
+void gotoHegemonyScene(const std::function<void()>& before) {
+    if (before) before();
+    if (!scenes::overlay()) return changeToTown();
+    scenes::hideOverlay(scenes::Effect::slideDown, slideTime);
+    timer::after(noOwner, slideTime, changeToTown);
+}
+
+}  // namespace innMod

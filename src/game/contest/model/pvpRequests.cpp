@@ -1,0 +1,133 @@
+#include "game/contest/model/pvpRequests.h"
+
+#include "base/fault.h"
+#include "game/alliance/model/allianceMod.h"
+#include "game/contest/model/contestBackEnd.h"
+#include "game/contest/model/pvpMod.h"
+#include "game/rules/formationText.h"
+
+namespace pvpMod {
+namespace {
+
+const ContestActions& actionIds() {
+    return backEnd().actions;
+}
+
+bool isHegemony() {
+    return getPvpType() == ContestKind::hegemony;
+}
+
+int heldManor() {
+    return getPvpRoleData().Occupy.value_or(0);
+}
+
+/// A request about the contest being shown.
+template <class R>
+void ask(std::optional<int> actionId, Value params, Callback<R> callback) {
+    if (!actionId) return fault::record("this kind of contest has no such request");
+    params["ActivityId"] = record::write(getActivityId());
+    netProtocol::request<R>(*actionId, std::move(params), std::move(callback));
+}
+
+Value assaultParams(const Assault& assault, const char* targetKey) {
+    return {{targetKey, assault.targetId},
+            {"Disciple", formationText(assault.embattle)},
+            {"IsRaid", assault.isRaid ? 1 : 0}};
+}
+
+/// The expedition is fought by servers, so it does not ask for the alliance.
+Value allianceParams() {
+    if (!isHegemony()) return {};
+    return {{"AllianceId", record::write(allianceMod::getAllianceInfo())}};
+}
+
+}  // namespace
+
+void getManorData(Callback<ContestReply> callback, ContestKind kind, bool isSimple) {
+    setPvpType(kind);
+    Value params;
+    if (isSimple && !isHegemony()) params["Simple"] = 1;
+    netProtocol::request<ContestReply>(actionIds().state, std::move(params), std::move(callback));
+}
+
+void getAwardList(Callback<ContestAwards> callback, bool isAlliance) {
+    Value params;
+    if (isHegemony()) params["IsAlliance"] = isAlliance ? 1 : 0;
+    ask<ContestAwards>(actionIds().awards, std::move(params), std::move(callback));
+}
+
+void changeDisciple(Callback<Reply> callback, const Formation& embattle, bool isAffirm) {
+    ask<Reply>(actionIds().saveLineUp, {{"Disciple", formationText(embattle)}, {"IsAffirm", isAffirm ? 1 : 0}},
+               std::move(callback));
+}
+
+void getMessage(Callback<ContestNotices> callback, const NoticePage& page) {
+    ask<ContestNotices>(actionIds().notices, record::write(page), std::move(callback));
+}
+
+void occupyManor(Callback<ContestAttackReply> callback, const Assault& assault) {
+    ask<ContestAttackReply>(actionIds().attack, assaultParams(assault, "ManorId"), std::move(callback));
+}
+
+void withdrawManor(Callback<WithdrawalReply> callback) {
+    ask<WithdrawalReply>(actionIds().withdraw, {{"ManorId", heldManor()}}, std::move(callback));
+}
+
+void withdrawAndAttack(Callback<ContestAttackReply> callback, const Assault& assault) {
+    Value params = assaultParams(assault, "AttackId");
+    params["LeaveId"] = heldManor();
+    ask<ContestAttackReply>(actionIds().withdrawAndAttack, std::move(params), std::move(callback));
+}
+
+void getManorDetail(Callback<ManorDetail> callback, int manorId) {
+    ask<ManorDetail>(actionIds().manorDetail, {{"ManorId", manorId}}, std::move(callback));
+}
+
+void getCurrentRank(Callback<ContestRankings> callback) {
+    ask<ContestRankings>(actionIds().currentRank, {}, std::move(callback));
+}
+
+void getHistoryRank(Callback<ContestRankings> callback) {
+    ask<ContestRankings>(12213, {}, std::move(callback));
+}
+
+void getRoleRank(Callback<ContestRankings> callback) {
+    ask<ContestRankings>(actionIds().roleRank, allianceParams(), std::move(callback));
+}
+
+void getCurrentDonate(Callback<ContestRankings> callback) {
+    ask<ContestRankings>(actionIds().contributions, allianceParams(), std::move(callback));
+}
+
+void getScoreCompare(Callback<ContestRankings> callback) {
+    ask<ContestRankings>(actionIds().scoreCompare, {}, std::move(callback));
+}
+
+void getCrossRank(Callback<ContestRankings> callback) {
+    ask<ContestRankings>(actionIds().crossRank, {}, std::move(callback));
+}
+
+void worship(Callback<WorshipReply> callback) {
+    netProtocol::request<WorshipReply>(12215, {}, std::move(callback));
+}
+
+}  // namespace pvpMod
+
+namespace innAction {
+
+using netProtocol::Callback;
+
+void attackBandit(Callback<ContestAttackReply> callback, const pvpMod::Assault& assault) {
+    pvpMod::ask<ContestAttackReply>(12208, pvpMod::assaultParams(assault, "MonsterId"), std::move(callback));
+}
+
+void reinforce(Callback<ReinforcementReply> callback, const TroopMap& troops) {
+    pvpMod::ask<ReinforcementReply>(12209, {{"Disciple", json::encode(record::write(troops))}}, std::move(callback));
+}
+
+void accuse(Callback<AccusationReply> callback, int manorId, const std::string& holderId, int items) {
+    pvpMod::ask<AccusationReply>(12210, {{"ManorId", manorId}, {"RoleId", holderId}, {"Num", items}},
+                                 std::move(callback));
+}
+
+}  // namespace innAction

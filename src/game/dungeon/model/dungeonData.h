@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+
+#include "core/net/netProtocol.h"
+#include "game/dungeon/model/dungeonRecords.h"
+
+/// The dungeon's requests. A refusal shows its reason and does not reach the listener.
+namespace dungeonData {
+
+using netProtocol::Callback;
+
+struct ProgressReply : Reply {
+    int Type = 0;
+    std::string Desc;
+    DungeonConditions Progress;
+};
+RECORD(ProgressReply, Type, Desc, Progress)
+
+struct GarrisonReply : Reply {
+    TroopMap DiscipleData;
+};
+RECORD(GarrisonReply, DiscipleData)
+
+struct SpyReply : Reply {
+    std::string SpyRecordId;
+    std::string EndTime;
+};
+RECORD(SpyReply, SpyRecordId, EndTime)
+
+struct AttackReply : Reply {
+    std::string FightId;
+    std::string EndTime;
+    int ResponseId = 0;
+};
+RECORD(AttackReply, FightId, EndTime, ResponseId)
+
+struct SpyArrival : Reply {
+    std::string EndTime;
+    std::optional<DungeonSpyReport> SpyShortReport;
+};
+RECORD(SpyArrival, EndTime, SpyShortReport)
+
+/// `Stat` is 0 for a won fight and 1 for a lost one.
+struct AttackArrival : Reply {
+    std::string ReturnTime;
+    enums::fightStatus Status = enums::fightStatus::DUNGEON_RETURN;
+    Formation ReturnArmy;
+    std::optional<DungeonFightReport> BattleShortReport;
+    std::string Rewards;
+};
+RECORD(AttackArrival, ReturnTime, Status, ReturnArmy, BattleShortReport, Rewards)
+
+struct AttackReturn : Reply {
+    TroopMap ReturnArmy;
+};
+RECORD(AttackReturn, ReturnArmy)
+
+struct FightReportPage : Reply {
+    std::vector<DungeonFightReport> ReportList;
+    int ReportNum = 0;
+};
+RECORD(FightReportPage, ReportList, ReportNum)
+
+struct SpyReportPage : Reply {
+    std::vector<DungeonSpyReport> ReportList;
+    int ReportNum = 0;
+};
+RECORD(SpyReportPage, ReportList, ReportNum)
+
+void open(int dungeonCfgId, Callback<DungeonReply> listener);
+void enter(const std::string& dungeonId, Callback<DungeonReply> listener);
+void askProgress(const std::string& dungeonId, Callback<ProgressReply> listener);
+void abandon(const std::string& dungeonId, Callback<Reply> listener);
+/// The guards of a friendly stronghold.
+void askGarrison(const std::string& npcId, Callback<GarrisonReply> listener);
+void spy(const std::string& npcId, Callback<SpyReply> listener);
+void attack(const std::string& npcId, const Formation& embattle, Callback<AttackReply> listener);
+
+/// Frees the caller's settlement lock: after the listener, or alone when the server has nothing to settle yet.
+using Release = std::function<void()>;
+
+void settleSpyArrival(const std::string& spyRecordId, Callback<SpyArrival> listener, Release releaseListener);
+void settleAttackArrival(const std::string& fightId, Callback<AttackArrival> listener, Release releaseListener);
+void settleSpyReturn(const std::string& spyRecordId, Callback<Reply> listener, Release releaseListener);
+void settleAttackReturn(const std::string& fightId, Callback<AttackReturn> listener, Release releaseListener);
+
+struct Page {
+    int NeedShowNum = 0;
+    std::optional<std::string> LastReportId;  ///< Absent for the newest reports.
+};
+RECORD(Page, NeedShowNum, LastReportId)
+
+void askFightReports(const Page& page, Callback<FightReportPage> listener);
+void askSpyReports(const Page& page, Callback<SpyReportPage> listener);
+
+}  // namespace dungeonData

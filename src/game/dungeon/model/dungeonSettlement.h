@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/dungeon/model/dungeonData.h"
+
+/// Each handler applies the server's answer about an own march whose time is up, and redraws the map.
+namespace dungeonMod {
+
+void handleAfterDungeonFight(const dungeonData::AttackArrival& reply, Row<DungeonMarch> march);
+void handleAfterDungeonReturn(const dungeonData::AttackReturn& reply, Row<DungeonMarch> march);
+void handleAfterDungeonSpyArrive(const dungeonData::SpyArrival& reply, Row<DungeonMarch> march);
+void handleAfterDungeonSpyReturn(const Reply& reply, Row<DungeonMarch> march);
+
+}  // namespace dungeonMod

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/dungeon/model/worldBossRecords.h"
+#include "game/mail/model/reportRecords.h"
+#include "game/world/model/marchRecords.h"
+
+/// The changes of the boss records that both replies and pushes make.
+namespace models::worldBoss {
+
+/// Of the last panel that was opened.
+BossFightData& fightData();
+
+/// The player's march whose target is the boss's tile.
+Row<FightRecord> marchAt(const Row<WorldBoss>& boss);
+
+void setBossLife(const std::string& bossId, std::int64_t hp, int stage);
+
+void sortByRank(std::vector<BossRank>& ranking);
+/// Dispatches the rankings that have come, in the order of rank.
+void announceRankings(BossRankings rankings);
+
+void insertChallengeReport(const std::optional<ReportEntry>& shortReport, bool isAttacker);
+
+}  // namespace models::worldBoss

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "core/net/netProtocol.h"
+#include "game/battle/model/fightSetup.h"
+#include "game/dungeon/model/worldBossRecords.h"
+#include "game/mail/model/reportRecords.h"
+#include "game/rules/marchOutcomes.h"
+
+/// What a challenge between two armies at a boss has left of the player's.
+struct BossChallengeOutcome : BossRankings {
+    std::optional<ReportEntry> BattleShortReport;
+    std::int64_t RemainPower = 0;
+    std::vector<std::int64_t> ArmyNumList;
+    std::vector<int> ArmyTypeList;
+    TroopMap CureDiscipleList;
+    TroopMap ReturnDiscipleList;
+};
+RECORD_EXTENDS(BossChallengeOutcome, BossRankings, BattleShortReport, RemainPower, ArmyNumList, ArmyTypeList,
+               CureDiscipleList, ReturnDiscipleList)
+
+/// The world boss's requests. The rankings of a reply are announced before its callback runs.
+namespace actions::worldBoss {
+
+using netProtocol::Callback;
+
+enum class AttackType { normal = 0, skill = 1 };
+
+struct MarchReply : Reply {
+    std::string FightId;
+    std::string StartTime;
+    std::string EndTime;
+    enums::fightStatus Status = enums::fightStatus::WORLD_BOSS_CALL_BACK;
+};
+RECORD(MarchReply, FightId, StartTime, EndTime, Status)
+
+struct ArrivalReply : MarchOutcome {
+    std::optional<ReportEntry> ReturnAllReport;
+};
+RECORD_EXTENDS(ArrivalReply, MarchOutcome, ReturnAllReport)
+
+struct FightDataReply : Reply {
+    BossFightData fight;
+    Value bossFields;  ///< Whichever fields of the boss's record have come.
+};
+void fromValue(const Value& value, FightDataReply& reply);
+
+/// With `Stat` 1 the fight is over, and nothing else has come.
+struct StrikeReply : Reply {
+    std::optional<std::int64_t> CurrentHP;
+    int Stage = 0;
+    std::optional<std::string> LastAttackTime;
+    std::optional<std::string> LastSkillAttackTime;
+    std::optional<std::int64_t> TotalDamage;
+    std::optional<int> Rank;
+    std::optional<std::int64_t> GameGold;
+    std::optional<Awards> FinalAwardList;
+    std::int64_t Damage = 0;
+    int Effect = 0;
+};
+RECORD(StrikeReply, CurrentHP, Stage, LastAttackTime, LastSkillAttackTime, TotalDamage, Rank, GameGold, FinalAwardList,
+       Damage, Effect)
+
+struct ChallengeReply : Reply, BossChallengeOutcome {
+    int IsWin = 0;
+    ::FightInitData FightInitData;
+};
+RECORD_EXTENDS(ChallengeReply, BossChallengeOutcome, IsWin, FightInitData)
+
+struct PastBoss {
+    int Pic = 1;
+    std::string Name;
+    std::string EndTime;
+    std::string HighestDamageRoleName;
+    std::string FinalAttackRoleName;
+    std::string HighestDamageAllnName;
+};
+RECORD(PastBoss, Pic, Name, EndTime, HighestDamageRoleName, FinalAttackRoleName, HighestDamageAllnName)
+
+struct HistoryReply : Reply {
+    std::vector<PastBoss> BossHistory;
+};
+RECORD(HistoryReply, BossHistory)
+
+struct ChallengeReport : Reply {
+    std::int64_t ReportId = 0;
+    std::string HistoryId;
+    std::string AName;
+    std::string AShortName;
+    std::string DName;
+    std::string DShortName;
+    int AMasterId = 0;
+    int DMasterId = 0;
+    int ALevel = 0;
+    int DLevel = 0;
+    int X = 0;
+    int Y = 0;
+    int AX = 0;
+    int AY = 0;
+    std::string WinnerId;
+    std::string DId;
+    TroopMap ADeadStat;
+    TroopMap DDeadStat;
+    std::string TName;
+};
+RECORD(ChallengeReport, ReportId, HistoryId, AName, AShortName, DName, DShortName, AMasterId, DMasterId, ALevel, DLevel,
+       X, Y, AX, AY, WinnerId, DId, ADeadStat, DDeadStat, TName)
+
+void sendArmy(const std::string& bossId, const Formation& embattle, Callback<MarchReply> callback);
+/// `onFailure` runs after a refusal, and when the server drops the request.
+void askArrival(const std::string& fightId, Callback<ArrivalReply> callback, std::function<void()> onFailure);
+void askFightData(const std::string& bossId, Callback<FightDataReply> callback);
+void strike(const std::string& bossId, AttackType type, Callback<StrikeReply> callback);
+void challenge(const std::string& bossId, const std::string& roleGuid, Callback<ChallengeReply> callback);
+/// Fails in silence.
+void askRanks(const std::string& bossId);
+void recall(const std::string& fightId, Callback<MarchReply> callback);
+void askHistory(Callback<HistoryReply> callback);
+void askChallengeReport(std::int64_t reportId, Callback<ChallengeReport> callback);
+
+}  // namespace actions::worldBoss

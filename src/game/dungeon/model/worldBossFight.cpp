@@ -1,0 +1,103 @@
+#include "game/dungeon/model/worldBossFight.h"
+
+#include <algorithm>
+
+#include "core/event/events.h"
+#include "core/runtime/serverClock.h"
+#include "game/common/battleReplay.h"
+#include "game/dungeon/model/worldBoss.h"
+#include "game/dungeon/model/worldBossMod.h"
+#include "game/rules/marchRtUtils.h"
+#include "game/rules/roleRtUtils.h"
+#include "game/rules/troopCounts.h"
+#include "game/services/model/disciple.h"
+#include "game/shop/model/goodsAwards.h"
+#include "game/world/model/worldMapLogicMod.h"
+#include "platform/scene.h"
+#include "ui/widgets/toast.h"
+
+namespace worldBossMod {
+namespace {
+
+using namespace actions::worldBoss;
+using models::worldBoss::fightData;
+
+void handleAtkBoss(const StrikeReply& reply) {
+    const auto boss = getSceneBossInfo();
+    if (!boss) return;
+    models::worldBoss::setBossLife(boss->Id, reply.CurrentHP.value_or(boss->CurrentHP), reply.Stage);
+    auto& fight = fightData();
+    fight.LastAttackTime = reply.LastAttackTime.value_or(fight.LastAttackTime);
+    fight.LastSkillAttackTime = reply.LastSkillAttackTime.value_or(fight.LastSkillAttackTime);
+    fight.Rank = reply.Rank.value_or(fight.Rank);
+    fight.Damage = reply.TotalDamage.value_or(fight.Damage);
+}
+
+BattleResult resultOf(const ChallengeReply& reply) {
+    BattleResult result;
+    result.isWinner = reply.IsWin;
+    result.remainPower = reply.RemainPower;
+    return result;
+}
+
+void updateMarch(const Row<FightRecord>& march, const BossChallengeOutcome& outcome) {
+    if (std::ranges::any_of(outcome.ArmyNumList, [](auto number) { return number > 0; })) {
+        march->ArmyNumList = outcome.ArmyNumList;
+        march->ArmyTypeList = outcome.ArmyTypeList;
+        return;
+    }
+    rtUtils::fightRecord::removeFightRecord(march->Id);
+    eventManager::dispatchEvent(events::worldBossFightStatusChange,
+                                {.bossId = march->TargetId, .status = enums::fightStatus::DONE});
+}
+
+}  // namespace
+
+void fightWihtBoss(AttackType type, Callback<StrikeReply> callback) {
+    const auto boss = getSceneBossInfo();
+    if (!boss) {
+        gameUiMod::showMsgPopup("该魔王战已结束!");
+        scenes::hideOverlay(scenes::Effect::slideDown, 300ms);
+        return;
+    }
+    strike(boss->Id, type, [callback](const StrikeReply& reply) {
+        if (reply.ok()) {
+            handleAtkBoss(reply);
+            rtUtils::role::updateRoleGameGold(reply.GameGold);
+            if (reply.FinalAwardList) goodsMod::awardAllGoods(*reply.FinalAwardList);
+        }
+        if (callback) callback(reply);
+    });
+}
+
+void challengePlayerAtk(const std::string& roleGuid) {
+    // The boss is held from here, since it may be killed while the request is out.
+    challenge(fightData().BossId, roleGuid, [boss = getSceneBossInfo()](const ChallengeReply& reply) {
+        models::worldBoss::insertChallengeReport(reply.BattleShortReport, true);
+        gameUiMod::playBatlle(reply.FightInitData, enums::battleType::WORLD_BOSS_CHALLENGE_PLAYER, resultOf(reply));
+        handleAfterChallenge(reply, boss);
+        fightData().LastChallengeRoleTime = serverClock::nowText();
+    });
+}
+
+void askBossRank(const std::string& bossId) {
+    askRanks(bossId);
+}
+
+void askBossAtkHistory(Callback<HistoryReply> callback) {
+    askHistory(std::move(callback));
+}
+
+void askChallengeReport(std::int64_t reportId, Callback<ChallengeReport> callback) {
+    actions::worldBoss::askChallengeReport(reportId, std::move(callback));
+}
+
+void handleAfterChallenge(const BossChallengeOutcome& outcome, const Row<WorldBoss>& boss) {
+    if (const auto march = models::worldBoss::marchAt(boss)) updateMarch(march, outcome);
+    eventManager::dispatchEvent(events::worldBossFormationChange);
+    logicMod::handleDiscipleHurt(outcome.CureDiscipleList);
+    models::disciple::handleDiscipleReturn(outcome.ReturnDiscipleList);
+    worldMapLogicMod::updateMapElement();
+}
+
+}  // namespace worldBossMod

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/dungeon/model/worldBossActions.h"
+
+/// What the player does at the boss whose fight panel is open.
+namespace worldBossMod {
+
+/// Closes the panel instead when its boss has gone.
+void fightWihtBoss(actions::worldBoss::AttackType type,
+                   netProtocol::Callback<actions::worldBoss::StrikeReply> callback = {});
+void challengePlayerAtk(const std::string& roleGuid);
+
+/// The rankings arrive as events.
+void askBossRank(const std::string& bossId);
+void askBossAtkHistory(netProtocol::Callback<actions::worldBoss::HistoryReply> callback);
+void askChallengeReport(std::int64_t reportId, netProtocol::Callback<actions::worldBoss::ChallengeReport> callback);
+
+/// Applies the outcome to the player's march at the boss, and to the guards at home.
+void handleAfterChallenge(const BossChallengeOutcome& outcome, const Row<WorldBoss>& boss);
+
+}  // namespace worldBossMod

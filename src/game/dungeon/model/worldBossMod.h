@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+
+#include "game/dungeon/model/worldBossRecords.h"
+#include "game/rules/formation.h"
+#include "game/world/model/marchRecords.h"
+
+/// The world bosses and the player's march to one. worldBossFight.h has what the fight panel asks, and
+/// worldBossPushes.h the pushes. Look-ups include the bosses that are hidden or whose activity has not started.
+namespace worldBossMod {
+
+inline constexpr auto fightSceneName = "scene.worldMap.worldBossScene";
+
+void saveBossActivity(BossActivities activities = {});
+const BossActivities& getAllBossActivity();
+/// The one that starts first.
+Row<BossActivity> getRecentBossActivity();
+
+Rows<WorldBoss> getBossList();
+Row<WorldBoss> getBossInofWithBossId(const std::string& bossId);
+Row<WorldBoss> getBossInfoWithPosition(int x, int y);
+Row<WorldBoss> getBossInfoWithVillaId(int villaId);
+bool checkBossInVilla(int villaId);
+
+/// The boss of the fight panel.
+Row<WorldBoss> getSceneBossInfo();
+/// Its rankings are in the order of rank.
+const BossFightData& getBattleInfo();
+void updateBattleRank(const BossRankings& rankings);
+/// Nothing unless the player's army is attacking the panel's boss.
+std::optional<Formation> getSceneBossFightFormation();
+
+bool checkHasBossFight();
+
+struct AttackOptions {
+    Row<WorldBoss> positionData;
+    Formation embattle;
+    std::function<void()> closeSetArmy;
+};
+
+/// Sends an army to the boss.
+void worldBossAtk(const AttackOptions& options);
+/// Asks what became of a boss march whose time is up. `done` runs however the request ends.
+void handleWorldBossQueueArrive(Row<FightRecord> march, std::function<void()> done = {});
+void callBossFightBack(Row<FightRecord> march);
+
+void enterBossFightScene(const std::string& bossId);
+
+}  // namespace worldBossMod

@@ -1,0 +1,93 @@
+#include "game/pets/model/petRequests.h"
+
+#include "base/json.h"
+#include "core/event/events.h"
+#include "game/pets/model/petMod.h"
+#include "game/shop/model/goodsAwards.h"
+#include "game/shop/model/goodsMod.h"
+
+namespace petMod {
+namespace {
+
+using netProtocol::Callback;
+using netProtocol::request;
+
+void spendRankItems(const std::string& beastId) {
+    const auto pet = getPetInfoWithBeastId(beastId);
+    const auto rank = pet ? getPetRankCfg(pet->Rank) : nullptr;
+    if (!rank) return;
+    for (const auto& item : rank->NeedItem) goodsMod::reduceItem(item.Type, item.Id, item.Count);
+}
+
+}  // namespace
+
+void fromValue(const Value& value, GrowthReply& reply) {
+    record::merge<AwardReply>(reply, value);
+    record::merge(reply.ConsumeBeastId, value["ConsumeBeastId"]);
+    reply.petFields = value;
+    if (value.has("RankCfgId")) reply.petFields["Rank"] = value["RankCfgId"];
+    if (value.has("ClassCfgId")) reply.petFields["Class"] = value["ClassCfgId"];
+}
+
+void fromValue(const Value& value, PetReply& reply) {
+    record::merge<Pet>(reply, value);
+    reply.hasBuffs = value.has("Buffs");
+}
+
+void requestCallPet(Callback<CallReply> callback, CallType type, int times) {
+    request<CallReply>(12701, {{"Type", type}, {"Times", times}}, [callback](const CallReply& reply) {
+        if (callback) callback(reply);
+        eventManager::dispatchEvent(events::petCall);
+    });
+}
+
+void composeOrResolve(Callback<AwardReply> callback, PelletWork work, int itemId, PelletTimes times) {
+    request<AwardReply>(12706, {{"Type", work}, {"ItemId", itemId}, {"TimesType", times}}, std::move(callback));
+}
+
+void petPieceCompose(Callback<PetReply> callback, int itemId) {
+    request<PetReply>(12707, {{"ItemId", itemId}, {"ItemType", enums::goodsType::PET_PIECES}}, std::move(callback));
+}
+
+void petLevelUp(const std::string& beastId, enums::goodsType itemType, int itemId, std::int64_t itemNum,
+                std::function<void()> onDone) {
+    const Value params{{"BeastId", beastId}, {"ItemType", itemType}, {"ItemId", itemId}, {"ItemNum", itemNum}};
+    request<GrowthReply>(12703, params, [=](const GrowthReply& reply) {
+        updatePetData(beastId, reply.petFields);
+        goodsMod::reduceItem(itemType, itemId, itemNum);
+        if (onDone) onDone();
+        eventManager::dispatchEvent(events::petLevelUp, {beastId});
+    });
+}
+
+void petRankUp(const std::string& beastId, Callback<GrowthReply> onDone) {
+    request<GrowthReply>(12704, {{"BeastId", beastId}}, [=](const GrowthReply& reply) {
+        updatePetData(beastId, reply.petFields);
+        spendRankItems(beastId);
+        if (reply.ConsumeBeastId) deletePetList(*reply.ConsumeBeastId);
+        goodsMod::awardAllGoods(reply.Award);
+        if (onDone) onDone(reply);
+        eventManager::dispatchEvent(events::petRankUp, {beastId});
+    });
+}
+
+void petClassUp(const std::string& beastId, const std::vector<std::string>& swallowIds, Callback<GrowthReply> onDone) {
+    const Value params{{"BeastId", beastId}, {"BeastList", json::encode(record::write(swallowIds))}};
+    request<GrowthReply>(12705, params, [=](const GrowthReply& reply) {
+        updatePetData(beastId, reply.petFields);
+        goodsMod::awardAllGoods(reply.Award);
+        deletePetList(swallowIds);
+        if (onDone) onDone(reply);
+        eventManager::dispatchEvent(events::petClassUp, {beastId});
+    });
+}
+
+void getRank(Callback<RankReply> callback) {
+    request<RankReply>(12709, {}, std::move(callback));
+}
+
+void getRankDetail(Callback<PetReply> callback, const std::string& beastId) {
+    request<PetReply>(12710, {{"BeastId", beastId}}, std::move(callback));
+}
+
+}  // namespace petMod

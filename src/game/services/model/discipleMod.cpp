@@ -1,0 +1,17 @@
+#include "game/services/model/discipleMod.h"
+
+#include "base/fault.h"
+
+namespace discipleMod {
+
+double getTotalValue(const Formation&) {
+    notBuilt("discipleMod.getTotalValue");
+    return 0;
+}
+
+Formation getMaxPowerFormation(bool) {
+    notBuilt("discipleMod.getMaxPowerFormation");
+    return {};
+}
+
+}  // namespace discipleMod

@@ -1,0 +1,72 @@
+#include "game/trials/model/lostSkillRequests.h"
+
+#include "game/shop/model/goodsMod.h"
+
+namespace lostSkillMod {
+namespace {
+
+using netProtocol::Callback;
+
+void request(int actionId, Value params, Callback<SkillReply> apply, Callback<SkillReply> callback) {
+    netProtocol::request<SkillReply>(actionId, std::move(params), [=](const SkillReply& reply) {
+        apply(reply);
+        if (callback) callback(reply);
+    });
+}
+
+void applyToClass(int jobId, const SkillReply& reply) {
+    const auto skills = getRecord(jobId);
+    if (!skills) return;
+    skills->Rank = reply.Rank.value_or(skills->Rank);
+    skills->Slot = reply.Slot.value_or(reply.Slots.value_or(skills->Slot));
+    skills->Attribute = reply.Attribute.value_or(skills->Attribute);
+    skills->Power = reply.Power.value_or(skills->Power);
+}
+
+void applyEssence(const SkillReply& reply) {
+    if (reply.Essence) setEssenceNum(*reply.Essence);
+}
+
+void setFragments(int pieceId, std::optional<std::int64_t> count) {
+    if (count) goodsMod::updateItemNum(enums::goodsType::PIECES, pieceId, *count);
+}
+
+}  // namespace
+
+void requestCompose(Composition composition, Callback<SkillReply> callback) {
+    const auto apply = [composition](const SkillReply& reply) {
+        applyToClass(composition.jobId, reply);
+        setFragments(composition.slotId, reply.PiecesCount);
+    };
+    request(13002, {{"JobId", composition.jobId}, {"SlotId", composition.equipIndex}}, apply, std::move(callback));
+}
+
+void requestLvUp(int jobId, Callback<SkillReply> callback) {
+    request(13003, {{"JobId", jobId}}, std::bind_front(applyToClass, jobId), std::move(callback));
+}
+
+void requestPotency(int jobId, Callback<PotencyReply> callback) {
+    netProtocol::request<PotencyReply>(13004, {{"JobId", jobId}}, std::move(callback));
+}
+
+void requestUpPotency(int jobId, int potencyId, Callback<SkillReply> callback) {
+    const auto apply = [jobId](const SkillReply& reply) {
+        applyToClass(jobId, reply);
+        applyEssence(reply);
+    };
+    request(13005, {{"JobId", jobId}, {"PotencyId", potencyId}}, apply, std::move(callback));
+}
+
+void requestDecompose(int pieceId, Callback<SkillReply> callback) {
+    const auto apply = [pieceId](const SkillReply& reply) {
+        applyEssence(reply);
+        setFragments(pieceId, reply.Count);
+    };
+    request(13006, {{"PieceId", pieceId}}, apply, std::move(callback));
+}
+
+void requestDecomposeAll(Callback<SkillReply> callback) {
+    request(13007, {}, applyEssence, std::move(callback));
+}
+
+}  // namespace lostSkillMod

@@ -1,0 +1,12 @@
+#include "game/trials/model/trialsRecords.h"
+
+#include "core/runtime/roleData.h"
+
+void fromValue(const Value& value, ChapterProgress& progress) {
+    record::merge(progress.stars, value);
+    record::merge(progress.GetAward, value["GetAward"]);
+}
+
+namespace runtime::data {
+ROLE_DATA(TbTrainStatus);
+}
