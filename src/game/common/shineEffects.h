@@ -14,12 +14,6 @@ public:
     /// Stops it where it stands. Removal does so too.
     void removeEffect();
     void clean() { removeSelf(); }
-
-protected:
-    bool isStopped() const { return isStopped_; }
-
-private:
-    bool isStopped_ = false;
 };
 
 }  // namespace gameUiMod

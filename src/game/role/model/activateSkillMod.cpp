@@ -4,6 +4,11 @@
 
 namespace activateSkillMod {
 
+Ref<const ActiveSkillRow> getSkillCfg(enums::activeSkillType, int) {
+    notBuilt("activateSkillMod.getSkillCfg");
+    return {};
+}
+
 void updateSkillList(const SkillUpdate&) {
     notBuilt("activateSkillMod.updateSkillList");
 }

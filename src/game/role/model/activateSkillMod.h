@@ -6,6 +6,7 @@
 
 #include "base/record.h"
 #include "core/enums/city.h"
+#include "game/role/model/activeSkillTables.h"
 
 /// An active skill that the lord has or can gain.
 struct ActiveSkill {
@@ -26,6 +27,8 @@ struct SkillUpdate {
 RECORD(SkillUpdate, SkillList, Rewrite)
 
 namespace activateSkillMod {
+
+Ref<const ActiveSkillRow> getSkillCfg(enums::activeSkillType type, int talentId);
 
 void updateSkillList(const SkillUpdate& update);
 

@@ -1,0 +1,132 @@
+#include "game/common/gainEffects.h"
+
+#include <fmt/format.h>
+
+#include "base/random.h"
+#include "core/globals.h"
+#include "game/city/screens/homeMapScene.h"
+#include "game/common/celebrationParts.h"
+#include "game/common/convertMod.h"
+#include "game/common/shineEffects.h"
+#include "game/role/model/fightPowerMod.h"
+#include "game/rules/resourceOrder.h"
+#include "platform/timer.h"
+#include "ui/media/chain.h"
+#include "ui/media/effectChains.h"
+#include "ui/media/imageMod.h"
+#include "ui/media/musicMod.h"
+#include "ui/media/sprNewMod.h"
+#include "ui/widgets/digits.h"
+#include "ui/widgets/labels.h"
+#include "ui/widgets/maskLayer.h"
+
+namespace gameUiMod {
+namespace {
+
+void sendToBag(const Group& pop) {
+    using celebration::bagButton;
+    constexpr Millis time = 200ms;
+    constexpr double endScale = 0.2;
+    const Point bend = SCREEN_CENTER + (bagButton - SCREEN_CENTER - Point{0, 100}) * (2.0 / 3);
+    animations::chain(pop,
+                      {{.time = time * 2 / 3, .x = bend.x, .y = bend.y, .scale = (1 - endScale) * 2 / 3},
+                       {.time = time / 3, .x = bagButton.x, .y = bagButton.y, .scale = endScale, .alpha = 0}},
+                      "olAwardEffect", [pop] { pop->removeSelf(); });
+}
+
+void flyResourceIcon(const display::Frame& picture, Point start, Point slot, const std::string& tag) {
+    const Image icon = display::newImage(globalGroup(), picture, start);
+    timer::every(icon, 150ms, [icon] { icon->xScale = -icon->xScale; });
+    tween::to(icon,
+              {.time = Millis(rng::between(900, 1100)), .x = slot.x, .y = slot.y, .tag = tag, .onComplete = [icon] {
+                   icon->removeSelf();
+               }});
+}
+
+void streamResource(int type, Point slot, const std::string& tag) {
+    constexpr int waves = 6;
+    std::array<Point, 20> starts;
+    for (Point& start : starts) {
+        start.x = rng::between(-100, static_cast<int>(SCREEN_W) + 100);
+        start.y = rng::between(500, 1500);
+    }
+    const auto launch = [=, picture = imageMod::frame({"other", 1, fmt::format("small_res_{}", type)})](int) {
+        for (const Point start : starts) flyResourceIcon(picture, start, slot, tag);
+    };
+    launch(0);
+    timer::times(globalGroup(), 200ms, waves - 1, launch);
+}
+
+void raiseAmount(std::int64_t amount, Point slot) {
+    const Text text =
+        uiMod::plainText({.parent = globalGroup(), .y = 60, .str = fmt::format("+{}", amount), .size = 30, .color = 6});
+    // The first slot is so near the edge that a long number would be cut off.
+    text->x = std::max(slot.x, text->width() / 2);
+    tween::to(text, {.time = 1s, .y = slot.y, .alpha = 0.8, .onComplete = [text] { text->removeSelf(); }});
+}
+
+}  // namespace
+
+void createRoleNumAddEffect(NumberKind kind, std::int64_t amount, double y, Millis delay,
+                            std::function<void()> onGone) {
+    const bool isPower = kind == NumberKind::fightPower;
+    const Group banner = display::newGroup(globalGroup(), {HALF_W, y});
+    const Image label = uiMod::anchored(
+        imageMod::create(banner, "text", 1, isPower ? "text_effect_fight_power" : "text_effect_wudao", {-100, 0}),
+        Anchor::left);
+    uiMod::numberUsingPackImage({.parent = banner,
+                                 .x = label->x + label->width() + 10,
+                                 .value = fmt::format("+{}", std::max<std::int64_t>(amount, 0)),
+                                 .set = "level_up_gold",
+                                 .step = 22})
+        ->setScale(1.1);
+
+    animations::TipMoveOptions flight{
+        .effectGroup = banner, .starGroup = starEffect(banner, {0, -100}, "AddNumStarEffect"), .delay = delay};
+    if (kind != NumberKind::other) {
+        flight.x = isPower ? HALF_W : 0;
+        flight.y = isPower ? -100 : 0;
+    }
+    flight.listener = [banner, isPower, onGone = std::move(onGone)] {
+        banner->removeSelf();
+        if (isPower) fightPowerMod::setReudceFightPower(0);
+        animations::notify(onGone);
+    };
+    animations::tipMove(flight);
+}
+
+Group onlineAwardEffect(const Award& award) {
+    musicMod::play(sounds::reward);
+    const Object mask = uiMod::createMaskLayer({.parent = globalGroup(), .alpha = 0.6});
+    const Group pop = display::newGroup(globalGroup(), SCREEN_CENTER);
+    createRayLine(pop);
+    sprNewMod::playSprite(pop, "award_box_light", {0, -10})->setScale(2);
+    headMod::newItemIcon({.parent = pop, .itemType = award.Type, .itemId = award.Id, .count = award.Count});
+
+    const auto awaitTap = [mask, pop] {
+        mask->onTap([mask, pop] {
+            mask->removeSelf();
+            sendToBag(pop);
+        });
+    };
+    tween::to(pop, {.time = 100ms, .y = HALF_H - 100, .easing = easing::outQuad, .onComplete = awaitTap});
+    return pop;
+}
+
+void showResourceAwardEffect(const std::array<std::int64_t, 5>& amounts, const std::string& tag) {
+    logicMod::resourceSort([&](int type, int position) {
+        const std::int64_t amount = nth(amounts, type);
+        if (amount <= 0) return;
+        if (type == resourceType::food) musicMod::play(sounds::foodAward);
+        const Point slot{30.0 + (position - 1) * 120, 20};
+        streamResource(type, slot, tag);
+        timer::after(globalGroup(), 700ms, [amount, slot] { raiseAmount(amount, slot); });
+    });
+}
+
+void showGetAllResHarvestEffect() {
+    constexpr Point fields{2045, 1315};
+    convertMod::goto_({.pos = SCREEN_CENTER - fields, .listener = homeMapScene::showCollectAllEffect});
+}
+
+}  // namespace gameUiMod
