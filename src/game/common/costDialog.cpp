@@ -1,14 +1,103 @@
 #include "game/common/costDialog.h"
 
-#include "base/fault.h"
+#include "core/globals.h"
+#include "core/net/netProtocol.h"
+#include "core/runtime/runtime.h"
+#include "game/common/dialogParts.h"
+#include "game/rules/roleRtUtils.h"
+#include "game/shop/screens/rechargeDialog.h"
+#include "platform/scene.h"
+#include "platform/timer.h"
+#include "platform/tween.h"
+#include "ui/media/sounds.h"
+#include "ui/widgets/popups.h"
 
-Group gameUiMod::showCostGameGoldDialog(const CostDialogOptions&) {
-    notBuilt("gameUiMod.showCostGameGoldDialog");
-    return {};
+namespace gameUiMod {
+namespace {
+
+using namespace dialogParts;
+using runtime::data::Role;
+
+constexpr int buyStaminaAction = 10010;
+constexpr Millis slideTime = 300ms;
+
+struct StaminaReply : Reply {
+    std::optional<int> Power;
+    std::optional<std::int64_t> GameGold;
+    std::optional<int> BuyPowerCount;
+    std::optional<std::string> LastBuyPowerTime;
+};
+RECORD(StaminaReply, Power, GameGold, BuyPowerCount, LastBuyPowerTime)
+
+void showRechargeScene() {
+    scenes::showOverlay("scene.recharge.rechargeScene", {.effect = scenes::Effect::fromBottom, .time = slideTime});
 }
-void gameUiMod::showBuyPower(std::function<void()>) {
-    notBuilt("gameUiMod.showBuyPower");
+
+void goToRecharge(bool showInDialog) {
+    if (!scenes::overlay()) {
+        showRechargeScene();
+    } else if (showInDialog) {
+        const auto panel = rechargeDialog::create({.parent = globalGroup(), .isDialog = true});
+        tween::from(panel, {.time = slideTime, .y = SCREEN_H});
+    } else {
+        scenes::hideOverlay(scenes::Effect::slideDown, slideTime);
+        timer::after(scenes::current(), slideTime, showRechargeScene);
+    }
 }
-void gameUiMod::showIfNoPower() {
-    notBuilt("gameUiMod.showIfNoPower");
+
+void addAmount(const Group& box, double y, const char* label, std::int64_t amount, int color) {
+    uiMod::anchored(addCaption(box, {300, y}, label), Anchor::right);
+    addIngot(box, {330, y});
+    addLabel(box, {355, y}, amount, 26, color);
 }
+
+}  // namespace
+
+Group showCostGameGoldDialog(const CostDialogOptions& options) {
+    const auto box = createPopupBoxBg(
+        {.parent = globalGroup(), .titleText = options.title, .closeListener = options.cancelListener});
+    const bool isShort = Role.GameGold < options.costNum;
+
+    addAmount(box, 425, "花费:", options.costNum, enoughColor);
+    addAmount(box, 470, "当前拥有:", Role.GameGold, isShort ? shortColor : enoughColor);
+    addDivider(box, {HALF_W, 510});
+    uiMod::plainText({.parent = box,
+                      .x = HALF_W,
+                      .y = 578,
+                      .str = isShort ? "元宝不足,是否前往充值?" : options.desc,
+                      .size = 26,
+                      .color = bodyColor,
+                      .width = 400,
+                      .align = Align::center});
+
+    const std::function<void()> recharge = [closeListener = options.closeListener, inDialog = options.showInDialog] {
+        if (closeListener) closeListener();
+        goToRecharge(inDialog);
+    };
+    const auto confirm = [box, answer = isShort ? recharge : options.okListener] {
+        box->closeListener = answer;
+        box->removeGroup();
+    };
+    addButtonPair({.parent = box,
+                   .y = 690,
+                   .onLeft = [box] { box->removeGroup(); },
+                   .onConfirm = confirm,
+                   .confirmSound = sounds::buy.index});
+    return box;
+}
+
+void showBuyPower(std::function<void()> callback) {
+    netProtocol::request<StaminaReply>(buyStaminaAction, {}, [callback](const StaminaReply& reply) {
+        rtUtils::role::updateRolePower(reply.Power);
+        rtUtils::role::updateRoleGameGold(reply.GameGold);
+        Role.BuyPowerCount = reply.BuyPowerCount.value_or(Role.BuyPowerCount);
+        Role.LastBuyPowerTime = reply.LastBuyPowerTime.value_or(Role.LastBuyPowerTime);
+        if (callback) callback();
+    });
+}
+
+void showIfNoPower() {
+    showConfirmDialog({.content = "体力不足,不能进行战斗,是否购买体力?", .okListener = [] { showBuyPower(); }});
+}
+
+}  // namespace gameUiMod

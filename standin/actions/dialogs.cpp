@@ -1,0 +1,123 @@
+// What the shared dialogs ask for: stamina, a new name or sect, dismissals and the cards of lords.
+#include <algorithm>
+
+#include "base/json.h"
+#include "core/enums/goods.h"
+#include "standin/actions.h"
+
+using namespace standin;
+
+namespace {
+
+constexpr int staminaPerPurchase = 5;
+constexpr int staminaPriceStep = 5;
+constexpr int renameItem = 6;
+constexpr int sectItem = 7;
+constexpr int sectCount = 8;
+constexpr int specialItem = static_cast<int>(enums::goodsType::SPECIAL_ITEM);
+
+void payForChange(Game& game, const Value& request, Value& reply, int itemId, std::string_view priceKey) {
+    if (request["IsUseItem"].asInt() == 1) {
+        reply["RemainNum"] = chargeItem(game, specialItem, itemId);
+    } else {
+        reply["GameGold"] = chargeIngots(game, env(priceKey).asInt());
+    }
+}
+
+Value& dismiss(Game& game, const Value& request, const char* countField) {
+    Value& troop = requireRow(game.data["TbDiscipleData"], pick(request, {"DiscipleType"}), "没有这种侍卫");
+    const int number = request["Number"].asInt();
+    require(number > 0 && number <= troop[countField].asInt(), "侍卫数量不足");
+    add(troop[countField], -number);
+    return troop;
+}
+
+Value ownLord(Game& game) {
+    Value lord = pick(game.data["TbRole"], {"NickName", "MasterId", "RegionId", "RoleLevel", "TagList"});
+    if (const Value& id = game.data.get("TbAllianceMember")["AllianceId"]; !id.asText().empty()) {
+        const Value& alliance = game.data.get("TbAlliance");
+        merge(lord, {{"AllianceId", id}, {"AllianceName", alliance["Name"]}, {"ShortName", alliance["ShortName"]}});
+    }
+    return lord;
+}
+
+/// The stand-in keeps no history of fights, so a lord's figures follow from the level.
+Value cardOf(const Value& lord) {
+    const int level = lord["RoleLevel"].asInt();
+    const Value tags{{"System", Value::list({"行侠仗义", "广交豪杰"})}, {"Custom", Value::list({"有酒有故事"})}};
+    Value card{{"NickName", lord["NickName"]},
+               {"MasterId", lord["MasterId"]},
+               {"Lv", level},
+               {"RegionId", lord["RegionId"].asInt(std::clamp(lord["MasterId"].asInt(), 1, sectCount))},
+               {"TagList", lord["TagList"].asText(json::encode(tags))},
+               {"FightPower", 320 * level * level},
+               {"WinCount", 5 * level},
+               {"LoseCount", level},
+               {"AtkWinCount", 4 * level},
+               {"AtkLoseCount", level / 2},
+               {"DefWinCount", level},
+               {"KillDiscipleCount", 37 * level * level},
+               {"ProduceDiscipleCount", 45 * level * level},
+               {"DeadDiscipleCount", 9 * level * level},
+               {"CureDiscipleCount", 6 * level * level},
+               {"SpyCount", 2 * level}};
+    if (!lord["AllianceId"].asText().empty()) {
+        merge(card, pick(lord, {"AllianceId", "AllianceName", "ShortName"}));
+        card["AllianceDuty"] = "长老";
+    }
+    return card;
+}
+
+}  // namespace
+
+ACTION(10010) {
+    const auto dayOf = [](const std::string& date) { return date.substr(0, date.find(' ')); };
+    const bool isSameDay = dayOf(game.role("LastBuyPowerTime").asText()) == dayOf(game.timeIn());
+    const int purchase = (isSameDay ? game.role("BuyPowerCount").asInt() : 0) + 1;
+    regenerateStamina(game);
+    reply["GameGold"] = chargeIngots(game, purchase * staminaPriceStep);
+    add(game.role("CurrentPower"), staminaPerPurchase);
+    reply["Power"] = game.role("CurrentPower");
+    reply["BuyPowerCount"] = game.role("BuyPowerCount") = purchase;
+    reply["LastBuyPowerTime"] = game.role("LastBuyPowerTime") = game.timeIn();
+}
+
+ACTION(10014) {
+    const std::string name = request["NickName"].asText();
+    require(!name.empty(), "名字不能为空");
+    require(name != game.role("NickName").asText() && !findRow(game.hidden["Neighbours"], {{"NickName", name}}),
+            "该名字已被使用");
+    payForChange(game, request, reply, renameItem, "RenameCost");
+    game.role("NickName") = name;
+}
+
+ACTION(10015) {
+    const int sect = request["RegionId"].asInt();
+    require(sect >= 1 && sect <= sectCount, "门派不存在");
+    payForChange(game, request, reply, sectItem, "ChangeHeadCost");
+    game.role("RegionId") = sect;
+    reply["MasterId"] = game.role("MasterId") = sect;
+}
+
+ACTION(10052) {
+    reply["ResourceValue"] = resources(game);
+    reply["SafeResource"] = safeResources(game);
+}
+
+ACTION(10313) {
+    add(dismiss(game, request, "Count")["Total"], -request["Number"].asInt());
+}
+
+ACTION(10314) {
+    dismiss(game, request, "RepairCount");
+}
+
+ACTION(10741) {
+    const std::string id = request["OtherRid"].asText();
+    if (id == game.roleId() || request["OtherName"].asText() == game.role("NickName").asText()) {
+        merge(reply, cardOf(ownLord(game)));
+    } else {
+        const Value wanted = id.empty() ? Value{{"NickName", request["OtherName"]}} : Value{{"Rid", id}};
+        merge(reply, cardOf(requireRow(game.hidden["Neighbours"], wanted, "该城主不存在")));
+    }
+}
