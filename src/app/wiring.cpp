@@ -7,6 +7,7 @@
 #include "core/log/logManager.h"
 #include "core/updater/loaderMod.h"
 #include "game/account/model/sdkConfClass.h"
+#include "game/hud/mainUiMod.h"
 #include "game/login/model/clockSync.h"
 #include "game/login/model/loginMod.h"
 #include "game/login/model/replyHooks.h"
@@ -78,6 +79,7 @@ void wireMessages() {
     hooks.offerReconnect = [](std::function<void()> retry) { netPopupMod::create(Type::reconnect, std::move(retry)); };
     hooks.offerRelogin = [] { netPopupMod::create(Type::relogin, loginMod::relogin); };
     hooks.warnOfDamagedFile = warnOfDamagedFile;
+    uiHooks::restoreMainUi = [] { mainUiMod::mainUiDynEffect(false); };
     uiHooks::isGuideShowing = guideMod::isShowing;
 }
 

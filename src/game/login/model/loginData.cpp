@@ -8,6 +8,7 @@
 #include "game/dungeon/model/dungeonRecords.h"
 #include "game/dungeon/model/worldBossMod.h"
 #include "game/pets/model/petMod.h"
+#include "game/role/model/activateSkillMod.h"
 #include "game/role/model/buffRecords.h"
 #include "game/role/model/roleSkillMod.h"
 #include "game/rules/roleBuffRtUtils.h"
@@ -20,6 +21,7 @@
 #include "game/trials/model/lostSkillRecords.h"
 #include "game/trials/model/trialsRecords.h"
 #include "game/world/model/marchRecords.h"
+#include "game/world/model/watchTowerMod.h"
 
 namespace loginMod {
 namespace {
@@ -40,7 +42,7 @@ void applyRole(const Value& data) {
     copy(runtime::tStatusCache, data["StatusCache"]);
     copyIfPresent(TbRoleBuff, data["TbRoleBuff"]);
     copy(runtime::tbRoleSkill, data["TbRoleSkill"]);
-    notBuilt("loginData.TbSkill");
+    copyIfPresent(TbSkill, data["TbSkill"]);
 }
 
 void applyCity(const Value& data) {
@@ -81,7 +83,7 @@ void applyWorld(const Value& data) {
     copyIfPresent(TbEnemyFight, data["EnemyFightList"]);
     copyIfPresent(TbFriendFight, data["FriendFightList"]);
     copyIfPresent(TbDefendArmy, data["TbDefendArmy"]);
-    notBuilt("loginData.TbWatchTower");
+    copyIfPresent(TbWatchTower, data["TbWatchTower"]);
 }
 
 void applyMail(const Value& data) {

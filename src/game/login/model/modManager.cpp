@@ -1,4 +1,5 @@
 #include "game/login/model/modManager.h"
+#include "game/hud/mainUiMod.h"
 
 #include "base/fault.h"
 #include "game/city/model/harvest.h"
@@ -36,6 +37,7 @@ void init() {
 
 void clean() {
     noticeMod::clean();
+    mainUiMod::clean();
 
     guideMod::clean();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,10 +27,22 @@ struct SkillUpdate {
 };
 RECORD(SkillUpdate, SkillList, Rewrite)
 
+namespace runtime::data {
+extern Rows<ActiveSkill> TbSkill;
+}
+
 namespace activateSkillMod {
 
 Ref<const ActiveSkillRow> getSkillCfg(enums::activeSkillType type, int talentId);
 
 void updateSkillList(const SkillUpdate& update);
+
+/// The skill whose effect, cooldown, or either of them ends first; on a tie, the effect.
+Row<ActiveSkill> getRecentActivateSkill();
+Row<ActiveSkill> getRecentCDSkill();
+Row<ActiveSkill> getRecentMixSkill();
+/// Asks for the skill's state once one of its times has passed. `onSettled` runs however that ends.
+void handleAfterActivateSkillEnd(enums::activeSkillType type, int talentId,
+                                 std::function<void(bool isRefused)> onSettled);
 
 }  // namespace activateSkillMod

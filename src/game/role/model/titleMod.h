@@ -13,4 +13,9 @@ namespace titleMod {
 
 Ref<const TitleRow> getTcTitleFromId(int id);
 
+/// Push 11101: `getFlag` 0 takes the current title off, and 1 grants this one.
+void updateCurTitle(int getFlag, int titleId);
+/// The titles gained and not yet looked at.
+int getNewTitleNum();
+
 }  // namespace titleMod

@@ -12,6 +12,14 @@ void gotoPosition(int, int, bool) {
     notBuilt("worldMapLogicMod.gotoPosition");
 }
 
+void removePointData(int, int) {
+    notBuilt("worldMapLogicMod.removePointData");
+}
+
+void setWatchTowerBuildingStatus(int, int, int) {
+    notBuilt("worldMapLogicMod.setWatchTowerBuildingStatus");
+}
+
 void removePoint(int, int) {
     notBuilt("worldMapLogicMod.removePoint");
 }

@@ -11,6 +11,9 @@ namespace worldMapLogicMod {
 void updateMapElement();
 void gotoPosition(int x, int y, bool animate = false);
 void removePoint(int x, int y);
+/// Forgets the point, and leaves what is drawn.
+void removePointData(int x, int y);
+void setWatchTowerBuildingStatus(int x, int y, int status);
 
 /// Merges points, grouped as in the reply of an area fetch, into those known.
 void addNewPointData(const Value& pointGroups);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/hud/model/completionCheck.h"
+#include "game/mail/model/reportRecords.h"
+
+/// Other players' marches on the own city or the player's points.
+namespace incomingMarches {
+
+/// Asks about the earliest hostile march, or else the earliest reinforcement, once it has arrived. Nothing happens
+/// while a question is out.
+void settleNext(CompletionCheck& check);
+
+/// Files the report of something that has just been done to the player, as unread.
+void fileReport(ReportEntry report);
+
+}  // namespace incomingMarches

@@ -1,0 +1,211 @@
+#include "game/hud/model/ownMarches.h"
+
+#include <algorithm>
+
+#include "core/enums/world.h"
+#include "core/net/netProtocol.h"
+#include "core/runtime/runtime.h"
+#include "game/dungeon/model/worldBossMod.h"
+#include "game/hud/model/deadlines.h"
+#include "game/rules/marchArithmetic.h"
+#include "game/rules/marchOutcomes.h"
+#include "game/rules/marchRtUtils.h"
+#include "game/world/model/worldLookups.h"
+#include "game/world/model/worldMapLogicMod.h"
+
+namespace ownMarches {
+namespace {
+
+using enum enums::fightStatus;
+using runtime::data::Role;
+using worldMapLogicMod::Occupier;
+using OnSettled = CompletionCheck::OnSettled;
+
+constexpr std::int64_t visitReturnSeconds = 20;
+
+/// The `Stat` of an arrival (10708). The other codes up to `last` are fights without a winner, or turn the army back.
+namespace arrival {
+constexpr std::array won{0, 5, 6};
+constexpr std::array lost{1, 7};
+constexpr int notYet = 3;
+constexpr int gathering = 4;
+constexpr int guarding = 10;
+constexpr int last = 19;
+}  // namespace arrival
+
+/// The `Stat` of every other question when it comes too early.
+constexpr int notYet = 1;
+
+template <class R>
+void ask(int actionId, Value params, const OnSettled& settle, std::function<void(const R&)> apply) {
+    const auto onReply = [settle, apply](const Value& reply) {
+        settle(false);
+        apply(readReply<R>(reply));
+    };
+    netProtocol::roleAction(actionId, std::move(params), onReply, [settle] { settle(false); });
+}
+
+void showUnlessEarly(const Reply& refusal) {
+    if (refusal.Stat != notYet) netProtocol::showRefusal(refusal);
+}
+
+void applyArrival(MarchOutcome outcome, const Row<FightRecord>& march) {
+    if (outcome.Stat < 0 || outcome.Stat > arrival::last) return netProtocol::showRefusal(outcome);
+    if (outcome.BadaoLevel) {
+        Role.BadaoLevel = *outcome.BadaoLevel;
+        Role.BadaoExp = outcome.BadaoExp.value_or(Role.BadaoExp);
+    }
+    if (outcome.Stat == arrival::notYet) return;
+    if (outcome.Stat == arrival::gathering) return logicMod::handleAfterArmyArrive(outcome, march);
+    if (outcome.Stat == arrival::guarding) return logicMod::handleAfterArmyDefendArrive(outcome, march);
+
+    if (auto& report = outcome.BattleShortReport) {
+        if (std::ranges::count(arrival::won, outcome.Stat)) report->IsWinner = 1;
+        if (std::ranges::count(arrival::lost, outcome.Stat)) report->IsWinner = 0;
+    }
+    logicMod::handleAfterArmyFight(outcome, march);
+}
+
+void applyReturn(const MarchOutcome& outcome, const Row<FightRecord>& march) {
+    constexpr std::array arrivedHome{0, 2, 3};
+    if (!std::ranges::count(arrivedHome, outcome.Stat)) return showUnlessEarly(outcome);
+    logicMod::handleAfterArmyReturn(outcome, march);
+}
+
+struct TurnReply : Reply {
+    std::string EndTime;
+    std::int64_t RemainRes = 0;
+};
+RECORD(TurnReply, EndTime, RemainRes)
+
+void closeGatheringSight(const FightRecord& march) {
+    worldMapLogicMod::closeHorizon(march.TargetX, march.TargetY, enums::horizonRangeType::COLLECTARMY, true);
+}
+
+void applyGatheringEnd(const TurnReply& reply, FightRecord& march) {
+    if (!reply.ok()) return showUnlessEarly(reply);
+    const int x = march.TargetX;
+    const int y = march.TargetY;
+    turnHome(march, reply.EndTime);
+    closeGatheringSight(march);
+    rtUtils::enemyFight::removeEnemyFightToXY(x, y);
+    worldMapLogicMod::updateMapElement();
+
+    if (reply.RemainRes > 0) {
+        worldMapLogicMod::setResPosOccupy(x, y, Occupier::nobody);
+    } else if (worldMapLogicMod::getWorldResource(x, y)) {
+        worldMapLogicMod::setResPosOccupy(x, y, Occupier::hidden);
+        worldMapLogicMod::removePointData(x, y);
+    } else {
+        worldMapLogicMod::removePoint(x, y);
+    }
+}
+
+void askAboutSpy(int actionId, const Row<FightRecord>& spy, const OnSettled& settle,
+                 void (*apply)(const MarchOutcome&, Row<FightRecord>)) {
+    ask<MarchOutcome>(actionId, {{"SpyRecordId", spy->Id}}, settle, [spy, apply](const MarchOutcome& outcome) {
+        outcome.ok() ? apply(outcome, spy) : showUnlessEarly(outcome);
+    });
+}
+
+void endVisit(const Row<FightRecord>& march) {
+    MarchOutcome outcome;
+    outcome.Status = RETURN;
+    outcome.EndTime = common::secToDate(serverClock::now() + visitReturnSeconds);
+    logicMod::handleAfterVisit(outcome, march);
+}
+
+void resolve(const Row<FightRecord>& march, CompletionCheck& check) {
+    const Value params{{"FightId", march->Id}};
+    switch (march->Status) {
+        case MARCH:
+        case GO_DEFEND:
+            return ask<MarchOutcome>(10708, params, check.begin(),
+                                     [march](const auto& outcome) { applyArrival(outcome, march); });
+        case RETURN:
+        case CALL_BACK:
+            return ask<MarchOutcome>(10709, params, check.begin(),
+                                     [march](const auto& outcome) { applyReturn(outcome, march); });
+        case COLLECT:
+            return ask<TurnReply>(10716, params, check.begin(),
+                                  [march](const auto& reply) { applyGatheringEnd(reply, *march); });
+        case GO_SPY:
+            return askAboutSpy(10718, march, check.begin(), logicMod::handleAfterSpyArrive);
+        case SPY_RETURN:
+        case SPY_CALL_BACK:
+            return askAboutSpy(10717, march, check.begin(), logicMod::handleAfterSpyReturn);
+        case VISITING:
+            return endVisit(march);
+        case WORLD_BOSS_MARCH:
+        case WORLD_BOSS_RETURN:
+        case WORLD_BOSS_CALL_BACK:
+            return worldBossMod::handleWorldBossQueueArrive(march, [settle = check.begin()] { settle(false); });
+        default:
+            return;  // The server settles the other kinds unasked.
+    }
+}
+
+}  // namespace
+
+bool isTimed(enums::fightStatus status) {
+    return !std::ranges::count(std::array{STAND_BY, DEFEND, DOING_DEFEND_FRIEND, WORLD_BOSS_ATTACKING}, status);
+}
+
+bool isHomeward(enums::fightStatus status) {
+    constexpr std::array homeward{RETURN,          SPY_RETURN,           CALL_BACK,         SPY_CALL_BACK,
+                                  ATK_ROLE_RETURN, DEFEND_FRIEND_RETURN, WORLD_BOSS_RETURN, WORLD_BOSS_CALL_BACK};
+    return std::ranges::count(homeward, status) > 0;
+}
+
+double Progress::share() const {
+    return total > 0 ? std::clamp(static_cast<double>(total - remaining) / total, 0.0, 1.0) : 1;
+}
+
+Progress progressOf(const FightRecord& march) {
+    const auto total = march.StartTime.empty() ? logicMod::getTravelTime(march.TargetX, march.TargetY, march.TargetType)
+                                               : common::dateToSec(march.EndTime) - common::dateToSec(march.StartTime);
+    return {deadlines::secondsLeft(march.EndTime), total};
+}
+
+Point placeOf(const FightRecord& march) {
+    const auto tile = [](double x, double y) { return Point{x, y}; };
+    const Point target = tile(march.TargetX, march.TargetY);
+    if (!isTimed(march.Status) || march.Status == COLLECT || march.Status == VISITING) return target;
+
+    const Point origin = march.FromX && march.FromY ? tile(*march.FromX, *march.FromY) : tile(Role.X, Role.Y);
+    const Point travelled = (target - origin) * progressOf(march).share();
+    return isHomeward(march.Status) ? target - travelled : origin + travelled;
+}
+
+void settleNext(CompletionCheck& check) {
+    for (const auto& march : rtUtils::fightRecord::getFightRecordByUseQueue(true)) {
+        if (check.isAsking()) return;
+        const bool isDue = isTimed(march->Status) && deadlines::secondsLeft(march->EndTime) < 0;
+        if (isDue && deadlines::takeAsk(*march)) resolve(march, check);
+    }
+}
+
+void recall(const Row<FightRecord>& march, std::function<void()> onRecalled) {
+    netProtocol::request<TurnReply>(10705, {{"FightId", march->Id}}, [march, onRecalled](const TurnReply& reply) {
+        turnHome(*march, reply.EndTime);
+        if (onRecalled) onRecalled();
+        worldMapLogicMod::updateMapElement();
+    });
+}
+
+void withdraw(const Row<FightRecord>& march) {
+    recall(march, [march, wasGathering = march->Status == COLLECT] {
+        rtUtils::enemyFight::removeEnemyFightToXY(march->TargetX, march->TargetY);
+        if (!wasGathering) return;
+        closeGatheringSight(*march);
+        worldMapLogicMod::setResPosOccupy(march->TargetX, march->TargetY, Occupier::nobody);
+    });
+}
+
+void turnHome(FightRecord& march, std::string endTime) {
+    march.Status = RETURN;
+    march.StartTime = serverClock::nowText();
+    march.EndTime = std::move(endTime);
+}
+
+}  // namespace ownMarches

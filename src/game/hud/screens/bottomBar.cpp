@@ -1,0 +1,97 @@
+#include "game/hud/screens/bottomBar.h"
+
+#include "game/alliance/model/allianceMod.h"
+#include "game/city/screens/weatherMod.h"
+#include "game/common/refreshRedPointMod.h"
+#include "game/hud/mainUiMod.h"
+#include "game/hud/mapScenes.h"
+#include "game/hud/screens/hudParts.h"
+#include "game/tasks/model/taskMod.h"
+#include "game/trials/model/trialsMod.h"
+#include "platform/shapes.h"
+#include "platform/timer.h"
+#include "ui/media/imageMod.h"
+#include "ui/media/musicMod.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/sceneChange.h"
+
+namespace hud {
+namespace {
+
+constexpr double barHeight = 90;
+constexpr double rowLeft = 124;
+constexpr double rowStep = 96;
+constexpr double rowY = SCREEN_H - 47;
+
+void openFeature(std::string_view sceneName, std::any params = {}) {
+    openScreen(sceneName, scenes::Effect::fromBottom, 400ms, std::move(params));
+}
+
+}  // namespace
+
+void BottomBar::build() {
+    display::newTouchArea(this, {HALF_W, SCREEN_H - barHeight / 2}, {SCREEN_W, barHeight})->swallowInput();
+    uiMod::anchored(imageMod::create(this, "box", 1, "box_main_ui_bottom", {HALF_W, SCREEN_H}), Anchor::bottom);
+
+    const auto addSwitch = [this](const char* frame, const char* target) {
+        const auto go = [this, target] {
+            musicMod::play(sounds::sceneSwitch);
+            goToMap(target);
+        };
+        return myWidget::createButton({.parent = this, .x = 64, .y = rowY - 16, .defaultFile = frame, .onRelease = go});
+    };
+    toWorld_ = addSwitch("btn_main_world", mapScenes::world);
+    toHome_ = addSwitch("btn_main_home", mapScenes::home);
+
+    trialsBall_ = addFeature(1, "btn_defend", [] { trialsMod::gotoTrialsScene(); });
+    taskBall_ = addFeature(2, "btn_mission", [] { openFeature(taskMod::missionSceneName); });
+    mailBall_ = addFeature(3, "btn_mail", [] { openFeature("scene.mailbox.mailboxScene"); });
+    addFeature(4, "btn_bag", [] { openFeature("scene.bagShop.bagShopScene", Value{{"showTabId", 1}}); });
+    allianceBall_ = addFeature(5, "btn_alliance", [this] { openAlliance(); });
+    reflashAllRedBall();
+}
+
+RedBall BottomBar::addFeature(int place, const char* frame, std::function<void()> open) {
+    const auto press = [open = std::move(open)] {
+        open();
+        // Only a screen that did open will slide the HUD back.
+        if (scenes::overlay()) mainUiMod::mainUiDynEffect(true);
+    };
+    const double x = rowLeft + (place - 0.5) * rowStep;
+    myWidget::createButton({.parent = this, .x = x, .y = rowY, .defaultFile = frame, .onRelease = press});
+    return gameUiMod::createRedBallGroup({.parent = this, .x = x + 28, .y = rowY - 30});
+}
+
+void BottomBar::goToMap(const char* sceneName) {
+    if (scenes::currentName() == mapScenes::home && scenes::isDefined(sceneName)) {
+        timer::after(this, 500ms, weatherMod::close);
+    }
+    mainUiMod::mainUiDynEffect(true);
+    gameUiMod::changeEffect(sceneName);
+}
+
+void BottomBar::openAlliance() {
+    if (scenes::currentName() == mapScenes::alliance) return;
+    allianceMod::getAllianceInfo() ? goToMap(mapScenes::alliance) : openFeature(allianceMod::unorganizedSceneName);
+}
+
+void BottomBar::change(const std::string& sceneName) {
+    isVisible = sceneName != mapScenes::contest;
+    toWorld_->isVisible = sceneName == mapScenes::home;
+    toHome_->isVisible = !toWorld_->isVisible;
+    allianceBall_->show();
+    if (sceneName == mapScenes::alliance) allianceBall_->isVisible = false;
+}
+
+void BottomBar::reflashAllRedBall() {
+    refreshRedPointMod::reflashTrialsRedBall(trialsBall_);
+    refreshRedPointMod::reflashTaskRedBall(taskBall_);
+    refreshRedPointMod::reflashMailRedBall(mailBall_);
+    refreshRedPointMod::reflashHelpRedBall(allianceBall_);
+}
+
+void BottomBar::reflashTaskBtnRedBall() {
+    refreshRedPointMod::reflashTaskRedBall(taskBall_);
+}
+
+}  // namespace hud

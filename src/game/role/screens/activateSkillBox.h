@@ -1,0 +1,8 @@
+#pragma once
+
+namespace activateSkillBox {
+
+/// Shows the lord's active skills above everything.
+void create();
+
+}  // namespace activateSkillBox

@@ -1,0 +1,136 @@
+#include "game/world/model/watchTowerMod.h"
+
+#include <fmt/format.h>
+
+#include "core/common/dates.h"
+#include "core/net/netProtocol.h"
+#include "core/runtime/roleData.h"
+#include "core/runtime/runtime.h"
+#include "core/runtime/serverClock.h"
+#include "game/alliance/model/allianceMod.h"
+#include "game/city/model/buildingMod.h"
+#include "game/rules/marchRtUtils.h"
+#include "game/world/model/mapPoint.h"
+#include "game/world/model/worldMapLogicMod.h"
+#include "ui/widgets/toast.h"
+
+namespace runtime::data {
+ROLE_DATA(TbWatchTower);
+}
+
+namespace watchTowerMod {
+namespace {
+
+using namespace runtime::data;
+
+struct BuildReply : Reply {
+    std::string TowerId;
+    std::string CompleteTime;
+};
+RECORD(BuildReply, TowerId, CompleteTime)
+
+BuildingEffects academyEffects() {
+    const auto effects = getSkyFactorySpecialCfg();
+    return effects ? *effects : BuildingEffects{};
+}
+
+}  // namespace
+
+Rows<WatchTower>& getTowerList() {
+    return TbWatchTower;
+}
+
+Row<WatchTower> getTowerInfo(const std::string& id) {
+    return findRow(TbWatchTower, &WatchTower::Id, id);
+}
+
+Row<WatchTower> getTowerInfoByXY(int x, int y) {
+    for (const auto& tower : TbWatchTower) {
+        if (tower->X == x && tower->Y == y) return tower;
+    }
+    return {};
+}
+
+int getWatchTowerNum() {
+    return static_cast<int>(TbWatchTower.size());
+}
+
+Row<WatchTower> getRecentBuildTower() {
+    Row<WatchTower> first;
+    for (const auto& tower : TbWatchTower) {
+        if (tower->Status != towerStatus::building) continue;
+        if (!first || common::dateToSec(tower->CompleteTime) < common::dateToSec(first->CompleteTime)) first = tower;
+    }
+    return first;
+}
+
+Ref<const BuildingEffects> getSkyFactorySpecialCfg() {
+    const auto academy = buildingMod::getBuildingInfo(buildingPos::academy);
+    if (!academy) return {};
+    const auto level = buildingMod::getTcBuildingLevel(academy->BuildingType, academy->Level);
+    return level ? &level->SpecialCfg : nullptr;
+}
+
+bool checkCanBuildTower() {
+    return academyEffects().TowerNum > getWatchTowerNum();
+}
+
+void insertNewTower(const std::string& id, int x, int y, const std::string& completeTime) {
+    if (id.empty()) return;
+    const BuildingEffects academy = academyEffects();
+    TbWatchTower.push_back(makeRow<WatchTower>({.Id = id,
+                                                .X = x,
+                                                .Y = y,
+                                                .Status = towerStatus::building,
+                                                .StartTime = serverClock::nowText(),
+                                                .CompleteTime = completeTime,
+                                                .Durable = academy.Durable,
+                                                .TotalDurable = academy.Durable,
+                                                .VisibleRange = academy.WatchRange}));
+}
+
+bool deleteTower(const std::string& id) {
+    return std::erase(TbWatchTower, getTowerInfo(id)) > 0;
+}
+
+void removeTowerByXY(int x, int y) {
+    std::erase(TbWatchTower, getTowerInfoByXY(x, y));
+}
+
+void addMapTowerData(const std::string& id) {
+    const auto tower = getTowerInfo(id);
+    if (!tower) return;
+    Value row{{"Id", id},
+              {"X", tower->X},
+              {"Y", tower->Y},
+              {"Sta", tower->Status},
+              {"Rid", Role.RoleGuid},
+              {"Name", Role.NickName},
+              {"R", academyEffects().WatchRange}};
+    if (const auto allianceId = allianceMod::getAllianceInfo()) {
+        row["AId"] = *allianceId;
+        row["SN"] = TbAlliance.ShortName;
+        row["Flag"] = TbAlliance.FlagId;
+    }
+    worldMapLogicMod::addNewPointData({{"WatchTower", Value::list({row})}});
+}
+
+void buildNewWatchTower(int x, int y) {
+    netProtocol::request<BuildReply>(10811, {{"X", x}, {"Y", y}}, [x, y](const BuildReply& reply) {
+        insertNewTower(reply.TowerId, x, y, reply.CompleteTime);
+        addMapTowerData(reply.TowerId);
+        worldMapLogicMod::addMapElement(x, y);
+    });
+}
+
+void destroyTower(const std::string& id, int x, int y) {
+    netProtocol::request(10813, {{"TowerId", id}}, [id, x, y](const Reply&) {
+        rtUtils::enemyFight::removeEnemyFightToXY(x, y);
+        worldMapLogicMod::updateMapElement();
+        deleteTower(id);
+        worldMapLogicMod::removePoint(x, y);
+        gameUiMod::showMsgPopup(fmt::format("坐标({},{})的哨塔已拆除!", x, y));
+    });
+}
+
+}  // namespace watchTowerMod
