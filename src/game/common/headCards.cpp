@@ -184,7 +184,7 @@ BattleCard newBattleCard(const BattleCardOptions& options) {
 }
 
 Head newRoleHead(const RoleHeadOptions& options) {
-    constexpr Point photoOffset{-6, -9};
+    const Point photoOffset = options.notBg ? Point{} : Point{-6, -9};
     const Head head = newHead(options.parent, {options.x, options.y});
     const Group inner = display::newGroup(head);
     const Image backing = imageMod::create(inner, "box", 1, "box_head_bg1");

@@ -104,7 +104,7 @@ void TopBar::addResources() {
 void TopBar::addVip() {
     const auto plate = imageMod::create(this, "box", 1, "box_vip_bg", {62, stripY});
     vipMark_ = display::newGroup(this, plate->position());
-    imageMod::create(vipMark_, "other", 1, "vip", {-17, 0});
+    imageMod::create(vipMark_, "other", 1, "vip", {-17, 0})->setScale(0.8);
     vipDigits_ =
         uiMod::numberUsingImage({.parent = vipMark_, .x = 27, .set = "num_vip", .step = 15, .groupAnchorX = 0.5});
 
