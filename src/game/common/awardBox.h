@@ -23,5 +23,13 @@ struct AwardBoxOptions {
 
 /// The chest screen that shows gained goods, and hands them to the award banners. It credits nothing.
 Group show_awardBox(const AwardBoxOptions& options);
+/// The same in two sections of one row each: `itemList` for the lord, and what the alliance has gained.
+Group showOfficeAwardBox(const AwardBoxOptions& options, Awards allianceList);
+
+/// Each icon with "+" and its count rises from the point and fades, one after another.
+void getAwardAnimation(const Awards& awards, Point from);
+/// A glowing chest and a task scroll that bob until they are removed.
+Group createAwardBoxEffect(const Group& parent, Point position = {});
+Group createTaskEffect(const Group& parent, Point position = {});
 
 }  // namespace gameUiMod

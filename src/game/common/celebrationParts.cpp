@@ -115,13 +115,17 @@ int lordSect(int sectCount) {
     return sect >= 1 && sect <= sectCount ? sect : 1;
 }
 
-Image addLordFigure(const Group& parent, Point place, Point maskCenter) {
+Image addLordFigure(const Group& parent, Point ribbon) {
+    // The heroes do not stand in the middle of their pictures.
+    constexpr std::array<double, 8> xBySect{85, 110, 70, 85, -50, 88, 50, 45};
+    const int sect = lordSect();
+    const Point offset{xBySect.at(sect - 1), 20};
     const Image figure =
-        display::newImage(parent, fmt::format("assets/unpack/role/role_whole_{}.png", lordSect()), place);
+        display::newImage(parent, fmt::format("assets/unpack/role/role_whole_{}.png", sect), ribbon + offset);
     figure->setMask("assets/unpack/other/lv_up_role_mask.png");
     figure->maskScaleX = figure->maskScaleY = 13;
-    figure->maskX = maskCenter.x - place.x;
-    figure->maskY = maskCenter.y - place.y;
+    figure->maskX = -offset.x;
+    figure->maskY = 330;
     return figure;
 }
 

@@ -56,8 +56,8 @@ GleamingTitle addShineTitle(const Group& parent, Point position, const ImageRef&
 
 /// The lord's sect; 1 when it is none of the first `sectCount`.
 int lordSect(int sectCount = 8);
-/// The head and shoulders of the sect's figure, which stands at `place` and fades out above `maskCenter`.
-Image addLordFigure(const Group& parent, Point place, Point maskCenter);
+/// The upper half of the sect's figure, rising from behind a ribbon at that place.
+Image addLordFigure(const Group& parent, Point ribbon);
 
 struct LevelLineOptions {
     Group parent;

@@ -60,6 +60,7 @@ void streamResource(int type, Point slot, const std::string& tag) {
 void raiseAmount(std::int64_t amount, Point slot) {
     const Text text =
         uiMod::plainText({.parent = globalGroup(), .y = 60, .str = fmt::format("+{}", amount), .size = 30, .color = 6});
+    text->outlineWidth = 1.5;
     // The first slot is so near the edge that a long number would be cut off.
     text->x = std::max(slot.x, text->width() / 2);
     tween::to(text, {.time = 1s, .y = slot.y, .alpha = 0.8, .onComplete = [text] { text->removeSelf(); }});
@@ -78,7 +79,7 @@ void createRoleNumAddEffect(NumberKind kind, std::int64_t amount, double y, Mill
                                  .x = label->x + label->width() + 10,
                                  .value = fmt::format("+{}", std::max<std::int64_t>(amount, 0)),
                                  .set = "level_up_gold",
-                                 .step = 22})
+                                 .step = 24})
         ->setScale(1.1);
 
     animations::TipMoveOptions flight{

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "core/tables/clientSetting.h"
-#include "game/common/awaitedModels.h"
 #include "game/common/iconPictures.h"
 #include "game/pets/model/petMod.h"
 #include "game/role/model/titleMod.h"
+#include "game/world/model/crossServerMod.h"
 #include "platform/shapes.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
@@ -53,8 +53,8 @@ void addRoleLevel(const Group& head, const Image& backing, int level) {
 class NpcIcon : public HeadObject {
 public:
     void build(const NpcIconOptions& options) {
-        const auto found = awaited::getWorldNpcConfig(options.npcId);
-        const awaited::Row npc = found ? *found : awaited::Row{};
+        const auto found = crossServerMod::getWorldNpcConfig(options.npcId);
+        const WorldNpcRow npc = found ? *found : WorldNpcRow{};
         setPosition(options.x, options.y);
         const Group description = display::newGroup(this);
         const Group icon = display::newGroup(this);

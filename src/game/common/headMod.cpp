@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "game/common/awaitedModels.h"
 #include "game/common/iconPictures.h"
 #include "game/pets/model/petMod.h"
 #include "game/rules/numberText.h"
@@ -275,7 +274,7 @@ void PetIconObject::build(const PetIconOptions& options) {
                                  .groupAnchorX = 0.5});
     }
     if (options.rank) {
-        const auto rank = awaited::getPetRankCfg(*options.rank);
+        const auto rank = petMod::getPetRankCfg(*options.rank);
         imageMod::create(icon_, "other", 2, fmt::format("pet_star_{}", rank ? rank->RankColor : 1),
                          {corner.x, -corner.y});
     }
@@ -287,7 +286,7 @@ void PetIconObject::updateNum(std::int64_t count, NeededPieces need) {
     if (need == NeededPieces(false)) return setPetContent(std::to_string(count));
 
     const int* given = std::get_if<int>(&need);
-    const int required = given ? *given : awaited::getPetPieceCfg(itemId_).NeedNum;
+    const int required = given ? *given : petMod::getPetPieceCfg(itemId_).NeedNum;
     setPetContent(fmt::format("/{}", required));
     haveTxt_->setText(std::to_string(count));
     haveTxt_->x = countTxt->x - countTxt->width();

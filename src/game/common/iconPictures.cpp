@@ -6,7 +6,6 @@
 #include <array>
 #include <map>
 
-#include "game/common/awaitedModels.h"
 #include "game/pets/model/petMod.h"
 #include "game/rules/tableLookups.h"
 #include "ui/media/imageMod.h"
@@ -146,7 +145,7 @@ int discipleImageId(int discipleType) {
 }
 
 int petImageId(int beastType, int quality) {
-    const auto row = awaited::getPetCfg(beastType, quality);
+    const auto row = petMod::getPetCfg(beastType, quality);
     return row && row->ImageId > 0 ? row->ImageId : 1;
 }
 

@@ -22,11 +22,12 @@ namespace {
 
 using namespace celebration;
 
+constexpr Point titlePlace{HALF_W, HALF_H - 190};
 constexpr Point levelLinePlace{HALF_W, HALF_H - 110};
 
 /// The title that both celebrations grow in, under their stars.
 void showLevelUpTitle(const Group& screen, std::function<void()> onGrown) {
-    const auto title = addShineTitle(screen, {HALF_W, HALF_H - 190}, {"text", 1, "lvup_text"});
+    const auto title = addShineTitle(screen, titlePlace, {"text", 1, "lvup_text"});
     addStarField(screen);
     growIn(title, 800ms, [title, onGrown = std::move(onGrown)] {
         title->startSweep();
@@ -106,12 +107,9 @@ Group showVipUpgradeEffect(std::optional<int> oldLevel, std::optional<int> newLe
 }
 
 Group showRoleUpgradeEffect(const RoleUpgradeOptions& options) {
-    constexpr std::array<Point, 8> placeBySect{
-        {{356, 543}, {403, 514}, {357, 600}, {391, 566}, {243.5, 584}, {425, 561}, {340, 600}, {320, 590}}};
-
     musicMod::play(sounds::celebration);
     const Screen screen = newScreen();
-    growIn(addLordFigure(screen, placeBySect.at(lordSect() - 1), {HALF_W, HALF_H + 200}), 800ms);
+    growIn(addLordFigure(screen, titlePlace), 800ms);
     addLevelLine({.parent = screen, .position = levelLinePlace, .oldLevel = options.lv, .newLevel = options.nextLv});
     addGainText(screen, {HALF_W - 200, HALF_H - 45}, fmt::format("战斗力: +{}", options.fightPower));
     addGainText(screen, {HALF_W + 60, HALF_H - 45}, fmt::format("天赋点: +{}", options.skillPoint));

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/common/awaitedModels.h"
 #include "game/common/headCards.h"
 #include "game/common/iconPictures.h"
 #include "game/pets/model/petMod.h"
@@ -80,8 +79,8 @@ void PetCardObject::setPetRank(int rank) {
 void PetCardObject::setPetClass(int petClass) {
     if (petClass == class_) return;
     class_ = petClass;
-    name_->setText(awaited::getPetCompleteName(beastType_, beastQuality_, petClass));
-    uiMod::setNewFontColorId(name_, awaited::getPetClassColor(petClass));
+    name_->setText(petMod::getPetCompleteName(beastType_, beastQuality_, petClass));
+    uiMod::setNewFontColorId(name_, petMod::getPetClassColor(petClass));
     name_->y = nameY_;
 }
 
@@ -90,8 +89,8 @@ PetCard newPetCard(const PetCardOptions& options) {
 }
 
 Group newPetRankStars(const Group& parent, int rank, Point position) {
-    const auto found = awaited::getPetRankCfg(rank);
-    const awaited::Row row = found ? *found : awaited::Row{};
+    const auto found = petMod::getPetRankCfg(rank);
+    const PetRankRow row = found ? *found : PetRankRow{.RankColor = 1};
     const Group stars = display::newGroup(parent, position);
     for (int star = 1; star <= 5; ++star) {
         const std::string frame = fmt::format("pet_star_{}{}", star <= row.RankLevel ? "" : "bg_", row.RankColor);

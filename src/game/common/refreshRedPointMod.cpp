@@ -6,7 +6,6 @@
 #include "core/runtime/runtime.h"
 #include "game/alliance/model/allianceMod.h"
 #include "game/alliance/model/allianceRecords.h"
-#include "game/common/awaitedModels.h"
 #include "game/rules/marchRtUtils.h"
 #include "game/services/model/discipleRecords.h"
 #include "game/tasks/model/taskMod.h"
@@ -46,7 +45,7 @@ void addMainUi(const Group& mainUiGroup, MainUiBadges badges) {
 }
 
 void reflashTrialsRedBall(const RedBall& ball) {
-    const bool hasNews = awaited::getTrialsReportReadStatus() != 0 || awaited::checkTialsHasAward();
+    const bool hasNews = trialsMod::getTrialsReportReadStatus() != 0 || trialsMod::checkTialsHasAward();
     ball->resetNum(hasNews ? gameUiMod::bareRedBall : 0);
 }
 

@@ -118,17 +118,13 @@ Shine createTechShineEffect(const Group& parent, Point position, std::vector<Rev
 }
 
 Shine createRoleShineEffect(const RoleShineOptions& options) {
-    constexpr std::array<Point, 8> placeBySect{
-        {{356, 563}, {403, 534}, {357, 650}, {391, 616}, {243.5, 634}, {425, 611}, {340, 650}, {320, 640}}};
-    constexpr Point innerOrigin{320, 240};
-
+    constexpr Point ribbon{0, 160};
     const Shine shine = newShine(options.parent, {options.x, options.y});
     if (!options.hideRays) createRayLine(shine);
     const Group inner = display::newGroup(shine, {0, -100});
-    const Image figure = options.imgPath.empty() ? addLordFigure(inner, placeBySect.at(lordSect() - 1) - innerOrigin,
-                                                                 Point{HALF_W, HALF_H + 200} - innerOrigin)
-                                                 : display::newImage(inner, options.imgPath);
-    imageMod::create(inner, "box", 1, "box_top_1", {0, 160});
+    const Image figure =
+        options.imgPath.empty() ? addLordFigure(inner, ribbon) : display::newImage(inner, options.imgPath);
+    imageMod::create(inner, "box", 1, "box_top_1", ribbon);
     addStarField(shine, {});
     growIn(figure, 800ms);
     return shine;

@@ -65,6 +65,12 @@ void showWidgets(const Value&) {
     createStoneButton({.parent = page, .x = 440, .y = 820, .label = "灰色", .isGray = true});
     convertMod::createSkipPos({.parent = page, .x = 123, .y = 45, .listener = [page] { page->removeSelf(); }})
         ->setPosition(100, 920);
+    createAwardBoxEffect(page, {250, 180});
+    createTaskEffect(page, {400, 180});
+    getAwardAnimation({{.Type = enums::goodsType::WOOD, .Count = 1},
+                       {.Type = enums::goodsType::FOOD, .Count = 2},
+                       {.Type = enums::goodsType::IRON, .Count = 3}},
+                      {150, 420});
     homeRankBuildingParticleEffect(page, {450, 900});
 }
 
@@ -76,6 +82,8 @@ const Opener openers[]{
      [](const Value& params) {
          show_awardBox({.itemList = awardsOf(params), .btnVisible = params["noButton"].asInt() == 0});
      }},
+    {"officeAwardBox",
+     [](const Value& params) { showOfficeAwardBox({.itemList = awardsOf(params)}, awardsOf(params)); }},
     {"onlineAward", [](const Value&) { onlineAwardEffect(); }},
     {"roleLevelUp",
      [](const Value& params) {

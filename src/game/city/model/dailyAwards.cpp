@@ -1,9 +1,9 @@
 #include "game/city/model/dailyAwards.h"
 
-#include "base/fault.h"
 #include "core/common/dates.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
+#include "game/common/gainEffects.h"
 #include "game/shop/model/goodsAwards.h"
 #include "ui/widgets/toast.h"
 
@@ -16,7 +16,7 @@ constexpr std::int64_t longestWaitSeconds = 5400;
 void receiveOnlineAward(const OnlineAwardReply& reply) {
     goodsMod::awardAllGoods(reply.AwardList);
     if (!reply.NextAwardTime.empty()) runtime::data::Role.NextOnlineAwardTime = reply.NextAwardTime;
-    if (!reply.AwardList.empty()) notBuilt("gameUiMod.onlineAwardEffect");
+    if (!reply.AwardList.empty()) gameUiMod::onlineAwardEffect(reply.AwardList.front());
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+#include "game/common/celebrations.h"
+
+#include "game/common/awardBox.h"
+#include "game/common/awardGain.h"
+#include "game/common/gainEffects.h"
+#include "game/common/shineEffects.h"
+#include "game/role/model/fightPowerMod.h"
+#include "platform/timer.h"
+#include "platform/tween.h"
+#include "tests/game/common/screenTest.h"
+
+using namespace gameUiMod;
+using enum enums::goodsType;
+using Celebrations = CommonScreenTest;
+
+TEST_F(Celebrations, ListsShareARunUnderTheFirstOptions) {
+    showNewGettAwardEffect({.listFinish = [] { FAIL(); }});
+    showNewGettAwardEffect({.itemList = {{.Type = GAME_GOLD, .Count = 3}}, .listFinish = counter()});
+    wait(100ms);
+    showNewGettAwardEffect(
+        {.itemList = {{.Type = CRYSTAL, .Count = 4}}, .notInBag = true, .listFinish = [] { FAIL(); }});
+    wait(400ms);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(shown("resource/6.png").size(), 1);
+    wait(420ms);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(shown("resource/1.png").size(), 2);
+    EXPECT_NEAR(shown(" + 3").at(0)->localToContent().y, HALF_H - 80, 0.5);
+    wait(1100ms);
+    EXPECT_EQ(globalGroup()->numChildren(), 0);
+}
+
+TEST_F(Celebrations, TheQueueRecoversFromALogout) {
+    showNewGettAwardEffect({.itemList = {{.Type = WOOD, .Count = 1}, {.Type = WOOD, .Count = 2}}});
+    tween::cancelAll();
+    globalGroup()->removeChildren();
+    showNewGettAwardEffect({.itemList = {{.Type = WOOD, .Count = 3}}});
+    wait(700ms);
+    EXPECT_TRUE(isShown(" + 3"));
+    EXPECT_FALSE(isShown(" + 2"));
+}
+
+TEST_F(Celebrations, TheChestIsClaimedOnceAndOnlyWhenReady) {
+    const Group screen =
+        show_awardBox({.itemList = {{.Type = WOOD, .Count = 1}, {.Type = IRON}, {.Type = FOOD, .Count = 2}},
+                       .closeListener = counter()});
+    tap();
+    wait(1s);
+    EXPECT_EQ(shown("resource/3.png").at(0)->localToContent(), (Point{220, 668}));
+    EXPECT_EQ(shown("resource/4.png").at(0)->localToContent(), (Point{420, 668}));
+    tap();
+    tap();
+    wait(1s);
+    EXPECT_TRUE(screen->isRemoved());
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(shown(" + 1").size(), 1);
+    EXPECT_FALSE(isShown(" + 0"));
+}
+
+TEST_F(Celebrations, RecruitsHoldTheirPowerBackUntilTheBannerHasGone) {
+    table("TcWudaoUpgrade", R"([{"Level":4,"FightPower":100,"D2Exp":40},{"Level":5,"FightPower":130}])");
+    table("TcDisciple", R"([{"Id":1,"DiscipleType":1,"AbilityLevel":2}])");
+    role.WudaoLevel = 5;
+    const auto heldBack = [] { return fightPowerMod::getTotalFightPower() - fightPowerMod::getCurrentFightPower(); };
+    createWudaoAddNum({.oldLevel = 4, .newLevel = 5, .fightPower = 77, .discipleType = 1, .count = 3});
+    wait(2s);
+    for (const auto* digit : {"gold_1", "gold_2", "gold_0"}) EXPECT_TRUE(isShown(digit));
+    wait(1690ms);
+    EXPECT_EQ(heldBack(), 107);
+    wait(30ms);
+    EXPECT_EQ(heldBack(), 0);
+    wait(1400ms);
+    tap();
+    wait(500ms);
+    EXPECT_TRUE(isShown("战斗力: +30"));
+    tap();
+    wait(20ms);
+    EXPECT_EQ(globalGroup()->numChildren(), 0);
+}
+
+TEST_F(Celebrations, OnlyGainedResourcesFly) {
+    showResourceAwardEffect({0, 0, 500, 0, -1});
+    wait(750ms);
+    EXPECT_EQ(shown("+500").at(0)->x, 150);
+    EXPECT_EQ(globalGroup()->numChildren(), 4 * 20 + 1);
+    wait(1500ms);
+    EXPECT_EQ(globalGroup()->numChildren(), 0);
+}
+
+TEST_F(Celebrations, NothingRunsOnAfterClosing) {
+    const Shine rays = createRayLine({});
+    const auto tweens = tween::count();
+    const auto timers = timer::count();
+    gameUiMod2::showCureDicipleSkillEffect({{1, 5}});
+    wait(1s);
+    tap();
+    wait(20ms);
+    EXPECT_EQ(tween::count(), tweens);
+    EXPECT_EQ(timer::count(), timers);
+    rays->removeEffect();
+    wait(2ms);
+    EXPECT_EQ(tween::count(), 0);
+}
