@@ -74,6 +74,7 @@ inline const std::vector<Sequence> sequences{
     {{"TcRoleUpgrade", "Level"}},
     {{"TcSkill", "SkillId"}},
     {{"TcResCollect", "ResType"}},
+    {{"TcWorldMonsterType", "Type"}},
     {{"TcSpyCost", "Level"}},
     {{"TcTechLevel", "Level"}, 1, "TechId"},
     {{"TcTechnology", "TechId"}},

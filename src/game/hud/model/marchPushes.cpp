@@ -16,6 +16,7 @@
 #include "game/rules/roleRtUtils.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/troopCounts.h"
+#include "game/world/model/marchRoad.h"
 #include "game/world/model/worldMapLogicMod.h"
 #include "ui/widgets/toast.h"
 
@@ -69,7 +70,7 @@ void onMarchSeen(const Value& push) {
         if (hasTurnedBack(march.Status)) rtUtils::enemyFight::removeEnemyFight(march.Id);
         worldMapLogicMod::updateMapElement();
     }
-    worldMapLogicMod::addNewOtherMarchData(march);
+    worldMapLogicMod::addNewOtherMarchData(record::read<MarchRoad>(push));
 }
 
 void onGarrisonLeft(const GarrisonLeft& push) {

@@ -9,6 +9,7 @@
 #include "game/tasks/model/achievementMod.h"
 #include "game/tasks/model/guideMod.h"
 #include "game/trials/model/trialsMod.h"
+#include "game/world/model/cfgTransMod.h"
 #include "ui/media/spineMod.h"
 #include "ui/widgets/noticeMod.h"
 #include "ui/widgets/sceneChange.h"
@@ -29,8 +30,7 @@ void init() {
     trialsMod::removeTrialsFight();
     trialsMod::cleanShowLostInfo();
 
-    notBuilt("crossServerMod.init");
-    notBuilt("cfgTransMod.init");
+    cfgTransMod::init();
 
     playTimeMod::savePlayTime(playTimeMod::Stamp::beginning);
 }

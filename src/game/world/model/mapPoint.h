@@ -89,7 +89,8 @@ struct MapPoint {
     int imageId = 0;
     std::int64_t discipleNum = 0;
     int marchResponseId = 0;
-    bool isDungeon = false;
+    bool isStronghold = false;
+    bool isDungeon = false;  ///< A stronghold that is drawn as a city.
     bool isFriend = false;
 
     MapTile tile() const { return {x, y}; }

@@ -3,6 +3,7 @@
 #include "base/value.h"
 
 struct IncomingMarch;
+struct MarchRoad;
 
 /// How the rest of the client touches the world map. A change does nothing unless the map is the current scene.
 namespace worldMapLogicMod {
@@ -19,6 +20,8 @@ void setWatchTowerBuildingStatus(int x, int y, int status);
 void addNewPointData(const Value& pointGroups);
 /// Draws the known point of that tile.
 void addMapElement(int x, int y, bool showEffect = false);
+/// Stores another player's march, and draws it.
+void addNewOtherMarchData(const MarchRoad& road);
 void addNewOtherMarchData(const IncomingMarch& march);
 
 void setPosOnFire(int x, int y, bool on);

@@ -1,8 +1,18 @@
 #pragma once
 
-/// What a fixed building of the world says about itself.
+#include "game/world/model/cfgTransMod.h"
+
+/// What a tap on scenery, a fixed building or a bandit fort shows.
 namespace buildingInfoDialog {
 
+struct Options {
+    /// Both are object ids of fixed buildings, or 0.
+    int buildingId = 0;
+    int dialogId = 0;
+    Ref<const DungeonFortRow> fortCfg;
+};
+
+void create(const Options& options);
 /// Opens nothing when no fixed building stands on the tile.
 void openAt(int x, int y);
 

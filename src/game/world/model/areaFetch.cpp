@@ -1,0 +1,31 @@
+#include <algorithm>
+
+#include "core/net/netProtocol.h"
+#include "game/hud/mapScenes.h"
+#include "game/world/model/areaData.h"
+#include "game/world/model/mapDataMod.h"
+#include "game/world/screens/map/mapLineMod.h"
+#include "platform/scene.h"
+
+namespace mapDataMod {
+
+void askServerData(int x, int y, std::function<void()> placePoints, bool withVisibleSquares) {
+    const Value params{{"X", x}, {"Y", y}, {"GetVisibleData", withVisibleSquares ? 1 : 0}};
+    netProtocol::roleAction(10701, params, [placePoints](const Value& reply) {
+        if (const Reply status = readStatus(reply); !status.ok()) return netProtocol::showRefusal(status);
+        if (scenes::currentName() != mapScenes::world) return;
+        saveMapData(record::read<AreaData>(reply));
+        if (placePoints) placePoints();
+        for (const auto& road : getMarchRoadDataList()) mapLineMod::createOthersMarchRoad(road);
+    });
+}
+
+void addNewDataInOtherRoad(const MarchRoad& road) {
+    const auto& roads = getMarchRoadDataList();
+    const auto known = std::ranges::find(roads, road.Id, &MarchRoad::Id);
+    if (known != roads.end() && known->Status != road.Status) mapLineMod::removeRoadById(road.Id);
+    addDataInBackupMarchRoadData(road);
+    mapLineMod::createOthersMarchRoad(road);
+}
+
+}  // namespace mapDataMod

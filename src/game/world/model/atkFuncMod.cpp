@@ -1,0 +1,136 @@
+#include "game/world/model/atkFuncMod.h"
+
+#include <fmt/format.h>
+
+#include "core/common/dates.h"
+#include "core/net/netProtocol.h"
+#include "core/runtime/runtime.h"
+#include "core/runtime/serverClock.h"
+#include "game/common/refreshRedPointMod.h"
+#include "game/dungeon/model/dungeonMap.h"
+#include "game/dungeon/model/dungeonMod.h"
+#include "game/dungeon/model/localDungeonMod.h"
+#include "game/rules/marchRtUtils.h"
+#include "game/rules/queueLimits.h"
+#include "game/rules/roleBuffRtUtils.h"
+#include "game/rules/roleRtUtils.h"
+#include "game/rules/runtimeLookups.h"
+#include "game/world/model/worldMapLogicMod.h"
+#include "ui/widgets/popups.h"
+#include "ui/widgets/toast.h"
+
+namespace atkFuncMod {
+namespace {
+
+using enums::atkTargetType;
+using enums::fightStatus;
+using enums::worldPointType;
+
+struct MarchReply : Reply {
+    std::string FightId;
+    std::string EndTime;
+    std::string TargetName;
+    int TargetLv = 0;
+};
+RECORD(MarchReply, FightId, EndTime, TargetName, TargetLv)
+
+atkTargetType targetTypeOf(const MapPoint& point) {
+    switch (point.type) {
+        case worldPointType::PLAYER: return atkTargetType::ROLE;
+        case worldPointType::MONSTER: return atkTargetType::MONSTER;
+        case worldPointType::DYN_MONSTER: return atkTargetType::DYN_MONSTER;
+        case worldPointType::WATCH_TOWER: return atkTargetType::WATCH_TOWER;
+        default: return atkTargetType::RESOURCE;
+    }
+}
+
+/// What the marches of the world and of a dungeon have in common as they set off.
+FightRecord marchFor(const Order& order, const std::string& id, const std::string& endTime) {
+    FightRecord march{.Id = id,
+                      .TargetX = order.positionData.x,
+                      .TargetY = order.positionData.y,
+                      .StartTime = serverClock::nowText(),
+                      .EndTime = endTime,
+                      .ArmyTypeList = std::vector<int>(formationSlots),
+                      .ArmyNumList = std::vector<std::int64_t>(formationSlots)};
+    for (const auto& slot : order.embattle) {
+        if (slot.pos < 1 || slot.pos > formationSlots) continue;
+        march.ArmyTypeList[slot.pos - 1] = slot.type;
+        march.ArmyNumList[slot.pos - 1] = slot.num;
+    }
+    return march;
+}
+
+void takeGuards(const Formation& embattle, Row<Disciple> (*findGuards)(int type)) {
+    for (const auto& slot : embattle) {
+        if (const auto guards = findGuards(slot.type)) guards->Count -= slot.num;
+    }
+}
+
+void endWarProtection() {
+    using runtime::data::Role;
+    rtUtils::roleBuff::setBuffInfo(rtUtils::roleBuff::warProtect, common::secToDate(serverClock::now() - 10));
+    worldMapLogicMod::setPlayerShield(Role.X, Role.Y, false);
+}
+
+void setOff(const Order& order, const MarchReply& reply) {
+    const atkTargetType target = targetTypeOf(order.positionData);
+    const bool isHostile = order.isDefend == 0;
+    FightRecord march = marchFor(order, reply.FightId, reply.EndTime);
+    march.Status = order.isDefend == 1 && target == atkTargetType::ROLE ? fightStatus::GO_DEFEND : fightStatus::MARCH;
+    march.TargetId = order.positionData.id;
+    march.TargetType = target;
+    march.TargetName = reply.TargetName;
+    march.TargetLv = reply.TargetLv;
+    march.IsDefend = order.isDefend;
+    runtime::data::TbFightRecord.push_back(makeRow(march));
+    refreshRedPointMod::reflashAllRedBall();
+
+    takeGuards(order.embattle, logicMod::getDiscipleInfo);
+    const bool isSiege = isHostile && target == atkTargetType::ROLE;
+    if (isSiege || target == atkTargetType::MONSTER || target == atkTargetType::DYN_MONSTER) {
+        rtUtils::role::useRolePower();
+    }
+    gameUiMod::showMsgPopup(fmt::format("目标({},{}),出发!", march.TargetX, march.TargetY));
+    if (isSiege || (isHostile && target == atkTargetType::WATCH_TOWER)) endWarProtection();
+    worldMapLogicMod::updateMapElement();
+    if (order.closeSetArmy) order.closeSetArmy();
+}
+
+}  // namespace
+
+bool worldMapAtk(const Order& order) {
+    if (rtUtils::fightRecord::getUseQueueFightRecordNum() >= logicMod::getQueueLimit(logicMod::QueueKind::fightRecord)) {
+        gameUiMod::showConfirmDialog(
+            {.content = "战斗队列已达到上限,请查看战斗部队进行调整。", .haveCancel = false, .haveClose = false});
+        return true;
+    }
+    const MapPoint& point = order.positionData;
+    const Value params{{"X", point.x},
+                       {"Y", point.y},
+                       {"TargetId", point.id},
+                       {"TargetType", targetTypeOf(point)},
+                       {"IsDefend", order.isDefend},
+                       {"ArmyEmbattle", json::encode(record::write(order.embattle))},
+                       {"HeroEmbattle", "[]"}};
+    netProtocol::request<MarchReply>(10704, params, [order](const MarchReply& reply) { setOff(order, reply); });
+    return false;
+}
+
+void dungeonAtk(const Order& order) {
+    const auto onAccepted = [order](const dungeonData::AttackReply& reply) {
+        DungeonMarch march{marchFor(order, reply.FightId, reply.EndTime), reply.ResponseId};
+        march.Status = fightStatus::DUNGEON_MARCH_NPC;
+        dungeonMod::addNewDungeonFightRecord(march);
+        takeGuards(order.embattle, dungeonMod::getDungeonDiscipleInfo);
+        dungeonMod::updateMapElement();
+        if (order.closeSetArmy) order.closeSetArmy();
+    };
+    if (dungeonMod::checkIsLocalDungeon()) {
+        localDungeonMod::localDungeonMarch(order.positionData.marchResponseId, onAccepted);
+    } else {
+        dungeonData::attack(order.positionData.id, order.embattle, onAccepted);
+    }
+}
+
+}  // namespace atkFuncMod

@@ -1,0 +1,88 @@
+#include "game/world/model/collectMod.h"
+
+#include <fmt/format.h>
+
+#include "base/json.h"
+#include "core/enums/world.h"
+#include "core/net/netProtocol.h"
+#include "game/rules/runtimeLookups.h"
+#include "ui/widgets/toast.h"
+
+using runtime::data::TbFavorite;
+
+namespace collect {
+
+Row<Favorite> getCollectDataById(const std::string& id) {
+    return findRow(TbFavorite, &Favorite::Id, id);
+}
+
+void deleteCollectData(const std::string& id) {
+    const auto last = std::find_if(TbFavorite.rbegin(), TbFavorite.rend(), [&](auto& row) { return row->Id == id; });
+    if (last != TbFavorite.rend()) TbFavorite.erase(std::next(last).base());
+}
+
+void resetAllCollectData(const std::vector<Favorite>& rows) {
+    TbFavorite.clear();
+    for (const auto& row : rows) TbFavorite.push_back(makeRow(row));
+}
+
+}  // namespace collect
+
+namespace collectMod {
+namespace {
+
+struct ListReply : Reply {
+    std::vector<Favorite> CollectData;
+};
+RECORD(ListReply, CollectData)
+
+}  // namespace
+
+void getCollectData(std::function<void()> onFetched, std::function<void()> onFailure) {
+    const auto onSuccess = [onFetched](const ListReply& reply) {
+        collect::resetAllCollectData(reply.CollectData);
+        if (onFetched) onFetched();
+    };
+    const auto onRefusal = [onFailure](const ListReply& reply) {
+        netProtocol::showRefusal(reply);
+        if (onFailure) onFailure();
+    };
+    netProtocol::request<ListReply>(10730, {}, onSuccess, onRefusal, onFailure);
+}
+
+void upLoadCollectData(const std::vector<CollectUpdate>& updates, const std::vector<std::string>& deletedIds) {
+    const Value params{{"UpdateCollect", json::encode(record::write(updates))},
+                       {"DeleteCollect", json::encode(record::write(deletedIds))}};
+    netProtocol::request(10732, params, [updates, deletedIds](const Reply&) {
+        for (const auto& id : deletedIds) collect::deleteCollectData(id);
+        for (const auto& update : updates) {
+            const auto row = collect::getCollectDataById(update.CollectId);
+            if (!row) continue;
+            row->Remark = update.Remark;
+            row->SignType = update.SignType;
+        }
+    });
+}
+
+bool checkCanCollect(int x, int y) {
+    if (logicMod::isHadCollect(x, y)) {
+        gameUiMod::showMsgPopup(fmt::format("该坐标({},{})已经收藏。", x, y));
+        return false;
+    }
+    if (logicMod::isCollectNumMax()) {
+        gameUiMod::showMsgPopup("收藏数量已到上限。");
+        return false;
+    }
+    return true;
+}
+
+void addCollectData(int x, int y, const std::string& remark) {
+    const Favorite added{.Remark = remark, .SignType = static_cast<int>(enums::collectMark::EMPTY), .X = x, .Y = y};
+    const Value params{{"X", x}, {"Y", y}, {"Remark", remark}, {"SignType", added.SignType}};
+    netProtocol::request(10731, params, [added](const Reply&) {
+        TbFavorite.push_back(makeRow(added));
+        gameUiMod::showMsgPopup("添加收藏成功");
+    });
+}
+
+}  // namespace collectMod

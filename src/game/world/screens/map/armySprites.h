@@ -1,0 +1,8 @@
+#pragma once
+
+#include "game/world/model/marchRecords.h"
+#include "game/world/screens/map/marchGeometry.h"
+#include "platform/display.h"
+
+/// The figures of a march, with their sound: an eagle for spies, a carriage for gatherers, otherwise horse and foot.
+Group createArmySprites(const Group& parent, const FightRecord& march, marchGeometry::Bearing bearing);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/world/model/mapTile.h"
+#include "ui/widgets/labels.h"
+
+namespace mapUiMod {
+
+/// Shows the tile at the centre of the view. A tap asks for a tile to go to.
+class CoordinateBox : public display::GroupObject {
+public:
+    void build(Point place);
+    void setCoordinateTxt(MapTile tile);
+
+private:
+    StrokeText columnText_;
+    StrokeText rowText_;
+};
+
+Shared<CoordinateBox> createCoordinateSearch(const Group& parent, Point place);
+
+}  // namespace mapUiMod

@@ -1,0 +1,139 @@
+#include "game/world/screens/map/marchRoadView.h"
+
+#include "core/common/dates.h"
+#include "core/runtime/serverClock.h"
+#include "game/rules/marchArithmetic.h"
+#include "game/rules/runtimeLookups.h"
+#include "game/world/screens/map/armySprites.h"
+#include "game/world/screens/map/mapArt.h"
+#include "game/world/screens/positionInfoDialog.h"
+#include "platform/clock.h"
+#include "ui/media/imageMod.h"
+#include "ui/media/musicMod.h"
+
+using namespace marchGeometry;
+
+namespace {
+
+Color tintOf(RoadSide side) {
+    switch (side) {
+        case RoadSide::own: return Color::rgb(14, 243, 14);
+        case RoadSide::enemy: return Color::rgb(244, 43, 43);
+        case RoadSide::alliance: return Color::rgb(0, 200, 255);
+        case RoadSide::defend: return Color::rgb(255, 220, 0);
+        default: return Color::rgb(160, 160, 160);
+    }
+}
+
+std::int64_t travelTimeOf(const FightRecord& march) {
+    if (march.StartTime.empty()) return logicMod::getTravelTime(march.TargetX, march.TargetY, march.TargetType);
+    return common::dateToSec(march.EndTime) - common::dateToSec(march.StartTime);
+}
+
+bool hasMenu(const FightRecord& march) {
+    using enum enums::fightStatus;
+    const bool isAtBoss =
+        march.Status == WORLD_BOSS_MARCH || march.Status == WORLD_BOSS_RETURN || march.Status == WORLD_BOSS_CALL_BACK;
+    return !isAtBoss && logicMod::isFightRecordExist(march.Id);
+}
+
+}  // namespace
+
+void LineFoot::build(RoadEnds ends, RoadSide side) {
+    ends_ = std::move(ends);
+    const Point line = ends_.end() - ends_.start();
+    const int count = footprintCount(line.length());
+    if (count == 0) return;
+    strip_ = line * (footprintSpacing * count / line.length());
+    rotation = lineAngle(ends_.start(), ends_.end());
+
+    const auto frame = imageMod::frame(mapArt::footprint);
+    for (int step = 0; step < count; ++step) {
+        const auto footprint = display::newImage(this, frame, {footprintSpacing * step, 2.5});
+        footprint->setScale(0.5);
+        footprint->rotation = 135;
+        footprint->fill = tintOf(side);
+    }
+    resetSelfXY();
+    timer::every(this, 30ms, [this] { flow(); });
+}
+
+void LineFoot::resetSelfXY() {
+    setPosition(stripStart(ends_.start(), ends_.end(), strip_));
+}
+
+void LineFoot::flow() {
+    const double last = footprintSpacing * (numChildren() - 1);
+    for (const auto& footprint : children()) footprint->x = footprint->x + 1 > last ? 0 : footprint->x + 1;
+}
+
+void ArmyMarker::build(RoadEnds homeToTarget, Row<FightRecord> march) {
+    ends_ = std::move(homeToTarget);
+    march_ = std::move(march);
+    const Direction direction = marchDirection(march_->Status);
+    isHomeward_ = direction == Direction::back;
+    createArmySprites(this, *march_, bearingOf(ends_.start(), ends_.end(), direction));
+
+    travelTime_ = static_cast<double>(travelTimeOf(*march_));
+    endText_ = march_->EndTime;
+    endTime_ = common::dateToSec(endText_);
+    timeLeft_ = static_cast<double>(endTime_ - serverClock::now());
+    lastTick_ = deviceClock::uptime();
+    resetSelf();
+    moveTimer_ = timer::every(this, 10ms, [this] { tick(); });
+
+    if (!hasMenu(*march_)) return;
+    onTouch([] {});
+    onTap([this] { showArmyInfoDialog(); });
+}
+
+void ArmyMarker::tick() {
+    if (march_->EndTime != endText_) {
+        endText_ = march_->EndTime;
+        endTime_ = common::dateToSec(endText_);
+    }
+    // The frames' time keeps the movement smooth; the server's whole seconds correct it after a speed-up or a pause.
+    const auto secondsLeft = static_cast<double>(endTime_ - serverClock::now());
+    timeLeft_ -= (deviceClock::uptime() - std::exchange(lastTick_, deviceClock::uptime())) / 1s;
+    if (std::abs(timeLeft_ - secondsLeft) > 2) timeLeft_ = secondsLeft;
+    resetSelf();
+
+    if (secondsLeft > 0 && travelTime_ > 0) return;
+    timer::cancel(moveTimer_);
+    finishListener();
+}
+
+double ArmyMarker::progress() const {
+    return travelTime_ > 0 ? std::clamp(1 - timeLeft_ / travelTime_, 0.0, 1.0) : 1;
+}
+
+void ArmyMarker::resetSelf() {
+    const Point home = ends_.start();
+    setPosition(home + (ends_.end() - home) * (isHomeward_ ? 1 - progress() : progress()));
+}
+
+void ArmyMarker::showArmyInfoDialog() {
+    musicMod::play(sounds::click);
+    mapUiMod::closeInfoGroup();
+    if (const auto march = logicMod::getFightRecordData(march_->Id)) {
+        mapUiMod::fillHolder(display::newGroup(this), positionInfoDialog::newArmyRoadInfoDialog(march));
+    }
+}
+
+void MarchRoadView::build(const RoadEnds& homeToTarget, const Row<FightRecord>& march, std::optional<RoadSide> side) {
+    id = march->Id;
+    status = march->Status;
+    if (side) {
+        RoadEnds flow = homeToTarget;
+        if (marchDirection(status) == Direction::back) std::swap(flow.from, flow.to);
+        line_ = display::make<LineFoot>(this, flow, *side);
+    }
+    marker = display::make<ArmyMarker>(this, homeToTarget, march);
+    // An army at a world boss is shown by its footprints alone.
+    setArmyVisible(status != enums::fightStatus::WORLD_BOSS_ATTACKING);
+}
+
+void MarchRoadView::resetSelf() {
+    if (line_) line_->resetSelfXY();
+    marker->resetSelf();
+}

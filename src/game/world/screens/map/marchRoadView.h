@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+
+#include "game/world/model/mapTile.h"
+#include "game/world/model/marchRecords.h"
+#include "platform/display.h"
+#include "platform/timer.h"
+
+// Roads do not scroll with the map: they lie in screen coordinates, and place themselves anew when it has moved.
+
+using TileToScreen = std::function<Point(int x, int y)>;
+
+struct RoadEnds {
+    MapTile from;
+    MapTile to;
+    TileToScreen toScreen;
+
+    Point start() const { return toScreen(from.x, from.y); }
+    Point end() const { return toScreen(to.x, to.y); }
+};
+
+/// Decides the colour of the footprints.
+enum class RoadSide { own, enemy, alliance, defend, other };
+
+/// Footprints that flow from one end of a road to the other.
+class LineFoot : public display::GroupObject {
+public:
+    void build(RoadEnds ends, RoadSide side);
+    void resetSelfXY();
+
+private:
+    void flow();
+
+    RoadEnds ends_;
+    Point strip_;
+};
+
+/// The army on its way between home and target, by the server's clock. An own one opens its menu when tapped.
+class ArmyMarker : public display::GroupObject {
+public:
+    /// Called once, at the march's end time.
+    display::Callback<void()> finishListener{this};
+
+    /// It follows later changes of the record's end time.
+    void build(RoadEnds homeToTarget, Row<FightRecord> march);
+    void resetSelf();
+
+private:
+    void tick();
+    double progress() const;
+    void showArmyInfoDialog();
+
+    RoadEnds ends_;
+    Row<FightRecord> march_;
+    bool isHomeward_ = false;
+    std::string endText_;
+    // Seconds
+    std::int64_t endTime_ = 0;
+    double travelTime_ = 0;
+    double timeLeft_ = 0;
+    Millis lastTick_{};
+    timer::Handle moveTimer_;
+};
+
+class MarchRoadView : public display::GroupObject {
+public:
+    std::string id;
+    enums::fightStatus status{};
+    /// Of another player's march that does not concern the own city.
+    bool isOther = false;
+    Shared<ArmyMarker> marker;
+
+    /// Without a side the road has no footprints.
+    void build(const RoadEnds& homeToTarget, const Row<FightRecord>& march, std::optional<RoadSide> side);
+    void resetSelf();
+    void setArmyVisible(bool isArmyShown) { marker->isVisible = isArmyShown; }
+
+private:
+    Shared<LineFoot> line_;
+};

@@ -1,0 +1,95 @@
+#include "game/world/screens/map/monsterElement.h"
+
+#include "base/random.h"
+#include "core/net/netProtocol.h"
+#include "core/tables/clientSetting.h"
+#include "game/world/model/worldLookups.h"
+#include "game/world/screens/map/mapArt.h"
+#include "game/world/screens/monsterInfoDialog.h"
+#include "ui/media/musicMod.h"
+#include "ui/media/sprNewMod.h"
+
+namespace {
+
+constexpr std::array<const char*, MonsterElement::typeCount> spriteNames{
+    "bandit",  "robber", "small_paladin", "western_warrior", "warrior", "kuilei", "louluo", "sanren",
+    "shashou", "hufa",   "wunv",          "nanwu",           "meiying", "jishi",  "luocha"};
+
+struct MonsterReply : Reply {
+    std::optional<std::int64_t> RestArmyNum;
+    std::optional<std::int64_t> InitArmyNum;
+    Awards AwardList;
+    std::string TaskType;
+    std::string TaskIntro;
+    std::string TaskDesc;
+
+    double lifeFraction() const {
+        return InitArmyNum > 0 ? static_cast<double>(RestArmyNum.value_or(0)) / static_cast<double>(*InitArmyNum) : 0;
+    }
+};
+RECORD(MonsterReply, RestArmyNum, InitArmyNum, AwardList, TaskType, TaskIntro, TaskDesc)
+
+bool isDynamic(const MapPoint& point) {
+    return point.type == enums::worldPointType::DYN_MONSTER;
+}
+
+void copyDetails(const MonsterReply& reply, MapPoint& point) {
+    point.restArmyNum = reply.RestArmyNum;
+    point.initArmyNum = reply.InitArmyNum;
+    point.awardList = reply.AwardList;
+    if (!isDynamic(point)) return;
+    point.taskType = reply.TaskType;
+    point.taskIntro = reply.TaskIntro;
+    point.taskDesc = reply.TaskDesc;
+    point.monsterType = point.elmType;
+}
+
+}  // namespace
+
+void MonsterElement::build(int look) {
+    using namespace elementParts;
+    isMonster = true;
+    look_ = look;
+    const auto& offsets = clientSetting->world.monsterYOffset;
+    body_ = display::newGroup(this);
+    figure_ = sprNewMod::playSprite(body_, spriteNames.at(look - 1), {0, offsets.contains(look) ? offsets.at(look) : 0});
+    plate_ = display::make<NamePlate>(body_, Point{0, 44}, mapArt::monsterPlate, 18);
+    badge_ = display::make<LevelBadge>(plate_, Point{}, mapArt::monsterBadge);
+    life_ = display::make<LifeBar>(this, Point{0, 68});
+    battle_ = display::make<LoopingMark>(this, "world_battle", Point{0, -20});
+}
+
+void MonsterElement::faceAtRandom() {
+    figure_->xScale = rng::between(0, 1) == 0 ? -1 : 1;
+}
+
+void MonsterElement::show(const Row<MapPoint>& point) {
+    posData = point;
+    if (const auto& names = point->showCfg; names && names->OwnerName && names->Name) {
+        plate_->setName("(" + *names->OwnerName + ")", 13, *names->Name);
+    } else {
+        const auto kind = worldMapLogicMod::getMonsterTypeCfg(look_);
+        plate_->setName(kind ? kind->Name : "", 13);
+    }
+    badge_->setLevel(point->lv);
+    badge_->x = plate_->leftEnd() + 6;
+    setMonsterLife(point->armyPercent / 100);
+}
+
+void MonsterElement::setBattle(bool isOn) {
+    if (isOn) musicMod::play(sounds::fightStarts);
+    body_->isVisible = !isOn;
+    battle_->setOn(isOn);
+}
+
+ElementMenu MonsterElement::clickListener() {
+    musicMod::play(sounds::mapPointClick);
+    const auto openDialog = [this, point = posData](const MonsterReply& reply) {
+        copyDetails(reply, *point);
+        if (posData == point) setMonsterLife(reply.lifeFraction());
+        monsterInfoDialog::create(point);
+    };
+    const Value params{{"MonsterId", posData->id}, {"IsDynamicMonster", isDynamic(*posData) ? 1 : 0}};
+    netProtocol::request<MonsterReply>(10742, params, owned(this, openDialog));
+    return {};
+}

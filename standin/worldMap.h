@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "standin/game.h"
+
+// What stands on the world map. Mines and monsters follow from the tile's coordinates and the client's own layers; the
+// rest comes from the save. A point is a record with `Kind`, `Id`, `X` and `Y`, and by kind:
+//
+//     "mine"        ResType, Lv, ResNum, and Holder: the Rid of a neighbour who gathers there
+//     "monster"     Type, Lv, InitArmyNum, RestArmyNum
+//     "dynMonster"  the same, with ShowType (1 a monster, 2 a fort) and ShowCfg
+//     "city"        a row of `Neighbours`, or the same fields of the player; its Id is the Rid
+//     "office"      AllianceId, Name, ShortName
+//     "tower"       Rid, Status, Durable, TotalDurable, VisibleRange
+//
+// The area fetch also reports the road rows in `game.hidden["Roads"]` that have not ended.
+namespace standin {
+
+/// Absent when nothing stands there.
+Value pointAt(Game& game, int x, int y);
+Value findPoint(Game& game, const Value& id);
+/// Within the world, with nothing fixed and no point on it.
+bool isOpenLand(Game& game, int x, int y);
+
+/// The player or a neighbour as a "city" point; absent for nobody.
+Value lordOf(Game& game, const Value& rid);
+/// The player's own alliance; empty outside one.
+std::string ownAllianceId(Game& game);
+
+// These two are for all points but cities and the player's own towers and headquarters, which have their own records.
+void changePoint(Game& game, int x, int y, const Value& fields);
+/// The point is back, as new, once the span has passed.
+void removePoint(Game& game, int x, int y, Seconds span = 1800);
+
+/// Every point of the square.
+std::vector<Value> pointsAround(Game& game, int x, int y, int halfWidth);
+
+/// What a monster of that level may drop, as award triples.
+Value monsterDrops(int level);
+
+}  // namespace standin
