@@ -71,8 +71,9 @@ Value cityRow(Game& game, const Value& city) {
 
 Value towerFields(Game& game, const Value& tower) {
     const Value owner = lordOf(game, tower["Rid"]);
-    return {{"Sta", tower["Status"]}, {"Rid", tower["Rid"]},         {"Name", owner["NickName"]}, {"AId", allianceOf(owner)},
-            {"SN", tagOf(owner)},     {"Flag", flagOf(game, owner)}, {"R", tower["VisibleRange"]}};
+    return {{"Sta", tower["Status"]},    {"Rid", tower["Rid"]}, {"Name", owner["NickName"]},
+            {"AId", allianceOf(owner)},  {"SN", tagOf(owner)},  {"Flag", flagOf(game, owner)},
+            {"R", tower["VisibleRange"]}};
 }
 
 void report(Game& game, const Value& point, Value& reply) {
@@ -129,7 +130,9 @@ ON_LOAD {
 }
 
 ACTION(10701) {
-    const auto within = [](const Value& coordinate) { return std::clamp(coordinate.asInt(), 1, env("WMMaxXY").asInt()); };
+    const auto within = [](const Value& coordinate) {
+        return std::clamp(coordinate.asInt(), 1, env("WMMaxXY").asInt());
+    };
     for (const Value& point : pointsAround(game, within(request["X"]), within(request["Y"]), areaHalfWidth)) {
         report(game, point, reply);
     }
@@ -143,8 +146,9 @@ ACTION(10740) {
     const Value mine = requirePoint(game, request["ResId"], "mine", "资源点已消失");
     reply["ResNum"] = mine["ResNum"];
     if (const Value gatherer = gathererAt(game, mine); !gatherer.isAbsent()) {
-        merge(reply,
-              {{"DefendName", gatherer["NickName"]}, {"DefendId", gatherer["Id"]}, {"AllianceId", allianceOf(gatherer)}});
+        merge(
+            reply,
+            {{"DefendName", gatherer["NickName"]}, {"DefendId", gatherer["Id"]}, {"AllianceId", allianceOf(gatherer)}});
     }
 }
 
@@ -186,6 +190,7 @@ ACTION(10732) {
     for (const Value& id : deletions.items()) removeRows(favourites, {{"Id", id}});
     const Value updates = decoded(request["UpdateCollect"]);
     for (const Value& update : updates.items()) {
-        if (Value* row = findRow(favourites, {{"Id", update["CollectId"]}})) merge(*row, pick(update, {"Remark", "SignType"}));
+        if (Value* row = findRow(favourites, {{"Id", update["CollectId"]}}))
+            merge(*row, pick(update, {"Remark", "SignType"}));
     }
 }

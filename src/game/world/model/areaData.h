@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/jsonText.h"
-#include "game/world/model/marchRoad.h"
 #include "game/world/model/mapPoint.h"
+#include "game/world/model/marchRoad.h"
 
 /// The rows in which the server reports an area of the world map.
 namespace areaRows {
@@ -90,7 +90,6 @@ struct Visible {
 RECORD(Visible, X, Y, R)
 
 }  // namespace areaRows
-
 
 struct AreaData {
     std::vector<areaRows::Resource> ResourceData;

@@ -36,11 +36,16 @@ RECORD(MarchReply, FightId, EndTime, TargetName, TargetLv)
 
 atkTargetType targetTypeOf(const MapPoint& point) {
     switch (point.type) {
-        case worldPointType::PLAYER: return atkTargetType::ROLE;
-        case worldPointType::MONSTER: return atkTargetType::MONSTER;
-        case worldPointType::DYN_MONSTER: return atkTargetType::DYN_MONSTER;
-        case worldPointType::WATCH_TOWER: return atkTargetType::WATCH_TOWER;
-        default: return atkTargetType::RESOURCE;
+        case worldPointType::PLAYER:
+            return atkTargetType::ROLE;
+        case worldPointType::MONSTER:
+            return atkTargetType::MONSTER;
+        case worldPointType::DYN_MONSTER:
+            return atkTargetType::DYN_MONSTER;
+        case worldPointType::WATCH_TOWER:
+            return atkTargetType::WATCH_TOWER;
+        default:
+            return atkTargetType::RESOURCE;
     }
 }
 
@@ -100,7 +105,8 @@ void setOff(const Order& order, const MarchReply& reply) {
 }  // namespace
 
 bool worldMapAtk(const Order& order) {
-    if (rtUtils::fightRecord::getUseQueueFightRecordNum() >= logicMod::getQueueLimit(logicMod::QueueKind::fightRecord)) {
+    if (rtUtils::fightRecord::getUseQueueFightRecordNum() >=
+        logicMod::getQueueLimit(logicMod::QueueKind::fightRecord)) {
         gameUiMod::showConfirmDialog(
             {.content = "战斗队列已达到上限,请查看战斗部队进行调整。", .haveCancel = false, .haveClose = false});
         return true;

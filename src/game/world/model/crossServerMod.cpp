@@ -35,11 +35,16 @@ std::string modulePath(std::string_view name, char letter) {
 
 std::string layerPath(Layer layer) {
     switch (layer) {
-        case Layer::terrain: return modulePath("worldTerrain", variant::terrain);
-        case Layer::decorate: return modulePath("worldDecorate", variant::decorate);
-        case Layer::richRes: return modulePath("worldRichRes", variant::richRes);
-        case Layer::sight: return modulePath("worldSight", variant::sight);
-        default: return modulePath("worldForceBuilding", variant::force);
+        case Layer::terrain:
+            return modulePath("worldTerrain", variant::terrain);
+        case Layer::decorate:
+            return modulePath("worldDecorate", variant::decorate);
+        case Layer::richRes:
+            return modulePath("worldRichRes", variant::richRes);
+        case Layer::sight:
+            return modulePath("worldSight", variant::sight);
+        default:
+            return modulePath("worldForceBuilding", variant::force);
     }
 }
 

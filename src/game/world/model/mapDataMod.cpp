@@ -21,14 +21,22 @@ std::vector<MarchRoad> roads;
 
 std::string mineName(worldPointType type) {
     switch (type) {
-        case worldPointType::GOLD: return "水晶矿";
-        case worldPointType::IRON: return "铁矿";
-        case worldPointType::WOOD: return "林场";
-        case worldPointType::STONE: return "农田";
-        case worldPointType::FOOD: return "秘银矿";
-        case worldPointType::GAME_GOLD: return "摇钱树";
-        case worldPointType::PLAYER: return "主城基地";
-        default: return {};
+        case worldPointType::GOLD:
+            return "水晶矿";
+        case worldPointType::IRON:
+            return "铁矿";
+        case worldPointType::WOOD:
+            return "林场";
+        case worldPointType::STONE:
+            return "农田";
+        case worldPointType::FOOD:
+            return "秘银矿";
+        case worldPointType::GAME_GOLD:
+            return "摇钱树";
+        case worldPointType::PLAYER:
+            return "主城基地";
+        default:
+            return {};
     }
 }
 
@@ -163,18 +171,19 @@ void removeXYInBackupCoordinate(int x, int y) {
 MapPoint ownCityPoint() {
     using namespace runtime::data;
     const auto allianceId = allianceMod::getAllianceInfo();
-    return {.id = Role.RoleGuid,
-            .x = Role.X,
-            .y = Role.Y,
-            .type = worldPointType::PLAYER,
-            .name = taggedName(allianceId ? TbAlliance.ShortName : "", Role.NickName),
-            .lv = Role.RoleLevel,
-            .allianceId = allianceId,
-            .flagId = allianceId ? std::optional(TbAlliance.FlagId) : std::nullopt,
-            .fightPower = logicMod::generateMostStrongFormation(true).roleFightPower,
-            .mainBuildingLv = buildingMod::getMainBuildingLevel(),
-            .fireEndTime = Role.FireEndTime,
-            .isWarProtect = rtUtils::roleBuff::getBuffLatestSeconds(rtUtils::roleBuff::warProtect) > serverClock::now()};
+    return {
+        .id = Role.RoleGuid,
+        .x = Role.X,
+        .y = Role.Y,
+        .type = worldPointType::PLAYER,
+        .name = taggedName(allianceId ? TbAlliance.ShortName : "", Role.NickName),
+        .lv = Role.RoleLevel,
+        .allianceId = allianceId,
+        .flagId = allianceId ? std::optional(TbAlliance.FlagId) : std::nullopt,
+        .fightPower = logicMod::generateMostStrongFormation(true).roleFightPower,
+        .mainBuildingLv = buildingMod::getMainBuildingLevel(),
+        .fireEndTime = Role.FireEndTime,
+        .isWarProtect = rtUtils::roleBuff::getBuffLatestSeconds(rtUtils::roleBuff::warProtect) > serverClock::now()};
 }
 
 std::string taggedName(const std::string& shortName, const std::string& name) {

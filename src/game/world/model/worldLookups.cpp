@@ -49,7 +49,8 @@ Block loadBlock(const std::string& path) {
         block.reserve(module->size());
         for (const auto& [key, value] : module->fields()) {
             const Numbers place = numbersIn(key);
-            block.push_back({{place[0], place[1]}, value.isText() ? numbersIn(value.asText()) : Numbers{value.asInt()}});
+            block.push_back(
+                {{place[0], place[1]}, value.isText() ? numbersIn(value.asText()) : Numbers{value.asInt()}});
         }
     }
     std::ranges::sort(block, {}, &Cell::tile);

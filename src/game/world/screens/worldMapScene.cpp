@@ -69,7 +69,8 @@ void WorldMapScene::create() {
     createTileMap();
     mapDataMod::initMapData();
 
-    mapBgGroup->insert(mapElementMod::initAllCacheElement([this](int tileX, int tileY) { delMapElement(tileX, tileY); }));
+    mapBgGroup->insert(
+        mapElementMod::initAllCacheElement([this](int tileX, int tileY) { delMapElement(tileX, tileY); }));
     const auto toScreen = [this](int tileX, int tileY) { return map_->calContentPos(tileX, tileY); };
     lineLayer_ = mapLineMod::initLineMod(toScreen);
     map_->insert(lineLayer_);
@@ -115,7 +116,8 @@ void WorldMapScene::addButtons() {
     addButton("btn_collect", {60, 840}, [] {
         scenes::showOverlay("scene.worldMap.collectScene", {.effect = scenes::Effect::fromBottom, .time = 400ms});
     });
-    addButton("btn_small_map", {60, 940}, [this] { timer::after(this, 1ms, [this] { smallMapDialog::create(map_); }); });
+    addButton("btn_small_map", {60, 940},
+              [this] { timer::after(this, 1ms, [this] { smallMapDialog::create(map_); }); });
 }
 
 void WorldMapScene::willShow() {

@@ -78,12 +78,10 @@ void openSearchPopup() {
         if (column->value && row->value) worldMapLogicMod::gotoPosition(*column->value, *row->value);
         popup->removeGroup();
     };
-    myWidget::textButton({.parent = popup,
-                          .x = HALF_W,
-                          .y = HALF_H + 85,
-                          .text = "前   往",
-                          .isRed = true,
-                          .onRelease = [popup, go] { timer::after(popup, 1ms, go); }});
+    myWidget::textButton(
+        {.parent = popup, .x = HALF_W, .y = HALF_H + 85, .text = "前   往", .isRed = true, .onRelease = [popup, go] {
+             timer::after(popup, 1ms, go);
+         }});
 }
 
 }  // namespace

@@ -23,10 +23,14 @@ display::Frame digitFrame(char digit) {
 
 int colorOf(Relation relation) {
     switch (relation) {
-        case Relation::self: return 16;
-        case Relation::alliance: return 18;
-        case Relation::dungeonEnemy: return 8;
-        default: return 1;
+        case Relation::self:
+            return 16;
+        case Relation::alliance:
+            return 18;
+        case Relation::dungeonEnemy:
+            return 8;
+        default:
+            return 1;
     }
 }
 
@@ -43,7 +47,8 @@ void NamePlate::setName(const std::string& name, uiMod::Paint color, const std::
     name_->fill = color;
     upperLine_->setText(upperLine);
     const double extraHeight = upperLine.empty() ? 0 : lineHeight;
-    backing_->setSize({std::max(name_->width(), upperLine_->width()) + plateMargin, name_->fontSize() * 1.5 + extraHeight});
+    backing_->setSize(
+        {std::max(name_->width(), upperLine_->width()) + plateMargin, name_->fontSize() * 1.5 + extraHeight});
     backing_->y = -extraHeight / 2;
     flagPole_->x = leftEnd() + 8;
 }
@@ -51,8 +56,8 @@ void NamePlate::setName(const std::string& name, uiMod::Paint color, const std::
 void NamePlate::setFlag(std::optional<int> flagId) {
     if (flagId && !flags_.contains(*flagId)) {
         const bool isEmblem = *flagId < firstBannerId;
-        flags_[*flagId] =
-            flagMod::create({.parent = flagPole_, .y = isEmblem ? -20.0 : 0, .id = *flagId, .sizeId = isEmblem ? 2 : 0});
+        flags_[*flagId] = flagMod::create(
+            {.parent = flagPole_, .y = isEmblem ? -20.0 : 0, .id = *flagId, .sizeId = isEmblem ? 2 : 0});
     }
     for (const auto& [id, flag] : flags_) flag->isVisible = id == flagId;
 }

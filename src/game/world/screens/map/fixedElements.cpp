@@ -45,7 +45,8 @@ void FixedElement::setFort(Ref<const DungeonFortRow> fort) {
 }
 
 void SceneryElement::build(int sceneryId) {
-    imageMod::create(this, "decorate", 1, "decorate" + std::to_string(sceneryId))->setScale(clientSetting->world.scaleNum);
+    imageMod::create(this, "decorate", 1, "decorate" + std::to_string(sceneryId))
+        ->setScale(clientSetting->world.scaleNum);
 }
 
 ElementMenu SceneryElement::clickListener() {

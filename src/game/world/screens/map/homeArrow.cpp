@@ -45,7 +45,8 @@ void SelfArrowObject::build(const SelfArrowOptions& options) {
 void SelfArrowObject::resetAngle(Point viewPos) {
     if (isRemoved()) return;
     const auto target = options_.findTarget();
-    distance_->setText(fmt::format("{}里", std::ceil((target.value_or(viewPos) - viewPos).length() / options_.scaleNum)));
+    distance_->setText(
+        fmt::format("{}里", std::ceil((target.value_or(viewPos) - viewPos).length() / options_.scaleNum)));
 
     const Point direction = target ? options_.calPosFunc(*target) - SCREEN_CENTER : Point{};
     isVisible = std::abs(direction.x) >= HALF_W || std::abs(direction.y) >= HALF_H;

@@ -16,7 +16,8 @@ Direction marchDirection(enums::fightStatus status) {
         case ATK_ROLE:
         case DEFEND_FRIEND:
         case WORLD_BOSS_MARCH:
-        case WORLD_BOSS_ATTACKING: return Direction::ahead;
+        case WORLD_BOSS_ATTACKING:
+            return Direction::ahead;
         case RETURN:
         case SPY_RETURN:
         case CALL_BACK:
@@ -28,8 +29,10 @@ Direction marchDirection(enums::fightStatus status) {
         case ATK_ROLE_RETURN:
         case DEFEND_FRIEND_RETURN:
         case WORLD_BOSS_RETURN:
-        case WORLD_BOSS_CALL_BACK: return Direction::back;
-        default: return Direction::none;
+        case WORLD_BOSS_CALL_BACK:
+            return Direction::back;
+        default:
+            return Direction::none;
     }
 }
 

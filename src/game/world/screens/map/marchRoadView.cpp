@@ -17,11 +17,16 @@ namespace {
 
 Color tintOf(RoadSide side) {
     switch (side) {
-        case RoadSide::own: return Color::rgb(14, 243, 14);
-        case RoadSide::enemy: return Color::rgb(244, 43, 43);
-        case RoadSide::alliance: return Color::rgb(0, 200, 255);
-        case RoadSide::defend: return Color::rgb(255, 220, 0);
-        default: return Color::rgb(160, 160, 160);
+        case RoadSide::own:
+            return Color::rgb(14, 243, 14);
+        case RoadSide::enemy:
+            return Color::rgb(244, 43, 43);
+        case RoadSide::alliance:
+            return Color::rgb(0, 200, 255);
+        case RoadSide::defend:
+            return Color::rgb(255, 220, 0);
+        default:
+            return Color::rgb(160, 160, 160);
     }
 }
 

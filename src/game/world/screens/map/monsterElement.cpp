@@ -52,7 +52,8 @@ void MonsterElement::build(int look) {
     look_ = look;
     const auto& offsets = clientSetting->world.monsterYOffset;
     body_ = display::newGroup(this);
-    figure_ = sprNewMod::playSprite(body_, spriteNames.at(look - 1), {0, offsets.contains(look) ? offsets.at(look) : 0});
+    figure_ =
+        sprNewMod::playSprite(body_, spriteNames.at(look - 1), {0, offsets.contains(look) ? offsets.at(look) : 0});
     plate_ = display::make<NamePlate>(body_, Point{0, 44}, mapArt::monsterPlate, 18);
     badge_ = display::make<LevelBadge>(plate_, Point{}, mapArt::monsterBadge);
     life_ = display::make<LifeBar>(this, Point{0, 68});

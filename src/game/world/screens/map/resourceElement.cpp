@@ -63,11 +63,17 @@ void ResourceElement::setResEmpty(bool isEmpty) {
 void ResourceElement::setOccupy(Occupier occupier) {
     occupierIcon_->isVisible = occupier != Occupier::nobody && occupier != Occupier::hidden;
     switch (occupier) {
-        case Occupier::self: return occupierIcon_->setFrame(imageMod::frame(mapArt::heldBySelf));
-        case Occupier::other: return occupierIcon_->setFrame(imageMod::frame(mapArt::heldByOther));
-        case Occupier::alliance: return occupierIcon_->setFrame(imageMod::frame(mapArt::heldByAlly));
-        case Occupier::nobody: return;
-        case Occupier::hidden: setResEmpty(true); return setResLevel({});
+        case Occupier::self:
+            return occupierIcon_->setFrame(imageMod::frame(mapArt::heldBySelf));
+        case Occupier::other:
+            return occupierIcon_->setFrame(imageMod::frame(mapArt::heldByOther));
+        case Occupier::alliance:
+            return occupierIcon_->setFrame(imageMod::frame(mapArt::heldByAlly));
+        case Occupier::nobody:
+            return;
+        case Occupier::hidden:
+            setResEmpty(true);
+            return setResLevel({});
     }
 }
 
@@ -75,7 +81,8 @@ std::string ResourceElement::refusal() const {
     if (!badge_->isVisible || !posData) return "此矿资源已采光，请等待刷新。";
     const int hallLevel = buildingMod::getMainBuildingLevel();
     if (posData->type == enums::worldPointType::IRON && hallLevel < ironHallLevel) return "铁矿场需正殿7级时开放采集";
-    if (posData->type == enums::worldPointType::FOOD && hallLevel < mithrilHallLevel) return "秘银场需正殿12级时开放采集";
+    if (posData->type == enums::worldPointType::FOOD && hallLevel < mithrilHallLevel)
+        return "秘银场需正殿12级时开放采集";
     return {};
 }
 

@@ -68,7 +68,8 @@ Shared<MarchRoadView> addRoad(MapTile home, MapTile target, const Row<FightRecor
 
 Shared<MarchRoadView> addOwnRoad(MapTile home, const Row<FightRecord>& march) {
     const bool isMoving = marchGeometry::marchDirection(march->Status) != marchGeometry::Direction::none;
-    return addRoad(home, {march->TargetX, march->TargetY}, march, isMoving ? std::optional(RoadSide::own) : std::nullopt);
+    return addRoad(home, {march->TargetX, march->TargetY}, march,
+                   isMoving ? std::optional(RoadSide::own) : std::nullopt);
 }
 
 Shared<MarchRoadView> addIncomingRoad(const IncomingMarch& march, RoadSide side) {

@@ -9,7 +9,8 @@ namespace mapLineMod {
 Shared<MarchRoadView> findRoad(const std::string& id);
 
 /// These give no road while no map is open.
-Shared<MarchRoadView> addRoad(MapTile home, MapTile target, const Row<FightRecord>& march, std::optional<RoadSide> side);
+Shared<MarchRoadView> addRoad(MapTile home, MapTile target, const Row<FightRecord>& march,
+                              std::optional<RoadSide> side);
 Shared<MarchRoadView> addOwnRoad(MapTile home, const Row<FightRecord>& march);
 /// Replaces any road with its id.
 Shared<MarchRoadView> addIncomingRoad(const IncomingMarch& march, RoadSide side);

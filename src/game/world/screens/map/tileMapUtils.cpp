@@ -83,7 +83,9 @@ void DungeonTileMapObject::followView() {
                         static_cast<int>(std::lround(middle.y)) - (side + 1) / 2};
     const auto corner = [this] { return pool_.front().front()->tile; };
     // A group that leaves one end shows the tile that is a whole side further on.
-    const auto wrap = [this](TileGroup& group, MapTile by) { recycle(group, {group.tile.x + by.x, group.tile.y + by.y}); };
+    const auto wrap = [this](TileGroup& group, MapTile by) {
+        recycle(group, {group.tile.x + by.x, group.tile.y + by.y});
+    };
 
     while (corner().x != first.x) {
         const bool isForward = corner().x < first.x;

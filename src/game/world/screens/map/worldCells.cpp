@@ -111,12 +111,18 @@ MapElement getServerPosElement(int x, int y) {
     const auto point = mapDataMod::getPoint(x, y);
     if (!point || !pools()) return {};
     switch (point->type) {
-        case worldPointType::PLAYER: return cityFor(point);
-        case worldPointType::MONSTER: return monsterFor(point);
-        case worldPointType::DYN_MONSTER: return dynamicMonsterFor(point);
-        case worldPointType::ALLIANCE_HOME: return showOrRefresh(pools()->headquarters, 0, point);
-        case worldPointType::WATCH_TOWER: return showOrRefresh(pools()->towers, 0, point);
-        default: break;
+        case worldPointType::PLAYER:
+            return cityFor(point);
+        case worldPointType::MONSTER:
+            return monsterFor(point);
+        case worldPointType::DYN_MONSTER:
+            return dynamicMonsterFor(point);
+        case worldPointType::ALLIANCE_HOME:
+            return showOrRefresh(pools()->headquarters, 0, point);
+        case worldPointType::WATCH_TOWER:
+            return showOrRefresh(pools()->towers, 0, point);
+        default:
+            break;
     }
     const int resourceType = static_cast<int>(point->type);
     return ResourceElement::hasLook(resourceType) ? showOrRefresh(pools()->mines, resourceType, point) : nullptr;

@@ -67,7 +67,8 @@ void createEnemyMarchRoad(const Row<IncomingMarch>& march) {
 }
 
 void createFriendMarchRoad(const IncomingMarch& march) {
-    if (const auto road = addIncomingRoad(march, sideOf(march))) road->marker->finishListener = mapUiMod::closeInfoGroup;
+    if (const auto road = addIncomingRoad(march, sideOf(march)))
+        road->marker->finishListener = mapUiMod::closeInfoGroup;
 }
 
 void createOtherMarchRoad(const MarchRoad& other) {
