@@ -1,8 +1,88 @@
 #include "game/common/allianceCard.h"
 
-#include "base/fault.h"
+#include <fmt/format.h>
 
-Group gameUiMod::createAllianceInfo(const AllianceInfoOptions&) {
-    notBuilt("gameUiMod.createAllianceInfo");
-    return {};
+#include "core/globals.h"
+#include "core/runtime/runtime.h"
+#include "core/runtime/serverClock.h"
+#include "game/alliance/model/allianceAction.h"
+#include "game/alliance/model/allianceMod.h"
+#include "game/alliance/model/allianceRecords.h"
+#include "game/alliance/screens/flagMod.h"
+#include "game/common/dialogParts.h"
+#include "game/mail/screens/mailDialog.h"
+#include "game/rules/numberText.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/popups.h"
+
+namespace gameUiMod {
+namespace {
+
+using namespace dialogParts;
+
+constexpr double buttonSpread = 130;
+
+class AllianceCard : public display::GroupObject {
+public:
+    void build(const AllianceInfoOptions& options) {
+        allianceId_ = options.allianceId;
+        createPopupBoxBg(
+            {.parent = this, .height = 580, .titleText = "联盟信息", .closeListener = options.closelistener});
+        flagMod::create({.parent = this, .x = 135, .y = 400, .id = options.flagId, .ifMove = true, .sizeId = 3});
+        addLabel(this, {235, 335}, fmt::format("({}) {}", options.shortName, options.allianceName), 28, headingColor);
+        addLabel(this, {235, 385}, "盟主: " + options.leaderName);
+        addLabel(this, {235, 422}, fmt::format("成员: {}/{}", options.memberCount, options.memberCountLimit));
+        addLabel(this, {235, 459}, "战力: " + logicMod::transNumToLong(options.fightPower));
+        addHeading(this, 525, "● 联盟宣言");
+        uiMod::plainText({.parent = this,
+                          .x = HALF_W,
+                          .y = 645,
+                          .str = options.outNotice,
+                          .size = 22,
+                          .color = bodyColor,
+                          .width = 450,
+                          .align = Align::center});
+
+        write_ = addButton("联系盟主",
+                           [leader = options.leaderName] { mailDialog::createWriteMailView({.toName = leader}); });
+        apply_ = addButton("申请入盟", [this] { apply(); });
+        applied_ = addButton("已申请", {});
+        applied_->setGray(true);
+        updateBox();
+    }
+
+private:
+    ImageButton addButton(const char* text, std::function<void()> onRelease) {
+        return myWidget::textButton(
+            {.parent = this, .x = HALF_W + buttonSpread, .y = 788, .text = text, .isInk = 1, .onRelease = onRelease});
+    }
+
+    void apply() {
+        allianceAction::request_11021(
+            allianceId_, [id = allianceId_, update = owned(this, [this] { updateBox(); })]() mutable {
+                runtime::data::TbAllianceApply.own.push_back({runtime::getRoleGuid(), id, serverClock::nowText()});
+                update();
+            });
+    }
+
+    void updateBox() {
+        const bool isMember = allianceMod::getAllianceInfo().has_value();
+        const bool hasApplied = allianceMod::checkIsApply(allianceId_);
+        write_->x = isMember ? HALF_W : HALF_W - buttonSpread;
+        apply_->isVisible = !isMember && !hasApplied;
+        applied_->isVisible = !isMember && hasApplied;
+    }
+
+    std::string allianceId_;
+    ImageButton write_;
+    ImageButton apply_;
+    ImageButton applied_;
+};
+
+}  // namespace
+
+Group createAllianceInfo(const AllianceInfoOptions& options) {
+    return display::make<AllianceCard>(globalGroup(), options);
 }
+
+}  // namespace gameUiMod

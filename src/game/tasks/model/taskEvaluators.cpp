@@ -102,10 +102,9 @@ Result mineReached(const TaskCondition& condition, const HookContext& context) {
 
 Result gathered(const TaskCondition& condition, const HookContext& context) {
     using Amounts = std::vector<std::optional<std::int64_t>>;
-    const auto amount =
-        nth(record::read<Amounts>(context.responseData["FightResNumList"]), condition.ResType.value_or(0));
+    const auto amount = nth(record::read<Amounts>(context.responseData["FightResNumList"]), condition.ResType.asInt());
     if (statusOf(context) != broughtHome || !amount) return {};
-    return ProgressEntry{.ActCount = *amount, .ResType = condition.ResType};
+    return ProgressEntry{.ActCount = *amount, .ResType = condition.ResType.asInt()};
 }
 
 Result cultistSlain(const TaskCondition& condition, const HookContext& context) {

@@ -44,7 +44,7 @@ const std::map<std::string, Value (*)()> namedTables{
 
 Judgement reaching(const TaskCondition& condition, std::int64_t value) {
     const auto threshold = condition.CdtV.asInt64();
-    return {value >= threshold, value, condition.Num ? *condition.Num : threshold};
+    return {value >= threshold, value, condition.Num.asInt64(threshold)};
 }
 
 std::int64_t filterMatches(const TaskCondition& condition, const Value& row) {
@@ -71,7 +71,7 @@ Judgement judgeRowCount(const TaskCondition& condition, const Value& rows) {
         count += hasFilter ? filterMatches(condition, row) : 1;
     }
     Judgement judgement = reaching(condition, count);
-    judgement.isMet = condition.Num && count >= *condition.Num;
+    judgement.isMet = !condition.Num.isAbsent() && count >= condition.Num.asInt64();
     return judgement;
 }
 
@@ -108,7 +108,7 @@ Judgement StateView::judge(const TaskCondition& condition) {
         case trialPassed:
             return judgeTable(condition, table(condition.TbName));
         case output:
-            return reaching(condition, nth(buildingMod::getAllResourceOutput(), condition.ResType.value_or(0)));
+            return reaching(condition, nth(buildingMod::getAllResourceOutput(), condition.ResType.asInt()));
         case fightPower:
             return reaching(condition, fightPowerMod::getCurrentFightPower());
         default:

@@ -20,8 +20,10 @@ struct TaskCondition {
     std::vector<Value> FltV;
     std::string CdtK;
     Value CdtV;  ///< A number; for check 6 a pair of class and level.
-    std::optional<int> Num;
-    std::optional<int> ResType;  ///< Also the filter of gathering.
+    /// Numbers, but lists in a donation of resources.
+    Value Num;
+    Value ResType;       ///< Also the filter of gathering.
+    int DiscipleLv = 0;  ///< Donations of guards: the lowest `UnlockLevel` that counts.
 
     // Counted actions and their filters
     std::int64_t ActCount = 1;
@@ -33,8 +35,8 @@ struct TaskCondition {
     std::optional<int> ResLv;
     std::optional<int> MonsterLv;
 };
-RECORD(TaskCondition, FT, ST, TbName, FltK, FltV, CdtK, CdtV, Num, ResType, ActCount, BuildingType, DiscipleType,
-       ItemType, ItemId, Item, ResLv, MonsterLv)
+RECORD(TaskCondition, FT, ST, TbName, FltK, FltV, CdtK, CdtV, Num, ResType, DiscipleLv, ActCount, BuildingType,
+       DiscipleType, ItemType, ItemId, Item, ResLv, MonsterLv)
 
 struct TaskSpecialCfg {
     std::optional<int> DungeonId;
@@ -46,6 +48,7 @@ struct TaskRow {
     int Id = 0;
     enums::taskType TaskType{};
     std::string TaskName;
+    std::string Name;  ///< Donations: the title of their view.
     std::string TaskComment;
     int RowId = 0;  ///< Home tasks: 1 recommended, 3 normal. Daily tasks: the group.
     int ImgId = 0;
@@ -58,7 +61,7 @@ struct TaskRow {
     int X = 0;  ///< Of a task that has a place on the world map.
     int Y = 0;
 };
-RECORD(TaskRow, Id, TaskType, TaskName, TaskComment, RowId, ImgId, JumpBuildingType, Award, Condition, SpecialCfg,
+RECORD(TaskRow, Id, TaskType, TaskName, Name, TaskComment, RowId, ImgId, JumpBuildingType, Award, Condition, SpecialCfg,
        ProgressComment, PreTaskList, X, Y)
 
 /// A group of daily tasks, with the bonus for doing enough of them.

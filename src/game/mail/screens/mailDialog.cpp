@@ -1,0 +1,7 @@
+#include "game/mail/screens/mailDialog.h"
+
+#include "base/fault.h"
+
+void mailDialog::createWriteMailView(const WriteMailOptions&) {
+    notBuilt("mailDialog.createWriteMailView");
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace mailDialog {
+
+struct WriteMailOptions {
+    /// Empty leaves the recipient to the player.
+    std::string toName;
+};
+
+/// The view in which a letter is written, above everything else.
+void createWriteMailView(const WriteMailOptions& options = {});
+
+}  // namespace mailDialog

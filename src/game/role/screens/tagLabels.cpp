@@ -1,0 +1,28 @@
+#include "game/role/screens/tagLabels.h"
+
+#include <ranges>
+
+#include "ui/media/imageMod.h"
+#include "ui/widgets/labels.h"
+
+namespace roleLabelSetDialog {
+
+Group createShowGroup(const ShowGroupOptions& options) {
+    constexpr int systemSlots = 3;
+    constexpr int customSlots = 6;
+    constexpr int perRow = 3;
+    const auto labels = display::newGroup(options.parent);
+    const auto addLabel = [&](const std::string& tag) {
+        if (tag.empty()) return;
+        const int row = labels->numChildren() / perRow;
+        const int column = labels->numChildren() % perRow;
+        const auto label = display::newGroup(labels, {120 + column * options.setX, row * options.setY});
+        imageMod::create(label, "box", 1, "box_label_bg")->xScale = 0.9;
+        uiMod::strokeText({.parent = label, .str = tag, .size = 26, .color1 = 1, .color2 = 12});
+    };
+    for (const auto& tag : options.tagList.System | std::views::take(systemSlots)) addLabel(tag);
+    for (const auto& tag : options.tagList.Custom | std::views::take(customSlots)) addLabel(tag);
+    return labels;
+}
+
+}  // namespace roleLabelSetDialog
