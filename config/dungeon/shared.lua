@@ -2,7 +2,7 @@
 local layers = require("config.dungeon.layers")
 
 return {
-    lake = layers.terrain([[
+    meadow = layers.terrain([[
         .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. ..
         .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. ..
         .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. ..

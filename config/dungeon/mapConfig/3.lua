@@ -1,11 +1,11 @@
--- A closed ring around a lake.
+-- A closed ring around a meadow.
 local layers = require("config.dungeon.layers")
 local shared = require("config.dungeon.shared")
 
 return {
     size = layers.size,
     tileImgPath = "tile1",
-    terrain = shared.lake,
+    terrain = shared.meadow,
     decorate = layers.decorate([[
         .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. ..
         .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. ..

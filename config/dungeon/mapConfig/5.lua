@@ -1,4 +1,4 @@
--- A fenced lake in the woods.
+-- A fenced meadow in the woods.
 local layers = require("config.dungeon.layers")
 local shared = require("config.dungeon.shared")
 
@@ -7,7 +7,7 @@ return {
     tileImgPath = "tile1",
     X = 8,
     Y = 9,
-    terrain = shared.lake,
+    terrain = shared.meadow,
     decorate = shared.woods,
     resource = layers.resource(167, [[
         .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. ..

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/fault.h"
 #include "core/common/dates.h"
 #include "core/event/events.h"
 #include "core/runtime/serverClock.h"
@@ -193,6 +194,7 @@ void callBossFightBack(Row<FightRecord> march) {
 }
 
 void enterBossFightScene(const std::string& bossId) {
+    if (!scenes::isDefined(fightSceneName)) notBuilt("worldBossScene.create");
     askFightData(bossId, [bossId](const FightDataReply& reply) {
         updateBossDataWithBossId(bossId, reply.bossFields);
         fightData() = reply.fight;

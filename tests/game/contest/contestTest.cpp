@@ -1,0 +1,123 @@
+#include "game/account/model/sdkConfClass.h"
+#include "game/alliance/model/allianceRecords.h"
+#include "game/contest/model/contestBackEnd.h"
+#include "game/contest/model/crossRealmMod.h"
+#include "game/contest/model/jianghuzhiMod.h"
+#include "game/contest/model/pvpMod.h"
+#include "game/contest/model/pvpRequests.h"
+#include "tests/support/requestTest.h"
+
+namespace {
+
+using namespace pvpMod;
+using testing::ElementsAre;
+
+class Contests : public RequestTest {
+protected:
+    void TearDown() override {
+        sdkConfClass::setRouteData({});
+        runtime::ui = {};
+        RequestTest::TearDown();
+    }
+};
+
+TEST_F(Contests, EachKindAsksUnderItsOwnActions) {
+    runtime::data::TbAllianceMember.AllianceId = "a1";
+    getManorData({}, ContestKind::hegemony, true);
+    answer(R"({"actionId": 12201, "Simple": null})");
+    setActivityId("77");
+    withdrawManor({});
+    answer(R"({"actionId": 12206, "ManorId": 0, "ActivityId": "77"})");
+    getCurrentDonate({});
+    answer(R"({"actionId": 12217, "AllianceId": "a1"})");
+    worship({});
+    answer(R"({"actionId": 12215, "ActivityId": null})");
+
+    getManorData({}, ContestKind::expedition, true);
+    answer(R"({"actionId": 12601, "Simple": 1, "ActivityId": null})");
+    setPvpRoleData({.Occupy = 25});
+    withdrawAndAttack({}, {.targetId = 4, .isRaid = true});
+    answer(R"({"actionId": 12610, "LeaveId": 25, "AttackId": 4, "IsRaid": 1, "Disciple": "[]"})");
+    getCurrentDonate({});
+    answer(R"({"actionId": 12608, "AllianceId": null})");
+    EXPECT_EQ(getPvpManorCfg(25)->Name, "威远城");
+    EXPECT_EQ(backEnd().getPushTable().back(), 12510);
+
+    setIfQuickAct(false);
+    cleanSave();
+    EXPECT_EQ(getPvpManorCfg(25)->Name, "龙门山庄");
+    EXPECT_FALSE(getActivityId());
+    EXPECT_FALSE(getSelfManorPos());
+    EXPECT_FALSE(getIfQuickAct());
+    setIfQuickAct();
+}
+
+TEST_F(Contests, TheLastScoreNeverExceedsTheCurrentOne) {
+    EXPECT_EQ(getPvpRoleData().LastScore, 0);
+    setPvpRoleData(fromJson<ContestRoleStatus>(
+        R"({"CurrentScore": 30, "HomeDisciple": [{"type": 7, "num": 1}, {"type": 7, "num": 5}, {"type": 2, "num": 4}]})"));
+    EXPECT_EQ(getPvpRoleData().LastScore, 30);
+    setPvpRoleData({.LastScore = 50});
+    EXPECT_EQ(getPvpRoleData().LastScore, 30);
+    EXPECT_EQ(totalDisciple(*getPvpRoleData().HomeDisciple), 9);
+}
+
+TEST_F(Contests, LineUpsAreComparedSlotBySlot) {
+    setDisciple({{3, 10, 2}, {4, 20, 5}});
+    EXPECT_TRUE(ifSameDisciple({{4, 20, 5}, {3, 10, 2}}));
+    EXPECT_FALSE(ifSameDisciple({{4, 20, 5}, {3, 11, 2}}));
+    EXPECT_FALSE(ifSameDisciple({{4, 20, 5}, {3, 10, 2}, {1, 1, 1}}));
+    EXPECT_EQ(changeformation(getDisciple()),
+              (FormationRows{{{0, 0, 1}, {3, 10, 2}, {0, 0, 3}, {0, 0, 4}, {4, 20, 5}, {0, 0, 6}}}));
+}
+
+TEST_F(Contests, SidesAreAlliancesOrServers) {
+    const ManorExtra fight{.AllianceId = "a1", .ServerId = 7, .AttackerAid = "a2", .AttackerSid = 3};
+    EXPECT_FALSE(ifOwnMember({}));
+    runtime::data::TbAllianceMember.AllianceId = "a1";
+    EXPECT_TRUE(ifOwnMember(fight));
+    EXPECT_FALSE(ifOwnMember(fight, true));
+
+    sdkConfClass::setRouteData(fromJson<RouteData>(R"({"Root": {"servers": [{"id": "3"}]}})"));
+    setPvpType(ContestKind::expedition);
+    EXPECT_FALSE(ifOwnMember(fight));
+    EXPECT_TRUE(ifOwnMember(fight, true));
+    std::vector<ContestServer> servers{{.Server = 7}, {.Server = 3}};
+    EXPECT_EQ(crossRealmMod::changeServerInfo(servers).front().Server, 3);
+
+    EXPECT_EQ(buffToEventType({.Score = 0.5}), 5);
+    EXPECT_EQ(buffToEventType({.Score = 2}), 4);
+    EXPECT_EQ(buffToEventType({.Attack = 20}), 6);
+}
+
+TEST_F(Contests, TheCalendarListsRunningThenUpcomingThenEndedEvents) {
+    using namespace jianghuzhiMod;
+    const auto span = [](int start, int end) { return Occurrence{in(start), in(end)}; };
+    EXPECT_THAT(sortActivity({}), ElementsAre(3, 2, 1));
+    EXPECT_THAT(sortActivity({{}, span(7200, 9000), span(-9, 0), {}}), ElementsAre(2, 1, 3));
+    EXPECT_THAT(sortActivity({{}, span(300, 900), span(100, 900), span(200, 900)}), ElementsAre(2, 3, 1));
+    EXPECT_THAT(sortActivity({{}, span(-9, -1), {}, span(5, 9)}), ElementsAre(3, 1, 2));
+
+    setRedNum(3);
+    requestData({});
+    answer(R"({"actionId": 11261, "Type": 0})",
+           R"({"Stat": 0, "BossActivity": {"Remind": 1}, "LongMenActivity": {"Remind": 2}})");
+    EXPECT_EQ(getRedNum(), 1);
+}
+
+TEST_F(Contests, AStartedEventIsAdvertisedBeforeAnyComingOne) {
+    using namespace jianghuzhiMod;
+    auto& ui = runtime::ui;
+    ui = {.recentCompeteTime = in(30), .IsTargetActivity = 2, .LongMenStartTime = in(0)};
+    EXPECT_FALSE(getCurActType());
+    ui.IsTargetActivity = 1;
+    EXPECT_EQ(getCurActType(), (AdvertisedEvent{"", 10, 30}));
+    ui.LongMenCrossStartTime = in(100);
+    EXPECT_EQ(getCurActType(), (AdvertisedEvent{"", 6, 100}));
+    ui.WorldBossStartTime = in(-1);
+    EXPECT_EQ(getCurActType(), (AdvertisedEvent{"boss", 3}));
+    passSeconds(101);
+    EXPECT_EQ(getCurActType(), (AdvertisedEvent{"yuanzheng", 1}));
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include <fmt/format.h>
+
+#include "game/dungeon/model/dungeonMap.h"
+#include "game/dungeon/model/dungeonMod.h"
+#include "game/dungeon/model/dungeonSettlement.h"
+#include "platform/scene.h"
+#include "tests/support/requestTest.h"
+
+namespace {
+
+using namespace dungeonMod;
+using testing::Contains;
+using testing::ElementsAre;
+
+/// A map with one enemy stronghold, which notes what it is told to show.
+class NotingMap : public scenes::Scene, public DungeonMap {
+public:
+    void updateWorldMap() override {}
+    void moveMap(double, double) override {}
+    void removeRoadById(const std::string&) override {}
+    void setPlayerOnFire(int, int, bool) override {}
+    void showDungeonFinishBox(bool isPassed) override { shows.push_back(isPassed ? "won" : "lost"); }
+    void setDungeonAllDie(int, int, bool on) override { shows.push_back(on ? "dead" : "alive"); }
+    void createEleSmoke(int, int) override { shows.push_back("smoke"); }
+    std::vector<std::pair<int, int>> enemyTiles() const override { return {{5, 6}}; }
+    void setGuardsAt(int, int, std::int64_t number) override { guards = number; }
+    std::optional<std::int64_t> guardsAt(int x, int) const override {
+        return x == 5 ? std::optional(guards) : std::nullopt;
+    }
+
+    std::int64_t guards = 70;
+    std::vector<std::string> shows;
+};
+
+const scenes::Entry<NotingMap> entry{"test.dungeonMap"};
+
+class Dungeon : public RequestTest {
+protected:
+    void SetUp() override {
+        RequestTest::SetUp();
+        load(runtime::data::DungeonList, R"([{"CfgId": 1, "DungeonId": "d1"}, {"CfgId": 2, "DungeonId": "d2"}])");
+        const auto reply = fromJson<DungeonReply>(R"({"DungeonId": "d1", "FriendArmyTotalNum": 700,
+            "EnemyArmyTotalNum": 900, "EnemyArmyRestNum": 800, "SelfNpcData": {"DiscipleData": {"3": 500}},
+            "SpyRecordList": [{"Id": "spy", "TargetX": 5, "TargetY": 6, "EndTime": "2024-03-10 11:00:00"}],
+            "FightRecordList": [{"Id": "army", "TargetX": 5, "TargetY": 6, "ArmyTypeList": [3, 3], "ArmyNumList": [150, 50]}],
+            "DungeonEnemyFightRecord": [{"Id": "late", "ET": "2024-03-10 13:00:00"},
+                {"Id": "first", "ET": "2024-03-10 12:30:00"}, {"Id": "second", "ET": "2024-03-10 12:30:00"}]})");
+        initDungeonRuntime(reply);
+        saveSelfDungeonData(reply.SelfNpcData);
+    }
+
+    static Shared<NotingMap> showMap() {
+        scenes::gotoScene("test.dungeonMap");
+        return scenes::current().as<NotingMap>();
+    }
+
+    static void fight(int stat, int killed) {
+        auto reply = fromJson<dungeonData::AttackArrival>(fmt::format(
+            R"({{"ReturnArmy": [{{"pos": 2, "type": 3, "num": 120}}],
+                "BattleShortReport": {{"Id": {0}, "ADeadNum": 80, "DDeadNum": {0}}}}})",
+            killed));
+        reply.Stat = stat;
+        handleAfterDungeonFight(reply, getDungeonFightRecordById("army"));
+    }
+};
+
+TEST_F(Dungeon, AnInstanceFillsInWhatItsReplyLeavesOut) {
+    EXPECT_EQ(getFriendArmyRestNum(), 700);
+    EXPECT_EQ(getEnemyArmyRestNum(), 800);
+    EXPECT_EQ(getSelfFireEndTime(), in(-10));
+    EXPECT_EQ(getDungeonFightRecord().at(1)->Id, "spy");
+    EXPECT_EQ(getDungeonRecentEenmyFight()->Id, "first");
+    EXPECT_FALSE(getDungeonRecentFriendFight());
+}
+
+TEST_F(Dungeon, AWonAttackTurnsBackWithItsSurvivors) {
+    const auto map = showMap();
+    fight(0, 30);
+    const auto march = getDungeonFightRecordById("army");
+    EXPECT_THAT(march->ArmyNumList, ElementsAre(0, 120, 0, 0, 0, 0));
+    EXPECT_EQ(getDungeonDiscipleInfo(3)->Total, 620);
+    EXPECT_EQ(getFriendArmyRestNum(), 620);
+    EXPECT_EQ(getEnemyArmyRestNum(), 770);
+    fight(0, 40);
+    EXPECT_THAT(map->shows, ElementsAre("smoke", "alive", "dead"));
+
+    handleAfterDungeonReturn(fromJson<dungeonData::AttackReturn>(R"({"ReturnArmy": {"3": 120, "9": 1}})"), march);
+    EXPECT_EQ(getDungeonDiscipleInfo(3)->Count, 620);
+    EXPECT_FALSE(getDungeonFightRecordById("army"));
+}
+
+TEST_F(Dungeon, ALostAttackIsGoneEvenWhenItsTargetIsUnknown) {
+    const auto map = showMap();
+    getDungeonFightRecordById("army")->TargetX = 19;
+    fight(1, 30);
+    EXPECT_FALSE(getDungeonFightRecordById("army"));
+    EXPECT_EQ(getDungeonDiscipleInfo(3)->Total, 500);
+    EXPECT_EQ(getSelfDeadArmyNum(), 80);
+    EXPECT_EQ(getDungeonFightReportList().at(0)->IsWinner, 0);
+    EXPECT_THAT(map->shows, ElementsAre());
+}
+
+TEST_F(Dungeon, OnlyANewReportGoesFirstAndCountsAsUnread) {
+    EXPECT_FALSE(insertNewDungeonSpyReport({.Id = "old"}));
+    EXPECT_TRUE(insertNewDungeonSpyReport({.Id = "old"}, true));
+    EXPECT_EQ(getReportHaveUnread(), 0);
+
+    const auto spy = getDungeonFightRecordById("spy");
+    handleAfterDungeonSpyArrive(fromJson<dungeonData::SpyArrival>(R"({"SpyShortReport": {"Id": "new"}})"), spy);
+    EXPECT_EQ(spy->StartTime, "2024-03-10 11:00:00");
+    EXPECT_EQ(getDungeonSpyReportList().at(0)->TargetY, 6);
+    EXPECT_EQ(getReportHaveUnread(), 1);
+}
+
+TEST_F(Dungeon, EachSettlementReadsItsStatusesItsOwnWay) {
+    std::string steps;
+    const auto apply = [&](const Reply&) { steps += "apply "; };
+    const auto release = [&] { steps += "release"; };
+    const std::tuple<int, int, std::string> cases[] = {
+        {11314, 0, "apply release"}, {11314, 1, "release"}, {11314, 2, ""},
+        {11315, 1, "apply release"}, {11315, 2, "release"}, {11316, 1, "release"},
+        {11317, 2, "apply release"}, {11317, 1, "release"}, {11317, 3, ""},
+    };
+    for (const auto& [action, stat, expected] : cases) {
+        steps.clear();
+        prompts.clear();
+        if (action == 11314) dungeonData::settleSpyArrival("m", apply, release);
+        if (action == 11315) dungeonData::settleAttackArrival("m", apply, release);
+        if (action == 11316) dungeonData::settleSpyReturn("m", apply, release);
+        if (action == 11317) dungeonData::settleAttackReturn("m", apply, release);
+        answer(fmt::format(R"({{"actionId": {}}})", action), fmt::format(R"({{"Stat": {}, "Info": "不行"}})", stat));
+        EXPECT_EQ(steps, expected) << action << " " << stat;
+        EXPECT_EQ(prompts.size(), expected.empty() ? 1U : 0U);
+    }
+}
+
+TEST_F(Dungeon, OnlyAPassMarksTheEnemyDeadAndRemovesTheDungeon) {
+    const auto map = showMap();
+    finishDungeon({.DungeonId = "d2", .IsPass = 1, .Name = "黑风寨"});
+    EXPECT_THAT(shown(), Contains("黑风寨挑战成功"));
+    EXPECT_FALSE(checkDungeonIsFinish());
+
+    finishDungeon({.DungeonId = "d1", .IsPass = 0});
+    EXPECT_TRUE(checkDungeonIsFinish());
+    ASSERT_EQ(getDungeonList().size(), 1U);
+    EXPECT_EQ(getDungeonList()[0]->DungeonId, "");
+    finishDungeon({.DungeonId = "d1", .IsPass = 1});
+    EXPECT_THAT(map->shows, ElementsAre("lost", "won", "dead"));
+}
+
+}  // namespace

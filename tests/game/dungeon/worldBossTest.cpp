@@ -1,0 +1,118 @@
+#include "game/dungeon/model/worldBossFight.h"
+#include "game/dungeon/model/worldBossMod.h"
+#include "game/dungeon/model/worldBossPushes.h"
+#include "game/services/model/discipleRecords.h"
+#include "tests/support/requestTest.h"
+
+namespace {
+
+using namespace runtime::data;
+using namespace worldBossMod;
+using actions::worldBoss::AttackType;
+using testing::Contains;
+using testing::ElementsAre;
+
+class WorldBosses : public RequestTest {
+protected:
+    void SetUp() override {
+        RequestTest::SetUp();
+        role.CurrentPower = 10;
+        load(TbDisciple, R"([{"DiscipleType": 1, "Count": 100}, {"DiscipleType": 2, "Count": 100}])");
+        saveBossActivity(fromJson<BossActivities>(R"({"4": {"StartTime": "2024-03-10 11:00:00",
+            "Boss": [{"Id": 9, "X": 36, "Y": 45, "VillaId": 27, "CurrentHP": 500, "Stage": 1}]}})"));
+        boss = getBossInfoWithVillaId(27);
+        note(events::worldBossFightStatusChange, events::worldBossFormationChange, events::worldBossRoleRankChange,
+             events::worldBossAppear, events::worldBossBeKilled, events::worldBossNewAcitvity);
+    }
+
+    void note(auto... wanted) {
+        constexpr auto prefix = std::string_view("worldBoss").size();
+        (eventManager::addEventListener(wanted, noOwner,
+                                        [this, name = wanted.name.substr(prefix)] { heard.emplace_back(name); }),
+         ...);
+    }
+
+    Row<FightRecord> sendArmy() {
+        worldBossAtk({.positionData = boss, .embattle = {{1, 30, 2}, {2, 40, 2}}});
+        answer(R"({"actionId": 12502, "BossId": "9"})", R"({"Stat": 0, "FightId": "m1"})");
+        return TbFightRecord.at(0);
+    }
+
+    Row<WorldBoss> boss;
+};
+
+TEST_F(WorldBosses, AnArmyTakesItsGuardsAndStamina) {
+    EXPECT_THAT(sendArmy()->ArmyNumList, ElementsAre(0, 40, 0, 0, 0, 0));
+    EXPECT_EQ(TbDisciple[0]->Count, 70);
+    EXPECT_EQ(TbDisciple[1]->Count, 60);
+    EXPECT_EQ(role.CurrentPower, 7);
+    EXPECT_TRUE(checkHasBossFight());
+}
+
+TEST_F(WorldBosses, TheArrivalCheckEndsHoweverItIsAnswered) {
+    const auto march = sendArmy();
+    int done = 0;
+    for (const char* reply : {R"({"Stat": 1, "Info": "不行"})", R"({"Stat": 999})", R"({"Stat": 0, "Status": 33})"}) {
+        handleWorldBossQueueArrive(march, [&] { ++done; });
+        answer(R"({"actionId": 12503, "FightId": "m1"})", reply);
+    }
+    EXPECT_EQ(done, 3);
+    EXPECT_EQ(march->Status, enums::fightStatus::WORLD_BOSS_RETURN);
+    EXPECT_THAT(prompts, ElementsAre("不行"));
+    EXPECT_THAT(heard, ElementsAre("FightStatusChange", "FormationChange"));
+}
+
+TEST_F(WorldBosses, StrikesChangeThePanelsBossUntilTheFightIsOver) {
+    enterBossFightScene("9");
+    answer(R"({"actionId": 12504})",
+           R"({"Stat": 0, "CurrentHP": 400, "Rank": 3, "RoleRankList": [{"Rank": 2}, {"Rank": 1}]})");
+    EXPECT_EQ(boss->CurrentHP, 400);
+    EXPECT_EQ(getBattleInfo().RoleRankList.at(0).Rank, 1);
+
+    const auto noteReply = [this](const Reply& reply) { heard.push_back(std::to_string(reply.Stat)); };
+    fightWihtBoss(AttackType::skill, noteReply);
+    answer(R"({"actionId": 12505, "Type": 1})", R"({"Stat": 0, "CurrentHP": -5, "TotalDamage": 405, "GameGold": 80})");
+    fightWihtBoss(AttackType::normal, noteReply);
+    answer(R"({"Type": 0})", R"({"Stat": 1, "CurrentHP": 99})");
+    EXPECT_EQ(boss->CurrentHP, 0);
+    EXPECT_EQ(boss->Stage, 0);
+    EXPECT_EQ(getBattleInfo().Damage, 405);
+    EXPECT_EQ(getBattleInfo().Rank, 3);
+    EXPECT_EQ(role.GameGold, 80);
+
+    deleteBossActivity("4");
+    fightWihtBoss(AttackType::normal, noteReply);
+    EXPECT_FALSE(hasSent());
+    EXPECT_THAT(shown(), Contains("该魔王战已结束!"));
+    EXPECT_THAT(heard, ElementsAre("RoleRankChange", "0", "1", "BeKilled", "NewAcitvity"));
+}
+
+TEST_F(WorldBosses, ALostDefenceSendsTheGuardsHome) {
+    sendArmy();
+    beChallengedWithPlayer(fromJson<ChallengePush>(R"({"BossId": 9, "ArmyNumList": [0, 0], "RoleRankList": [],
+        "CureDiscipleList": {"2": 32}, "ReturnDiscipleList": {"2": 8}, "CanAttackBossTime": "2024-03-10 12:05:00",
+        "BattleShortReport": {"Id": 3, "IsAttacker": 1}})"));
+    EXPECT_FALSE(checkHasBossFight());
+    EXPECT_EQ(TbDisciple[1]->Count, 68);
+    EXPECT_EQ(TbDisciple[1]->RepairCount, 32);
+    EXPECT_EQ(boss->CanAttackBossTime, in(300));
+    EXPECT_EQ(TbAllReport.at(0)->ReportType, enums::reportType::WORLD_BOSS_CHALLENGE_REPORT);
+    EXPECT_EQ(TbAllReport.at(0)->IsAttacker, 0);
+    EXPECT_THAT(heard, ElementsAre("FightStatusChange", "FormationChange", "RoleRankChange"));
+}
+
+TEST_F(WorldBosses, OnlyShownBossesOfStartedActivitiesAppear) {
+    handleAfterActivityUpdate(fromJson<ActivityPush>(R"({"TbBossActivity": {
+        "5": {"StartTime": "2024-03-10 12:00:01", "Boss": [{"Id": 1, "Show": 1}]},
+        "6": {"StartTime": "2024-03-10 12:00:00", "DelBoss": 9, "Boss": [{"Id": 2, "Show": 1}, {"Id": 3}]}}})"),
+                              true);
+    EXPECT_THAT(heard, ElementsAre("BeKilled", "Appear", "NewAcitvity"));
+    EXPECT_FALSE(getBossInfoWithPosition(36, 45));
+    EXPECT_FALSE(getRecentBossActivity()->DelBoss);
+    EXPECT_EQ(getRecentBossActivity()->StartTime, in(0));
+
+    updateWorldBossLife(fromJson<BossHealth>(R"({"1": [70, 2], "8": [1]})"));
+    EXPECT_EQ(getBossInofWithBossId("1")->Stage, 2);
+}
+
+}  // namespace

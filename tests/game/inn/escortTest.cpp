@@ -1,0 +1,89 @@
+#include "game/city/model/buildingRecords.h"
+#include "game/inn/model/innAction.h"
+#include "tests/support/requestTest.h"
+
+namespace {
+
+using namespace expressMod;
+using runtime::longmenCache;
+using testing::ElementsAre;
+
+class Escorts : public RequestTest {
+protected:
+    void TearDown() override {
+        longmenCache = {};
+        RequestTest::TearDown();
+    }
+
+    void receiveState(const std::string& fields) {
+        innAction::askEscortState();
+        answer(R"({"actionId": 12101})", R"({"Stat": 0, )" + fields + "}");
+    }
+};
+
+TEST_F(Escorts, TheRedPointNeedsOnlyTheCache) {
+    const std::string past = "2024-03-10 07:00:00";
+    const std::string future = "2024-03-11 07:00:00";
+    const std::tuple<const char*, runtime::LongmenCache, bool> cases[] = {
+        {"08:00:00", {}, true},
+        {"07:59:59", {}, false},
+        {"23:00:00", {}, false},
+        {"12:00:00", {.ChargeTimes = 4}, false},
+        {"23:00:00", {.ChargeRemaindNum = 1}, true},
+        {"12:00:00", {.LootEndTime = past, .ChargeEndTime = future}, true},
+        {"23:00:00", {.LootEndTime = past, .ChargeEndTime = future}, false},
+        {"23:00:00", {.ChargeEndTime = past}, true},
+        {"23:00:00", {.ChargeEndTime = future, .ChargeBanditAppearTime = past}, true},
+        {"23:00:00", {.ChargeBanditAppearTime = past}, false},
+    };
+    EXPECT_FALSE(checkOutTipsStasus()) << "without a main hall";
+    load(runtime::data::TbHomeBuilding, R"([{"Position": 105, "BuildingType": 1, "Level": 1}])");
+    int number = 0;
+    for (const auto& [time, cache, isLit] : cases) {
+        runtime::SysTime = std::string("2024-03-10 ") + time;
+        longmenCache = cache;
+        EXPECT_EQ(checkOutTipsStasus(), isLit) << "case " << ++number;
+    }
+}
+
+TEST_F(Escorts, TheCacheFollowsTheStateAndOutlivesIt) {
+    longmenCache.LootEndTime = in(5);
+    receiveState(R"("ChargeTimes": 2, "RemindNum": 1, "RecordId": 8, "ChargeEndTime": "2024-03-10 13:00:00",
+                    "CurrentCarType": 4, "BanditList": "[3,1001]", "TaskFlag": 0)");
+    EXPECT_EQ(longmenCache.LootEndTime, "");
+    EXPECT_EQ(longmenCache.ChargeEndTime, in(3600));
+    EXPECT_THAT(getBanditList(), ElementsAre(3, 1001));
+    EXPECT_TRUE(getSendTaskFlag());
+
+    resetExpressData();
+    EXPECT_EQ(longmenCache.ChargeEndTime, "");
+    EXPECT_EQ(getDartCarLevel(), 1);
+    cleanData();
+    EXPECT_EQ(longmenCache.ChargeRemaindNum, 1);
+    EXPECT_EQ(getTodayRemaindSendNum(), 1);
+}
+
+TEST_F(Escorts, ACartLevelOutsideTheFiveIsTheFirst) {
+    receiveState(R"("CurrentCarType": 6, "TaskFlag": false,
+                    "ChargerList": [{"Id": 1, "CarType": "../x"}, {"Id": 2, "CarType": 5}])");
+    EXPECT_EQ(getDartCarLevel(), 1);
+    EXPECT_EQ(getCarLevelColorName(getOtherCharger(1)->CarType).name, "白色");
+    EXPECT_EQ(getCarLevelColorName(getOtherCharger(2)->CarType).name, "黄金");
+    EXPECT_FALSE(getSendTaskFlag());
+    EXPECT_EQ(getQualityFlagItemId(1), 1);
+    EXPECT_EQ(getQualityFlagItemId(5), 4);
+}
+
+TEST_F(Escorts, EveryNoticeReachesTheListenersButOnlyARobberyOfTheOwnCartIsUnread) {
+    receiveState(R"("RecordId": 8)");
+    addNewNoticePushListener("strip", [this](const EscortNotice& notice) { heard.push_back(notice.Cid); });
+    addNewNoticePushListener("strip", [](const EscortNotice&) { FAIL(); });
+    handleNoticePush({.NoticeType = 2, .Cid = "8"});
+    handleNoticePush({.NoticeType = 1, .Cid = "9"});
+    EXPECT_EQ(getChargeRemaindNum(), 0);
+    handleNoticePush({.NoticeType = 1, .Cid = "8"});
+    EXPECT_EQ(longmenCache.ChargeRemaindNum, 1);
+    EXPECT_THAT(heard, ElementsAre("8", "9", "8"));
+}
+
+}  // namespace

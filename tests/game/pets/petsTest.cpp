@@ -1,0 +1,155 @@
+#include "game/city/model/buildingRecords.h"
+#include "game/pets/model/petMod.h"
+#include "game/pets/model/petRequests.h"
+#include "game/pets/model/petRules.h"
+#include "game/pets/model/petSeats.h"
+#include "game/shop/model/goodsAwards.h"
+#include "tests/support/requestTest.h"
+
+namespace {
+
+using namespace petMod;
+using namespace runtime::data;
+using testing::Contains;
+using testing::ElementsAre;
+
+class Pets : public RequestTest {
+protected:
+    void SetUp() override {
+        RequestTest::SetUp();
+        table("TcSpiritBeast", R"([
+            {"Id": 1, "BeastType": 2, "QualityLevel": 1, "Name": "雪貂", "OfferClassExp": 10,
+             "InitialAttribute": [4, 0, 3, 1, 1, 1], "InitialAttributeRatio": [0.17, 1, 0, 0, 0, 0]},
+            {"Id": 2, "BeastType": 1, "QualityLevel": 1}, {"Id": 3, "BeastType": 1, "QualityLevel": 2}])");
+        table("TcSpiritBeastQualityRatio", R"([{"QualityLevel": 1, "Ratio": 1.25}])");
+        table("TcSpiritBeastRank", R"([{"Id": 1, "AttributeRatio": 2}, {"Id": 2, "NeedItem": [[502, 1, 2]]}])");
+        table("TcSpiritBeastClass", R"([{"Id": 1, "ClassLevel": 1, "AttributeRatio": 1, "AwardClassExp": 5},
+            {"Id": 2, "ClassLevel": 3, "ClassColor": 4, "NeedClassExp": 20}, {"Id": 3, "NeedClassExp": 40}])");
+        table("TcSpiritBeastLevel", R"([{"Level": 5}, {"Level": 6, "NeedExp": 80}, {"Level": 7, "NeedExp": 60}])");
+        savePetList(fromJson<Rows<Pet>>(R"([
+            {"BeastId": "a", "BeastType": 1, "BeastQuality": 2, "Power": 50, "Seat": 1},
+            {"BeastId": "b", "BeastType": 1, "BeastQuality": 1, "Power": 50, "Seat": 2},
+            {"BeastId": "c", "BeastType": 2, "BeastQuality": 1, "Power": 90, "Level": 5, "Exp": 30, "Rank": 1,
+             "Class": 1, "ClassExp": 7},
+            {"BeastId": "d", "BeastType": 1, "BeastQuality": 1, "Power": 50}])"));
+        note(events::petGetNew, events::petDelete, events::petLevelUp, events::petRankUp, events::petClassUp);
+    }
+
+    void note(auto... wanted) {
+        (eventManager::addEventListener(wanted, noOwner, [this, name = wanted.name] { heard.emplace_back(name); }),
+         ...);
+    }
+
+    static std::string idsOf(const Rows<Pet>& pets) {
+        std::string ids;
+        for (const auto& pet : pets) ids += pet ? pet->BeastId : "-";
+        return ids;
+    }
+
+    static std::string idsOf(const PetFormation& formation) {
+        Rows<Pet> pets;
+        for (const auto& [seat, pet] : formation) pets.push_back(pet);
+        return idsOf(pets);
+    }
+};
+
+TEST_F(Pets, BonusesAreCutToOneDecimal) {
+    const auto buffs = getPetInfoWithBeastId("c")->Buffs;
+    EXPECT_EQ(buffs.attack, 12.3);  // (8 + 1.7 + 0.17) x 1.25
+    EXPECT_EQ(buffs.health, 13.7);  // It grows although the kind starts without it.
+    EXPECT_EQ(buffs.precision, 7.5);
+    EXPECT_EQ(buffs.dodge, 2.5);
+    EXPECT_EQ(getPetInfoWithBeastId("a")->Buffs.attack, 0);
+
+    std::vector<std::string> labels;
+    for (const auto& look : getBuffShowCfg(2, 1)) labels.push_back(look.text);
+    EXPECT_THAT(labels, ElementsAre("攻击", "闪避", "命中", "暴击", "坚韧"));
+    EXPECT_EQ(getPetCompleteName(2, 1, 1), "雪貂");
+    EXPECT_EQ(getPetCompleteName(2, 1, 2), "雪貂+2");
+    EXPECT_EQ(getPetClassColor(2), 23);
+    EXPECT_EQ(getPetClassColor(3), 1);
+}
+
+TEST_F(Pets, ExperienceClimbsAsFarAsTheTablesGo) {
+    for (const auto& [exp, level] : {std::pair{49, 5}, {50, 6}, {100, 6}, {110, 7}, {9999, 7}}) {
+        EXPECT_EQ(getPetAfterAddExpLevel("c", exp), level) << exp;
+    }
+    for (const auto& [roleLevel, missing] : {std::pair{5, 0}, {6, 50}, {40, 110}}) {
+        role.RoleLevel = roleLevel;
+        EXPECT_EQ(getPetMaxLvRemainExp("c"), missing) << roleLevel;
+    }
+    EXPECT_EQ(getPetAfterSwallowClass("c", 52), 2);
+    EXPECT_EQ(getPetAfterSwallowClass("c", 53), 3);
+    EXPECT_EQ(getPetBeSwallowedExp("c"), 22);
+}
+
+TEST_F(Pets, OrdersBreakTiesByKindAndThenKeepTheList) {
+    EXPECT_EQ(idsOf(getPetListSortWithPower()), "cbda");
+    EXPECT_EQ(idsOf(getPetListSortWithQuality()), "cbda");
+    EXPECT_EQ(idsOf(getPetListFromSeatId(getFormation())), "cd");
+    EXPECT_EQ(idsOf(getSortTargetPetListWithPower(1, 1, false, "d")), "b");
+    EXPECT_EQ(getPetNum(1, 1, true), 1);
+    EXPECT_EQ(getPowerLowestPet(1, 1)->BeastId, "b");
+    EXPECT_THAT(getNewBeastList({1, 2}, {3, 4}), ElementsAre());
+    EXPECT_THAT(getNewBeastList({2}, {5, 2, 3}), ElementsAre(5, 3));
+}
+
+TEST_F(Pets, TheMainHallOpensTheBuildingAndItsSeats) {
+    load(TbHomeBuilding, R"([{"Position": 105, "BuildingType": 1, "Level": 12}])");
+    EXPECT_FALSE(getBuildingLockStauts());
+    EXPECT_THAT(shown(), Contains("正殿13级解锁"));
+    TbHomeBuilding[0]->Level = 25;
+    EXPECT_TRUE(getBuildingLockStauts());
+    EXPECT_EQ(idsOf(recommendFormation()), "cabd-");
+}
+
+TEST_F(Pets, OnlyChangedSeatsAreSaved) {
+    const auto before = getFormation();
+    saveFormation(before, before);
+    EXPECT_FALSE(hasSent());
+    EXPECT_THAT(shown(), Contains("阵容未变更!"));
+
+    auto after = before;
+    std::swap(after[1], after[2]);
+    saveFormation(before, after);
+    answer(R"({"actionId": 12708, "SeatDict": "{\"1\":\"b\",\"2\":\"a\"}"})");
+    EXPECT_EQ(idsOf(getFormation()), "ba----");
+
+    saveFormation(getFormation(), {{2, nullptr}, {6, getPetInfoWithBeastId("b")}});
+    answer(R"({"SeatDict": "{\"2\":\"0\",\"6\":\"b\"}"})");
+    EXPECT_EQ(idsOf(getFormation()), "-----b");
+}
+
+TEST_F(Pets, AnAwardAddsOnePetForEachId) {
+    goodsMod::awardAllGoods(fromJson<Awards>(R"([{"Type": 503, "Id": 1, "Count": 1, "BeastIdList": ["x"]},
+        {"Type": 503, "Id": 1, "Count": 2, "BeastAttribute": {"Level": 3}, "BeastIdList": ["e", "f"]}])"));
+    EXPECT_EQ(idsOf(getPetList()), "abcdef");
+    EXPECT_EQ(getPetInfoWithBeastId("f")->Level, 3);
+    EXPECT_THAT(heard, ElementsAre("petGetNew"));
+}
+
+TEST_F(Pets, GrowingSpendsItemsAndPets) {
+    load(TbItem, R"([{"ItemType": 504, "ItemId": 1, "Count": 3}, {"ItemType": 502, "ItemId": 1, "Count": 5}])");
+    const auto pet = getPetInfoWithBeastId("c");
+
+    petLevelUp("c", enums::goodsType::PET_EXP_ITEM, 1, 3);
+    answer(R"({"actionId": 12703, "ItemNum": 3})", R"({"Stat": 0, "Level": 7})");
+    EXPECT_EQ(pet->Buffs.health, 18.7);
+    ASSERT_EQ(TbItem.size(), 1U);
+
+    petRankUp("c");
+    answer("{}", R"({"Stat": 1, "Info": "材料不足", "RankCfgId": 2})");
+    EXPECT_EQ(pet->Rank, 1);
+    petRankUp("c");
+    answer(R"({"actionId": 12704})", R"({"Stat": 0, "RankCfgId": 2, "ConsumeBeastId": ["d"]})");
+    EXPECT_EQ(pet->Rank, 2);
+    EXPECT_EQ(TbItem[0]->Count, 3);
+
+    petClassUp("c", {"a", "b"});
+    answer(R"({"actionId": 12705, "BeastList": "[\"a\",\"b\"]"})", R"({"Stat": 0, "ClassCfgId": 3})");
+    EXPECT_EQ(pet->Class, 3);
+    EXPECT_EQ(idsOf(getPetList()), "c");
+    EXPECT_THAT(heard, ElementsAre("petLevelUp", "petDelete", "petRankUp", "petDelete", "petClassUp"));
+}
+
+}  // namespace

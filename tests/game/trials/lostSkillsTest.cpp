@@ -1,0 +1,77 @@
+#include "game/shop/model/goodsRecords.h"
+#include "game/trials/model/lostSkillRequests.h"
+#include "tests/support/requestTest.h"
+
+namespace {
+
+using namespace lostSkillMod;
+using namespace runtime::data;
+using testing::ElementsAre;
+
+using LostSkillRules = RequestTest;
+
+TEST_F(LostSkillRules, AMissingClassDoesNotShiftTheOthers) {
+    load(TbLostSkill, R"([{"JobId": 4, "Rank": 7}, {"JobId": 1, "Rank": 2}, {"JobId": 3, "Rank": 5}])");
+    EXPECT_THAT(getSelfStarRankList(), ElementsAre(2, 0, 5, 7));
+}
+
+TEST_F(LostSkillRules, AttributesReadAsPercentages) {
+    for (const auto& [value, a, b] :
+         {std::array<double, 3>{0, 0, 0}, {100, 3.8, 4}, {1000, 30.3, 29.4}, {2400, 55.2, 50}}) {
+        EXPECT_EQ(getAtrAdd(value, Bonus::a), a);
+        EXPECT_EQ(getAtrAdd(value, Bonus::b), b);
+    }
+}
+
+TEST_F(LostSkillRules, TheRedPointShowsWhatCanBeComposedOrRaised) {
+    table("TcJobRank", R"([{"JobId": 1, "Rank": 0, "Slots": [1, 5, 9, 0, 0, 0]}])");
+    table("TcLostSkill", R"([{"Id": 1, "UnlockCond": {"Num": 0}}, {"Id": 9, "UnlockCond": {"Num": 3}}])");
+    load(TbLostSkill, R"([{"JobId": 1}, {"JobId": 2, "Rank": 8, "Slot": [2, 2, 2, 2, 2, 2]}])");
+    load(TbItem, R"([{"ItemType": 4, "ItemId": 9, "Count": 2}, {"ItemType": 4, "ItemId": 8, "Count": 1},
+                     {"ItemType": 4, "ItemId": 1, "Count": 9}])");
+    EXPECT_THAT(getAllPiecesId(1), ElementsAre(1, 9));
+    EXPECT_THAT(getAllPiecesId(4), ElementsAre(8));
+    EXPECT_FALSE(isExistRedPoint());
+    TbItem[0]->Count = 3;
+    EXPECT_TRUE(isExistRedPoint());
+
+    requestCompose({.jobId = 1, .equipIndex = 3, .slotId = 9});
+    answer(R"({"actionId": 13002, "SlotId": 3})", R"({"Stat": 0, "Slot": [1, 5, 9, 1, 1, 1], "PiecesCount": 0})");
+    EXPECT_THAT(getAllPiecesId(1), ElementsAre(1));
+    EXPECT_TRUE(isLevelUp(*getRecord(1)));
+    requestLvUp(1);
+    answer(R"({"actionId": 13003})", R"({"Stat": 0, "Rank": 1, "Slots": [0, 0, 0, 0, 0, 0], "Power": 70})");
+    EXPECT_EQ(getRank(1), 1);
+    EXPECT_FALSE(isExistRedPoint());
+}
+
+TEST_F(LostSkillRules, FragmentsOfLowerQualityOrOfReplacedSkillsAreSpare) {
+    table("TcJobRank", R"([{"JobId": 1, "Rank": 0, "Quanlity": 1, "Slots": [1, 1, 1, 1, 1, 1]},
+                           {"JobId": 1, "Rank": 1, "Quanlity": 2, "Slots": [5, 9, 13, 1, 1, 1]},
+                           {"JobId": 1, "Rank": 2, "Quanlity": 2, "Slots": [17, 9, 21, 25, 1, 1]}])");
+    table("TcLostSkillPieces", R"([{"PieceId": 1, "Quanlity": 1}, {"PieceId": 5, "Quanlity": 4}])");
+    load(TbLostSkill, R"([{"JobId": 1, "Rank": 1, "Slot": [5, 9, 0, 1, 0, 0]}])");
+    load(TbItem, R"([{"ItemType": 4, "ItemId": 5, "Count": 1}, {"ItemType": 4, "ItemId": 9, "Count": 7},
+                     {"ItemType": 4, "ItemId": 13, "Count": 7}, {"ItemType": 4, "ItemId": 1, "Count": 2}])");
+    const auto spare = getAllDecomPieceId();
+    EXPECT_THAT(spare.ids, ElementsAre(5, 1));
+    EXPECT_EQ(spare.count, 3);
+    EXPECT_EQ(spare.essence, 16);
+}
+
+TEST_F(LostSkillRules, EachShippedSkillBelongsToOneClassSlotAndQuality) {
+    std::map<int, int> slotOfSkill;
+    EXPECT_EQ(getSetting::TcJobRank.size(), 36);
+    for (const auto& row : getSetting::TcJobRank) {
+        for (int slot = 1; slot <= 6; ++slot) {
+            const int id = getSlotId(row.JobId, row.Rank, slot);
+            EXPECT_EQ(id % 4, row.JobId % 4);
+            EXPECT_EQ(getQuanlity(id), row.Quanlity);
+            EXPECT_EQ(slotOfSkill.try_emplace(id, slot).first->second, slot);
+            EXPECT_FALSE(getLostSkillCfg(id)->StageId.empty());
+        }
+        for (const int potency : row.PotencyList) EXPECT_TRUE(getCost(row.JobId, potency, row.MaxPotencyLv));
+    }
+}
+
+}  // namespace

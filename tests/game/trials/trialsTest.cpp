@@ -1,0 +1,148 @@
+#include "game/rules/runtimeLookups.h"
+#include "game/trials/model/trialsMod.h"
+#include "game/trials/model/trialsRequests.h"
+#include "tests/support/requestTest.h"
+
+namespace {
+
+using namespace runtime::data;
+using namespace trialsMod;
+using testing::Contains;
+using testing::ElementsAre;
+
+class Trials : public RequestTest {
+protected:
+    void SetUp() override {
+        RequestTest::SetUp();
+        role.CurrentTrain = 10;
+        load(TbDisciple, R"([{"DiscipleType": 1, "Count": 100, "Total": 100}])");
+        eventManager::addEventListener(events::trialsFightFinish, noOwner,
+                                       [this](const events::TrialsFightResult& result) { results.push_back(result); });
+    }
+
+    void attack(int chapter, int section, const std::string& winner, int stars) {
+        atkTrialsSection(chapter, section, {{1, 100, 1}});
+        answer(R"({"actionId": 10951, "ArmyInfo": "[{\"num\":100,\"pos\":1,\"type\":1}]"})",
+               R"({"Stat": 0, "BattleId": 7, "Award": [{"Type": 108, "Count": 4}], "Star": )" + std::to_string(stars) +
+                   R"(, "Result": {"HurtStat": {"1": 6}, "dead_stat": {"B": {"1": 10, "2": 0}},
+                       "result": {"winner": ")" +
+                   winner + R"("}}})");
+    }
+
+    static void arrive() {
+        handleAfterTrialsFightArrive();
+        for (int frame = 0; frame < 21; ++frame) engine::step(100ms);
+    }
+
+    std::vector<events::TrialsFightResult> results;
+};
+
+TEST_F(Trials, SectionsOpenOneAfterTheOther) {
+    const std::pair<const char*, Place> cases[] = {
+        {"{}", {1, 1}},
+        {R"({"1": {"1": 3, "2": 1}, "4": {"GetAward": 0}})", {1, 3}},
+        {R"({"3": {"14": 0}})", {4, 1}},
+        {R"({"18": {"13": 1, "14": 2}})", {18, 14}},
+    };
+    for (const auto& [progress, next] : cases) {
+        load(TbTrainStatus, progress);
+        EXPECT_EQ(getLastTrials(), next) << progress;
+        EXPECT_TRUE(checkSectionUnlockWithId((next.chapter - 1) * 14 + next.section)) << progress;
+        EXPECT_FALSE(checkSectionUnlock(2, 1)) << progress;
+    }
+}
+
+TEST_F(Trials, StarAwardsAreClaimedInSteps) {
+    table("TcTrainChapter", R"([{"Id": 2, "StarCondition": [3, 5]}])");
+    load(TbTrainStatus, R"({"2": {"1": 3, "2": 1}})");
+    EXPECT_TRUE(checkTialsHasAward());
+    getChapterStarAward(2, 1);
+    answer(R"({"actionId": 10954, "Chapter": 2, "Index": 1})");
+    EXPECT_FALSE(checkTialsHasAward());
+    setTrialsSectionStar(2, 1, 1);
+    setTrialsSectionStar(2, 2, 2);
+    EXPECT_TRUE(checkTialsHasAward());
+    TbTrainStatus[2].GetAward = 2;
+    EXPECT_FALSE(checkTialsHasAward());
+}
+
+TEST_F(Trials, ChallengesComeBackOneSecondAfterEachStep) {
+    useTrialsAtkNum();
+    passSeconds(1800);
+    useTrialsAtkNum();
+    passSeconds(5400);
+    EXPECT_EQ(getTrialsAtkNum(true), 8);
+    passSeconds(1);
+    EXPECT_EQ(getTrialsAtkNum(true), 9);
+    EXPECT_EQ(role.LastUseTrainTime, "2024-03-10 14:00:00");
+    passSeconds(3 * 7200);
+    EXPECT_EQ(getTrialsAtkNum(true), 10);
+    EXPECT_EQ(role.LastUseTrainTime, "2024-03-10 20:00:00");
+    addTrialsAtkNum(5);
+    EXPECT_EQ(getTrialsAtkNum(true), 15);
+
+    role.CurrentTrain = 0;
+    role.LastUseTrainTime.clear();
+    EXPECT_EQ(getTrialsAtkNum(true), 10);
+}
+
+TEST_F(Trials, ThePriceOfAChallengeRisesWithinADay) {
+    using Kind = ChallengeOffer::Kind;
+    EXPECT_EQ(offerChallenge().kind, Kind::full);
+    useTrialsAtkNum();
+    role.BuyTrainCount = 30;
+    for (const auto& [bought, price] : {std::pair{in(-60), 100}, {"None", 100}, {in(-13 * 3600), 20}}) {
+        role.LastBuyTrainTime = bought;
+        EXPECT_EQ(offerChallenge().price, price) << bought;
+    }
+
+    role.VipLv = 1;
+    confirmChallengePurchase();
+    EXPECT_THAT(shown(), Contains("今日挑战次数购买已达上限。"));
+    role.VipEndTime = in(600);
+    confirmChallengePurchase();
+    answer(R"({"actionId": 10953})", R"({"Stat": 0, "TrainTimes": 3})");
+    EXPECT_EQ(role.CurrentTrain, 3);
+
+    load(TbItem, R"([{"ItemType": 7, "ItemId": 46, "Count": 1}])");
+    EXPECT_EQ(offerChallenge().kind, Kind::useItem);
+}
+
+TEST_F(Trials, TheOutcomeWaitsForTheMarchAndCountsOnce) {
+    attack(5, 14, "B", 2);
+    EXPECT_EQ(logicMod::getDiscipleInfo(1)->Count, 90);
+    EXPECT_THAT(getLostInfo(), ElementsAre(TrialsLoss{1, 10, 6}));
+    EXPECT_TRUE(checkReportInFight({.BattleHistoryId = "7"}));
+    EXPECT_FALSE(getTrialsStar(5, 14));
+
+    handleAfterTrialsFightArrive();
+    arrive();
+    EXPECT_EQ(role.Essence, 4);
+    EXPECT_EQ(role.CurrentTrain, 9);
+    EXPECT_EQ(logicMod::getDiscipleInfo(1)->RepairCount, 6);
+    EXPECT_EQ(getTrialsReportReadStatus(), 1);
+    ASSERT_EQ(results.size(), 1U);
+    EXPECT_EQ(results[0].lockNext, 6);
+
+    attack(5, 14, "B", 1);
+    arrive();
+    EXPECT_EQ(results.back().starNum, 2);
+    EXPECT_FALSE(results.back().lockNext);
+
+    attack(18, 14, "B", 0);
+    arrive();
+    EXPECT_EQ(results.back().nextChapter, 19);
+    EXPECT_FALSE(results.back().lockNext);
+}
+
+TEST_F(Trials, ALostFightRefundsItsChallenge) {
+    attack(1, 1, "A", 0);
+    EXPECT_EQ(getTrialsFight()->EndTime - getTrialsFight()->StartTime, 5);  // 231 pixels
+    arrive();
+    EXPECT_EQ(role.CurrentTrain, 10);
+    EXPECT_TRUE(getShowLostFlag());
+    EXPECT_FALSE(results.at(0).starNum);
+    EXPECT_FALSE(getTrialsFight());
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#include "tools/drive/openers.h"
+
+#include "game/dungeon/model/dungeonData.h"
+#include "game/dungeon/model/dungeonMod.h"
+#include "game/dungeon/model/worldBossMod.h"
+#include "ui/widgets/toast.h"
+
+namespace {
+
+const drive::Opener bossAttack{"bossAttack", [](const Value& params) {
+                                   worldBossMod::worldBossAtk({.positionData = worldBossMod::getBossList().at(0),
+                                                               .embattle = record::read<Formation>(params["army"])});
+                               }};
+
+const drive::Opener bossRecall{
+    "bossRecall", [](const Value&) { worldBossMod::callBossFightBack(runtime::data::TbFightRecord.at(0)); }};
+
+const drive::Opener fort{"fortDungeon", [](const Value& params) {
+                             dungeonMod::openDungeon(dungeonMod::getDungeonDataByFortId(params["fort"].asInt())->CfgId);
+                         }};
+
+const drive::Opener dungeonAttack{"dungeonAttack", [](const Value& params) {
+                                      dungeonData::attack(
+                                          "enemy-1", record::read<Formation>(params["army"]),
+                                          [](const auto& reply) { gameUiMod::showMsgPopup(reply.EndTime); });
+                                  }};
+
+}  // namespace

@@ -1,0 +1,29 @@
+#include "tools/drive/openers.h"
+
+#include "core/globals.h"
+#include "game/inn/model/innAction.h"
+#include "game/inn/screens/cartIcon.h"
+#include "ui/widgets/toast.h"
+
+namespace {
+
+const drive::Opener icons{"cartIcons", [](const Value&) {
+                              for (int level = 1; level <= 5; ++level) {
+                                  const auto icon = expressMod::createDartCarIcon(globalGroup(), level, 110, 110);
+                                  icon->x = HALF_W + 120 * (level - 3);
+                                  icon->y = HALF_H;
+                              }
+                          }};
+
+const drive::Opener save{"saveEscortLineUp", [](const Value& params) {
+                             innAction::saveEscortLineUp(record::read<Formation>(params["army"]));
+                         }};
+
+const drive::Opener state{
+    "escortState", [](const Value&) {
+        innAction::askEscortState([](const auto&) {
+            gameUiMod::showMsgPopup("第五位" + std::to_string(expressMod::getSetDialogFormation()[4].discipleNum));
+        });
+    }};
+
+}  // namespace
