@@ -3,6 +3,7 @@
 #include "text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace art {
 namespace {
@@ -79,6 +80,18 @@ void Canvas::haze(Point centre, double radiusX, double radiusY, Colour colour) {
     ellipse(centre, radiusX, radiusY, fill(spot));
 }
 
+Stamp Canvas::record(const std::function<void()>& drawing) {
+    std::string shown = std::exchange(document_.body, {});
+    drawing();
+    const std::string url = document_.define("g", "", std::exchange(document_.body, std::move(shown)));
+    return {url.substr(url.find('#'), url.find(')') - url.find('#'))};
+}
+
+void Canvas::place(const Stamp& stamp, Point at, double scale) {
+    document_.body +=
+        fmt::format(R"-(<use href="{}" transform="translate({}) scale({})"/>)-", stamp.reference, at, scale);
+}
+
 Paint Canvas::gradient(std::string_view tag, const std::string& attributes, const std::vector<Colour>& stops) {
     std::string content;
     const double steps = std::max(1.0, static_cast<double>(stops.size()) - 1);
@@ -115,6 +128,11 @@ Scope Canvas::move(Point to, double scale, double degrees) {
 
 Scope Canvas::stretch(double scaleX, double scaleY) {
     return {document_, fmt::format(R"-(transform="scale({} {})")-", scaleX, scaleY)};
+}
+
+Scope Canvas::plane(Point origin, Point across, Point down) {
+    return {document_,
+            fmt::format(R"-(transform="matrix({} {} {} {} {})")-", across.x, across.y, down.x, down.y, origin)};
 }
 
 Scope Canvas::turn(Point pivot, double degrees) {

@@ -3,6 +3,7 @@
 #include "colour.h"
 #include "geometry.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -61,6 +62,11 @@ private:
     Document& document_;
 };
 
+/// A drawing that is defined once and placed many times.
+struct Stamp {
+    std::string reference;
+};
+
 class Canvas {
 public:
     explicit Canvas(Document& document) : document_(document) {}
@@ -75,6 +81,10 @@ public:
     /// A spot of light or shade that thins out to nothing; much cheaper than a blur.
     void haze(Point centre, double radiusX, double radiusY, Colour colour);
 
+    /// Records what `drawing` draws about the origin, instead of showing it.
+    Stamp record(const std::function<void()>& drawing);
+    void place(const Stamp& stamp, Point at, double scale = 1);
+
     /// Gradients span the bounds of what they fill, with evenly spaced stops.
     Paint down(const std::vector<Colour>& stops);
     Paint across(const std::vector<Colour>& stops);
@@ -85,6 +95,8 @@ public:
 
     Scope move(Point to, double scale = 1, double degrees = 0);
     Scope stretch(double scaleX, double scaleY);
+    /// Lays what follows on a slanted plane: a step right goes `across`, and a step down goes `down`.
+    Scope plane(Point origin, Point across, Point down = {0, 1});
     Scope turn(Point pivot, double degrees);
     Scope fade(double opacity);
     Scope clip(const Path& path);

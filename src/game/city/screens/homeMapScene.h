@@ -16,6 +16,9 @@ void resumeHomeMap();
 /// Resource icons fly from every resource building to the HUD.
 void showCollectAllEffect();
 
+/// Harvests every building that is worth it.
+void collectAllHarvest();
+
 /// The object at a home, plot or special position.
 Group findBuilding(int position);
 

@@ -14,4 +14,8 @@ Formation getMaxPowerFormation(bool) {
     return {};
 }
 
+void discipleRecruitingComplete(const Row<RecruitBatch>&, std::function<void()>) {
+    notBuilt("discipleMod.discipleRecruitingComplete");
+}
+
 }  // namespace discipleMod

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ruinsDialog {
+
+/// Offers to rebuild a city in ruins.
+void createRestoreBox();
+
+}  // namespace ruinsDialog
