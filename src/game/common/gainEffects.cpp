@@ -72,6 +72,7 @@ void createRoleNumAddEffect(NumberKind kind, std::int64_t amount, double y, Mill
                             std::function<void()> onGone) {
     const bool isPower = kind == NumberKind::fightPower;
     const Group banner = display::newGroup(globalGroup(), {HALF_W, y});
+    imageMod::create(banner, "box", 1, "box_award_effect_bg", {30, 0})->xScale = 0.6;
     const Image label = uiMod::anchored(
         imageMod::create(banner, "text", 1, isPower ? "text_effect_fight_power" : "text_effect_wudao", {-100, 0}),
         Anchor::left);
