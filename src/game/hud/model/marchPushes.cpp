@@ -70,7 +70,9 @@ void onMarchSeen(const Value& push) {
         if (hasTurnedBack(march.Status)) rtUtils::enemyFight::removeEnemyFight(march.Id);
         worldMapLogicMod::updateMapElement();
     }
-    worldMapLogicMod::addNewOtherMarchData(record::read<MarchRoad>(push));
+    auto road = record::read<MarchRoad>(push);
+    if (!march.AllianceId.empty()) road.AllnId = march.AllianceId;
+    worldMapLogicMod::addNewOtherMarchData(road);
 }
 
 void onGarrisonLeft(const GarrisonLeft& push) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "game/city/model/buildingMod.h"
 #include "game/common/convertMod.h"
 #include "game/dungeon/model/worldBossMod.h"
@@ -119,7 +121,7 @@ QueueRowLook marchRowLook(const Row<FightRecord>& march) {
     const auto& look = lookOf(march->Status);
     const auto showOnMap = [march] {
         const Point tile = ownMarches::placeOf(*march);
-        worldMapLogicMod::gotoPosition(tile.x, tile.y);
+        worldMapLogicMod::gotoPosition(static_cast<int>(std::round(tile.x)), static_cast<int>(std::round(tile.y)));
     };
     return {
         .icon = look.icon,
