@@ -25,10 +25,10 @@ using namespace celebration;
 constexpr Point titlePlace{HALF_W, HALF_H - 190};
 constexpr Point levelLinePlace{HALF_W, HALF_H - 110};
 
-/// The title that both celebrations grow in, under their stars.
+/// The title that both celebrations grow in, and their stars, which go just above the mask so as to hide no figure.
 void showLevelUpTitle(const Group& screen, std::function<void()> onGrown) {
     const auto title = addShineTitle(screen, titlePlace, {"text", 1, "lvup_text"});
-    addStarField(screen);
+    screen->insertAt(1, addStarField(screen));
     growIn(title, 800ms, [title, onGrown = std::move(onGrown)] {
         title->startSweep();
         onGrown();
