@@ -33,7 +33,7 @@ protected:
     }
 
     Row<FightRecord> sendArmy() {
-        worldBossAtk({.positionData = boss, .embattle = {{1, 30, 2}, {2, 40, 2}}});
+        worldBossAtk({.embattle = {{1, 30, 2}, {2, 40, 2}}, .boss = boss});
         answer(R"({"actionId": 12502, "BossId": "9"})", R"({"Stat": 0, "FightId": "m1"})");
         return TbFightRecord.at(0);
     }

@@ -8,8 +8,8 @@
 namespace {
 
 const drive::Opener bossAttack{"bossAttack", [](const Value& params) {
-                                   worldBossMod::worldBossAtk({.positionData = worldBossMod::getBossList().at(0),
-                                                               .embattle = record::read<Formation>(params["army"])});
+                                   worldBossMod::worldBossAtk({.embattle = record::read<Formation>(params["army"]),
+                                                               .boss = worldBossMod::getBossList().at(0)});
                                }};
 
 const drive::Opener bossRecall{

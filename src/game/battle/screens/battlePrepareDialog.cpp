@@ -1,12 +1,74 @@
 #include "game/battle/screens/battlePrepareDialog.h"
 
-#include "base/fault.h"
+#include "game/battle/model/preparationRules.h"
+#include "game/battle/screens/setArmiesDialog.h"
+#include "game/common/costDialog.h"
+#include "game/common/refreshRedPointMod.h"
+#include "game/pets/screens/petSetFormationDialog.h"
+#include "game/role/model/fightPowerMod.h"
+#include "platform/tween.h"
+#include "ui/widgets/maskLayer.h"
+#include "ui/widgets/tabPanel.h"
+#include "ui/widgets/toast.h"
 
 namespace battlePrepareDialog {
+namespace {
 
-Group create(const BattlePreparation&) {
-    notBuilt("battlePrepareDialog.create");
-    return {};
+constexpr Millis slideTime = 300ms;
+
+std::string titleOf(std::optional<enums::battleType> kind) {
+    using enum enums::battleType;
+    if (kind == SELF_DEFEND_FRIEND) return "text_title_set_defend";
+    if (kind == SAVE_EXPRESS_FORMATION) return "text_title_charge_dart_lineup";
+    if (kind == HEGEMONY_BATTLE_EMBATTLE) return "text_hegemony_embattle";
+    return "text_title_march";
+}
+
+class PrepareDialog : public display::GroupObject {
+public:
+    void build(const BattlePreparation& options) {
+        closeListener_ = options.closeListener;
+        swallowInput();
+        uiMod::createTouchBlocker(this);
+        const auto panel = tabPanel::createTabPanel({.parent = this,
+                                                     .tabCfg = {{"出战侍卫"}, {"灵兽阵法"}},
+                                                     .titleImg = titleOf(options.battleType),
+                                                     .isNotTopBg = true,
+                                                     .closeListener = [this] { close(); }});
+        panel->addCreateFunc(1, [options](const Group& parent) { return setArmiesDialog::create(parent, options); });
+        panel->addCreateFunc(2, petSetFormationDialog::create);
+        panel->showTabContent(1);
+        tween::from(this, {.time = slideTime, .y = SCREEN_H});
+    }
+
+private:
+    void close() {
+        if (std::exchange(isClosing_, true)) return;
+        refreshRedPointMod::reflashAllRedBall();
+        fightPowerMod::updateTxtFightPower();
+        closeListener_();
+        // A second tap on the confirm button must not send a second army.
+        uiMod::createTouchBlocker(this);
+        tween::cancel(this);
+        tween::to(this, {.time = slideTime, .y = SCREEN_H, .onComplete = [this] { removeSelf(); }});
+    }
+
+    display::Callback<void()> closeListener_{this};
+    bool isClosing_ = false;
+};
+
+}  // namespace
+
+Group create(const BattlePreparation& options) {
+    if (const auto reason = preparation::refusal(options)) {
+        gameUiMod::showMsgPopup(*reason);
+        return {};
+    }
+    if (preparation::lacksStamina(options)) {
+        gameUiMod::showIfNoPower();
+        return {};
+    }
+    return display::make<PrepareDialog>(globalGroup(), options);
 }
 
 }  // namespace battlePrepareDialog

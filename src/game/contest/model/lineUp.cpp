@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/services/model/discipleMod.h"
+#include "game/services/model/discipleStrength.h"
 
 namespace pvpMod {
 

@@ -165,9 +165,9 @@ bool checkHasBossFight() {
     });
 }
 
-void worldBossAtk(const AttackOptions& options) {
-    sendArmy(options.positionData->Id, options.embattle, [options](const MarchReply& reply) {
-        addMarch(*options.positionData, options.embattle, reply);
+void worldBossAtk(const FormationRecord& options) {
+    sendArmy(options.boss->Id, options.embattle, [options](const MarchReply& reply) {
+        addMarch(*options.boss, options.embattle, reply);
         rtUtils::role::useRolePower(getSettingMod::getEnvCfg("WorldBossCostPower", defaultStaminaCost));
         worldMapLogicMod::updateMapElement();
         if (options.closeSetArmy) options.closeSetArmy();

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/battle/model/preparation.h"
 #include "game/dungeon/model/worldBossRecords.h"
 #include "game/rules/formation.h"
 #include "game/world/model/marchRecords.h"
@@ -33,14 +34,8 @@ std::optional<Formation> getSceneBossFightFormation();
 
 bool checkHasBossFight();
 
-struct AttackOptions {
-    Row<WorldBoss> positionData;
-    Formation embattle;
-    std::function<void()> closeSetArmy;
-};
-
 /// Sends an army to the boss.
-void worldBossAtk(const AttackOptions& options);
+void worldBossAtk(const FormationRecord& options);
 /// Asks what became of a boss march whose time is up. `done` runs however the request ends.
 void handleWorldBossQueueArrive(Row<FightRecord> march, std::function<void()> done = {});
 void callBossFightBack(Row<FightRecord> march);

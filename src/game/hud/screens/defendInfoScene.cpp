@@ -8,7 +8,7 @@
 #include "game/role/model/fightPowerMod.h"
 #include "game/rules/formationRules.h"
 #include "game/rules/tableLookups.h"
-#include "game/services/model/discipleMod.h"
+#include "game/services/model/discipleStrength.h"
 #include "platform/scene.h"
 #include "platform/timer.h"
 #include "ui/media/imageMod.h"

@@ -4,16 +4,6 @@
 
 namespace discipleMod {
 
-double getTotalValue(const Formation&) {
-    notBuilt("discipleMod.getTotalValue");
-    return 0;
-}
-
-Formation getMaxPowerFormation(bool) {
-    notBuilt("discipleMod.getMaxPowerFormation");
-    return {};
-}
-
 void discipleRecruitingComplete(const Row<RecruitBatch>&, std::function<void()>) {
     notBuilt("discipleMod.discipleRecruitingComplete");
 }

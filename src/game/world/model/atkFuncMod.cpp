@@ -50,7 +50,7 @@ atkTargetType targetTypeOf(const MapPoint& point) {
 }
 
 /// What the marches of the world and of a dungeon have in common as they set off.
-FightRecord marchFor(const Order& order, const std::string& id, const std::string& endTime) {
+FightRecord marchFor(const FormationRecord& order, const std::string& id, const std::string& endTime) {
     FightRecord march{.Id = id,
                       .TargetX = order.positionData.x,
                       .TargetY = order.positionData.y,
@@ -78,7 +78,7 @@ void endWarProtection() {
     worldMapLogicMod::setPlayerShield(Role.X, Role.Y, false);
 }
 
-void setOff(const Order& order, const MarchReply& reply) {
+void setOff(const FormationRecord& order, const MarchReply& reply) {
     const atkTargetType target = targetTypeOf(order.positionData);
     const bool isHostile = order.isDefend == 0;
     FightRecord march = marchFor(order, reply.FightId, reply.EndTime);
@@ -104,7 +104,7 @@ void setOff(const Order& order, const MarchReply& reply) {
 
 }  // namespace
 
-bool worldMapAtk(const Order& order) {
+bool worldMapAtk(const FormationRecord& order) {
     if (rtUtils::fightRecord::getUseQueueFightRecordNum() >=
         logicMod::getQueueLimit(logicMod::QueueKind::fightRecord)) {
         gameUiMod::showConfirmDialog(
@@ -123,7 +123,7 @@ bool worldMapAtk(const Order& order) {
     return false;
 }
 
-void dungeonAtk(const Order& order) {
+void dungeonAtk(const FormationRecord& order) {
     const auto onAccepted = [order](const dungeonData::AttackReply& reply) {
         DungeonMarch march{marchFor(order, reply.FightId, reply.EndTime), reply.ResponseId};
         march.Status = fightStatus::DUNGEON_MARCH_NPC;

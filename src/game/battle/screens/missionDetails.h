@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/world/model/marchRecords.h"
+
+namespace missionArmiesDialog {
+
+/// A page with the march's status, time, load and line-up.
+void showDetails(const FightRecord& march);
+
+}  // namespace missionArmiesDialog
