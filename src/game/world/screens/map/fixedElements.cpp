@@ -37,7 +37,7 @@ void FixedElement::setFort(Ref<const DungeonFortRow> fort) {
     const auto frame = imageMod::frame({"building", 1, "main_building_" + std::to_string(fort->ImgId)});
     if (!fortView_) {
         fortView_ = display::newGroup(this);
-        fortPicture_ = display::newImage(fortView_, frame);
+        fortPicture_ = display::newImage(fortView_, frame, {0, -36});
         fortPlate_ = display::make<NamePlate>(fortView_, Point{0, 65}, mapArt::namePlate, 18);
     }
     fortPicture_->setFrame(frame);
