@@ -1,8 +1,8 @@
 // The pattern of an overlay with tabs, to be copied. The game does not open it.
 #include <fmt/format.h>
 
-#include "base/fault.h"
-#include "game/city/model/buildingRecords.h"
+#include "game/city/model/levelFigures.h"
+#include "game/city/screens/levelUpDialog.h"
 #include "platform/scene.h"
 #include "ui/widgets/tabPanel.h"
 
@@ -26,17 +26,19 @@ class TabScene : public scenes::SceneWith<TabSceneParams> {
 public:
     void create() override {
         const auto panel = tabPanel::createTabPanel({.parent = this, .tabCfg = {{"建   造"}, {"生   产"}, {"生产中"}}});
-        panel->addCreateFunc(1, [](const Group& parent) {
-            notBuilt("templateTabScene.levelUpDialog");  // Its level-up listener calls showTitle.
-            return createPlaceholder(parent);
+        panel->addCreateFunc(1, [this](const Group& parent) -> Group {
+            return levelUpDialog::newLevelUpDialog(
+                {.parent = parent,
+                 .position = params.position,
+                 .buildingType = params.buildingType,
+                 .levelUpListener = [this] { showTitle(levelFigures::levelAt(params.position) + 1); }});
         });
         panel->addCreateFunc(2, createPlaceholder);
         panel->addCreateFunc(3, createPlaceholder);
         panel->showTabContent(params.showTabId);
 
         title_ = uiMod::strokeText({.parent = this, .x = HALF_W, .y = 30, .size = 28, .color1 = 2, .color2 = 12});
-        const auto building = findRow(runtime::data::TbHomeBuilding, &Building::Position, params.position);
-        showTitle(building ? building->Level : 0);
+        showTitle(levelFigures::levelAt(params.position));
     }
 
 private:

@@ -16,6 +16,11 @@ Text addCaption(const Group& parent, Point center, uiMod::Caption text, double s
         {.parent = parent, .x = center.x, .y = center.y, .str = std::move(text), .size = size, .color = color});
 }
 
+StrokeText addSliderLabel(const Group& parent, double y) {
+    return uiMod::strokeText(
+        {.parent = parent, .x = HALF_W, .y = y, .size = 24, .color1 = 20, .color2 = 12, .difxy = 2});
+}
+
 Image addDivider(const Group& parent, Point center, double width) {
     const auto line = imageMod::create(parent, "other", 1, "line_1", center);
     line->setWidth(width);
@@ -33,7 +38,7 @@ Image addResourceIcon(const Group& parent, int resource, Point center, double si
 }
 
 Image addIngot(const Group& parent, Point center) {
-    const auto ingot = imageMod::create(parent, "icon", 1, "small_res_6", center);
+    const auto ingot = imageMod::create(parent, "other", 1, "small_res_6", center);
     ingot->setSize({38, 38});
     return ingot;
 }

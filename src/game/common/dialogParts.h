@@ -18,6 +18,8 @@ inline constexpr int shortColor = 9;
 Text addLabel(const Group& parent, Point left, uiMod::Caption text, double size = 24, int color = bodyColor);
 /// A text on paper, centred.
 Text addCaption(const Group& parent, Point center, uiMod::Caption text, double size = 26, int color = bodyColor);
+/// "3/20" over a slider.
+StrokeText addSliderLabel(const Group& parent, double y);
 Image addDivider(const Group& parent, Point center, double width = 500);
 /// A section's heading in a popup, over its divider.
 void addHeading(const Group& parent, double y, const std::string& text);

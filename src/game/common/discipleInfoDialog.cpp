@@ -69,8 +69,7 @@ void addAttributes(const Group& box, const DiscipleRow& guard) {
     for (int index = 0; const auto& [name, icon, base, percent] : attributes) {
         const int row = index / 2;
         const auto cell = display::newGroup(box, {108. + index % 2 * 250, 381. + row * 54});
-        roleSkillMod::createSkillTechIcon(cell, fmt::format("assets/unpack/icon/roleBuff/{}.png", icon))
-            ->setSize({50, 50});
+        roleSkillMod::createSkillTechIcon(cell, fmt::format("assets/unpack/icon/roleBuff/{}.png", icon))->setScale(0.4);
         addLabel(cell, {32, 0}, name, 22, headingColor);
         const double bonus = common::getNumFormPrecision(base * percent / 100, 1);
         lineUp({addLabel(cell, {}, fmt::format("{}", base), 22),
@@ -133,8 +132,7 @@ void askToDismiss(Ref<const DiscipleRow> guard, const DiscipleInfoOptions& optio
     addLabel(content, {215, 420}, guard->Name, 28, headingColor);
     addLabel(content, {215, 468}, "是否解散" + guard->Name + "?");
     addDivider(content, {HALF_W, 520});
-    const auto label =
-        uiMod::strokeText({.parent = content, .x = HALF_W, .y = 560, .size = 22, .color1 = 20, .color2 = 12});
+    const auto label = addSliderLabel(content, 562);
     const auto show = [label, most](std::int64_t number) { label->setText(fmt::format("{}/{}", number, most)); };
     const auto slider = createMySlider({.parent = content, .x = HALF_W, .y = 608, .maxValue = most, .updateUi = show});
     showConfirmDialog({.title = "解散", .showG = content, .height = 440, .okListener = [guard, slider, options] {

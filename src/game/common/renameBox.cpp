@@ -58,10 +58,7 @@ void rename(const std::string& name, bool usesItem, const PopupBox& box, const s
 void addDice(const Group& box, const InputBox& input) {
     const auto dice = display::newGroup(box, {508, fieldY});
     const auto face = display::newImage(dice, "assets/unpack/button/btn_dice.png");
-    btnClick(dice, [input] {
-        input->setText(randomName::getName());
-        input->inputField->setTextColor(uiMod::getNewColorParams(3));
-    });
+    btnClick(dice, [input] { input->setText(randomName::getName()); });
     dice->onTouch([face](const TouchEvent& event) {
         face->setFrame(display::Frame::ofFile(event.isOver() ? "assets/unpack/button/btn_dice.png"
                                                              : "assets/unpack/button/btn_dice_over.png"));

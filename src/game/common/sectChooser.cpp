@@ -30,13 +30,12 @@ struct SectLayout {
     Point description;
 };
 
-/// The captions stand on the side that the hero faces.
 constexpr SectLayout facingRight(double figureX) {
-    return {{figureX, 0}, 0.82, false, {245, -230}, {178, -190}};
+    return {{figureX, 0}, 0.82, false, {262, -270}, {196, -235}};
 }
 
 constexpr SectLayout facingLeft(double figureX) {
-    return {{figureX, 0}, 0.82, true, {-245, -230}, {-178, -190}};
+    return {{figureX, 0}, 0.82, true, {250, -270}, {184, -235}};
 }
 
 constexpr std::array layouts{facingLeft(-50),  facingRight(60), facingLeft(-35), facingRight(45),

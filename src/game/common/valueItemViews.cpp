@@ -64,8 +64,7 @@ private:
     }
 
     void addSlider(double middle, std::int64_t count, const std::function<void(double)>& onPreview) {
-        const auto label =
-            uiMod::strokeText({.parent = this, .x = HALF_W, .y = middle - 22, .size = 22, .color1 = 20, .color2 = 12});
+        const auto label = addSliderLabel(this, middle - 20);
         const auto show = [label, count, onPreview, each = static_cast<double>(item_.Num)](std::int64_t number) {
             label->setText(fmt::format("{}/{}", number, count));
             if (onPreview) onPreview(each * number);

@@ -94,7 +94,10 @@ private:
 
     myWidget::AccordionItem addResource(int resource, int index) {
         constexpr Point arrowPlace{240, 0};
-        const auto row = createResourceGroup(this, resource, rowStep * (index - 0.5));
+        // The list scrolls an opened header's origin to just under its top, so the origin lies high in the row.
+        constexpr double drop = 22;
+        const auto header = display::newGroup(this, {0, rowStep * (index - 0.5) - drop});
+        const auto row = createResourceGroup(header, resource, drop);
         rows_.push_back({resource, addLabel(row, {textLeft, 3}, "", 22), addLabel(row, {textLeft, 35}, "", 22)});
         imageMod::create(row, "button", 1, "btn_brown_bg", arrowPlace);
         const auto arrow = imageMod::create(row, "button", 1, "btn_flex_over", arrowPlace);
@@ -105,7 +108,7 @@ private:
             musicMod::play(sounds::click);
             list_->showSubItem(index);
         });
-        return {.header = row,
+        return {.header = header,
                 .detail = createItemPanel(this, resource, rowStep * index - 4),
                 .openListener = showing("btn_flex"),
                 .closeListener = showing("btn_flex_over")};

@@ -89,6 +89,7 @@ private:
             uiMod::setFillColor(icon);
             imageMod::create(cell, "other", 1, "has_sign_in", iconPlace);
         } else if (canGet) {
+            imageMod::create(cell, "other", 1, "item_chosen", iconPlace)->setScale(0.84);
             sprNewMod::playSprite(cell, "sign_in_effect", iconPlace);
             cell->onTap([this] { signIn(); });
         }
