@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/alliance/screens/flagMod.h"
+#include "game/world/screens/map/mapArt.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/sprNewMod.h"
 
@@ -65,7 +66,12 @@ void NamePlate::setFlag(std::optional<int> flagId) {
 void LevelBadge::build(Point place, const ImageRef& backing) {
     setPosition(place);
     imageMod::create(this, backing);
-    for (auto& digit : digits_) digit = display::newImage(this, digitFrame('0'));
+    // The buildings' badge is slanted, and has "Lv" on its left half.
+    const bool isSlanted = backing == mapArt::levelBadge;
+    const auto number = display::newGroup(this, isSlanted ? Point{12, -2} : Point{});
+    number->rotation = isSlanted ? -12 : 0;
+    number->setScale(0.85);
+    for (auto& digit : digits_) digit = display::newImage(number, digitFrame('0'));
 }
 
 void LevelBadge::setLevel(std::optional<int> level) {

@@ -1,0 +1,177 @@
+#include "game/world/model/marchRecords.h"
+#include "game/world/screens/map/homeArrow.h"
+#include "game/world/screens/map/mapLineMod.h"
+#include "game/world/screens/map/marchGeometry.h"
+#include "game/world/screens/map/roadLayer.h"
+#include "tests/game/world/worldTest.h"
+
+namespace {
+
+using namespace marchGeometry;
+using namespace mapLineMod;
+using namespace runtime::data;
+using enum enums::fightStatus;
+
+TEST(MarchGeometry, TheAnglePicksTheFiguresAndTheirTilt) {
+    const std::pair<double, Bearing> cases[] = {
+        {29, {Heading::right, 29}},     {30, {Heading::rightDown, -15}}, {45, {Heading::rightDown, 0}},
+        {60, {Heading::rightDown, 15}}, {61, {Heading::down, -29}},      {120, {Heading::leftDown, -15}},
+        {151, {Heading::left, -29}},    {240, {Heading::leftUp, 15}},    {241, {Heading::up, -29}},
+        {-61, {Heading::up, 29}},       {-30, {Heading::rightUp, 15}},   {-29, {Heading::right, -29}}};
+    for (const auto& [degrees, bearing] : cases) {
+        const Point target = Matrix::placing({}, 1, 1, degrees + 0.5).apply(Point{100, 0});
+        EXPECT_EQ(bearingOf({}, target, Direction::ahead), bearing) << degrees;
+    }
+    EXPECT_EQ(bearingOf({}, {0, -9}, Direction::ahead), (Bearing{Heading::up, 0}));
+    EXPECT_EQ(bearingOf({}, {0, -9}, Direction::back), (Bearing{Heading::down, 0}));
+    EXPECT_EQ(bearingOf({}, {}, Direction::ahead), (Bearing{Heading::down, 0}));
+}
+
+TEST(MarchGeometry, TheStripCoversWhatCanBeSeenOfTheLine) {
+    EXPECT_EQ(footprintCount(0), 0);
+    EXPECT_EQ(footprintCount(100), 3);
+    EXPECT_EQ(footprintCount(9000), 29);
+
+    const Point strip{7, 9};
+    const std::array<Point, 3> cases[] = {
+        {{{0, 500}, {9000, 500}, {0, 500}}},         // starts on the border
+        {{{-900, 500}, {9000, 500}, {0, 500}}},      // crosses from the left
+        {{{-900, 500}, {300, 500}, {293, 491}}},     // ends in view
+        {{{9000, 500}, {-900, 500}, {640, 500}}},    // crosses from the right
+        {{{300, -900}, {300, 9000}, {300, 0}}},      // from above
+        {{{300, 9000}, {300, -900}, {300, 1136}}},   // from below
+        {{{300, 9000}, {300, 400}, {293, 391}}},     // from below, ends in view
+        {{{-1000, -1200}, {2000, 1800}, {200, 0}}},  // from the left, but over the top edge
+    };
+    for (const auto& [from, to, start] : cases) EXPECT_EQ(stripStart(from, to, strip), start) << from.x << " " << to.x;
+}
+
+TEST(HomeArrow, StandsWhereTheLineLeavesTheScreenOrMeetsAMargin) {
+    const std::pair<Point, Point> cases[] = {{{0, -900}, {320, 110}},   {{0, 900}, {320, 936}},
+                                             {{640, 200}, {640, 668}},  {{-640, 200}, {0, 668}},
+                                             {{500, 2000}, {412, 936}}, {{-1000, -2000}, {91, 110}}};
+    for (const auto& [direction, place] : cases) EXPECT_EQ(mapUiMod::placeOnScreenEdge(direction), place);
+}
+
+class Roads : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        layer = initLineMod([](int x, int y) { return Point{(x - 200) * 10.0, (y - 200) * 10.0}; });
+    }
+
+    /// From (210, 210) to (220, 210).
+    static MarchRoad road(enums::fightStatus status, int secondsLeft = 10) {
+        return {.Id = "r",
+                .SX = 210,
+                .SY = 210,
+                .EX = 220,
+                .EY = 210,
+                .ST = in(0),
+                .ET = in(secondsLeft),
+                .Status = status};
+    }
+
+    static void pass(int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            passSeconds(1);
+            engine::step(1s);
+        }
+    }
+
+    static Color tint() { return shown("map_foot").at(0)->fill; }
+
+    Group layer;
+};
+
+TEST_F(Roads, TheMarkerKeepsToTheClockAndFollowsASpeedUp) {
+    const auto march = makeRow<FightRecord>(
+        {.Id = "a", .Status = RETURN, .TargetX = 240, .TargetY = 200, .StartTime = in(-25), .EndTime = in(75)});
+    const auto marker = addOwnRoad({200, 200}, march)->marker;
+    marker->finishListener = counter();
+    EXPECT_NEAR(marker->x, 300, 1);
+    pass(25);
+    EXPECT_NEAR(marker->x, 200, 1);
+
+    march->EndTime = in(11);
+    pass(1);
+    EXPECT_NEAR(marker->x, 40, 1);
+    pass(9);
+    EXPECT_EQ(calls, 0);
+    pass(3);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Roads, AMarchOfNoLengthAndNoTimeHasArrived) {
+    const auto march = makeRow<FightRecord>(
+        {.Id = "a", .Status = MARCH, .TargetX = 210, .TargetY = 210, .StartTime = in(0), .EndTime = in(0)});
+    const auto marker = addOwnRoad({210, 210}, march)->marker;
+    marker->finishListener = counter();
+    wait(20ms);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(marker->position(), (Point{100, 100}));
+    EXPECT_FALSE(isShown("map_foot"));
+}
+
+TEST_F(Roads, AnotherPlayersRoadIsDrawnOnceForEachStatusAndGoesOnArrival) {
+    createOthersMarchRoad(road(MARCH, -1));
+    EXPECT_FALSE(findRoad("r"));
+
+    mapDataMod::addNewDataInOtherRoad(road(MARCH));
+    const auto first = findRoad("r");
+    mapDataMod::addNewDataInOtherRoad(road(MARCH));
+    updateRoad();
+    EXPECT_EQ(findRoad("r"), first);
+
+    mapDataMod::addNewDataInOtherRoad(road(RETURN));
+    EXPECT_TRUE(first->isRemoved());
+    EXPECT_EQ(layer->numChildren(), 1);
+    pass(10);
+    EXPECT_FALSE(findRoad("r"));
+    EXPECT_TRUE(mapDataMod::getMarchRoadDataList().empty());
+
+    createOthersMarchRoad(road(WORLD_BOSS_ATTACKING, -5));
+    pass(1);
+    EXPECT_FALSE(findRoad("r")->marker->isVisible);
+}
+
+TEST_F(Roads, AnOwnMarchReplacesItsReportAndAStationaryOneHasNoRoad) {
+    createOthersMarchRoad(road(MARCH));
+    TbFightRecord = {makeRow<FightRecord>({.Id = "r", .Status = MARCH, .StartTime = in(0), .EndTime = in(9)}),
+                     makeRow<FightRecord>({.Id = "gathering", .Status = COLLECT})};
+    updateRoad();
+    createOthersMarchRoad(road(RETURN));
+    EXPECT_FALSE(findRoad("r")->isOther);
+    EXPECT_EQ(layer->numChildren(), 1);
+}
+
+TEST_F(Roads, TheColourTellsTheSide) {
+    const Color grey = Color::rgb(160, 160, 160);
+    const Color red = Color::rgb(244, 43, 43);
+    const Color blue = Color::rgb(0, 200, 255);
+    const auto tintOfOther = [](enums::fightStatus status, const char* alliance, const char* targetAlliance) {
+        removeRoadById("r");
+        MarchRoad other = road(status);
+        other.AllnId = alliance;
+        other.TAllnId = targetAlliance;
+        createOthersMarchRoad(other);
+        return tint();
+    };
+    EXPECT_EQ(tintOfOther(ATK_ROLE, "", ""), grey);
+    joinAlliance();
+    EXPECT_EQ(tintOfOther(MARCH, "ours", ""), blue);
+    EXPECT_EQ(tintOfOther(ATK_ROLE, "theirs", "ours"), red);
+    EXPECT_EQ(tintOfOther(MARCH, "theirs", "ours"), grey);
+
+    const std::pair<enums::fightStatus, Color> incoming[] = {
+        {MARCH, red}, {GO_DEFEND, Color::rgb(255, 220, 0)}, {DEFEND_FRIEND, blue}};
+    for (const auto& [status, color] : incoming) {
+        auto march = record::read<IncomingMarch>(record::write(road(status)));
+        march.AllianceId = "ours";
+        TbEnemyFight = {makeRow(march)};
+        updateRoad();
+        EXPECT_EQ(tint(), color);
+    }
+}
+
+}  // namespace

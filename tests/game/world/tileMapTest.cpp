@@ -1,0 +1,241 @@
+#include <set>
+
+#include "base/random.h"
+#include "game/world/screens/map/cityElement.h"
+#include "game/world/screens/map/mapDynamicMod.h"
+#include "game/world/screens/map/mapElementMod.h"
+#include "game/world/screens/map/tileMapUtils.h"
+#include "game/world/screens/map/tileMapUtils2.h"
+#include "platform/clock.h"
+#include "tests/game/world/worldTest.h"
+
+namespace {
+
+using namespace mapElementMod;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+void frames(int count) {
+    for (int frame = 0; frame < count; ++frame) engine::step(1000ms / 60.0);
+}
+
+/// Holds the finger down for that long, and leaves the release to the next frame.
+void drag(Point by, Millis time) {
+    input::postTouch(TouchPhase::began, SCREEN_CENTER);
+    frames(1);
+    input::postTouch(TouchPhase::moved, SCREEN_CENTER + by);
+    engine::step(time - 1000ms / 60.0);
+    input::postTouch(TouchPhase::ended, SCREEN_CENTER + by);
+}
+
+class WorldTiles : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        map = tileMapUtils2::createMap(
+            {.getPosElementListner = getPosElement, .stopMoveListener = [this](MapTile) { ++calls; }});
+        map->scrollGroup->insert(initAllCacheElement([](int, int) {}));
+        map->gotoPos(200, 200);
+    }
+
+    const TileContent& at(int x, int y) const { return map->findTileGroup({x, y})->content; }
+
+    bool place(int x, int y) { return map->addMapElement(x, y, getServerPosElement(x, y)); }
+
+    void expectScreenCovered() const {
+        std::set<MapTile> tiles;
+        for (const auto& group : map->tileGroups()) {
+            tiles.insert(group->tile);
+            EXPECT_LT((group->localToContent() - map->calContentPos(group->tile.x, group->tile.y)).length(), 0.01);
+        }
+        EXPECT_EQ(tiles.size(), 80U);
+        for (const Point corner : {Point{0, 0}, {SCREEN_W, 0}, {0, SCREEN_H}, {SCREEN_W, SCREEN_H}}) {
+            const Point tile = map->calCoord(corner - map->calContentPos(1, 1));
+            EXPECT_TRUE(tiles.contains(MapTile(std::lround(tile.x), std::lround(tile.y))));
+        }
+    }
+
+    WorldTileMap map;
+};
+
+TEST_F(WorldTiles, ThePoolCoversTheScreenWhereverItIsFlungAndStaysInTheWorld) {
+    rng::seed(7);
+    for (const MapTile start : {MapTile{200, 200}, {1, 1}, {0, 700}, {600, 1}, {600, 600}, {1, 300}}) {
+        map->gotoPos(start.x, start.y);
+        expectScreenCovered();
+        for (int fling = 0; fling < 12; ++fling) {
+            drag({rng::real(-300, 300), rng::real(-500, 500)}, 50ms);
+            frames(100);
+            expectScreenCovered();
+            const Point centre = map->calCoord(SCREEN_CENTER - map->calContentPos(1, 1));
+            EXPECT_TRUE((Bounds{0, 0, 601, 601}.contains(centre))) << centre.x << "," << centre.y;
+        }
+    }
+}
+
+TEST_F(WorldTiles, ADragIsLimitedButItsSpeedIsNot) {
+    const double start = map->scrollGroup->x;
+    drag({700, 0}, 1s);
+    EXPECT_DOUBLE_EQ(map->scrollGroup->x - start, 400);
+    frames(200);
+    EXPECT_NEAR(map->scrollGroup->x - start, 400 + 11 * 10, 0.5);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(WorldTiles, TheReleaseSpeedIsRoundedDown) {
+    drag({20, 0}, 1s);
+    frames(100);
+    EXPECT_EQ(calls, 0);
+    drag({-20, 0}, 1s);
+    frames(100);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(WorldTiles, ScrollingCreatesNothingOnceThePoolsAreWarm) {
+    const auto tour = [this] {
+        for (const Point by : {Point{300, 500}, {-300, 500}, {-300, -500}, {300, -500}}) {
+            drag(by, 200ms);
+            frames(100);
+        }
+        map->gotoPos(200, 200);
+    };
+    tour();
+    tour();
+    const auto warm = display::DisplayObject::liveCount();
+    tour();
+    EXPECT_EQ(display::DisplayObject::liveCount(), warm);
+}
+
+TEST_F(WorldTiles, MinesSurviveAShortJump) {
+    for (const MapTile centre : {MapTile{7, 13}, {8, 14}, {6, 12}}) {
+        map->gotoPos(centre.x, centre.y);
+        EXPECT_TRUE(at(7, 13).element && at(7, 13).element->isUse);
+        EXPECT_TRUE(at(7, 13).fog);
+    }
+}
+
+TEST_F(WorldTiles, FogRefusesAllButWhatGivesSightAndSparesFixedBuildings) {
+    joinAlliance();
+    report(R"({"MonsterData": [{"Id": "m", "X": 230, "Y": 200}],
+               "PlayerData": [{"RoleGuid": "ally", "X": 231, "Y": 200, "AllianceId": "ours"}]})");
+    map->gotoPos(230, 200);
+    EXPECT_FALSE(at(231, 200).element);
+    EXPECT_FALSE(place(230, 200));
+    EXPECT_TRUE(place(231, 200));
+    EXPECT_FALSE(at(231, 200).fog);
+
+    EXPECT_TRUE(map->addMapElement(231, 200, createMapFog(), true));
+    EXPECT_FALSE(findPlayer(231, 200));
+
+    map->gotoPos(300, 300);
+    EXPECT_FALSE(at(300, 300).fog);
+    EXPECT_TRUE(mapDataMod::judgeHorizon(300, 300));
+}
+
+TEST_F(WorldTiles, OnlyTheOwnSideGivesSightAndAnUnfinishedTowerClosesBothSquares) {
+    map->gotoPos(201, 201);
+    report(R"({"PlayerData": [{"RoleGuid": "loner", "X": 201, "Y": 200}],
+               "WatchTower": [{"Id": "a", "X": 201, "Y": 201, "Rid": "me", "Sta": 0, "R": 6},
+                              {"Id": "b", "X": 202, "Y": 201, "Rid": "me", "Sta": 1, "R": 6},
+                              {"Id": "c", "X": 202, "Y": 202, "Rid": "loner", "Sta": 1, "R": 6}]})");
+    for (const MapTile tile : {MapTile{201, 200}, {201, 201}, {202, 201}, {202, 202}})
+        ASSERT_TRUE(place(tile.x, tile.y));
+    EXPECT_EQ(at(201, 201).element->horizonRange, 2);
+
+    EXPECT_THAT(map->delTileGroupElement(200, 200), ElementsAre(10));
+    EXPECT_THAT(map->delTileGroupElement(201, 200), IsEmpty());
+    EXPECT_THAT(map->delTileGroupElement(201, 201), ElementsAre(6, 2));
+    EXPECT_THAT(map->delTileGroupElement(202, 201), ElementsAre(6));
+    EXPECT_THAT(map->delTileGroupElement(202, 202), IsEmpty());
+}
+
+TEST_F(WorldTiles, AReusedCityKeepsNothingOfItsLastUse) {
+    report(R"({"PlayerData": [{"RoleGuid": "a", "X": 201, "Y": 200, "IsWarProtect": 1, "CityStatus": 2,
+                               "FireEndTime": "2099-01-01 00:00:00"},
+                              {"RoleGuid": "b", "X": 201, "Y": 201, "FireEndTime": "None"}]})");
+    const auto marks = [] { return std::array{isShown("war_protect"), isShown("ruins_1"), isShown("world_fire1")}; };
+    ASSERT_TRUE(place(201, 200));
+    const MapElement first = at(201, 200).element;
+    first->alpha = 1;
+    EXPECT_THAT(marks(), ElementsAre(true, true, true));
+
+    map->delTileGroupElement(201, 200);
+    ASSERT_TRUE(place(201, 201));
+    first->alpha = 1;
+    EXPECT_EQ(at(201, 201).element, first);
+    EXPECT_THAT(marks(), ElementsAre(false, false, false));
+}
+
+TEST_F(WorldTiles, OddPointsAreDrawnAsBestTheyCanBe) {
+    report(R"({"MonsterData": [{"Id": "m", "X": 201, "Y": 200, "Type": 20}],
+               "ResourceData": [{"Id": "crystal", "X": 201, "Y": 201, "ResType": 1}],
+               "DynMonsterData": [{"Id": "f", "X": 202, "Y": 201, "ShowType": 2, "Type": 777},
+                                  {"Id": "g", "X": 199, "Y": 200, "ShowType": 3}]})");
+    EXPECT_TRUE(place(201, 200));
+    EXPECT_TRUE(place(202, 201));
+    wait(300ms);
+    EXPECT_TRUE(isShown("山贼"));
+    EXPECT_FALSE(findPlayer(202, 201));
+    EXPECT_FALSE(getServerPosElement(201, 201));
+    EXPECT_FALSE(getServerPosElement(199, 200));
+    EXPECT_FALSE(getServerPosElement(201, 200)) << "it is placed already";
+}
+
+TEST_F(WorldTiles, AnEagleCrossesNowAndThen) {
+    rng::seed(1);
+    deviceClock::useVirtual(1'000'000);
+    const auto sky = mapDynamicMod::initMapDynamic();
+    map->scrollGroup->insert(sky);
+    bool wasSeen = false;
+    for (Millis passed{}; passed < 900s; passed += 30ms) {
+        engine::step(30ms);
+        for (const auto& bird : sky->children())
+            wasSeen |= bird->isVisible && SCREEN_BOUNDS.contains(bird->localToContent());
+    }
+    EXPECT_TRUE(wasSeen);
+    EXPECT_LE(sky->numChildren(), 3);
+}
+
+class DungeonTiles : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        map = tileMapUtils::createMap({.size = 20, .stopMoveListener = [this](MapTile) { ++calls; }});
+        map->gotoPos(10, 10);
+    }
+
+    DungeonTileMap map;
+};
+
+TEST_F(DungeonTiles, AGlideLosesATenthEachFrameInWholeTenths) {
+    const std::tuple<double, int, double> cases[] = {{10, 28, 86.3}, {-20, 35, -185.3}};
+    for (const auto& [speed, frameCount, distance] : cases) {
+        const double start = map->scrollGroup->x;
+        calls = 0;
+        map->moveMap2(speed, 0);
+        frames(frameCount);
+        EXPECT_EQ(calls, 0);
+        frames(1);
+        EXPECT_EQ(calls, 1);
+        EXPECT_NEAR(map->scrollGroup->x - start, distance, 0.01);
+    }
+}
+
+TEST_F(DungeonTiles, AFlickIsCappedAndTheCentreStaysOnTheMap) {
+    const double start = map->scrollGroup->x;
+    drag({300, 0}, 50ms);
+    frames(60);
+    EXPECT_NEAR(map->scrollGroup->x - start, 300 + 185.3, 0.01);
+
+    for (const Point by : {Point{300, 200}, {-300, 500}, {-300, -100}, {100, -500}}) {
+        for (int repeat = 0; repeat < 12; ++repeat) {
+            drag(by, 50ms);
+            frames(60);
+        }
+        const Point centre = map->calCoord(SCREEN_CENTER - map->calContentPos(1, 1) + map->calPos(1, 1));
+        EXPECT_TRUE((Bounds{0.5, 0.5, 20.5, 20.5}.contains(centre))) << centre.x << "," << centre.y;
+        EXPECT_EQ(map->getCurPos(), MapTile(std::lround(centre.x), std::lround(centre.y)));
+    }
+}
+
+}  // namespace
