@@ -23,11 +23,11 @@ local function hall(pic, height, half, top, differences)
         pic = pic,
         ground = ground,
         lvOffset = point(half * 0.62, ground + half * 0.26),
-        barOffset = point(0, ground + 20),
+        barOffset = point(-10, ground - 14),
         unbuiltOffset = point(0, ground),
         newNameOffset = point(10, top - height * (0.5 + GROUND) - 20),
         nameOffset = point(-20, ground - top + 20),
-        buttonOffset = point(0, 20 - ground),
+        buttonOffset = point(0, half * 0.45 + 10 - ground),
         clickScaleOffset = point(0, ground - top * 0.35),
         clickRectRange = tapArea(height, half, top),
         lvUpEffectOffset = { x = 0, y = ground - 70, scale = half / 55 },
@@ -37,10 +37,10 @@ end
 local function field(frame)
     return {
         pic = frame,
-        lvOffset = point(48, 46),
-        barOffset = point(0, 50),
+        lvOffset = point(62, -4),
+        barOffset = point(-10, 40),
         newNameOffset = point(10, -20),
-        buttonOffset = point(0, -20),
+        buttonOffset = point(0, 14),
         clickScaleOffset = point(0, 0),
         clickRectRange = { x = 0, y = 8, vertices = { 0, 66, -98, 12, -60, -40, 0, -66, 60, -40, 98, 12 }, alpha = 0.01 },
         lvUpEffectOffset = { x = 0, y = -40, scale = 1.7 },
@@ -69,7 +69,7 @@ local buildingType = {
     [18] = hall("du_shi_fang.png", 280, 112, 165),
     [19] = hall("tian_gong_fang.png", 300, 145, 180),
     [403] = hall("ke_zhan.png", 260, 112, 160, { name = "客栈", unlockHomeLevel = 6 }),
-    [404] = { pic = "huo_chuan.png", name = "货船", ground = 45 },
+    [404] = { pic = "huo_chuan.png", name = "货船", ground = 66 },
     [405] = hall("jiang_hu_zhi.png", 180, 85, 115, ring("江湖志", { "查看" }, { "btn_building_info" })),
     [408] = hall("jue_xue_ge.png", 240, 80, 155, { name = "绝学阁", unlockChapter = 3 }),
     [412] = hall("zheng_shou.png", 160, 80, 95, { name = "征收处" }),
@@ -128,7 +128,7 @@ local PLOT_GROUPS = {
     point(1850, 1475), point(2300, 1255), point(1420, 1716), point(2190, 1735),
     point(2690, 1530), point(2400, 1000), point(2745, 1068),
 }
-local PLOTS_IN_GROUP = { point(-53, -30), point(-159, 31), point(53, -91), point(0, 61), point(106, 0) }
+local PLOTS_IN_GROUP = { point(-59, -34), point(-178, 34), point(59, -102), point(0, 68), point(119, 0) }
 
 local resource = {}
 local position = 200

@@ -203,7 +203,7 @@ Group createRingSlot(const Group& ring, std::size_t index, std::size_t count, co
     constexpr double curvature = 0.0022;
     const double x = (static_cast<double>(index) - (static_cast<double>(count) - 1) / 2) * spacing;
     const auto slot = display::newGroup(ring, {x, middleDrop - curvature * x * x});
-    uiMod::strokeText({.parent = slot, .y = 44, .str = label, .size = 20, .color1 = 1, .color2 = 11, .difxy = 2});
+    uiMod::strokeText({.parent = slot, .y = 37, .str = label, .size = 20, .color1 = 1, .color2 = 11, .difxy = 2});
     return slot;
 }
 

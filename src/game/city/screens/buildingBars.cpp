@@ -35,7 +35,8 @@ void JobBar::start(const buildingJobs::Job& job, double fontSize) {
                                    .size = fontSize,
                                    .color1 = 1,
                                    .color2 = 12,
-                                   .anchor = Anchor::left});
+                                   .anchor = Anchor::left,
+                                   .difxy = 2});
     showTimeLeft();
     timer::repeatWhile(this, 1s, [this] {
         showTimeLeft();

@@ -44,7 +44,8 @@ void raiseAmount(std::int64_t amount, Point from, double rise) {
                                          .str = fmt::format("+{}", amount),
                                          .size = 30,
                                          .color1 = 6,
-                                         .color2 = 12});
+                                         .color2 = 12,
+                                         .difxy = 2.2});
     tween::to(text, {.time = 1s, .y = from.y - rise, .alpha = 0.8, .onComplete = [text] { text->removeSelf(); }});
 }
 

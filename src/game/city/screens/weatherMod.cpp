@@ -98,4 +98,8 @@ void close() {
     last.serverTime = serverClock::now();
 }
 
+std::optional<Kind> current() {
+    return display::exists(running) ? std::optional(last.sWeather) : std::nullopt;
+}
+
 }  // namespace weatherMod

@@ -21,4 +21,7 @@ struct Stage {
 void open(const Stage& stage, std::optional<Kind> kind = {});
 void close();
 
+/// Nothing while it is closed.
+std::optional<Kind> current();
+
 }  // namespace weatherMod

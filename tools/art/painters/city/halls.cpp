@@ -225,10 +225,10 @@ void hospital(Brush& b) {
 
 void academy(Brush& b) {
     {
-        const auto stack = b.move({-64, -22});
-        stonework(b, 10, 10, 112, Colour(0xa8705a), outline);
+        const auto stack = b.move({-66, -26});
+        stonework(b, 10, 10, 104, Colour(0xa8705a), outline);
     }
-    hallAt(b, -30, -16,
+    hallAt(b, -18, -26,
            {.a = 34,
             .b = 60,
             .tiles = Colour(0x4c5a60),

@@ -17,6 +17,8 @@ constexpr Colour water(0x3f9ea6);
 constexpr Colour paving(0xdccfae);
 constexpr Colour earth(0x9a7c52);
 
+constexpr double paddyWidth = 34;
+
 double lengthOf(Point point) {
     return std::hypot(point.x, point.y);
 }
@@ -90,6 +92,31 @@ void cranes(Canvas& c, Dice& dice, Point leader) {
         c.draw("M-13-5Q-5-8 0-1Q6-10 14-8Q6-5 2 2L8 5L-1 3L-9 3L-2 0Q-6-5-13-5Z",
                {white, Colour(0x3c5460).alpha(0.6), 0.6});
     }
+}
+
+/// One step of a terraced hill, parted by dykes into fields of young rice, ripe rice and water.
+void paddyLevel(Canvas& c, Dice& dice, Point middle, const std::vector<Point>& edge) {
+    constexpr Colour dyke(0x6c9648);
+    {
+        const auto lowered = c.move({0, 8});
+        c.draw(blob(edge), {c.across({Colour(0x4c5c38), earth}), Colour(0x3c5430).alpha(0.5), 2});
+    }
+    const auto clipped = c.clip(blob(edge));
+    const double start = dice.between(0, 360);
+    for (int field = 0; field < 6; ++field) {
+        const Colour crop = dice.pick({Colour(0x9cc05c), Colour(0xb4c860), Colour(0xdcc45c), Colour(0xa8d0bc)});
+        const auto ray = [&](int side) {
+            const Point far = polar(900, start + (field + side) * 60);
+            return middle + Point{far.x, far.y * 0.52};
+        };
+        c.draw(polygon({middle, ray(0), ray(1)}), {crop, dyke, 3});
+    }
+    Path rows;
+    for (double y = -200; y < 200; y += 7) {
+        rows += pathOf("M{}l800 {}", middle + Point{-400, y - 60}, 120);
+    }
+    c.draw(rows, stroke(Colour(0x4c7c30).alpha(0.2), 1.6));
+    c.draw(blob(edge), stroke(dyke, 7));
 }
 
 void flagstones(Canvas& c, Dice& dice, Point from, Point to, double width) {
@@ -181,28 +208,14 @@ void meadows(Canvas& c) {
 void riceTerraces(Canvas& c) {
     Dice dice(23);
     for (const auto& [centre, half] : plan::hills) {
-        const auto outline = scenery::patch(dice, {}, 1, 0.52, 0.17);
-        c.haze(centre + Point{-20, 16}, half * 1.3, half * 0.72, Colour(0x285a3c).alpha(0.5));
-        for (int level = 0; half - level * 30 > 30; ++level) {
+        const auto outline = scenery::patch(dice, {}, 1, 0.52, 0.2);
+        c.haze(centre + Point{-20, 16}, half * 1.3, half * 0.72, Colour(0x285a3c).alpha(0.4));
+        for (int level = 0; half - level * paddyWidth > 55; ++level) {
+            const Point middle = centre + Point{level * 13.0, level * -17.0};
             std::vector<Point> edge;
-            for (const Point unit : outline) {
-                edge.push_back(centre + unit * (half - level * 30 + dice.around(6)) - Point{0, level * 9.0});
-            }
-            constexpr std::array crops{Colour(0x9cc456), Colour(0xe4c850), Colour(0xa4d4c4), Colour(0x7cb450),
-                                       Colour(0xd4d060)};
-            const Colour crop = crops[static_cast<std::size_t>(level) % crops.size()];
-            {
-                const auto lowered = c.move({0, 8});
-                c.draw(blob(edge), {c.across({Colour(0x4c5434), earth}), Colour(0x3c5430).alpha(0.6), 2});
-            }
-            c.draw(blob(edge), {c.across({crop.darker(0.15), crop.lighter(0.2)}), Colour(0x6c9c44), 3});
-            const auto clipped = c.clip(blob(edge));
-            Path seedlings;
-            for (int tuft = 0; tuft < half * 3.4; ++tuft) {
-                const Point unit = polar(half - level * 30 - 8 * (tuft % 5), tuft * 360 / (half * 3.4));
-                seedlings += pathOf("M{}v-4", centre + Point{unit.x, unit.y * 0.52 - level * 9});
-            }
-            c.draw(seedlings, stroke(Colour(0x4c7c30).alpha(0.5), 1.4));
+            for (const Point unit : outline)
+                edge.push_back(middle + unit * (half - level * paddyWidth + dice.around(9)));
+            paddyLevel(c, dice, middle, edge);
         }
     }
 }

@@ -25,11 +25,20 @@ void drawWaterfall(Canvas& c) {
     scenery::massif(c, dice, {foot + Point{0, 6}, 130, 340, Colour(0x24686c), Colour(0x62a07c), rock});
     c.draw(blob(scenery::patch(dice, foot + Point{0, 16}, 112, 40)),
            {c.down({Colour(0x2c8494), Colour(0x7cccc0)}), Colour(0xd6c898), 6});
-    c.draw(taper({foot - Point{4, 236}, foot - Point{0, 150}, foot - Point{0, 60}, foot}, {12, 24, 30, 35}),
-           fill(c.across({Colour(0x6cb8cc), Colour(0xe8f8f8), Colour(0x9cd8e0)})));
+    const Paint spray = c.across({Colour(0x5ca8c0), Colour(0xe8f8f8), Colour(0x8cd0dc)});
+    c.draw(taper({foot - Point{22, 262}, foot - Point{10, 236}, foot - Point{8, 190}, foot - Point{4, 150}},
+                 {2, 9, 13, 17}),
+           fill(spray));
+    c.draw(taper({foot - Point{2, 156}, foot - Point{0, 120}, foot - Point{0, 60}, foot}, {20, 28, 31, 36}),
+           fill(spray));
+    for (const Point lip : {Point{-36, -140}, Point{34, -146}, Point{-42, -226}, Point{14, -230}}) {
+        scenery::Nursery(c).plant(Tree::rock, foot + lip, 0.62, static_cast<int>(-lip.y));
+        scenery::Nursery(c).plant(Tree::bush, foot + lip + Point{lip.x * 0.25, 10}, 0.7);
+    }
+    c.haze(foot - Point{2, 154}, 46, 15, white.alpha(0.9));
     for (int streak = 0; streak < 26; ++streak) {
         const double x = dice.around(22);
-        const double top = dice.between(60, 230);
+        const double top = dice.between(60, 150);
         c.line(foot + Point{x * (1.2 - top / 330), -top}, foot + Point{x * (1.4 - top / 330), 56 - top},
                white.alpha(0.6), 1.3);
     }
@@ -144,6 +153,15 @@ void drawPavilion(Canvas& c, Point foot, double scale) {
     hallOnBase(c, {.a = 20, .b = 20, .tiles = Colour(0x2f8088), .wall = 40, .eaves = 14, .open = true}, 6);
 }
 
+void drawSummitPavilion(Canvas& c) {
+    constexpr Point foot{1325, 196};
+    scenery::Nursery nursery(c);
+    nursery.plant(Tree::rock, foot + Point{0, 36}, 1.4);
+    drawPavilion(c, foot, 0.5);
+    for (double x : {-26, 0, 27}) nursery.plant(Tree::bush, foot + Point{x, 44 - std::abs(x) / 2}, 0.8);
+    c.haze(foot + Point{0, 50}, 110, 24, scenery::mist.alpha(0.7));
+}
+
 void drawCottage(Canvas& c, Point foot, bool isThatched) {
     const auto placed = c.move(foot, 0.8);
     groundShadow(c, 24, 32, 44);
@@ -173,7 +191,7 @@ bool isFree(Point point, double margin) {
     return !any_of(plan::terraces, [&](const auto& one) {
         return isWithin(point, one.centre, one.a + margin, one.b + margin);
     }) && !any_of(plan::plotGroups, [&](Point centre) {
-        return isWithin(point, centre, 122 + margin, 184 + margin);
+        return isWithin(point, centre, 128 + margin, 196 + margin);
     }) && !any_of(plan::roads, [&](const auto& road) {
         return land::distanceToLine(point, road.line) < road.width / 2 + margin;
     }) && !any_of(plan::hills, [&](const auto& hill) {
@@ -185,11 +203,11 @@ bool isFree(Point point, double margin) {
 
 bool canStand(Point foot, double height) {
     const double belowWall = foot.y - land::heightOf(plan::wall, foot.x);
-    const bool isOnWall = foot.x < plan::wall.back().x + 30 && belowWall > -72 && belowWall < 20;
+    const bool isOnWall = foot.x < plan::wall.back().x + 30 && belowWall > -72 && belowWall < 16 + height * 0.62;
     const bool isOnCliff = foot.x < 400 && foot.y < 500 - foot.x / 4;
     return foot.y > land::heightOf(plan::skyline, foot.x) + 4 && !isOnWall && !isOnCliff && isFree(foot, 10) &&
            isFree(foot - Point{0, height * 0.45}, height * 0.14) && isFree(foot - Point{0, height * 0.8}, -6) &&
-           land::distanceToWater(foot) > 8;
+           land::distanceToWater(foot) > 8 && land::distanceToWater(foot - Point{0, height * 0.7}) > -6;
 }
 
 struct Plant {
@@ -204,14 +222,17 @@ double drift(Point point, double seed) {
            0.25 * wave(point.y / 470 - point.x / 910 + seed * 2.3);
 }
 
+bool isInCity(Point foot) {
+    return foot.x < 1700 && foot.y < land::heightOf(plan::wall, foot.x);
+}
+
 Tree speciesAt(Dice& dice, Point foot) {
-    const bool isInCity = foot.x < 1700 && foot.y < land::heightOf(plan::wall, foot.x);
     if (land::distanceToWater(foot) < 50) return dice.pick({Tree::willow, Tree::willow, Tree::blossom});
     if (foot.y < land::heightOf(plan::skyline, foot.x) + 70)
         return dice.pick({Tree::pine, Tree::pine, Tree::dark, Tree::blossom});
-    if (isInCity)
-        return dice.pick({Tree::blossom, Tree::blossom, Tree::blossom, Tree::pine, Tree::green, Tree::maple,
-                          Tree::ginkgo, Tree::bamboo});
+    if (isInCity(foot))
+        return dice.pick({Tree::blossom, Tree::blossom, Tree::blossom, Tree::pine, Tree::pine, Tree::green, Tree::dark,
+                          Tree::willow, Tree::maple});
     const double grove = drift(foot, 0.37) + dice.around(0.1);
     if (grove > 0.82) return Tree::blossom;
     if (grove < 0.14) return dice.pick({Tree::maple, Tree::ginkgo});
@@ -232,16 +253,17 @@ std::vector<Plant> scatterPlants() {
     };
     for (int attempt = 0; attempt < 6000; ++attempt) {
         const Point foot = anywhere();
-        const double scale = dice.between(0.62, 1.05);
-        const bool isAtEdge = foot.x < 130 || foot.x > plan::size.x - 170 || foot.y > plan::size.y - 90;
-        const double room = isAtEdge || drift(foot, 0.1) > 0.58 ? 40 : 76;
+        const double scale = dice.between(0.62, isInCity(foot) ? 0.85 : 1.05);
+        const bool isAtEdge = foot.x < 90 || foot.x > plan::size.x - 170 || foot.y > plan::size.y - 90;
+        const bool isWooded = isAtEdge || foot.y < land::heightOf(plan::skyline, foot.x) + 40;
+        const double room = isWooded ? 40 : isInCity(foot) ? 96 : drift(foot, 0.1) > 0.58 ? 40 : 76;
         if (canStand(foot, 95 * scale) && !isCrowded(foot, room))
             plants.push_back({speciesAt(dice, foot), foot, scale});
     }
     for (int attempt = 0; attempt < 2400; ++attempt) {
         const Point foot = anywhere();
-        if (!canStand(foot, 16) || isCrowded(foot, 34)) continue;
-        const bool isStony = land::distanceToWater(foot) < 26 || dice.chance(0.16);
+        if (!canStand(foot, 16) || isCrowded(foot, 40)) continue;
+        const bool isStony = land::distanceToWater(foot) < 26 || dice.chance(0.08);
         if (isStony || !isFree(foot, 36) || dice.chance(0.2))
             plants.push_back({isStony ? Tree::rock : Tree::bush, foot, dice.between(0.5, 0.95)});
     }
@@ -255,6 +277,10 @@ void drawPlants(Canvas& c, Point corner) {
     scenery::Nursery nursery(c);
     for (const Point ledge : {Point{140, 175}, Point{368, 196}, Point{22, 168}, Point{95, 300}, Point{1290, 250}}) {
         nursery.plant(Tree::pine, ledge, 0.5, static_cast<int>(ledge.x));
+    }
+    for (const auto& [centre, half] : plan::hills) {
+        const Point summit = centre + Point{0.38, -0.5} * (half - 70);
+        nursery.plant(Tree::ginkgo, summit, 0.8, static_cast<int>(half));
     }
     for (const auto& [kind, foot, scale] : plants) {
         const Point local = foot - corner;
@@ -283,7 +309,7 @@ void paintHomeMap(Brush& b) {
     land::river(b);
     land::roads(b);
     drawWaterfall(b);
-    drawPavilion(b, {1335, 186}, 0.5);
+    drawSummitPavilion(b);
     drawTerraces(b);
     drawWalls(b);
     drawBridge(b);

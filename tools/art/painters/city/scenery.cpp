@@ -25,7 +25,7 @@ const std::map<Tree, Leaves> leavesOf{
     {Tree::green, {Colour(0x27573c), Colour(0x5c9848), Colour(0xc4dc72)}},
     {Tree::dark, {Colour(0x193f3a), Colour(0x357555), Colour(0x8cbc6c)}},
     {Tree::pine, {Colour(0x133832), Colour(0x2a6650), Colour(0x74a868)}},
-    {Tree::blossom, {Colour(0xb4507a), Colour(0xf09cb4), Colour(0xfff0f0)}},
+    {Tree::blossom, {Colour(0xb8627e), Colour(0xf2aebc), Colour(0xfff0f0)}},
     {Tree::maple, {Colour(0x7c2420), Colour(0xd4502a), Colour(0xffb456)}},
     {Tree::ginkgo, {Colour(0x8a6a1e), Colour(0xe0b232), Colour(0xfff098)}},
     {Tree::willow, {Colour(0x3f7440), Colour(0x86b650), Colour(0xdcec8c)}},
