@@ -1,5 +1,8 @@
 #include "platform/render/tree.h"
 
+#include <ranges>
+#include <span>
+
 #include "platform/canvas.h"
 #include "platform/render/batch.h"
 
@@ -9,9 +12,62 @@ namespace {
 using display::Canvas;
 using display::DisplayObject;
 
+/// Finds the topmost JPG that hides all that is drawn before it, as the background of a full-screen overlay does.
+class CoverSearch {
+public:
+    CoverSearch(const Matrix& view, const Bounds& visible) : view_(view), visible_(visible) {}
+
+    /// From the root down to that picture; empty when there is none.
+    std::vector<const DisplayObject*> pathIn(const DisplayObject& root) {
+        search(root);
+        return path_;
+    }
+
+private:
+    bool search(const DisplayObject& object) {
+        const auto* group = object.asGroup();
+        if (!(group ? !group->clip : isOpaquePicture(object)) || !isDrawnPlainly(object)) return false;
+        path_.push_back(&object);
+        const auto holdsCover = [this](const Object& child) { return search(*child); };
+        if (group ? std::ranges::any_of(group->children() | std::views::reverse, holdsCover) : fillsView()) return true;
+        path_.pop_back();
+        return false;
+    }
+
+    static bool isOpaquePicture(const DisplayObject& object) {
+        if (typeid(object) != typeid(display::ImageObject) || object.fill.a < 1) return false;
+        const auto& texture = static_cast<const display::ImageObject&>(object).frame().texture;
+        return texture && texture->path().ends_with(".jpg");
+    }
+
+    static bool isDrawnPlainly(const DisplayObject& object) {
+        return object.isVisible && object.alpha >= 1 && object.rotation == 0 && !object.mask() &&
+               object.effect == display::Effect::none && object.blendMode == display::BlendMode::normal;
+    }
+
+    bool fillsView() const {
+        constexpr double slack = 0.01;
+        Matrix matrix = view_;
+        for (const auto* object : path_) matrix = matrix * object->localMatrix();
+        const Bounds covered = matrix.apply(path_.back()->localBounds().value_or(Bounds{})).intersected(visible_);
+        return covered.width() + slack >= visible_.width() && covered.height() + slack >= visible_.height();
+    }
+
+    Matrix view_;
+    Bounds visible_;
+    std::vector<const DisplayObject*> path_;
+};
+
 class TreeWalk {
 public:
+    /// Nothing is drawn before the end of `coverPath`.
+    explicit TreeWalk(std::span<const DisplayObject* const> coverPath) : coverPath_(coverPath) {}
+
     void draw(const DisplayObject& object, const Canvas& outer) {
+        if (!coverPath_.empty()) {
+            if (&object != coverPath_.front()) return;
+            coverPath_ = coverPath_.subspan(1);
+        }
         if (!object.isVisible || object.alpha <= 0) return;
         Canvas canvas = outer;
         canvas.matrix = outer.matrix * object.localMatrix();
@@ -65,6 +121,7 @@ private:
         setMasks(masks_);
     }
 
+    std::span<const DisplayObject* const> coverPath_;
     std::vector<Mask> masks_;
 };
 
@@ -72,7 +129,8 @@ private:
 
 void drawTree(const DisplayObject& root, const Matrix& view, double screenScale, const Bounds& visible) {
     setClip(visible);
-    TreeWalk().draw(root, {.matrix = view, .screenScale = screenScale, .visible = visible});
+    const auto coverPath = CoverSearch(view, visible).pathIn(root);
+    TreeWalk(coverPath).draw(root, {.matrix = view, .screenScale = screenScale, .visible = visible});
     flush();
 }
 

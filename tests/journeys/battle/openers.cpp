@@ -6,7 +6,9 @@
 #include "game/battle/screens/missionArmiesDialog.h"
 #include "game/common/activityBoard.h"
 #include "game/common/battleReplay.h"
+#include "game/common/enemyComingPopup.h"
 #include "game/dungeon/model/worldBossRecords.h"
+#include "game/rules/formationText.h"
 #include "game/trials/model/trialsMod.h"
 #include "game/trials/model/trialsRequests.h"
 #include "game/world/model/atkFuncMod.h"
@@ -51,6 +53,18 @@ void attackTrial(const FormationRecord& chosen) {
     trialsMod::atkTrialsSection(chosen.trialInfo->ChapterId, chosen.trialInfo->SectionId, chosen.embattle, replay);
 }
 
+void attackMystery(const FormationRecord& chosen) {
+    const Value params{{"ChapterId", chosen.chapterInfo.ChapterId}, {"ArmyEmbattle", formationText(chosen.embattle)}};
+    netProtocol::roleAction(11722, params, [close = chosen.closeSetArmy](const Value& reply) {
+        close();
+        const Value result{{"isWinner", reply["winner"]}, {"AwardsList", reply["AwardsList"]}};
+        gameUiMod::playBatlle(record::read<FightInitData>(reply["FightInitData"]), enums::battleType::ALLN_MYSTERY_ATK,
+                              record::read<BattleResult>(result));
+    });
+}
+
+const drive::Opener enemies{"enemyComing", [](const Value&) { gameUiMod::showEnemyComingPopup(); }};
+
 const drive::Opener prepare{"battlePrepare", [](const Value& params) {
                                 BattlePreparation battle{.battleType = kindOf(params), .atkFunc = echo};
                                 battle.positionData = pointOf(params["positionData"]);
@@ -59,6 +73,7 @@ const drive::Opener prepare{"battlePrepare", [](const Value& params) {
                                 record::merge(battle.formationTable, params["formationTable"]);
                                 record::merge(battle.hegemonyInfo, params["hegemonyInfo"]);
                                 if (params["positionData"].has("id")) battle.atkFunc = atkFuncMod::worldMapAtk;
+                                if (params.has("chapterInfo")) battle.atkFunc = attackMystery;
                                 if (params.has("section")) {
                                     battle.trialInfo = trialsMod::getTrialsSectionCfg(1, params["section"].asInt());
                                     battle.atkFunc = attackTrial;

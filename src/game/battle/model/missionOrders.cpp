@@ -2,11 +2,10 @@
 
 #include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
-#include "core/runtime/serverClock.h"
+#include "game/hud/model/ownMarches.h"
 #include "game/rules/marchOutcomes.h"
 #include "game/rules/marchRtUtils.h"
 #include "game/rules/runtimeLookups.h"
-#include "game/world/model/worldMapLogicMod.h"
 
 using enums::fightStatus;
 
@@ -28,11 +27,7 @@ void applyFight(MarchOutcome outcome, const Row<FightRecord>& march) {
 }  // namespace
 
 void sendHome(Row<FightRecord> march, std::function<void()> done) {
-    netProtocol::request<MarchOutcome>(10705, {{"FightId", march->Id}}, [=](const MarchOutcome& reply) {
-        const bool wasGathering = std::exchange(march->Status, fightStatus::RETURN) == fightStatus::COLLECT;
-        march->StartTime = serverClock::nowText();
-        march->EndTime = reply.EndTime.value_or(march->StartTime);
-        if (wasGathering) worldMapLogicMod::updateMapElement();
+    ownMarches::recall(march, [=] {
         rtUtils::enemyFight::removeEnemyFightToXY(march->TargetX, march->TargetY);
         done();
     });
