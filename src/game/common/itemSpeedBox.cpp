@@ -62,8 +62,8 @@ public:
             {.parent = this, .height = 640, .titleText = title_ + "中", .closeListener = options.closeListener});
 
         bar_ = createCutProgressBar(
-            {.parent = this, .x = HALF_W, .y = 310, .barType = 6, .barName = "bar_blue", .anchor = Anchor::center});
-        timeLeft_ = uiMod::strokeText({.parent = this, .x = HALF_W, .y = 310, .color1 = 20, .color2 = 12});
+            {.parent = this, .x = HALF_W, .y = 322, .barType = 6, .barName = "bar_blue", .anchor = Anchor::center});
+        timeLeft_ = addCaption(this, {HALF_W, 291}, "", 24);
         addDivider(this, {HALF_W, 350});
         emptyNote_ = addCaption(this, {HALF_W, 580}, "没有任何加速道具", 28);
         controls_ = display::newGroup(this);
@@ -218,7 +218,7 @@ private:
     timer::Handle countdown_;
     PopupBox box_;
     ProgressBar bar_;
-    StrokeText timeLeft_;
+    Text timeLeft_;
     Text emptyNote_;
     Group controls_;
     Image selection_;

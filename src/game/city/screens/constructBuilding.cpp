@@ -75,7 +75,7 @@ private:
         const int type = nth(plotPages, page);
         const BuildingLevelRow& first = *buildingMod::getTcBuildingLevel(type, 1);
         page_->removeChildren();
-        picture_ = addPicture(page_, type, {190, 195});
+        picture_ = addPicture(page_, type, plotPicturePlace);
         uiMod::anchored(imageMod::create(page_, "text", 1, fmt::format("text_title_{}", type), {20, 350}),
                         Anchor::bottomLeft);
 

@@ -112,7 +112,7 @@ public:
         addProgress();
         if (level_ == 0 && type_ == buildingType::mithrilMine) {
             timer::after(this, 200ms, [this] {
-                picture_ = imageMod::create(this, "building", 1, "world_island_5", {190, 200});
+                picture_ = imageMod::create(this, "building", 1, "world_island_5", plotPicturePlace);
             });
         }
         updateElement();
@@ -202,7 +202,7 @@ private:
         const auto group = display::newGroup(this, {200, workButtonPlace.y});
         const auto bar = gameUiMod::createCutProgressBar(
             {.parent = group, .barType = 2, .barName = "bar_blue", .anchor = Anchor::center});
-        const auto label = uiMod::strokeText({.parent = group, .color1 = 20, .color2 = 12});
+        const auto label = uiMod::strokeText({.parent = group, .y = -28, .color1 = 20, .color2 = 12});
         const auto show = [bar, label, total = next_->UpgradeSecond,
                            endTime = common::dateToSec(building->UpgradeEndTime)] {
             const auto left = endTime - serverClock::now();

@@ -17,6 +17,8 @@ inline constexpr int warningColor = 8;
 /// Where the first heading stands, under the view of the building.
 inline constexpr double firstHeadingY = 448;
 inline constexpr double needRowHeight = 66;
+/// Where the map's zoom brings a plot's building.
+inline constexpr Point plotPicturePlace{210, 258};
 /// The middle of the button that starts the work, at the bottom right.
 inline constexpr Point workButtonPlace{500, 1082};
 
