@@ -94,19 +94,26 @@ const Value& laidOutPoints() {
     return points;
 }
 
+BandLevels bandAt(int x, int y) {
+    constexpr int centre = worldSize / 2;
+    constexpr int bands = std::size(bandLevels);
+    const int ring = std::max(std::abs(x - centre), std::abs(y - centre)) * bands / centre;
+    return bandLevels[std::max(0, bands - 1 - ring)];
+}
+
 Value wildPoint(int x, int y) {
     if (const Value* laidOut = findRow(laidOutPoints(), {{"X", x}, {"Y", y}})) return *laidOut;
     const int distance = std::max(std::abs(x - startX), std::abs(y - startY));
     if (distance <= laidOutRange || isBlocked(x, y)) return {};
 
     const int percent = draw(x, y, 0, 100);
-    const int mineLevel = 1 + draw(x, y, 1, 6);
+    const int mineLevel = 1 + draw(x, y, 1, bandAt(x, y).mine);
     if (const Value& rich = layerCell("worldRichRes", x, y); !rich.isAbsent()) {
         return percent < 70 ? mine(x, y, rich.asInt(), mineLevel) : Value();
     }
     if (percent < 5) return mine(x, y, percent % 2 == 0 ? wood : food, mineLevel);
     if (percent >= 15) return {};
-    const int level = 1 + draw(x, y, 2, std::min(2 * distance, 30));
+    const int level = 1 + draw(x, y, 2, std::min(2 * distance, bandAt(x, y).monster));
     return placed("monster", x, y, band((level + 1) / 2, level));
 }
 
@@ -204,6 +211,18 @@ std::vector<Value> pointsAround(Game& game, int x, int y, int halfWidth) {
         }
     }
     return points;
+}
+
+std::vector<Value> builtPoints(Game& game) {
+    std::vector<Value> built;
+    for (const Value& points : {settledPoints(game), laidOutPoints()}) {
+        for (const Value& listed : points.items()) {
+            const Value point = pointAt(game, listed["X"].asInt(), listed["Y"].asInt());
+            const std::string kind = point["Kind"].asText();
+            if (kind == "tower" || kind == "office") built.push_back(point);
+        }
+    }
+    return built;
 }
 
 Value monsterDrops(int level) {

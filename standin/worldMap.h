@@ -36,6 +36,16 @@ void removePoint(Game& game, int x, int y, Seconds span = 1800);
 /// Every point of the square.
 std::vector<Value> pointsAround(Game& game, int x, int y, int halfWidth);
 
+/// Every tower and headquarters of the world.
+std::vector<Value> builtPoints(Game& game);
+
+/// The highest levels in each of the rings of equal breadth round the world's centre, from the outermost inwards.
+struct BandLevels {
+    int mine;
+    int monster;
+};
+inline constexpr BandLevels bandLevels[] = {{2, 9}, {2, 12}, {3, 15}, {3, 18}, {4, 21}, {4, 24}, {5, 27}, {6, 30}};
+
 /// What a monster of that level may drop, as award triples.
 Value monsterDrops(int level);
 

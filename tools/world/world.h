@@ -41,6 +41,8 @@ struct World {
     std::vector<Placed<int>> resourceMarks;  // for the overview map, by resource kind
 };
 
+World makeWorld();
+
 // The steps of making a world, in their order: each keeps out of the way of those before it.
 void placeBuildings(World& world);
 void placeFixedScenery(World& world);

@@ -5,6 +5,6 @@
 /// The overview of the whole world.
 namespace smallMapDialog {
 
-void create(const WorldTileMap& mapGroup);
+Group create(const WorldTileMap& mapGroup);
 
 }  // namespace smallMapDialog

@@ -11,6 +11,7 @@ const Colour slate(0x5d6e84);
 const Colour teal(0x35888a);
 const Colour imperial(0xe6ac2e);
 const Colour masonry(0xb4b0a2);
+const Colour marble(0xcac4b4);
 const Colour earth(0xcdb582);
 const Colour lawn(0x8cb064);
 const Colour redWall(0xb84a34);
@@ -106,8 +107,8 @@ void buildHeadquarters(Estate& e) {
                 .hasTowers = true});
     e.path({0, 36}, {9, 30}, vermilion);
     e.house({-4, -10}, {.half = {34, 26}, .roof = roof, .storeys = 3, .terrace = 10});
-    e.put("flag yellow mark=盟 edge=red drop=46%", {-40, 42}, {46, 78}, 14);
-    e.put("flag yellow mark=盟 edge=red drop=46%", {56, -26}, {46, 78}, 14);
+    e.put("flag red mark=盟 drop=46%", {-40, 42}, {46, 78}, 14);
+    e.put("flag red mark=盟 drop=46%", {56, -26}, {46, 78}, 14);
     e.put("censer fire=1", {38, 38}, {30, 38});
 }
 
@@ -169,10 +170,10 @@ void buildPalace(Estate& e) {
     e.path({0, 170}, {11, 126}, vermilion.lighter(0.1));
     e.house({0, -220}, {.half = {90, 32}, .roof = imperial, .storeys = 2, .terrace = 10, .grandeur = 1.5});
     e.add(-60, [&e] {
-        drawBlock(e.b, {{0, -40}, {150, 106}, 0, 12, cream, true});
-        drawBlock(e.b, {{0, -44}, {132, 88}, 12, 12, cream, true});
+        drawBlock(e.b, {{0, -40}, {150, 106}, 0, 12, marble, true});
+        drawBlock(e.b, {{0, -44}, {132, 88}, 12, 12, marble, true});
         for (int step = 0; step < 8; ++step) {
-            drawBlock(e.b, {{0, 48 + step * 6.0}, {26, 3}, 0, 24 - step * 3.0, cream});
+            drawBlock(e.b, {{0, 48 + step * 6.0}, {26, 3}, 0, 24 - step * 3.0, marble});
         }
         drawHouse(e.b, {0, -50},
                   {.half = {100, 54}, .roof = imperial, .storeys = 2, .floor = 24, .terrace = 0, .grandeur = 2.3});

@@ -61,7 +61,7 @@ void paintEstate(Brush& b) {
     const int column = piece % plan.columns;
     const int row = piece / plan.columns;
     const auto centred = b.move(b.centre());
-    const auto cut = b.clip(plan.columns * plan.rows > 1 ? shareOf(column, row) : box(-b.w, -b.h, 2 * b.w, 2 * b.h));
+    const auto cut = b.clip(plan.columns * plan.rows > 1 ? shareOf(column, row) : plot({}, {1000, 1000}));
     const auto shifted =
         b.move(project(Point{(plan.columns - 1) / 2.0 - column, (plan.rows - 1) / 2.0 - row} * cellSide));
     Estate estate(b);

@@ -200,9 +200,10 @@ void paintFog(Brush& b) {
                      0.2);
         b.draw(plot({}, {halfSide, halfSide}), fill(black));
     }
-    for (int wisp = 0; wisp < 9; ++wisp) {
-        const Point place = project(Point{wisp % 3 - 1.0, wisp / 3 - 1.0} * 72 + polar(16, b.dice.between(0, 360)));
-        b.haze(place, b.dice.between(70, 110), b.dice.between(14, 26), b.colour("wisps").alpha(b.dice.between(0.5, 1)));
+    for (int wisp = 0; wisp < 22; ++wisp) {
+        const Point place{fraction(wisp * 0.618) - 0.5, (wisp + 0.5) / 22 - 0.5};
+        const double reach = b.dice.between(34, 72);
+        b.haze(project(place * (tileSide - 20)), reach, reach * 0.45, b.colour("wisps").alpha(b.dice.between(0.4, 1)));
     }
 }
 

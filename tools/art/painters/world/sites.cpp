@@ -100,11 +100,17 @@ void buildMoneyTree(Estate& e) {
 
 void buildSacredMountain(Estate& e) {
     const Colour roof(0xd8a030);
-    e.b.draw(plot({}, {290, 290}), {Colour(0x7d9c58), Colour(0x86a65a), 30});
+    e.b.draw(plot({}, {290, 290}), {Colour(0x86a65a), Colour(0x8cac5c), 30});
+    e.lay("flowers none count=90", {120, 120}, {760, 300});
+    e.lay("flowers count=24", {200, 220}, {220, 90});
     e.put("crags scrub=7 firs=22", {-30, -30}, {780, 480});
     e.put("crags scrub=4", {-130, 190}, {330, 220});
     e.put("crags scrub=4", {190, -130}, {330, 240});
-    e.add(-50, [&e] { e.b.paint("mist white/0.5 count=10", {0, -190}, {520, 80}); });
+    e.add(-50, [&e] {
+        for (const Point cloud : {Point{-170, -120}, Point{-60, -96}, Point{130, -170}, Point{210, -110}}) {
+            e.b.haze(cloud, 150, 30, white.alpha(0.5));
+        }
+    });
     e.path({130, 130}, {84, 74}, Colour(0xd4cab0));
     e.path({130, 246}, {12, 42});
     e.lay("pond lotus=2", {-10, 220}, {190, 96});
