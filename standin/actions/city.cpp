@@ -4,6 +4,7 @@
 
 #include "core/enums/goods.h"
 #include "standin/actions.h"
+#include "standin/speedUps.h"
 
 using namespace standin;
 
@@ -128,13 +129,7 @@ ACTION(10106) {
 
 ACTION(10120) {
     Value& building = requireUpgrade(game, request["Pos"]);
-    const int number = request["Num"].asInt();
-    require(number > 0, "数量错误");
-    const Value& item = tableRow("TcItemAccelerate", {{"ItemId", request["ItemId"]}});
-    chargeItem(game, static_cast<int>(enums::goodsType::SPEED_ITEM), request["ItemId"].asInt(), number);
-    const Seconds left = game.secondsUntil(building["UpgradeEndTime"]) - Seconds{item["ReduceSecond"].asInt()} * number;
-    building["UpgradeEndTime"] = game.timeIn(left);
-    if (left <= 0) finishUpgrade(game, building, reply);
+    if (useSpeedItems(game, request, building["UpgradeEndTime"])) finishUpgrade(game, building, reply);
 }
 
 ACTION(10110) {

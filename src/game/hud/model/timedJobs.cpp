@@ -11,7 +11,7 @@
 #include "game/hud/model/deadlines.h"
 #include "game/role/model/activateSkillMod.h"
 #include "game/rules/runtimeLookups.h"
-#include "game/services/model/disciple.h"
+#include "game/services/model/discipleMod.h"
 #include "game/services/model/techMod.h"
 #include "game/trials/model/trialsMod.h"
 #include "game/world/model/mapPoint.h"
@@ -36,30 +36,10 @@ void pollResearch(CompletionCheck& check) {
     if (check.mayAsk(job)) techMod::askTechUpgradeComplete(study->TechId, study->TechLevel, check.begin(job));
 }
 
-struct CureReply : Reply {
-    TroopMap CureDisciple;
-};
-RECORD(CureReply, CureDisciple)
-
-void askAboutCure(const std::string& id, const OnSettled& settle) {
-    constexpr int notYet = 1;
-    const auto finish = [settle](const CureReply& reply) {
-        settle(false);
-        models::disciple::discipleCureComplete(reply.CureDisciple);
-        homeMapScene::resumeHomeMap();
-        gameUiMod::showMsgPopup("侍卫治疗完成!");
-    };
-    const auto refuse = [settle](const CureReply& reply) {
-        settle(reply.Stat != notYet);
-        if (reply.Stat != notYet) netProtocol::showRefusal(reply);
-    };
-    netProtocol::request<CureReply>(10311, {{"CureQueueId", id}}, finish, refuse, [settle] { settle(true); });
-}
-
 void pollCure(CompletionCheck& check) {
     const auto& cure = runtime::data::TbDiscipleCureQueue;
     if (!cure.isRunning() || secondsLeft(cure.EndTime) >= 0) return;
-    if (check.mayAsk(cure.Id)) askAboutCure(cure.Id, check.begin(cure.Id));
+    if (check.mayAsk(cure.Id)) discipleMod::discipleCureComplete(cure.Id, check.begin(cure.Id));
 }
 
 void finishTower(WatchTower& tower) {

@@ -1,11 +1,204 @@
 #include "game/services/model/discipleMod.h"
 
-#include "base/fault.h"
+#include "base/json.h"
+#include "core/common/dates.h"
+#include "core/net/netProtocol.h"
+#include "core/runtime/runtime.h"
+#include "core/runtime/serverClock.h"
+#include "game/city/model/buildingMod.h"
+#include "game/city/screens/homeMapScene.h"
+#include "game/common/celebrations.h"
+#include "game/role/model/buffMod.h"
+#include "game/role/model/fightPowerMod.h"
+#include "game/rules/queueLimits.h"
+#include "game/rules/roleRtUtils.h"
+#include "game/rules/rounding.h"
+#include "game/rules/runtimeLookups.h"
+#include "game/rules/tableLookups.h"
+#include "game/services/model/disciple.h"
+#include "game/services/model/speedMod.h"
+#include "ui/widgets/popups.h"
+#include "ui/widgets/toast.h"
 
 namespace discipleMod {
+namespace {
 
-void discipleRecruitingComplete(const Row<RecruitBatch>&, std::function<void()>) {
-    notBuilt("discipleMod.discipleRecruitingComplete");
+using namespace runtime::data;
+using netProtocol::request;
+
+struct RecruitReply : Reply {
+    std::string QueueId;
+    std::string EndTime;
+    std::optional<std::int64_t> GameGold;
+    std::optional<int> WudaoLevel;
+    std::optional<std::int64_t> WudaoExp;
+};
+RECORD(RecruitReply, QueueId, EndTime, GameGold, WudaoLevel, WudaoExp)
+
+struct CureReply : Reply {
+    std::string CureQueueId;
+    std::string EndTime;
+    std::optional<std::int64_t> GameGold;
+    TroopMap CureDisciple;
+};
+RECORD(CureReply, CureQueueId, EndTime, GameGold, CureDisciple)
+
+void announce(int discipleType, const char* what) {
+    const auto troop = logicMod::getDiscipleCfg(discipleType);
+    gameUiMod::showMsgPopup((troop ? troop->Name : "") + what);
+}
+
+void discipleRecruitingSpeedComplete(const RecruitBatch& batch) {
+    models::disciple::updateDiscipleTime(batch.BuildingPos, batch.Id, serverClock::nowText());
+    announce(batch.DiscipleType, "加速完成");
+}
+
+void gainWudao(const RecruitReply& reply, const RecruitBatch& batch, std::int64_t fightPower) {
+    const int oldLevel = std::exchange(Role.WudaoLevel, *reply.WudaoLevel);
+    const auto oldExp = std::exchange(Role.WudaoExp, reply.WudaoExp.value_or(Role.WudaoExp));
+    gameUiMod::createWudaoAddNum({.oldLevel = oldLevel,
+                                  .newLevel = Role.WudaoLevel,
+                                  .fightPower = fightPower,
+                                  .discipleType = batch.DiscipleType,
+                                  .count = batch.ProduceNum,
+                                  .noExperience = oldLevel == Role.WudaoLevel && oldExp == Role.WudaoExp});
+}
+
+void finishCure(const CureReply& reply) {
+    models::disciple::discipleCureComplete(reply.CureDisciple);
+    gameUiMod::showMsgPopup("侍卫治疗完成!");
+}
+
+}  // namespace
+
+int getTrainDiscipleNum(int position) {
+    return static_cast<int>(logicMod::getDiscipleProduceQueue(position).size());
+}
+
+std::int64_t getTotalDiscipleRepairCout() {
+    std::int64_t sum = 0;
+    for (const auto& guards : TbDisciple) sum += std::max<std::int64_t>(guards->RepairCount, 0);
+    return sum;
+}
+
+std::int64_t getRepairCountExceptQueue() {
+    const auto& cure = TbDiscipleCureQueue;
+    std::int64_t sum = getTotalDiscipleRepairCout();
+    for (std::size_t i = 0; i < std::min(cure.CureTypeList.size(), cure.CureNumList.size()); ++i) {
+        const auto guards = logicMod::getDiscipleInfo(cure.CureTypeList[i]);
+        if (guards && guards->RepairCount > 0) sum -= std::min(cure.CureNumList[i], guards->RepairCount);
+    }
+    return sum;
+}
+
+std::int64_t getHospitalCapacity() {
+    const auto hospital = buildingMod::getBuildingInfo(buildingPos::hospital);
+    const auto level = buildingMod::getTcBuildingLevel(buildingType::hospital, hospital ? hospital->Level : 0);
+    if (!level) return 0;
+    return logicMod::roundDown(buffMod::countFinalValues(buffType::hospitalCapacity, level->SpecialCfg.HurtDisciple));
+}
+
+logicMod::CureNeed getCureNeed(const TroopMap& troops) {
+    logicMod::CureNeed sum;
+    for (const auto& [type, count] : troops) {
+        const auto need = logicMod::calCureDiscipleNeed(type, count);
+        std::ranges::transform(sum.resources, need.resources, sum.resources.begin(), std::plus{});
+        sum.seconds += need.seconds;
+    }
+    return sum;
+}
+
+void discipleRecruiting(int position, int discipleType, std::int64_t count, Callback callback) {
+    if (getTrainDiscipleNum(position) >= logicMod::getQueueLimit(logicMod::QueueKind::disciple)) {
+        gameUiMod::showConfirmDialog({.content = "当前练功房侍卫招募队列已满。"});
+        return;
+    }
+    ResVector price = logicMod::getDiscipleCfg(discipleType)->Need;
+    for (auto& amount : price) amount *= count;
+    const Value params{{"DiscipleType", discipleType}, {"Count", count}, {"BuildingPos", position}};
+    request<RecruitReply>(10303, params, [=](const RecruitReply& reply) {
+        rtUtils::role::reduceAllResNum(price);
+        models::disciple::addDiscipleQueue({reply.QueueId, discipleType, count, reply.EndTime, position});
+        if (callback) callback();
+    });
+}
+
+void discipleRecruitingComplete(const Row<RecruitBatch>& batch, Callback callback) {
+    const Value params{{"QueueId", batch->Id}, {"BuildingPos", batch->BuildingPos}};
+    request<RecruitReply>(10306, params, [=](const RecruitReply& reply) {
+        const auto powerBefore = fightPowerMod::getDiscipleFightPower();
+        models::disciple::deleteDiscipleQueue(batch->BuildingPos, batch->Id);
+        models::disciple::addDisciple(batch->DiscipleType, batch->ProduceNum);
+        if (reply.WudaoLevel) gainWudao(reply, *batch, fightPowerMod::getDiscipleFightPower() - powerBefore);
+        announce(batch->DiscipleType, "招募完成");
+        if (callback) callback();
+    });
+}
+
+void discipleRecruitingSpeedUseGold(const RecruitBatch& batch, Callback callback) {
+    const Value params{{"QueueId", batch.Id}, {"BuildingPos", batch.BuildingPos}};
+    request<RecruitReply>(10305, params, [=](const RecruitReply& reply) {
+        rtUtils::role::updateRoleGameGold(reply.GameGold);
+        discipleRecruitingSpeedComplete(batch);
+        if (callback) callback();
+    });
+}
+
+void discipleRecruitingSpeedUseItem(const RecruitBatch& batch, int itemId, std::int64_t number, Callback callback) {
+    request(10320, {{"ItemId", itemId}, {"Num", number}, {"Pos", batch.BuildingPos}}, [=](const Reply&) {
+        const auto endTime = common::dateToSec(batch.EndTime) - speedMod::secondsSaved(itemId, number);
+        if (endTime <= serverClock::now()) {
+            discipleRecruitingSpeedComplete(batch);
+        } else {
+            models::disciple::updateDiscipleTime(batch.BuildingPos, batch.Id, common::secToDate(endTime));
+            gameUiMod::showMsgPopup("加速成功");
+        }
+        if (callback) callback();
+    });
+}
+
+void discipleCure(const TroopMap& troops, Callback callback) {
+    request<CureReply>(10310, {{"CureDisciple", json::encode(toValue(troops))}}, [=](const CureReply& reply) {
+        rtUtils::role::reduceAllResNum(getCureNeed(troops).resources);
+        models::disciple::addDiscipleCureQueue(reply.CureQueueId, reply.EndTime, troops);
+        if (callback) callback();
+    });
+}
+
+void discipleCureComplete(const std::string& cureQueueId, std::function<void(bool isRefused)> onSettled) {
+    constexpr int notYet = 1;
+    const auto finish = [onSettled](const CureReply& reply) {
+        onSettled(false);
+        finishCure(reply);
+        homeMapScene::resumeHomeMap();
+    };
+    const auto refuse = [onSettled](const CureReply& reply) {
+        onSettled(reply.Stat != notYet);
+        if (reply.Stat != notYet) netProtocol::showRefusal(reply);
+    };
+    request<CureReply>(10311, {{"CureQueueId", cureQueueId}}, finish, refuse, [onSettled] { onSettled(true); });
+}
+
+void discipleCureSpeedUseGold(Callback callback) {
+    request<CureReply>(10312, {}, [callback](const CureReply& reply) {
+        rtUtils::role::updateRoleGameGold(reply.GameGold);
+        finishCure(reply);
+        if (callback) callback();
+    });
+}
+
+void discipleCureSpeedUseItem(int itemId, std::int64_t number, Callback callback) {
+    request<CureReply>(10321, {{"ItemId", itemId}, {"Num", number}}, [=](const CureReply& reply) {
+        const auto endTime = common::dateToSec(TbDiscipleCureQueue.EndTime) - speedMod::secondsSaved(itemId, number);
+        // The two clocks may differ by a second, so a reply without the cured leaves the cure to the HUD's poll.
+        if (!reply.CureDisciple.empty() && endTime <= serverClock::now()) {
+            finishCure(reply);
+        } else {
+            models::disciple::updateDiscipleCureTime(common::secToDate(endTime));
+            gameUiMod::showMsgPopup("加速成功");
+        }
+        if (callback) callback();
+    });
 }
 
 }  // namespace discipleMod

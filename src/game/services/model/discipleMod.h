@@ -2,11 +2,39 @@
 
 #include <functional>
 
+#include "game/rules/formation.h"
+#include "game/rules/serviceArithmetic.h"
 #include "game/services/model/discipleRecords.h"
 
+/// Recruiting and curing; discipleStrength.h has what the guards are worth. A callback runs after the records have
+/// changed, and a refusal is shown instead.
 namespace discipleMod {
 
+using Callback = std::function<void()>;
+
+/// The number of batches in the building's queue.
+int getTrainDiscipleNum(int position);
+/// All wounded guards.
+std::int64_t getTotalDiscipleRepairCout();
+/// The wounded guards that the running cure does not treat.
+std::int64_t getRepairCountExceptQueue();
+/// The beds of the hospital, with the lord's bonus; 0 without a hospital.
+std::int64_t getHospitalCapacity();
+/// Before the buffs.
+logicMod::CureNeed getCureNeed(const TroopMap& troops);
+
+/// Sends nothing, and says so, when the hall's queue is full.
+void discipleRecruiting(int position, int discipleType, std::int64_t count, Callback callback = {});
 /// Collects a finished batch of recruits.
-void discipleRecruitingComplete(const Row<RecruitBatch>& batch, std::function<void()> callback = {});
+void discipleRecruitingComplete(const Row<RecruitBatch>& batch, Callback callback = {});
+/// A batch that these two finish still has to be collected.
+void discipleRecruitingSpeedUseGold(const RecruitBatch& batch, Callback callback = {});
+void discipleRecruitingSpeedUseItem(const RecruitBatch& batch, int itemId, std::int64_t number, Callback callback = {});
+
+void discipleCure(const TroopMap& troops, Callback callback = {});
+/// Asks for the outcome of a cure. `onSettled` runs however the request ends; "not yet" is no refusal.
+void discipleCureComplete(const std::string& cureQueueId, std::function<void(bool isRefused)> onSettled);
+void discipleCureSpeedUseGold(Callback callback = {});
+void discipleCureSpeedUseItem(int itemId, std::int64_t number, Callback callback = {});
 
 }  // namespace discipleMod

@@ -1,9 +1,12 @@
 #include "game/services/model/gateMod.h"
 
-#include "base/fault.h"
+#include "core/common/dates.h"
 #include "game/city/model/buildingMod.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/rules/runtimeLookups.h"
+#include "game/rules/troopCounts.h"
+#include "game/services/model/disciple.h"
+#include "game/services/screens/ruinsDialog.h"
 
 namespace gateMod {
 namespace {
@@ -22,6 +25,27 @@ void breakCity(const std::vector<RecalledMarch>& recalled) {
 
 }  // namespace
 
+Ref<const CityGateRow> getBuildingCfg(int id) {
+    return getSetting::TcCityGate.find(&CityGateRow::Id, id);
+}
+
+int getUnlockBuildNums() {
+    return static_cast<int>(TbCityGate.GateList.size());
+}
+
+std::optional<GateState> getGateData(int id) {
+    if (id < gateId || id > getUnlockBuildNums()) return {};
+    return TbCityGate.GateList[id - 1];
+}
+
+void updateGateData(int id, int durability, std::string time) {
+    if (getGateData(id)) TbCityGate.GateList[id - 1] = {durability, std::move(time)};
+}
+
+void setMainCityStatus(CityStatus status, std::string time) {
+    TbCityGate.BrokenGate = {status, std::move(time)};
+}
+
 void updateTbCityGate(const CityGate& gate) {
     const auto before = std::exchange(TbCityGate, gate).GateList;
     for (std::size_t beast = 1; beast < std::min(before.size(), gate.GateList.size()); ++beast) {
@@ -35,7 +59,32 @@ void changeCityStatusPush(const CityStatusPush& push) {
     TbCityGate.BrokenGate = push.BrokenGate;
     const CityStatus status = push.BrokenGate.status;
     if (status == CityStatus::broken) breakCity(push.FightRecords);
-    if (status == CityStatus::ruins || status == CityStatus::exile) notBuilt("ruinsDialog.createRestoreBox");
+    if (status == CityStatus::ruins || status == CityStatus::exile) ruinsDialog::createRestoreBox();
+}
+
+void recoverQueueEndTime(std::int64_t seconds) {
+    if (seconds <= 0) return;
+    const auto postpone = [seconds](std::string& time) { time = common::secToDate(common::dateToSec(time) + seconds); };
+    for (const auto& building : buildingMod::getDoingUpgradeBuild()) {
+        postpone(building->UpgradeEndTime);
+        building->IsDoingUpgrade = upgradeState::running;
+    }
+    for (int position = buildingPos::trainingRoom; position <= buildingPos::lastRecruitHall; ++position) {
+        if (const auto batch = logicMod::getRecentDisciple(position)) postpone(batch->EndTime);
+    }
+    if (const auto study = logicMod::getRecentTech()) {
+        postpone(study->UpgradeEndTime);
+        study->IsDoingUpgrade = upgradeState::running;
+    }
+    if (auto& cure = runtime::data::TbDiscipleCureQueue; cure.isRunning()) postpone(cure.EndTime);
+}
+
+void banishSoldierFunc(const std::optional<TroopMap>& wounded) {
+    if (wounded) {
+        for (const auto& guards : runtime::data::TbDisciple) *guards = {.DiscipleType = guards->DiscipleType};
+        logicMod::handleDiscipleHurt(*wounded);
+    }
+    models::disciple::removeAllDiscipleQueue();
 }
 
 }  // namespace gateMod

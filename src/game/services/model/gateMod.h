@@ -1,9 +1,28 @@
 #pragma once
 
 #include "core/enums/march.h"
+#include "game/rules/formation.h"
 #include "game/services/model/gateRecords.h"
+#include "game/services/model/gateTables.h"
 
 namespace gateMod {
+
+/// The guardian beasts follow the gate.
+inline constexpr int gateId = 1;
+inline constexpr int firstBeastId = 2;
+
+/// The durability of a beast that has just fallen, and of one that is destroyed or being rebuilt.
+inline constexpr int fallen = 0;
+inline constexpr int destroyed = -1;
+
+Ref<const CityGateRow> getBuildingCfg(int id);
+/// The gate included.
+int getUnlockBuildNums();
+/// Nothing for a beast that is still locked.
+std::optional<GateState> getGateData(int id);
+/// Changes nothing for a beast that is still locked.
+void updateGateData(int id, int durability, std::string time = {});
+void setMainCityStatus(CityStatus status, std::string time = {});
 
 /// Replaces the record. A guardian beast that has just fallen grants the war protection.
 void updateTbCityGate(const CityGate& gate);
@@ -24,5 +43,10 @@ struct CityStatusPush {
 RECORD(CityStatusPush, BrokenGate, FightRecords)
 
 void changeCityStatusPush(const CityStatusPush& push);
+
+/// Lets the queues go on, that many seconds later. Only a positive span does anything.
+void recoverQueueEndTime(std::int64_t seconds);
+/// After an exile: the recruits are gone, and with `wounded` so is every guard but those.
+void banishSoldierFunc(const std::optional<TroopMap>& wounded);
 
 }  // namespace gateMod

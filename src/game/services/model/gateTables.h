@@ -18,6 +18,9 @@ struct CityGateRow {
     std::vector<AwardTriple> RepairCost{{.Type = enums::goodsType::SPECIAL_ITEM, .Id = 4, .Count = 1}};
     std::vector<std::array<int, 2>> UnLock;  ///< Pairs of a condition kind and its value.
 
+    AwardTriple repairItem() const {
+        return RepairCost.empty() ? CityGateRow{}.RepairCost.front() : RepairCost.front();
+    }
     int unlockIngots() const { return UnLock.empty() ? 0 : UnLock[0][1]; }
     int unlockHomeLevel() const { return UnLock.size() < 2 ? 0 : UnLock[1][1]; }
 };

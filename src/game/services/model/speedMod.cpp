@@ -1,17 +1,25 @@
 #include "game/services/model/speedMod.h"
 
-#include "base/fault.h"
 #include "core/common/dates.h"
 #include "game/city/model/buildingMod.h"
 #include "game/city/model/buildingWorks.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/serviceArithmetic.h"
+#include "game/rules/tableLookups.h"
+#include "game/services/model/discipleMod.h"
+#include "game/services/model/techMod.h"
 #include "game/shop/model/goodsMod.h"
 
 namespace speedMod {
 namespace {
 
 constexpr int anyQueueButMarches = 1;
+
+struct MarchSpeedReply : Reply {
+    std::optional<std::string> StartTime;
+    std::optional<std::string> EndTime;
+};
+RECORD(MarchSpeedReply, StartTime, EndTime)
 
 /// The `AccelerateType` of the items that are made for the kind.
 std::optional<int> ownAccelerateType(Kind kind) {
@@ -53,16 +61,53 @@ void buildLevelUp_speed(const SpeedUpRequest& request) {
     }
 }
 
-void recruit_speed(const SpeedUpRequest&) {
-    notBuilt("speedMod.recruit_speed");
+void recruit_speed(const SpeedUpRequest& request) {
+    const auto& queue = logicMod::getDiscipleProduceQueue(request.pointID);
+    if (queue.empty()) return;
+    if (request.speedType == SpeedType::ingots) {
+        discipleMod::discipleRecruitingSpeedUseGold(*queue.front(), request.listener);
+    } else {
+        discipleMod::discipleRecruitingSpeedUseItem(*queue.front(), request.itemId, request.itemNum, request.listener);
+    }
 }
 
-void study_speed(const SpeedUpRequest&) {
-    notBuilt("speedMod.study_speed");
+void study_speed(const SpeedUpRequest& request) {
+    const auto queue = techMod::getUpgradeTechList();
+    if (queue.empty()) return;
+    if (request.speedType == SpeedType::ingots) {
+        techMod::techStudySpeedUseGold(queue.front()->TechId, request.listener);
+    } else {
+        techMod::techStudySpeedUseItem(queue.front()->TechId, request.itemId, request.itemNum, request.listener);
+    }
 }
 
-void cure_speed(const SpeedUpRequest&) {
-    notBuilt("speedMod.cure_speed");
+void cure_speed(const SpeedUpRequest& request) {
+    if (request.speedType == SpeedType::ingots) {
+        discipleMod::discipleCureSpeedUseGold(request.listener);
+    } else {
+        discipleMod::discipleCureSpeedUseItem(request.itemId, request.itemNum, request.listener);
+    }
+}
+
+void march_speed(const SpeedUpRequest& request) {
+    const auto march = logicMod::getFightRecordData(request.fightId);
+    if (!march) return;
+    const Value params{{"ItemId", request.itemId},
+                       {"FightId", request.fightId},
+                       {"Status", march->Status},
+                       {"IsAllianceFight", request.isAllianceFight}};
+    netProtocol::request<MarchSpeedReply>(10706, params,
+                                          [march, done = request.listener](const MarchSpeedReply& reply) {
+                                              march->StartTime = reply.StartTime.value_or(march->StartTime);
+                                              march->EndTime = reply.EndTime.value_or(march->EndTime);
+                                              if (done) done();
+                                          });
+}
+
+std::int64_t secondsSaved(int itemId, std::int64_t number) {
+    constexpr int usualSeconds = 300;
+    const auto item = logicMod::getSpeedItmeCfg(enums::goodsType::SPEED_ITEM, itemId);
+    return number * (item && item->ReduceSecond > 0 ? item->ReduceSecond : usualSeconds);
 }
 
 QueueStatus checkBuildingStatusTime(int position) {

@@ -27,6 +27,11 @@ void buildLevelUp_speed(const SpeedUpRequest& request);
 void recruit_speed(const SpeedUpRequest& request);
 void study_speed(const SpeedUpRequest& request);
 void cure_speed(const SpeedUpRequest& request);
+/// Always with one item.
+void march_speed(const SpeedUpRequest& request);
+
+/// What that many speed-up items take off a queue.
+std::int64_t secondsSaved(int itemId, std::int64_t number);
 
 struct QueueStatus {
     Kind kind = Kind::idle;
