@@ -53,9 +53,9 @@ add(goods.VIP_EXP, 1000, "1000点VIP经验", "使用后获得1000点VIP经验", 
 add(goods.ROLE_POWER, 5, "小还丹", "使用后恢复{value}点体力", 2, 30)
 add(goods.ROLE_POWER, 20, "大还丹", "使用后恢复{value}点体力", 4, 100) -- 45
 add(goods.ROLE_TRIALS_ATK_NUM, 1, "试炼令", "使用后增加{value}次试炼挑战次数", 3, 20)
-add(goods.EXP, 50000, "天书", "研读后获得{value}城主经验", 5, 0)
+add(goods.EXP, 50000, "武林通鉴", "研读后获得{value}城主经验", 5, 0)
 add(goods.EXP, 2000, "江湖札记", "研读后获得{value}城主经验", 2, 0)
-add(goods.TIANDAO_EXP, 500, "天道真经", "研读后获得{value}天道经验", 4, 250)
-add(goods.TIANDAO_EXP, 100, "天道残卷", "研读后获得{value}天道经验", 3, 50) -- 50
+add(goods.TIANDAO_EXP, 500, "高级天书", "研读后获得{value}天道经验", 4, 250)
+add(goods.TIANDAO_EXP, 100, "天书", "研读后获得{value}天道经验", 3, 50) -- 50
 
 return items

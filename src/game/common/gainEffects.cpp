@@ -68,33 +68,42 @@ void raiseAmount(std::int64_t amount, Point slot) {
 
 }  // namespace
 
-void createRoleNumAddEffect(NumberKind kind, std::int64_t amount, double y, Millis delay,
-                            std::function<void()> onGone) {
-    const bool isPower = kind == NumberKind::fightPower;
-    const Group banner = display::newGroup(globalGroup(), {HALF_W, y});
+Group showNumberBanner(const NumberBannerOptions& options) {
+    const Group banner = display::newGroup(globalGroup(), {HALF_W, options.y});
     imageMod::create(banner, "box", 1, "box_award_effect_bg", {30, 0})->xScale = 0.6;
-    const Image label = uiMod::anchored(
-        imageMod::create(banner, "text", 1, isPower ? "text_effect_fight_power" : "text_effect_wudao", {-100, 0}),
-        Anchor::left);
+    const Image label =
+        uiMod::anchored(imageMod::create(banner, "text", 1, "text_effect_" + options.label, {-100, 0}), Anchor::left);
     uiMod::numberUsingPackImage({.parent = banner,
                                  .x = label->x + label->width() + 10,
-                                 .value = fmt::format("+{}", std::max<std::int64_t>(amount, 0)),
+                                 .value = fmt::format("+{}", std::max<std::int64_t>(options.amount, 0)),
                                  .set = "level_up_gold",
                                  .step = 24})
         ->setScale(1.1);
 
     animations::TipMoveOptions flight{
-        .effectGroup = banner, .starGroup = starEffect(banner, {0, -100}, "AddNumStarEffect"), .delay = delay};
-    if (kind != NumberKind::other) {
-        flight.x = isPower ? HALF_W : 0;
-        flight.y = isPower ? -100 : 0;
+        .effectGroup = banner, .starGroup = starEffect(banner, {0, -100}, options.starTag), .delay = options.delay};
+    if (options.goal) {
+        flight.x = options.goal->x;
+        flight.y = options.goal->y;
     }
-    flight.listener = [banner, isPower, onGone = std::move(onGone)] {
+    flight.listener = [banner, onGone = options.onGone] {
         banner->removeSelf();
-        if (isPower) fightPowerMod::setReudceFightPower(0);
         animations::notify(onGone);
     };
     animations::tipMove(flight);
+    return banner;
+}
+
+void createRoleNumAddEffect(NumberKind kind, std::int64_t amount, double y, Millis delay,
+                            std::function<void()> onGone) {
+    const bool isPower = kind == NumberKind::fightPower;
+    NumberBannerOptions banner{.label = isPower ? "fight_power" : "wudao", .amount = amount, .y = y, .delay = delay};
+    if (kind != NumberKind::other) banner.goal = isPower ? Point{HALF_W, -100} : Point{};
+    banner.onGone = [isPower, onGone = std::move(onGone)] {
+        if (isPower) fightPowerMod::setReudceFightPower(0);
+        animations::notify(onGone);
+    };
+    showNumberBanner(banner);
 }
 
 Group onlineAwardEffect(const Award& award) {

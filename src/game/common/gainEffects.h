@@ -11,6 +11,21 @@
 /// Gains that fly to the part of the HUD that they concern. They credit nothing, and remove themselves.
 namespace gameUiMod {
 
+struct NumberBannerOptions {
+    /// The lettering "text_effect_" and this stands before the number.
+    std::string label;
+    std::int64_t amount = 0;
+    double y = HALF_H;
+    Millis delay{};
+    /// Where it shrinks away to; absent, it slides out to the left.
+    std::optional<Point> goal;
+    std::string starTag = "AddNumStarEffect";
+    std::function<void()> onGone;
+};
+
+/// A label and "+amount" that fly in from the right, rest among stars, and leave.
+Group showNumberBanner(const NumberBannerOptions& options);
+
 enum class NumberKind { wudao, fightPower, other };
 
 /// A banner with a label and "+amount". That of the fight power lets the held-back power arrive when it has gone.

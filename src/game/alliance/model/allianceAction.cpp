@@ -3,7 +3,7 @@
 #include "game/alliance/model/allianceMod.h"
 #include "game/common/barrageEffect.h"
 #include "game/common/refreshRedPointMod.h"
-#include "game/role/screens/reputationEffect.h"
+#include "game/role/screens/flyUps.h"
 #include "platform/timer.h"
 #include "ui/widgets/toast.h"
 

@@ -6,6 +6,7 @@
 #include "game/login/model/playTimeMod.h"
 #include "game/login/model/timeUpdateMod.h"
 #include "game/role/model/fightPowerMod.h"
+#include "game/role/model/levelMod.h"
 #include "game/tasks/model/achievementMod.h"
 #include "game/tasks/model/guideMod.h"
 #include "game/trials/model/trialsMod.h"
@@ -19,7 +20,7 @@ namespace modManager {
 void init() {
     fightPowerMod::init();
 
-    notBuilt("levelMod.init");
+    levelMod::init();
 
     taskMod::init();
 

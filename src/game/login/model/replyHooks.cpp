@@ -5,6 +5,7 @@
 #include "game/role/model/activateSkillMod.h"
 #include "game/role/model/buffMod.h"
 #include "game/role/model/fightPowerMod.h"
+#include "game/role/model/levelMod.h"
 #include "game/rules/roleRtUtils.h"
 #include "game/tasks/model/achievementMod.h"
 
@@ -47,7 +48,7 @@ void afterReply(const Exchange& exchange) {
     advanceTasks(
         {exchange.actionId, exchange.request, exchange.reply, std::any_cast<taskMod::Snapshot>(exchange.snapshot)});
 
-    notBuilt("levelMod.activate");
+    levelMod::activate(exchange.actionId, exchange.reply, exchange.request);
 
     fightPowerMod::updateFightPower(exchange.actionId);
 

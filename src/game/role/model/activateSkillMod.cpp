@@ -1,9 +1,10 @@
 #include "game/role/model/activateSkillMod.h"
 
-#include "base/fault.h"
 #include "core/common/dates.h"
 #include "core/net/netProtocol.h"
 #include "core/runtime/roleData.h"
+#include "core/tables/getSettingMod.h"
+#include "game/role/model/buffMod.h"
 #include "ui/widgets/toast.h"
 
 namespace runtime::data {
@@ -13,6 +14,7 @@ ROLE_DATA(TbSkill);
 namespace activateSkillMod {
 namespace {
 
+using enums::activeSkillType;
 using runtime::data::TbSkill;
 
 struct SkillEndReply : Reply {
@@ -23,16 +25,9 @@ struct SkillEndReply : Reply {
 };
 RECORD(SkillEndReply, BuffEndTime, CoolingEndTime, Available, SkillRemoved)
 
-Row<ActiveSkill> findSkill(enums::activeSkillType type, int talentId) {
-    for (const auto& skill : TbSkill) {
-        if (skill->TalentType == type && skill->TalentId == talentId) return skill;
-    }
-    return {};
-}
-
 Row<ActiveSkill> firstToEnd(std::string ActiveSkill::*time) {
     Row<ActiveSkill> first;
-    for (const auto& skill : TbSkill) {
+    for (const auto& skill : getSkillList()) {
         if (((*skill).*time).empty()) continue;
         if (!first || common::dateToSec((*skill).*time) < common::dateToSec((*first).*time)) first = skill;
     }
@@ -41,22 +36,95 @@ Row<ActiveSkill> firstToEnd(std::string ActiveSkill::*time) {
 
 }  // namespace
 
-Ref<const ActiveSkillRow> getSkillCfg(enums::activeSkillType, int) {
-    notBuilt("activateSkillMod.getSkillCfg");
+const Rows<ActiveSkill>& getSkillList() {
+    std::ranges::stable_sort(TbSkill, {},
+                             [](const auto& skill) { return std::pair(skill->TalentType, skill->TalentId); });
+    return TbSkill;
+}
+
+Row<ActiveSkill> getSkillInfo(activeSkillType type, int talentId) {
+    for (const auto& skill : TbSkill) {
+        if (skill->TalentType == type && skill->TalentId == talentId) return skill;
+    }
     return {};
+}
+
+Row<ActiveSkill> getCurseSkillInfo() {
+    for (const auto& skill : getSkillList()) {
+        const auto row = getSkillCfg(skill->TalentType, skill->TalentId);
+        if (row && row->EffectProp == skillEffect::curse) return skill;
+    }
+    return {};
+}
+
+void removeSkill(activeSkillType type, int talentId) {
+    std::erase(TbSkill, getSkillInfo(type, talentId));
+}
+
+std::optional<ActiveSkillRow> getSkillCfg(activeSkillType type, int talentId) {
+    const auto kind = getSetting::TcTalentType.find(&TalentTypeRow::TalentType, static_cast<int>(type));
+    if (!kind) return {};
+    const Value& row = getSettingMod::getElementInGSettingTable(kind->CfgTable, kind->KeyName, talentId);
+    if (row.isAbsent()) return {};
+    return record::read<ActiveSkillRow>(row);
+}
+
+const std::vector<ActiveSkillRow>& getPersonSkillCfgList() {
+    return getSetting::TcPersonalSkill.rows();
+}
+
+const std::vector<ActiveSkillRow>& getAllianceSkillCfgList() {
+    return getSetting::TcAllianceSkill.rows();
+}
+
+int getAllianceSkillStageNum() {
+    return getSetting::TcAllianceSkillStage.size();
+}
+
+std::vector<int> getAllianceStageSkillIdList(int stage) {
+    const auto row = getSetting::TcAllianceSkillStage.find(&AllianceSkillStageRow::Stage, stage);
+    return row ? row->TalentIdList : std::vector<int>{};
+}
+
+std::vector<StandingSkill> getStandingSkills() {
+    std::vector<StandingSkill> skills;
+    const auto addOnce = [&skills](activeSkillType type, int id) {
+        const auto isSame = [=](const StandingSkill& skill) { return skill.type == type && skill.row.Id == id; };
+        if (std::ranges::any_of(skills, isSame)) return;
+        if (const auto row = getSkillCfg(type, id)) {
+            skills.push_back({type, *row, static_cast<bool>(getSkillInfo(type, id))});
+        }
+    };
+    for (const auto& skill : getSkillList()) {
+        if (!skill->isTemporary()) addOnce(skill->TalentType, skill->TalentId);
+    }
+    for (const auto& row : getPersonSkillCfgList()) addOnce(activeSkillType::PERSONAL_SKILL, row.Id);
+    for (int stage = 1; stage <= getAllianceSkillStageNum(); ++stage) {
+        for (const int id : getAllianceStageSkillIdList(stage)) addOnce(activeSkillType::ALLIANCE_SKILL, id);
+    }
+    return skills;
+}
+
+bool checkSkillNeedAlliance(const ActiveSkill& skill) {
+    const auto row = getSkillCfg(skill.TalentType, skill.TalentId);
+    return skill.TalentType == activeSkillType::ALLIANCE_SKILL || (row && row->UnlockCondition.NeedAlliance == 1);
+}
+
+bool checkSkillStatusActivate(activeSkillType type, int talentId) {
+    const auto row = getSkillCfg(type, talentId);
+    return row && buffMod::checkStatusCache(row->EffectProp);
 }
 
 void updateSkillList(const SkillUpdate& update) {
     if (!update.SkillList) return;
     if (update.Rewrite) TbSkill.clear();
     for (const auto& skill : *update.SkillList) {
-        if (const auto known = findSkill(skill.TalentType, skill.TalentId)) {
+        if (const auto known = getSkillInfo(skill.TalentType, skill.TalentId)) {
             *known = skill;
         } else {
             TbSkill.push_back(makeRow(skill));
         }
     }
-    std::ranges::sort(TbSkill, {}, [](const auto& skill) { return std::pair(skill->TalentType, skill->TalentId); });
 }
 
 Row<ActiveSkill> getRecentActivateSkill() {
@@ -74,9 +142,8 @@ Row<ActiveSkill> getRecentMixSkill() {
     return common::dateToSec(running->BuffEndTime) <= common::dateToSec(cooling->CoolingEndTime) ? running : cooling;
 }
 
-void handleAfterActivateSkillEnd(enums::activeSkillType type, int talentId,
-                                 std::function<void(bool isRefused)> onSettled) {
-    const auto skill = findSkill(type, talentId);
+void handleAfterActivateSkillEnd(activeSkillType type, int talentId, std::function<void(bool isRefused)> onSettled) {
+    const auto skill = getSkillInfo(type, talentId);
     if (!skill) {
         gameUiMod::showMsgPopup("该技能不存在");
         return onSettled(true);
@@ -85,7 +152,7 @@ void handleAfterActivateSkillEnd(enums::activeSkillType type, int talentId,
         skill->BuffEndTime = reply.BuffEndTime;
         skill->CoolingEndTime = reply.CoolingEndTime;
         skill->Available = reply.Available;
-        if (reply.SkillRemoved == 1) std::erase(TbSkill, skill);
+        if (reply.SkillRemoved == 1) removeSkill(skill->TalentType, skill->TalentId);
         onSettled(false);
     };
     const auto refuse = [onSettled](const SkillEndReply& reply) {

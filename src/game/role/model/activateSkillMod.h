@@ -9,6 +9,17 @@
 #include "core/enums/city.h"
 #include "game/role/model/activeSkillTables.h"
 
+/// The values of `EffectProp` that the client treats itself. All others are the server's business alone.
+namespace skillEffect {
+inline constexpr auto curse = "Curse";
+inline constexpr auto moveToOffice = "MoveToOffice";
+inline constexpr auto urgentReturn = "UrgentReturn";
+inline constexpr auto instantCure = "InstantCure";
+inline constexpr auto getOutputNow = "GetOutputNow";
+inline constexpr auto improveBuild = enums::statusCacheType::IMPROVE_BUILD;
+inline constexpr auto nearbyMove = enums::statusCacheType::NEARBY_MOVE;
+}  // namespace skillEffect
+
 /// An active skill that the lord has or can gain.
 struct ActiveSkill {
     enums::activeSkillType TalentType{};
@@ -17,6 +28,12 @@ struct ActiveSkill {
     int UseTime = 0;    ///< Uses left of a temporary skill.
     std::string BuffEndTime;
     std::string CoolingEndTime;
+
+    bool isTemporary() const { return TalentType == enums::activeSkillType::TEMP_SKILL; }
+    bool isActive() const { return !BuffEndTime.empty(); }
+    bool isCooling() const { return !CoolingEndTime.empty(); }
+    /// Of the effect, or else of the cooldown; empty while the skill is idle.
+    const std::string& endTime() const { return isActive() ? BuffEndTime : CoolingEndTime; }
 };
 RECORD(ActiveSkill, TalentType, TalentId, Available, UseTime, BuffEndTime, CoolingEndTime)
 
@@ -31,9 +48,33 @@ namespace runtime::data {
 extern Rows<ActiveSkill> TbSkill;
 }
 
+/// The lord's alliance, personal and temporary skills. skillUse.h and curse.h use them.
 namespace activateSkillMod {
 
-Ref<const ActiveSkillRow> getSkillCfg(enums::activeSkillType type, int talentId);
+/// By kind, then by id.
+const Rows<ActiveSkill>& getSkillList();
+Row<ActiveSkill> getSkillInfo(enums::activeSkillType type, int talentId);
+Row<ActiveSkill> getCurseSkillInfo();
+void removeSkill(enums::activeSkillType type, int talentId);
+
+std::optional<ActiveSkillRow> getSkillCfg(enums::activeSkillType type, int talentId);
+const std::vector<ActiveSkillRow>& getPersonSkillCfgList();
+const std::vector<ActiveSkillRow>& getAllianceSkillCfgList();
+int getAllianceSkillStageNum();
+std::vector<int> getAllianceStageSkillIdList(int stage);
+
+struct StandingSkill {
+    enums::activeSkillType type{};
+    ActiveSkillRow row;
+    bool isOwned = false;
+};
+
+/// The lord's skills that are not temporary, and after them the personal and alliance skills still to be gained.
+std::vector<StandingSkill> getStandingSkills();
+
+bool checkSkillNeedAlliance(const ActiveSkill& skill);
+/// Whether the timed status that the skill gives is in force.
+bool checkSkillStatusActivate(enums::activeSkillType type, int talentId);
 
 void updateSkillList(const SkillUpdate& update);
 

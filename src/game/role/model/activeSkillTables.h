@@ -22,9 +22,10 @@ struct SkillExtra {
 RECORD(SkillExtra, Probability, AddResource, CostBill)
 
 struct SkillUnlockCondition {
-    std::optional<std::int64_t> Donate;
+    int NeedAlliance = 0;
+    std::optional<std::int64_t> Donate;  ///< What the lord must have given to the alliance in all.
 };
-RECORD(SkillUnlockCondition, Donate)
+RECORD(SkillUnlockCondition, NeedAlliance, Donate)
 
 /// A skill that the lord uses by hand or that an event triggers.
 struct ActiveSkillRow {
@@ -50,7 +51,17 @@ struct AllianceSkillStageRow {
 };
 RECORD(AllianceSkillStageRow, Stage, TalentIdList)
 
+/// Where the rows of one kind of skill are.
+struct TalentTypeRow {
+    int TalentType = 0;
+    std::string CfgTable;
+    std::string KeyName;
+};
+RECORD(TalentTypeRow, TalentType, CfgTable, KeyName)
+
 namespace getSetting {
+extern DesignTable<TalentTypeRow> TcTalentType;
+extern DesignTable<ActiveSkillRow> TcPersonalSkill;
 extern DesignTable<ActiveSkillRow> TcAllianceSkill;
 extern DesignTable<AllianceSkillStageRow> TcAllianceSkillStage;
 }  // namespace getSetting

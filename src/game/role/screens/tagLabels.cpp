@@ -8,8 +8,6 @@
 namespace roleLabelSetDialog {
 
 Group createShowGroup(const ShowGroupOptions& options) {
-    constexpr int systemSlots = 3;
-    constexpr int customSlots = 6;
     constexpr int perRow = 3;
     const auto labels = display::newGroup(options.parent);
     const auto addLabel = [&](const std::string& tag) {
@@ -21,7 +19,7 @@ Group createShowGroup(const ShowGroupOptions& options) {
         uiMod::strokeText({.parent = label, .str = tag, .size = 26, .color1 = 1, .color2 = 12});
     };
     for (const auto& tag : options.tagList.System | std::views::take(systemSlots)) addLabel(tag);
-    for (const auto& tag : options.tagList.Custom | std::views::take(customSlots)) addLabel(tag);
+    for (const auto& tag : options.tagList.Custom | std::views::take(maxCustomSlots)) addLabel(tag);
     return labels;
 }
 

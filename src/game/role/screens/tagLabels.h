@@ -1,19 +1,9 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "base/record.h"
+#include "game/role/model/playerTags.h"
 #include "platform/display.h"
 
 namespace roleLabelSetDialog {
-
-/// A lord's tags. An empty text is an empty slot.
-struct TagList {
-    std::vector<std::string> System;
-    std::vector<std::string> Custom;
-};
-RECORD(TagList, System, Custom)
 
 struct ShowGroupOptions {
     Group parent;

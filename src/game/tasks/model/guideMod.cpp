@@ -19,6 +19,10 @@ void buildingGudie(const std::string&, int) {
     notBuilt("guideMod.buildingGudie");
 }
 
+void lvGuide(std::vector<int>&) {
+    notBuilt("guideMod.lvGuide");
+}
+
 void buildingLvGuide(int, int) {
     notBuilt("guideMod.buildingLvGuide");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 /// The tutorial and the later guides.
 namespace guideMod {
@@ -22,6 +23,9 @@ bool forceGuide(int step);
 /// The guide of a building's button, once for each role, if there is one. `position` is a home position as text, or
 /// "A" and the number of an alliance building.
 void buildingGudie(const std::string& position, int button);
+/// The guides of the lord's levels just reached, in order. Each level that it plays or skips leaves the list.
+void lvGuide(std::vector<int>& levels);
+
 /// The guide for a building that has reached the level, if there is one.
 void buildingLvGuide(int position, int level);
 /// Points at the orders that wait to be verified.

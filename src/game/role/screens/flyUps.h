@@ -7,6 +7,11 @@
 
 namespace levelMod {
 
+/// What finished buildings have brought. Each replaces its like, if that is still under way.
+void showExpFlyUp(std::int64_t exp);
+/// Lets the held-back fight power arrive when it lands on the top bar.
+void showPowerFlyUp(std::int64_t power);
+
 struct ReputationEffectOptions {
     std::int64_t num = 0;
     /// The picture "text_effect_" and this stands before the number.

@@ -1,0 +1,55 @@
+#include "game/role/model/curse.h"
+
+#include "core/common/dates.h"
+#include "core/net/netProtocol.h"
+#include "core/runtime/serverClock.h"
+#include "game/common/refreshRedPointMod.h"
+#include "game/role/model/activateSkillMod.h"
+#include "ui/widgets/toast.h"
+
+std::int64_t Raider::secondsLeft() const {
+    constexpr std::int64_t grudgeSeconds = 86400;
+    return common::dateToSec(AttackTime) + grudgeSeconds - serverClock::now();
+}
+
+namespace activateSkillMod {
+namespace {
+
+constexpr int raidersAction = 12005;
+constexpr int curseAction = 12006;
+
+struct RaidersReply : Reply {
+    std::vector<Raider> AttackerList;
+};
+RECORD(RaidersReply, AttackerList)
+
+void fileReport(ReportEntry report) {
+    report.HasRead = 0;
+    report.IsAttacker = 1;
+    report.ReportTime = serverClock::nowText();
+    rtUtils::report::insertNewAllReport(std::move(report));
+    refreshRedPointMod::reflashAllRedBall();
+}
+
+}  // namespace
+
+void requestRaiders(std::function<void(const std::vector<Raider>&)> callback) {
+    netProtocol::request<RaidersReply>(raidersAction, {},
+                                       [callback](const RaidersReply& reply) { callback(reply.AttackerList); });
+}
+
+void useCurseSkill(const std::string& targetRid, std::function<void(const CurseReply&)> callback) {
+    if (targetRid.empty()) return;
+    const auto skill = getCurseSkillInfo();
+    if (!skill) return gameUiMod::showMsgPopup("尚未拥有诅咒技能。");
+    if (skill->isCooling()) return gameUiMod::showMsgPopup("诅咒技能正在冷却中。");
+
+    netProtocol::request<CurseReply>(curseAction, {{"TargetRid", targetRid}},
+                                     [skill, callback](const CurseReply& reply) {
+                                         skill->CoolingEndTime = reply.CoolingEndTime;
+                                         if (reply.BattleShortReport) fileReport(*reply.BattleShortReport);
+                                         if (callback) callback(reply);
+                                     });
+}
+
+}  // namespace activateSkillMod

@@ -1,0 +1,163 @@
+#include "game/role/model/skillUse.h"
+
+#include "core/enums/world.h"
+#include "core/globals.h"
+#include "core/net/netProtocol.h"
+#include "core/runtime/runtime.h"
+#include "game/alliance/model/allianceRecords.h"
+#include "game/city/screens/homeMapScene.h"
+#include "game/common/awardGain.h"
+#include "game/common/celebrations.h"
+#include "game/common/convertMod.h"
+#include "game/common/gainEffects.h"
+#include "game/hud/mapScenes.h"
+#include "game/rules/marchRtUtils.h"
+#include "game/rules/resourceOrder.h"
+#include "game/rules/runtimeLookups.h"
+#include "game/services/model/disciple.h"
+#include "game/services/model/discipleStrength.h"
+#include "game/world/model/worldMapLogicMod.h"
+#include "platform/scene.h"
+#include "platform/timer.h"
+#include "ui/widgets/toast.h"
+
+namespace activateSkillMod {
+namespace {
+
+using runtime::data::Role;
+
+constexpr int useSkillAction = 12002;
+
+struct ReturningMarch {
+    std::string Id;
+    std::string StartTime;
+    std::string EndTime;
+    enums::fightStatus Status = enums::fightStatus::CALL_BACK;
+};
+RECORD(ReturningMarch, Id, StartTime, EndTime, Status)
+
+struct SkillUseReply : Reply {
+    std::string BuffEndTime;
+    std::string CoolingEndTime;
+    std::optional<std::int64_t> Bill;
+    std::optional<int> X;
+    std::optional<int> Y;
+    std::optional<ResVector> AddResource;
+    std::optional<std::vector<ReturningMarch>> ReturnList;
+    std::optional<TroopMap> CureQueue;
+    TroopMap AddDisciple;
+};
+RECORD(SkillUseReply, BuffEndTime, CoolingEndTime, Bill, X, Y, AddResource, ReturnList, CureQueue, AddDisciple)
+
+/// Empty when nothing stands in the way.
+std::string refusalOf(const ActiveSkill& skill, const std::string& effect) {
+    const bool hasMarches = rtUtils::fightRecord::getFightRecordNum() > 0;
+    if (effect == skillEffect::moveToOffice && hasMarches) return "当前有队列出战,无法搬迁。";
+    if (effect == skillEffect::urgentReturn && !hasMarches) return "当前没有出战队列。";
+    if (effect == skillEffect::instantCure && discipleMod::getCureDiscipleNum() <= 0) return "当前没有需要治疗的侍卫。";
+    if (skill.isActive()) return "该技能已激活";
+    if (skill.isCooling()) return "该技能正在冷却中";
+    if (skill.Available == 0) return "尚未拥有该技能";
+    return {};
+}
+
+void moveCity(int x, int y) {
+    worldMapLogicMod::removePoint(Role.X, Role.Y);
+    worldMapLogicMod::openHorizon(x, y, enums::horizonRangeType::PLAYER);
+    worldMapLogicMod::closeHorizon(Role.X, Role.Y, enums::horizonRangeType::PLAYER);
+    Role.X = x;
+    Role.Y = y;
+    convertMod::gotoWorldMapPos(x, y);
+}
+
+void showResources(const ResVector& amounts, bool isHarvest) {
+    using enum enums::goodsType;
+    constexpr std::array goods{CRYSTAL, IRON, WOOD, FOOD, MITHRIL};
+    Awards awards;
+    for (const int type : resourceType::displayOrder) {
+        if (amounts.at(type - 1) != 0) awards.push_back({.Type = goods.at(type - 1), .Count = amounts.at(type - 1)});
+    }
+    gameUiMod::showNewGettAwardEffect({.itemList = awards});
+    if (isHarvest) return gameUiMod::showGetAllResHarvestEffect();
+    timer::after(globalGroup(), 600ms, [amounts] { gameUiMod::showResourceAwardEffect(amounts); });
+}
+
+void turnMarchesHome(const std::vector<ReturningMarch>& returning) {
+    for (const auto& change : returning) {
+        const auto march = logicMod::getFightRecordData(change.Id);
+        if (!march) continue;
+        if (march->Status == enums::fightStatus::COLLECT) {
+            worldMapLogicMod::setResPosOccupy(march->TargetX, march->TargetY, worldMapLogicMod::Occupier::nobody);
+        }
+        march->StartTime = change.StartTime;
+        march->EndTime = change.EndTime;
+        march->Status = change.Status;
+        march->askNum = 0;
+    }
+    worldMapLogicMod::updateMapElement();
+}
+
+void cureGuards(const TroopMap& troops) {
+    std::map<int, std::int64_t> healed;
+    for (const auto& [type, number] : troops) {
+        const auto guards = logicMod::getDiscipleInfo(type);
+        if (!guards || number <= 0) continue;
+        models::disciple::addDisciple(type, number);
+        guards->RepairCount = std::max(guards->RepairCount, number) - number;
+        healed[type] = number;
+    }
+    gameUiMod2::showCureDicipleSkillEffect(healed);
+    homeMapScene::resumeHomeMap();
+}
+
+void applyUse(ActiveSkill& skill, const std::string& effect, const SkillUseReply& reply) {
+    skill.BuffEndTime = reply.BuffEndTime;
+    skill.CoolingEndTime = reply.CoolingEndTime;
+    if (reply.Bill) runtime::data::TbAllianceMember.Bill = *reply.Bill;
+    if (reply.X && reply.Y) moveCity(*reply.X, *reply.Y);
+    if (reply.AddResource) showResources(*reply.AddResource, effect == skillEffect::getOutputNow);
+    if (reply.ReturnList) turnMarchesHome(*reply.ReturnList);
+
+    gotoStatusScene(effect);
+    if (effect == skillEffect::improveBuild) gameUiMod2::showImproveBuildEffect();
+    if (effect == skillEffect::nearbyMove) gameUiMod2::showNearbyMoveEffect();
+
+    if (reply.CureQueue) cureGuards(*reply.CureQueue);
+    for (const auto& [type, number] : reply.AddDisciple) {
+        models::disciple::addDisciple(type, number);
+        gameUiMod2::showDiscipleReinforceEffect(type, number);
+    }
+    if (skill.isTemporary()) skill.UseTime = std::max(skill.UseTime, 1) - 1;
+
+    const bool hasOwnEffect = reply.AddResource || reply.CureQueue || !reply.AddDisciple.empty() ||
+                              effect == skillEffect::improveBuild || effect == skillEffect::nearbyMove;
+    if (!hasOwnEffect) gameUiMod::showMsgPopup(reply.ReturnList ? "所有部队开始返回主城" : "使用成功");
+}
+
+}  // namespace
+
+void useActivateSkill(enums::activeSkillType type, int talentId, std::function<void()> done) {
+    const auto skill = getSkillInfo(type, talentId);
+    const auto row = getSkillCfg(type, talentId);
+    if (!skill || !row) return gameUiMod::showMsgPopup("尚未拥有该技能");
+
+    const std::string effect = row->EffectProp;
+    if (effect == skillEffect::curse) {
+        if (done) done();
+        return scenes::showOverlay("scene.mainUi.curseSkillScene", {.effect = scenes::Effect::slideUp, .time = 300ms});
+    }
+    if (const auto refusal = refusalOf(*skill, effect); !refusal.empty()) return gameUiMod::showMsgPopup(refusal);
+
+    const auto apply = [skill, effect, done](const SkillUseReply& reply) {
+        applyUse(*skill, effect, reply);
+        if (done) done();
+    };
+    netProtocol::request<SkillUseReply>(useSkillAction, {{"TalentType", type}, {"TalentId", talentId}}, apply);
+}
+
+void gotoStatusScene(const std::string& effect) {
+    if (effect == skillEffect::improveBuild) convertMod::goto_({.sceneName = mapScenes::home});
+    if (effect == skillEffect::nearbyMove) convertMod::gotoWorldMapPos();
+}
+
+}  // namespace activateSkillMod
