@@ -16,6 +16,7 @@ namespace worldBossUi {
 namespace {
 
 constexpr int pictureCount = 5;
+constexpr Point feet{0, 130};
 
 class BossMarker : public display::GroupObject {
 public:
@@ -39,8 +40,8 @@ public:
         bar_->setProgress(left, maxLife_);
         percentage_->setText(fmt::format("{}%", maxLife_ > 0 ? std::ceil(left * 100 / maxLife_) : 0));
         if (stage <= 0 || std::exchange(isEnraged_, true)) return;
-        spineMod::playLooping(figure_, "bossbuff_fazhen")->toBack();
-        spineMod::playLooping(figure_, "bossbuff_fire");
+        spineMod::playLooping(figure_, "bossbuff_fazhen", feet)->toBack();
+        spineMod::playLooping(figure_, "bossbuff_fire", feet);
     }
 
 private:

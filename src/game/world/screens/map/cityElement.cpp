@@ -85,7 +85,7 @@ void CityElement::build(int look) {
     const Point badgePlace = Point{78, 22} + (offsets.contains(look) ? offsets.at(look) : Point{});
     badge_ = display::make<LevelBadge>(this, badgePlace, mapArt::levelBadge);
     plate_ = display::make<NamePlate>(this, Point{0, 64}, mapArt::namePlate);
-    life_ = display::make<LifeBar>(this, Point{0, 90});
+    life_ = display::make<LifeBar>(this, Point{});
     attack_ = display::make<LoopingMark>(this, "world_atk_effect", Point{0, -110});
 }
 
@@ -93,6 +93,7 @@ void CityElement::showPlain(const Row<MapPoint>& point, int level) {
     posData = point;
     badge_->setLevel(level);
     plate_->setFlag(point->flagId);
+    life_->y = plate_->lowerEdge() + 10;
     setShield(point->isWarProtect);
     setFire(isBurning(*point));
     setDestroy(point->cityStatus);

@@ -39,7 +39,7 @@ void NamePlate::build(Point place, const ImageRef& backing, double fontSize) {
     setPosition(place);
     backing_ = imageMod::create(this, backing);
     name_ = uiMod::strokeText({.parent = this, .size = fontSize, .color2 = 12});
-    upperLine_ = uiMod::strokeText({.parent = this, .y = -lineHeight, .size = fontSize, .color1 = 13, .color2 = 12});
+    upperLine_ = uiMod::strokeText({.parent = this, .size = fontSize, .color1 = 13, .color2 = 12});
     flagPole_ = display::newGroup(this);
 }
 
@@ -50,7 +50,8 @@ void NamePlate::setName(const std::string& name, uiMod::Paint color, const std::
     const double extraHeight = upperLine.empty() ? 0 : lineHeight;
     backing_->setSize(
         {std::max(name_->width(), upperLine_->width()) + plateMargin, name_->fontSize() * 1.5 + extraHeight});
-    backing_->y = -extraHeight / 2;
+    backing_->y = extraHeight / 2;
+    name_->y = extraHeight;
     flagPole_->x = leftEnd() + 8;
 }
 

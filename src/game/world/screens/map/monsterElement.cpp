@@ -56,7 +56,7 @@ void MonsterElement::build(int look) {
         sprNewMod::playSprite(body_, spriteNames.at(look - 1), {0, offsets.contains(look) ? offsets.at(look) : 0});
     plate_ = display::make<NamePlate>(body_, Point{0, 44}, mapArt::monsterPlate, 18);
     badge_ = display::make<LevelBadge>(plate_, Point{}, mapArt::monsterBadge);
-    life_ = display::make<LifeBar>(this, Point{0, 68});
+    life_ = display::make<LifeBar>(this, Point{});
     battle_ = display::make<LoopingMark>(this, "world_battle", Point{0, -20});
 }
 
@@ -74,6 +74,7 @@ void MonsterElement::show(const Row<MapPoint>& point) {
     }
     badge_->setLevel(point->lv);
     badge_->x = plate_->leftEnd() + 6;
+    life_->y = plate_->lowerEdge() + 10;
     setMonsterLife(point->armyPercent / 100);
 }
 
