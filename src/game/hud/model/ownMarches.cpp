@@ -73,10 +73,11 @@ void applyReturn(const MarchOutcome& outcome, const Row<FightRecord>& march) {
 }
 
 struct TurnReply : Reply {
+    std::string StartTime;
     std::string EndTime;
     std::int64_t RemainRes = 0;
 };
-RECORD(TurnReply, EndTime, RemainRes)
+RECORD(TurnReply, StartTime, EndTime, RemainRes)
 
 void closeGatheringSight(const FightRecord& march) {
     worldMapLogicMod::closeHorizon(march.TargetX, march.TargetY, enums::horizonRangeType::COLLECTARMY, true);
@@ -199,6 +200,21 @@ void withdraw(const Row<FightRecord>& march) {
         if (!wasGathering) return;
         closeGatheringSight(*march);
         worldMapLogicMod::setResPosOccupy(march->TargetX, march->TargetY, Occupier::nobody);
+    });
+}
+
+bool canCallBack(enums::fightStatus status) {
+    return status == MARCH || status == GO_DEFEND || status == GO_SPY;
+}
+
+void callBack(const Row<FightRecord>& march, std::function<void()> onCalledBack) {
+    const Value params{{"FightId", march->Id}, {"Status", march->Status}};
+    netProtocol::request<TurnReply>(10707, params, [march, onCalledBack](const TurnReply& reply) {
+        march->StartTime = reply.StartTime;
+        march->EndTime = reply.EndTime;
+        if (canCallBack(march->Status)) march->Status = march->Status == GO_SPY ? SPY_CALL_BACK : CALL_BACK;
+        onCalledBack();
+        worldMapLogicMod::updateMapElement();
     });
 }
 

@@ -32,6 +32,10 @@ void settleNext(CompletionCheck& check);
 void recall(const Row<FightRecord>& march, std::function<void()> onRecalled = {});
 /// The same, and forgets the hostile marches on its tile and frees the mine that it held.
 void withdraw(const Row<FightRecord>& march);
+/// Whether a recall token can turn a march of that status round.
+bool canCallBack(enums::fightStatus status);
+/// Does so. `onCalledBack` runs after the record has changed, and takes the token out of the bag.
+void callBack(const Row<FightRecord>& march, std::function<void()> onCalledBack);
 /// Makes the record a march home that starts now.
 void turnHome(FightRecord& march, std::string endTime);
 

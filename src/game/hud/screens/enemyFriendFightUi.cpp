@@ -16,13 +16,6 @@
 namespace enemyFriendFightUi {
 namespace {
 
-std::map<int, int> starsByClass() {
-    std::map<int, int> stars;
-    int job = 0;
-    for (const int rank : lostSkillMod::getSelfStarRankList()) stars[++job] = rank;
-    return stars;
-}
-
 void offerRecall(const Row<FightRecord>& garrison, const Group& dialog) {
     gameUiMod::showConfirmDialog(
         {.title = "撤回驻军",
@@ -46,7 +39,7 @@ void createWorldDefendInofDialog(const Row<FightRecord>& garrison) {
                                     .x = HALF_W * (1 - formationScale),
                                     .y = 410,
                                     .formation = army,
-                                    .starRank = starsByClass(),
+                                    .starRank = lostSkillMod::getStarsByClass(),
                                     .txtType = 2})
         ->setScale(formationScale);
     myWidget::textButton({.parent = dialog, .x = HALF_W, .y = 926, .text = "撤   回", .onRelease = [garrison, dialog] {

@@ -11,6 +11,7 @@
 #include "game/rules/marchArithmetic.h"
 #include "game/rules/numberText.h"
 #include "game/world/model/worldMapLogicMod.h"
+#include "game/world/screens/menus/mineDialogs.h"
 #include "game/world/screens/speedUpCallBackDialog.h"
 #include "platform/shapes.h"
 #include "ui/media/imageMod.h"
@@ -28,11 +29,6 @@ constexpr double barX = 58;
 void confirm(std::string title, std::string question, MarchAction action, const Row<FightRecord>& march) {
     gameUiMod::showConfirmDialog(
         {.title = std::move(title), .content = std::move(question), .okListener = [=] { action(march); }});
-}
-
-void recallGatherers(const Row<FightRecord>& march) {
-    if (logicMod::getCollectStaus(*march).value_or(100) >= 100) return ownMarches::withdraw(march);
-    confirm("返 回 主 城", "当前部队尚未完成采集,是否返回？", ownMarches::withdraw, march);
 }
 
 void recallGarrison(const Row<FightRecord>& march) {
@@ -59,7 +55,7 @@ struct MarchLook {
 
 const MarchLook outbound{{}, "world_fight_walking", "", "加速", speedUp};
 const MarchLook marchLooks[] = {
-    {{COLLECT}, "world_fight_collect", "采集中…", "返回", recallGatherers},
+    {{COLLECT}, "world_fight_collect", "采集中…", "返回", positionInfoDialog::recallGatherers},
     {{RETURN, SPY_RETURN, CALL_BACK, SPY_CALL_BACK}, "world_fight_return", "正在返回", "加速", speedUp},
     {{ATK_ROLE_RETURN, DEFEND_FRIEND_RETURN, WORLD_BOSS_RETURN, WORLD_BOSS_CALL_BACK},
      "world_fight_return",

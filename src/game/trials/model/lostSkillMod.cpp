@@ -58,6 +58,12 @@ std::vector<int> getSelfStarRankList() {
     return ranks;
 }
 
+std::map<int, int> getStarsByClass() {
+    std::map<int, int> stars;
+    for (int job = 1; job <= jobCount; ++job) stars[job] = getRank(job);
+    return stars;
+}
+
 std::int64_t getEssenceNum() {
     return runtime::data::Role.Essence;
 }

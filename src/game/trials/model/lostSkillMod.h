@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,6 +23,8 @@ Row<LostSkills> getRecord(int jobId);
 int getRank(int jobId);
 /// Always four, class 1 first.
 std::vector<int> getSelfStarRankList();
+/// The same as a formation view takes them.
+std::map<int, int> getStarsByClass();
 
 std::int64_t getEssenceNum();
 void setEssenceNum(std::int64_t essence);

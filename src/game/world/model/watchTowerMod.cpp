@@ -1,4 +1,6 @@
 #include "game/world/model/watchTowerMod.h"
+#include "game/rules/rounding.h"
+#include "game/shop/model/goodsMod.h"
 
 #include <fmt/format.h>
 
@@ -33,6 +35,12 @@ BuildingEffects academyEffects() {
     const auto effects = getSkyFactorySpecialCfg();
     return effects ? *effects : BuildingEffects{};
 }
+
+struct RepairReply : Reply {
+    std::int64_t RemainNum = 0;
+    std::int64_t Durable = 0;
+};
+RECORD(RepairReply, RemainNum, Durable)
 
 }  // namespace
 
@@ -130,6 +138,20 @@ void destroyTower(const std::string& id, int x, int y) {
         deleteTower(id);
         worldMapLogicMod::removePoint(x, y);
         gameUiMod::showMsgPopup(fmt::format("坐标({},{})的哨塔已拆除!", x, y));
+    });
+}
+
+std::int64_t getMostRepairPoints(const TowerReply& state, std::int64_t itemsOwned) {
+    const auto missing =
+        logicMod::roundDown(static_cast<double>(state.TotalDurable) - static_cast<double>(state.Durable));
+    return std::max<std::int64_t>(std::min(missing, itemsOwned), 1);
+}
+
+void repairTower(const std::string& id, std::int64_t points, std::function<void()> onRepaired) {
+    netProtocol::request<RepairReply>(10812, {{"TowerId", id}, {"RepairNum", points}}, [=](const RepairReply& reply) {
+        goodsMod::updateItemNum(enums::goodsType::SPECIAL_ITEM, repairItemId, reply.RemainNum);
+        if (const auto tower = getTowerInfo(id)) tower->Durable = reply.Durable;
+        onRepaired();
     });
 }
 

@@ -26,8 +26,11 @@ struct TowerReply : Reply {
     int TowerStatus = 0;
     std::int64_t Durable = 0;
     std::int64_t TotalDurable = 0;
+    int VisibleRange = 1;
+    std::string StartTime;
+    std::string CompleteTime;
 };
-RECORD(TowerReply, TowerStatus, Durable, TotalDurable)
+RECORD(TowerReply, TowerStatus, Durable, TotalDurable, VisibleRange, StartTime, CompleteTime)
 
 namespace runtime::data {
 extern Rows<WatchTower> TbWatchTower;
@@ -56,5 +59,11 @@ void addMapTowerData(const std::string& id);
 
 void buildNewWatchTower(int x, int y);
 void destroyTower(const std::string& id, int x, int y);
+
+/// The special item of which one restores one point of durability.
+inline constexpr int repairItemId = 4;
+/// What is missing, as far as the items go; at least 1.
+std::int64_t getMostRepairPoints(const TowerReply& state, std::int64_t itemsOwned);
+void repairTower(const std::string& id, std::int64_t points, std::function<void()> onRepaired);
 
 }  // namespace watchTowerMod

@@ -1,12 +1,119 @@
 #include "game/world/screens/buildingInfoDialog.h"
 
-#include "base/fault.h"
+#include <fmt/format.h>
+
+#include "base/random.h"
+#include "core/common/text.h"
+#include "core/globals.h"
+#include "game/common/dialogParts.h"
+#include "game/common/headCards.h"
+#include "game/world/model/crossServerMod.h"
 #include "game/world/model/worldLookups.h"
+#include "platform/timer.h"
+#include "ui/media/imageMod.h"
+#include "ui/media/musicMod.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/maskLayer.h"
+#include "ui/widgets/popups.h"
+#include "ui/widgets/toast.h"
 
 namespace buildingInfoDialog {
+namespace {
 
-void create(const Options&) {
-    notBuilt("buildingInfoDialog.create");
+constexpr int capitalId = 1;
+
+/// `units` is the length of a line, in which a Chinese character counts 2.
+void addLines(const Group& parent, Point start, const std::string& text, int units) {
+    for (const auto& line : common::cut(text, units)) {
+        dialogParts::addLabel(parent, start, line, 23);
+        start.y += 30;
+    }
+}
+
+/// Waits a frame, so that the closing touch reaches nothing beneath.
+void closeSoon(const Group& view) {
+    timer::after(view, 1ms, [view] { view->removeSelf(); });
+}
+
+void showFort(const DungeonFortRow& fort) {
+    const auto box = gameUiMod::createPopupBoxBg({.parent = globalGroup(), .height = 390, .titleText = fort.Name});
+    constexpr Point picturePlace{180, 510};
+    imageMod::create(box, "box", 3, "building_bg", picturePlace);
+    imageMod::create(box, "building", 1, fmt::format("main_building_{}", fort.ImgId), picturePlace)->setScale(0.72);
+    addLines(box, {315, 450}, "    " + fort.Desc, 20);
+    imageMod::create(box, "other", 1, "line_4", {HALF_W, 632});
+    myWidget::textButton({.parent = box, .x = HALF_W, .y = 695, .text = "确   定", .isInk = 1, .onRelease = [box] {
+                              box->removeGroup();
+                          }});
+}
+
+void showTalk(int npcId, const WorldNpcRow& npc) {
+    const auto view = display::newGroup(globalGroup());
+    const auto close = [view] {
+        musicMod::play(sounds::closeClick);
+        closeSoon(view);
+    };
+    uiMod::createMaskLayer({.parent = view, .onRelease = close});
+    uiMod::setAnchor(imageMod::create(view, "box", 3, "npc_talk_box", {HALF_W, 400}), Anchor::top);
+    const std::string line = npc.Content.empty() ? "" : crossServerMod::getWorldNpcDialogue(rng::pick(npc.Content));
+    addLines(view, {75, 480}, line.empty() ? "……" : line, 24);
+    headMod::newNpcIcon({.parent = view, .x = 510, .y = 510, .npcId = npcId, .isShowDesc = true});
+}
+
+void addPeople(const Group& panel, const std::vector<int>& npcIds) {
+    constexpr int perRow = 3;
+    int place = 0;
+    for (const int id : npcIds) {
+        const auto npc = crossServerMod::getWorldNpcConfig(id);
+        if (!npc || npc->IsAppear == 0) continue;
+        const auto icon = headMod::newNpcIcon({.parent = panel, .npcId = id});
+        const int row = place / perRow;
+        icon->setPosition(HALF_W + (place % perRow - 1) * 140, HALF_H + 110 + row * icon->height());
+        icon->onTap([id, npc] {
+            musicMod::play(sounds::click);
+            showTalk(id, *npc);
+        });
+        ++place;
+    }
+}
+
+void addDescription(const Group& panel, int buildingId, const WorldBuildingRow& building, Point shift) {
+    const auto description = display::newGroup(panel, shift);
+    constexpr Point picturePlace{195, 435};
+    imageMod::create(description, "box", 3, "building_bg", picturePlace);
+    imageMod::create(description, "box", 3, buildingId == capitalId ? "small_building_1" : "small_building_2",
+                     picturePlace);
+    dialogParts::addLabel(description, {325, 355}, building.Title, 32, dialogParts::headingColor);
+    addLines(description, {325, 410}, building.Desc, 19);
+}
+
+void showBuilding(int buildingId, const WorldBuildingRow& building) {
+    const auto panel = display::newGroup(globalGroup());
+    const auto close = [panel] { closeSoon(panel); };
+    if (building.NpcId.empty()) {
+        uiMod::createMaskLayer({.parent = panel, .onRelease = close});
+        imageMod::create(panel, "box", 3, "npc_mission_box", SCREEN_CENTER)->setSize({600, 340});
+        return addDescription(panel, buildingId, building, {-40, 130});
+    }
+    uiMod::createMaskLayer({.parent = panel});
+    imageMod::create(panel, "box", 3, "wm_building_box_1", {HALF_W, HALF_H + 20});
+    display::newImage(panel, "assets/unpack/box/wm_building_box_2.png", {HALF_W, HALF_H + 45});
+    imageMod::create(panel, "box", 3, "sword", {HALF_W, 240});
+    myWidget::closeButton(panel, {580, 240}, close);
+    addDescription(panel, buildingId, building, {});
+    dialogParts::addDivider(panel, {HALF_W, 572});
+    addPeople(panel, building.NpcId);
+}
+
+}  // namespace
+
+void create(const Options& options) {
+    if (options.fortCfg) return showFort(*options.fortCfg);
+    if (const auto building = crossServerMod::getWorldForceBuildingConfig(options.dialogId)) {
+        return showBuilding(options.dialogId, *building);
+    }
+    const auto building = crossServerMod::getWorldForceBuildingConfig(options.buildingId);
+    gameUiMod::showMsgPopup(building ? building->WarningMsg : "此处不可搬迁");
 }
 
 void openAt(int x, int y) {

@@ -5,6 +5,7 @@
 #include "core/tables/clientSetting.h"
 #include "game/hud/mainUiMod.h"
 #include "game/hud/mapScenes.h"
+#include "game/world/model/exploration.h"
 #include "game/world/model/horizon.h"
 #include "game/world/model/mapDataMod.h"
 #include "game/world/model/worldLookups.h"
@@ -27,7 +28,6 @@ namespace {
 using runtime::data::Role;
 
 constexpr int refreshPush = 10302;
-constexpr Millis revealTime = 60s;
 constexpr MapTile lookAhead{2, 3};
 constexpr double longestPan = 350;
 
@@ -280,7 +280,7 @@ void WorldMapScene::explore(MapTile tile) {
     musicMod::play(sounds::click);
     const auto reveal = [this, tile](int halfWidth) {
         openHorizon(tile.x, tile.y, halfWidth, true);
-        timer::after(map_, revealTime, [=, this] { closeHorizon(tile.x, tile.y, halfWidth); });
+        timer::after(map_, exploration::revealTime, [=, this] { closeHorizon(tile.x, tile.y, halfWidth); });
     };
     fogInfoDialog::create(tile.x, tile.y, owned(map_, reveal));
 }

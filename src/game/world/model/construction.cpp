@@ -1,0 +1,91 @@
+#include "game/world/model/construction.h"
+
+#include "core/common/dates.h"
+#include "core/net/netProtocol.h"
+#include "core/runtime/runtime.h"
+#include "core/tables/getSettingMod.h"
+#include "game/alliance/model/allianceMod.h"
+#include "game/alliance/model/allianceRecords.h"
+#include "game/alliance/model/headquarters.h"
+#include "game/city/model/buildingTables.h"
+#include "game/rules/marchArithmetic.h"
+#include "game/rules/roleRtUtils.h"
+#include "game/rules/rounding.h"
+#include "game/world/model/watchTowerMod.h"
+#include "ui/widgets/toast.h"
+
+namespace construction {
+namespace {
+
+using runtime::data::Role;
+using runtime::data::TbAlliance;
+
+struct OfficeReply : Reply {
+    std::string OfficeId;
+    int ReOffTime = 0;
+    std::string LastReTime;
+    std::optional<std::int64_t> NowGameGold;
+};
+RECORD(OfficeReply, OfficeId, ReOffTime, LastReTime, NowGameGold)
+
+void requestOffice(int actionId, MapTile tile, netProtocol::Callback<OfficeReply> onSuccess) {
+    const auto allianceId = allianceMod::getAllianceInfo();
+    if (!allianceId) return gameUiMod::showMsgPopup("您已不在联盟中。");
+    const Value params{{"AllianceId", *allianceId}, {"X", tile.x}, {"Y", tile.y}};
+    netProtocol::request<OfficeReply>(actionId, params, std::move(onSuccess));
+}
+
+}  // namespace
+
+double distanceTo(MapTile tile) {
+    return logicMod::euclideanDistance(Role.X, Role.Y, tile.x, tile.y);
+}
+
+int towerRange() {
+    constexpr int withoutAcademy = 2;
+    const auto academy = watchTowerMod::getSkyFactorySpecialCfg();
+    return academy ? academy->WatchRange : withoutAcademy;
+}
+
+ResVector towerCost(MapTile tile) {
+    const auto rates = getSettingMod::getEnvCfg<std::vector<double>>("CreatWatchTowerResCost");
+    ResVector cost{};
+    for (int type = 1; type <= std::ssize(cost); ++type) {
+        cost.at(type - 1) = logicMod::roundUp(distanceTo(tile) * std::max(nth(rates, type), 0.0));
+    }
+    return cost;
+}
+
+std::int64_t towerSeconds(MapTile tile) {
+    const auto academy = watchTowerMod::getSkyFactorySpecialCfg();
+    const double percent = 100 - (academy ? academy->ReduceTime : 0);
+    const double perTile = getSettingMod::getEnvCfg("CreatWatchTowerTimeFactor", 3.0);
+    return logicMod::roundUp(distanceTo(tile) * perTile * percent / 100);
+}
+
+int headquartersCost() {
+    return getSettingMod::getEnvLadderStep("RemoveAllianceOfficeCost", TbAlliance.ReOffTime).value_or(0);
+}
+
+std::optional<std::int64_t> headquartersCooldownEnd() {
+    const auto lastMove = common::dateToSec(TbAlliance.LastReTime);
+    if (TbAlliance.ReOffTime < 1 || lastMove == 0) return {};
+    return lastMove + getSettingMod::getEnvCfg("RemoveAllianceOfficeCD", 0);
+}
+
+void buildHeadquarters(MapTile tile) {
+    requestOffice(11413, tile, [tile](const OfficeReply& reply) {
+        allianceMod::handleAfterAllnMainBuild(tile.x, tile.y, reply.OfficeId);
+    });
+}
+
+void moveHeadquarters(MapTile tile) {
+    requestOffice(11414, tile, [tile](const OfficeReply& reply) {
+        TbAlliance.ReOffTime = reply.ReOffTime;
+        TbAlliance.LastReTime = reply.LastReTime;
+        rtUtils::role::updateRoleGameGold(reply.NowGameGold);
+        allianceMod::handleAfterAllnMainMove(tile.x, tile.y);
+    });
+}
+
+}  // namespace construction

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+#include "game/rules/tableTypes.h"
+#include "game/world/model/mapTile.h"
+
+/// Paying to lift the fog around a tile for a while.
+namespace exploration {
+
+inline constexpr std::chrono::seconds revealTime{60};
+
+/// From the own city, rounded down.
+int distanceTo(MapTile tile);
+/// A distance that the cost table does not cover is priced by its last row.
+ResVector costFor(int distance);
+/// When the server agrees, `onExplored` hears the half-width of the square to reveal, and the cost is paid.
+void request(MapTile tile, const ResVector& cost, std::function<void(int halfWidth)> onExplored);
+
+}  // namespace exploration
