@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "standin/lord.h"
@@ -184,6 +185,19 @@ bool isOpenLand(Game& game, int x, int y) {
            pointAt(game, x, y).isAbsent();
 }
 
+std::string nameOf(Game& game, const Value& point) {
+    static constexpr std::array mines{"水晶矿", "铁矿", "林场", "农田", "秘银矿", "摇钱树"};
+    const auto kind = point["Kind"].asText();
+    if (kind == "mine") return mines.at(point["ResType"].asInt() - 1);
+    if (kind == "tower") return lordOf(game, point["Rid"])["NickName"].asText() + "的哨塔";
+    if (kind == "monster") return tableRow("TcWorldMonsterType", pick(point, {"Type"}))["Name"].asText();
+    return point["NickName"].asText(point["ShowCfg"]["Name"].asText());
+}
+
+int levelOf(const Value& point) {
+    return point["Lv"].asInt(point["RoleLevel"].asInt(1));
+}
+
 Value lordOf(Game& game, const Value& rid) {
     const Value settled = settledPoints(game);
     const Value* city = findRow(settled, {{"Kind", "city"}, {"Id", rid.asText()}});
@@ -192,6 +206,10 @@ Value lordOf(Game& game, const Value& rid) {
 
 std::string ownAllianceId(Game& game) {
     return game.data.get("TbAllianceMember")["AllianceId"].asText();
+}
+
+bool isAllied(Game& game, const Value& allianceId) {
+    return !allianceId.asText().empty() && allianceId.asText() == ownAllianceId(game);
 }
 
 void changePoint(Game& game, int x, int y, const Value& fields) {

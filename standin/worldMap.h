@@ -23,10 +23,15 @@ Value findPoint(Game& game, const Value& id);
 /// Within the world, with nothing fixed and no point on it.
 bool isOpenLand(Game& game, int x, int y);
 
+/// What marches and reports call a point, and the level that they give it.
+std::string nameOf(Game& game, const Value& point);
+int levelOf(const Value& point);
+
 /// The player or a neighbour as a "city" point; absent for nobody.
 Value lordOf(Game& game, const Value& rid);
 /// The player's own alliance; empty outside one.
 std::string ownAllianceId(Game& game);
+bool isAllied(Game& game, const Value& allianceId);
 
 // These two are for all points but cities and the player's own towers and headquarters, which have their own records.
 void changePoint(Game& game, int x, int y, const Value& fields);

@@ -3,7 +3,7 @@
 
 #include "core/enums/goods.h"
 #include "standin/actions.h"
-#include "standin/fight.h"
+#include "standin/troops.h"
 
 using namespace standin;
 
@@ -34,12 +34,6 @@ Value takeTrialsLosses(Game& game, const Value& losses) {
         add(guards["RepairCount"], wounded[type].asNumber());
     }
     return wounded;
-}
-
-double troopCount(const Value& slots) {
-    double count = 0;
-    for (const Value& slot : slots.items()) count += slot["num"].asNumber();
-    return count;
 }
 
 int starsFor(double survivingShare) {
@@ -81,7 +75,7 @@ ACTION(10951) {
     if (!outcome.attackerWon) return;
 
     add(game.role("CurrentTrain"), -1);
-    reply["Star"] = starsFor(troopCount(outcome.attacker.survivors) / troopCount(lord.armys));
+    reply["Star"] = starsFor(1.0 * headCount(outcome.attacker.survivors) / headCount(lord.armys));
     Value& best = game.data["TbTrainStatus"][request["Chapter"].asText()][request["Section"].asText()];
     best = std::max(best.asInt(), reply["Star"].asInt());
     Value drops = Value::list();
@@ -94,7 +88,7 @@ ACTION(11722) {
     const Value& row = tableRow("TcAllnMystery", {{"Id", request["ChapterId"]}});
     Value& guardians = game.hidden["MysteryGuardians"][request["ChapterId"].asText()];
     setDefault(guardians, slotsOf(decoded(row["DiscipleType"]), decoded(row["DiscipleNum"])));
-    require(troopCount(guardians) > 0, "该关卡已通关");
+    require(headCount(guardians) > 0, "该关卡已通关");
     const Fighter defender{.armys = guardians, .name = row["Name"].asText(), .level = row["Level"].asInt()};
     const auto outcome = fight(game, attackerOf(game, request["ArmyEmbattle"]), defender);
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "standin/actions.h"
+#include "standin/marches.h"
 #include "standin/speedUps.h"
 #include "standin/worldMap.h"
 
@@ -111,7 +112,8 @@ JOB("cityFalls") {
     requireGate(game, gateId).editItems().at(0) = 0;
     if (status == broken) forEachUpgrade(game, [](Value& building) { building["IsDoingUpgrade"] = -1; });
     setDefault(game.hidden["CityFellTime"], game.timeIn());
-    game.push(cityStatusPush, {{"BrokenGate", state}});
+    game.push(cityStatusPush,
+              {{"BrokenGate", state}, {"FightRecords", status == broken ? recallGatherers(game) : Value()}});
 }
 
 ACTION(10130) {

@@ -5,6 +5,7 @@
 #include "core/enums/goods.h"
 #include "standin/actions.h"
 #include "standin/speedUps.h"
+#include "standin/troops.h"
 
 using namespace standin;
 
@@ -13,7 +14,6 @@ namespace {
 constexpr int recruitSpeedBuff = 34;
 constexpr int cureSpeedBuff = 36;
 constexpr int cureCostBuff = 37;
-constexpr int wudaoExpBuff = 40;
 
 Value& queueOf(Game& game, const Value& position) {
     Value& queue = game.data["TbDiscipleQueueData"][position.asText()];
@@ -23,22 +23,6 @@ Value& queueOf(Game& game, const Value& position) {
 
 Value& requireBatch(Game& game, const Value& request) {
     return requireRow(queueOf(game, request["BuildingPos"]), {{"Id", request["QueueId"]}}, "招募队列不存在");
-}
-
-void gainWudao(Game& game, const Value& batch, Value& reply) {
-    Value& level = game.role("WudaoLevel");
-    Value& exp = game.role("WudaoExp");
-    const Value& levels = table("TcWudaoUpgrade");
-    const auto tier = tableRow("TcDisciple", pick(batch, {"DiscipleType"}))["AbilityLevel"].asText();
-    const double each = tableRow("TcWudaoUpgrade", {{"Level", level}})["D" + tier + "Exp"].asNumber();
-    add(exp, std::floor(buff(game, wudaoExpBuff).raise(each)) * batch["ProduceNum"].asNumber());
-    while (findRow(levels, {{"Level", level.asInt() + 1}})) {
-        const double need = tableRow("TcWudaoUpgrade", {{"Level", level}})["NeedExp"].asNumber();
-        if (exp.asNumber() < need) break;
-        add(exp, -need);
-        add(level, 1);
-    }
-    merge(reply, {{"WudaoLevel", level}, {"WudaoExp", exp}});
 }
 
 Value& requireCure(Game& game) {
@@ -96,7 +80,7 @@ ACTION(10306) {
     removeRows(queueOf(game, request["BuildingPos"]), pick(batch, {"Id"}));
     grant(game, static_cast<int>(enums::goodsType::DISCIPLE), batch["DiscipleType"].asInt(),
           batch["ProduceNum"].asInt());
-    gainWudao(game, batch, reply);
+    advancePath(game, "Wudao", {{batch["DiscipleType"].asText(), batch["ProduceNum"]}}, reply);
 }
 
 ACTION(10320) {

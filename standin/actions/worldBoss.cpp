@@ -2,6 +2,7 @@
 #include "core/enums/goods.h"
 #include "core/enums/march.h"
 #include "standin/actions.h"
+#include "standin/marches.h"
 #include "standin/muster.h"
 
 using namespace standin;
@@ -29,30 +30,8 @@ Value& requireBoss(Game& game, const Value& bossId) {
     refuse("该魔王战已结束");
 }
 
-Value& requireMarch(Game& game, const Value& request) {
-    return requireRow(game.data["TbFightRecord"], {{"Id", request["FightId"]}}, "部队不存在");
-}
-
-bool hasStatus(const Value& march, enums::fightStatus status) {
-    return matches(march, {{"Status", status}});
-}
-
 void turnBack(Game& game, Value& march, enums::fightStatus status) {
     merge(march, {{"Status", status}, {"StartTime", game.timeIn()}, {"EndTime", game.timeIn(marchTime)}});
-}
-
-/// Gives the guards back to the city; returns their numbers by type.
-Value disband(Game& game, Value march) {
-    Value troops = Value::map();
-    for (std::size_t slot = 0; slot < march["ArmyTypeList"].size(); ++slot) {
-        const Value& type = march["ArmyTypeList"].at(slot);
-        const double number = march["ArmyNumList"].at(slot).asNumber();
-        if (type.asInt() == 0) continue;
-        add(troops[type.asText()], number);
-        add(ensureRow(game.data["TbDiscipleData"], {{"DiscipleType", type}})["Count"], number);
-    }
-    removeRows(game.data["TbFightRecord"], {{"Id", march["Id"]}});
-    return troops;
 }
 
 void addRankings(Value& reply) {
@@ -93,7 +72,7 @@ JOB("worldBossEnds") {
     game.data["TbBossActivity"].erase("1");
     game.push(13005, {{"ActivityId", 1}});
     for (Value& march : game.data["TbFightRecord"].editItems()) {
-        if (!hasStatus(march, WORLD_BOSS_ATTACKING)) continue;
+        if (!hasStatus(march, {WORLD_BOSS_ATTACKING})) continue;
         turnBack(game, march, WORLD_BOSS_RETURN);
         Value change = pick(march, {"StartTime", "EndTime"});
         merge(change, {{"FightId", march["Id"]}, {"FightStatus", march["Status"]}});
@@ -128,7 +107,7 @@ ACTION(12502) {
 ACTION(12503) {
     Value& march = requireMarch(game, request);
     const bool isDue = game.secondsUntil(march["EndTime"]) <= 0;
-    if (isDue && (hasStatus(march, WORLD_BOSS_RETURN) || hasStatus(march, WORLD_BOSS_CALL_BACK))) {
+    if (isDue && (hasStatus(march, {WORLD_BOSS_RETURN}) || hasStatus(march, {WORLD_BOSS_CALL_BACK}))) {
         merge(reply, {{"Status", DONE}, {"ReturnArmy", disband(game, march)}});
         return;
     }
@@ -152,7 +131,7 @@ ACTION(12507) {
 
 ACTION(12508) {
     Value& march = requireMarch(game, request);
-    require(hasStatus(march, WORLD_BOSS_ATTACKING), "部队不在魔王战场");
+    require(hasStatus(march, {WORLD_BOSS_ATTACKING}), "部队不在魔王战场");
     turnBack(game, march, WORLD_BOSS_CALL_BACK);
     merge(reply, pick(march, {"Status", "StartTime", "EndTime"}));
 }

@@ -6,6 +6,7 @@
 
 #include "base/json.h"
 #include "standin/actions.h"
+#include "standin/marches.h"
 
 using namespace standin;
 
@@ -16,11 +17,6 @@ constexpr int areaHalfWidth = 8;
 constexpr int citySight = 10;
 constexpr int officeSight = 10;
 constexpr int unfinishedTowerSight = 2;
-constexpr int gathering = 2;
-
-bool isAllied(Game& game, const Value& allianceId) {
-    return !allianceId.asText().empty() && allianceId.asText() == ownAllianceId(game);
-}
 
 /// Absent outside an alliance, as are the other two.
 Value allianceOf(const Value& lord) {
@@ -41,8 +37,7 @@ int isProtected(Game& game, const Value& city) {
 }
 
 Value gathererAt(Game& game, const Value& mine) {
-    const Value own{{"Status", gathering}, {"TargetX", mine["X"]}, {"TargetY", mine["Y"]}};
-    if (findRow(game.data.get("TbFightRecord"), own)) return lordOf(game, game.roleId());
+    if (findGatherer(game, mine["X"], mine["Y"])) return lordOf(game, game.roleId());
     return mine["Holder"].asText().empty() ? Value() : lordOf(game, mine["Holder"]);
 }
 

@@ -118,7 +118,8 @@ void showFightOnMap(const MarchOutcome& outcome, const FightRecord& march) {
         worldMap::updateMapElement();
     } else if (target == atkTargetType::RESOURCE) {
         worldMap::updateMapElement();
-        if (isWinner == 1) occupyMine(x, y);
+        // A march hurried to a free mine gathers there without any report.
+        if (isWinner == 1 || march.Status == fightStatus::COLLECT) occupyMine(x, y);
     } else if (target == atkTargetType::ROLE) {
         timer::after(noOwner, fightEffectTime, [=] { endCityFight(x, y, isWinner); });
     } else if (target == atkTargetType::MONSTER || target == atkTargetType::DYN_MONSTER) {

@@ -28,7 +28,7 @@ const drive::Opener goTo{"worldGoto",
 
 const drive::Opener march{
     "worldMarch", [](const Value& params) {
-        atkFuncMod::worldMapAtk({.embattle = smallArmy,
+        atkFuncMod::worldMapAtk({.embattle = params.has("Army") ? record::read<Formation>(params["Army"]) : smallArmy,
                                  .isDefend = params["IsDefend"].asInt(),
                                  .positionData = *mapDataMod::getPoint(columnOf(params), rowOf(params))});
     }};

@@ -1,0 +1,187 @@
+// What happens when one of the player's armies reaches its target.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/enums/goods.h"
+#include "standin/actions.h"
+#include "standin/marches.h"
+#include "standin/neighbours.h"
+#include "standin/reports.h"
+#include "standin/troops.h"
+#include "standin/worldMap.h"
+
+namespace standin {
+namespace {
+
+using enum enums::reportType;
+using enum enums::reportReturnType;
+
+constexpr int loadBuff = 15;
+constexpr int monsterExpBuff = 16;
+constexpr int expPerMonsterLevel = 40;
+/// Away from home, and against other lords, only so many of the fallen are saved.
+constexpr int woundedInRaidsPercent = 60;
+constexpr int gatherersPercent = 30;
+constexpr Seconds recoveryTime = 4 * 3600;
+
+class Arrival {
+public:
+    Arrival(Game& game, Value& march, Value& reply)
+        : game_(game),
+          march_(march),
+          reply_(reply),
+          x_(march["TargetX"].asInt()),
+          y_(march["TargetY"].asInt()),
+          point_(pointAt(game, x_, y_)) {}
+
+    void settle() {
+        const auto kind = point_["Kind"].asText();
+        if (point_.isAbsent() || point_["Id"].asText() != march_["TargetId"].asText()) {
+            turnBack(TARGET_NO_EXIST);
+        } else if (march_["IsDefend"].asInt() == 1) {
+            guardCity();
+        } else if (!truceWith(game_, point_).empty()) {
+            turnBack(game_.secondsUntil(point_["WarProtectEndTime"]) > 0 ? WAR_PROTECT : FRIEND_PLAYER);
+        } else if (kind == "mine") {
+            reachMine();
+        } else if (kind == "city") {
+            stormCity();
+        } else if (kind == "tower") {
+            stormTower();
+        } else {
+            fightMonster();
+        }
+
+        merge(reply_, pick(march_, {"Status", "StartTime", "EndTime"}));
+        reply_["ReturnArmy"] = troopsOf(march_);
+        if (reply_["ReturnArmy"].size() == 0) disband(game_, march_);
+    }
+
+private:
+    void report(enums::reportType kind, Value fields = {}) {
+        merge(fields, pick(march_, {"TargetName", "TargetType"}));
+        fields["IsAttacker"] = 1;
+        reply_["BattleShortReport"] = fileReport(game_, kind, fields);
+    }
+
+    void turnBack(enums::reportReturnType reason) {
+        reply_["Stat"] = int{arrival::turnedBack};
+        report(RETURN_REPORT, {{"ReturnType", reason}});
+        sendHome(game_, march_);
+    }
+
+    FightOutcome attack(const Fighter& defender, int woundedPercent, enums::reportType kind, const Value& extra) {
+        const auto outcome = fight(game_, lordWith(game_, troopsOf(march_)), defender);
+        setTroops(march_, outcome.attacker.survivors);
+        reply_["HurtArmy"] = takeLosses(game_, outcome.attacker.losses, woundedPercent).wounded;
+        report(kind, {{"IsWinner", outcome.attackerWon ? 1 : 0}, {"HistoryId", outcome.historyId}, {"Extra", extra}});
+        return outcome;
+    }
+
+    FightOutcome attackLord(const Fighter& defender) {
+        const auto outcome = attack(defender, woundedInRaidsPercent, BATTLE_REPORT, {{"Name", defender.name}});
+        advancePath(game_, "Badao", outcome.defender.losses, reply_);
+        const auto merit = headCount(defender.armys) - headCount(outcome.defender.survivors);
+        add(game_.role("TotalFightExp"), merit);
+        merge(reply_, {{"IsAtkPlayer", 1}, {"AddFightExp", merit}});
+        return outcome;
+    }
+
+    void guardCity() {
+        const Value stationed{{"Status", enums::fightStatus::DEFEND}, {"TargetId", point_["Id"]}};
+        if (!isAllied(game_, point_["AllianceId"])) return turnBack(CAN_NOT_DEFEND_ENEMY);
+        if (findRow(game_.data.get("TbFightRecord"), stationed)) return turnBack(HAS_DEFEND_GARRISON);
+        reply_["Stat"] = int{arrival::guarding};
+        beginStep(game_, march_, enums::fightStatus::DEFEND, 0);
+    }
+
+    void reachMine() {
+        if (findGatherer(game_, x_, y_)) return turnBack(NONE_COLLECT);
+        reply_["Stat"] = int{arrival::gathering};
+        if (const Value holder = lordOf(game_, point_["Holder"]); !holder.isAbsent()) {
+            const bool isTaken = attackLord(armyOf(holder, gatherersPercent)).attackerWon;
+            reply_["Stat"] = isTaken ? int{arrival::mineTaken} : int{arrival::defeated};
+            if (!isTaken) return sendHome(game_, march_);
+            changePoint(game_, x_, y_, {{"Holder", ""}});
+        }
+        startGathering(game_, march_, point_);
+    }
+
+    void fightMonster() {
+        const int level = point_["Lv"].asInt();
+        const auto outcome = attack(outlawsOf(game_, point_), 100, MONSTER_REPORT, {{"MLv", level}});
+        const auto left = outcome.attackerWon ? 0 : headCount(outcome.defender.survivors);
+        const double whole = std::max(point_["InitArmyNum"].asNumber(), 1.0);
+        const double slainShare = (point_["RestArmyNum"].asNumber() - left) / whole;
+        const double exp = std::floor(buff(game_, monsterExpBuff).raise(expPerMonsterLevel * level * slainShare));
+
+        Value rewards = left == 0 ? monsterDrops(level) : Value::list();
+        if (exp > 0) rewards.push(Value::list({enums::goodsType::EXP, 0, exp}));
+        merge(reply_, {{"Stat", outcome.attackerWon ? int{arrival::monsterSlain} : int{arrival::monsterHeld}},
+                       {"IsDynNpc", point_["Kind"].asText() == "dynMonster" ? 1 : 0},
+                       {"ArmyPercent", 100 * left / whole},
+                       {"Rewards", awardText(grantAll(game_, rewards))}});
+        left == 0 ? removePoint(game_, x_, y_) : changePoint(game_, x_, y_, {{"RestArmyNum", left}});
+        sendHome(game_, march_);
+    }
+
+    void stormCity() {
+        Value& lord = requireNeighbour(game_, point_["Id"]);
+        if (game_.secondsUntil(lord["RecoveryTime"]) <= 0) {
+            const int hall = lord["HomeLevel"].asInt();
+            const int store = 500 * hall * hall;
+            merge(lord, {{"Stock", Value::list({0, store / 6, store, store, store / 24})},
+                         {"RecoveryTime", game_.timeIn(recoveryTime)}});
+            setTroops(lord, armyOf(lord).armys);
+        }
+        Fighter defender = armyOf(lord);
+        defender.armys = troopsOf(lord);
+        const auto outcome = attackLord(defender);
+        setTroops(lord, outcome.defender.survivors);
+
+        reply_["Stat"] = outcome.attackerWon ? int{arrival::cityTaken} : int{arrival::defeated};
+        lord["FireEndTime"] = game_.timeIn(outcome.attackerWon ? burningTime : -1);
+        if (outcome.attackerWon) {
+            const Value loot = plunder(lord["Stock"], buff(game_, loadBuff).raise(loadOf(troopsOf(march_))));
+            for (std::size_t i = 0; i < resourceFields.size(); ++i) {
+                add(lord["Stock"].editItems().at(i), -loot.at(i).asNumber());
+                march_[std::string("Take") + resourceFields[i]] = loot.at(i);
+            }
+        }
+        sendHome(game_, march_);
+    }
+
+    void stormTower() {
+        const auto left = durabilityAfterStorm(point_);
+        left == 0 ? removePoint(game_, x_, y_, recoveryTime) : changePoint(game_, x_, y_, {{"Durable", left}});
+        merge(reply_, {{"Stat", int{arrival::towerStormed}}, {"Durable", left}});
+        report(TOWER_FIGHT_REPORT, {{"IsWinner", 1}});
+        sendHome(game_, march_);
+    }
+
+    static std::string awardText(const Value& awards) {
+        std::string text;
+        for (const Value& award : awards.items()) {
+            if (!text.empty()) text += ';';
+            text += fmt::format("{},{},{}", award["Type"].asInt(), award["Id"].asInt(), award["Count"].asInt64());
+        }
+        return text;
+    }
+
+    Game& game_;
+    Value& march_;
+    Value& reply_;
+    int x_;
+    int y_;
+    const Value point_;
+};
+
+}  // namespace
+
+void settleArrival(Game& game, Value& march, Value& reply) {
+    Arrival(game, march, reply).settle();
+}
+
+}  // namespace standin

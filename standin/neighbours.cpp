@@ -1,0 +1,70 @@
+#include "standin/neighbours.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "standin/actions.h"
+
+namespace standin {
+
+Value& requireNeighbour(Game& game, const Value& rid) {
+    return requireRow(game.hidden["Neighbours"], {{"Rid", rid}}, "该城主不存在");
+}
+
+Value marchOf(Game& game, const Value& lord, enums::fightStatus status, enums::atkTargetType target, const Value& tile,
+              const Value& span) {
+    const double distance =
+        std::hypot(tile["X"].asNumber() - lord["X"].asNumber(), tile["Y"].asNumber() - lord["Y"].asNumber());
+    const bool isSpy = status == enums::fightStatus::GO_SPY;
+    const double travel = env(isSpy ? "WMSpyMoveTimeBase" : "WMMoveTimeBase").asNumber() +
+                          distance * env(isSpy ? "WMSpyMoveSpeed" : "WMMoveSpeed").asNumber();
+    const auto id = game.newId("march");
+    return {{"Id", id},
+            {"FightRecordId", id},
+            {"Rid", lord["Rid"]},
+            {"Status", status},
+            {"TT", target},
+            {"Name", lord["NickName"]},
+            {"MId", lord["MasterId"]},
+            {"Lv", lord["RoleLevel"]},
+            {"AllianceId", lord["AllianceId"]},
+            {"AllnId", lord["AllianceId"]},
+            {"SX", lord["X"]},
+            {"SY", lord["Y"]},
+            {"EX", tile["X"]},
+            {"EY", tile["Y"]},
+            {"ST", game.timeIn()},
+            {"ET", game.timeIn(span.asInt64(static_cast<Seconds>(travel)))}};
+}
+
+Value homeward(Game& game, Value march, enums::fightStatus status) {
+    const Seconds span = dateSeconds(march["ET"]) - dateSeconds(march["ST"]);
+    merge(march, {{"Status", status}, {"ST", game.timeIn()}, {"ET", game.timeIn(span)}});
+    return march;
+}
+
+void showRoad(Game& game, const Value& march) {
+    constexpr int marchSeenPush = 10102;
+    auto& roads = game.hidden["Roads"].editItems();
+    std::erase_if(roads,
+                  [&](const Value& road) { return road["Id"] == march["Id"] || game.secondsUntil(road["ET"]) <= 0; });
+    roads.push_back(march);
+    game.push(marchSeenPush, march);
+}
+
+Value plunder(const Value& amounts, double load) {
+    double weight = 0;
+    for (std::size_t i = 0; i < resourceFields.size(); ++i) {
+        weight += amounts.at(i).asNumber() * tableRow("TcResCollect", {{"ResType", i + 1}})["UnitLoad"].asNumber();
+    }
+    const double share = weight > load ? load / weight : 1;
+    Value loot = Value::list();
+    for (const Value& amount : amounts.items()) loot.push(std::floor(amount.asNumber() * share));
+    return loot;
+}
+
+std::int64_t durabilityAfterStorm(const Value& tower) {
+    return std::max<std::int64_t>(tower["Durable"].asInt64() - (tower["TotalDurable"].asInt64() + 1) / 2, 0);
+}
+
+}  // namespace standin

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/enums/march.h"
+#include "standin/game.h"
+
+// The scripted lords in `game.hidden["Neighbours"]`, and the rules of war that hold for them and the player alike.
+namespace standin {
+
+/// How long a stormed city burns.
+inline constexpr Seconds burningTime = 1800;
+
+Value& requireNeighbour(Game& game, const Value& rid);
+
+/// The record of a neighbour's march from the city to a tile {X, Y}, starting now. It lasts `span`, if that is a
+/// number.
+Value marchOf(Game& game, const Value& lord, enums::fightStatus status, enums::atkTargetType target, const Value& tile,
+              const Value& span = {});
+/// The same march on its way home, starting now.
+Value homeward(Game& game, Value march, enums::fightStatus status = enums::fightStatus::RETURN);
+/// Shows a march that does not concern the player on the map.
+void showRoad(Game& game, const Value& march);
+
+/// The same share of each of five amounts, as much as the load carries.
+Value plunder(const Value& amounts, double load);
+/// A tower has no guards; every attack takes half of its full durability.
+std::int64_t durabilityAfterStorm(const Value& tower);
+
+}  // namespace standin
