@@ -1,6 +1,4 @@
 -- The characters met in the world's buildings. A dialogue's id is ten times its speaker's, plus its place.
-local PORTRAITS = 30
-
 local npcs = {}
 for id, character in ipairs(require("config.world.characters")) do
     local name, desc, lines = table.unpack(character)
@@ -8,6 +6,6 @@ for id, character in ipairs(require("config.world.characters")) do
     for place in ipairs(lines) do
         content[place] = id * 10 + place
     end
-    npcs[id] = { Name = name, ImgId = (id - 1) % PORTRAITS + 1, Desc = desc, IsAppear = 1, Content = content }
+    npcs[id] = { Name = name, ImgId = id, Desc = desc, IsAppear = 1, Content = content }
 end
 return npcs

@@ -136,7 +136,8 @@ void returnForIngots(Game& game, const Value& request, Value& reply) {
 ACTION(10704) {
     const Value point = pointAt(game, request["X"].asInt(), request["Y"].asInt());
     const Target& target = requireTarget(point, request);
-    const bool isGarrison = request["IsDefend"].asInt() == 1;
+    // An army that is to stay in a mine carries the flag too.
+    const bool isGarrison = request["IsDefend"].asInt() == 1 && point["Kind"].asText() != "mine";
     requireFreeQueue(game);
     isGarrison ? prepareGarrison(game, point) : prepareAttack(game, point, target);
 

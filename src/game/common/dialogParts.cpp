@@ -62,7 +62,7 @@ void addButtonPair(const ButtonPair& buttons) {
     myWidget::textButton({.parent = buttons.parent,
                           .x = HALF_W + spread,
                           .y = buttons.y,
-                          .text = "确   定",
+                          .text = buttons.confirmText,
                           .isInk = 1,
                           .audioIndex = buttons.confirmSound,
                           .onRelease = buttons.onConfirm});

@@ -34,10 +34,11 @@ struct ButtonPair {
     double y = 0;
     std::string leftText = "取   消";
     std::function<void()> onLeft;
+    std::string confirmText = "确   定";
     std::function<void()> onConfirm;
     int confirmSound = 1;
 };
-/// The red button and "确   定" at the foot of a popup.
+/// The red button and the confirming one at the foot of a popup.
 void addButtonPair(const ButtonPair& buttons);
 
 /// Puts objects of one parent side by side, with `anchorX` of the whole row (0 its left end) at `place`.

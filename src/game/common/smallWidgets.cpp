@@ -54,7 +54,8 @@ Group createDurableStrokeText(const DurabilityOptions& options) {
                                 .size = options.size,
                                 .color1 = color,
                                 .color2 = 12,
-                                .anchor = Anchor::left})
+                                .anchor = Anchor::left,
+                                .difxy = 2.2})
                  ->width();
     };
     if (!options.hideLabel) append("耐久 : ", 1);

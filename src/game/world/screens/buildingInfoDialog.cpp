@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "base/random.h"
-#include "core/common/text.h"
 #include "core/globals.h"
 #include "game/common/dialogParts.h"
 #include "game/common/headCards.h"
@@ -22,12 +21,17 @@ namespace {
 
 constexpr int capitalId = 1;
 
-/// `units` is the length of a line, in which a Chinese character counts 2.
-void addLines(const Group& parent, Point start, const std::string& text, int units) {
-    for (const auto& line : common::cut(text, units)) {
-        dialogParts::addLabel(parent, start, line, 23);
-        start.y += 30;
-    }
+/// `start` is the middle of the first line's left end.
+void addLines(const Group& parent, Point start, const std::string& text, int charactersPerLine) {
+    constexpr double size = 23;
+    uiMod::plainText({.parent = parent,
+                      .x = start.x,
+                      .y = start.y - 15,
+                      .str = text,
+                      .size = size,
+                      .color = dialogParts::bodyColor,
+                      .anchor = Anchor::topLeft,
+                      .width = (charactersPerLine + 0.5) * (size + addTxtSize)});
 }
 
 /// Waits a frame, so that the closing touch reaches nothing beneath.
@@ -40,7 +44,7 @@ void showFort(const DungeonFortRow& fort) {
     constexpr Point picturePlace{180, 510};
     imageMod::create(box, "box", 3, "building_bg", picturePlace);
     imageMod::create(box, "building", 1, fmt::format("main_building_{}", fort.ImgId), picturePlace)->setScale(0.72);
-    addLines(box, {315, 450}, "    " + fort.Desc, 20);
+    addLines(box, {315, 450}, "    " + fort.Desc, 10);
     imageMod::create(box, "other", 1, "line_4", {HALF_W, 632});
     myWidget::textButton({.parent = box, .x = HALF_W, .y = 695, .text = "确   定", .isInk = 1, .onRelease = [box] {
                               box->removeGroup();
@@ -56,7 +60,7 @@ void showTalk(int npcId, const WorldNpcRow& npc) {
     uiMod::createMaskLayer({.parent = view, .onRelease = close});
     uiMod::setAnchor(imageMod::create(view, "box", 3, "npc_talk_box", {HALF_W, 400}), Anchor::top);
     const std::string line = npc.Content.empty() ? "" : crossServerMod::getWorldNpcDialogue(rng::pick(npc.Content));
-    addLines(view, {75, 480}, line.empty() ? "……" : line, 24);
+    addLines(view, {75, 480}, line.empty() ? "……" : line, 12);
     headMod::newNpcIcon({.parent = view, .x = 510, .y = 510, .npcId = npcId, .isShowDesc = true});
 }
 
@@ -84,7 +88,7 @@ void addDescription(const Group& panel, int buildingId, const WorldBuildingRow& 
     imageMod::create(description, "box", 3, buildingId == capitalId ? "small_building_1" : "small_building_2",
                      picturePlace);
     dialogParts::addLabel(description, {325, 355}, building.Title, 32, dialogParts::headingColor);
-    addLines(description, {325, 410}, building.Desc, 19);
+    addLines(description, {325, 410}, building.Desc, 10);
 }
 
 void showBuilding(int buildingId, const WorldBuildingRow& building) {

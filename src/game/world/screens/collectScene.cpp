@@ -42,11 +42,11 @@ public:
                                   .y = 29,
                                   .text = text,
                                   .isRed = isRed,
-                                  .scaleNum = 2,
+                                  .scaleNum = 1.6,
                                   .onRelease = actSoon});
         };
-        addButton(45, "删   除", true, [this] { offerDeletion(); });
-        addButton(205, "探   索", false, [this] { goThere(); });
+        addButton(40, "删   除", true, [this] { offerDeletion(); });
+        addButton(200, "探   索", false, [this] { goThere(); });
     }
 
 private:

@@ -65,8 +65,12 @@ void showExploreDialog(MapTile tile, const OnExplored& onExplored) {
             onExplored(halfWidth);
         });
     };
-    dialogParts::addButtonPair(
-        {.parent = box, .y = 810, .leftText = "取  消", .onLeft = [box] { box->removeGroup(); }, .onConfirm = explore});
+    dialogParts::addButtonPair({.parent = box,
+                                .y = 810,
+                                .leftText = "取  消",
+                                .onLeft = [box] { box->removeGroup(); },
+                                .confirmText = "确  定",
+                                .onConfirm = explore});
 }
 
 void addExamples(const Group& content) {
@@ -87,7 +91,7 @@ void create(int x, int y, OnExplored onExplored) {
     const MapTile tile{x, y};
     const auto popup = speakerPopup::show();
     const Group content = popup->content();
-    uiMod::setAnchor(display::newImage(content, "assets/unpack/npc/npc_0.png", {510, 560}), Anchor::bottom);
+    uiMod::setAnchor(display::newImage(content, "assets/unpack/npc/npc_0.png", {505, 560}), Anchor::bottom);
     display::make<speakerPopup::SpeechBubble>(content, "迷雾，迷雾，快走开~");
     addLabel(content, {55, 445}, placeText(tile) + "该区域迷雾笼罩，", 20);
     addLabel(content, {55, 485}, "可使用探测功能观察该区域情况。", 20);
