@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "standin/actions.h"
+#include "standin/worldMap.h"
 
 namespace standin {
 
@@ -50,6 +51,12 @@ void showRoad(Game& game, const Value& march) {
                   [&](const Value& road) { return road["Id"] == march["Id"] || game.secondsUntil(road["ET"]) <= 0; });
     roads.push_back(march);
     game.push(marchSeenPush, march);
+}
+
+void occupyMine(Game& game, const Value& march) {
+    constexpr Seconds gatheringTime = 1800;
+    changePoint(game, march["EX"].asInt(), march["EY"].asInt(), {{"Holder", march["Rid"]}});
+    game.schedule(gatheringTime, "neighbourLeavesMine", march);
 }
 
 Value plunder(const Value& amounts, double load) {

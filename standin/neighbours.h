@@ -19,6 +19,8 @@ Value marchOf(Game& game, const Value& lord, enums::fightStatus status, enums::a
 Value homeward(Game& game, Value march, enums::fightStatus status = enums::fightStatus::RETURN);
 /// Shows a march that does not concern the player on the map.
 void showRoad(Game& game, const Value& march);
+/// The march holds the mine that it has reached for a while, and then goes home.
+void occupyMine(Game& game, const Value& march);
 
 /// The same share of each of five amounts, as much as the load carries.
 Value plunder(const Value& amounts, double load);

@@ -16,7 +16,6 @@ namespace {
 
 constexpr Seconds quietStart = 4 * 3600;
 constexpr Seconds betweenDeeds = 20 * 60;
-constexpr Seconds gatheringTime = 30 * 60;
 constexpr int grownHallLevel = 10;
 constexpr int roamingRange = 6;
 
@@ -97,8 +96,7 @@ JOB("neighbourArrives") {
     if (point.isAbsent() || isTaken(game, point)) {
         road["Status"] = CALL_BACK;
     } else if (point["Kind"].asText() == "mine") {
-        changePoint(game, x, y, {{"Holder", request["Rid"]}});
-        return game.schedule(gatheringTime, "neighbourLeavesMine", request);
+        return occupyMine(game, request);
     } else {
         removePoint(game, x, y);
         merge(road, {{"RemoveX", x}, {"RemoveY", y}});

@@ -40,12 +40,19 @@ Value reportOn(Game& game, const Value& raid, enums::reportType kind, Value fiel
     return fileReport(game, kind, fields);
 }
 
+/// The way home has an id of its own, as the way here stays drawn until the battle is seen to end. It is a call-back
+/// because a return from a mine would take the holder's mark off it.
+void retreat(Game& game, const Value& raid) {
+    Value road = homeward(game, raid, CALL_BACK);
+    road["Id"] = game.newId("march");
+    showRoad(game, road);
+}
+
 FightOutcome defend(Game& game, const Value& raid, const Fighter& defender, Value& reply) {
     const Fighter raider{.armys = troopsOf(raid), .name = raid["Name"].asText(), .level = raid["Lv"].asInt()};
     const auto outcome = fight(game, raider, defender);
     reply["BattleShortReport"] = reportOn(
         game, raid, BATTLE_REPORT, {{"IsWinner", outcome.attackerWon ? 0 : 1}, {"HistoryId", outcome.historyId}});
-    if (headCount(outcome.attacker.survivors) > 0) showRoad(game, homeward(game, raid));
     return outcome;
 }
 
@@ -117,10 +124,11 @@ void batterGate(Game& game) {
 
 Result raidCity(Game& game, const Value& raid, Value& reply) {
     if (game.secondsUntil(game.data.get("TbRoleBuff")["WarProtectEndTime"]) > 0) {
-        showRoad(game, homeward(game, raid, CALL_BACK));
+        retreat(game, raid);
         return turnedBack;
     }
     const auto outcome = fightForCity(game, raid, reply);
+    if (headCount(outcome.attacker.survivors) > 0) retreat(game, raid);
     if (outcome.attackerWon) {
         chargeResources(game, plunder(exposedResources(game), loadOf(outcome.attacker.survivors)));
         batterGate(game);
@@ -143,9 +151,10 @@ Result raidGatherers(Game& game, const Value& raid, Value& march, Value& reply) 
     if (headCount(outcome.defender.survivors) == 0) {
         disband(game, march);
         dropRaidsOn(game, x, y);
-        changePoint(game, x, y, {{"Holder", raid["Rid"]}});
+        occupyMine(game, raid);
         return fieldBattle;
     }
+    if (headCount(outcome.attacker.survivors) > 0) retreat(game, raid);
     // Fewer hands carry less, so they are done sooner.
     march["EndTime"] = march["StartTime"];
     startGathering(game, march, pointAt(game, x, y));
@@ -158,7 +167,7 @@ Result raidTower(Game& game, const Value& raid, Value& tower, Value& reply) {
     reply["Durable"] = tower["Durable"];
     reply["BattleShortReport"] = reportOn(game, raid, TOWER_FIGHT_REPORT, {{"IsWinner", 0}});
     if (tower["Durable"].asInt() == 0) removeRows(game.data["TbWatchTower"], pick(tower, {"Id"}));
-    showRoad(game, homeward(game, raid));
+    retreat(game, raid);
     return towerBattle;
 }
 

@@ -53,7 +53,7 @@ Value* officeToPlace(Game& game, const Value& request) {
 }  // namespace
 
 ACTION(10702) {
-    const bool isFree = game.data.get("StatusCache").has("NearbyMove") &&
+    const bool isFree = game.secondsUntil(game.data.get("StatusCache")["NearbyMove"]) > 0 &&
                         distanceFromCity(game, request["X"], request["Y"]) <= nearbyDistance;
     relocate(game, request);
     reply["GameGold"] = chargeIngots(game, isFree ? 0 : env("MoveBaseCost").asInt());

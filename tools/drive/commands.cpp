@@ -12,6 +12,7 @@
 #include "standin/rows.h"
 #include "standin/save.h"
 #include "tools/drive/journey.h"
+#include "tools/drive/ledger.h"
 #include "tools/drive/monkey.h"
 #include "tools/drive/openers.h"
 #include "tools/patch/packer.h"
@@ -35,14 +36,19 @@ Value& stepInto(Value& node, const std::string& step) {
     return standin::ensureRow(node, {{step.substr(0, mark), json::decode(value).value_or(value)}});
 }
 
-void changeSave(Value& save, const std::string& path, const Value& value) {
+Value& follow(Value& save, const std::string& path) {
     const auto root = path.substr(0, path.find('.'));
     Value* node = root == "Hidden" || root == "Services" ? &save : &save["RoleData"];
     for (const auto step : std::views::split(path, '.')) node = &stepInto(*node, {step.begin(), step.end()});
-    if (node->isMap() && value.isMap() && value.size() > 0) {
-        standin::merge(*node, value);
+    return *node;
+}
+
+void changeSave(Value& save, const std::string& path, const Value& value) {
+    Value& node = follow(save, path);
+    if (node.isMap() && value.isMap() && value.size() > 0) {
+        standin::merge(node, value);
     } else {
-        *node = value;
+        node = value;
     }
 }
 
@@ -166,6 +172,18 @@ void sent(Journey& journey, Line& line) {
     requests.erase(requests.begin(), fields.isAbsent() ? requests.end() : found + 1);
 }
 
+void holds(Journey& journey, Line& line) {
+    Value save = journey.rig.server().game().toSave();
+    const Value& found = follow(save, line.word());
+    const Value wanted = line.json();
+    expect(wanted.isMap() ? hasFields(found, wanted) : found == wanted, "it holds " + json::encode(found));
+}
+
+void agree(Journey& journey, Line&) {
+    const auto differences = disagreements(journey.rig.server().game());
+    expect(differences.empty(), differences);
+}
+
 void unsent(Journey& journey, Line& line) {
     const auto& requests = journey.rig.traffic().requests(line.word());
     journey.rig.step();
@@ -270,6 +288,8 @@ const std::map<std::string, Command> commands{
     {"push", push},
     {"disconnect", [](Journey& journey, Line&) { journey.rig.server().dropPushConnections(); }},
     {"set", set},
+    {"holds", holds},
+    {"agree", agree},
     {"job", job},
     {"write", write},
     {"patch", patchFile},
