@@ -23,18 +23,8 @@ void BuildingPanelObject::build(const BuildingPanelOptions& options) {
     closeListener = [this, listener = options.closeListener] { close(listener); };
 
     uiMod::createTouchBlocker(this);
-    tBgElement_ = {
-        display::newImageRect(this, options.bgImgPath, SCREEN_SIZE, SCREEN_CENTER),
-        uiMod::anchored(imageMod::create(this, "other", 1, "back_bg", {-5, -5}), Anchor::topLeft),
-        myWidget::createButton({.parent = this,
-                                .x = 15,
-                                .y = -3,
-                                .defaultFile = "btn_big_back_1",
-                                .overFile = "btn_big_back_over_1",
-                                .anchor = Anchor::topLeft,
-                                .audioIndex = sounds::backClick.index,
-                                .onRelease = [this] { closeListener(); }}),
-    };
+    tBgElement_ = {display::newImageRect(this, options.bgImgPath, SCREEN_SIZE, SCREEN_CENTER)};
+    for (const auto& piece : addBackButton(this, [this] { closeListener(); })) tBgElement_.push_back(piece);
 
     hidesTabs = true;
     labelStyle.color = 5;
@@ -78,6 +68,18 @@ void BuildingPanelObject::close(const std::function<void()>& listener) {
     } else {
         scenes::hideOverlay(scenes::Effect::fade, 100ms);
     }
+}
+
+std::array<Object, 2> addBackButton(const Group& parent, std::function<void()> onRelease) {
+    return {uiMod::anchored(imageMod::create(parent, "other", 1, "back_bg", {-5, -5}), Anchor::topLeft),
+            myWidget::createButton({.parent = parent,
+                                    .x = 15,
+                                    .y = -3,
+                                    .defaultFile = "btn_big_back_1",
+                                    .overFile = "btn_big_back_over_1",
+                                    .anchor = Anchor::topLeft,
+                                    .audioIndex = sounds::backClick.index,
+                                    .onRelease = std::move(onRelease)})};
 }
 
 BuildingPanel createHideTabPanel(const BuildingPanelOptions& options) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,5 +56,8 @@ using BuildingPanel = Shared<tabPanel::BuildingPanelObject>;
 namespace tabPanel {
 
 BuildingPanel createHideTabPanel(const BuildingPanelOptions& options);
+
+/// The frame and the button in the top left corner, for a content that draws a background of its own.
+std::array<Object, 2> addBackButton(const Group& parent, std::function<void()> onRelease);
 
 }  // namespace tabPanel

@@ -29,12 +29,6 @@ constexpr double cellStep = 160;
 constexpr double iconY = 75;
 constexpr double stripY = 520;
 
-std::int64_t reduceSeconds(int itemId) {
-    constexpr int usualSeconds = 300;
-    const auto row = logicMod::getSpeedItmeCfg(SPEED_ITEM, itemId);
-    return row && row->ReduceSecond > 0 ? row->ReduceSecond : usualSeconds;
-}
-
 void requestSpeedUp(speedMod::Kind kind, const speedMod::SpeedUpRequest& request) {
     using enum speedMod::Kind;
     switch (kind) {
@@ -141,7 +135,7 @@ private:
     void addUsePanel() {
         gain_ = addCaption(controls_, {HALF_W, 668}, "", 24);
         const auto showGain = [this](std::int64_t number) {
-            gain_->setText("加速时间:" + logicMod::transSecond(reduceSeconds(chosenId_) * number, false));
+            gain_->setText("加速时间:" + logicMod::transSecond(speedMod::secondsSaved(chosenId_) * number, false));
         };
         slider_ = createMySlider(
             {.parent = controls_, .x = HALF_W, .y = 730, .showNum = true, .haveSliderTxt = true, .updateUi = showGain});
@@ -155,7 +149,7 @@ private:
         chosenId_ = cell.itemId;
         chosenCount_ = cell.count;
         selection_->x = cell.x;
-        const auto each = reduceSeconds(chosenId_);
+        const auto each = speedMod::secondsSaved(chosenId_);
         const auto needed = (secondsLeft() + each - 1) / each;
         slider_->setMaxValue(cell.count);
         slider_->setNeedValue(std::clamp<std::int64_t>(needed, 1, cell.count));
@@ -179,7 +173,7 @@ private:
         const auto left = secondsLeft();
         const auto number = slider_->getValue();
         if (left <= 0) return showMsgPopup(title_ + "已完成，无需使用加速");
-        if (reduceSeconds(chosenId_) * number <= left) return send(number);
+        if (speedMod::secondsSaved(chosenId_) * number <= left) return send(number);
         showConfirmDialog({.title = "道具加速",
                            .content = "您所选择的时间大于剩余时间,是否确定加速?",
                            .okListener = owned(this, [this, number] { send(number); })});

@@ -8,7 +8,7 @@
 #include "game/city/model/buildingMod.h"
 #include "game/rules/queueLimits.h"
 #include "game/rules/roleRtUtils.h"
-#include "game/rules/tableLookups.h"
+#include "game/services/model/speedMod.h"
 #include "game/tasks/model/guideMod.h"
 #include "ui/widgets/popups.h"
 #include "ui/widgets/toast.h"
@@ -17,7 +17,6 @@ namespace buildingMod {
 namespace {
 
 constexpr int notYetFinished = 1;
-constexpr std::int64_t defaultItemSeconds = 300;
 
 bool refuseWhenQueueIsFull() {
     if (getUpgradeBuildingNum() < logicMod::getQueueLimit(logicMod::QueueKind::build)) return false;
@@ -34,9 +33,7 @@ void announceLevel(int position, int type) {
 void applySpeedItems(const ItemSpeedParams& params, std::optional<int> levelIfFinished) {
     const auto building = getBuildingInfo(params.Position);
     if (!building) return;
-    const auto item = logicMod::getSpeedItmeCfg(enums::goodsType::SPEED_ITEM, params.ItemId);
-    const std::int64_t secondsEach = item ? item->ReduceSecond : defaultItemSeconds;
-    const auto end = common::dateToSec(building->UpgradeEndTime) - secondsEach * params.Num;
+    const auto end = common::dateToSec(building->UpgradeEndTime) - speedMod::secondsSaved(params.ItemId, params.Num);
     models::building::speedBuildingLvUp(params.Position, common::secToDate(end));
     if (end <= serverClock::now()) {
         handleBuildingLvUp(params.Position, levelIfFinished);

@@ -5,11 +5,13 @@
 
 namespace buildingOverlay {
 
-BuildingPanel createPanel(const Group& parent, const Params& params, std::vector<tabPanel::TabEntry> tabCfg) {
+BuildingPanel createPanel(const Group& parent, const Params& params, std::vector<tabPanel::TabEntry> tabCfg,
+                          std::function<void()> closeListener) {
     const auto panel = tabPanel::createHideTabPanel({.parent = parent,
                                                      .tabCfg = std::move(tabCfg),
                                                      .position = params.position,
-                                                     .buildingType = params.buildingType});
+                                                     .buildingType = params.buildingType,
+                                                     .closeListener = std::move(closeListener)});
     panel->addCreateFunc(detailsTab, [params](const Group& tabs) {
         return buildDetails::newDetailView(
             {.parent = tabs, .position = params.position, .buildingType = params.buildingType});

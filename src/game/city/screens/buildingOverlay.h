@@ -14,12 +14,15 @@ struct Params {
     int position = 0;
     int buildingType = 0;
     int showTabId = detailsTab;
+    /// The main hall's buff that starts expanded; 0 for none.
+    int showBuffId = 0;
 };
-RECORD(Params, position, buildingType, showTabId)
+RECORD(Params, position, buildingType, showTabId, showBuffId)
 
 /// A building panel whose first two tabs are the details and the upgrade. The caller adds the contents of any further
 /// entries of `tabCfg`, and then shows a tab.
 BuildingPanel createPanel(const Group& parent, const Params& params,
-                          std::vector<tabPanel::TabEntry> tabCfg = {{"详   情"}, {"建   造"}});
+                          std::vector<tabPanel::TabEntry> tabCfg = {{"详   情"}, {"建   造"}},
+                          std::function<void()> closeListener = {});
 
 }  // namespace buildingOverlay

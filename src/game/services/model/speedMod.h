@@ -31,7 +31,7 @@ void cure_speed(const SpeedUpRequest& request);
 void march_speed(const SpeedUpRequest& request);
 
 /// What that many speed-up items take off a queue.
-std::int64_t secondsSaved(int itemId, std::int64_t number);
+std::int64_t secondsSaved(int itemId, std::int64_t number = 1);
 
 struct QueueStatus {
     Kind kind = Kind::idle;

@@ -60,6 +60,12 @@ std::int64_t getStudySecondsLeft(int techId) {
     return study ? serverClock::secondsUntil(study->UpgradeEndTime) : 0;
 }
 
+double getStudyProgress(int techId) {
+    const auto next = getNextLevel(techId);
+    if (!next || next->UpgradeSecond <= 0) return 0;
+    return std::max(1 - static_cast<double>(getStudySecondsLeft(techId)) / next->UpgradeSecond, 0.0);
+}
+
 Ref<const TechLevelRow> getNextLevel(int techId) {
     const int level = roleSkillMod::getTechLevel(techId);
     if (level == std::numeric_limits<int>::max()) return {};

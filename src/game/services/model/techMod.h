@@ -20,6 +20,8 @@ std::vector<Ref<const TechnologyRow>> getUpgradeTechList();
 bool isStudying(int techId);
 /// Never below 0.
 std::int64_t getStudySecondsLeft(int techId);
+/// From 0 to 1, of the time before the buffs; so a buffed study starts partly done.
+double getStudyProgress(int techId);
 /// Empty at the highest level.
 Ref<const TechLevelRow> getNextLevel(int techId);
 
