@@ -15,7 +15,7 @@
 #include "game/rules/resourceOrder.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/services/model/disciple.h"
-#include "game/services/model/discipleStrength.h"
+#include "game/services/model/discipleMod.h"
 #include "game/world/model/worldMapLogicMod.h"
 #include "platform/scene.h"
 #include "platform/timer.h"
@@ -54,7 +54,8 @@ std::string refusalOf(const ActiveSkill& skill, const std::string& effect) {
     const bool hasMarches = rtUtils::fightRecord::getFightRecordNum() > 0;
     if (effect == skillEffect::moveToOffice && hasMarches) return "当前有队列出战,无法搬迁。";
     if (effect == skillEffect::urgentReturn && !hasMarches) return "当前没有出战队列。";
-    if (effect == skillEffect::instantCure && discipleMod::getCureDiscipleNum() <= 0) return "当前没有需要治疗的侍卫。";
+    if (effect == skillEffect::instantCure && discipleMod::getRepairCountExceptQueue() <= 0)
+        return "当前没有需要治疗的侍卫。";
     if (skill.isActive()) return "该技能已激活";
     if (skill.isCooling()) return "该技能正在冷却中";
     if (skill.Available == 0) return "尚未拥有该技能";
