@@ -70,7 +70,9 @@ void raiseAmount(std::int64_t amount, Point slot) {
 
 Group showNumberBanner(const NumberBannerOptions& options) {
     const Group banner = display::newGroup(globalGroup(), {HALF_W, options.y});
-    imageMod::create(banner, "box", 1, "box_award_effect_bg", {30, 0})->xScale = 0.6;
+    // Two banners may rest only 50 points apart.
+    const Image backing = imageMod::create(banner, "box", 1, "box_award_effect_bg", {30, 0});
+    backing->setSize({0.6 * backing->width(), 50});
     const Image label =
         uiMod::anchored(imageMod::create(banner, "text", 1, "text_effect_" + options.label, {-100, 0}), Anchor::left);
     uiMod::numberUsingPackImage({.parent = banner,

@@ -104,7 +104,7 @@ void RoleCard::addServerLine() {
 void RoleCard::addIconLink(Point left, const char* icon, const std::string& text, std::function<void()> open) {
     const Group link = display::newGroup(this, left + Point{66, 0});
     imageMod::create(link, "other", 1, icon, {-48, 0});
-    addLink(link, {20, 0}, text);
+    addLink(link, {20, 0}, text, lightColor);
     const auto act = owned(this, [open] {
         musicMod::play(sounds::commonClick);
         open();
@@ -126,7 +126,7 @@ void RoleCard::addPortrait() {
     const auto personalise = [this] {
         individuationDialog::create({.finishListener = owned(this, [this] { updateRoleHead(); })});
     };
-    for (const Group& button : {head_, addLink(this, headPlace + Point{-6, 92}, "个性化")}) {
+    for (const Group& button : {head_, addLink(this, headPlace + Point{-6, 92}, "个性化", lightColor)}) {
         gameUiMod2::btnClick({.target = button, .finishListener = personalise, .musicType = sounds::commonClick.index});
     }
 }

@@ -1,0 +1,80 @@
+#include "game/role/model/activateSkillMod.h"
+#include "game/role/model/buffMod.h"
+#include "game/role/model/levelMod.h"
+#include "game/role/model/martialTracks.h"
+#include "game/role/model/playerTags.h"
+#include "game/role/model/stamina.h"
+#include "tests/support/modelTest.h"
+
+namespace {
+
+using RoleGrowth = ModelTest;
+
+TEST_F(RoleGrowth, ALevelIsExpectedOnlyBeyondWhatItNeeds) {
+    table("TcRoleUpgrade", R"([{"Level":1},{"Level":2,"NeedExp":100},{"Level":3,"NeedExp":200}])");
+    role.RoleLevel = 1;
+    role.RoleCurrentExp = 40;
+    EXPECT_EQ(levelMod::judgeRoleGainExp(0), std::nullopt);
+    EXPECT_EQ(levelMod::judgeRoleGainExp(60), 1);
+    EXPECT_EQ(levelMod::judgeRoleGainExp(61), 2);
+    EXPECT_EQ(levelMod::judgeRoleGainExp(261), std::nullopt);
+}
+
+TEST_F(RoleGrowth, StaminaThatFillsUpLeavesYesterdaysPurchasesBehind) {
+    role.CurrentPower = 19;
+    role.LastUsePowerTime = in(-1798);
+    role.LastBuyPowerTime = in(-86400);
+    role.BuyPowerCount = 3;
+    stamina::Regeneration regeneration;
+    EXPECT_EQ(regeneration.tick(), 1);
+    EXPECT_EQ(regeneration.tick(), 0);
+    EXPECT_EQ(regeneration.tick(), std::nullopt);
+    EXPECT_EQ(role.CurrentPower, 20);
+    EXPECT_EQ(stamina::nextPurchasePrice(), 5);
+
+    role.LastBuyPowerTime = in(0);
+    role.BuyPowerCount = 1;
+    EXPECT_EQ(stamina::nextPurchasePrice(), std::nullopt);
+}
+
+TEST_F(RoleGrowth, TheExperienceBonusIsRoundedDown) {
+    load(runtime::tBuffCache, R"({"BadaoExp":{"AddValue":{"percent":10}}})");
+    std::vector<std::int64_t> bonuses;
+    for (const auto& line : martialTracks::expTable(martialTracks::Track::badao)) bonuses.push_back(line.bonus);
+    EXPECT_EQ(bonuses, (std::vector<std::int64_t>{0, 0, 0, 0, 1, 1, 2, 3, 5, 7}));
+}
+
+TEST_F(RoleGrowth, AtLeastOneBookIsOffered) {
+    table("TcTianDaoUpgrade", R"([{"Level":0,"NeedExp":250},{"Level":1,"NeedExp":500}])");
+    role.RoleLevel = 1;
+    EXPECT_EQ(martialTracks::usefulBooks(50, 7), 3);
+    EXPECT_EQ(martialTracks::usefulBooks(50, 2), 2);
+    role.TianDaoExp = 300;
+    EXPECT_EQ(martialTracks::usefulBooks(50, 7), 1);
+}
+
+TEST_F(RoleGrowth, TagsKeepTheirSlotsAndTheirLength) {
+    roleLabelSetDialog::TagList tags;
+    for (const char* tag : {"A", "B", "C", "E", "B", "D"}) tags.toggleSystemTag(tag);
+    EXPECT_EQ(tags.System, (std::vector<std::string>{"A", "D", "C"}));
+    EXPECT_TRUE(tags.setCustomTag(0, "一二三四五"));
+    EXPECT_TRUE(tags.setCustomTag(2, "abcdefghij"));
+    EXPECT_FALSE(tags.setCustomTag(2, "abcdefghijk"));
+    EXPECT_TRUE(tags.setCustomTag(0, "  "));
+    EXPECT_EQ(tags.Custom, (std::vector<std::string>{"", "", "abcdefghij"}));
+    EXPECT_EQ(tags.count(), 4);
+}
+
+TEST_F(RoleGrowth, StandingSkillsListTheOwnedFirstAndEachOnce) {
+    table("TcAllianceSkillStage", R"([{"Stage":1,"TalentIdList":[8,1]},{"Stage":2,"TalentIdList":[1]}])");
+    activateSkillMod::updateSkillList(fromJson<SkillUpdate>(
+        R"({"SkillList":[{"TalentType":3,"TalentId":1},{"TalentType":2,"TalentId":2},{"TalentType":1,"TalentId":8}]})"));
+    std::string listed;
+    for (const auto& skill : activateSkillMod::getStandingSkills()) {
+        listed += std::to_string(static_cast<int>(skill.type)) + "/" + std::to_string(skill.row.Id) +
+                  (skill.isOwned ? "+ " : " ");
+    }
+    EXPECT_EQ(listed, "1/8+ 2/2+ 2/1 2/3 1/1 ");
+}
+
+}  // namespace
