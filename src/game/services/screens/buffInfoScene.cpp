@@ -132,6 +132,7 @@ private:
     void offerUse() {
         gameUiMod::showConfirmDialog({.title = "使   用",
                                       .content = fmt::format("确认要使用{}吗?", item_.ItemName),
+                                      .cut = 30,
                                       .okListener = owned(this, [this] { warnAndSend(useAction); })});
     }
 

@@ -5,6 +5,7 @@
 #include "game/common/discipleInfoDialog.h"
 #include "game/common/headCards.h"
 #include "game/common/smallWidgets.h"
+#include "game/role/screens/roleParts.h"
 #include "game/rules/marchRtUtils.h"
 #include "game/rules/queueLimits.h"
 #include "game/rules/runtimeLookups.h"
@@ -23,7 +24,7 @@ namespace {
 
 using namespace dialogParts;
 using logicMod::getDiscipleTotalNum;
-using serviceParts::addOutlined;
+using roleParts::addCentered;
 using Troops = std::vector<Ref<const DiscipleRow>>;
 
 constexpr double cellWidth = 142;
@@ -119,23 +120,25 @@ private:
         using namespace logicMod;
         imageMod::create(this, "box", 1, "box_guards_top", {HALF_W, 272});
         const int sect = std::max(runtime::data::Role.RegionId, 1);
-        headMod::newRolePortrait({.parent = this, .x = HALF_W, .y = 236, .masterId = sect, .half = true});
+        const auto window = display::newGroup(this, {HALF_W, 272});
+        window->clip = Bounds::centred({604, 392});
+        headMod::newRolePortrait({.parent = window, .x = 40, .y = 50, .masterId = sect})->setScale(0.64);
         display::newRect(this, {HALF_W, 421}, {604, 94}, Color::black())->alpha = 0.7;
 
         const auto addLine = [this](Point left, const std::string& text) { return addLabel(this, left, text, 22, 1); };
-        idle_ = addLine({34, 400}, idleText());
-        addLine({352, 400}, fmt::format("出征队列: {} / {}", rtUtils::fightRecord::getUseQueueFightRecordNum(),
+        idle_ = addLine({88, 400}, idleText());
+        addLine({372, 400}, fmt::format("出征队列: {} / {}", rtUtils::fightRecord::getUseQueueFightRecordNum(),
                                         getQueueLimit(QueueKind::fightRecord)));
-        addLine({34, 442}, fmt::format("城主统率: {}", getBaseArmyNum() + getExtraArmyNum()));
-        addLine({352, 442}, fmt::format("医馆伤兵: {} / {}", discipleMod::getTotalDiscipleRepairCout(),
+        addLine({88, 442}, fmt::format("城主统率: {}", getBaseArmyNum() + getExtraArmyNum()));
+        addLine({372, 442}, fmt::format("医馆伤兵: {} / {}", discipleMod::getTotalDiscipleRepairCout(),
                                         discipleMod::getHospitalCapacity()));
     }
 
     void addTier(FoldingList& list, int tier, const Troops& troops) {
         const auto header = display::newGroup(this);
         imageMod::create(header, "box", 1, "box_tier_bar");
-        addOutlined(header, {-236, 0}, fmt::format("{}阶", tier), 28, 13);
-        const auto count = addOutlined(header, {}, tierCountText(troops));
+        addCentered(header, {-236, 0}, fmt::format("{}阶", tier), 28, 13);
+        const auto count = addCentered(header, {}, tierCountText(troops));
 
         const auto body = display::newGroup(this);
         uiMod::createRegularNinePatchImage({.parent = body, .y = bodyHeight / 2, .width = 592, .height = bodyHeight});

@@ -73,7 +73,7 @@ struct Popup {
         picture->setScale(0.8);
         imageMod::create(picture, "box", 3, "building_bg");
         const bool isGate = gate.Id == gateMod::gateId;
-        imageMod::create(picture, "other2", 1, isGate ? "trials_building_3" : beastFrame(gate.Id))
+        imageMod::create(picture, "other", 2, isGate ? "trials_building_3" : beastFrame(gate.Id))
             ->setScale(isGate ? 1 : 0.8);
         addLabel(box, {textX, top + 60}, gate.Name, 28, headingColor);
     }

@@ -2,6 +2,7 @@
 
 #include "core/runtime/serverClock.h"
 #include "game/common/shineEffects.h"
+#include "game/role/screens/roleParts.h"
 #include "game/rules/numberText.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/services/model/gateMod.h"
@@ -17,7 +18,7 @@ namespace gateDialog {
 namespace {
 
 using namespace gateMod;
-using serviceParts::addOutlined;
+using roleParts::addCentered;
 
 constexpr int alarmColor = 8;
 constexpr int calmColor = 6;
@@ -103,12 +104,12 @@ private:
                   [this, gate] { showEmergencyRepair(*row_, gate.time, owned(this, [this] { redrawAll(); })); });
         const std::string& brokenUntil = getMainCityStatus().time;
         if (!gate.time.empty()) {
-            countDown(addOutlined(this, statePlace, "抢修冷却时间 : ", 20, alarmColor), gate.time,
+            countDown(addCentered(this, statePlace, "抢修冷却时间 : ", 20, alarmColor), gate.time,
                       [this, gate] { settleAt(gate.durability); });
         } else if (serverClock::secondsUntil(brokenUntil) > 0) {
-            countDown(addOutlined(this, statePlace, "破城中 : ", 28, alarmColor), brokenUntil, [this] { redrawAll(); });
+            countDown(addCentered(this, statePlace, "破城中 : ", 28, alarmColor), brokenUntil, [this] { redrawAll(); });
         } else {
-            addOutlined(this, statePlace, "破城中", 28, alarmColor);
+            addCentered(this, statePlace, "破城中", 28, alarmColor);
         }
     }
 
@@ -118,7 +119,7 @@ private:
             hasFallen && rtUtils::roleBuff::getBuffLatestSeconds(rtUtils::roleBuff::warProtect) > serverClock::now();
         imageMod::create(this, "box", 1, "box_lion_bg");
         const auto frame = fmt::format("{}{}", isGuarding ? "gate_lion_light_" : "gate_lion_", id_);
-        const auto picture = imageMod::create(this, "other2", 1, frame, beastPlace);
+        const auto picture = imageMod::create(this, "other", 2, frame, beastPlace);
         if (!beast || beast->durability < fallen) picture->effect = display::Effect::grayscale;
         addInfoButton({112, -174});
 
@@ -151,7 +152,7 @@ private:
 
     void addTimeStrip(const char* title, const std::string& endTime, std::function<void()> onEnd) {
         display::newRect(this, {0, beastStateY}, {280, 42}, Color::black())->alpha = 0.5;
-        if (!endTime.empty()) countDown(addOutlined(this, {0, beastStateY}, title, 24, calmColor), endTime, onEnd);
+        if (!endTime.empty()) countDown(addCentered(this, {0, beastStateY}, title, 24, calmColor), endTime, onEnd);
     }
 
     int id_ = 0;

@@ -7,6 +7,7 @@
 #include "game/common/headMod.h"
 #include "game/common/smallWidgets.h"
 #include "game/role/model/buffMod.h"
+#include "game/role/screens/roleParts.h"
 #include "game/rules/numberText.h"
 #include "game/rules/resourceOrder.h"
 #include "game/rules/runtimeLookups.h"
@@ -44,8 +45,8 @@ public:
 
         display::newImage(this, "assets/unpack/bg/box_cure.jpg", {HALF_W, costY});
         addResourceIcon(this, resourceType::food, {76, costY}, 46);
-        food_ = uiMod::anchored(serviceParts::addOutlined(this, {108, costY}, ""), Anchor::left);
-        clock_ = serviceParts::addClock(this, {420, costY});
+        food_ = uiMod::anchored(roleParts::addCentered(this, {108, costY}, ""), Anchor::left);
+        clock_ = serviceParts::addClock(this, {420, costY}, 1);
         myWidget::textButton(
             {.parent = this, .x = 180, .y = 1074, .text = "全   选", .onRelease = [this] { toggle(); }});
         myWidget::textButton({.parent = this,

@@ -6,6 +6,7 @@
 #include "game/city/screens/panelParts.h"
 #include "game/common/dialogParts.h"
 #include "game/role/model/buffMod.h"
+#include "game/role/screens/roleParts.h"
 #include "game/rules/numberText.h"
 #include "game/rules/resourceOrder.h"
 #include "game/rules/runtimeLookups.h"
@@ -57,7 +58,7 @@ private:
         if (!isUnlocked(*troop_)) {
             const auto hall = buildingMod::getBuildingCfg(type);
             const auto text = fmt::format("{}级{}解锁{}", troop_->UnlockLevel, hall ? hall->Name : "", troop_->Name);
-            serviceParts::addOutlined(content_, {HALF_W, 800}, text, 28, panelParts::warningColor);
+            roleParts::addCentered(content_, {HALF_W, 800}, text, 28, panelParts::warningColor);
             return;
         }
         addTroopName(content_, troop_->Name, fmt::format("({}阶)", troop_->AbilityLevel));
@@ -79,14 +80,15 @@ private:
         const auto hall = buildingMod::getTcBuildingLevel(type, level);
         const auto most = logicMod::howManyDiscipleCanProduce(troop_->DiscipleType, logicMod::getResValue(),
                                                               hall ? hall->SpecialCfg.ProduceLimit : 0);
-        clock_ = serviceParts::addClock(content_, {HALF_W - 56, 1028}, 1);
+        clock_ = serviceParts::addClock(content_, {HALF_W + 50, 1028}, 1);
+        countText_ = dialogParts::addLabel(content_, {150, 1028}, "", 24, 1);
         gameUiMod::createMySlider({.parent = content_,
                                    .x = HALF_W,
                                    .y = 978,
                                    .maxValue = most,
                                    .barType = 6,
                                    .showNum = true,
-                                   .haveSliderTxt = true,
+
                                    .updateUi = [this](std::int64_t count) { choose(count); }})
             ->setCurValue(most);
         myWidget::textButton({.parent = content_,
@@ -102,6 +104,7 @@ private:
     /// With nothing affordable, it shows what one guard would take.
     void choose(std::int64_t count) {
         count_ = count;
+        countText_->setText(fmt::format("数量: {}", count));
         const auto shown = std::max<std::int64_t>(count, 1);
         const auto held = logicMod::getResValue();
         for (const auto& [resource, row] : needs_) {
@@ -122,6 +125,7 @@ private:
     Ref<const DiscipleRow> troop_;
     std::vector<NeedLine> needs_;
     Shared<serviceParts::Clock> clock_;
+    Text countText_;
     std::int64_t count_ = 0;
 };
 

@@ -8,13 +8,14 @@
 #include "game/common/dialogParts.h"
 #include "game/common/discipleInfoDialog.h"
 #include "game/common/headCards.h"
+#include "game/role/screens/roleParts.h"
 #include "game/rules/runtimeLookups.h"
-#include "game/services/screens/serviceParts.h"
 #include "platform/shapes.h"
+#include "platform/timer.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/maskLayer.h"
 
-using serviceParts::addOutlined;
+using roleParts::addCentered;
 
 namespace {
 
@@ -46,7 +47,7 @@ void RecruitTab::build(int hallPosition, int hallType) {
     display::newImageRect(this, "assets/unpack/bg/shade_bg_2.png", SCREEN_SIZE, SCREEN_CENTER);
     tabPanel::addBackButton(this, [this] { close(); });
     imageMod::tryCreate(this, {"text", 1, fmt::format("text_title_h{}", type)}, {HALF_W + 30, 44});
-    addOutlined(this, {HALF_W + 30, 94}, fmt::format("LV.{}", level), 26, 13);
+    addCentered(this, {HALF_W + 30, 94}, fmt::format("LV.{}", level), 26, 13);
 
     light = display::newGroup(this, {HALF_W, cardsY});
     imageMod::create(light, "other", 1, "light_beam", {0, -30});
@@ -64,7 +65,7 @@ std::vector<Object> RecruitTab::makeCards(bool showsDismissals) {
         const auto card = display::newGroup(this);
         const auto picture = headMod::newBattleCard({.parent = card, .discipleType = troopType});
         if (!isUnlocked(*troop)) picture->effect = display::Effect::grayscale;
-        const auto owned = addOutlined(card, {0, 166}, ownedText(troopType), 22);
+        const auto owned = addCentered(card, {0, 166}, ownedText(troopType), 22);
         const auto recount = [owned, troopType, showsDismissals] {
             if (showsDismissals) owned->setText(ownedText(troopType));
         };
@@ -86,7 +87,7 @@ int RecruitTab::firstPage() const {
 }
 
 void RecruitTab::addTroopName(const Group& parent, const std::string& name, const std::string& note) {
-    dialogParts::lineUp({addOutlined(parent, {}, name, 30, 13), addOutlined(parent, {}, note)}, {HALF_W, 542}, 0.5);
+    dialogParts::lineUp({addCentered(parent, {}, name, 30, 13), addCentered(parent, {}, note)}, {HALF_W, 542}, 0.5);
 }
 
 void RecruitTab::close() const {

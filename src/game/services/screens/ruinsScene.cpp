@@ -4,9 +4,9 @@
 #include "game/alliance/model/allianceRecords.h"
 #include "game/alliance/screens/flagMod.h"
 #include "game/common/dialogParts.h"
+#include "game/role/screens/roleParts.h"
 #include "game/services/model/gateData.h"
 #include "game/services/screens/ruinsDialog.h"
-#include "game/services/screens/serviceParts.h"
 #include "platform/scene.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
@@ -45,11 +45,11 @@ class RuinsScene : public scenes::Scene {
     }
 
     void addMessage() {
-        imageMod::create(this, "box2", 1, "prompt_bg_box", {HALF_W, 860})->setSize({700, 230});
+        imageMod::create(this, "box", 2, "prompt_bg_box", {HALF_W, 860})->setSize({700, 230});
         const auto guide = display::newImage(this, "assets/unpack/npc/npc_0.png", {96, 756});
         guide->setScale(0.6);
         const auto addLine = [this](Point left, const char* text, double size = 26, int color = 1) {
-            return uiMod::anchored(serviceParts::addOutlined(this, left, text, size, color), Anchor::left);
+            return uiMod::anchored(roleParts::addCentered(this, left, text, size, color), Anchor::left);
         };
         addLine({190, 792}, "城主！", 30);
         addLine({190, 838}, "对不起，你当前处于流亡状态，");

@@ -22,16 +22,6 @@ Board addBoard(const Group& parent, const std::string& title, std::function<void
     return board;
 }
 
-StrokeText addOutlined(const Group& parent, Point center, uiMod::Caption text, double size, int color) {
-    return uiMod::strokeText({.parent = parent,
-                              .x = center.x,
-                              .y = center.y,
-                              .str = std::move(text),
-                              .size = size,
-                              .color1 = color,
-                              .color2 = 12});
-}
-
 void Clock::build(Point icon, int color) {
     setPosition(icon);
     imageMod::create(this, "other", 1, "panel_clock");
@@ -81,7 +71,7 @@ void addRequirements(const Group& parent, double y, const std::vector<Requiremen
     y += 4;
     for (const auto& line : requirements) {
         y += requirementHeight;
-        const auto icon = line.iconPath.empty() ? imageMod::create(parent, "other2", 1, line.iconFrame, {110, y})
+        const auto icon = line.iconPath.empty() ? imageMod::create(parent, "other", 2, line.iconFrame, {110, y})
                                                 : display::newImage(parent, line.iconPath, {110, y});
         icon->setSize({44, 44});
         addLabel(parent, {146, y}, line.name);

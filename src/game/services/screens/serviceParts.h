@@ -20,9 +20,6 @@ inline constexpr double boardTop = 66;
 Board addBoard(const Group& parent, const std::string& title, std::function<void()> closeListener,
                const std::string& bgImgPath = paperBoard);
 
-/// An outlined text, centred.
-StrokeText addOutlined(const Group& parent, Point center, uiMod::Caption text, double size = 24, int color = 1);
-
 /// A clock with a text to its right.
 class Clock : public display::GroupObject {
 public:

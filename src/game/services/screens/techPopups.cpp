@@ -8,6 +8,7 @@
 #include "game/common/dialogParts.h"
 #include "game/role/model/buffMod.h"
 #include "game/role/model/roleSkillMod.h"
+#include "game/role/screens/roleParts.h"
 #include "game/role/screens/treeDrawing.h"
 #include "game/rules/resourceOrder.h"
 #include "game/rules/runtimeLookups.h"
@@ -173,8 +174,8 @@ void TechBadge::build(const TechnologyRow& technique, Point center) {
     setPosition(center);
     roleSkillMod::createSkillTechIcon(this, iconPath(technique));
     imageMod::create(this, "box", 1, "box_skill_name_bg", {0, 80});
-    level_ = serviceParts::addOutlined(this, {0, 67}, "", 18);
-    name_ = serviceParts::addOutlined(this, {0, 91}, technique.TechName, 21);
+    level_ = roleParts::addCentered(this, {0, 67}, "", 18);
+    name_ = roleParts::addCentered(this, {0, 91}, technique.TechName, 21);
     refresh();
 }
 

@@ -1,6 +1,7 @@
 #include <ranges>
 
 #include "game/role/model/roleSkillMod.h"
+#include "game/role/screens/roleParts.h"
 #include "game/role/screens/treeDrawing.h"
 #include "game/rules/numberText.h"
 #include "game/services/model/techMod.h"
@@ -58,10 +59,13 @@ public:
 private:
     void addCountdown() {
         countdown_ = display::newGroup(this);
-        sprNewMod::playSprite(countdown_, "studyingEffect")->setScale(1.35);
+        const auto halo = sprNewMod::playSprite(this, "studyingEffect");
+        halo->setScale(1.35);
+        halo->toBack();
+        countdown_->onRemove([halo] { halo->removeSelf(); });
         display::newRect(countdown_, {}, {136, 32}, Color::black())->alpha = 0.5;
         imageMod::create(countdown_, "other", 1, "tech_icon", {-54, 0});
-        const auto time = serviceParts::addOutlined(countdown_, {12, 0}, "", 18);
+        const auto time = roleParts::addCentered(countdown_, {12, 0}, "", 18);
         const auto show = [time, id = techId_] {
             time->setText(logicMod::transSecond(techMod::getStudySecondsLeft(id)));
         };

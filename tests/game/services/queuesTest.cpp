@@ -1,0 +1,118 @@
+#include "game/city/model/buildingRecords.h"
+#include "game/rules/roleBuffRtUtils.h"
+#include "game/rules/runtimeLookups.h"
+#include "game/services/model/discipleMod.h"
+#include "game/services/model/discipleStrength.h"
+#include "game/services/model/gateMod.h"
+#include "game/services/model/speedMod.h"
+#include "game/services/model/techMod.h"
+#include "tests/support/modelTest.h"
+
+using namespace runtime::data;
+using Services = ModelTest;
+
+TEST_F(Services, EachTierAboveTheFirstDiscountsTheBattleValue) {
+    table("TcDisciple", R"([{"DiscipleType": 5, "Job": 1, "AbilityLevel": 2, "FightPower": 17}])");
+    EXPECT_NEAR(discipleMod::getOneDiscipleValue(5, 10), 300, 1e-9);
+}
+
+TEST_F(Services, WoundedOutsideTheCureLeaveOutThoseInIt) {
+    load(TbDisciple, R"([{"DiscipleType": 1, "RepairCount": 30}, {"DiscipleType": 2, "RepairCount": 7},
+                         {"DiscipleType": 3, "RepairCount": -4}])");
+    EXPECT_EQ(discipleMod::getRepairCountExceptQueue(), 37);
+    TbDiscipleCureQueue = {.CureTypeList = {1, 3}, .CureNumList = {10, 5}, .EndTime = in(60)};
+    EXPECT_EQ(discipleMod::getRepairCountExceptQueue(), 27);
+    EXPECT_EQ(discipleMod::getTotalDiscipleRepairCout(), 37);
+}
+
+TEST_F(Services, ANodeIsLockedByTheHallOrByItsParents) {
+    using enum techMod::NodeState;
+    table("TcTechLevel", R"([[{}, {}, {}],
+        [{"UnlockCondition": {"TechLevel": 3, "PreTechList": [[[1], [1]]]}},
+         {"UnlockCondition": {"TechLevel": 5, "PreTechList": [[[1], [2]]]}}]])");
+    const struct {
+        int hall, parent, own;
+        techMod::NodeState state;
+    } cases[] = {{2, 1, 0, buildingLock}, {3, 0, 0, buildingLock}, {3, 1, 0, unlock}, {4, 1, 1, buildingLock},
+                 {5, 1, 1, preTechLock},  {5, 2, 1, unlock},       {1, 0, 2, unlock}};
+    for (const auto& [hall, parent, own, state] : cases) {
+        TbHomeBuilding = {makeRow(Building{.Position = 107, .BuildingType = 2, .Level = hall})};
+        TbTechLevel = {makeRow(Tech{.TechId = 1, .TechLevel = parent}), makeRow(Tech{.TechId = 2, .TechLevel = own})};
+        EXPECT_EQ(techMod::getNodeState(2), state) << hall << " " << parent << " " << own;
+    }
+}
+
+TEST_F(Services, APausedStudyIsListedInTableOrderButTakesNoPlace) {
+    load(TbTechLevel, R"([{"TechId": 4, "IsDoingUpgrade": 1}, {"TechId": 2, "IsDoingUpgrade": -1}, {"TechId": 1}])");
+    const auto queue = techMod::getUpgradeTechList();
+    ASSERT_EQ(queue.size(), 2u);
+    EXPECT_EQ(queue.front()->TechId, 2);
+    EXPECT_EQ(techMod::getUpgradeTechNum(), 1);
+}
+
+TEST_F(Services, ABuildingsUpgradeComesBeforeItsService) {
+    using enum speedMod::Kind;
+    load(TbHomeBuilding, R"([{"Position": 107, "BuildingType": 2, "Level": 3, "IsDoingUpgrade": -1}])");
+    TbTechLevel = {makeRow(Tech{.TechId = 1, .IsDoingUpgrade = 1, .UpgradeEndTime = in(50)})};
+    EXPECT_EQ(speedMod::checkBuildingStatusTime(107).kind, upgrade);
+    TbHomeBuilding.front()->IsDoingUpgrade = 0;
+    EXPECT_EQ(speedMod::checkBuildingStatusTime(107).kind, research);
+    EXPECT_EQ(speedMod::checkBuildingStatusTime(400).kind, noBuilding);
+}
+
+TEST_F(Services, GeneralSpeedItemsFitEveryQueueButMarches) {
+    load(TbItem, R"([{"ItemType": 9, "ItemId": 11, "Count": 1}, {"ItemType": 9, "ItemId": 3, "Count": 1},
+                     {"ItemType": 9, "ItemId": 1, "Count": 1}, {"ItemType": 9, "ItemId": 4, "Count": 0}])");
+    const auto idsFor = [](speedMod::Kind kind) {
+        std::vector<int> ids;
+        for (const auto& entry : speedMod::filtrateSpeedItems(kind)) ids.push_back(entry->ItemId);
+        return ids;
+    };
+    EXPECT_EQ(idsFor(speedMod::Kind::research), (std::vector{3, 11}));
+    EXPECT_EQ(idsFor(speedMod::Kind::march), std::vector{1});
+    EXPECT_EQ(speedMod::secondsSaved(4, 2), 7200);
+    EXPECT_EQ(speedMod::secondsSaved(999, 2), 600);
+}
+
+TEST_F(Services, OnlyAPositivePauseResumesAndShiftsTheQueues) {
+    const auto hall = makeRow(Building{.Position = 105, .UpgradeEndTime = in(10), .IsDoingUpgrade = -1});
+    const auto first = makeRow(RecruitBatch{.EndTime = in(20)});
+    const auto second = makeRow(RecruitBatch{.EndTime = in(30)});
+    const auto study = makeRow(Tech{.TechId = 1, .IsDoingUpgrade = -1, .UpgradeEndTime = in(40)});
+    TbHomeBuilding = {hall};
+    TbDiscipleProduceQueue[117] = {second, first};
+    TbTechLevel = {study};
+    TbDiscipleCureQueue.EndTime = in(50);
+
+    gateMod::recoverQueueEndTime(0);
+    EXPECT_EQ(hall->IsDoingUpgrade, -1);
+    gateMod::recoverQueueEndTime(600);
+    EXPECT_EQ(hall->IsDoingUpgrade, 1);
+    EXPECT_EQ(study->IsDoingUpgrade, 1);
+    EXPECT_EQ((std::vector{hall->UpgradeEndTime, first->EndTime, second->EndTime, study->UpgradeEndTime,
+                           TbDiscipleCureQueue.EndTime}),
+              (std::vector{in(610), in(620), in(30), in(640), in(650)}));
+}
+
+TEST_F(Services, TheFirstBeastThatHasJustFallenGrantsTheProtection) {
+    const auto protectionAfter = [](int lionBefore) {
+        TbRoleBuff.clear();
+        TbCityGate.GateList = {{3}, {lionBefore}, {1}};
+        gateMod::updateTbCityGate({.GateList = {{0, in(5)}, {0, in(100)}, {0, in(200)}}});
+        return rtUtils::roleBuff::getBuffIofo(rtUtils::roleBuff::warProtect);
+    };
+    EXPECT_EQ(protectionAfter(1), in(100));
+    EXPECT_EQ(protectionAfter(0), in(200));
+}
+
+TEST_F(Services, ExileTakesTheGuardsOnlyWhenTheWoundedAreNamed) {
+    load(TbDisciple, R"([{"DiscipleType": 1, "Count": 9, "RepairCount": 2, "Total": 9}])");
+    TbDiscipleProduceQueue[114] = {makeRow(RecruitBatch{})};
+    gateMod::banishSoldierFunc({});
+    EXPECT_EQ(discipleMod::getTrainDiscipleNum(114), 0);
+    EXPECT_EQ(discipleMod::getFreeDiscipleNum(), 9);
+
+    gateMod::banishSoldierFunc(TroopMap{{2, 4}});
+    EXPECT_EQ(discipleMod::getFreeDiscipleNum(), 0);
+    EXPECT_EQ(discipleMod::getTotalDiscipleRepairCout(), 4);
+}
