@@ -4,6 +4,8 @@
 
 #include "core/enums/goods.h"
 #include "standin/actions.h"
+#include "standin/output.h"
+#include "standin/progress.h"
 #include "standin/speedUps.h"
 
 using namespace standin;
@@ -14,10 +16,7 @@ constexpr int firstResourcePosition = 200;
 constexpr int crystalWorkshop = 3;
 constexpr int buildSpeedBuff = 32;
 constexpr int freeMinutesBuff = 42;
-constexpr int allOutputBuff = 43;
 constexpr int allStorageBuff = 44;
-/// By resource; crystal has none.
-constexpr std::array outputBuffs{0, 25, 23, 24, 26};
 
 Value& requireBuilding(Game& game, const Value& position) {
     Value* building = findBuilding(game, position.asInt());
@@ -45,10 +44,7 @@ std::pair<std::size_t, double> stock(Game& game, const Value& building) {
     const int type = building["BuildingType"].asInt();
     const auto resource = static_cast<std::size_t>(type - crystalWorkshop);
     const Value& row = buildingLevelRow(type, building["Level"].asInt());
-    const Buff own = buff(game, outputBuffs.at(resource));
-    const Buff all = buff(game, allOutputBuff);
-    const double output =
-        std::floor(Buff{own.fixed + all.fixed, own.percent + all.percent}.raise(row["Output"].at(resource).asNumber()));
+    const double output = hourlyOutput(game, building, resource);
     const double capacity = std::floor(buff(game, allStorageBuff).raise(row["Capacity"].at(resource).asNumber()));
     const auto seconds = static_cast<double>(-game.secondsUntil(building["LastGatherTime"]));
     return {resource, std::min(capacity, building["ResNum"].asNumber() + std::floor(output * seconds / 3600))};
@@ -112,6 +108,7 @@ ACTION(10105) {
     const double granted = buff(game, freeMinutesBuff).fixed;
     const bool isFree = minutes <= (granted > 0 ? granted : usualFreeMinutes);
     reply["GameGold"] = chargeIngots(game, isFree ? 0 : static_cast<std::int64_t>(minutes));
+    if (!isFree) countDeed(game, Deed::ingotSpeedUp);
     finishUpgrade(game, building, reply);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/enums/goods.h"
 #include "standin/actions.h"
+#include "standin/progress.h"
 #include "standin/speedUps.h"
 #include "standin/troops.h"
 
@@ -80,6 +81,7 @@ ACTION(10306) {
     removeRows(queueOf(game, request["BuildingPos"]), pick(batch, {"Id"}));
     grant(game, static_cast<int>(enums::goodsType::DISCIPLE), batch["DiscipleType"].asInt(),
           batch["ProduceNum"].asInt());
+    countDeed(game, Deed::recruit, batch["ProduceNum"].asInt());
     advancePath(game, "Wudao", {{batch["DiscipleType"].asText(), batch["ProduceNum"]}}, reply);
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "standin/actions.h"
+#include "standin/progress.h"
 
 using namespace standin;
 
@@ -10,7 +11,7 @@ constexpr int dailyKind = 3;
 constexpr int donationType = 3;
 constexpr int stateCondition = 1;
 
-enum Status { running = 0, achieved = 1 };
+enum Status { running = 0, achieved = 1, paid = 2 };
 
 Value newTask(Game& game, const Value& row) {
     return {{"Id", game.newId("task")},
@@ -28,9 +29,11 @@ void dealDailyTasks(Game& game) {
     game.data["TbDailyTask"] = tasks;
 }
 
-/// Conditions on buildings are checked. For the others the client's word is taken.
+/// For a task that no deed has marked achieved. Of the conditions on the state, those on buildings are checked, and for
+/// the others the client's word is taken.
 bool isMet(Game& game, const Value& condition) {
-    if (condition["FT"].asInt() != stateCondition || condition["FltK"].asText() != "BuildingType") return true;
+    if (condition["FT"].asInt() != stateCondition) return false;
+    if (condition["FltK"].asText() != "BuildingType") return true;
     int count = 0;
     for (const char* list : {"TbHomeBuilding", "TbResourceBuilding"}) {
         for (const Value& building : game.data[list].items()) {
@@ -66,6 +69,37 @@ ACTION(10902) {
         reply["NewTaskList"].push(follower);
     }
     reply["AwardList"] = grantAll(game, row["Award"]);
+}
+
+ACTION(10905) {
+    Value& task = requireRow(game.data["TbDailyTask"], pick(request, {"Id"}), "任务不存在");
+    require(task["Status"].asInt() != paid, "奖励已领取");
+    require(task["Status"].asInt() == achieved, "任务尚未完成");
+    task["Status"] = paid;
+    reply["AwardList"] = grantAll(game, tableRow("TcDailyTask", {{"Id", task["TaskId"]}})["Award"]);
+}
+
+ACTION(10906) {
+    const Value& group = tableRow("TcDailyTaskRow", {{"RowId", request["Rowid"]}});
+    const auto done = std::ranges::count_if(game.data.get("TbDailyTask").items(), [&](const Value& task) {
+        return task["Status"].asInt() != running &&
+               tableRow("TcDailyTask", {{"Id", task["TaskId"]}})["RowId"] == group["RowId"];
+    });
+    require(done >= group["NeedCompleteNum"].asInt(), "任务尚未完成");
+    Value& isPaid = game.data["TbRoleCompleteTask"]["DTAwardStat"].editItems().at(group["RowId"].asInt() - 1);
+    require(isPaid.asInt() != 1, "奖励已领取");
+    isPaid = 1;
+    reply["AwardList"] = grantAll(game, group["Award"]);
+}
+
+ACTION(10941) {
+    const Value& stage = tableRow("TcAchievement", {{"Type", request["AchType"]}, {"Member", request["AchMember"]}});
+    require(achievementProgress(game, stage["Type"].asInt()) >= stage["Condition"]["Num"].asInt64(), "成就尚未达成");
+    Value& lastPaid = game.data["TbAchievement"][stage["Type"].asText()]["GetAward"];
+    require(stage["Member"].asInt() > lastPaid.asInt(), "奖励已领取");
+    require(stage["Member"].asInt() == lastPaid.asInt() + 1, "请先领取上一阶段的奖励");
+    lastPaid = stage["Member"];
+    reply["Award"] = grantAll(game, stage["Awards"]);
 }
 
 // None of the shipped tasks asks for a donation.

@@ -124,10 +124,10 @@ TEST_F(Dungeon, EachSettlementReadsItsStatusesItsOwnWay) {
     for (const auto& [action, stat, expected] : cases) {
         steps.clear();
         prompts.clear();
-        if (action == 11314) dungeonData::settleSpyArrival("m", apply, release);
-        if (action == 11315) dungeonData::settleAttackArrival("m", apply, release);
-        if (action == 11316) dungeonData::settleSpyReturn("m", apply, release);
-        if (action == 11317) dungeonData::settleAttackReturn("m", apply, release);
+        if (action == 11314) dungeonData::request_11314("m", apply, release);
+        if (action == 11315) dungeonData::request_11315("m", apply, release);
+        if (action == 11316) dungeonData::request_11316("m", apply, release);
+        if (action == 11317) dungeonData::request_11317("m", apply, release);
         answer(fmt::format(R"({{"actionId": {}}})", action), fmt::format(R"({{"Stat": {}, "Info": "不行"}})", stat));
         EXPECT_EQ(steps, expected) << action << " " << stat;
         EXPECT_EQ(prompts.size(), expected.empty() ? 1U : 0U);

@@ -1,3 +1,4 @@
+#include "game/mail/model/mailData.h"
 #include "game/mail/model/mailRecords.h"
 #include "game/mail/model/reportKinds.h"
 #include "tests/support/requestTest.h"
@@ -65,6 +66,18 @@ TEST_F(Mail, DeletingAndTrimmingRenumber) {
 TEST_F(Mail, AnUnknownKindOfReportCannotBeOpened) {
     EXPECT_EQ(getReportKind(enums::reportType::COLLECT_REPORT).icon(false), "collect_unread");
     EXPECT_THAT(getReportKind(enums::reportType{77}), FieldsAre("未知报告", "mail", 0, ""));
+}
+
+using MailRequests = RequestTest;
+
+TEST_F(MailRequests, NameTheirMailAndCursors) {
+    mailData::request_20019("2024-05-15 09:00:00", "m7", {});
+    answer(R"({"actionId": 20019, "FirstTime": "2024-05-15 09:00:00", "Id": "m7"})");
+    mailData::request_20016("f7", {});
+    answer(R"({"actionId": 20016, "MailId": "f7"})");
+    mailData::request_20018("", true, [](const Reply&) { ADD_FAILURE(); });
+    answer(R"({"actionId": 20018, "AbstractIds": "", "IsAll": 1})", R"({"Stat": 1, "Info": "邮件不存在"})");
+    EXPECT_THAT(prompts, testing::ElementsAre("邮件不存在"));
 }
 
 }  // namespace

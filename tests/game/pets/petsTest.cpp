@@ -152,4 +152,16 @@ TEST_F(Pets, GrowingSpendsItemsAndPets) {
     EXPECT_THAT(heard, ElementsAre("petLevelUp", "petDelete", "petRankUp", "petDelete", "petClassUp"));
 }
 
+TEST_F(Pets, OnlyAnAcceptedSummonReachesItsCaller) {
+    int calls = 0;
+    for (const char* reply : {R"({"Stat": 1, "Info": "元宝不足"})", R"({"Stat": 0})"}) {
+        requestCallPet([&](const CallReply&) { ++calls; }, CallType{2}, 10);
+        answer(R"({"actionId": 12701, "Type": 2, "Times": 10})", reply);
+    }
+    EXPECT_EQ(calls, 1);
+    EXPECT_THAT(prompts, ElementsAre("元宝不足"));
+    EXPECT_THAT(getNewBeastList({1, 2}, {1, 3}), ElementsAre());
+    EXPECT_THAT(getNewBeastList({2}, {5, 2, 4}), ElementsAre(5, 4));
+}
+
 }  // namespace

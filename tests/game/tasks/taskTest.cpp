@@ -232,4 +232,18 @@ TEST_F(Tasks, TheRecommendedTaskNamesAResourceBuildingOnlyToBuildIt) {
     EXPECT_EQ(judgeResBuildingTask(), std::nullopt);
 }
 
+TEST_F(Tasks, AnOpenedDungeonIsLinkedToItsTaskAndDecidesIt) {
+    table("TcHomeTask", R"([{"TaskType": 1}, {"TaskType": 5}])");
+    load(TbHomeTask, R"([{"Id": "a", "TaskId": 1, "Progress": {"DungeonCfgId": 3}},
+                         {"Id": "b", "TaskId": 2, "Progress": {"DungeonCfgId": 2}},
+                         {"Id": "c", "TaskId": 2, "Progress": {"DungeonCfgId": 3}}])");
+    recordTaskProgress(3, "d1");
+    EXPECT_EQ(TbHomeTask[0]->Progress.DungeonId, "");
+    EXPECT_EQ(TbHomeTask[1]->Progress.DungeonId, "");
+    EXPECT_EQ(TbHomeTask[2]->Status, taskStatus::CANDO);
+
+    exchange(10401, "{}", R"({"TaskBusinessType": 1, "DungeonId": "d1", "IsPass": 1})", Source::push);
+    EXPECT_EQ(TbHomeTask[2]->Status, taskStatus::COMPLETE);
+}
+
 }  // namespace

@@ -74,4 +74,22 @@ TEST_F(LostSkillRules, EachShippedSkillBelongsToOneClassSlotAndQuality) {
     }
 }
 
+TEST_F(LostSkillRules, APotencyIsBoughtWithEssenceAndAddsUpItsLevels) {
+    table("TcPotencyLevel", R"([{"JobId": 2, "PotencyId": 5, "Lv": 1, "Cost": 10, "Effect": [{"Value": 3}]},
+                                {"JobId": 2, "PotencyId": 5, "Lv": 2, "Cost": 25, "Effect": [{"Value": 4}]},
+                                {"JobId": 2, "PotencyId": 6, "Lv": 1, "Cost": 10, "Effect": [{"Value": 9}]}])");
+    EXPECT_EQ(getCost(2, 5, 2), 25);
+    EXPECT_EQ(getCost(2, 5, 3), std::nullopt);
+    EXPECT_EQ(getTotalAtr(2, 5, 0), 0);
+    EXPECT_EQ(getTotalAtr(2, 5, 2), 7);
+
+    load(runtime::data::TbLostSkill, R"([{"JobId": 2, "Rank": 3, "Power": 100}])");
+    requestUpPotency(2, 5, {});
+    answer(R"({"actionId": 13005, "JobId": 2, "PotencyId": 5})",
+           R"({"Stat": 0, "Level": 2, "Attribute": [7, 0, 0, 0], "Power": 140, "Essence": 15})");
+    EXPECT_EQ(getRecord(2)->Power, 140);
+    EXPECT_EQ(getRank(2), 3);
+    EXPECT_EQ(getEssenceNum(), 15);
+}
+
 }  // namespace

@@ -145,4 +145,29 @@ TEST_F(Trials, ALostFightRefundsItsChallenge) {
     EXPECT_FALSE(getTrialsFight());
 }
 
+TEST_F(Trials, ASweepPaysAtOnceAndCostsAChallengeUnlessRefused) {
+    mopUpSection(2, 5, {});
+    answer(R"({"actionId": 10952, "Chapter": 2, "Section": 5})", R"({"Stat": 1, "Info": "未达到三星"})");
+    EXPECT_EQ(role.CurrentTrain, 10);
+
+    mopUpSection(2, 5, {});
+    answer(R"({"actionId": 10952})", R"({"Stat": 0, "Award": [{"Type": 103, "Count": 4}]})");
+    EXPECT_EQ(role.CurrentTrain, 9);
+    EXPECT_EQ(role.GameGold, 4);
+    EXPECT_FALSE(getTrialsFight());
+}
+
+TEST_F(Trials, TheReportOfARunningMarchIsHeldBackAndTheListFetchedAgainAfterIt) {
+    attack(1, 1, "B", 3);
+    askReportList({});
+    answer(R"({"actionId": 10955})", R"({"Stat": 0, "ReportList": [{"BattleHistoryId": 7}, {"BattleHistoryId": 6}]})");
+    EXPECT_TRUE(checkReportInFight(getTrialsReportList()->at(0)));
+    EXPECT_FALSE(checkReportInFight(getTrialsReportList()->at(1)));
+    EXPECT_EQ(getTrialsReportReadStatus(), 0);
+
+    arrive();
+    EXPECT_FALSE(getTrialsReportList());
+    EXPECT_EQ(getTrialsReportReadStatus(), 1);
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "tools/drive/openers.h"
+#include "game/tasks/model/achievementMod.h"
 #include "game/tasks/model/taskMod.h"
 #include "ui/widgets/toast.h"
 
@@ -12,5 +13,15 @@ const drive::Opener claim{
         };
         taskMod::submitTask(enums::taskBusinessType::HOME, {.id = params["id"].asText(), .listener = showFollower});
     }};
+
+const drive::Opener claimDaily{
+    "claimDailyTask", [](const Value& params) {
+        taskMod::submitTask(enums::taskBusinessType::DAILY,
+                            {.id = params["id"].asText(), .row = record::read<std::optional<int>>(params["row"])});
+    }};
+
+const drive::Opener claimStage{"claimAchievement", [](const Value& params) {
+                                   achievementMod::submit(params["type"].asInt(), params["member"].asInt(), {});
+                               }};
 
 }  // namespace

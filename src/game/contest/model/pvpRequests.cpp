@@ -130,4 +130,8 @@ void accuse(Callback<AccusationReply> callback, int manorId, const std::string& 
                                  std::move(callback));
 }
 
+void request_12211(Callback<Reply> callback) {
+    pvpMod::ask<Reply>(12211, {}, std::move(callback));
+}
+
 }  // namespace innAction

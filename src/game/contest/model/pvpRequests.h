@@ -54,5 +54,7 @@ void attackBandit(netProtocol::Callback<ContestAttackReply> callback, const pvpM
 /// Moves troops from home to the held manor.
 void reinforce(netProtocol::Callback<ReinforcementReply> callback, const TroopMap& troops);
 void accuse(netProtocol::Callback<AccusationReply> callback, int manorId, const std::string& holderId, int items);
+/// Both kinds of server know it; no screen sends it.
+void request_12211(netProtocol::Callback<Reply> callback);
 
 }  // namespace innAction

@@ -35,15 +35,15 @@ Value pageParams(const Page& page) {
 
 }  // namespace
 
-void open(int dungeonCfgId, Callback<DungeonReply> listener) {
+void request_11301(int dungeonCfgId, Callback<DungeonReply> listener) {
     request<DungeonReply>(11301, {{"DungeonCfgId", dungeonCfgId}}, std::move(listener));
 }
 
-void enter(const std::string& dungeonId, Callback<DungeonReply> listener) {
+void request_11302(const std::string& dungeonId, Callback<DungeonReply> listener) {
     request<DungeonReply>(11302, {{"DungeonId", dungeonId}}, std::move(listener));
 }
 
-void askProgress(const std::string& dungeonId, Callback<ProgressReply> listener) {
+void request_11303(const std::string& dungeonId, Callback<ProgressReply> listener) {
     request<ProgressReply>(11303, {{"DungeonId", dungeonId}}, std::move(listener));
 }
 
@@ -51,7 +51,7 @@ void abandon(const std::string& dungeonId, Callback<Reply> listener) {
     request(11304, {{"DungeonId", dungeonId}}, std::move(listener));
 }
 
-void askGarrison(const std::string& npcId, Callback<GarrisonReply> listener) {
+void request_11306(const std::string& npcId, Callback<GarrisonReply> listener) {
     request<GarrisonReply>(11306, {{"NpcId", npcId}}, std::move(listener));
 }
 
@@ -63,31 +63,31 @@ void attack(const std::string& npcId, const Formation& embattle, Callback<Attack
     request<AttackReply>(11312, {{"NpcId", npcId}, {"ArmyEmbattle", formationText(embattle)}}, std::move(listener));
 }
 
-void settleSpyArrival(const std::string& spyRecordId, Callback<SpyArrival> listener, Release releaseListener) {
+void request_11314(const std::string& spyRecordId, Callback<SpyArrival> listener, Release releaseListener) {
     settle<SpyArrival>(11314, {{"SpyRecordId", spyRecordId}}, {.settled = {0}, .notYet = 1}, std::move(listener),
                        std::move(releaseListener));
 }
 
-void settleAttackArrival(const std::string& fightId, Callback<AttackArrival> listener, Release releaseListener) {
+void request_11315(const std::string& fightId, Callback<AttackArrival> listener, Release releaseListener) {
     settle<AttackArrival>(11315, {{"FightId", fightId}}, {.settled = {0, 1}, .notYet = 2}, std::move(listener),
                           std::move(releaseListener));
 }
 
-void settleSpyReturn(const std::string& spyRecordId, Callback<Reply> listener, Release releaseListener) {
+void request_11316(const std::string& spyRecordId, Callback<Reply> listener, Release releaseListener) {
     settle<Reply>(11316, {{"SpyRecordId", spyRecordId}}, {.settled = {0}, .notYet = 1}, std::move(listener),
                   std::move(releaseListener));
 }
 
-void settleAttackReturn(const std::string& fightId, Callback<AttackReturn> listener, Release releaseListener) {
+void request_11317(const std::string& fightId, Callback<AttackReturn> listener, Release releaseListener) {
     settle<AttackReturn>(11317, {{"FightId", fightId}}, {.settled = {0, 2}, .notYet = 1}, std::move(listener),
                          std::move(releaseListener));
 }
 
-void askFightReports(const Page& page, Callback<FightReportPage> listener) {
+void request_11331(const Page& page, Callback<FightReportPage> listener) {
     request<FightReportPage>(11331, pageParams(page), std::move(listener));
 }
 
-void askSpyReports(const Page& page, Callback<SpyReportPage> listener) {
+void request_11332(const Page& page, Callback<SpyReportPage> listener) {
     request<SpyReportPage>(11332, pageParams(page), std::move(listener));
 }
 

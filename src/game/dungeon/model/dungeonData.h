@@ -68,22 +68,24 @@ struct SpyReportPage : Reply {
 };
 RECORD(SpyReportPage, ReportList, ReportNum)
 
-void open(int dungeonCfgId, Callback<DungeonReply> listener);
-void enter(const std::string& dungeonId, Callback<DungeonReply> listener);
-void askProgress(const std::string& dungeonId, Callback<ProgressReply> listener);
+/// Opens a dungeon; enters one that is running; asks how far its win conditions are met.
+void request_11301(int dungeonCfgId, Callback<DungeonReply> listener);
+void request_11302(const std::string& dungeonId, Callback<DungeonReply> listener);
+void request_11303(const std::string& dungeonId, Callback<ProgressReply> listener);
 void abandon(const std::string& dungeonId, Callback<Reply> listener);
 /// The guards of a friendly stronghold.
-void askGarrison(const std::string& npcId, Callback<GarrisonReply> listener);
+void request_11306(const std::string& npcId, Callback<GarrisonReply> listener);
 void spy(const std::string& npcId, Callback<SpyReply> listener);
 void attack(const std::string& npcId, const Formation& embattle, Callback<AttackReply> listener);
 
 /// Frees the caller's settlement lock: after the listener, or alone when the server has nothing to settle yet.
 using Release = std::function<void()>;
 
-void settleSpyArrival(const std::string& spyRecordId, Callback<SpyArrival> listener, Release releaseListener);
-void settleAttackArrival(const std::string& fightId, Callback<AttackArrival> listener, Release releaseListener);
-void settleSpyReturn(const std::string& spyRecordId, Callback<Reply> listener, Release releaseListener);
-void settleAttackReturn(const std::string& fightId, Callback<AttackReturn> listener, Release releaseListener);
+/// The settlements: a spy arrives; an attack arrives; a spy is back; an attack is back.
+void request_11314(const std::string& spyRecordId, Callback<SpyArrival> listener, Release releaseListener);
+void request_11315(const std::string& fightId, Callback<AttackArrival> listener, Release releaseListener);
+void request_11316(const std::string& spyRecordId, Callback<Reply> listener, Release releaseListener);
+void request_11317(const std::string& fightId, Callback<AttackReturn> listener, Release releaseListener);
 
 struct Page {
     int NeedShowNum = 0;
@@ -91,7 +93,8 @@ struct Page {
 };
 RECORD(Page, NeedShowNum, LastReportId)
 
-void askFightReports(const Page& page, Callback<FightReportPage> listener);
-void askSpyReports(const Page& page, Callback<SpyReportPage> listener);
+/// A page of the battle reports; of the spy reports.
+void request_11331(const Page& page, Callback<FightReportPage> listener);
+void request_11332(const Page& page, Callback<SpyReportPage> listener);
 
 }  // namespace dungeonData

@@ -43,7 +43,7 @@ void deleteDungeonDataByDungeonId(const std::string& dungeonId) {
 }
 
 void openDungeon(int cfgId) {
-    dungeonData::open(cfgId, [cfgId](const DungeonReply& reply) {
+    dungeonData::request_11301(cfgId, [cfgId](const DungeonReply& reply) {
         setItemListDungeonId(cfgId, reply.DungeonId);
         taskMod::recordTaskProgress(cfgId, reply.DungeonId);
         gameUiMod::changeEffect(sceneName, reply);
@@ -51,7 +51,7 @@ void openDungeon(int cfgId) {
 }
 
 void enterDungeon(const std::string& dungeonId) {
-    dungeonData::enter(dungeonId, [dungeonId](DungeonReply reply) {
+    dungeonData::request_11302(dungeonId, [dungeonId](DungeonReply reply) {
         reply.DungeonId = dungeonId;
         gameUiMod::changeEffect(sceneName, std::move(reply));
     });
