@@ -33,6 +33,10 @@ Ref<const TechLevelRow> getTcTechLevel(int techId, int level) {
     return TcTechLevel.at(techId, level);
 }
 
+Ref<const DiscipleJobRow> getDiscipleJobCfg(int job) {
+    return TcDiscipleJob.find(&DiscipleJobRow::JobType, job);
+}
+
 Ref<const DiscipleRow> getDiscipleCfg(int discipleType) {
     return TcDisciple.find(&DiscipleRow::DiscipleType, discipleType);
 }

@@ -26,6 +26,7 @@ const std::vector<TechLevelRow>& getTcTechLevel(int techId);
 Ref<const TechLevelRow> getTcTechLevel(int techId, int level);
 
 Ref<const DiscipleRow> getDiscipleCfg(int discipleType);
+Ref<const DiscipleJobRow> getDiscipleJobCfg(int job);
 Ref<const RestrainRow> getRestrainCfg(int restrainId);
 Ref<const HaloRow> getHaloCfg(int haloId);
 Ref<const BattleSkillRow> getSkillCfg(int skillId);

@@ -1,14 +1,15 @@
 #include "game/tasks/model/achievementRules.h"
 
-#include "core/net/reply.h"
 #include "core/runtime/runtime.h"
 #include "game/city/model/buildingOutput.h"
 #include "game/city/model/buildingRecords.h"
 #include "game/shop/model/goodsRecords.h"
+#include "game/tasks/model/replyOutcome.h"
 
 namespace achievementMod {
 namespace {
 
+using namespace replyOutcome;
 using achievementModel::Progress;
 using taskMod::HookContext;
 using Result = std::optional<Progress>;
@@ -16,20 +17,9 @@ using Result = std::optional<Progress>;
 /// Places in a list of the five resources.
 enum Resource { iron = 2, wood = 3, food = 4, mithril = 5 };
 
-/// What `Stat` says in the reply to a march's arrival or return.
-enum MarchOutcome { defeated = 1, broughtHome = 2, monsterSlain = 6 };
-
 constexpr int upgradeByItemAction = 10120;
 constexpr int enemyArrivalAction = 10713;
 constexpr int helpOneAction = 11103;
-
-int statusOf(const HookContext& context) {
-    return readStatus(context.responseData).Stat;
-}
-
-bool isAccepted(const HookContext& context) {
-    return statusOf(context) == replyStatus::SUCCESS;
-}
 
 Result addIf(bool applies, const Value& amount = 1) {
     if (!applies || !amount.toNumber()) return {};

@@ -3,37 +3,17 @@
 #include <algorithm>
 #include <map>
 
-#include "core/net/reply.h"
 #include "game/city/model/buildingMod.h"
+#include "game/login/model/loginData.h"
+#include "game/tasks/model/replyOutcome.h"
 
 namespace taskLogicMod {
 namespace {
 
+using namespace replyOutcome;
+using loginMod::isPresent;
 using taskMod::HookContext;
 using Result = std::optional<ProgressEntry>;
-
-/// What `Stat` says in the reply to a march's arrival or return.
-enum MarchOutcome {
-    cityTaken = 0,
-    cityHeld = 1,
-    broughtHome = 2,
-    mineTaken = 5,
-    monsterSlain = 6,
-    visited = 8,
-    garrisoned = 10
-};
-
-int statusOf(const HookContext& context) {
-    return readStatus(context.responseData).Stat;
-}
-
-bool isAccepted(const HookContext& context) {
-    return statusOf(context) == replyStatus::SUCCESS;
-}
-
-bool isPresent(const Value& field) {
-    return !field.isAbsent() && field != Value(false);
-}
 
 Result onceIf(bool counts, ProgressEntry entry = {}) {
     return counts ? Result(entry) : std::nullopt;
@@ -89,7 +69,7 @@ Result spied(const TaskCondition&, const HookContext& context) {
 
 Result playerAttacked(const TaskCondition&, const HookContext& context) {
     const int outcome = statusOf(context);
-    return onceIf((outcome == cityTaken || outcome == cityHeld || outcome == mineTaken) &&
+    return onceIf((outcome == cityTaken || outcome == defeated || outcome == mineTaken) &&
                   isPresent(context.responseData["IsAtkPlayer"]));
 }
 
