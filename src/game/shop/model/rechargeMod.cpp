@@ -1,9 +1,128 @@
 #include "game/shop/model/rechargeMod.h"
 
+#include <algorithm>
+
+#include "core/runtime/runtime.h"
+#include "game/account/model/sdkConfClass.h"
+#include "game/account/model/sdkFunc.h"
+#include "game/activities/model/activityMod.h"
+#include "game/common/awardGain.h"
+#include "game/common/refreshRedPointMod.h"
+#include "game/login/model/loginMod.h"
+#include "game/rules/roleRtUtils.h"
+#include "game/shop/model/goodsAwards.h"
+#include "platform/timer.h"
+#include "ui/widgets/loadingView.h"
+#include "ui/widgets/toast.h"
+
 namespace rechargeMod {
+namespace {
+
+using runtime::data::Role;
+
+constexpr int ordersAction = 90101;
+constexpr int verifyAction = 90102;
+constexpr int giftAction = 90201;
+constexpr int giftListAction = 90202;
+
+/// The channel needs a moment to tell the game server of the payment.
+constexpr Millis verifyDelay = 3s;
+constexpr int mostRepeats = 3;
+constexpr int ingotsPerYuan = 10;
+constexpr double largestAmount = 1e9;
+
+struct GiftListReply : Reply {
+    std::vector<GiftOffer> GiftList;
+};
+RECORD(GiftListReply, GiftList)
+
+struct OrdersReply : Reply {
+    Rows<Order> OrderList;
+};
+RECORD(OrdersReply, OrderList)
+
+/// Shared by all verifications.
+int retryCount = 0;
+
+void endVerification() {
+    retryCount = 0;
+    gameUiMod::closeLoadingView();
+}
+
+void accept(const VerifiedOrder& order, const OnVerified& successListener) {
+    // The first recharge has an award waiting among the activities.
+    if (Role.TotalRecharge == 0 && activityMod::getActivityAttentionNum() <= 0) {
+        activityMod::setActivityAttentionNum(1);
+        refreshRedPointMod::reflashActivityRedBall();
+    }
+    Role.TotalRecharge += static_cast<std::int64_t>(std::clamp(order.Amount, 0.0, largestAmount));
+    if (successListener) successListener(order);
+    sdkFunc::spLoginPay({.cmd = Statistic::spPay, .amount = order.Amount, .gold = order.Amount * ingotsPerYuan});
+    endVerification();
+}
+
+/// For an order of which it is not known what it bought.
+void verifyKeptOrder(const PaymentResult& payment) {
+    orderCheck(payment.orderId, [](const VerifiedOrder& order) { credit(order, "验证成功"); });
+}
+
+}  // namespace
 
 void getGift(netProtocol::Callback<GiftOffer> callback) {
-    netProtocol::request<GiftOffer>(90201, {}, std::move(callback), netProtocol::ignoreRefusal);
+    netProtocol::request<GiftOffer>(giftAction, {}, std::move(callback), netProtocol::ignoreRefusal);
+}
+
+void getGiftList(netProtocol::Callback<std::vector<GiftOffer>> callback) {
+    netProtocol::request<GiftListReply>(giftListAction, {},
+                                        [callback](const GiftListReply& reply) { callback(reply.GiftList); });
+}
+
+void getOrders(netProtocol::Callback<Rows<Order>> callback) {
+    netProtocol::request<OrdersReply>(ordersAction, {{"Uid", sdkConfClass::getUID()}},
+                                      [callback](const OrdersReply& reply) { callback(reply.OrderList); });
+}
+
+void pay(const RechargeInfo& purchase, OnVerified onVerified) {
+    sdkFunc::payCall(
+        {.roleBasicInfo = loginMod::getRoleBasicInfo(),
+         .rechargeInfo = purchase,
+         .payOnComplete = [onVerified](const PaymentResult& payment) { orderCheck(payment.orderId, onVerified); },
+         .onEarlierOrder = verifyKeptOrder});
+}
+
+void orderCheck(const std::string& orderId, OnVerified successListener) {
+    const auto onVerified = [successListener](const VerifiedOrder& order) { accept(order, successListener); };
+    const auto onRefused = [orderId, successListener](const VerifiedOrder& reply) {
+        if (++retryCount <= mostRepeats) return orderCheck(orderId, successListener);
+        netProtocol::showRefusal(reply);
+        endVerification();
+    };
+    gameUiMod::createLoadingView();
+    timer::after(noOwner, verifyDelay, [=] {
+        const Value params{
+            {"Uid", sdkConfClass::getUID()}, {"OrderId", orderId}, {"DeviceId", sdkConfClass::getDeiceID()}};
+        netProtocol::request<VerifiedOrder>(verifyAction, params, onVerified, onRefused);
+    });
+}
+
+void checkUnverifiedOrder() {
+    sdkFunc::checkOrder(verifyKeptOrder);
+}
+
+void credit(const VerifiedOrder& order, const std::string& message) {
+    uiMod::prompt(message);
+    goodsMod::awardAllGoods(order.AwardList);
+    if (!order.AwardList.empty()) gameUiMod::showNewGettAwardEffect({.itemList = order.AwardList});
+    rtUtils::role::updateRoleGameGold(order.GameGold);
+}
+
+std::string rebateFigure(std::string_view description) {
+    const auto isAlphanumeric = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    };
+    const auto first = std::ranges::find_if(description, isAlphanumeric);
+    if (first == description.end()) return "1000";
+    return {first, std::find_if_not(first, description.end(), isAlphanumeric)};
 }
 
 }  // namespace rechargeMod

@@ -1,0 +1,58 @@
+#include "game/shop/model/techDonation.h"
+
+#include <algorithm>
+
+#include "game/alliance/model/allianceLookups.h"
+
+namespace techDonation {
+namespace {
+
+/// What it takes to leave a level; at the highest, what it took to reach it.
+std::int64_t needAt(int techId, int level) {
+    auto row = allianceMod::getTcAllianceTechLevel(techId, level + 1);
+    if (!row) row = allianceMod::getTcAllianceTechLevel(techId, level);
+    return row ? row->UpgradeExp : 0;
+}
+
+}  // namespace
+
+std::vector<Rise> risenTechs(const Result& result) {
+    std::vector<Rise> rises;
+    for (const TechState& after : result.NewAllianceTech) {
+        const auto before = std::ranges::find(result.OldAllianceTech, after.TechId, &TechState::TechId);
+        if (before == result.OldAllianceTech.end()) {
+            rises.push_back({{.TechId = after.TechId}, after});
+        } else if (after.TechLv > before->TechLv || after.TechExp > before->TechExp) {
+            rises.push_back({*before, after});
+        }
+    }
+    std::ranges::sort(rises, {}, [](const Rise& rise) { return rise.after.TechId; });
+    return rises;
+}
+
+std::int64_t expGained(const Rise& rise) {
+    std::int64_t gain = 0;
+    for (const Fill& fill : fillsOf(rise)) gain += fill.to - fill.from;
+    return gain;
+}
+
+int Fill::steps() const {
+    if (need <= 0) return 1;
+    const std::int64_t gain = std::clamp<std::int64_t>(to - from, 0, need);
+    return static_cast<int>((gain * 100 + need - 1) / need) + 1;
+}
+
+std::vector<Fill> fillsOf(const Rise& rise) {
+    const int techId = rise.after.TechId;
+    const int last = std::clamp(rise.after.TechLv, 0, std::max(allianceMod::getAllianceTech(techId).MaxLevel, 0));
+    const int first = std::clamp(rise.before.TechLv, 0, last);
+    std::vector<Fill> fills;
+    for (int level = first; level <= last; ++level) {
+        const std::int64_t need = needAt(techId, level);
+        fills.push_back(
+            {level, level == first ? rise.before.TechExp : 0, level == last ? rise.after.TechExp : need, need});
+    }
+    return fills;
+}
+
+}  // namespace techDonation
