@@ -47,9 +47,9 @@ TEST(MarchGeometry, TheStripCoversWhatCanBeSeenOfTheLine) {
 }
 
 TEST(HomeArrow, StandsWhereTheLineLeavesTheScreenOrMeetsAMargin) {
-    const std::pair<Point, Point> cases[] = {{{0, -900}, {320, 110}},   {{0, 900}, {320, 936}},
-                                             {{640, 200}, {640, 668}},  {{-640, 200}, {0, 668}},
-                                             {{500, 2000}, {412, 936}}, {{-1000, -2000}, {91, 110}}};
+    const std::pair<Point, Point> cases[] = {{{0, -900}, {320, 110}},     {{0, 900}, {320, 910}},
+                                             {{640, 200}, {640, 668}},    {{-640, 200}, {0, 668}},
+                                             {{500, 2000}, {405.5, 910}}, {{-1000, -2000}, {91, 110}}};
     for (const auto& [direction, place] : cases) EXPECT_EQ(mapUiMod::placeOnScreenEdge(direction), place);
 }
 

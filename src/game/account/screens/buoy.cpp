@@ -10,13 +10,15 @@ namespace {
 constexpr double side = 80;
 constexpr double restingAlpha = 0.5;
 constexpr Point farthest{SCREEN_W - side, SCREEN_H - side};
+/// Below the rows of the HUD's queues, and half beyond the edge so that it covers no panel's text.
+constexpr Point firstPlace{-side / 2, SCREEN_H * 0.54};
 
 /// Its position is its top left corner.
 class Buoy : public display::GroupObject {
 public:
     void build(std::function<void()> listener) {
         display::newImageRect(this, accountStyle::imagePath("buoy"), {side, side}, {side / 2, side / 2});
-        y = SCREEN_H * 0.3;
+        setPosition(firstPlace);
         alpha = restingAlpha;
         onTouch([this](const TouchEvent& event) { handleTouch(event); });
         onTap([this, listener = std::move(listener)] {

@@ -14,7 +14,7 @@ namespace {
 using animations::Steps;
 
 constexpr Size cardSize{208, 200};
-constexpr Point shadowOffset{1.6, 48};
+constexpr Point shadowOffset{6, 8};
 constexpr int stackBars = 3;
 constexpr Color hitTint = Color::rgb(255, 50, 50);
 constexpr Color poisonTint = Color::rgb(70, 230, 70);
@@ -74,10 +74,14 @@ void changeHp(std::int64_t damage, Point point, bool isStrike, const Group& laye
                              .anchorX = 0.5,
                              .step = 21,
                              .groupAnchorX = 0.5});
+    // A long number stays within its slot, clear of the next army's.
+    const double widestScale = (cardSize.width - 24) / std::max(number->width(), 1.0);
+    const double peakScale = std::min(1.5, widestScale);
+    const double restScale = std::min(1.0, widestScale);
     number->alpha = 0.01;
     number->setScale(0.5);
-    flash(number, {{.time = 100ms, .y = point.y - 30, .scale = 1.5, .alpha = 1, .easing = easing::outExpo},
-                   {.time = 200ms, .y = point.y - 85, .scale = 1, .easing = easing::inExpo},
+    flash(number, {{.time = 100ms, .y = point.y - 30, .scale = peakScale, .alpha = 1, .easing = easing::outExpo},
+                   {.time = 200ms, .y = point.y - 85, .scale = restScale, .easing = easing::inExpo},
                    {.time = 400ms, .delay = 400ms, .y = point.y - 115, .alpha = 0}});
 }
 

@@ -16,7 +16,8 @@ namespace {
 using runtime::data::Role;
 
 constexpr double topMargin = 110;
-constexpr double bottomMargin = SCREEN_H - 200;
+/// Just above the coordinate box.
+constexpr double bottomMargin = SCREEN_H - 226;
 
 std::optional<Point> findOwnCity() {
     return Point(Role.X, Role.Y);
