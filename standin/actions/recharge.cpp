@@ -50,7 +50,7 @@ bool isRunning(Game& game, const Value& pack) {
 std::string deliverIngots(Game& game, const PaidOrder& order) {
     auto gold = static_cast<std::int64_t>(order.yuan * ingotsPerYuan);
     std::int64_t bonus = 0;
-    for (const Value& offer : dataModule("config.sdkConfig")["RECHARGEAMOUNTLIST"].items()) {
+    for (const Value& offer : dataModule("config.sdkConfig")["RECHARGEAMOUNTLIST_2"].items()) {
         if (offer.at(0).asNumber() == order.yuan) bonus = offer.at(2).asInt();
     }
     const auto name = fmt::format("{}元宝", gold + bonus);

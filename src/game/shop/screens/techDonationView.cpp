@@ -27,7 +27,8 @@ constexpr Point iconPlace{-92, -18};
 constexpr Size cardPitch{304, 166};
 
 Image addGainIcon(const Group& parent, const char* name, Point center = {}) {
-    return display::newImageRect(parent, fmt::format("@ICONDIR@icon_alliance_{}.png", name), {40, 40}, center);
+    return display::newImageRect(parent, fmt::format("assets/unpack/icon/alliance/icon_alliance_{}.png", name),
+                                 {40, 40}, center);
 }
 
 StrokeText addText(const Group& parent, Point left, const std::string& text, int color) {
