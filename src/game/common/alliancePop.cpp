@@ -1,6 +1,7 @@
 #include "game/common/alliancePop.h"
 
 #include "core/tables/getSettingMod.h"
+#include "game/alliance/model/allianceMod.h"
 #include "game/common/headMod.h"
 #include "platform/scene.h"
 #include "platform/timer.h"
@@ -30,7 +31,7 @@ void addRewards(const Group& parent) {
 }
 
 void openAllianceList() {
-    scenes::showOverlay("scene.alliance.unorganizedScene",
+    scenes::showOverlay(allianceMod::unorganizedSceneName,
                         {.params = Value{{"tag", "join"}}, .effect = scenes::Effect::fromBottom, .time = 400ms});
 }
 

@@ -121,7 +121,7 @@ void suggestJoiningAlliance() {
                                   .haveCancel = false,
                                   .okListener = [] {
                                       timer::after(globalGroup(), 300ms,
-                                                   [] { raiseOverlay("scene.alliance.unorganizedScene"); });
+                                                   [] { raiseOverlay(allianceMod::unorganizedSceneName); });
                                   }});
 }
 

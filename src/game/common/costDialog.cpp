@@ -5,6 +5,7 @@
 #include "core/runtime/runtime.h"
 #include "game/common/dialogParts.h"
 #include "game/rules/roleRtUtils.h"
+#include "game/shop/sceneNames.h"
 #include "game/shop/screens/rechargeDialog.h"
 #include "platform/scene.h"
 #include "platform/timer.h"
@@ -30,7 +31,7 @@ struct StaminaReply : Reply {
 RECORD(StaminaReply, Power, GameGold, BuyPowerCount, LastBuyPowerTime)
 
 void showRechargeScene() {
-    scenes::showOverlay("scene.recharge.rechargeScene", {.effect = scenes::Effect::fromBottom, .time = slideTime});
+    scenes::showOverlay(shopScenes::recharge, {.effect = scenes::Effect::fromBottom, .time = slideTime});
 }
 
 void goToRecharge(bool showInDialog) {

@@ -6,6 +6,7 @@
 #include "core/tables/getSettingMod.h"
 #include "game/common/celebrations.h"
 #include "game/rules/rounding.h"
+#include "game/rules/tableLookups.h"
 #include "game/shop/model/itemTables.h"
 #include "game/shop/model/vipMod.h"
 #include "platform/timer.h"
@@ -91,7 +92,7 @@ void addVipExp(std::int64_t points) {
 }
 
 Ref<const PathLevelRow> getWudaoUpgradeCfg(int level) {
-    return getSetting::TcWudaoUpgrade.find(&PathLevelRow::Level, level);
+    return logicMod::getRoleWudaoCfg(level);
 }
 
 Ref<const PathLevelRow> getBadaoUpgradeCfg(int level) {

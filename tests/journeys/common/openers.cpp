@@ -77,7 +77,6 @@ void showWidgets(const Value&) {
 const Opener openers[]{
     {"heads", showHeads},
     {"smallWidgets", showWidgets},
-    {"awardBanners", [](const Value& params) { showNewGettAwardEffect({.itemList = awardsOf(params)}); }},
     {"awardBox",
      [](const Value& params) {
          show_awardBox({.itemList = awardsOf(params), .btnVisible = params["noButton"].asInt() == 0});

@@ -8,6 +8,7 @@
 #include "game/alliance/model/allianceLookups.h"
 #include "game/alliance/model/friendDefendMod.h"
 #include "game/common/convertMod.h"
+#include "game/hud/mapScenes.h"
 #include "game/role/model/buffMod.h"
 #include "game/rules/rounding.h"
 #include "platform/scene.h"
@@ -95,7 +96,7 @@ void quitAllianceDispose(const BuffMap& buffCache) {
 void leaveAllianceScene(const std::string& sceneName, const std::function<void()>& before) {
     if (scenes::currentName() != sceneName) return;
     if (before) before();
-    convertMod::goto_({.sceneName = "scene.homeMap.homeMapScene"});
+    convertMod::goto_({.sceneName = mapScenes::home});
 }
 
 void leaveOverlayScene() {

@@ -15,6 +15,7 @@
 #include "game/city/screens/weatherMod.h"
 #include "game/common/buildingPanel.h"
 #include "game/hud/mainUiMod.h"
+#include "game/hud/mapScenes.h"
 #include "game/login/screens/serverNotice.h"
 #include "game/services/model/gateRecords.h"
 #include "game/services/screens/ruinsDialog.h"
@@ -208,7 +209,7 @@ private:
     timer::Handle ticker_;
 };
 
-const scenes::Entry<HomeMapScene> entry{name};
+const scenes::Entry<HomeMapScene> entry{mapScenes::home};
 
 Shared<HomeMapScene> current() {
     return scenes::current().as<HomeMapScene>();
@@ -217,7 +218,7 @@ Shared<HomeMapScene> current() {
 }  // namespace
 
 bool isCurrent() {
-    return scenes::currentName() == name;
+    return scenes::currentName() == mapScenes::home;
 }
 
 void resumeHomeMap() {

@@ -6,8 +6,6 @@
 /// The map itself is the scene's `mapBgGroup` (see `gameUiMod::MapScene`), a `MapScrollView`.
 namespace homeMapScene {
 
-inline constexpr auto name = "scene.homeMap.homeMapScene";
-
 bool isCurrent();
 
 /// Brings every building, plot, harvest badge and lock up to date with the records.

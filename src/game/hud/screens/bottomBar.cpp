@@ -6,6 +6,7 @@
 #include "game/hud/mainUiMod.h"
 #include "game/hud/mapScenes.h"
 #include "game/hud/screens/hudParts.h"
+#include "game/shop/sceneNames.h"
 #include "game/tasks/model/taskMod.h"
 #include "game/trials/model/trialsMod.h"
 #include "platform/shapes.h"
@@ -46,7 +47,7 @@ void BottomBar::build() {
     trialsBall_ = addFeature(1, "btn_defend", [] { trialsMod::gotoTrialsScene(); });
     taskBall_ = addFeature(2, "btn_mission", [] { openFeature(taskMod::missionSceneName); });
     mailBall_ = addFeature(3, "btn_mail", [] { openFeature("scene.mailbox.mailboxScene"); });
-    addFeature(4, "btn_bag", [] { openFeature("scene.bagShop.bagShopScene", Value{{"showTabId", 1}}); });
+    addFeature(4, "btn_bag", [] { openFeature(shopScenes::bagShop, Value{{"showTabId", 1}}); });
     allianceBall_ = addFeature(5, "btn_alliance", [this] { openAlliance(); });
     reflashAllRedBall();
 }

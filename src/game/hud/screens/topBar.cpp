@@ -14,6 +14,7 @@
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"
 #include "game/shop/model/vipMod.h"
+#include "game/shop/sceneNames.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
@@ -112,7 +113,7 @@ void TopBar::addVip() {
     plate->onTap([this](const TapEvent& event) {
         musicMod::play(sounds::tabClick);
         playTapMark(this, event.point());
-        openScreen("scene.mainUi.vip.vipScene", slideUp, 400ms);
+        openScreen(shopScenes::vip, slideUp, 400ms);
     });
 }
 
@@ -155,7 +156,7 @@ void TopBar::addFightPower() {
 
 void TopBar::addRecharge() {
     const auto button = newRoundButton(details_, "btn_recharge", {rightColumnX, 106},
-                                       [] { openScreen("scene.recharge.rechargeScene", slideUp, 300ms); });
+                                       [] { openScreen(shopScenes::recharge, slideUp, 300ms); });
     ingots_ = uiMod::strokeText({.parent = button, .y = 42, .size = 18, .color1 = 20, .color2 = 12});
 }
 

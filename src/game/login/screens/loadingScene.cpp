@@ -4,6 +4,7 @@
 #include "core/tables/clientContent.h"
 #include "core/tables/getSettingMod.h"
 #include "game/account/model/sdkConfClass.h"
+#include "game/hud/mapScenes.h"
 #include "game/login/model/loginMod.h"
 #include "game/login/sceneNames.h"
 #include "game/login/screens/loginBackground.h"
@@ -70,7 +71,7 @@ void enterCity() {
     if (gateMod::getMainCityStatus().status == CityStatus::exile) {
         scenes::gotoScene("scene.homeMap.gateBuilding.ruinsScene");
     } else {
-        scenes::gotoScene("scene.homeMap.homeMapScene", {.params = Value{{"isFromLogin", true}}});
+        scenes::gotoScene(mapScenes::home, {.params = Value{{"isFromLogin", true}}});
     }
 }
 

@@ -13,7 +13,7 @@
 namespace individuationDialog {
 
 Group create(const Options& options) {
-    constexpr Millis slideTime = 300ms;
+    static constexpr Millis slideTime = 300ms;
     constexpr int titleTab = 3;
     const Group popup = display::newGroup(globalGroup());
     uiMod::createTouchBlocker(popup);

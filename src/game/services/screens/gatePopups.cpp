@@ -18,6 +18,7 @@
 #include "game/services/model/gateData.h"
 #include "game/services/model/gateMod.h"
 #include "game/services/screens/serviceParts.h"
+#include "game/shop/sceneNames.h"
 #include "platform/scene.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/buttons.h"
@@ -130,7 +131,7 @@ std::vector<Requirement> unlockRequirements(const CityGateRow& beast) {
 }
 
 void goShopping() {
-    scenes::showOverlay("scene.bagShop.bagShopScene",
+    scenes::showOverlay(shopScenes::bagShop,
                         {Value{{"showTabId", 2}, {"showSmallTab", 3}}, scenes::Effect::fromBottom, 400ms});
 }
 

@@ -14,6 +14,7 @@
 #include "game/rules/numberText.h"
 #include "game/services/model/gateData.h"
 #include "game/services/model/gateRecords.h"
+#include "game/shop/sceneNames.h"
 #include "platform/scene.h"
 #include "platform/timer.h"
 #include "ui/media/imageMod.h"
@@ -28,7 +29,6 @@ using namespace dialogParts;
 using getSettingMod::getEnvCfg;
 using runtime::data::Role;
 
-constexpr auto rechargeScene = "scene.recharge.rechargeScene";
 constexpr double inPlaceX = 184;
 constexpr double exileX = 456;
 constexpr double buttonY = 806;
@@ -90,8 +90,8 @@ private:
     }
 
     void recharge() {
-        scenes::showOverlay(rechargeScene, {.effect = scenes::Effect::slideUp, .time = 300ms});
-        if (scenes::overlayName() != rechargeScene) return;
+        scenes::showOverlay(shopScenes::recharge, {.effect = scenes::Effect::slideUp, .time = 300ms});
+        if (scenes::overlayName() != shopScenes::recharge) return;
         isVisible = false;
         scenes::overlay()->onRemove(owned(this, [this] { update(); }));
     }

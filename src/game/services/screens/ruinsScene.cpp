@@ -4,6 +4,7 @@
 #include "game/alliance/model/allianceRecords.h"
 #include "game/alliance/screens/flagMod.h"
 #include "game/common/dialogParts.h"
+#include "game/hud/mapScenes.h"
 #include "game/role/screens/roleParts.h"
 #include "game/services/model/gateData.h"
 #include "game/services/screens/ruinsDialog.h"
@@ -60,7 +61,7 @@ class RuinsScene : public scenes::Scene {
     static void leave() {
         gameUiMod::showMsgPopup({.text = "重建成功！", .delay = 700ms});
         musicMod::play(sounds::sceneSwitch);
-        gameUiMod::changeEffect("scene.worldMap.worldMapScene");
+        gameUiMod::changeEffect(mapScenes::world);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "game/city/model/buildingMod.h"
 #include "game/common/costDialog.h"
 #include "game/common/dialogParts.h"
+#include "game/common/iconPictures.h"
 #include "game/role/model/buffMod.h"
 #include "game/role/model/roleSkillMod.h"
 #include "game/role/screens/roleParts.h"
@@ -33,7 +34,7 @@ constexpr double summaryHeight = 250;
 constexpr double footHeight = 190;
 
 std::string iconPath(const TechnologyRow& technique) {
-    return fmt::format("assets/unpack/icon/roleBuff/role_buff{}.png", technique.PictureId);
+    return headMod::numberedPicture("assets/unpack/icon/roleBuff/role_buff{}.png", technique.PictureId);
 }
 
 std::string titleOf(const TechnologyRow& technique) {

@@ -1,5 +1,6 @@
 #include "game/common/smallWidgets.h"
 #include "game/common/tabbedOverlay.h"
+#include "game/shop/sceneNames.h"
 #include "game/shop/screens/bagDialog.h"
 #include "game/shop/screens/shopDialog.h"
 #include "platform/scene.h"
@@ -36,6 +37,6 @@ class BagShopScene : public scenes::SceneWith<BagShopParams>, public convertMod:
     }
 };
 
-const scenes::Entry<BagShopScene> entry{"scene.bagShop.bagShopScene"};
+const scenes::Entry<BagShopScene> entry{shopScenes::bagShop};
 
 }  // namespace

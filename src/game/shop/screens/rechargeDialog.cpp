@@ -1,6 +1,7 @@
 #include "game/shop/screens/rechargeDialog.h"
 
 #include "game/common/tabbedOverlay.h"
+#include "game/shop/sceneNames.h"
 #include "game/shop/screens/buyGiftDialog.h"
 #include "game/shop/screens/buyGoldDialog.h"
 #include "game/shop/screens/orderListDialog.h"
@@ -63,7 +64,7 @@ class RechargeScene : public scenes::SceneWith<RechargeParams>, public convertMo
     }
 };
 
-const scenes::Entry<RechargeScene> entry{"scene.recharge.rechargeScene"};
+const scenes::Entry<RechargeScene> entry{shopScenes::recharge};
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "game/common/dialogParts.h"
 #include "game/common/headCards.h"
 #include "game/shop/model/vipMod.h"
+#include "game/shop/sceneNames.h"
 #include "game/shop/screens/vipItemDialog.h"
 #include "game/shop/screens/vipPager.h"
 #include "game/shop/screens/vipParts.h"
@@ -117,7 +118,7 @@ class VipScene : public scenes::Scene {
     void create() override { vipDialog::create(this); }
 };
 
-const scenes::Entry<VipScene> entry{"scene.mainUi.vip.vipScene"};
+const scenes::Entry<VipScene> entry{shopScenes::vip};
 
 }  // namespace
 

@@ -7,8 +7,12 @@
 #include "core/tables/getSettingMod.h"
 #include "game/alliance/model/allianceMod.h"
 #include "game/city/model/buildingMod.h"
+#include "game/city/model/levelFigures.h"
 #include "game/common/donateView.h"
+#include "game/hud/mapScenes.h"
+#include "game/shop/sceneNames.h"
 #include "game/tasks/model/taskMod.h"
+#include "game/trials/model/trialsMod.h"
 
 namespace taskMod {
 
@@ -22,20 +26,19 @@ using Kind = enums::taskBusinessType;
 constexpr int worldMapTarget = 0;
 constexpr int anyPlotTarget = 1000;
 constexpr Point resourceFields{-1600, -700};
-constexpr auto bagShopScene = "scene.bagShop.bagShopScene";
 
 const std::map<int, Navigation> fixedTargets{
-    {worldMapTarget, {.sceneName = "scene.worldMap.worldMapScene"}},
+    {worldMapTarget, {.sceneName = mapScenes::world}},
     {404, {.position = 404, .buildingType = 404}},
     {414, {.position = 414, .buildingType = 414}},
     {1001, {.sceneName = missionSceneName, .overlay = true, .tabId = 2}},
     {1002, {.absolutePos = Point{580, 940}}},
-    {1003, {.sceneName = bagShopScene, .overlay = true, .tabId = 2}},
-    {1004, {.sceneName = bagShopScene, .overlay = true, .tabId = 1}},
-    {1005, {.sceneName = "scene.recharge.rechargeScene", .overlay = true, .tabId = 1}},
-    {1006, {.sceneName = "scene.trials.trialsScene", .overlay = true}},
+    {1003, {.sceneName = shopScenes::bagShop, .overlay = true, .tabId = 2}},
+    {1004, {.sceneName = shopScenes::bagShop, .overlay = true, .tabId = 1}},
+    {1005, {.sceneName = shopScenes::recharge, .overlay = true, .tabId = 1}},
+    {1006, {.sceneName = trialsMod::sceneName, .overlay = true}},
     {2000, {.sceneName = allianceMod::mapSceneName}},
-    {3000, {.sceneName = "scene.homeMap.homeMapScene"}},
+    {3000, {.sceneName = mapScenes::home}},
 };
 
 /// The kinds that the client keeps no records of have the same columns for a jump.
@@ -113,7 +116,7 @@ void showMissionTab(MissionTab tab) {
 }
 
 Navigation getTaskConvertParams(int jumpBuildingType) {
-    if (isBuiltOnPlot(jumpBuildingType) || jumpBuildingType == anyPlotTarget) {
+    if (levelFigures::isPlotType(jumpBuildingType) || jumpBuildingType == anyPlotTarget) {
         return toResourceBuilding(jumpBuildingType);
     }
     if (const auto fixed = fixedTargets.find(jumpBuildingType); fixed != fixedTargets.end()) return fixed->second;

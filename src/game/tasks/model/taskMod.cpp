@@ -6,6 +6,7 @@
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
 #include "game/city/model/buildingRecords.h"
+#include "game/city/model/levelFigures.h"
 #include "game/common/awardBox.h"
 #include "game/common/awardGain.h"
 #include "game/shop/model/goodsAwards.h"
@@ -112,10 +113,6 @@ Ref<const TaskRow> getTaskCfg(Kind kind, const TaskRecord& task) {
     return {};
 }
 
-bool isBuiltOnPlot(int type) {
-    return type >= buildingType::ironMine && type <= buildingType::mithrilMine;
-}
-
 std::optional<int> judgeResBuildingTask() {
     for (const auto& task : TbHomeTask) {
         const auto row = getTaskCfg(Kind::HOME, *task);
@@ -124,7 +121,7 @@ std::optional<int> judgeResBuildingTask() {
         const auto& condition = row->Condition;
         if (condition.FltK != "BuildingType" || condition.CdtK != "Level" || condition.CdtV.asInt() != 1) break;
         for (const Value& value : condition.FltV) {
-            if (isBuiltOnPlot(value.asInt())) return value.asInt();
+            if (levelFigures::isPlotType(value.asInt())) return value.asInt();
         }
         break;
     }

@@ -50,9 +50,6 @@ int getDailyTaskRowCompleteNum(int row);
 /// Empty for a kind whose tasks the client does not keep, and for an unknown task.
 Ref<const TaskRow> getTaskCfg(enums::taskBusinessType kind, const TaskRecord& task);
 
-/// Whether a building type is one of the four that the player builds on free plots.
-bool isBuiltOnPlot(int type);
-
 /// The type of resource building that the recommended task asks to be built.
 std::optional<int> judgeResBuildingTask();
 

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "game/alliance/model/allianceMod.h"
+#include "game/hud/mapScenes.h"
 #include "game/tasks/model/achievementMod.h"
 #include "game/tasks/model/guideMod.h"
 #include "game/tasks/model/taskJump.h"
@@ -31,8 +32,8 @@ Group banner;
 
 bool canInterrupt() {
     const auto& scene = scenes::currentName();
-    return !guideMod::isShowing() && (scene == "scene.homeMap.homeMapScene" ||
-                                      scene == "scene.worldMap.worldMapScene" || scene == allianceMod::mapSceneName);
+    return !guideMod::isShowing() &&
+           (scene == mapScenes::home || scene == mapScenes::world || scene == allianceMod::mapSceneName);
 }
 
 Group createBanner(const AchievementRow& stage) {

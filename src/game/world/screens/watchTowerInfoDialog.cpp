@@ -10,6 +10,7 @@
 #include "game/common/smallWidgets.h"
 #include "game/rules/numberText.h"
 #include "game/rules/runtimeLookups.h"
+#include "game/shop/sceneNames.h"
 #include "game/shop/screens/goodsIcon.h"
 #include "game/world/model/mapDataMod.h"
 #include "game/world/model/watchTowerMod.h"
@@ -94,7 +95,7 @@ ImageButton addLeavingButton(const PopupBox& box, Point place, const char* text,
 
 void openShop() {
     scenes::showOverlay(
-        "scene.bagShop.bagShopScene",
+        shopScenes::bagShop,
         {.params = Value{{"showTabId", 2}, {"showSmallTab", 3}}, .effect = scenes::Effect::fromBottom, .time = 400ms});
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/runtime/runtime.h"
 #include "game/shop/model/goodsMod.h"
+#include "game/shop/sceneNames.h"
 #include "game/shop/screens/goodsIcon.h"
 #include "game/world/model/relocation.h"
 #include "game/world/model/worldLookups.h"
@@ -68,7 +69,7 @@ Group describeMove(MapTile tile, Payment payment) {
 
 void confirm(MapTile tile, Payment payment, const std::function<void()>& onMoved) {
     if (payment != Payment::lacksIngots) return relocation::request(tile, payment, onMoved);
-    scenes::showOverlay("scene.recharge.rechargeScene", {.effect = scenes::Effect::slideUp, .time = 300ms});
+    scenes::showOverlay(shopScenes::recharge, {.effect = scenes::Effect::slideUp, .time = 300ms});
 }
 
 }  // namespace

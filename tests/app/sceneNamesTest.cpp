@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "base/files.h"
+#include "platform/scene.h"
+
+namespace {
+
+/// The scenes that something leads to and nobody has built yet.
+const std::set<std::string> awaitedScenes{
+    "scene.activity.activityScene",
+    "scene.alliance.unorganizedScene",
+    "scene.allianceMap.allianceMapScene",
+    "scene.chat.chatScene",
+    "scene.dungeon.dungeonScene",
+    "scene.express.expressScene",
+    "scene.innMap.innMapScene",
+    "scene.jianghuzhi.jianghuzhiScene",
+    "scene.mailbox.mailboxScene",
+    "scene.mission.missionScene",
+    "scene.pet.petBuildingScene",
+    "scene.pet.petFormationScene",
+    "scene.rank.rankScene",
+    "scene.trials.trialsScene",
+    "scene.uniqueSkill.uniqueSkillScene",
+    "scene.worldMap.worldBossScene",
+    "utils.pvp.pvpScene",
+};
+
+std::set<std::string> sceneNamesInSources() {
+    const std::regex quotedName{R"re("((scene|utils)\.[\w.]+)")re"};
+    std::set<std::string> names;
+    for (const auto& path : files::listTree("src")) {
+        const std::string source = files::read("src/" + path).value_or("");
+        if (source.find("\"scene.") == std::string::npos && source.find("\"utils.") == std::string::npos) continue;
+        for (std::sregex_iterator match(source.begin(), source.end(), quotedName), end; match != end; ++match) {
+            names.insert(match->str(1));
+        }
+    }
+    return names;
+}
+
+// In the game a misspelt name would only pass for a feature that is not open yet.
+TEST(SceneNames, EachIsDefinedOrAwaited) {
+    auto undefined = sceneNamesInSources();
+    std::erase_if(undefined, scenes::isDefined);
+    EXPECT_EQ(undefined, awaitedScenes);
+}
+
+}  // namespace
