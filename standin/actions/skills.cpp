@@ -4,6 +4,7 @@
 #include "core/enums/mail.h"
 #include "core/enums/march.h"
 #include "standin/actions.h"
+#include "standin/marches.h"
 #include "standin/worldMap.h"
 
 using namespace standin;
@@ -60,6 +61,7 @@ void harvestAhead(Game& game, const Value&, Value& reply) {
 void recallMarches(Game& game, const Value&, Value& reply) {
     using enum enums::fightStatus;
     static const std::map<enums::fightStatus, enums::fightStatus> homeward{
+        {RETURN, RETURN},
         {GO_SPY, SPY_CALL_BACK},
         {SPY_RETURN, SPY_RETURN},
         {SPY_CALL_BACK, SPY_CALL_BACK},
@@ -67,14 +69,17 @@ void recallMarches(Game& game, const Value&, Value& reply) {
         {WORLD_BOSS_ATTACKING, WORLD_BOSS_RETURN},
         {WORLD_BOSS_RETURN, WORLD_BOSS_RETURN},
         {WORLD_BOSS_CALL_BACK, WORLD_BOSS_CALL_BACK}};
-    require(game.data["TbFightRecord"].size() > 0, "当前没有出战队列。");
-    for (Value& march : game.data["TbFightRecord"].editItems()) {
-        const auto own = homeward.find(static_cast<enums::fightStatus>(march["Status"].asInt()));
-        merge(march, {{"Status", own == homeward.end() ? CALL_BACK : own->second},
-                      {"StartTime", game.timeIn()},
-                      {"EndTime", game.timeIn(returnTime)}});
-        reply["ReturnList"].push(pick(march, {"Id", "Status", "StartTime", "EndTime"}));
+    for (const char* list : {"TbFightRecord", "TbSpyRecord"}) {
+        for (Value& march : game.data[list].editItems()) {
+            if (hasStatus(march, {COLLECT})) stopGathering(game, march);
+            const auto own = homeward.find(static_cast<enums::fightStatus>(march["Status"].asInt()));
+            merge(march, {{"Status", own == homeward.end() ? CALL_BACK : own->second},
+                          {"StartTime", game.timeIn()},
+                          {"EndTime", game.timeIn(returnTime)}});
+            reply["ReturnList"].push(pick(march, {"Id", "Status", "StartTime", "EndTime"}));
+        }
     }
+    require(reply.has("ReturnList"), "当前没有出战队列。");
 }
 
 void cureWounded(Game& game, const Value&, Value& reply) {

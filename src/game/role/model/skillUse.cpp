@@ -88,6 +88,7 @@ void turnMarchesHome(const std::vector<ReturningMarch>& returning) {
         const auto march = logicMod::getFightRecordData(change.Id);
         if (!march) continue;
         if (march->Status == enums::fightStatus::COLLECT) {
+            worldMapLogicMod::closeHorizon(march->TargetX, march->TargetY, enums::horizonRangeType::COLLECTARMY, true);
             worldMapLogicMod::setResPosOccupy(march->TargetX, march->TargetY, worldMapLogicMod::Occupier::nobody);
         }
         march->StartTime = change.StartTime;
