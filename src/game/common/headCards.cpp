@@ -211,7 +211,9 @@ Head newDailyTaskIcon(const Group& parent, int imageId, Point position) {
 }
 
 Head newRolePortrait(const RolePortraitOptions& options) {
-    constexpr double maskHeight = 315;
+    // The mask is spread to reach the waist, and the figure shrunk by as much, so the portrait keeps the mask's size.
+    constexpr double spread = 1.5;
+    constexpr double maskHeight = 315 * spread;
     const Head head = newHead(options.parent, {options.x, options.y});
     const Image picture =
         display::newImage(head, numberedPicture("assets/unpack/role/role_whole_{}.png", options.masterId));
@@ -220,9 +222,10 @@ Head newRolePortrait(const RolePortraitOptions& options) {
         picture->setMask("assets/unpack/other/role_half_mask.png");
         picture->maskX = offset.x;
         picture->maskY = (maskHeight - picture->height()) / 2 - offset.y;
-        picture->maskScaleX = facing;
+        picture->maskScaleX = facing * spread;
+        picture->maskScaleY = spread;
         head->setAnchor(0.5 + picture->maskX / picture->width(), 0.5 + picture->maskY / picture->height());
-        head->setScale(facing * options.scaleNum, options.scaleNum);
+        head->setScale(facing * options.scaleNum / spread, options.scaleNum / spread);
     }
     const bool isMirrored = head->xScale < 0;
     resizeIfGiven(head, options.width, options.height);

@@ -101,7 +101,7 @@ private:
         timer::after(outside, 200ms, [this, outside] { outside->onTap([this] { removeAccountListView(); }); });
 
         const Point center{0, accountY + 40 + listSize.height / 2};
-        const auto sheet = display::newRoundedRect(list_, center, listSize, 6, Color::white(0.95));
+        const auto sheet = display::newRoundedRect(list_, center, listSize, 6, Color::white());
         sheet->stroke = Color::rgb(150, 112, 62);
         sheet->strokeWidth = 2;
         sheet->swallowInput();

@@ -37,14 +37,13 @@ void addPrivilege(const Group& cell, const std::string& key, const std::string& 
                       .color = dialogParts::bodyColor,
                       .anchor = Anchor::left,
                       .width = 150});
-    uiMod::strokeText({.parent = cell,
-                       .x = textX,
-                       .y = 20,
-                       .str = pieces[1],
-                       .size = 24,
-                       .color1 = 6,
-                       .color2 = 12,
-                       .anchor = Anchor::left});
+    uiMod::plainText({.parent = cell,
+                      .x = textX,
+                      .y = 20,
+                      .str = pieces[1],
+                      .size = 24,
+                      .color = dialogParts::enoughColor,
+                      .anchor = Anchor::left});
     if (isNew) imageMod::create(cell, "other", 1, "vip_new", {-114, -34});
 }
 
