@@ -2,13 +2,10 @@
 
 #include "base/files.h"
 #include "base/json.h"
-#include "core/net/netProtocol.h"
 #include "game/account/model/localAccountFile.h"
-#include "game/account/model/sdkFunc.h"
-#include "game/login/model/loginMod.h"
+#include "game/shop/model/rechargeMod.h"
 #include "platform/folders.h"
 #include "tools/drive/openers.h"
-#include "ui/widgets/toast.h"
 
 namespace {
 
@@ -24,25 +21,15 @@ void expectSavedAccounts(const Value& params) {
     if (saved != params["accounts"]) throw std::runtime_error("the saved accounts are " + json::encode(saved));
 }
 
-/// The least that a recharge screen does with a payment result.
-PaymentCallback verifyAndSay(const std::string& message) {
-    return [message](const PaymentResult& result) {
-        netProtocol::request(90102, {{"OrderId", result.orderId}}, [message](const Reply&) { uiMod::prompt(message); });
-    };
-}
-
+/// A purchase that no offer of the recharge panel need match.
 void buy(const Value& params) {
-    sdkFunc::payCall({.roleBasicInfo = loginMod::getRoleBasicInfo(),
-                      .rechargeInfo = {.rmb = params["rmb"].asNumber(),
-                                       .productName = params["productName"].asText("元宝"),
-                                       .payProductIndex = params["payProductIndex"].asText("0")},
-                      .payOnComplete = verifyAndSay("充值成功"),
-                      .onEarlierOrder = verifyAndSay("验证成功")});
+    rechargeMod::pay({.rmb = params["rmb"].asNumber(),
+                      .productName = params["productName"].asText("元宝"),
+                      .payProductIndex = params["payProductIndex"].asText("0")},
+                     [](const VerifiedOrder& order) { rechargeMod::credit(order, "充值成功"); });
 }
 
 const drive::Opener purchase{"purchase", buy};
-const drive::Opener unverifiedOrder{"unverifiedOrder",
-                                    [](const Value&) { sdkFunc::checkOrder(verifyAndSay("验证成功")); }};
 const drive::Opener savedAccounts{"savedAccounts", expectSavedAccounts};
 
 }  // namespace

@@ -38,13 +38,12 @@ Wording wordingOf(enums::goodsType type) {
 void askHowMany(const BagEntry& entry, const bagRules::Batch& batch, std::function<void(std::int64_t)> onChosen) {
     const Group content = display::newGroup();
     goodsTabs::addGoodsHeading(content, 435, goodsMod::toAward(entry));
-    const auto slider = gameUiMod::createMySlider({.parent = content,
-                                                   .x = HALF_W,
-                                                   .y = 570,
-                                                   .maxValue = batch.maximum,
-                                                   .showNum = true,
-                                                   .showNumMultiple = batch.step,
-                                                   .haveSliderTxt = true});
+    const auto label = dialogParts::addSliderLabel(content, 535);
+    const auto showChoice = [label, batch](std::int64_t steps) {
+        label->setText(fmt::format("{}/{}", steps * batch.step, batch.maximum * batch.step));
+    };
+    const auto slider = gameUiMod::createMySlider(
+        {.parent = content, .x = HALF_W, .y = 582, .maxValue = batch.maximum, .updateUi = showChoice});
     slider->setCurValue(batch.preset);
     dialogParts::addCaption(content, {HALF_W, 645}, "是否使用?");
     gameUiMod::showConfirmDialog(

@@ -30,14 +30,13 @@ void askHowMany(const Award& goods, std::int64_t price) {
     const Group content = display::newGroup();
     goodsTabs::addGoodsHeading(content, 410, goods);
     const auto cost = display::make<goodsTabs::CostLine>(content, 610, price);
-    const auto slider =
-        gameUiMod::createMySlider({.parent = content,
-                                   .x = HALF_W,
-                                   .y = 545,
-                                   .maxValue = mostPerPurchase,
-                                   .showNum = true,
-                                   .haveSliderTxt = true,
-                                   .updateUi = [cost, price](std::int64_t number) { cost->setCost(price * number); }});
+    const auto label = dialogParts::addSliderLabel(content, 508);
+    const auto showChoice = [label, cost, price](std::int64_t number) {
+        label->setText(fmt::format("{}/{}", number, mostPerPurchase));
+        cost->setCost(price * number);
+    };
+    const auto slider = gameUiMod::createMySlider(
+        {.parent = content, .x = HALF_W, .y = 552, .maxValue = mostPerPurchase, .updateUi = showChoice});
     dialogParts::addCaption(content, {HALF_W, 670}, "是否购买?");
     const auto confirm = [=] { confirmPurchase(goods, slider->getValue(), price * slider->getValue()); };
     gameUiMod::showConfirmDialog({.title = "批量购买", .showG = content, .height = 570, .okListener = confirm});

@@ -8,7 +8,6 @@
 #include "core/tables/getSettingMod.h"
 #include "game/common/celebrationParts.h"
 #include "game/common/dialogParts.h"
-#include "game/common/headCards.h"
 #include "game/shop/model/vipMod.h"
 #include "game/shop/sceneNames.h"
 #include "game/shop/screens/vipItemDialog.h"
@@ -82,8 +81,10 @@ private:
         constexpr double columnX = 440;
         constexpr double buttonY = 342;
         display::newImage(this, "assets/unpack/bg/vip_bg.jpg", {HALF_W, 180});
-        headMod::newRolePortrait(
-            {.parent = this, .x = 145, .y = 186, .masterId = celebration::lordSect(), .half = true, .scaleNum = 0.72});
+        const Group figure = display::newGroup(this, {140, 298});
+        figure->setScale(0.62);
+        figure->clip = Bounds{.xMin = -225, .yMin = -385, .xMax = 225, .yMax = 0};
+        celebration::addLordFigure(figure, {});
         standing_ = display::make<vipParts::Standing>(
             this, vipParts::Standing::Layout{{columnX, 108}, Point{columnX, 166}, Point{columnX, 220}});
 
