@@ -7,6 +7,10 @@
 #include "platform/render/pictureFile.h"
 #include "platform/texture.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace display {
 namespace {
 
@@ -14,18 +18,37 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr int channels = 4;
 
+/// Fresh pages cost more than the decoding itself, so each picture should get the buffers that the last one freed.
+void keepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
+    mallopt(M_TRIM_THRESHOLD, 64 * megabyte);
+#endif
+}
+
 }  // namespace
 
 std::optional<Pixels> Pixels::load(const std::string& file) {
     if (!render::readPictureSize(file)) return std::nullopt;
-    const Surface decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (!decoded) return std::nullopt;
-    const Surface surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    keepFreedMemory();
+    Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!surface) return std::nullopt;
 
     Pixels pixels{surface->w, surface->h, std::vector<std::uint8_t>(std::size_t{channels} * surface->w * surface->h)};
-    SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, pixels.bytes.data(), channels * surface->w);
+    std::uint8_t* const bytes = pixels.bytes.data();
+    const int pitch = channels * surface->w;
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, bytes, pitch) != 0) {
+        return std::nullopt;
+    }
+    if (surface->format->Amask != 0) {
+        SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, bytes, pitch, SDL_PIXELFORMAT_ARGB8888,
+                             bytes, pitch);
+    }
     return pixels;
 }
 

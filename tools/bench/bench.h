@@ -15,7 +15,7 @@ struct Samples {
 };
 
 struct Frames {
-    /// Stepping and batching: everything before rasterising.
+    /// Stepping and batching: everything before rasterising, in this thread's processor time.
     Samples work;
     /// Until the picture is finished.
     Samples total;
@@ -26,6 +26,14 @@ Frames measure(int count, const std::function<void(int)>& step);
 
 /// How long `action` takes.
 Millis timeOf(const std::function<void()>& action);
+
+/// The processor time that `action` takes on this thread, which other programs disturb less.
+Millis workOf(const std::function<void()>& action);
+
+/// Of this process so far, all threads together.
+Millis processorTime();
+double residentMegabytes();
+double peakMegabytes();
 
 /// One full-screen picture and 500 sprites straight through GL: what this machine's rasteriser costs.
 Millis floorTime();

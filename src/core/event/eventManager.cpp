@@ -6,6 +6,7 @@
 
 #include "base/fault.h"
 #include "core/event/events.h"
+#include "core/event/listenerCount.h"
 #include "platform/display.h"
 
 namespace eventManager {
@@ -88,6 +89,10 @@ void dispatchByName(std::string_view name, const void* payload) {
 
 void removeEventListener(Listener listener) {
     const auto removed = subscriptions.extract(listener.id);
+}
+
+std::size_t listenerCount() {
+    return subscriptions.size();
 }
 
 void clean() {

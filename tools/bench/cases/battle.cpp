@@ -30,7 +30,7 @@ void rules() {
     rig.logIn("midgame");
     const FightInitData setup = longestFight();
     bench::Samples samples;
-    for (int run = 0; run < 100; ++run) samples.values.push_back(bench::timeOf([&] { battle::decide(setup); }));
+    for (int run = 0; run < 100; ++run) samples.values.push_back(bench::workOf([&] { battle::decide(setup); }));
     bench::report("A fight of 40 rounds is decided", samples.percentile(0.5).count(), 1, "ms");
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstddef>
+
+namespace eventManager {
+
+/// The listeners of all events together, for finding leaks.
+std::size_t listenerCount();
+
+}  // namespace eventManager

@@ -1,0 +1,155 @@
+#include <GLES2/gl2.h>
+
+#include "core/event/listenerCount.h"
+#include "game/common/battleReplay.h"
+#include "game/hud/mapScenes.h"
+#include "game/login/model/loginMod.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/render/batch.h"
+#include "platform/scene.h"
+#include "platform/timer.h"
+#include "platform/tween.h"
+#include "platform/window.h"
+#include "tools/bench/bench.h"
+#include "tools/drive/rig.h"
+#include "tools/drive/screen.h"
+
+namespace {
+
+using drive::Rig;
+
+/// Draws only in the cases that have opened a context.
+void look(Rig& rig, Millis span) {
+    rig.wait(span);
+    if (!render::isReady()) return;
+    engine::draw();
+    glFinish();
+}
+
+void tapImage(Rig& rig, const std::string& name) {
+    const drive::Sought sought{.isImage = true, .name = name, .mustBeUncovered = true};
+    if (!rig.waitUntil([&] { return drive::locate(sought).has_value(); })) {
+        throw std::runtime_error(name + " is not on screen\n" + drive::describeScreen(false));
+    }
+    rig.tap(*drive::locate(sought));
+}
+
+void visitWorld(Rig& rig) {
+    tapImage(rig, "btn_main_world");
+    if (!rig.waitUntil([] { return drive::isShowing(mapScenes::world); })) throw std::runtime_error("no world map");
+    look(rig, 1500ms);
+    rig.drag({500, 700}, {150, 400});
+    look(rig, 100ms);
+}
+
+void watchBattle(Rig& rig) {
+    SideSetup side;
+    for (int pos = 1; pos <= formationSlots; ++pos) side.armys.push_back({pos, 500, pos});
+    gameUiMod::playBatlle({.A = side, .B = side, .RandomSeed = 7});
+    look(rig, 7s);
+    tapImage(rig, "btn_ignore_clicked");
+    look(rig, 1s);
+}
+
+void showOverlay(Rig& rig, const std::string& name, scenes::Change change = {}) {
+    scenes::showOverlay("scene." + name, std::move(change));
+    look(rig, 1s);
+    scenes::hideOverlay();
+}
+
+void openOverlays(Rig& rig) {
+    struct Panel {
+        const char* name;
+        int position;
+        int buildingType;
+    };
+    constexpr Panel panels[] = {
+        {"mainBuilding.mainBuildingScene", 105, 1},        {"resourceBuilding.resourceBuildingScene", 102, 14},
+        {"hospitalBuilding.hospitalScene", 103, 15},       {"allianceBuilding.embassyScene", 106, 9},
+        {"techBuilding.techBuildingScene", 107, 2},        {"yanWuBuilding.yanWuScene", 108, 11},
+        {"recruitBuilding.recruitBuildingScene", 114, 12}, {"academyBuilding.academyBuildingScene", 118, 19}};
+    for (const auto& [name, position, buildingType] : panels) {
+        for (int tab = 1; tab <= 3; ++tab) {
+            showOverlay(rig, std::string("homeMap.") + name,
+                        {Value{{"position", position}, {"buildingType", buildingType}, {"showTabId", tab}}});
+        }
+    }
+    for (const char* name : {"bagShop.bagShopScene", "recharge.rechargeScene", "mainUi.vip.vipScene",
+                             "mainUi.roleInfo.roleInfoScene", "mainUi.resourceInfoScene", "mainUi.curseSkillScene",
+                             "disciple.discipleScene", "homeMap.gateBuilding.gateScene"}) {
+        showOverlay(rig, name);
+    }
+}
+
+using Census = std::map<std::string, double>;
+
+/// Counts on the loading screen, where no weather or passer-by makes the numbers vary.
+Census logInAgain(Rig& rig) {
+    loginMod::relogin();
+    rig.step();
+    rig.step();
+    const Census census{{"display objects", display::DisplayObject::liveCount()},
+                        {"timers", timer::count()},
+                        {"tweens", tween::count()},
+                        {"listeners", input::listenerCount() + eventManager::listenerCount()}};
+    if (!rig.reachCity()) throw std::runtime_error("the city was not reached\n" + drive::describeScreen(false));
+    look(rig, 1s);
+    return census;
+}
+
+Census playRound(Rig& rig) {
+    visitWorld(rig);
+    watchBattle(rig);
+    return logInAgain(rig);
+}
+
+void reportChange(const std::string& what, const Census& before, const Census& after) {
+    for (const auto& [kind, count] : before) {
+        bench::report(fmt::format("{}: change in {} (from {})", what, kind, count), std::abs(after.at(kind) - count), 0,
+                      "");
+    }
+}
+
+void manyRounds() {
+    constexpr int warmingRounds = 5;
+    constexpr int rounds = 200;
+    window::ensureContext();
+    Rig rig;
+    rig.logIn("midgame");
+    Census before;
+    for (int round = 0; round < warmingRounds; ++round) before = playRound(rig);
+    const double memoryBefore = bench::residentMegabytes();
+
+    Census after;
+    for (int round = 0; round < rounds; ++round) after = playRound(rig);
+    const auto what = fmt::format("{} rounds of city, world, battle and login", rounds);
+    reportChange(what, before, after);
+    bench::report(fmt::format("{}: growth of memory (from {:.0f} MB)", what, memoryBefore),
+                  100 * (bench::residentMegabytes() / memoryBefore - 1), 5, "%");
+}
+
+void roundWithOverlays() {
+    Rig rig;
+    rig.logIn("midgame");
+    const Census before = playRound(rig);
+    openOverlays(rig);
+    reportChange("A round with the main overlays", before, playRound(rig));
+}
+
+// The stand-in shares the process, so both figures include it.
+void startAndPeak() {
+    window::ensureContext();
+    Rig rig;
+    rig.logIn("midgame");
+    look(rig, 0ms);
+    bench::report("Processor time from the start to the drawn city", bench::processorTime() / 1s, 1.5, "s");
+    playRound(rig);
+    bench::report("Peak memory over city, world and battle", bench::peakMegabytes(), 450, "MB");
+}
+
+const bench::Case startCase{"game.start", startAndPeak};
+const bench::Case overlaysCase{"growth.overlays", roundWithOverlays};
+const bench::Case roundsCase{"growth.rounds", manyRounds};
+
+}  // namespace
