@@ -84,6 +84,14 @@ TEST_F(RequestRoad, DropsTheRepliesOfAnEarlierLogin) {
     EXPECT_THAT(steps, IsEmpty());
 }
 
+TEST_F(RequestRoad, DoesNotRetryForAnEarlierLogin) {
+    request(10104);
+    answer({.isError = true});
+    ++LOGINCOUNT;
+    retry();
+    EXPECT_EQ(sent.size(), 1u);
+}
+
 TEST_F(RequestRoad, SendsOnlyTheNewestWaitingAreaFetch) {
     for (int x = 1; x <= 3; ++x) request(10701, {{"X", x}});
     engine::stepFor(2900ms);

@@ -8,6 +8,7 @@
 #include "base/fault.h"
 #include "base/files.h"
 #include "base/hex.h"
+#include "platform/folders.h"
 
 namespace {
 
@@ -66,6 +67,19 @@ TEST_F(Audio, PlaysFadesAndReplacesStreamsOnADevice) {
 
     EXPECT_EQ(audio::play(audio::loadSound(junk)), 0);
     EXPECT_EQ(fault::take().size(), 1u);
+}
+
+TEST_F(Audio, DecodesEveryShippedSound) {
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    ASSERT_TRUE(audio::open());
+    int sounds = 0;
+    for (const auto& path : files::listTree(folders::resources())) {
+        if (!path.ends_with(".mp3")) continue;
+        ++sounds;
+        EXPECT_EQ(audio::play(audio::loadSound(path), {.channel = 1}), 1) << path;
+        EXPECT_EQ(audio::play(audio::loadStream(path), {.channel = 2}), 2) << path;
+    }
+    EXPECT_GT(sounds, 0);
 }
 
 }  // namespace

@@ -157,4 +157,15 @@ TEST(Tcp, AFailureToConnectClosesWithAReason) {
     }
 }
 
+TEST(Http, FollowsNoRedirectOutOfTheWeb) {
+    for (const std::string target : {"file:///etc/passwd", "ftp://127.0.0.1:1/", "gopher://127.0.0.1:1/"}) {
+        Peer peer;
+        const auto response = exchange(peer, {.url = peer.url()},
+                                       "HTTP/1.1 302 Found\r\nLocation: " + target + "\r\nContent-Length: 0\r\n\r\n");
+        EXPECT_TRUE(response.isError) << target;
+        EXPECT_NE(response.error.find("rotocol"), std::string::npos) << response.error;
+        EXPECT_EQ(response.body, "");
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/account/channels/channelAdapter.h"
 #include "game/account/channels/inAppPurchase.h"
 #include "game/account/model/sdkFunc.h"
+#include "platform/inspect.h"
 #include "tests/game/account/accountTest.h"
 
 namespace {
@@ -285,6 +286,27 @@ TEST_F(AdapterTest, PurchaseLeftByAnEarlierRunWaitsForAnAccount) {
     adapter->checkOrder();
     EXPECT_EQ(calls(), "store.finishTransaction(p) store.consumePurchase(p)");
     EXPECT_EQ(localAccountFile::getNocheckOrder().value().receipt, "old");
+}
+
+TEST_F(AdapterTest, APurchaseThatTheStoreDoesNotMakeIsExplainedAndLeavesNoOrder) {
+    using enum store::State;
+    device::setPlatformName("iPhone OS");
+    use("sdk_AppstoreCN");
+    const std::pair<store::State, const char*> cases[] = {
+        {cancelled, "用户取消交易"},
+        {failed, "支付失败, type: card declined"},
+        {refunded, "一个先前已购买的产品被商店退还。产品ID：p"},
+        {unknown, "支付失败: 未知事件"},
+    };
+    for (const auto& [state, message] : cases) {
+        adapter->pay();
+        InAppPurchase::transactionCallback(
+            {.state = state, .productIdentifier = "p", .errorType = "card", .errorString = "declined"});
+        EXPECT_THAT(inspect::visibleItems(), testing::Contains(testing::Field(&inspect::Item::name, message)));
+        EXPECT_THAT(calls(), HasSubstr("store.finishTransaction(p)"));
+        EXPECT_FALSE(localAccountFile::getNocheckOrder()) << message;
+    }
+    InAppPurchase::transactionCallback({.state = cancelled});  // Ends the wait, which would outlive the test.
 }
 
 }  // namespace
