@@ -18,6 +18,8 @@ TEST(Digest, MatchesThePublishedVectors) {
 
 TEST(Rc4, MatchesThePublishedVectorAndPassesWithoutAKey) {
     EXPECT_EQ(hex::encode(rc4::crypt("Key", "Plaintext")), "bbf316e8d940af0ad3");
+    // RFC 6229: the first sixteen bytes of the keystream.
+    EXPECT_EQ(hex::encode(rc4::crypt("\1\2\3\4\5", std::string(16, 0))), "b2396305f03dc027ccc3524a0a1118a8");
     EXPECT_EQ(rc4::crypt("", "Plaintext"), "Plaintext");
 }
 
