@@ -7,7 +7,9 @@
 #include <stdexcept>
 
 #include "base/fault.h"
+#include "base/files.h"
 #include "platform/clock.h"
+#include "platform/folders.h"
 
 namespace drive {
 
@@ -24,6 +26,11 @@ Journey::Journey(const Value& state)
     record::merge(launch, state["launch"]);
     rig.traffic().plans() = state["plans"];
     rig.startServer(state["save"], launch);
+    if (monkeySteps > 0) {
+        // The monkey may have signed out or forgotten the account, and cannot type its way back in.
+        files::remove(folders::document("accountFile.json"));
+        rig.rememberAccount();
+    }
     rig.startClient();
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "base/fault.h"
+#include "core/runtime/runtime.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/inspect.h"
@@ -21,6 +22,8 @@ constexpr Millis longestBlock = 30s;
 /// A long wait alone must not count as a blocked screen.
 constexpr int fewestBlockedSteps = 60;
 constexpr Millis longAbsence = 61s;
+/// Then a new start signs in again, so that the account screens do not use up the run.
+constexpr int mostStepsSignedOut = 150;
 
 constexpr std::array typedTexts{"1", "0", "42", "600", "999999999999", "-5", "abc123", "江湖儿女", "%s{}\"\\&=", " "};
 
@@ -97,6 +100,7 @@ bool takeSteps(Journey& journey, const MonkeyOptions& options) {
     std::optional<Hostility> hostility;
     if (options.isHostile) hostility.emplace(journey.rig, seed + 2);
 
+    int stepsSignedOut = 0;
     while (journey.monkeySteps < options.steps) {
         ++journey.monkeySteps;
         if (hostility && dice.chance(5)) hostility->surprise();
@@ -104,7 +108,8 @@ bool takeSteps(Journey& journey, const MonkeyOptions& options) {
         if (hostility) fault::take();
         journey.checkFaults();
         if (monkey.isStuck() && !hostility) throw std::runtime_error("the screen has taken no input for 30 s");
-        if (monkey.isStuck() || engine::isQuitting()) return false;
+        stepsSignedOut = runtime::alreadyLogin ? 0 : stepsSignedOut + 1;
+        if (monkey.isStuck() || engine::isQuitting() || stepsSignedOut > mostStepsSignedOut) return false;
     }
     return true;
 }
