@@ -11,6 +11,11 @@ int dlclose(void*) {
     return 0;
 }
 
+// This sanitizer misreads the thread-local blocks of loaded drivers, and then now and again crashes in its leak check.
+const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 const char* __lsan_default_options() {
     return "print_suppressions=0";
 }

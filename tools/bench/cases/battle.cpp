@@ -34,7 +34,7 @@ void rules() {
     bench::report("A fight of 40 rounds is decided", samples.percentile(0.5).count(), 1, "ms");
 }
 
-const bench::Case playbackCase{"12-battle.playback", playback};
-const bench::Case rulesCase{"12-battle.rules", rules};
+const bench::Case playbackCase{"battle.playback", playback};
+const bench::Case rulesCase{"battle.rules", rules};
 
 }  // namespace

@@ -15,6 +15,6 @@ void cityInRain() {
     bench::reportFrames("the midgame city in rain", bench::measure(600, [](int) { engine::step(); }), 2ms, 3);
 }
 
-const bench::Case rainCase{"7-city.rain", cityInRain};
+const bench::Case rainCase{"city.rain", cityInRain};
 
 }  // namespace

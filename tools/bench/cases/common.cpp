@@ -19,6 +19,6 @@ void resourceFlight() {
     bench::reportFrames("600 resource icons over the city", frames, 2ms, 3);
 }
 
-const bench::Case flightCase{"6-common.resourceFlight", resourceFlight};
+const bench::Case flightCase{"common.resourceFlight", resourceFlight};
 
 }  // namespace

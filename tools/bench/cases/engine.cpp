@@ -95,8 +95,8 @@ void manyObjects() {
     bench::report("5,000 objects, 1,000 tweens: before rasterising", frames.work.percentile(0.5).count(), 1.5, "ms");
 }
 
-const bench::Case floorCase{"1-engine.floor", sameAsTheFloor};
-const bench::Case manyCase{"1-engine.objects", manyObjects};
+const bench::Case floorCase{"engine.floor", sameAsTheFloor};
+const bench::Case manyCase{"engine.objects", manyObjects};
 
 }  // namespace
 

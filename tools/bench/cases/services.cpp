@@ -27,6 +27,6 @@ void researchTree() {
     bench::reportFrames("the open research tree", bench::measure(300, [](int) { engine::step(); }), 2ms, 3);
 }
 
-const bench::Case treeCase{"13-services.researchTree", researchTree};
+const bench::Case treeCase{"services.researchTree", researchTree};
 
 }  // namespace

@@ -59,6 +59,6 @@ void measureFling() {
     bench::report("world fling, slowest frame", frames.total.percentile(1).count(), 33, "ms");
 }
 
-const bench::Case worldFling{"9-world.fling", measureFling};
+const bench::Case worldFling{"world.fling", measureFling};
 
 }  // namespace

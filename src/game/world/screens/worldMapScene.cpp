@@ -65,8 +65,13 @@ Shared<WorldMapScene> WorldMapScene::current() {
 }
 
 void WorldMapScene::create() {
-    display::newImageRect(this, "assets/unpack/bg/world_map_under_bg.jpg", SCREEN_SIZE, SCREEN_CENTER);
+    const auto backdrop =
+        display::newImageRect(this, "assets/unpack/bg/world_map_under_bg.jpg", SCREEN_SIZE, SCREEN_CENTER);
     createTileMap();
+    // The tiles cover it except while a change of scene zooms the map out.
+    timer::everyFrame(backdrop, [backdrop, map = map_, restingScale = map_->xScale](Millis) {
+        backdrop->isVisible = map->xScale < restingScale;
+    });
     mapDataMod::initMapData();
 
     mapBgGroup->insert(
