@@ -69,7 +69,7 @@ void WorldMapScene::create() {
         display::newImageRect(this, "assets/unpack/bg/world_map_under_bg.jpg", SCREEN_SIZE, SCREEN_CENTER);
     createTileMap();
     // The tiles cover it except while a change of scene zooms the map out.
-    timer::everyFrame(backdrop, [backdrop, map = map_, restingScale = map_->xScale](Millis) {
+    timer::everyFrame(backdrop, [backdrop, map = mapBgGroup, restingScale = mapBgGroup->xScale](Millis) {
         backdrop->isVisible = map->xScale < restingScale;
     });
     mapDataMod::initMapData();
