@@ -125,14 +125,23 @@ void discipleRecruiting(int position, int discipleType, std::int64_t count, Call
 
 void discipleRecruitingComplete(const Row<RecruitBatch>& batch, Callback callback) {
     const Value params{{"QueueId", batch->Id}, {"BuildingPos", batch->BuildingPos}};
-    request<RecruitReply>(10306, params, [=](const RecruitReply& reply) {
+    const auto collect = [=](const RecruitReply& reply) {
         const auto powerBefore = fightPowerMod::getDiscipleFightPower();
         models::disciple::deleteDiscipleQueue(batch->BuildingPos, batch->Id);
         models::disciple::addDisciple(batch->DiscipleType, batch->ProduceNum);
         if (reply.WudaoLevel) gainWudao(reply, *batch, fightPowerMod::getDiscipleFightPower() - powerBefore);
         announce(batch->DiscipleType, "招募完成");
         if (callback) callback();
-    });
+    };
+    const auto refuse = [](const RecruitReply& reply) {
+        constexpr int notYet = 1;
+        if (reply.Stat == notYet) {
+            uiMod::prompt("侍卫尚未完成招募");
+        } else {
+            netProtocol::showRefusal(reply);
+        }
+    };
+    request<RecruitReply>(10306, params, collect, refuse);
 }
 
 void discipleRecruitingSpeedUseGold(const RecruitBatch& batch, Callback callback) {
