@@ -1,4 +1,8 @@
+#include <fmt/format.h>
+
 #include "game/city/model/buildingRecords.h"
+#include "game/dungeon/model/dungeonMod.h"
+#include "game/role/model/buffMod.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/services/model/discipleMod.h"
@@ -14,6 +18,78 @@ using Services = ModelTest;
 TEST_F(Services, EachTierAboveTheFirstDiscountsTheBattleValue) {
     table("TcDisciple", R"([{"DiscipleType": 5, "Job": 1, "AbilityLevel": 2, "FightPower": 17}])");
     EXPECT_NEAR(discipleMod::getOneDiscipleValue(5, 10), 300, 1e-9);
+}
+
+class Strength : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        // Per guard without bonuses: 20, 40, 40, 60 (34 at tier 2), and 2 for types 5 to 8.
+        table("TcDisciple", R"([
+            {"DiscipleType": 1, "Job": 1, "AbilityLevel": 1, "FightPower": 10},
+            {"DiscipleType": 2, "Job": 2, "AbilityLevel": 1, "FightPower": 20},
+            {"DiscipleType": 3, "Job": 3, "AbilityLevel": 1, "FightPower": 20},
+            {"DiscipleType": 4, "Job": 4, "AbilityLevel": 2, "FightPower": 34},
+            {"DiscipleType": 5, "Job": 1, "AbilityLevel": 1, "FightPower": 1},
+            {"DiscipleType": 6, "Job": 1, "AbilityLevel": 1, "FightPower": 1},
+            {"DiscipleType": 7, "Job": 1, "AbilityLevel": 1, "FightPower": 1},
+            {"DiscipleType": 8, "Job": 1, "AbilityLevel": 1, "FightPower": 1}])");
+        for (const char* path : {"TcWudaoUpgrade", "TcBadaoUpgrade", "TcTianDaoUpgrade"}) table(path, "[]");
+        leadership(50);
+        role.RoleLevel = 1;
+        load(TbDisciple, R"([{"DiscipleType": 1, "Count": 100}, {"DiscipleType": 2, "Count": 30},
+                             {"DiscipleType": 3, "Count": 30}, {"DiscipleType": 4, "Count": 10},
+                             {"DiscipleType": 5, "Count": 0}, {"DiscipleType": 6, "Count": 1},
+                             {"DiscipleType": 7, "Count": 2}, {"DiscipleType": 8, "Count": 3}])");
+    }
+
+    void TearDown() override {
+        dungeonMod::cleanDungeonRuntime();
+        ModelTest::TearDown();
+    }
+
+    static void leadership(int amount) {
+        table("TcRoleUpgrade", fmt::format(R"([{{"Level": 1, "Leadership": {}}}])", amount));
+    }
+
+    static std::vector<int> typesByValue(bool inDungeon = false) {
+        std::vector<int> types;
+        for (const auto& guards : discipleMod::getDiscipleListByBattleValue(inDungeon)) {
+            types.push_back(guards->DiscipleType);
+        }
+        return types;
+    }
+};
+
+TEST_F(Strength, AStackIsWorthAsManyGuardsAsTheLeadershipLets) {
+    EXPECT_NEAR(discipleMod::getDiscipleBattleValue(1), 1000, 1e-9);  // 50 of 100
+    EXPECT_NEAR(discipleMod::getDiscipleBattleValue(4), 600, 1e-9);
+    EXPECT_EQ(discipleMod::getDiscipleBattleValue(5), 0);
+    EXPECT_EQ(discipleMod::getDiscipleBattleValue(9), 0);  // none held
+    // Of equal values the higher type comes first; a type without guards takes part.
+    EXPECT_EQ(typesByValue(), (std::vector{3, 2, 1, 4, 8, 7, 6, 5}));
+}
+
+TEST_F(Strength, TheStrongestLineUpTakesTheSixBestStacksThatHaveGuards) {
+    EXPECT_EQ(discipleMod::getMaxPowerFormation(),
+              (Formation{{3, 30, 1}, {2, 30, 2}, {1, 50, 3}, {4, 10, 4}, {8, 3, 5}, {7, 2, 6}}));
+    leadership(0);
+    EXPECT_EQ(typesByValue(), (std::vector{8, 7, 6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(discipleMod::getMaxPowerFormation(),
+              (Formation{{8, 0, 1}, {7, 0, 2}, {6, 0, 3}, {4, 0, 4}, {3, 0, 5}, {2, 0, 6}}));
+}
+
+TEST_F(Strength, ADungeonsTroopsHaveNoBonusesAndItsOwnLeadership) {
+    constexpr int attackOfAllClasses = 47;
+    runtime::tBuffCache[buffMod::getRoleBuffCfg(attackOfAllClasses)->EffectProp].AddValue = {.fixed = 50,
+                                                                                             .percent = 50};
+    EXPECT_NEAR(discipleMod::getOneDiscipleValue(1, 10), 250, 1e-9);
+    EXPECT_NEAR(discipleMod::getOneDiscipleValue(1, 10, true), 100, 1e-9);
+    dungeonMod::saveSelfDungeonData({.Leadership = 20, .DiscipleData = {{{1, 100}, {2, 30}, {6, 0}}}});
+    EXPECT_NEAR(discipleMod::getDiscipleBattleValue(1, true), 500, 1e-9);  // capped by the lord's 50
+    EXPECT_EQ(discipleMod::getDiscipleBattleValue(3, true), 0);
+    EXPECT_EQ(typesByValue(true), (std::vector{2, 1, 6}));
+    EXPECT_EQ(discipleMod::getMaxPowerFormation(true), (Formation{{2, 20, 1}, {1, 20, 2}}));
 }
 
 TEST_F(Services, WoundedOutsideTheCureLeaveOutThoseInIt) {

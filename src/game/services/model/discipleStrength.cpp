@@ -35,8 +35,8 @@ int getCureDiscipleNum() {
     return logicMod::howManyDiscipleNeedTreat();
 }
 
-double getOneDiscipleValue(int discipleType, std::int64_t count) {
-    return getTotalValue({{discipleType, count}});
+double getOneDiscipleValue(int discipleType, std::int64_t count, bool inDungeon) {
+    return valueOf({discipleType, count}, logicMod::getJobBuffs(), inDungeon);
 }
 
 double getTotalValue(const Formation& formation) {
@@ -46,24 +46,37 @@ double getTotalValue(const Formation& formation) {
     return sum;
 }
 
-Formation getMaxPowerFormation(bool inDungeon) {
-    const std::int64_t leadership = logicMod::getTotalLeadershipArmyNum();
-    Formation stacks;
-    const auto records = logicMod::sortDisciple(inDungeon);
-    for (const auto& guards : records) {
-        if (guards->Count > 0) stacks.push_back({guards->DiscipleType, std::min(guards->Count, leadership)});
-    }
+double getDiscipleBattleValue(int discipleType, bool inDungeon) {
+    const auto guards =
+        inDungeon ? dungeonMod::getDungeonDiscipleInfo(discipleType) : logicMod::getDiscipleInfo(discipleType);
+    if (!guards) return 0;
+    return getOneDiscipleValue(discipleType,
+                               std::min<std::int64_t>(guards->Count, logicMod::getTotalLeadershipArmyNum()), inDungeon);
+}
+
+Rows<Disciple> getDiscipleListByBattleValue(bool inDungeon) {
+    // Sorted by type first, so that of equal values the higher type stays ahead.
+    auto records = logicMod::sortDisciple(inDungeon);
     const auto jobBuffs = logicMod::getJobBuffs();
-    std::ranges::stable_sort(stacks, std::greater{},
-                             [&](const auto& stack) { return valueOf(stack, jobBuffs, inDungeon); });
-    if (std::ssize(stacks) > formationSlots) stacks.resize(formationSlots);
+    const std::int64_t cap = logicMod::getTotalLeadershipArmyNum();
+    std::ranges::stable_sort(records, std::greater{}, [&](const Row<Disciple>& guards) {
+        return valueOf({guards->DiscipleType, std::min(guards->Count, cap)}, jobBuffs, inDungeon);
+    });
+    return records;
+}
+
+Formation getMaxPowerFormation(bool inDungeon) {
     // The order counts with the lord's leadership even in a dungeon, whose slots have a limit of their own.
-    const std::int64_t limit = inDungeon ? dungeonMod::getDungeonLeadership() : leadership;
-    for (int index = 0; index < std::ssize(stacks); ++index) {
-        stacks[index].num = std::min(findRow(records, &Disciple::DiscipleType, stacks[index].type)->Count, limit);
-        stacks[index].pos = index + 1;
+    const std::int64_t cap = std::max<std::int64_t>(
+        inDungeon ? dungeonMod::getDungeonLeadership() : logicMod::getTotalLeadershipArmyNum(), 0);
+    Formation slots;
+    for (const auto& guards : getDiscipleListByBattleValue(inDungeon)) {
+        if (std::ssize(slots) == formationSlots) break;
+        if (guards->Count > 0) {
+            slots.push_back({guards->DiscipleType, std::min(guards->Count, cap), static_cast<int>(slots.size()) + 1});
+        }
     }
-    return stacks;
+    return slots;
 }
 
 }  // namespace discipleMod

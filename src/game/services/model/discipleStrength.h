@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/shared.h"
 #include "game/rules/formation.h"
+#include "game/services/model/discipleRecords.h"
 
 /// How many guards there are, and what they are worth in a fight.
 namespace discipleMod {
@@ -10,9 +12,15 @@ std::int64_t getFreeDiscipleNum();
 /// The number of troop types that have wounded.
 int getCureDiscipleNum();
 
-/// The battle value of that many guards, with the lord's bonuses; 0 for an unknown type.
-double getOneDiscipleValue(int discipleType, std::int64_t count);
+/// The battle value of that many guards, with the lord's bonuses (a dungeon's own troops have none); 0 for an unknown
+/// type. It only orders and compares.
+double getOneDiscipleValue(int discipleType, std::int64_t count, bool inDungeon = false);
 double getTotalValue(const Formation& formation);
+/// The value of the guards of a type that one slot can hold, as many as the lord's leadership allows; 0 without any.
+double getDiscipleBattleValue(int discipleType, bool inDungeon = false);
+/// The guards at home or in the dungeon, the most valuable first, of equal ones the higher type first.
+/// Types without guards take part, with the value 0.
+Rows<Disciple> getDiscipleListByBattleValue(bool inDungeon = false);
 
 /// The six most valuable stacks at home or in the dungeon, each as large as the leadership allows, the best in slot 1.
 Formation getMaxPowerFormation(bool inDungeon = false);
