@@ -89,6 +89,7 @@ void wireHooks() {
     wireEngine();
     wireServerLink();
     wireMessages();
+    wireScreens();
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/wiring.h"
 #include "base/fault.h"
 
 namespace {
@@ -15,6 +16,8 @@ class FailOnFaults : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    // The models' requests reach the real screens, as in the game.
+    app::wireScreens();
     testing::UnitTest::GetInstance()->listeners().Append(new FailOnFaults);
     return RUN_ALL_TESTS();
 }

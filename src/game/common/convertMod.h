@@ -4,26 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "game/common/model/navigation.h"
 #include "platform/display.h"
 
 /// Takes the player to a building, a scene or a point of the world map.
 namespace convertMod {
-
-/// The first of `position`, `sceneName`, `pos` and `absolutePos` that is given decides where it leads.
-struct Navigation {
-    std::optional<int> position;
-    std::optional<int> buildingType;
-    std::string sceneName;
-    bool overlay = false;
-    std::optional<int> tabId;
-    /// A scroll position of the home map.
-    std::optional<Point> pos;
-    /// Where the finger points in the current scene.
-    std::optional<Point> absolutePos;
-    Millis delay{};
-    /// When a `pos` navigation has finished scrolling.
-    std::function<void()> listener;
-};
 
 void goto_(const Navigation& request);
 /// A world map that has to be opened is handed `x` and `y` as the fields of its parameters, which must be a `RECORD`.

@@ -4,7 +4,7 @@
 
 #include "core/enums/world.h"
 #include "core/runtime/serverClock.h"
-#include "game/common/refreshRedPointMod.h"
+#include "game/common/model/show.h"
 #include "game/role/model/fightPowerMod.h"
 #include "game/rules/formationRules.h"
 #include "game/rules/marchRtUtils.h"
@@ -17,7 +17,6 @@
 #include "game/shop/model/goodsMod.h"
 #include "game/world/model/worldMapLogicMod.h"
 #include "platform/timer.h"
-#include "ui/widgets/toast.h"
 
 void fromValue(const Value& value, ReturningArmy& army) {
     if (value.isList()) {
@@ -146,7 +145,7 @@ void handleAfterArmyFight(const MarchOutcome& outcome, Row<FightRecord> march) {
     goodsMod::awardAllGoods(goodsMod::parseAwards(outcome.Rewards));
     for (const auto& enemy : outcome.EnemyFightList) rtUtils::enemyFight::addEnemyFight(enemy);
     handleRoleGainFightExp(outcome.AddFightExp);
-    refreshRedPointMod::reflashAllRedBall();
+    show::badges();
     fightPowerMod::updateTxtFightPower();
     showFightOnMap(outcome, *march);
 }
@@ -174,8 +173,8 @@ void handleAfterArmyReturn(const MarchOutcome& outcome, Row<FightRecord> march) 
     goodsMod::awardAllGoods(outcome.AwardList);
     runtime::data::Role.GameGold += outcome.GameGold;
     removeMarch(*march);
-    refreshRedPointMod::reflashAllRedBall();
-    gameUiMod::showMsgPopup("部队已返回!");
+    show::badges();
+    show::message("部队已返回!");
     worldMap::updateMapElement();
 }
 
@@ -184,7 +183,7 @@ void handleAfterSpyArrive(const MarchOutcome& outcome, Row<FightRecord> march) {
     beginNextStep(outcome, *march);
     march->Status = fightStatus::SPY_RETURN;
     worldMap::updateMapElement();
-    refreshRedPointMod::reflashAllRedBall();
+    show::badges();
 }
 
 void handleAfterSpyReturn(const MarchOutcome&, Row<FightRecord> march) {

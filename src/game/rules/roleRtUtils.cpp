@@ -4,7 +4,7 @@
 
 #include "core/runtime/serverClock.h"
 #include "core/tables/getSettingMod.h"
-#include "game/common/celebrations.h"
+#include "game/common/model/celebrate.h"
 #include "game/rules/rounding.h"
 #include "game/rules/tableLookups.h"
 #include "game/shop/model/itemTables.h"
@@ -88,7 +88,7 @@ void addVipExp(std::int64_t points) {
     }
     if (Role.VipLv == oldLevel) return;
     vipMod::setUpgradeVipEndTime(oldLevel, Role.VipLv);
-    gameUiMod::showVipUpgradeEffect(oldLevel, Role.VipLv);
+    celebrate::vipLevel(oldLevel, Role.VipLv);
 }
 
 Ref<const PathLevelRow> getWudaoUpgradeCfg(int level) {
@@ -133,7 +133,7 @@ void handleTianDaoExp(std::int64_t exp) {
     }
     if (!row || Role.TianDaoLevel == oldLevel) return;
     timer::after(noOwner, 1s, [oldLevel, newLevel = Role.TianDaoLevel] {
-        gameUiMod::createNewWudaoLvUp(oldLevel, newLevel, gameUiMod::MartialPath::tiandao);
+        celebrate::pathLevel(oldLevel, newLevel, celebrate::MartialPath::tiandao);
     });
 }
 

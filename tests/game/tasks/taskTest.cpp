@@ -2,9 +2,9 @@
 #include "game/services/model/discipleRecords.h"
 #include "game/tasks/model/achievementRecords.h"
 #include "game/tasks/model/taskHook.h"
-#include "game/tasks/model/taskJump.h"
 #include "game/tasks/model/taskMod.h"
 #include "game/tasks/model/taskState.h"
+#include "game/tasks/screens/taskJump.h"
 #include "game/world/model/marchRecords.h"
 #include "tests/support/requestTest.h"
 

@@ -4,16 +4,15 @@
 
 #include "base/digest.h"
 #include "game/account/model/accountNet.h"
+#include "game/account/model/accountView.h"
 #include "game/account/model/sdkConfClass.h"
 #include "game/account/model/sdkFunc.h"
 #include "game/account/model/trackMod.h"
-#include "game/account/screens/accountTools.h"
 
 namespace accountData {
 namespace {
 
 using accountNet::Form;
-using accountTools::showStateInfo;
 using ReplyListener = std::function<void(const Value&)>;
 
 constexpr int quickStartAction = 1009;
@@ -49,7 +48,7 @@ struct Failure {
 /// For what the player can simply press again: a failure is a toast.
 void submit(int actionId, Form fields, ReplyListener onSuccess, const Failure& failure = {}) {
     const auto fail = [failure](const std::string& toast) {
-        showStateInfo(toast);
+        accountView::stateInfo(toast);
         if (failure.listener) failure.listener();
     };
     accountNet::networkRequest({.actionId = actionId,
@@ -63,14 +62,14 @@ void submit(int actionId, Form fields, ReplyListener onSuccess, const Failure& f
 /// For what nothing can go on without: after a network error the only way on is to send it again.
 void insist(int actionId, const Form& fields, const ReplyListener& onSuccess) {
     const auto showRefusal = [](const Value& reply) {
-        showStateInfo(fetchFailed);
-        accountTools::showEnterAlert({.str = reply["Info"].asText()});
+        accountView::stateInfo(fetchFailed);
+        accountView::alert({.str = reply["Info"].asText()});
     };
     const auto offerRetry = [=] {
-        showStateInfo(fetchFailed);
-        accountTools::showEnterAlert({.str = "网络连接失败, 请重新连接", .isEnter = true, .okListener = [=] {
-                                          insist(actionId, fields, onSuccess);
-                                      }});
+        accountView::stateInfo(fetchFailed);
+        accountView::alert({.str = "网络连接失败, 请重新连接", .isEnter = true, .okListener = [=] {
+                                insist(actionId, fields, onSuccess);
+                            }});
     };
     accountNet::networkRequest({.actionId = actionId,
                                 .data = fields,
@@ -95,8 +94,8 @@ void fetchAccountList(std::function<void()> next) {
         {.actionId = sdkConfig().ACTIONID_6,
          .data = {{"RetailId", sdkConfClass::getRetailId()}, {"DeviceId", sdkConfClass::getDeiceID()}},
          .successListener = keepList,
-         .failListener = [](const Value&) { showStateInfo(fetchFailed); },
-         .netErrorListener = [] { showStateInfo(fetchFailed); }});
+         .failListener = [](const Value&) { accountView::stateInfo(fetchFailed); },
+         .netErrorListener = [] { accountView::stateInfo(fetchFailed); }});
 }
 
 void keepRouteData(const Value& reply) {
@@ -174,7 +173,7 @@ void registerFunc(const Credentials& credentials, AccountCallback onSuccess) {
                                       {"Status", AccountKind::registered}});
     submit(sdkConfig().ACTIONID_3, fields, [=](const Value& reply) {
         const auto account = takeAccount(reply, LoginKind::registration, credentials);
-        showStateInfo("注册成功");
+        accountView::stateInfo("注册成功");
         saveFirst(account, AccountKind::registered, account.Account);
         sdkFunc::register_(account.Uid);
         onSuccess(account);
@@ -186,7 +185,7 @@ void modifyPwd(const Credentials& old, const std::string& newPassword, AccountCa
     const auto fields = ofThisBuild(
         {{"Account", old.account}, {"OldPassword", passwordDigest(old)}, {"NewPassword", passwordDigest(changed)}});
     submit(sdkConfig().ACTIONID_4, fields, [=](const Value& reply) {
-        showStateInfo("修改成功");
+        accountView::stateInfo("修改成功");
         const auto account = takeAccount(reply, LoginKind::login, changed);
         saveFirst(account, savedStateOf(account.Account), account.Account);
         onSuccess(account);
@@ -199,7 +198,7 @@ void accountBinding(const Credentials& guest, const Credentials& bound, AccountC
                                      {"NewAccount", bound.account},
                                      {"NewPassword", passwordDigest(bound)}});
     const auto finish = [=](const Value& reply) {
-        showStateInfo("绑定成功");
+        accountView::stateInfo("绑定成功");
         const auto account = takeAccount(reply, LoginKind::login, bound);
         saveFirst(account, AccountKind::bound, guest.account);
         onSuccess(account);

@@ -2,8 +2,8 @@
 
 #include "base/json.h"
 #include "base/percent.h"
+#include "game/account/model/accountView.h"
 #include "game/account/model/sdkConfClass.h"
-#include "game/account/screens/accountTools.h"
 
 namespace accountNet {
 namespace {
@@ -12,8 +12,7 @@ std::function<void(http::Request, http::Completion)> replacedTransport;
 
 void reportNetworkError(const Request& request) {
     if (!request.isDefErrAlert) {
-        accountTools::showEnterAlert(
-            {.str = "网络连接失败, 请重新连接", .okListener = [request] { networkRequest(request); }});
+        accountView::alert({.str = "网络连接失败, 请重新连接", .okListener = [request] { networkRequest(request); }});
     }
     if (request.netErrorListener) request.netErrorListener();
 }
@@ -23,7 +22,7 @@ void handleReply(const Request& request, const Value& reply) {
         if (request.successListener) request.successListener(reply);
         return;
     }
-    if (!request.isDefErrAlert) accountTools::showEnterAlert({.str = reply["Info"].asText(), .isEnter = true});
+    if (!request.isDefErrAlert) accountView::alert({.str = reply["Info"].asText(), .isEnter = true});
     if (request.failListener) request.failListener(reply);
 }
 
@@ -47,9 +46,9 @@ void post(const std::string& url, const Form& fields, http::Completion completio
 }
 
 void ask(const std::string& url, const Form& fields, std::function<void(const Answer&)> onAnswer) {
-    accountTools::createLoding();
+    accountView::setLoading(true);
     post(url, fields, [onAnswer = std::move(onAnswer)](const http::Response& response) {
-        accountTools::cancelLoading();
+        accountView::setLoading(false);
         if (response.isError) return onAnswer({.isNetworkError = true});
         const Value reply = json::decode(response.body).value_or(Value());
         onAnswer({.errCode = record::read<std::optional<int>>(reply["errCode"]), .fields = reply});

@@ -3,9 +3,8 @@
 #include "base/fault.h"
 #include "game/account/channels/channelAdapter.h"
 #include "game/account/model/accountData.h"
+#include "game/account/model/accountView.h"
 #include "game/account/model/sdkConfClass.h"
-#include "game/account/screens/accountUi.h"
-#include "game/account/screens/midScene.h"
 #include "platform/device.h"
 #include "platform/input.h"
 
@@ -52,8 +51,7 @@ void deliver(PaymentCallback listener, const PaymentResult& result) {
 
 void init() {
     listenToDevice();
-    accountUi::create();
-    accountUi::addTestAlert();
+    accountView::createEntry();
 
     const bool knowsAccounts = accountData::hasLocalAccount();
     accountData::applicationStartActive();
@@ -64,9 +62,9 @@ void init() {
 }
 
 void addLoginListener(std::function<void(const AccountRecord&)> handler) {
-    accountUi::addLoginListener([handler = std::move(handler)](const AccountRecord& account) {
+    accountView::addLoginListener([handler = std::move(handler)](const AccountRecord& account) {
         adapter().showBuoy();
-        midScene::passThrough([handler, account] {
+        accountView::passThrough([handler, account] {
             sdkConfClass::setCurAccountInfo(account);
             adapter().spReyunLogin(account.Uid);
             handler(account);
@@ -80,12 +78,12 @@ void addLogoutListener(std::function<void()> handler) {
 
 AccountState accountLoginSuccessCall() {
     using namespace sdkConfClass;
-    accountUi::hide();
+    accountView::hideEntry();
     return {getUID(), serverState(), versionUpdateState(), getVersion(), getShowVersion()};
 }
 
 void roleLoginSuccessCall(const RoleBasicInfo& roleBasicInfo) {
-    accountUi::hide();
+    accountView::hideEntry();
     sdkConfClass::setRoleBasicInfo(roleBasicInfo);
     adapter().sendRoleInfo();
     localAccountFile::addServer(sdkConfClass::getSID());
@@ -94,8 +92,7 @@ void roleLoginSuccessCall(const RoleBasicInfo& roleBasicInfo) {
 
 void setProtocalVisible(bool isVisible) {
     if (!sdkConfClass::isOfficialBuild()) return;
-    if (isVisible) return accountUi::showUserProtocol();
-    accountUi::cancelUserProtocol();
+    accountView::setUserProtocol(isVisible);
 }
 
 void payCall(PayRequest request) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/time.h"
+#include "game/account/model/accountView.h"
 
 /// The account system's own spinner, alerts, toast and banner.
 namespace accountTools {
@@ -12,12 +13,7 @@ namespace accountTools {
 void createLoding();
 void cancelLoading();
 
-struct AlertOptions {
-    std::string str;
-    /// Only an OK button.
-    bool isEnter = false;
-    std::function<void()> okListener;
-};
+using accountView::AlertOptions;
 
 void showEnterAlert(const AlertOptions& options);
 

@@ -1,11 +1,9 @@
 #include "game/alliance/model/allianceAction.h"
 
 #include "game/alliance/model/allianceMod.h"
-#include "game/common/barrageEffect.h"
-#include "game/common/refreshRedPointMod.h"
-#include "game/role/screens/flyUps.h"
+#include "game/common/model/celebrate.h"
+#include "game/common/model/show.h"
 #include "platform/timer.h"
-#include "ui/widgets/toast.h"
 
 void fromValue(const Value& value, HelpedMasters& masters) {
     masters.ids = value.toNumber() ? std::vector{value.asInt()} : record::read<std::vector<int>>(value);
@@ -32,12 +30,12 @@ void requestAccepting(int lastAccepted, int actionId, Value params, const Callba
 void creditHelp(const AllianceHelpReply& reply) {
     if (reply.DonateAdd > 0) {
         allianceMod::addAllianceMemberAtt(&AllianceMembership::TotalDonate, reply.DonateAdd);
-        levelMod::reputationEffect({.num = reply.DonateAdd, .txt = "donate", .setY = 180, .delay = 1300ms});
+        celebrate::allianceGain({.num = reply.DonateAdd, .txt = "donate", .setY = 180, .delay = 1300ms});
     }
     TbAlliance.Level = reply.AllianceLv.value_or(TbAlliance.Level);
     if (reply.AllianceExpAdd > 0) {
         allianceMod::addAllianceAtt(&Alliance::Exp, reply.AllianceExpAdd);
-        levelMod::reputationEffect({.num = reply.AllianceExpAdd, .txt = "reputation", .setY = 260, .delay = 1200ms});
+        celebrate::allianceGain({.num = reply.AllianceExpAdd, .txt = "reputation", .setY = 260, .delay = 1200ms});
     }
 }
 
@@ -86,7 +84,7 @@ void request_11102(int position, AllianceHelpType type, Callback<Reply> listener
 void request_11103(const std::string& helpId, Callback<AllianceHelpReply> listener) {
     netProtocol::request<AllianceHelpReply>(11103, {{"HelpId", helpId}}, [=](const AllianceHelpReply& reply) {
         if (TbAllianceHelp.CanHelpNum > 0) --TbAllianceHelp.CanHelpNum;
-        animations::barrageEffect({.masterId = nth(reply.MasterId.ids, 1, 1)});
+        celebrate::helper(nth(reply.MasterId.ids, 1, 1));
         creditHelp(reply);
         if (listener) listener(reply);
     });
@@ -101,9 +99,9 @@ void request_11104(Callback<AllianceHelpReply> listener) {
         Millis delay{};
         for (const int masterId : reply.MasterId.ids) {
             delay += barrageInterval;
-            timer::after(noOwner, delay, [=] { animations::barrageEffect({.masterId = masterId}); });
+            timer::after(noOwner, delay, [=] { celebrate::helper(masterId); });
         }
-        refreshRedPointMod::reflashAllRedBall();
+        show::badges();
         if (listener) listener(reply);
     };
     netProtocol::request<AllianceHelpReply>(11104, {}, onReply, onReply);
@@ -113,7 +111,7 @@ std::optional<std::string> requireMembership() {
     auto allianceId = allianceMod::getAllianceInfo();
     if (!allianceId) {
         allianceMod::leaveOverlayScene();
-        gameUiMod::showMsgPopup("操作失败，你已不在该联盟");
+        show::message("操作失败，你已不在该联盟");
     }
     return allianceId;
 }

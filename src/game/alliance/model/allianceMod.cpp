@@ -7,7 +7,7 @@
 #include "core/tables/getSettingMod.h"
 #include "game/alliance/model/allianceLookups.h"
 #include "game/alliance/model/friendDefendMod.h"
-#include "game/common/convertMod.h"
+#include "game/common/model/show.h"
 #include "game/hud/mapScenes.h"
 #include "game/role/model/buffMod.h"
 #include "game/rules/rounding.h"
@@ -96,7 +96,7 @@ void quitAllianceDispose(const BuffMap& buffCache) {
 void leaveAllianceScene(const std::string& sceneName, const std::function<void()>& before) {
     if (scenes::currentName() != sceneName) return;
     if (before) before();
-    convertMod::goto_({.sceneName = mapScenes::home});
+    show::goTo({.sceneName = mapScenes::home});
 }
 
 void leaveOverlayScene() {

@@ -11,13 +11,11 @@
 #include "game/alliance/model/allianceLookups.h"
 #include "game/alliance/model/allianceMod.h"
 #include "game/city/model/buildingMod.h"
-#include "game/city/screens/homeMapScene.h"
+#include "game/common/model/show.h"
 #include "game/role/model/buffMod.h"
 #include "game/role/model/roleSkillMod.h"
 #include "game/services/model/discipleRecords.h"
 #include "game/services/model/techMod.h"
-#include "ui/widgets/sceneChange.h"
-#include "ui/widgets/toast.h"
 
 namespace allianceMod {
 namespace {
@@ -63,7 +61,7 @@ void join(const MembershipPush& push) {
 
     activateSkillMod::updateSkillList(details.NewSkill);
     if (!push.BuffCache.empty()) buffMod::updateBuffCache(push.BuffCache);
-    leaveOverlayScene(unorganizedSceneName, [] { gameUiMod::changeEffect(mapSceneName); });
+    leaveOverlayScene(unorganizedSceneName, [] { show::changeMap(mapSceneName, {}); });
 }
 
 void shorten(std::string& endTime) {
@@ -107,7 +105,7 @@ void changeAuthState(const MembershipPush& push) {
     const NewsDetails& details = push.Parameter;
     const auto row = getAllianceText(static_cast<int>(push.TextId));
     const auto notice = fillNotice(row ? row->ObjectNotice.value_or("") : "", details);
-    if (!notice.empty()) gameUiMod::showMsgPopup(notice);
+    if (!notice.empty()) show::message(notice);
 
     switch (push.TextId) {
         case News::joined:
@@ -134,8 +132,8 @@ void changeAuthState(const MembershipPush& push) {
 }
 
 void afterAskedHelpful(const HelpPush& push) {
-    gameUiMod::showMsgPopup(push.HelperName + "帮你" + applyHelp(push));
-    homeMapScene::resumeHomeMap();
+    show::message(push.HelperName + "帮你" + applyHelp(push));
+    show::refreshCity();
 }
 
 HelpConfig getHelpConfigData() {

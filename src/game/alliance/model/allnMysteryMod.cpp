@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/tables/getSettingMod.h"
+#include "game/common/model/show.h"
 #include "game/rules/rounding.h"
-#include "ui/widgets/toast.h"
 
 namespace allnMysteryMod {
 namespace {
@@ -149,7 +149,7 @@ bool updateItemMysteryData(int chapterId, Callback<ChapterReply> then) {
 
 bool getChapterRewards(int chapterId, Callback<ChestReply> then) {
     if (checkChapterHasGetAwards(chapterId)) {
-        gameUiMod::showMsgPopup("奖励已领取。");
+        show::message("奖励已领取。");
         return true;
     }
     netProtocol::request<ChestReply>(11723, chapterParams(chapterId), [=](const ChestReply& reply) {

@@ -9,9 +9,9 @@
 #include "game/alliance/model/allianceAction.h"
 #include "game/alliance/model/allianceMod.h"
 #include "game/city/model/buildingMod.h"
+#include "game/common/model/show.h"
 #include "game/rules/serviceArithmetic.h"
 #include "game/rules/tableLookups.h"
-#include "ui/widgets/toast.h"
 
 namespace buildingJobs {
 
@@ -21,7 +21,7 @@ bool Help::canAsk() const {
 
 void Help::ask() const {
     allianceAction::request_11102(position, type, [mark = isAskHelp](const Reply&) {
-        gameUiMod::showMsgPopup("成功请求帮助");
+        show::message("成功请求帮助");
         mark() = 1;
     });
 }

@@ -6,12 +6,11 @@
 #include "core/runtime/serverClock.h"
 #include "game/city/model/building.h"
 #include "game/city/model/buildingMod.h"
+#include "game/common/model/show.h"
 #include "game/rules/queueLimits.h"
 #include "game/rules/roleRtUtils.h"
 #include "game/services/model/speedMod.h"
 #include "game/tasks/model/guideMod.h"
-#include "ui/widgets/popups.h"
-#include "ui/widgets/toast.h"
 
 namespace buildingMod {
 namespace {
@@ -20,14 +19,14 @@ constexpr int notYetFinished = 1;
 
 bool refuseWhenQueueIsFull() {
     if (getUpgradeBuildingNum() < logicMod::getQueueLimit(logicMod::QueueKind::build)) return false;
-    gameUiMod::showConfirmDialog({.content = "当前建筑队列已满。", .haveCancel = false});
+    show::question({.content = "当前建筑队列已满。", .haveCancel = false});
     return true;
 }
 
 void announceLevel(int position, int type) {
     const auto building = getBuildingInfo(position);
     const auto row = getTcBuilding(type);
-    if (building && row) gameUiMod::showMsgPopup(fmt::format("{}升级到Lv.{}", row->Name, building->Level));
+    if (building && row) show::message(fmt::format("{}升级到Lv.{}", row->Name, building->Level));
 }
 
 void applySpeedItems(const ItemSpeedParams& params, std::optional<int> levelIfFinished) {
@@ -38,7 +37,7 @@ void applySpeedItems(const ItemSpeedParams& params, std::optional<int> levelIfFi
     if (end <= serverClock::now()) {
         handleBuildingLvUp(params.Position, levelIfFinished);
     } else {
-        gameUiMod::showMsgPopup("加速成功");
+        show::message("加速成功");
     }
 }
 

@@ -3,9 +3,9 @@
 #include "core/common/dates.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
-#include "game/common/gainEffects.h"
+#include "game/common/model/celebrate.h"
+#include "game/common/model/show.h"
 #include "game/shop/model/goodsAwards.h"
-#include "ui/widgets/toast.h"
 
 namespace buildingMod {
 namespace {
@@ -16,7 +16,7 @@ constexpr std::int64_t longestWaitSeconds = 5400;
 void receiveOnlineAward(const OnlineAwardReply& reply) {
     goodsMod::awardAllGoods(reply.AwardList);
     if (!reply.NextAwardTime.empty()) runtime::data::Role.NextOnlineAwardTime = reply.NextAwardTime;
-    if (!reply.AwardList.empty()) gameUiMod::onlineAwardEffect(reply.AwardList.front());
+    if (!reply.AwardList.empty()) celebrate::onlineAward(reply.AwardList.front());
 }
 
 }  // namespace
@@ -37,9 +37,9 @@ void getOnlineAward() {
         case OnlineAwardPhase::ready:
             return actions::building::collectOnlineAward(receiveOnlineAward);
         case OnlineAwardPhase::counting:
-            return gameUiMod::showMsgPopup("正在清点货物,请稍等片刻!");
+            return show::message("正在清点货物,请稍等片刻!");
         case OnlineAwardPhase::overForToday:
-            return gameUiMod::showMsgPopup("今日货物已清点完毕!");
+            return show::message("今日货物已清点完毕!");
     }
 }
 

@@ -6,11 +6,11 @@
 #include "core/runtime/serverClock.h"
 #include "game/city/model/building.h"
 #include "game/city/model/buildingOutput.h"
+#include "game/common/model/show.h"
 #include "game/rules/roleRtUtils.h"
 #include "game/rules/runtimeLookups.h"
 #include "platform/clock.h"
 #include "platform/timer.h"
-#include "ui/widgets/toast.h"
 
 namespace buildingMod {
 namespace {
@@ -88,7 +88,7 @@ void cleanHarvestBatch() {
 
 void getAllCollect(std::function<void(const ResVector& gains)> onGain) {
     const auto positions = getCanHarvestPos();
-    if (positions.empty()) return gameUiMod::showMsgPopup("当前没有资源可以收取。");
+    if (positions.empty()) return show::message("当前没有资源可以收取。");
     getHarvest(positions, [onGain](const HarvestReply& reply) {
         const auto before = logicMod::getResValue();
         ResVector gains{};

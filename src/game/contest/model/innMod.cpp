@@ -1,9 +1,9 @@
 #include "game/contest/model/innMod.h"
 
+#include "game/common/model/show.h"
 #include "game/contest/model/contestBackEnd.h"
 #include "platform/scene.h"
 #include "platform/timer.h"
-#include "ui/widgets/sceneChange.h"
 
 namespace innMod {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 constexpr Millis slideTime = 300ms;
 
 void changeToTown() {
-    gameUiMod::changeEffect(townSceneName);
+    show::changeMap(townSceneName, {});
 }
 
 }  // namespace

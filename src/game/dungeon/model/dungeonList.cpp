@@ -2,12 +2,11 @@
 #include <algorithm>
 
 #include "core/runtime/roleData.h"
+#include "game/common/model/show.h"
 #include "game/dungeon/model/dungeonData.h"
 #include "game/dungeon/model/dungeonMap.h"
 #include "game/dungeon/model/dungeonMod.h"
 #include "game/tasks/model/taskHook.h"
-#include "ui/widgets/sceneChange.h"
-#include "ui/widgets/toast.h"
 
 namespace runtime::data {
 ROLE_DATA(DungeonList);
@@ -46,14 +45,14 @@ void openDungeon(int cfgId) {
     dungeonData::request_11301(cfgId, [cfgId](const DungeonReply& reply) {
         setItemListDungeonId(cfgId, reply.DungeonId);
         taskMod::recordTaskProgress(cfgId, reply.DungeonId);
-        gameUiMod::changeEffect(sceneName, reply);
+        show::changeMap(sceneName, reply);
     });
 }
 
 void enterDungeon(const std::string& dungeonId) {
     dungeonData::request_11302(dungeonId, [dungeonId](DungeonReply reply) {
         reply.DungeonId = dungeonId;
-        gameUiMod::changeEffect(sceneName, std::move(reply));
+        show::changeMap(sceneName, std::move(reply));
     });
 }
 
@@ -64,7 +63,7 @@ void finishDungeon(const DungeonFinish& push) {
         setDungeonPhaseFinish();
         if (isPassed) setAllEnemyAllDie();
     } else {
-        gameUiMod::showMsgPopup(push.Name + (isPassed ? "挑战成功" : "挑战失败"));
+        show::message(push.Name + (isPassed ? "挑战成功" : "挑战失败"));
     }
 
     if (isPassed) {

@@ -4,7 +4,8 @@
 
 #include "core/event/events.h"
 #include "core/runtime/serverClock.h"
-#include "game/common/battleReplay.h"
+#include "game/battle/model/battleView.h"
+#include "game/common/model/show.h"
 #include "game/dungeon/model/worldBoss.h"
 #include "game/dungeon/model/worldBossMod.h"
 #include "game/rules/marchRtUtils.h"
@@ -14,7 +15,6 @@
 #include "game/shop/model/goodsAwards.h"
 #include "game/world/model/worldMapLogicMod.h"
 #include "platform/scene.h"
-#include "ui/widgets/toast.h"
 
 namespace worldBossMod {
 namespace {
@@ -56,7 +56,7 @@ void updateMarch(const Row<FightRecord>& march, const BossChallengeOutcome& outc
 void fightWihtBoss(AttackType type, Callback<StrikeReply> callback) {
     const auto boss = getSceneBossInfo();
     if (!boss) {
-        gameUiMod::showMsgPopup("该魔王战已结束!");
+        show::message("该魔王战已结束!");
         scenes::hideOverlay(scenes::Effect::slideDown, 300ms);
         return;
     }
@@ -74,7 +74,7 @@ void challengePlayerAtk(const std::string& roleGuid) {
     // The boss is held from here, since it may be killed while the request is out.
     challenge(fightData().BossId, roleGuid, [boss = getSceneBossInfo()](const ChallengeReply& reply) {
         models::worldBoss::insertChallengeReport(reply.BattleShortReport, true);
-        gameUiMod::playBatlle(reply.FightInitData, enums::battleType::WORLD_BOSS_CHALLENGE_PLAYER, resultOf(reply));
+        battleView::replay(reply.FightInitData, enums::battleType::WORLD_BOSS_CHALLENGE_PLAYER, resultOf(reply));
         handleAfterChallenge(reply, boss);
         fightData().LastChallengeRoleTime = serverClock::nowText();
     });

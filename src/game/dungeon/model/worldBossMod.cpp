@@ -7,8 +7,7 @@
 #include "core/event/events.h"
 #include "core/runtime/serverClock.h"
 #include "core/tables/getSettingMod.h"
-#include "game/common/convertMod.h"
-#include "game/common/refreshRedPointMod.h"
+#include "game/common/model/show.h"
 #include "game/dungeon/model/worldBoss.h"
 #include "game/dungeon/model/worldBossActions.h"
 #include "game/rules/formationRules.h"
@@ -17,7 +16,6 @@
 #include "game/rules/runtimeLookups.h"
 #include "game/world/model/worldMapLogicMod.h"
 #include "platform/scene.h"
-#include "ui/widgets/popups.h"
 
 namespace worldBossMod {
 namespace {
@@ -53,13 +51,12 @@ void addMarch(const WorldBoss& boss, const Formation& embattle, const MarchReply
 
 void offerFight(const Row<FightRecord>& march) {
     const auto goToBoss = [march] {
-        convertMod::gotoWorldMapPos(march->TargetX, march->TargetY, false,
-                                    [march] { enterBossFightScene(march->TargetId); });
+        show::goToTile(march->TargetX, march->TargetY, false, [march] { enterBossFightScene(march->TargetId); });
     };
-    gameUiMod::showConfirmDialog({.parent = scenes::current(),
-                                  .title = "攻打魔王",
-                                  .content = "部队已到达魔王战场,是否前往攻打魔王?",
-                                  .okListener = goToBoss});
+    show::question({.title = "攻打魔王",
+                    .content = "部队已到达魔王战场,是否前往攻打魔王?",
+                    .inScene = true,
+                    .okListener = goToBoss});
 }
 
 void applyArrival(const ArrivalReply& reply, fightStatus status, const Row<FightRecord>& march) {
@@ -75,7 +72,7 @@ void applyArrival(const ArrivalReply& reply, fightStatus status, const Row<Fight
         march->EndTime = reply.EndTime.value_or("");
         if (reply.ReturnAllReport) {
             rtUtils::report::insertNewAllReport(*reply.ReturnAllReport);
-            refreshRedPointMod::reflashAllRedBall();
+            show::badges();
         }
         worldMapLogicMod::updateMapElement();
     }

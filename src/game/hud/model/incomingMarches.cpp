@@ -3,7 +3,7 @@
 #include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "game/alliance/model/friendDefendMod.h"
-#include "game/common/refreshRedPointMod.h"
+#include "game/common/model/show.h"
 #include "game/hud/model/deadlines.h"
 #include "game/role/model/fightPowerMod.h"
 #include "game/rules/formationRules.h"
@@ -105,7 +105,7 @@ void finishBattle(const Defence& defence, const IncomingMarch& attacker) {
     }
     if (defence.FriendArmyInfo) updateGarrison(*defence.FriendArmyInfo);
     forget(attacker);
-    refreshRedPointMod::reflashAllRedBall();
+    show::badges();
     fightPowerMod::updateTxtFightPower();
 }
 
@@ -182,7 +182,7 @@ void applyHostileResult(const Value& reply, const Row<IncomingMarch>& march, con
         case HostileResult::spied:
             fileReport(record::read<ReportEntry>(reply));
             sendSpyHome(*march);
-            return refreshRedPointMod::reflashAllRedBall();
+            return show::badges();
         case HostileResult::gone:
             return forget(*march);
     }

@@ -9,7 +9,7 @@
 #include "core/runtime/serverClock.h"
 #include "game/alliance/model/allianceMod.h"
 #include "game/alliance/model/friendDefendMod.h"
-#include "game/city/screens/homemapDynamicMod.h"
+#include "game/common/model/show.h"
 #include "game/hud/model/incomingMarches.h"
 #include "game/hud/model/ownMarches.h"
 #include "game/rules/marchRtUtils.h"
@@ -18,7 +18,6 @@
 #include "game/rules/troopCounts.h"
 #include "game/world/model/marchRoad.h"
 #include "game/world/model/worldMapLogicMod.h"
-#include "ui/widgets/toast.h"
 
 namespace marchPushes {
 namespace {
@@ -42,7 +41,7 @@ bool hasTurnedBack(enums::fightStatus status) {
 void onMarchTowardPlayer(const IncomingMarch& march) {
     if (march.Status != MARCH && march.Status != GO_SPY && march.Status != GO_DEFEND) return;
     if (logicMod::isFightRecordExist(march.Id)) return;
-    if (march.Status == GO_SPY) homemapDynamicMod::createHomeDynameic(homemapDynamicMod::WalkerKind::spyEagle);
+    if (march.Status == GO_SPY) show::spyEagle();
 
     const bool isAllied = march.Status == GO_DEFEND && allianceMod::getAllianceInfo() == march.AllianceId;
     auto& list = isAllied ? TbFriendFight : TbEnemyFight;
@@ -81,13 +80,13 @@ void onGarrisonLeft(const GarrisonLeft& push) {
         if (!army) return;
         ownMarches::turnHome(*army, push.ReturnTime);
         worldMapLogicMod::updateMapElement();
-        gameUiMod::showMsgPopup(fmt::format("({},{})的驻军被遣返", army->TargetX, army->TargetY));
+        show::message(fmt::format("({},{})的驻军被遣返", army->TargetX, army->TargetY));
     } else if (const auto garrison = friendDefendMod::getDefendFgihtById(push.FightId)) {
         garrison->Status = RETURN;
         garrison->ST = serverClock::nowText();
         garrison->ET = push.ReturnTime;
         worldMapLogicMod::addNewOtherMarchData(*garrison);
-        gameUiMod::showMsgPopup(garrison->Name + "的驻军被撤回");
+        show::message(garrison->Name + "的驻军被撤回");
     }
 }
 

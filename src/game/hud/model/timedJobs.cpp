@@ -6,7 +6,7 @@
 #include "core/net/netProtocol.h"
 #include "game/city/model/buildingMod.h"
 #include "game/city/model/buildingWorks.h"
-#include "game/city/screens/homeMapScene.h"
+#include "game/common/model/show.h"
 #include "game/hud/model/completionCheck.h"
 #include "game/hud/model/deadlines.h"
 #include "game/role/model/activateSkillMod.h"
@@ -17,7 +17,6 @@
 #include "game/world/model/mapPoint.h"
 #include "game/world/model/watchTowerMod.h"
 #include "game/world/model/worldMapLogicMod.h"
-#include "ui/widgets/toast.h"
 
 namespace timedJobs {
 namespace {
@@ -47,7 +46,7 @@ void finishTower(WatchTower& tower) {
     worldMapLogicMod::openHorizon(tower.X, tower.Y, tower.VisibleRange, true);
     worldMapLogicMod::closeHorizon(tower.X, tower.Y, enums::horizonRangeType::HALFTOWER, true);
     worldMapLogicMod::setWatchTowerBuildingStatus(tower.X, tower.Y, towerStatus::built);
-    gameUiMod::showMsgPopup(fmt::format("坐标({},{})的哨塔建造完成!", tower.X, tower.Y));
+    show::message(fmt::format("坐标({},{})的哨塔建造完成!", tower.X, tower.Y));
 }
 
 void askAboutTower(const Row<WatchTower>& tower, const OnSettled& settle) {

@@ -13,7 +13,6 @@
 #include "game/world/model/favoriteRecords.h"
 #include "platform/scene.h"
 #include "platform/timer.h"
-#include "platform/tween.h"
 
 namespace loginMod {
 namespace {
@@ -55,7 +54,6 @@ void handleLogout() {
     eventManager::clean();
     modManager::clean();
     timer::cancelAll();
-    tween::cancelAll();
     forgetSession();
     emptyCaches();
     groupUpdateTask::removeAllUiElement();

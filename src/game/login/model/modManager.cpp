@@ -1,5 +1,4 @@
 #include "game/login/model/modManager.h"
-#include "game/hud/mainUiMod.h"
 
 #include "base/fault.h"
 #include "game/city/model/harvest.h"
@@ -11,9 +10,6 @@
 #include "game/tasks/model/guideMod.h"
 #include "game/trials/model/trialsMod.h"
 #include "game/world/model/cfgTransMod.h"
-#include "ui/media/spineMod.h"
-#include "ui/widgets/noticeMod.h"
-#include "ui/widgets/sceneChange.h"
 
 namespace modManager {
 
@@ -37,14 +33,11 @@ void init() {
 }
 
 void clean() {
-    noticeMod::clean();
-    mainUiMod::clean();
+    cleanScreens();
 
     guideMod::clean();
 
     buildingMod::cleanHarvestBatch();
-    spineMod::clean();
-    gameUiMod::cleanChangeEffect();
 
     notBuilt("localDungeonMod.cleanCfg");
 }

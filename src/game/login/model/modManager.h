@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/hooks.h"
+
 /// The features' work at the two ends of a login, in a fixed order.
 namespace modManager {
 
@@ -8,5 +10,9 @@ void init();
 
 /// In the logout, after the push channel and the event hub.
 void clean();
+
+/// What a logout clears on screen first: the server's notice, the HUD, the skeletons, the clouds of a scene change and
+/// every tween. app/ wires it.
+inline Hook<void()> cleanScreens;
 
 }  // namespace modManager

@@ -4,7 +4,7 @@
 #include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
-#include "game/common/refreshRedPointMod.h"
+#include "game/common/model/show.h"
 #include "game/tasks/model/taskHook.h"
 #include "game/tasks/model/taskRecords.h"
 
@@ -51,7 +51,7 @@ void requestUpdate(int hour) {
             runtime::data::TbDailyTask = *reply.DailyTaskList;
             runtime::data::TbRoleCompleteTask.DTAwardStat = reply.DTAwardStat;
             taskMod::init(enums::taskBusinessType::DAILY);
-            refreshRedPointMod::reflashAllRedBall();
+            show::badges();
         }
         if (reply.AddTianDaoTimes) runtime::data::Role.TodayAddTianDaoTimes = *reply.AddTianDaoTimes;
     });

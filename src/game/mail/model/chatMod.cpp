@@ -5,8 +5,8 @@
 #include "core/tables/getSettingMod.h"
 #include "game/alliance/model/allianceMod.h"
 #include "game/city/model/buildingMod.h"
+#include "game/common/model/show.h"
 #include "game/mail/model/chatText.h"
-#include "ui/widgets/toast.h"
 
 namespace chatMod {
 namespace {
@@ -52,14 +52,14 @@ Callback<ChatPage> messagesTo(Callback<ChatMessages> callback) {
 
 bool sendMessage(ChatChannel channel, std::string_view typed, std::int64_t lastMsg, Callback<ChatPage> callback) {
     if (const auto reason = whyRefused(channel, typed)) {
-        gameUiMod::showMsgPopup(*reason);
+        show::message(*reason);
         return false;
     }
 
     Value params{{"Content", subToFaceCode(replaceCharFunc(typed))}, {"LastMsg", lastMsg}};
     if (channel == ChatChannel::expedition) {
         netProtocol::request<ChatPage>(12612, params, [=](const ChatPage& page) {
-            if (page.Closing) return uiMod::prompt("远征暂未开启");
+            if (page.Closing) return show::refusal("远征暂未开启");
             if (callback) callback(page);
         });
     } else {

@@ -8,9 +8,9 @@
 #include "core/runtime/roleData.h"
 #include "core/tables/getSettingMod.h"
 #include "game/city/model/buildingMod.h"
+#include "game/common/model/show.h"
 #include "game/pets/model/petRules.h"
 #include "game/rules/runtimeLookups.h"
-#include "ui/widgets/toast.h"
 
 namespace runtime::data {
 ROLE_DATA(TbSpiritBeast);
@@ -194,7 +194,7 @@ void setCallTokenNum(std::int64_t count) {
 bool getBuildingLockStauts() {
     const int openLevel = getSettingMod::getEnvCfg("BeastOpenLevel", defaultOpenLevel);
     if (buildingMod::getMainBuildingLevel() >= openLevel) return true;
-    gameUiMod::showMsgPopup(fmt::format("正殿{}级解锁", openLevel));
+    show::message(fmt::format("正殿{}级解锁", openLevel));
     return false;
 }
 

@@ -7,8 +7,8 @@
 #include "core/net/netProtocol.h"
 #include "core/tables/getSettingMod.h"
 #include "game/city/model/buildingMod.h"
+#include "game/common/model/show.h"
 #include "game/pets/model/petMod.h"
-#include "ui/widgets/toast.h"
 
 namespace petMod {
 namespace {
@@ -77,10 +77,10 @@ void updateFormation(const SeatChanges& changes) {
 
 void saveFormation(const PetFormation& oldFormation, const PetFormation& newFormation, std::function<void()> onSaved) {
     const auto changes = getChangeFormation(oldFormation, newFormation);
-    if (changes.empty()) return gameUiMod::showMsgPopup("阵容未变更!");
+    if (changes.empty()) return show::message("阵容未变更!");
     netProtocol::request(12708, {{"SeatDict", json::encode(record::write(changes))}}, [=](const Reply&) {
         updateFormation(changes);
-        gameUiMod::showMsgPopup("保存成功!");
+        show::message("保存成功!");
         if (onSaved) onSaved();
     });
 }

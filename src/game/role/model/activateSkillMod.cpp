@@ -4,8 +4,8 @@
 #include "core/net/netProtocol.h"
 #include "core/runtime/roleData.h"
 #include "core/tables/getSettingMod.h"
+#include "game/common/model/show.h"
 #include "game/role/model/buffMod.h"
-#include "ui/widgets/toast.h"
 
 namespace runtime::data {
 ROLE_DATA(TbSkill);
@@ -145,7 +145,7 @@ Row<ActiveSkill> getRecentMixSkill() {
 void handleAfterActivateSkillEnd(activeSkillType type, int talentId, std::function<void(bool isRefused)> onSettled) {
     const auto skill = getSkillInfo(type, talentId);
     if (!skill) {
-        gameUiMod::showMsgPopup("该技能不存在");
+        show::message("该技能不存在");
         return onSettled(true);
     }
     const auto apply = [skill, onSettled](const SkillEndReply& reply) {

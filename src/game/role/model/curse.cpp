@@ -3,9 +3,8 @@
 #include "core/common/dates.h"
 #include "core/net/netProtocol.h"
 #include "core/runtime/serverClock.h"
-#include "game/common/refreshRedPointMod.h"
+#include "game/common/model/show.h"
 #include "game/role/model/activateSkillMod.h"
-#include "ui/widgets/toast.h"
 
 std::int64_t Raider::secondsLeft() const {
     constexpr std::int64_t grudgeSeconds = 86400;
@@ -28,7 +27,7 @@ void fileReport(ReportEntry report) {
     report.IsAttacker = 1;
     report.ReportTime = serverClock::nowText();
     rtUtils::report::insertNewAllReport(std::move(report));
-    refreshRedPointMod::reflashAllRedBall();
+    show::badges();
 }
 
 }  // namespace
@@ -41,8 +40,8 @@ void requestRaiders(std::function<void(const std::vector<Raider>&)> callback) {
 void useCurseSkill(const std::string& targetRid, std::function<void(const CurseReply&)> callback) {
     if (targetRid.empty()) return;
     const auto skill = getCurseSkillInfo();
-    if (!skill) return gameUiMod::showMsgPopup("尚未拥有诅咒技能。");
-    if (skill->isCooling()) return gameUiMod::showMsgPopup("诅咒技能正在冷却中。");
+    if (!skill) return show::message("尚未拥有诅咒技能。");
+    if (skill->isCooling()) return show::message("诅咒技能正在冷却中。");
 
     netProtocol::request<CurseReply>(curseAction, {{"TargetRid", targetRid}},
                                      [skill, callback](const CurseReply& reply) {

@@ -3,10 +3,9 @@
 #include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "game/city/model/buildingMod.h"
-#include "game/common/celebrations.h"
+#include "game/common/model/celebrate.h"
 #include "game/hud/mapScenes.h"
 #include "game/role/model/fightPowerMod.h"
-#include "game/role/screens/flyUps.h"
 #include "game/rules/roleGains.h"
 #include "game/rules/tableLookups.h"
 #include "game/shop/model/goodsAwards.h"
@@ -54,12 +53,12 @@ void celebrateNextLevel() {
     state.isCelebrating = true;
     state.awardedLevel = level;
     const auto gains = logicMod::handleLvUpAddSkillPoingAndFightPower(level);
-    gameUiMod::showRoleUpgradeEffect({.itemList = awards,
-                                      .lv = level - 1,
-                                      .nextLv = level,
-                                      .fightPower = gains.fightPower,
-                                      .skillPoint = gains.skillPoints,
-                                      .listener = celebrateNextLevel});
+    celebrate::roleLevel({.itemList = awards,
+                          .lv = level - 1,
+                          .nextLv = level,
+                          .fightPower = gains.fightPower,
+                          .skillPoint = gains.skillPoints,
+                          .listener = celebrateNextLevel});
     goodsMod::awardAllGoods(awards);
     state.celebratedLevels.push_back(level);
 }
@@ -88,9 +87,9 @@ bool areAwardsDue() {
 void showPendingGains() {
     if (const auto exp = std::exchange(state.pendingExp, 0); exp > 0) {
         logicMod::handleRoleGainExp(exp);
-        showExpFlyUp(exp);
+        celebrate::experience(exp);
     }
-    if (const auto power = std::exchange(state.pendingPower, 0); power > 0) showPowerFlyUp(power);
+    if (const auto power = std::exchange(state.pendingPower, 0); power > 0) celebrate::power(power);
 }
 
 void judgeShowEffect() {

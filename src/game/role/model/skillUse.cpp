@@ -5,11 +5,8 @@
 #include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "game/alliance/model/allianceRecords.h"
-#include "game/city/screens/homeMapScene.h"
-#include "game/common/awardGain.h"
-#include "game/common/celebrations.h"
-#include "game/common/convertMod.h"
-#include "game/common/gainEffects.h"
+#include "game/common/model/celebrate.h"
+#include "game/common/model/show.h"
 #include "game/hud/mapScenes.h"
 #include "game/rules/marchRtUtils.h"
 #include "game/rules/resourceOrder.h"
@@ -19,7 +16,6 @@
 #include "game/world/model/worldMapLogicMod.h"
 #include "platform/scene.h"
 #include "platform/timer.h"
-#include "ui/widgets/toast.h"
 
 namespace activateSkillMod {
 namespace {
@@ -68,7 +64,7 @@ void moveCity(int x, int y) {
     worldMapLogicMod::closeHorizon(Role.X, Role.Y, enums::horizonRangeType::PLAYER);
     Role.X = x;
     Role.Y = y;
-    convertMod::gotoWorldMapPos(x, y);
+    show::goToTile(x, y, false, {});
 }
 
 void showResources(const ResVector& amounts, bool isHarvest) {
@@ -78,9 +74,9 @@ void showResources(const ResVector& amounts, bool isHarvest) {
     for (const int type : resourceType::displayOrder) {
         if (amounts.at(type - 1) != 0) awards.push_back({.Type = goods.at(type - 1), .Count = amounts.at(type - 1)});
     }
-    gameUiMod::showNewGettAwardEffect({.itemList = awards});
-    if (isHarvest) return gameUiMod::showGetAllResHarvestEffect();
-    timer::after(globalGroup(), 600ms, [amounts] { gameUiMod::showResourceAwardEffect(amounts); });
+    show::gains(awards);
+    if (isHarvest) return celebrate::harvestAll();
+    timer::after(globalGroup(), 600ms, [amounts] { celebrate::resources(amounts); });
 }
 
 void turnMarchesHome(const std::vector<ReturningMarch>& returning) {
@@ -108,8 +104,8 @@ void cureGuards(const TroopMap& troops) {
         guards->RepairCount = std::max(guards->RepairCount, number) - number;
         healed[type] = number;
     }
-    gameUiMod2::showCureDicipleSkillEffect(healed);
-    homeMapScene::resumeHomeMap();
+    celebrate::cured(healed);
+    show::refreshCity();
 }
 
 void applyUse(ActiveSkill& skill, const std::string& effect, const SkillUseReply& reply) {
@@ -121,19 +117,19 @@ void applyUse(ActiveSkill& skill, const std::string& effect, const SkillUseReply
     if (reply.ReturnList) turnMarchesHome(*reply.ReturnList);
 
     gotoStatusScene(effect);
-    if (effect == skillEffect::improveBuild) gameUiMod2::showImproveBuildEffect();
-    if (effect == skillEffect::nearbyMove) gameUiMod2::showNearbyMoveEffect();
+    if (effect == skillEffect::improveBuild) celebrate::improvedBuilding();
+    if (effect == skillEffect::nearbyMove) celebrate::movedNearby();
 
     if (reply.CureQueue) cureGuards(*reply.CureQueue);
     for (const auto& [type, number] : reply.AddDisciple) {
         models::disciple::addDisciple(type, number);
-        gameUiMod2::showDiscipleReinforceEffect(type, number);
+        celebrate::reinforced(type, number);
     }
     if (skill.isTemporary()) skill.UseTime = std::max(skill.UseTime, 1) - 1;
 
     const bool hasOwnEffect = reply.AddResource || reply.CureQueue || !reply.AddDisciple.empty() ||
                               effect == skillEffect::improveBuild || effect == skillEffect::nearbyMove;
-    if (!hasOwnEffect) gameUiMod::showMsgPopup(reply.ReturnList ? "所有部队开始返回主城" : "使用成功");
+    if (!hasOwnEffect) show::message(reply.ReturnList ? "所有部队开始返回主城" : "使用成功");
 }
 
 }  // namespace
@@ -141,14 +137,14 @@ void applyUse(ActiveSkill& skill, const std::string& effect, const SkillUseReply
 void useActivateSkill(enums::activeSkillType type, int talentId, std::function<void()> done) {
     const auto skill = getSkillInfo(type, talentId);
     const auto row = getSkillCfg(type, talentId);
-    if (!skill || !row) return gameUiMod::showMsgPopup("尚未拥有该技能");
+    if (!skill || !row) return show::message("尚未拥有该技能");
 
     const std::string effect = row->EffectProp;
     if (effect == skillEffect::curse) {
         if (done) done();
         return scenes::showOverlay("scene.mainUi.curseSkillScene", {.effect = scenes::Effect::slideUp, .time = 300ms});
     }
-    if (const auto refusal = refusalOf(*skill, effect); !refusal.empty()) return gameUiMod::showMsgPopup(refusal);
+    if (const auto refusal = refusalOf(*skill, effect); !refusal.empty()) return show::message(refusal);
 
     const auto apply = [skill, effect, done](const SkillUseReply& reply) {
         applyUse(*skill, effect, reply);
@@ -158,8 +154,8 @@ void useActivateSkill(enums::activeSkillType type, int talentId, std::function<v
 }
 
 void gotoStatusScene(const std::string& effect) {
-    if (effect == skillEffect::improveBuild) convertMod::goto_({.sceneName = mapScenes::home});
-    if (effect == skillEffect::nearbyMove) convertMod::gotoWorldMapPos();
+    if (effect == skillEffect::improveBuild) show::goTo({.sceneName = mapScenes::home});
+    if (effect == skillEffect::nearbyMove) show::goToWorldMap();
 }
 
 }  // namespace activateSkillMod

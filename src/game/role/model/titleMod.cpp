@@ -4,8 +4,8 @@
 #include "core/net/netProtocol.h"
 #include "core/runtime/roleData.h"
 #include "core/runtime/runtime.h"
-#include "game/role/screens/titleAchieveEffect.h"
-#include "ui/widgets/toast.h"
+#include "game/common/model/celebrate.h"
+#include "game/common/model/show.h"
 
 namespace getSetting {
 DesignTable<TitleRow> TcTitle{"TcTitle"};
@@ -72,11 +72,11 @@ bool getTitleStatus(int id) {
 void setTitle(int id, std::function<void()> done) {
     const auto worn = getCurTitleData();
     if (id == (worn ? worn->Id : 0)) {
-        return gameUiMod::showMsgPopup({.text = "当前称号与选中称号一致，无需更改", .posy = HALF_H});
+        return show::messageAt("当前称号与选中称号一致，无需更改", HALF_H);
     }
     netProtocol::request<TitleReply>(wearTitleAction, {{"TitleId", id}}, [done](const TitleReply& reply) {
         runtime::data::CurrentTitleId = reply.CurrentTitleId;
-        gameUiMod::showMsgPopup("更换称号成功");
+        show::message("更换称号成功");
         if (done) done();
     });
 }
@@ -87,7 +87,7 @@ void updateCurTitle(int getFlag, int titleId) {
     // Looking at a title clears one entry, and a title without a row cannot be looked at.
     if (getTcTitleFromId(titleId) && !judgeTitleIsNew(titleId)) NewTitle.push_back(titleId);
     eventManager::dispatchEvent(events::titleAchieve, {titleId});
-    showTitleAchieveEffect(titleId);
+    celebrate::title(titleId);
 }
 
 int getNewTitleNum() {

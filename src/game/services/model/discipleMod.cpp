@@ -6,8 +6,8 @@
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "game/city/model/buildingMod.h"
-#include "game/city/screens/homeMapScene.h"
-#include "game/common/celebrations.h"
+#include "game/common/model/celebrate.h"
+#include "game/common/model/show.h"
 #include "game/role/model/buffMod.h"
 #include "game/role/model/fightPowerMod.h"
 #include "game/rules/queueLimits.h"
@@ -17,8 +17,6 @@
 #include "game/rules/tableLookups.h"
 #include "game/services/model/disciple.h"
 #include "game/services/model/speedMod.h"
-#include "ui/widgets/popups.h"
-#include "ui/widgets/toast.h"
 
 namespace discipleMod {
 namespace {
@@ -45,7 +43,7 @@ RECORD(CureReply, CureQueueId, EndTime, GameGold, CureDisciple)
 
 void announce(int discipleType, const char* what) {
     const auto troop = logicMod::getDiscipleCfg(discipleType);
-    gameUiMod::showMsgPopup((troop ? troop->Name : "") + what);
+    show::message((troop ? troop->Name : "") + what);
 }
 
 void discipleRecruitingSpeedComplete(const RecruitBatch& batch) {
@@ -56,17 +54,17 @@ void discipleRecruitingSpeedComplete(const RecruitBatch& batch) {
 void gainWudao(const RecruitReply& reply, const RecruitBatch& batch, std::int64_t fightPower) {
     const int oldLevel = std::exchange(Role.WudaoLevel, *reply.WudaoLevel);
     const auto oldExp = std::exchange(Role.WudaoExp, reply.WudaoExp.value_or(Role.WudaoExp));
-    gameUiMod::createWudaoAddNum({.oldLevel = oldLevel,
-                                  .newLevel = Role.WudaoLevel,
-                                  .fightPower = fightPower,
-                                  .discipleType = batch.DiscipleType,
-                                  .count = batch.ProduceNum,
-                                  .noExperience = oldLevel == Role.WudaoLevel && oldExp == Role.WudaoExp});
+    celebrate::recruits({.oldLevel = oldLevel,
+                         .newLevel = Role.WudaoLevel,
+                         .fightPower = fightPower,
+                         .discipleType = batch.DiscipleType,
+                         .count = batch.ProduceNum,
+                         .noExperience = oldLevel == Role.WudaoLevel && oldExp == Role.WudaoExp});
 }
 
 void finishCure(const CureReply& reply) {
     models::disciple::discipleCureComplete(reply.CureDisciple);
-    gameUiMod::showMsgPopup("侍卫治疗完成!");
+    show::message("侍卫治疗完成!");
 }
 
 }  // namespace
@@ -110,7 +108,7 @@ logicMod::CureNeed getCureNeed(const TroopMap& troops) {
 
 void discipleRecruiting(int position, int discipleType, std::int64_t count, Callback callback) {
     if (getTrainDiscipleNum(position) >= logicMod::getQueueLimit(logicMod::QueueKind::disciple)) {
-        gameUiMod::showConfirmDialog({.content = "当前练功房侍卫招募队列已满。"});
+        show::question({.content = "当前练功房侍卫招募队列已满。"});
         return;
     }
     ResVector price = logicMod::getDiscipleCfg(discipleType)->Need;
@@ -136,7 +134,7 @@ void discipleRecruitingComplete(const Row<RecruitBatch>& batch, Callback callbac
     const auto refuse = [](const RecruitReply& reply) {
         constexpr int notYet = 1;
         if (reply.Stat == notYet) {
-            uiMod::prompt("侍卫尚未完成招募");
+            show::refusal("侍卫尚未完成招募");
         } else {
             netProtocol::showRefusal(reply);
         }
@@ -160,7 +158,7 @@ void discipleRecruitingSpeedUseItem(const RecruitBatch& batch, int itemId, std::
             discipleRecruitingSpeedComplete(batch);
         } else {
             models::disciple::updateDiscipleTime(batch.BuildingPos, batch.Id, common::secToDate(endTime));
-            gameUiMod::showMsgPopup("加速成功");
+            show::message("加速成功");
         }
         if (callback) callback();
     });
@@ -179,7 +177,7 @@ void discipleCureComplete(const std::string& cureQueueId, std::function<void(boo
     const auto finish = [onSettled](const CureReply& reply) {
         onSettled(false);
         finishCure(reply);
-        homeMapScene::resumeHomeMap();
+        show::refreshCity();
     };
     const auto refuse = [onSettled](const CureReply& reply) {
         onSettled(reply.Stat != notYet);
@@ -204,7 +202,7 @@ void discipleCureSpeedUseItem(int itemId, std::int64_t number, Callback callback
             finishCure(reply);
         } else {
             models::disciple::updateDiscipleCureTime(common::secToDate(endTime));
-            gameUiMod::showMsgPopup("加速成功");
+            show::message("加速成功");
         }
         if (callback) callback();
     });

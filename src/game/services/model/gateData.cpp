@@ -4,7 +4,7 @@
 #include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
-#include "game/city/screens/homeMapScene.h"
+#include "game/common/model/show.h"
 #include "game/rules/roleRtUtils.h"
 #include "game/rules/rounding.h"
 #include "game/services/model/gateMod.h"
@@ -38,7 +38,7 @@ void request(int actionId, Value params, std::function<void(const GateReply&)> a
         apply(reply);
         rtUtils::role::updateRoleGameGold(reply.GameGold);
         recoverQueueEndTime(reply.PauseTime.value_or(0));
-        if (reply.PauseTime) homeMapScene::resumeHomeMap();
+        if (reply.PauseTime) show::refreshCity();
         listener();
     });
 }

@@ -2,11 +2,11 @@
 
 #include "core/common/dates.h"
 #include "game/city/model/buildingMod.h"
+#include "game/common/model/show.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/troopCounts.h"
 #include "game/services/model/disciple.h"
-#include "game/services/screens/ruinsDialog.h"
 
 namespace gateMod {
 namespace {
@@ -59,7 +59,7 @@ void changeCityStatusPush(const CityStatusPush& push) {
     TbCityGate.BrokenGate = push.BrokenGate;
     const CityStatus status = push.BrokenGate.status;
     if (status == CityStatus::broken) breakCity(push.FightRecords);
-    if (status == CityStatus::ruins || status == CityStatus::exile) ruinsDialog::createRestoreBox();
+    if (status == CityStatus::ruins || status == CityStatus::exile) show::offerRestore();
 }
 
 void recoverQueueEndTime(std::int64_t seconds) {

@@ -5,6 +5,7 @@
 #include "core/net/netProtocol.h"
 #include "core/runtime/serverClock.h"
 #include "game/city/model/buildingRecords.h"
+#include "game/common/model/show.h"
 #include "game/role/model/buffMod.h"
 #include "game/role/model/fightPowerMod.h"
 #include "game/role/model/roleSkillMod.h"
@@ -12,8 +13,6 @@
 #include "game/rules/roleRtUtils.h"
 #include "game/services/model/speedMod.h"
 #include "game/services/model/tech.h"
-#include "ui/widgets/popups.h"
-#include "ui/widgets/toast.h"
 
 namespace techMod {
 namespace {
@@ -82,7 +81,7 @@ NodeState getNodeState(int techId) {
 
 void techStudy(int techId, const ResVector& need, std::function<void()> callback) {
     if (getUpgradeTechNum() >= logicMod::getQueueLimit(logicMod::QueueKind::tech)) {
-        gameUiMod::showConfirmDialog({.content = "当前研究队列已满。", .haveCancel = false});
+        show::question({.content = "当前研究队列已满。", .haveCancel = false});
         return;
     }
     netProtocol::request<StudyStartedReply>(10202, {{"TechId", techId}}, [=](const StudyStartedReply& reply) {
@@ -108,7 +107,7 @@ void techStudySpeedUseItem(int techId, int itemId, std::int64_t number, std::fun
         if (reply.NowLevel && endTime <= serverClock::now()) {
             handleTechLevelUp(techId, reply.NowLevel, reply.BuffCache);
         } else {
-            gameUiMod::showMsgPopup("加速成功");
+            show::message("加速成功");
         }
         if (callback) callback();
     });
@@ -133,7 +132,7 @@ void handleTechLevelUp(int techId, std::optional<int> level, const BuffMap& buff
     buffMod::updateBuffCache(buffCache);
     const auto design = getSetting::TcTechnology.find(&TechnologyRow::TechId, techId);
     const auto study = getTechInfo(techId);
-    if (design && study) gameUiMod::showMsgPopup(fmt::format("{}升级到Lv.{}", design->TechName, study->TechLevel));
+    if (design && study) show::message(fmt::format("{}升级到Lv.{}", design->TechName, study->TechLevel));
 }
 
 }  // namespace techMod

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/enums/world.h"
-#include "game/common/awardGain.h"
-#include "game/common/celebrations.h"
+#include "game/common/model/celebrate.h"
+#include "game/common/model/show.h"
 #include "game/role/model/activateSkillMod.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/rules/roleRtUtils.h"
@@ -12,7 +12,6 @@
 #include "game/shop/model/goodsAwards.h"
 #include "game/shop/model/goodsMod.h"
 #include "game/world/model/worldMapLogicMod.h"
-#include "ui/widgets/toast.h"
 
 namespace goodsMod {
 namespace {
@@ -50,13 +49,13 @@ struct Changes {
     std::optional<int> BookId;
     std::optional<std::int64_t> BookCount;
     std::optional<SkillUpdate> NewSkill;
-    std::vector<gameUiMod2::GainedSkill> GetSkill;
+    std::vector<celebrate::GainedSkill> GetSkill;
 };
 RECORD(Changes, WarProtectEndTime, CollectReturnTime, AddType, AddNum, X, Y, AddResData, ItemDataList, VipEndTime,
        AwardsList, BookId, BookCount, NewSkill, GetSkill)
 
 void showGain(Awards awards) {
-    if (!awards.empty()) gameUiMod::showNewGettAwardEffect({.itemList = std::move(awards)});
+    if (!awards.empty()) show::gains(std::move(awards));
 }
 
 void grantAndShow(const Awards& awards) {
@@ -114,12 +113,12 @@ void composeBooks(const Changes& changes) {
     if (!changes.BookId || !changes.BookCount) return;
     const Award books{SKILL_BOOK, *changes.BookId, *changes.BookCount};
     newAwardGoods(books);
-    gameUiMod::showMsgPopup(fmt::format("合成了{}本{}!", books.Count, getNewGoodsName(books)));
+    show::message(fmt::format("合成了{}本{}!", books.Count, getNewGoodsName(books)));
 }
 
 void learnSkills(const Changes& changes) {
     if (changes.NewSkill) activateSkillMod::updateSkillList(*changes.NewSkill);
-    if (!changes.GetSkill.empty()) gameUiMod2::showGetNewSkillEffect(changes.GetSkill);
+    if (!changes.GetSkill.empty()) celebrate::newSkills(changes.GetSkill);
 }
 
 }  // namespace

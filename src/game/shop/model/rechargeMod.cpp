@@ -2,18 +2,16 @@
 
 #include <algorithm>
 
+#include "core/hooks.h"
 #include "core/runtime/runtime.h"
 #include "game/account/model/sdkConfClass.h"
 #include "game/account/model/sdkFunc.h"
 #include "game/activities/model/activityMod.h"
-#include "game/common/awardGain.h"
-#include "game/common/refreshRedPointMod.h"
+#include "game/common/model/show.h"
 #include "game/login/model/loginMod.h"
 #include "game/rules/roleRtUtils.h"
 #include "game/shop/model/goodsAwards.h"
 #include "platform/timer.h"
-#include "ui/widgets/loadingView.h"
-#include "ui/widgets/toast.h"
 
 namespace rechargeMod {
 namespace {
@@ -46,14 +44,14 @@ int retryCount = 0;
 
 void endVerification() {
     retryCount = 0;
-    gameUiMod::closeLoadingView();
+    hooks.setLoadingView(false);
 }
 
 void accept(const VerifiedOrder& order, const OnVerified& successListener) {
     // The first recharge has an award waiting among the activities.
     if (Role.TotalRecharge == 0 && activityMod::getActivityAttentionNum() <= 0) {
         activityMod::setActivityAttentionNum(1);
-        refreshRedPointMod::reflashActivityRedBall();
+        show::activityBadge();
     }
     Role.TotalRecharge += static_cast<std::int64_t>(std::clamp(order.Amount, 0.0, largestAmount));
     if (successListener) successListener(order);
@@ -97,7 +95,7 @@ void orderCheck(const std::string& orderId, OnVerified successListener) {
         netProtocol::showRefusal(reply);
         endVerification();
     };
-    gameUiMod::createLoadingView();
+    hooks.setLoadingView(true);
     timer::after(noOwner, verifyDelay, [=] {
         const Value params{
             {"Uid", sdkConfClass::getUID()}, {"OrderId", orderId}, {"DeviceId", sdkConfClass::getDeiceID()}};
@@ -110,9 +108,9 @@ void checkUnverifiedOrder() {
 }
 
 void credit(const VerifiedOrder& order, const std::string& message) {
-    uiMod::prompt(message);
+    show::refusal(message);
     goodsMod::awardAllGoods(order.AwardList);
-    if (!order.AwardList.empty()) gameUiMod::showNewGettAwardEffect({.itemList = order.AwardList});
+    if (!order.AwardList.empty()) show::gains(order.AwardList);
     rtUtils::role::updateRoleGameGold(order.GameGold);
 }
 

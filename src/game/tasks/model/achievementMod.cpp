@@ -5,10 +5,10 @@
 #include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "core/storage/gLocalConfig.h"
-#include "game/common/awardBox.h"
+#include "game/common/model/celebrate.h"
+#include "game/common/model/show.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/tasks/model/achievementRules.h"
-#include "game/tasks/screens/achievementBanner.h"
 
 namespace achievementMod {
 namespace {
@@ -35,7 +35,7 @@ bool awaitsClaim(const AchievementRow& stage) {
 }  // namespace
 
 void init() {
-    clean();
+    celebrate::dropAchievements();
     const Value announced = announcedStages();
     gLocalConfig::save();
 
@@ -45,7 +45,7 @@ void init() {
         if (!TbAchievement.contains(stage.Type)) achievementModel::initAchievementProgress(stage.Type);
         if (!awaitsClaim(stage)) continue;
         achievementModel::achievementAchieve(stage.Type);
-        if (announced[std::to_string(stage.Type)]["Sid"].asInt() < position) show(position);
+        if (announced[std::to_string(stage.Type)]["Sid"].asInt() < position) celebrate::achievement(position);
     }
 }
 
@@ -66,7 +66,7 @@ void judge(int type, std::int64_t previous, bool showBanner) {
         ++position;
         if (stage.Type != type || stage.Condition.Num <= previous || !awaitsClaim(stage)) continue;
         achievementModel::achievementAchieve(type);
-        if (showBanner) show(position);
+        if (showBanner) celebrate::achievement(position);
         return;
     }
 }
@@ -78,7 +78,7 @@ void submit(int type, int member, std::function<void()> done) {
     };
     netProtocol::request<ClaimReply>(10941, {{"AchType", type}, {"AchMember", member}}, [=](const ClaimReply& reply) {
         achievementModel::getTbAchievementAward(type, member);
-        gameUiMod::show_awardBox({.itemList = reply.Award, .closeListener = afterChest});
+        show::chest(reply.Award, afterChest);
         goodsMod::awardAllGoods(reply.Award);
     });
 }

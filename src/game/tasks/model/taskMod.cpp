@@ -7,8 +7,7 @@
 #include "core/tables/getSettingMod.h"
 #include "game/city/model/buildingRecords.h"
 #include "game/city/model/levelFigures.h"
-#include "game/common/awardBox.h"
-#include "game/common/awardGain.h"
+#include "game/common/model/show.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/tasks/model/achievementRecords.h"
 #include "game/tasks/model/taskHook.h"
@@ -25,7 +24,7 @@ void claimHomeTask(const Claim& claim) {
         taskModel::homeTaskComplete(claim.id, reply.NewTaskList);
         init(Kind::HOME);
         std::erase_if(reply.AwardList, [](const Award& award) { return award.Count <= 0; });
-        gameUiMod::show_awardBox({.itemList = reply.AwardList, .closeListener = claim.closeListener});
+        show::chest(reply.AwardList, claim.closeListener);
         goodsMod::awardAllGoods(reply.AwardList);
         if (claim.listener) claim.listener(reply);
     });
@@ -38,7 +37,7 @@ void claimDaily(const Claim& claim) {
         } else {
             taskModel::dailyTaskSubTargetComplete(claim.id);
         }
-        gameUiMod::showNewGettAwardEffect({.itemList = reply.AwardList});
+        show::gains(reply.AwardList);
         goodsMod::awardAllGoods(reply.AwardList);
         if (claim.listener) claim.listener(reply);
     };

@@ -8,7 +8,7 @@
 #include "game/hud/mapScenes.h"
 #include "game/tasks/model/achievementMod.h"
 #include "game/tasks/model/guideMod.h"
-#include "game/tasks/model/taskJump.h"
+#include "game/tasks/screens/taskJump.h"
 #include "platform/scene.h"
 #include "platform/shapes.h"
 #include "platform/timer.h"

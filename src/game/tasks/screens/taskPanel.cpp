@@ -1,8 +1,8 @@
 #include "game/tasks/screens/taskPanel.h"
 
 #include "game/hud/mapScenes.h"
-#include "game/tasks/model/taskJump.h"
 #include "game/tasks/model/taskMod.h"
+#include "game/tasks/screens/taskJump.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"

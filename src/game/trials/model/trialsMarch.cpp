@@ -1,8 +1,7 @@
 // The running march, and what it leaves: losses and reports.
 #include "core/event/events.h"
 #include "core/runtime/runtime.h"
-#include "game/city/screens/homeMapScene.h"
-#include "game/common/refreshRedPointMod.h"
+#include "game/common/model/show.h"
 #include "game/rules/troopCounts.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/trials/model/trialsMod.h"
@@ -61,8 +60,8 @@ void settle(const TrialsFight& march, const std::function<void()>& callback) {
     removeTrialsFight();
     state.reports.reset();
     setTrialsReportUnread();
-    refreshRedPointMod::reflashAllRedBall();
-    homeMapScene::resumeHomeMap();
+    show::badges();
+    show::refreshCity();
     if (callback) callback();
     eventManager::dispatchEvent(events::trialsFightFinish, resultOf(march, wasWonBefore));
 }

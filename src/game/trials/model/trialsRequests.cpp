@@ -4,13 +4,13 @@
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "core/tables/getSettingMod.h"
+#include "game/common/model/show.h"
 #include "game/rules/formationText.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/troopCounts.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/shop/model/vipMod.h"
 #include "game/trials/model/trialsMod.h"
-#include "ui/widgets/toast.h"
 
 namespace trialsMod {
 namespace {
@@ -85,7 +85,7 @@ void getChapterStarAward(int chapter, int index, Callback<AwardReply> callback) 
 
 ChallengeOffer offerChallenge() {
     if (getTrialsAtkNum(true) >= getMaxAtkNum()) {
-        gameUiMod::showMsgPopup("当前挑战次数已满,不需要购买。");
+        show::message("当前挑战次数已满,不需要购买。");
         return {ChallengeOffer::Kind::full};
     }
     const auto item = logicMod::getItemInfo(enums::goodsType::VALUE_ITEM, challengeItemId);
@@ -96,7 +96,7 @@ ChallengeOffer offerChallenge() {
 
 void confirmChallengePurchase() {
     if (getTodayBuyAtkNumCount() < dailyPurchaseLimit()) return buyTrialsAtkNum();
-    gameUiMod::showMsgPopup("今日挑战次数购买已达上限。");
+    show::message("今日挑战次数购买已达上限。");
 }
 
 void buyTrialsAtkNum() {
@@ -106,7 +106,7 @@ void buyTrialsAtkNum() {
         role.CurrentTrain = reply.TrainTimes.value_or(role.CurrentTrain);
         role.LastBuyTrainTime = reply.LastBuyTrainTime.value_or(role.LastBuyTrainTime);
         role.BuyTrainCount = reply.BuyTrainCount.value_or(role.BuyTrainCount);
-        gameUiMod::showMsgPopup("成功购买1点挑战次数。");
+        show::message("成功购买1点挑战次数。");
     });
 }
 

@@ -4,7 +4,7 @@
 #include "game/hud/mapScenes.h"
 #include "game/world/model/areaData.h"
 #include "game/world/model/mapDataMod.h"
-#include "game/world/screens/map/mapLineMod.h"
+#include "game/world/model/worldMapView.h"
 #include "platform/scene.h"
 
 namespace mapDataMod {
@@ -16,16 +16,16 @@ void askServerData(int x, int y, std::function<void()> placePoints, bool withVis
         if (scenes::currentName() != mapScenes::world) return;
         saveMapData(record::read<AreaData>(reply));
         if (placePoints) placePoints();
-        for (const auto& road : getMarchRoadDataList()) mapLineMod::createOthersMarchRoad(road);
+        for (const auto& road : getMarchRoadDataList()) worldMapView::drawOthersRoad(road);
     });
 }
 
 void addNewDataInOtherRoad(const MarchRoad& road) {
     const auto& roads = getMarchRoadDataList();
     const auto known = std::ranges::find(roads, road.Id, &MarchRoad::Id);
-    if (known != roads.end() && known->Status != road.Status) mapLineMod::removeRoadById(road.Id);
+    if (known != roads.end() && known->Status != road.Status) worldMapView::removeRoad(road.Id);
     addDataInBackupMarchRoadData(road);
-    mapLineMod::createOthersMarchRoad(road);
+    worldMapView::drawOthersRoad(road);
 }
 
 }  // namespace mapDataMod

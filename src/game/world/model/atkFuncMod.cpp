@@ -6,7 +6,7 @@
 #include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
-#include "game/common/refreshRedPointMod.h"
+#include "game/common/model/show.h"
 #include "game/dungeon/model/dungeonMap.h"
 #include "game/dungeon/model/dungeonMod.h"
 #include "game/dungeon/model/localDungeonMod.h"
@@ -16,8 +16,6 @@
 #include "game/rules/roleRtUtils.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/world/model/worldMapLogicMod.h"
-#include "ui/widgets/popups.h"
-#include "ui/widgets/toast.h"
 
 namespace atkFuncMod {
 namespace {
@@ -89,14 +87,14 @@ void setOff(const FormationRecord& order, const MarchReply& reply) {
     march.TargetLv = reply.TargetLv;
     march.IsDefend = order.isDefend;
     runtime::data::TbFightRecord.push_back(makeRow(march));
-    refreshRedPointMod::reflashAllRedBall();
+    show::badges();
 
     takeGuards(order.embattle, logicMod::getDiscipleInfo);
     const bool isSiege = isHostile && target == atkTargetType::ROLE;
     if (isSiege || target == atkTargetType::MONSTER || target == atkTargetType::DYN_MONSTER) {
         rtUtils::role::useRolePower();
     }
-    gameUiMod::showMsgPopup(fmt::format("目标({},{}),出发!", march.TargetX, march.TargetY));
+    show::message(fmt::format("目标({},{}),出发!", march.TargetX, march.TargetY));
     if (isSiege || (isHostile && target == atkTargetType::WATCH_TOWER)) endWarProtection();
     worldMapLogicMod::updateMapElement();
     if (order.closeSetArmy) order.closeSetArmy();
@@ -107,7 +105,7 @@ void setOff(const FormationRecord& order, const MarchReply& reply) {
 bool worldMapAtk(const FormationRecord& order) {
     if (rtUtils::fightRecord::getUseQueueFightRecordNum() >=
         logicMod::getQueueLimit(logicMod::QueueKind::fightRecord)) {
-        gameUiMod::showConfirmDialog(
+        show::question(
             {.content = "战斗队列已达到上限,请查看战斗部队进行调整。", .haveCancel = false, .haveClose = false});
         return true;
     }

@@ -5,8 +5,8 @@
 #include "base/json.h"
 #include "core/enums/world.h"
 #include "core/net/netProtocol.h"
+#include "game/common/model/show.h"
 #include "game/rules/runtimeLookups.h"
-#include "ui/widgets/toast.h"
 
 using runtime::data::TbFavorite;
 
@@ -66,11 +66,11 @@ void upLoadCollectData(const std::vector<CollectUpdate>& updates, const std::vec
 
 bool checkCanCollect(int x, int y) {
     if (logicMod::isHadCollect(x, y)) {
-        gameUiMod::showMsgPopup(fmt::format("该坐标({},{})已经收藏。", x, y));
+        show::message(fmt::format("该坐标({},{})已经收藏。", x, y));
         return false;
     }
     if (logicMod::isCollectNumMax()) {
-        gameUiMod::showMsgPopup("收藏数量已到上限。");
+        show::message("收藏数量已到上限。");
         return false;
     }
     return true;
@@ -81,7 +81,7 @@ void addCollectData(int x, int y, const std::string& remark) {
     const Value params{{"X", x}, {"Y", y}, {"Remark", remark}, {"SignType", added.SignType}};
     netProtocol::request(10731, params, [added](const Reply&) {
         TbFavorite.push_back(makeRow(added));
-        gameUiMod::showMsgPopup("添加收藏成功");
+        show::message("添加收藏成功");
     });
 }
 

@@ -8,11 +8,11 @@
 #include "game/alliance/model/allianceRecords.h"
 #include "game/alliance/model/headquarters.h"
 #include "game/city/model/buildingTables.h"
+#include "game/common/model/show.h"
 #include "game/rules/marchArithmetic.h"
 #include "game/rules/roleRtUtils.h"
 #include "game/rules/rounding.h"
 #include "game/world/model/watchTowerMod.h"
-#include "ui/widgets/toast.h"
 
 namespace construction {
 namespace {
@@ -30,7 +30,7 @@ RECORD(OfficeReply, OfficeId, ReOffTime, LastReTime, NowGameGold)
 
 void requestOffice(int actionId, MapTile tile, netProtocol::Callback<OfficeReply> onSuccess) {
     const auto allianceId = allianceMod::getAllianceInfo();
-    if (!allianceId) return gameUiMod::showMsgPopup("您已不在联盟中。");
+    if (!allianceId) return show::message("您已不在联盟中。");
     const Value params{{"AllianceId", *allianceId}, {"X", tile.x}, {"Y", tile.y}};
     netProtocol::request<OfficeReply>(actionId, params, std::move(onSuccess));
 }

@@ -3,7 +3,7 @@
 #include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
-#include "game/common/refreshRedPointMod.h"
+#include "game/common/model/show.h"
 #include "game/rules/marchArithmetic.h"
 #include "game/rules/marchRtUtils.h"
 #include "game/rules/queueLimits.h"
@@ -62,7 +62,7 @@ void send(const MapPoint& target, std::int64_t cost, std::function<void()> onSen
                                                                    .TargetY = tile.y,
                                                                    .StartTime = reply.StartTime,
                                                                    .EndTime = reply.EndTime}));
-        refreshRedPointMod::reflashAllRedBall();
+        show::badges();
         worldMapLogicMod::updateMapElement();
         payFood(cost);
         if (onSent) onSent();

@@ -11,10 +11,10 @@
 #include "core/runtime/serverClock.h"
 #include "game/alliance/model/allianceMod.h"
 #include "game/city/model/buildingMod.h"
+#include "game/common/model/show.h"
 #include "game/rules/marchRtUtils.h"
 #include "game/world/model/mapPoint.h"
 #include "game/world/model/worldMapLogicMod.h"
-#include "ui/widgets/toast.h"
 
 namespace runtime::data {
 ROLE_DATA(TbWatchTower);
@@ -137,7 +137,7 @@ void destroyTower(const std::string& id, int x, int y) {
         worldMapLogicMod::updateMapElement();
         deleteTower(id);
         worldMapLogicMod::removePoint(x, y);
-        gameUiMod::showMsgPopup(fmt::format("坐标({},{})的哨塔已拆除!", x, y));
+        show::message(fmt::format("坐标({},{})的哨塔已拆除!", x, y));
     });
 }
 

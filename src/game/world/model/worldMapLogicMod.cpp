@@ -4,33 +4,28 @@
 #include "game/world/model/horizon.h"
 #include "game/world/model/mapDataMod.h"
 #include "game/world/model/marchRecords.h"
-#include "game/world/screens/map/mapElementMod.h"
-#include "game/world/screens/map/mapLineMod.h"
-#include "game/world/screens/map/mapPopup.h"
-#include "game/world/screens/worldMapScene.h"
+#include "game/world/model/worldMapView.h"
 
 namespace worldMapLogicMod {
 namespace {
 
 /// A dungeon's map uses the same element and line modules, and must not be touched by news of the world.
 bool isShown() {
-    return static_cast<bool>(WorldMapScene::current());
+    return worldMapView::isShown();
 }
 
 }  // namespace
 
 void updateMapElement() {
-    if (isShown()) mapLineMod::updateRoad();
+    if (isShown()) worldMapView::updateRoads();
 }
 
 void gotoPosition(int x, int y, bool animate) {
-    if (const auto scene = WorldMapScene::current()) scene->gotoPos(x, y, animate);
+    worldMapView::gotoPos(x, y, animate);
 }
 
 void removePoint(int x, int y) {
-    if (!isShown()) return;
-    mapUiMod::closeInfoGroup();
-    mapElementMod::deleteElement(x, y);
+    if (isShown()) worldMapView::removeElement(x, y);
 }
 
 void removePointData(int x, int y) {
@@ -38,7 +33,7 @@ void removePointData(int x, int y) {
 }
 
 void setWatchTowerBuildingStatus(int x, int y, int status) {
-    if (isShown()) mapElementMod::setWatchTowerStatus(x, y, status);
+    if (isShown()) worldMapView::setWatchTowerStatus(x, y, status);
 }
 
 void addNewPointData(const Value& pointGroups) {
@@ -46,11 +41,7 @@ void addNewPointData(const Value& pointGroups) {
 }
 
 void addMapElement(int x, int y, bool showEffect) {
-    const auto scene = WorldMapScene::current();
-    const auto element = scene ? mapElementMod::getServerPosElement(x, y) : nullptr;
-    if (!element) return;
-    scene->addMapElement(x, y, element);
-    if (showEffect && element->isUse) element->showEffect();
+    worldMapView::addElement(x, y, showEffect);
 }
 
 void addNewOtherMarchData(const MarchRoad& road) {
@@ -64,43 +55,41 @@ void addNewOtherMarchData(const IncomingMarch& march) {
 }
 
 void setPosOnFire(int x, int y, bool on) {
-    if (isShown()) mapElementMod::setPlayerOnFire(x, y, on);
+    if (isShown()) worldMapView::setOnFire(x, y, on);
 }
 
 void setPosOnSmoke(int x, int y) {
-    if (isShown()) mapElementMod::setPlayerOnSmoke(x, y);
+    if (isShown()) worldMapView::setOnSmoke(x, y);
 }
 
 void setPlayerShield(int x, int y, bool on) {
-    if (isShown()) mapElementMod::setPlayerShield(x, y, on);
+    if (isShown()) worldMapView::setShield(x, y, on);
 }
 
 void setPlayerBattle(int x, int y, bool on) {
-    if (isShown()) mapElementMod::setPlayerInBattle(x, y, on);
+    if (isShown()) worldMapView::setPlayerInBattle(x, y, on);
 }
 
 void setMonsterBattle(int x, int y, bool on) {
-    if (isShown()) mapElementMod::setMonsterInBattle(x, y, on);
+    if (isShown()) worldMapView::setMonsterInBattle(x, y, on);
 }
 
 void setElementLifePercent(int x, int y, double fraction) {
-    if (!isShown()) return;
-    mapElementMod::setMonsterLifePercent(x, y, fraction);
-    mapElementMod::setPlayerLifePercent(x, y, fraction);
+    if (isShown()) worldMapView::setLifePercent(x, y, fraction);
 }
 
 void setResPosOccupy(int x, int y, Occupier occupier) {
-    if (isShown()) mapElementMod::setResPosOccupy(x, y, mapDataMod::judgeHorizon(x, y) ? occupier : Occupier::hidden);
+    if (isShown()) worldMapView::setOccupier(x, y, mapDataMod::judgeHorizon(x, y) ? occupier : Occupier::hidden);
 }
 
 void openHorizon(int x, int y, int halfWidth, bool live) {
     if (!live) return mapDataMod::addWorldHorizonData(x, y, halfWidth);
-    if (const auto scene = WorldMapScene::current()) scene->openHorizon(x, y, halfWidth);
+    worldMapView::openHorizon(x, y, halfWidth);
 }
 
 void closeHorizon(int x, int y, int halfWidth, bool live) {
     if (!live) return mapDataMod::removeWorldHorizonData(x, y, halfWidth);
-    if (const auto scene = WorldMapScene::current()) scene->closeHorizon(x, y, halfWidth);
+    worldMapView::closeHorizon(x, y, halfWidth);
 }
 
 }  // namespace worldMapLogicMod

@@ -1,4 +1,4 @@
-#include "game/tasks/model/taskJump.h"
+#include "game/tasks/screens/taskJump.h"
 
 #include <algorithm>
 #include <map>

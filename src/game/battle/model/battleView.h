@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+
+#include "core/hooks.h"
+#include "game/battle/model/battleResult.h"
+#include "game/battle/model/fightSetup.h"
+
+/// What a model asks of the battle screen; app/ wires it at start-up.
+namespace battleView {
+
+/// Replays a fight that the server has decided. Without a result it ends by fading out.
+inline Hook<void(FightInitData setup, std::optional<enums::battleType> battleType, std::optional<BattleResult> result)>
+    replay;
+
+}  // namespace battleView
