@@ -1,13 +1,23 @@
 #include "game/account/model/sdkConfClass.h"
+#include "game/login/model/loginData.h"
 #include "game/login/model/loginMod.h"
 #include "game/login/model/playTimeMod.h"
+#include "game/mail/model/mailRecords.h"
+#include "game/mail/model/reportRecords.h"
 #include "game/shop/model/goodsRecords.h"
+#include "game/world/model/favoriteRecords.h"
 #include "game/world/model/marchRecords.h"
 #include "tests/core/coreTest.h"
 
 namespace {
 
 using namespace runtime::data;
+
+// The last step of reading a login sees the role and every record of the same reply.
+std::vector<std::string> seenByLastStep;
+const loginMod::ReadsLoginData readsLast{
+    loginMod::LoginStep::derived,
+    [](const Value&) { seenByLastStep.push_back(std::to_string(Role.Wood) + " " + std::to_string(TbItem.size())); }};
 
 class LoginSession : public CoreTest {
 protected:
@@ -45,6 +55,32 @@ TEST_F(LoginSession, SpiesJoinTheMarchesOnce) {
     ASSERT_EQ(TbFightRecord.size(), 1u);
     EXPECT_EQ(TbFightRecord[0]->TargetY, 4);
     EXPECT_EQ(TbFightRecord[0]->Status, enums::fightStatus::GO_SPY);
+}
+
+TEST_F(LoginSession, WhatIsWorkedOutLastSeesTheRoleAndTheRecords) {
+    seenByLastStep.clear();
+    logIn("a", R"({"TbRole": {"Wood": 7}, "TbItemData": [{"Id": "i"}, {"Id": "j"}]})");
+    EXPECT_THAT(seenByLastStep, testing::ElementsAre("7 2"));
+}
+
+TEST_F(LoginSession, ALogoutEmptiesTheCachesOfEveryFeature) {
+    logIn("a", R"({"LootEndTime": "2024-03-10 13:00:00"})");
+    EXPECT_EQ(runtime::longmenCache.LootEndTime, "2024-03-10 13:00:00");
+    TbFavorite.push_back(makeRow<Favorite>({.Id = "f"}));
+    TbAllMail.push_back(makeRow<MailAbstract>({.Id = "m"}));
+    TbAllReport.push_back(makeRow<ReportEntry>({}));
+    runtime::mail.mailNum = 3;
+    runtime::report.reportNum = 4;
+    runtime::worldMap.curX = 5;
+
+    loginMod::handleLogout();
+    EXPECT_TRUE(runtime::longmenCache.LootEndTime.empty());
+    EXPECT_TRUE(TbFavorite.empty());
+    EXPECT_TRUE(TbAllMail.empty());
+    EXPECT_TRUE(TbAllReport.empty());
+    EXPECT_EQ(runtime::mail.mailNum, 0);
+    EXPECT_EQ(runtime::report.reportNum, 0);
+    EXPECT_EQ(runtime::worldMap.curX, -1);
 }
 
 TEST_F(LoginSession, PlayTimeIsTheLastEndedStretchOfTheAccount) {

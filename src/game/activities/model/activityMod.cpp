@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/event/events.h"
+#include "core/runtime/runtime.h"
+#include "game/login/model/loginData.h"
 #include "game/rules/roleRtUtils.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
@@ -137,3 +139,18 @@ bool canExchange(const std::vector<AwardTriple>& costs, int limit, int used) {
 }
 
 }  // namespace activityMod
+
+namespace {
+
+void readActivities(const Value& data) {
+    using loginMod::copyIfPresent;
+    activityMod::setActivityAttentionNum(loginMod::isPresent(data["WelfareFlag"]) ? 1 : 0);
+    activityMod::setActivityNum(data["ActivityNum"].asInt());
+    copyIfPresent(runtime::ui.recentCompeteTime, data["RecentCompeteTime"]);
+    copyIfPresent(runtime::ui.LongMenStartTime, data["LongMenStartTime"]);
+    copyIfPresent(runtime::ui.IsTargetActivity, data["IsTargetActivity"]);
+}
+
+}  // namespace
+
+const loginMod::ReadsLoginData readsActivities{loginMod::LoginStep::records, readActivities};

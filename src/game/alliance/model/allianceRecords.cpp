@@ -1,6 +1,8 @@
 #include "game/alliance/model/allianceRecords.h"
 
 #include "core/runtime/roleData.h"
+#include "core/runtime/runtime.h"
+#include "game/login/model/loginData.h"
 
 void fromValue(const Value& value, AllianceApplications& applications) {
     record::merge(applications.own, value);
@@ -13,3 +15,21 @@ ROLE_DATA(TbAllianceApply);
 ROLE_DATA(TbAllianceHelp);
 ROLE_DATA(TbAllianceBuilding);
 }  // namespace runtime::data
+
+namespace {
+
+void readAlliance(const Value& data) {
+    using namespace runtime::data;
+    using loginMod::copy, loginMod::copyIfPresent;
+    copy(IsSignInAlliance, data["IsSignInAlliance"]);
+    copyIfPresent(TbAllianceMember, data["TbAllianceMember"]);
+    copyIfPresent(TbAlliance, data["TbAlliance"]);
+    copyIfPresent(TbAllianceBuilding, data["TbAllianceBuilding"]);
+    copyIfPresent(TbAllianceApply.own, data["TbAllianceApply"]);
+    copy(TbAllianceApply.ApplyNum, data["ApplyNum"]);
+    copy(TbAllianceHelp.CanHelpNum, data["CanHelpNum"]);
+}
+
+}  // namespace
+
+const loginMod::ReadsLoginData readsAlliance{loginMod::LoginStep::records, readAlliance};

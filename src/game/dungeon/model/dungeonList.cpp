@@ -6,6 +6,7 @@
 #include "game/dungeon/model/dungeonData.h"
 #include "game/dungeon/model/dungeonMap.h"
 #include "game/dungeon/model/dungeonMod.h"
+#include "game/login/model/loginData.h"
 #include "game/tasks/model/taskHook.h"
 
 namespace runtime::data {
@@ -74,3 +75,15 @@ void finishDungeon(const DungeonFinish& push) {
 }
 
 }  // namespace dungeonMod
+
+namespace {
+
+void readDungeons(const Value& data) {
+    using namespace runtime::data;
+    using loginMod::copy;
+    copy(DungeonList, data["DungeonList"]);
+}
+
+}  // namespace
+
+const loginMod::ReadsLoginData readsDungeons{loginMod::LoginStep::records, readDungeons};

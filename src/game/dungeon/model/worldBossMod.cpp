@@ -10,6 +10,7 @@
 #include "game/common/model/show.h"
 #include "game/dungeon/model/worldBoss.h"
 #include "game/dungeon/model/worldBossActions.h"
+#include "game/login/model/loginData.h"
 #include "game/rules/formationRules.h"
 #include "game/rules/marchRtUtils.h"
 #include "game/rules/roleRtUtils.h"
@@ -201,3 +202,7 @@ void enterBossFightScene(const std::string& bossId) {
 }
 
 }  // namespace worldBossMod
+
+const loginMod::ReadsLoginData readsBossActivities{
+    loginMod::LoginStep::records,
+    [](const Value& data) { worldBossMod::saveBossActivity(record::read<BossActivities>(data["TbBossActivity"])); }};

@@ -1,4 +1,7 @@
 #include "game/inn/model/escortRecords.h"
+#include "core/runtime/runtime.h"
+#include "game/login/model/loginData.h"
+#include "game/login/model/loginMod.h"
 
 void fromValue(const Value& value, CartLevel& level) {
     level = value.asInt();
@@ -11,3 +14,26 @@ Value toValue(const CartLevel& level) {
 void fromValue(const Value& value, PresenceFlag& flag) {
     flag.isSet = value != Value(false);
 }
+
+namespace {
+
+void readInn(const Value& data) {
+    using namespace runtime::data;
+    using loginMod::copy;
+    copy(CanWorship, data["CanWorship"]);
+    copy(BeWorshipName, data["BeWorshipName"]);
+    copy(BeWorshipRegion, data["BeWorshipRegion"]);
+
+    auto& escorts = runtime::longmenCache;
+    copy(escorts.ChargeRemaindNum, data["ChargeRemindNum"]);
+    copy(escorts.LootEndTime, data["LootEndTime"]);
+    copy(escorts.ChargeEndTime, data["ChargeEndTime"]);
+    copy(escorts.ChargeBanditAppearTime, data["ChargeBanditAppearTime"]);
+    copy(escorts.ChargeTimes, data["ChargeTimes"]);
+}
+
+}  // namespace
+
+const loginMod::ReadsLoginData readsInn{loginMod::LoginStep::records, readInn};
+
+const loginMod::ClearsAtLogout clearsEscorts{[] { runtime::longmenCache = {}; }};

@@ -21,6 +21,20 @@ void copyIfPresent(T& target, const Value& field) {
     if (isPresent(field)) copy(target, field);
 }
 
+/// A feature reads its part of the login reply's `RoleData` with a line beside its records:
+///
+///     const loginMod::ReadsLoginData readsItems{loginMod::LoginStep::records, [](const Value& data) {
+///         loginMod::copyIfPresent(runtime::data::TbItem, data["TbItemData"]);
+///     }};
+///
+/// The role comes first, then every feature's records, then what is worked out from them or announced: the pets
+/// announce themselves with an event, whose listeners may read any record. Within a step the order is free.
+enum class LoginStep { role, records, derived };
+
+struct ReadsLoginData {
+    ReadsLoginData(LoginStep step, void (*reader)(const Value& roleData));
+};
+
 /// Fills the runtime state from the `RoleData` of a login reply.
 void applyLoginData(const Value& roleData);
 

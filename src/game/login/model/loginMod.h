@@ -23,6 +23,12 @@ void handleLogin(const Value& reply);
 /// Stops all that a login started and forgets the session. The account stays signed in, and the scene stays.
 void handleLogout();
 
+/// A cache that the logout empties, declared beside the feature's records:
+/// `const loginMod::ClearsAtLogout clearsMail{[] { runtime::mail = {}; }};`. The order is free.
+struct ClearsAtLogout {
+    explicit ClearsAtLogout(void (*clear)());
+};
+
 /// Logs out, and in again with the same account and server.
 void relogin();
 

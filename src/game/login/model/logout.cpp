@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "core/event/eventManager.h"
 #include "core/globals.h"
 #include "core/groupUpdateTask.h"
@@ -7,10 +9,6 @@
 #include "game/login/model/loginMod.h"
 #include "game/login/model/modManager.h"
 #include "game/login/sceneNames.h"
-#include "game/mail/model/mailRecords.h"
-#include "game/mail/model/reportDetails.h"
-#include "game/mail/model/reportRecords.h"
-#include "game/world/model/favoriteRecords.h"
 #include "platform/scene.h"
 #include "platform/timer.h"
 
@@ -27,27 +25,21 @@ void forgetSession() {
     runtime::ui.hasLoadPlayerData = false;
 }
 
+/// By registration. A function's static, since the features register while the program starts.
+std::vector<void (*)()>& cacheClearers() {
+    static std::vector<void (*)()> clearers;
+    return clearers;
+}
+
 void emptyCaches() {
-    using namespace runtime::data;
-    runtime::worldMap = {};
-    TbFavorite.clear();
-    runtime::longmenCache = {};
-
-    runtime::ui.reportListIsGet = false;
-    runtime::report = {};
-    TbAllReport.clear();
-    TbSpyReport.clear();
-    TbBattleReport.clear();
-    TbReturnReport.clear();
-    TbCollectReport.clear();
-    TbMonsterReport.clear();
-
-    runtime::ui.mailListIsGet = false;
-    runtime::mail = {};
-    TbAllMail.clear();
+    for (const auto clear : cacheClearers()) clear();
 }
 
 }  // namespace
+
+ClearsAtLogout::ClearsAtLogout(void (*clear)()) {
+    cacheClearers().push_back(clear);
+}
 
 void handleLogout() {
     pushMod::clean();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/runtime/runtime.h"
+#include "game/login/model/loginData.h"
+#include "game/login/model/loginMod.h"
 #include "game/rules/rounding.h"
 
 namespace runtime::data {
@@ -92,3 +94,27 @@ void markClaimed(int position) {
 }
 
 }  // namespace mailScene
+
+namespace {
+
+void readUnread(const Value& data) {
+    using loginMod::copyIfPresent;
+    copyIfPresent(runtime::ui.unreadReportNum, data["UnreadReportNum"]);
+    copyIfPresent(runtime::mail.unreadNum, data["UnreadMailNum"]);
+}
+
+}  // namespace
+
+const loginMod::ReadsLoginData readsUnread{loginMod::LoginStep::records, readUnread};
+
+namespace {
+
+void clearMail() {
+    runtime::ui.mailListIsGet = false;
+    runtime::mail = {};
+    runtime::data::TbAllMail.clear();
+}
+
+}  // namespace
+
+const loginMod::ClearsAtLogout clearsMail{clearMail};

@@ -1,6 +1,7 @@
 #include "game/mail/model/reportRecords.h"
 
 #include "core/runtime/runtime.h"
+#include "game/login/model/loginMod.h"
 #include "game/mail/model/reportDetails.h"
 #include "game/rules/rounding.h"
 
@@ -36,3 +37,21 @@ void cleanAllReport() {
 }
 
 }  // namespace rtUtils::report
+
+namespace {
+
+void clearReports() {
+    using namespace runtime::data;
+    runtime::ui.reportListIsGet = false;
+    runtime::report = {};
+    TbAllReport.clear();
+    TbSpyReport.clear();
+    TbBattleReport.clear();
+    TbReturnReport.clear();
+    TbCollectReport.clear();
+    TbMonsterReport.clear();
+}
+
+}  // namespace
+
+const loginMod::ClearsAtLogout clearsReports{clearReports};

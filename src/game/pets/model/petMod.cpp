@@ -9,6 +9,7 @@
 #include "core/tables/getSettingMod.h"
 #include "game/city/model/buildingMod.h"
 #include "game/common/model/show.h"
+#include "game/login/model/loginData.h"
 #include "game/pets/model/petRules.h"
 #include "game/rules/runtimeLookups.h"
 
@@ -199,3 +200,14 @@ bool getBuildingLockStauts() {
 }
 
 }  // namespace petMod
+
+namespace {
+
+void readPets(const Value& data) {
+    petMod::savePetList(record::read<Rows<Pet>>(data["TbSpiritBeast"]),
+                        record::read<std::optional<PetCounters>>(data["RoleBeastData"]));
+}
+
+}  // namespace
+
+const loginMod::ReadsLoginData readsPets{loginMod::LoginStep::derived, readPets};

@@ -1,6 +1,7 @@
 #include "game/services/model/gateRecords.h"
 
 #include "core/runtime/roleData.h"
+#include "game/login/model/loginData.h"
 
 void fromValue(const Value& value, GateState& gate) {
     gate = {value.at(0).asInt(), value.at(1).asText()};
@@ -17,3 +18,15 @@ ROLE_DATA(TbCityGate);
 const CityState& gateMod::getMainCityStatus() {
     return runtime::data::TbCityGate.BrokenGate;
 }
+
+namespace {
+
+void readGate(const Value& data) {
+    using namespace runtime::data;
+    using loginMod::copy;
+    copy(TbCityGate, data["TbCityGate"]);
+}
+
+}  // namespace
+
+const loginMod::ReadsLoginData readsGate{loginMod::LoginStep::records, readGate};

@@ -4,6 +4,7 @@
 
 #include "core/event/events.h"
 #include "core/runtime/roleData.h"
+#include "game/login/model/loginData.h"
 #include "game/rules/rounding.h"
 
 namespace runtime::data {
@@ -43,3 +44,15 @@ void getTbAchievementAward(int type, int member) {
 }
 
 }  // namespace achievementModel
+
+namespace {
+
+void readAchievements(const Value& data) {
+    using namespace runtime::data;
+    using loginMod::copyIfPresent;
+    copyIfPresent(TbAchievement, data["TbAchievement"]);
+}
+
+}  // namespace
+
+const loginMod::ReadsLoginData readsAchievements{loginMod::LoginStep::records, readAchievements};

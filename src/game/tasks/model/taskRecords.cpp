@@ -4,6 +4,7 @@
 
 #include "core/event/events.h"
 #include "core/runtime/roleData.h"
+#include "game/login/model/loginData.h"
 
 void fromValue(const Value& value, TaskProgress& progress) {
     record::merge(progress.counts, value);
@@ -59,3 +60,17 @@ void dailyTaskTargetComplete(int row) {
 }
 
 }  // namespace taskModel
+
+namespace {
+
+void readTasks(const Value& data) {
+    using namespace runtime::data;
+    using loginMod::copy, loginMod::copyIfPresent;
+    copy(TbRoleCompleteTask, data["TbRoleCompleteTask"]);
+    copyIfPresent(TbHomeTask, data["TbHomeTask"]);
+    copyIfPresent(TbDailyTask, data["TbDailyTask"]);
+}
+
+}  // namespace
+
+const loginMod::ReadsLoginData readsTasks{loginMod::LoginStep::records, readTasks};

@@ -1,6 +1,7 @@
 #include "game/trials/model/trialsRecords.h"
 
 #include "core/runtime/roleData.h"
+#include "game/login/model/loginData.h"
 
 void fromValue(const Value& value, ChapterProgress& progress) {
     record::merge(progress.stars, value);
@@ -10,3 +11,15 @@ void fromValue(const Value& value, ChapterProgress& progress) {
 namespace runtime::data {
 ROLE_DATA(TbTrainStatus);
 }
+
+namespace {
+
+void readTrials(const Value& data) {
+    using namespace runtime::data;
+    using loginMod::copyIfPresent;
+    copyIfPresent(TbTrainStatus, data["TbTrainStatus"]);
+}
+
+}  // namespace
+
+const loginMod::ReadsLoginData readsTrials{loginMod::LoginStep::records, readTrials};

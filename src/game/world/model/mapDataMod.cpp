@@ -6,6 +6,7 @@
 #include "core/runtime/serverClock.h"
 #include "game/alliance/model/allianceMod.h"
 #include "game/city/model/buildingMod.h"
+#include "game/login/model/loginMod.h"
 #include "game/rules/formationRules.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/world/model/areaData.h"
@@ -213,3 +214,5 @@ void removeIdInBackupMarchRoadData(const std::string& id) {
 }
 
 }  // namespace mapDataMod
+
+const loginMod::ClearsAtLogout clearsWorldMap{[] { runtime::worldMap = {}; }};

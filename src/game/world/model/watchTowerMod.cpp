@@ -12,6 +12,7 @@
 #include "game/alliance/model/allianceMod.h"
 #include "game/city/model/buildingMod.h"
 #include "game/common/model/show.h"
+#include "game/login/model/loginData.h"
 #include "game/rules/marchRtUtils.h"
 #include "game/world/model/mapPoint.h"
 #include "game/world/model/worldMapLogicMod.h"
@@ -156,3 +157,15 @@ void repairTower(const std::string& id, std::int64_t points, std::function<void(
 }
 
 }  // namespace watchTowerMod
+
+namespace {
+
+void readTowers(const Value& data) {
+    using namespace runtime::data;
+    using loginMod::copyIfPresent;
+    copyIfPresent(TbWatchTower, data["TbWatchTower"]);
+}
+
+}  // namespace
+
+const loginMod::ReadsLoginData readsTowers{loginMod::LoginStep::records, readTowers};
