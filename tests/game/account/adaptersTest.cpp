@@ -277,6 +277,39 @@ TEST_F(AdapterTest, StorePurchaseIsFinishedOnlyOnceItIsOnDisk) {
     EXPECT_EQ(calls(), "pay(6,o1)");
 }
 
+TEST_F(AdapterTest, GooglePurchaseThatWasNotWrittenReachesTheNextRun) {
+    device::setPlatformName("Android");
+    desktopChannel::setSilent(false);
+    use("sdk_AppstoreCN");
+    EXPECT_EQ(calls(), "");
+
+    files::createFolder(accountFile + "/in-the-way");
+    InAppPurchase::pay("jianghu.google.gold6", [](const PendingOrder&) {});
+    engine::stepFor(1s);
+    EXPECT_EQ(calls(), "store.purchase(jianghu.google.gold6)");
+
+    // The next run: the store delivers the purchase before anything is consumed.
+    files::removeTree(accountFile);
+    localAccountFile::unload();
+    InAppPurchase::init();
+    EXPECT_EQ(calls(), "store.init(google)");
+    engine::stepFor(1s);
+    EXPECT_EQ(calls(), "");
+    const auto order = InAppPurchase::getNocheckOrder();
+    ASSERT_TRUE(order);
+    EXPECT_THAT(order->receipt, testing::StartsWith("desktop:6:2-9:"));
+    EXPECT_EQ(calls(), "store.finishTransaction(jianghu.google.gold6) store.consumePurchase(jianghu.google.gold6)");
+
+    // What is written and finished is not delivered again; a copy that the store still held is only finished.
+    InAppPurchase::init();
+    engine::stepFor(1s);
+    EXPECT_EQ(calls(), "store.init(google)");
+    InAppPurchase::transactionCallback(
+        {.state = store::State::purchased, .productIdentifier = "jianghu.google.gold6", .receipt = order->receipt});
+    EXPECT_EQ(calls(), "store.finishTransaction(jianghu.google.gold6) store.consumePurchase(jianghu.google.gold6)");
+    EXPECT_EQ(InAppPurchase::getNocheckOrder()->receipt, order->receipt);
+}
+
 TEST_F(AdapterTest, PurchaseLeftByAnEarlierRunWaitsForAnAccount) {
     use("sdk_AppstoreCN");
     InAppPurchase::transactionCallback({.state = store::State::cancelled});

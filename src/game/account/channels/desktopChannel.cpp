@@ -1,5 +1,7 @@
 #include "game/account/channels/desktopChannel.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/crypto.h"
@@ -23,6 +25,8 @@ std::vector<desktopChannel::Call> calls;
 bool isSilenced = false;
 ChannelCallback startCallback;
 std::function<void(const store::Transaction&)> storeListener;
+/// Paid and not yet finished: a store delivers them again to the next listener, as after a restart.
+std::vector<store::Transaction> heldPurchases;
 
 void note(std::string operation, Value::List arguments = {}, ChannelCallback callback = {}) {
     if (calls.size() == rememberedCalls) calls.erase(calls.begin());
@@ -138,6 +142,7 @@ namespace store {
 void init(const std::string& name, std::function<void(const Transaction&)> listener) {
     note("store.init", {name});
     storeListener = std::move(listener);
+    for (const auto& transaction : heldPurchases) answer(storeListener, transaction);
 }
 
 bool canMakePurchases() {
@@ -146,15 +151,22 @@ bool canMakePurchases() {
 
 void purchase(const std::string& productId) {
     note("store.purchase", {productId});
-    answer(storeListener, {.state = State::purchased, .productIdentifier = productId, .receipt = newProofOfPayment()});
+    if (isSilenced) return;
+    heldPurchases.push_back(
+        {.state = State::purchased, .productIdentifier = productId, .receipt = newProofOfPayment()});
+    answer(storeListener, heldPurchases.back());
 }
 
 void finishTransaction(const Transaction& transaction) {
     note("store.finishTransaction", {transaction.productIdentifier});
+    std::erase_if(heldPurchases, [&](const Transaction& held) { return held.receipt == transaction.receipt; });
 }
 
 void consumePurchase(const std::vector<std::string>& productIds) {
     note("store.consumePurchase", Value::List(productIds.begin(), productIds.end()));
+    std::erase_if(heldPurchases, [&](const Transaction& held) {
+        return std::ranges::find(productIds, held.productIdentifier) != productIds.end();
+    });
 }
 
 }  // namespace store

@@ -29,19 +29,28 @@ void showStoreNotAvailableWarning() {
     alert(device::info().isSimulator ? "模拟器不支持应用内支付" : "该设备不支持应用内支付");
 }
 
+std::string receiptOf(const store::Transaction& transaction) {
+    auto receipt = transaction.receipt;
+    std::erase(receipt, ' ');
+    return receipt;
+}
+
+void forget(const store::Transaction& transaction) {
+    store::finishTransaction(transaction);
+    if (storeName == "google") store::consumePurchase({transaction.productIdentifier});
+}
+
 /// The store may forget a purchase only once our own copy is safely on disk.
 PendingOrder keep(const store::Transaction& transaction, PendingOrder order) {
-    order.receipt = transaction.receipt;
-    std::erase(order.receipt, ' ');
+    order.receipt = receiptOf(transaction);
     order.signature = transaction.signature;
-    if (localAccountFile::addOrder(order)) {
-        store::finishTransaction(transaction);
-        if (storeName == "google") store::consumePurchase({transaction.productIdentifier});
-    }
+    if (localAccountFile::addOrder(order)) forget(transaction);
     return order;
 }
 
 void handlePurchase(const store::Transaction& transaction) {
+    // A store delivers again what an earlier run wrote but could not finish.
+    if (localAccountFile::hasWrittenReceipt(receiptOf(transaction))) return forget(transaction);
     const auto listener = std::exchange(purchaseListener, nullptr);
     if (!listener) return unclaimed.push_back(transaction);
     const auto purchase = sdkConfClass::getRechargeInfo();
@@ -53,11 +62,8 @@ void handlePurchase(const store::Transaction& transaction) {
 void init() {
     const auto& platform = device::platformName();
     storeName = platform == "Android" ? "google" : platform == "iPhone OS" || platform == "iOS" ? "apple" : "";
-    if (storeName == "google") {
-        std::vector<std::string> productIds;
-        for (const auto& [price, id] : sdkConfClass::getProductList(storeName)) productIds.push_back(id);
-        store::consumePurchase(productIds);
-    }
+    // Nothing is consumed here: the store first delivers what it still holds, and each purchase is consumed once
+    // its order is written.
     if (!storeName.empty()) store::init(storeName, transactionCallback);
 }
 

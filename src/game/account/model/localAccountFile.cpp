@@ -133,6 +133,12 @@ void deleteOrder() {
     save();
 }
 
+bool hasWrittenReceipt(const std::string& receipt) {
+    const Value stored = json::decode(files::read(path()).value_or("")).value_or(Value());
+    const auto onDisk = record::read<Content>(stored.isMap() ? stored : Value());
+    return std::ranges::any_of(onDisk.order, [&](const auto& entry) { return entry.second.receipt == receipt; });
+}
+
 std::optional<PendingOrder> getNocheckOrder() {
     const auto found = content().order.find(orderKey());
     return found == content().order.end() ? std::nullopt : std::optional(found->second);

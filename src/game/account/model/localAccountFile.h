@@ -49,5 +49,7 @@ void markAppActive();
 bool addOrder(PendingOrder order);
 void deleteOrder();
 std::optional<PendingOrder> getNocheckOrder();
+/// Whether the file itself holds a pending order with this receipt, of any account and zone.
+bool hasWrittenReceipt(const std::string& receipt);
 
 }  // namespace localAccountFile
