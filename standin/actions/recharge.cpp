@@ -1,6 +1,9 @@
 // What is bought with money: ingots and gift packs, and the list of their orders.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+
 #include "core/enums/goods.h"
 #include "standin/actions.h"
 #include "standin/orders.h"
@@ -46,11 +49,28 @@ bool isRunning(Game& game, const Value& pack) {
     return game.secondsUntil(pack["EndTime"]) > 0;
 }
 
+/// The channels whose builds offer the second list of recharges; all others offer the first.
+constexpr std::array secondListChannels{
+    "sdk_android",        "sdk_alipay_android", "sdk_iOS",       "sdk_baidu91_iOS",   "sdk_tencent_android",
+    "sdk_360_android",    "sdk_4399_android",   "sdk_baidu91",   "sdk_baidu_android", "sdk_chong_android",
+    "sdk_huawei_android", "sdk_mi_android",     "sdk_uc_android"};
+
+/// The offers that the player's channel shows, with their bonus ingots.
+const Value& offersOfChannel(Game& game) {
+    const Value& config = dataModule("config.sdkConfig");
+    auto retail = game.hidden.get("RetailId").asText();
+    if (retail.empty()) retail = config["OFFICIALRETAILIDS"].at(0).asText();
+    const auto adapter = config["RETAILIDS"][retail]["sdkFunc"].asText();
+    const auto channel = adapter.substr(adapter.rfind('.') + 1);
+    const bool offersSecond = std::ranges::find(secondListChannels, channel) != secondListChannels.end();
+    return config[offersSecond ? "RECHARGEAMOUNTLIST_2" : "RECHARGEAMOUNTLIST"];
+}
+
 /// These two return the name of what was bought.
 std::string deliverIngots(Game& game, const PaidOrder& order) {
     auto gold = static_cast<std::int64_t>(order.yuan * ingotsPerYuan);
     std::int64_t bonus = 0;
-    for (const Value& offer : dataModule("config.sdkConfig")["RECHARGEAMOUNTLIST_2"].items()) {
+    for (const Value& offer : offersOfChannel(game).items()) {
         if (offer.at(0).asNumber() == order.yuan) bonus = offer.at(2).asInt();
     }
     const auto name = fmt::format("{}元宝", gold + bonus);
@@ -63,6 +83,7 @@ std::string deliverIngots(Game& game, const PaidOrder& order) {
 std::string deliverPack(Game& game, const PaidOrder& order, Value& reply) {
     const auto id = order.productId.substr(order.productId.find('-') + 1);
     Value& pack = requireRow(game.hidden["GiftPacks"], {{"Id", id}}, "礼包不存在");
+    require(pack["BuyNum"].asInt() < pack["Limit"].asInt(), "购买次数已满");
     add(pack["BuyNum"], 1);
     reply["AwardList"] = grantAll(game, pack["AwardList"]);
     return pack["Name"].asText();
@@ -78,6 +99,11 @@ ON_LOAD {
 ON_LOGIN {
     reply["UnverifyOrderNum"] = std::ranges::count_if(
         game.hidden.get("Orders").items(), [](const Value& order) { return order["HasVerify"].asInt() == 0; });
+}
+
+// The price list, and so the bonus, is the channel's that the player signs in through.
+AFTER(10001) {
+    game.hidden["RetailId"] = request["RetailId"].asText();
 }
 
 ACTION(90101) {
