@@ -72,16 +72,17 @@ private:
         sendHome(game_, march_);
     }
 
-    FightOutcome attack(const Fighter& defender, int woundedPercent, enums::reportType kind, const Value& extra) {
-        const auto outcome = fight(game_, lordWith(game_, troopsOf(march_)), defender);
+    FightOutcome attack(const Fighter& defender, int woundedPercent, enums::reportType kind, const Value& extra,
+                        Battlefield field = Battlefield::open) {
+        const auto outcome = fight(game_, lordWith(game_, troopsOf(march_), field), defender);
         setTroops(march_, outcome.attacker.survivors);
         reply_["HurtArmy"] = takeLosses(game_, outcome.attacker.losses, woundedPercent).wounded;
         report(kind, {{"IsWinner", outcome.attackerWon ? 1 : 0}, {"HistoryId", outcome.historyId}, {"Extra", extra}});
         return outcome;
     }
 
-    FightOutcome attackLord(const Fighter& defender) {
-        const auto outcome = attack(defender, woundedInRaidsPercent, BATTLE_REPORT, {{"Name", defender.name}});
+    FightOutcome attackLord(const Fighter& defender, Battlefield field = Battlefield::open) {
+        const auto outcome = attack(defender, woundedInRaidsPercent, BATTLE_REPORT, {{"Name", defender.name}}, field);
         advancePath(game_, "Badao", outcome.defender.losses, reply_);
         const auto merit = headCount(defender.armys) - headCount(outcome.defender.survivors);
         add(game_.role("TotalFightExp"), merit);
@@ -138,7 +139,7 @@ private:
         }
         Fighter defender = armyOf(lord);
         defender.armys = troopsOf(lord);
-        const auto outcome = attackLord(defender);
+        const auto outcome = attackLord(defender, Battlefield::siege);
         setTroops(lord, outcome.defender.survivors);
 
         reply_["Stat"] = outcome.attackerWon ? int{arrival::cityTaken} : int{arrival::defeated};

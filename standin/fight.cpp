@@ -1,6 +1,7 @@
 #include "standin/fight.h"
 
 #include <cmath>
+#include <span>
 
 #include "game/battle/model/fight.h"
 #include "standin/actions.h"
@@ -11,25 +12,38 @@ namespace {
 constexpr int jobCount = 4;
 constexpr std::size_t battlesKept = 60;
 
+/// The buff kinds that raise a stat on one battlefield; 0 where none does.
 struct StatBuffs {
     const char* stat;
     int ofAllClasses;
-    /// The other classes follow it; 0 for a stat without class buffs.
+    /// The other classes follow it.
     int ofFirstClass;
 };
 
-constexpr StatBuffs statBuffs[] = {{"attack", 47, 1},  {"health", 48, 5}, {"precision", 9, 63}, {"dodge", 10, 75},
-                                   {"strike", 11, 67}, {"armor", 12, 71}, {"destroy", 13, 0},   {"defend", 14, 0}};
+constexpr StatBuffs anywhere[] = {{"attack", 47, 1},  {"health", 48, 5}, {"precision", 9, 63}, {"dodge", 10, 75},
+                                  {"strike", 11, 67}, {"armor", 12, 71}, {"destroy", 13, 0},   {"defend", 14, 0}};
+constexpr StatBuffs inSieges[] = {{"attack", 0, 57}, {"health", 0, 86}, {"precision", 94, 0},
+                                  {"strike", 95, 0}, {"armor", 96, 0},  {"dodge", 97, 0}};
+constexpr StatBuffs atHome[] = {{"attack", 0, 90}, {"health", 0, 53}, {"precision", 98, 0},
+                                {"strike", 99, 0}, {"armor", 100, 0}, {"dodge", 101, 0}};
 
-Value classBonuses(Game& game, int job) {
-    const auto amount = [&](int type) {
-        const Buff bonus = buff(game, type);
-        return bonus.fixed + bonus.percent;
-    };
-    Value row{{"job", job}};
-    for (const auto& [stat, ofAllClasses, ofFirstClass] : statBuffs) {
-        row[stat] = amount(ofAllClasses) + (ofFirstClass == 0 ? 0 : amount(ofFirstClass + job - 1));
+double amount(Game& game, int type) {
+    if (type == 0) return 0;
+    const Buff bonus = buff(game, type);
+    return bonus.fixed + bonus.percent;
+}
+
+void addBonuses(Game& game, int job, std::span<const StatBuffs> buffs, Value& row) {
+    for (const auto& [stat, ofAllClasses, ofFirstClass] : buffs) {
+        add(row[stat], amount(game, ofAllClasses) + (ofFirstClass == 0 ? 0 : amount(game, ofFirstClass + job - 1)));
     }
+}
+
+Value classBonuses(Game& game, int job, Battlefield field) {
+    Value row{{"job", job}};
+    addBonuses(game, job, anywhere, row);
+    if (field == Battlefield::siege) addBonuses(game, job, inSieges, row);
+    if (field == Battlefield::ownCity) addBonuses(game, job, atHome, row);
     return row;
 }
 
@@ -67,7 +81,7 @@ void store(Game& game, const FightOutcome& outcome) {
 
 }  // namespace
 
-Fighter lordWith(Game& game, const Value& armys) {
+Fighter lordWith(Game& game, const Value& armys, Battlefield field) {
     Fighter lord{.armys = decoded(armys),
                  .name = game.role("NickName").asText(),
                  .level = game.role("RoleLevel").asInt(),
@@ -75,7 +89,7 @@ Fighter lordWith(Game& game, const Value& armys) {
     for (int job = 1; job <= jobCount; ++job) {
         const Value* skills = findRow(game.data.get("TbLostSkill"), {{"JobId", job}});
         lord.rank.push(skills ? skills->get("Rank").asInt() : 0);
-        lord.buffs.push(classBonuses(game, job));
+        lord.buffs.push(classBonuses(game, job, field));
     }
     return lord;
 }

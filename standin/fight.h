@@ -15,8 +15,11 @@ struct Fighter {
     Value buffs = Value::list();
 };
 
-/// The player with these troops, which may be JSON text, and with the bonuses that the lord has now.
-Fighter lordWith(Game& game, const Value& armys);
+/// Some bonuses count only in an attack on a city, or in the defence of one's own.
+enum class Battlefield { open, siege, ownCity };
+
+/// The player with these troops, which may be JSON text, and with the bonuses that the lord has now there.
+Fighter lordWith(Game& game, const Value& armys, Battlefield field = Battlefield::open);
 /// The slots of two parallel lists, such as `ArmyTypeList` and `ArmyNumList`.
 Value slotsOf(const Value& types, const Value& numbers);
 std::int64_t troopPower(const Value& armys);

@@ -56,8 +56,9 @@ FightOutcome defend(Game& game, const Value& raid, const Fighter& defender, Valu
     return outcome;
 }
 
-FightOutcome defendWith(Game& game, const Value& raid, const Value& troops, Value& reply) {
-    const auto outcome = defend(game, raid, lordWith(game, troops), reply);
+FightOutcome defendWith(Game& game, const Value& raid, const Value& troops, Value& reply,
+                        Battlefield field = Battlefield::open) {
+    const auto outcome = defend(game, raid, lordWith(game, troops, field), reply);
     const Toll toll = takeLosses(game, outcome.defender.losses);
     merge(reply, {{"HurtArmy", toll.wounded}, {"DeadArmy", toll.dead}});
     advancePath(game, "Badao", outcome.attacker.losses, reply);
@@ -76,7 +77,7 @@ FightOutcome fightForCity(Game& game, const Value& raid, Value& reply) {
     const Value guard = homeGuard(game);
     Value* ally = championOf(game, guard);
     if (!ally) {
-        const auto outcome = defendWith(game, raid, guard, reply);
+        const auto outcome = defendWith(game, raid, guard, reply, Battlefield::ownCity);
         for (const auto& [type, lost] : outcome.defender.losses.fields()) {
             add(requireRow(game.data["TbDiscipleData"], {{"DiscipleType", type}})["Count"], -lost.asNumber());
         }
