@@ -103,4 +103,45 @@ void regenerateStamina(Game& game) {
     game.role("LastUsePowerTime") = dateText(since + points * period);
 }
 
+std::int64_t fightPower(Game& game) {
+    const auto powerOf = [](const Value* row) { return row ? row->get("FightPower").asInt64() : 0; };
+    const auto levelPower = [&](const char* name, const char* level) {
+        return powerOf(findRow(table(name), {{"Level", game.role(level)}}));
+    };
+    std::int64_t power = levelPower("TcRoleUpgrade", "RoleLevel") + levelPower("TcWudaoUpgrade", "WudaoLevel") +
+                         levelPower("TcBadaoUpgrade", "BadaoLevel") + levelPower("TcTianDaoUpgrade", "TianDaoLevel");
+    for (const char* list : buildingLists) {
+        for (const Value& building : game.data.get(list).items()) {
+            power +=
+                buildingLevelRow(building["BuildingType"].asInt(), building["Level"].asInt())["FightPower"].asInt64();
+        }
+    }
+    for (const Value& guards : game.data.get("TbDiscipleData").items()) {
+        double count = guards["Count"].asNumber();
+        for (const Value& march : game.data.get("TbFightRecord").items()) {
+            for (std::size_t slot = 0; slot < march["ArmyTypeList"].size(); ++slot) {
+                if (march["ArmyTypeList"].at(slot) == guards["DiscipleType"])
+                    count += march["ArmyNumList"].at(slot).asNumber();
+            }
+        }
+        const Value* troop = findRow(table("TcDisciple"), {{"DiscipleType", guards["DiscipleType"]}});
+        power += static_cast<std::int64_t>(
+            std::ceil(std::pow(std::max(count, 0.0), 0.75) * (troop ? troop->get("FightPower").asNumber() : 0)));
+    }
+    for (const Value& talent : game.data.get("TbRoleSkill").items()) {
+        if (const Value* row = findRow(table("TcRoleSkill"), {{"SkillId", talent["SkillId"]}}))
+            power += row->get("FightPowerList").at(static_cast<std::size_t>(talent["Level"].asInt() - 1)).asInt64();
+    }
+    for (const Value& study : game.data.get("TbTech").items()) {
+        const auto level = study["TechLevel"].asInt();
+        if (level > 0)
+            power += table("TcTechLevel").at(study["TechId"].asInt() - 1).at(level - 1)["FightPower"].asInt64();
+    }
+    for (const Value& skills : game.data.get("TbLostSkill").items()) power += skills["Power"].asInt64();
+    for (const Value& pet : game.data.get("TbSpiritBeast").items()) {
+        if (pet["Seat"].asInt() > 0) power += pet["Power"].asInt64();
+    }
+    return power;
+}
+
 }  // namespace standin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "standin/game.h"
 
 // The rules about the lord and the city that the actions of many features need.
@@ -30,5 +32,9 @@ void addBuff(Game& game, int type, double amount);
 
 /// Adds the stamina that has come back since it was last counted.
 void regenerateStamina(Game& game);
+
+/// The lord's fight power, as the top bar shows it: buildings, guards (also those away), the lord's levels and
+/// talents, research, lost skills and seated pets.
+std::int64_t fightPower(Game& game);
 
 }  // namespace standin

@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "standin/actions.h"
+#include "standin/lord.h"
+#include "standin/output.h"
 #include "standin/progress.h"
 
 using namespace standin;
@@ -10,6 +12,9 @@ namespace {
 constexpr int dailyKind = 3;
 constexpr int donationType = 3;
 constexpr int stateCondition = 1;
+/// Forms of a condition on the state.
+constexpr int outputCheck = 4;
+constexpr int powerCheck = 5;
 
 enum Status { running = 0, achieved = 1, paid = 2 };
 
@@ -29,10 +34,19 @@ void dealDailyTasks(Game& game) {
     game.data["TbDailyTask"] = tasks;
 }
 
-/// For a task that no deed has marked achieved. Of the conditions on the state, those on buildings are checked, and for
-/// the others the client's word is taken.
+/// For a task that no deed has marked achieved. Of the conditions on the state, those on buildings, output and fight
+/// power are checked; no shipped task has another.
 bool isMet(Game& game, const Value& condition) {
     if (condition["FT"].asInt() != stateCondition) return false;
+    const auto target = condition["CdtV"].asInt64();
+    switch (condition["ST"].asInt()) {
+        case outputCheck:
+            return totalOutput(game, static_cast<std::size_t>(condition["ResType"].asInt() - 1)) >= target;
+        case powerCheck:
+            return fightPower(game) >= target;
+        default:
+            break;
+    }
     if (condition["FltK"].asText() != "BuildingType") return true;
     int count = 0;
     for (const char* list : {"TbHomeBuilding", "TbResourceBuilding"}) {
