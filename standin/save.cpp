@@ -53,7 +53,9 @@ std::string expandTimes(const std::string& text, Seconds now) {
 }
 
 std::string sourcePath(const std::string& relative) {
-    return folders::resource("../../" + relative);
+    // The tree that holds the resources that were found first: a run may move its resources later.
+    static const std::string root = folders::resource("../../");
+    return root + relative;
 }
 
 Value namedSave(const std::string& name, Seconds now) {

@@ -36,6 +36,7 @@ void applyToSettings(const Options& options) {
         settings.activationServer = options.services;
         settings.paymentServer = options.services + "/pay";
         settings.agreementUrl = options.services + "/agreement";
+        settings.tableServer = options.services + "/frontend";
     }
     takeIfGiven(settings.updateServer, options.updateServer);
     takeIfGiven(settings.testUpdateServer, options.updateServer);

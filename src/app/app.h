@@ -8,7 +8,8 @@ namespace app {
 
 /// What a run overrides. Whatever is left empty comes from config/buildSettings.lua.
 struct Options {
-    /// One address for all services, laid out as /update/, /account, /track/, /appad/, /pay and /agreement.
+    /// One address for all services, laid out as /update/, /account, /track/, /appad/, /pay, /agreement and the
+    /// table server's /frontend.
     std::string services;
     std::string updateServer;
     std::string accountServer;

@@ -117,4 +117,13 @@ TEST(StandinSaves, NameOnlyWhatTheTablesHold) {
     }
 }
 
+TEST_F(StandinServer, TheTableServerSendsEveryDesignTableAndNothingElse) {
+    const Value tables = post("/frontend", "actionId=10040");
+    EXPECT_EQ(tables["Stat"], 0);
+    EXPECT_EQ(tables["ConfigData"]["TcBuilding"], table("TcBuilding"));
+    EXPECT_EQ(tables["ConfigData"]["ConfigEnvSet"], table("ConfigEnvSet"));
+    EXPECT_FALSE(tables["ConfigData"].has("TcNothing"));
+    EXPECT_EQ(post("/frontend", "actionId=10001&Uid=100001"), (Value{{"Stat", 1}, {"Info", "这里只提供配置表"}}));
+}
+
 }  // namespace

@@ -75,6 +75,8 @@ Launch readLaunch(Line& line) {
         } else if (line.accept("at")) {
             launch.date = launch.date.substr(0, launch.date.find(' ') + 1) + line.word();
             expect(launchTime(launch) != 0, "the time of day is written 23:59:30");
+        } else if (line.accept("tables")) {
+            launch.isDevelopment = launch.downloadsTables = true;
         } else {
             expect(line.accept("build") && line.accept("dev"), "unknown option");
             launch.isDevelopment = true;

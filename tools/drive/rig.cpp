@@ -1,6 +1,7 @@
 #include "tools/drive/rig.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "app/app.h"
@@ -34,6 +35,21 @@ constexpr int framesBetweenLooks = 3;
 constexpr int dragFrames = 12;
 constexpr std::size_t rememberedSounds = 200;
 
+/// A folder of links to the resources, but for the folder of design tables, which holds links to its files: a table
+/// written in place of a link leaves the original as it was.
+void mirrorResources(const std::filesystem::path& original, const std::filesystem::path& copy,
+                     const std::filesystem::path& writable = "config/settings") {
+    namespace fs = std::filesystem;
+    fs::create_directories(copy);
+    for (const auto& entry : fs::directory_iterator(original)) {
+        if (const auto name = entry.path().filename(); *writable.begin() == name) {
+            mirrorResources(entry.path(), copy / name, writable.lexically_relative(name));
+        } else {
+            fs::create_symlink(entry.path(), copy / name);
+        }
+    }
+}
+
 }  // namespace
 
 standin::Seconds launchTime(const Launch& launch) {
@@ -43,6 +59,7 @@ standin::Seconds launchTime(const Launch& launch) {
 Rig::Rig(std::string folder) : folder_(folder.empty() ? files::createTemporaryFolder().value() : std::move(folder)) {
     files::createFolder(folder_ + "/documents");
     folders::setDocuments(folder_ + "/documents");
+    standin::sourcePath({});  // The checkout is found before the resources may move.
     deviceClock::useVirtual(launchTime(launch_));
     rng::seed(1);
     device::setUrlOpener([this](const std::string& url) { openedUrls.push_back(url); });
@@ -85,12 +102,18 @@ void Rig::rememberAccount() {
 }
 
 void Rig::startClient() {
+    if (const auto copy = folder_ + "/resources"; launch_.downloadsTables && !files::exists(copy)) {
+        mirrorResources(folders::resources(), copy);
+        folders::setResources(copy);
+    }
     app::start({.services = server().game().address,
                 .documents = folders::documents(),
                 .platformName = launch_.platform,
                 .retailId = launch_.retail,
                 .isDevelopment = launch_.isDevelopment,
+                .isSimulator = launch_.downloadsTables,
                 .simulatesChannel = true,
+                .downloadsTables = launch_.downloadsTables,
                 .seed = 1});
     isClientRunning_ = true;
     input::postAppEvent(AppEvent::start);

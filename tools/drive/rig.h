@@ -18,10 +18,13 @@ struct Launch {
     std::string platform;
     std::string retail;
     bool isDevelopment = false;
+    /// A development build on the simulator that fetches the design tables instead of playing. They are written into
+    /// a copy of the resources.
+    bool downloadsTables = false;
     /// The date on both clocks.
     std::string date = "2024-05-15 10:00:00";
 };
-RECORD(Launch, platform, retail, isDevelopment, date)
+RECORD(Launch, platform, retail, isDevelopment, downloadsTables, date)
 
 /// The real client without a window, against a stand-in, on a virtual clock that stands still while a request is out.
 /// The client starts once in a process, so there is one rig in a process.
