@@ -254,6 +254,15 @@ void expectAmong(Rig& rig, std::vector<std::string>& events, const std::string& 
     events.erase(events.begin(), std::ranges::find_if(events, holdsPiece) + 1);
 }
 
+void unheard(Journey& journey, Line& line) {
+    const auto piece = line.word();
+    journey.rig.step();
+    auto& sounds = journey.rig.sounds;
+    const auto holdsPiece = [&](const std::string& sound) { return sound.find(piece) != std::string::npos; };
+    expect(std::ranges::none_of(sounds, holdsPiece), fmt::format("it was heard among: {}", fmt::join(sounds, ", ")));
+    sounds.clear();
+}
+
 void monkey(Journey& journey, Line& line) {
     const MonkeyOptions options{.steps = static_cast<int>(line.number()),
                                 .seed = static_cast<unsigned>(line.number()),
@@ -279,6 +288,7 @@ const std::map<std::string, Command> commands{
     {"gone", gone},
     {"scene", scene},
     {"heard", [](Journey& journey, Line& line) { expectAmong(journey.rig, journey.rig.sounds, line.word()); }},
+    {"unheard", unheard},
     {"browsed", [](Journey& journey, Line& line) { expectAmong(journey.rig, journey.rig.openedUrls, line.word()); }},
     {"quits", [](Journey& journey, Line&) { expect(journey.rig.waitUntil(engine::isQuitting), "it still runs"); }},
     {"sent", sent},

@@ -64,6 +64,7 @@ Rig::Rig(std::string folder) : folder_(folder.empty() ? files::createTemporaryFo
     rng::seed(1);
     device::setUrlOpener([this](const std::string& url) { openedUrls.push_back(url); });
     audio::setObserver([this](const std::string& path) {
+        if (audio::masterVolume() <= 0) return;  // Played while the sound is off, so nobody hears it.
         if (sounds.size() == rememberedSounds) sounds.erase(sounds.begin());
         sounds.push_back(path);
     });

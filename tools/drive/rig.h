@@ -69,7 +69,7 @@ public:
     void suspend();
     void resume();
 
-    /// What the client has played and opened in the browser, until the reader clears it.
+    /// What the client has played with the sound on and opened in the browser, until the reader clears it.
     std::vector<std::string> sounds;
     std::vector<std::string> openedUrls;
 
