@@ -74,7 +74,17 @@ Millis Line::span() {
 }
 
 Sought Line::sought() {
-    return {.isImage = accept("image"), .name = word()};
+    Sought sought{.isImage = accept("image"), .name = word()};
+    const auto sizeText = rest_.substr(0, wordLength());
+    const auto cross = sizeText.find('x');
+    if (sought.isImage && atNumber() && cross != std::string_view::npos) {
+        const auto width = Value(std::string(sizeText.substr(0, cross))).toNumber();
+        const auto height = Value(std::string(sizeText.substr(cross + 1))).toNumber();
+        if (!width || !height) throw std::runtime_error("a size is written 280x240");
+        take(sizeText.size());
+        sought.size = Size{*width, *height};
+    }
+    return sought;
 }
 
 Value Line::json() {

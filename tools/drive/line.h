@@ -24,7 +24,7 @@ public:
     Point point();
     /// "300ms", "90s", "5m" or "2h".
     Millis span();
-    /// `"TEXT"` or `image NAME`.
+    /// `"TEXT"` or `image NAME`, which may be followed by its size on screen, `280x240`.
     Sought sought();
     /// The rest of the line, with "@now", "@+5m" and the like turned into date texts.
     Value json();

@@ -69,6 +69,12 @@ std::optional<Point> topmost(const std::vector<Item>& items, const Sought& sough
 std::optional<Point> locate(const Sought& sought) {
     auto items = inspect::visibleItems();
     std::erase_if(items, [&](const Item& item) { return (item.kind == Item::Kind::image) != sought.isImage; });
+    if (sought.size) {
+        std::erase_if(items, [&](const Item& item) {
+            return std::abs(item.bounds.width() - sought.size->width) > 1 ||
+                   std::abs(item.bounds.height() - sought.size->height) > 1;
+        });
+    }
     if (sought.isImage) return topmost(items, sought, [&](const auto& name) { return namesImage(name, sought.name); });
 
     for (Item& item : items) item.name = withoutBlanks(item.name);

@@ -14,6 +14,8 @@ struct Sought {
     std::string name;
     /// Leaves out what lies under a screen-wide layer that takes input.
     bool mustBeUncovered = false;
+    /// An image's size on screen, to the pixel, such as a zoom makes it.
+    std::optional<Size> size;
 };
 
 /// The centre of the topmost match. A whole text is preferred to a piece of another.
