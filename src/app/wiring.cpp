@@ -37,9 +37,9 @@ void warnOfDamagedFile(std::function<void()> deleteFile) {
 }
 
 /// Only what the player has asked for by hand gets an answer, and only once for each tap.
-void excuseUnbuiltFeature(std::string_view) {
+void excuseUnbuiltFeature(std::string_view, fault::Reached reached) {
     static std::optional<Millis> lastExcuse;
-    if (!input::isDelivering() || lastExcuse == deviceClock::uptime()) return;
+    if (reached != fault::Reached::byTap || lastExcuse == deviceClock::uptime()) return;
     lastExcuse = deviceClock::uptime();
     gameUiMod::showMsgPopup("尚未开放!");
 }

@@ -43,7 +43,6 @@ struct State {
     Listeners<TextEvent> texts;
     Listeners<AppEvent> appEvents;
     std::vector<std::function<void()>> posted;
-    bool isDelivering = false;
 };
 
 State& state() {
@@ -52,11 +51,7 @@ State& state() {
 }
 
 void postFromPlayer(std::function<void()> delivery) {
-    state().posted.push_back([delivery = std::move(delivery)] {
-        state().isDelivering = true;
-        fault::guard("input", delivery);
-        state().isDelivering = false;
-    });
+    state().posted.push_back([delivery = std::move(delivery)] { fault::guard("input", delivery); });
 }
 
 }  // namespace
@@ -71,10 +66,6 @@ void clearFocus(int touchId) {
 
 void handOver(const TouchEvent& event, const Object& object) {
     state().router.handOver(event, object);
-}
-
-bool isDelivering() {
-    return state().isDelivering;
 }
 
 void setMultitouch(bool isOn) {

@@ -64,9 +64,6 @@ void clearFocus(int touchId = 0);
 /// Gives a touch that is under way to `object`. Whatever had it hears it cancelled, far away along the drag.
 void handOver(const TouchEvent& event, const Shared<display::DisplayObject>& object);
 
-/// Whether the code now running was reached from a touch, tap or key.
-bool isDelivering();
-
 /// While off, as it is at first, further fingers and the mouse wheel are ignored.
 void setMultitouch(bool isOn);
 

@@ -167,6 +167,10 @@ void openOverlay(const std::string& name, const Change& change) {
     transit({}, overlay, change.effect, change.time, [overlay] { enter(overlay, &Scene::didShow); });
 }
 
+fault::Reached reached(const Change& change) {
+    return change.isTap ? fault::Reached::byTap : fault::Reached::byCode;
+}
+
 }  // namespace
 
 void detail::wrongParams(const std::type_info& given) {
@@ -178,12 +182,12 @@ void define(std::string name, Factory factory) {
 }
 
 void gotoScene(std::string_view name, Change change) {
-    if (!isDefined(name)) return notBuilt(name);
+    if (!isDefined(name)) return notBuilt(name, reached(change));
     request([name = std::string(name), change = std::move(change)] { changeScene(name, change); });
 }
 
 void showOverlay(std::string_view name, Change change) {
-    if (!isDefined(name)) return notBuilt(name);
+    if (!isDefined(name)) return notBuilt(name, reached(change));
     request([name = std::string(name), change = std::move(change)] { openOverlay(name, change); });
 }
 

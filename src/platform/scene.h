@@ -86,9 +86,11 @@ struct Change {
     Millis time = 500ms;
     /// For overlays: keeps touches and taps from the scene beneath.
     bool isModal = true;
+    /// Said by a tap's handler: a scene that is not built answers it with "尚未开放!".
+    bool isTap = false;
 };
 
-/// Closes the overlay, if there is one. Without an effect the old scene is hidden and destroyed before the new one
+/// A name without a scene counts as `notBuilt`. Closes the overlay, if there is one. Without an effect the old scene is hidden and destroyed before the new one
 /// is created; with one, the new scene's `create` and `willShow` come before the old one's `didHide`.
 void gotoScene(std::string_view name, Change change = {});
 /// There is one overlay at a time: a new one replaces the last.

@@ -32,7 +32,7 @@ void addRewards(const Group& parent) {
 
 void openAllianceList() {
     scenes::showOverlay(allianceMod::unorganizedSceneName,
-                        {.params = Value{{"tag", "join"}}, .effect = scenes::Effect::fromBottom, .time = 400ms});
+                        {.params = Value{{"tag", "join"}}, .effect = scenes::Effect::fromBottom, .time = 400ms, .isTap = true});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/contest/model/innMod.h"
 
+#include "base/fault.h"
 #include "game/common/model/show.h"
 #include "game/contest/model/contestBackEnd.h"
 #include "platform/scene.h"
@@ -10,7 +11,9 @@ namespace {
 
 constexpr Millis slideTime = 300ms;
 
-void changeToTown() {
+void changeToTown(bool isTap) {
+    // While the town is not built, a tap on the inn's label is answered.
+    if (isTap && !scenes::isDefined(townSceneName)) return notBuilt(townSceneName, fault::Reached::byTap);
     show::changeMap(townSceneName, {});
 }
 
@@ -34,11 +37,11 @@ const ContestBackEnd& backEnd() {
     return hegemony;
 }
 
-void gotoHegemonyScene(const std::function<void()>& before) {
+void gotoHegemonyScene(const std::function<void()>& before, bool isTap) {
     if (before) before();
-    if (!scenes::overlay()) return changeToTown();
+    if (!scenes::overlay()) return changeToTown(isTap);
     scenes::hideOverlay(scenes::Effect::slideDown, slideTime);
-    timer::after(noOwner, slideTime, changeToTown);
+    timer::after(noOwner, slideTime, [] { changeToTown(false); });
 }
 
 }  // namespace innMod

@@ -33,7 +33,7 @@ void slideY(const Object& part, double y) {
 }
 
 void openScreen(std::string_view sceneName, scenes::Effect effect, Millis time, std::any params) {
-    scenes::showOverlay(sceneName, {.params = std::move(params), .effect = effect, .time = time});
+    scenes::showOverlay(sceneName, {.params = std::move(params), .effect = effect, .time = time, .isTap = true});
 }
 
 Group newRoundButton(const Group& parent, std::string_view frame, Point position, std::function<void()> onPress) {

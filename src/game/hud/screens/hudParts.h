@@ -20,7 +20,7 @@ bool isMainMap(const std::string& sceneName);
 void slideX(const Object& part, double x);
 void slideY(const Object& part, double y);
 
-/// Shows a modal overlay.
+/// Shows a modal overlay for one of the HUD's buttons, whose tap a screen not built yet answers.
 void openScreen(std::string_view sceneName, scenes::Effect effect, Millis time, std::any params = {});
 
 /// A round picture of the "button" sheet that shrinks while it is pressed.

@@ -3,5 +3,5 @@
 #include "base/fault.h"
 
 void mailDialog::createWriteMailView(const WriteMailOptions&) {
-    notBuilt("mailDialog.createWriteMailView");
+    notBuilt("mailDialog.createWriteMailView", fault::Reached::byTap);
 }

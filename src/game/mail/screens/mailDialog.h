@@ -9,7 +9,7 @@ struct WriteMailOptions {
     std::string toName;
 };
 
-/// The view in which a letter is written, above everything else.
+/// The view in which a letter is written, above everything else. Only a tap opens it.
 void createWriteMailView(const WriteMailOptions& options = {});
 
 }  // namespace mailDialog
