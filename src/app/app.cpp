@@ -100,7 +100,7 @@ void startGame() {
     if (downloadsTables && runtime::isDebug) {
         downConfigUtils::run();
     } else {
-        scenes::gotoScene(loginScenes::channel);
+        loginScenes::channel.go();
     }
 }
 
@@ -111,7 +111,7 @@ void start(const Options& options) {
     prepareDevice(options);
     wireHooks();
     globalGroup();
-    scenes::gotoScene(loginScenes::update, {.params = UpdateSceneParams{startGame}});
+    loginScenes::update.go({startGame});
     keepSideMasks();
 }
 

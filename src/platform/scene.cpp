@@ -1,5 +1,8 @@
 #include "platform/scene.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <deque>
 #include <map>
 
@@ -167,6 +170,14 @@ void openOverlay(const std::string& name, const Change& change) {
     transit({}, overlay, change.effect, change.time, [overlay] { enter(overlay, &Scene::didShow); });
 }
 
+std::string nameOf(const std::type_info& type) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 ? readable : type.name();
+    std::free(readable);
+    return name;
+}
+
 fault::Reached reached(const Change& change) {
     return change.isTap ? fault::Reached::byTap : fault::Reached::byCode;
 }
@@ -174,7 +185,11 @@ fault::Reached reached(const Change& change) {
 }  // namespace
 
 void detail::wrongParams(const std::type_info& given) {
-    fault::record(std::string("a scene was given parameters of the wrong type ") + given.name());
+    fault::record("a scene was given parameters of the wrong type " + nameOf(given));
+}
+
+void detail::unknownParam(const std::type_info& params, const std::string& field) {
+    fault::record("a scene's parameters " + nameOf(params) + " have no field " + field);
 }
 
 void define(std::string name, Factory factory) {

@@ -228,6 +228,67 @@ TEST_F(Engine, AnOverlayThatClosesItselfLeavesNothingBehind) {
     EXPECT_EQ(counts(), before);
 }
 
+struct ShelfParams {
+    int showTabId = 1;
+    std::string title;
+};
+RECORD(ShelfParams, showTabId, title)
+
+class ShelfScene : public scenes::SceneWith<ShelfParams> {
+    void willShow() override { heard.push_back(params.title + " " + std::to_string(params.showTabId)); }
+};
+
+constexpr scenes::Door<ShelfParams> shelf{"test.shelf"};
+const scenes::Entry<ShelfScene> shelfEntry{shelf};
+
+TEST_F(Engine, AScenesParamsComeTypedOrAsAValueWithoutStrangeFields) {
+    struct Case {
+        std::any params;
+        const char* heard;
+        std::size_t faults;
+    };
+    const Case cases[] = {
+        {ShelfParams{.showTabId = 2, .title = "typed"}, "typed 2", 0},
+        {{}, " 1", 0},
+        {Value{{"showTabId", 3}}, " 3", 0},
+        // A misspelt field is a fault, though the rest is taken.
+        {Value{{"showTabID", 3}, {"title", "spelt"}}, "spelt 1", 1},
+        {std::string("wrong"), " 1", 1},
+    };
+    for (const auto& [params, expected, faults] : cases) {
+        heard.clear();
+        scenes::showOverlay(shelf.name, {.params = params});
+        engine::step();
+        EXPECT_THAT(heard, ElementsAre(expected));
+        const auto recorded = fault::take();
+        ASSERT_EQ(recorded.size(), faults);
+        if (faults == 1 && params.type() == typeid(Value)) {
+            EXPECT_THAT(recorded[0], testing::HasSubstr("showTabID"));
+        }
+    }
+    heard.clear();
+    shelf.show({.showTabId = 4, .title = "door"}, {.effect = scenes::Effect::fade});
+    engine::stepFor(600ms);
+    EXPECT_THAT(heard, ElementsAre("door 4"));
+}
+
+TEST_F(Engine, OnlyATapOnAScreenNotBuiltIsSaidToBeOne) {
+    std::vector<std::pair<std::string, fault::Reached>> unbuilt;
+    fault::setNotBuiltListener(
+        [&](std::string_view operation, fault::Reached reached) { unbuilt.emplace_back(operation, reached); });
+    scenes::showOverlay("test.notYet", {.isTap = true});
+    scenes::gotoScene("test.notYet");
+    constexpr scenes::Door<> notYet{"test.notYetEither"};
+    notYet.show({.isTap = true});
+    notBuilt("test.operation");
+    fault::setNotBuiltListener({});
+    using enum fault::Reached;
+    EXPECT_THAT(unbuilt, ElementsAre(std::pair<std::string, fault::Reached>{"test.notYet", byTap},
+                                     std::pair<std::string, fault::Reached>{"test.notYet", byCode},
+                                     std::pair<std::string, fault::Reached>{"test.notYetEither", byTap},
+                                     std::pair<std::string, fault::Reached>{"test.operation", byCode}));
+}
+
 TEST_F(Engine, RecordsWhatACallbackThrowsAndGoesOn) {
     timer::after(noOwner, 0ms, [] { Group()->removeSelf(); });
     timer::after(noOwner, 0ms, note("next"));

@@ -31,8 +31,8 @@ void addRewards(const Group& parent) {
 }
 
 void openAllianceList() {
-    scenes::showOverlay(allianceMod::unorganizedSceneName,
-                        {.params = Value{{"tag", "join"}}, .effect = scenes::Effect::fromBottom, .time = 400ms, .isTap = true});
+    allianceMod::unorganizedScene.show({.tag = "join"},
+                                       {.effect = scenes::Effect::fromBottom, .time = 400ms, .isTap = true});
 }
 
 }  // namespace

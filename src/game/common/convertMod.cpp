@@ -121,7 +121,7 @@ void suggestJoiningAlliance() {
                                   .haveCancel = false,
                                   .okListener = [] {
                                       timer::after(globalGroup(), 300ms,
-                                                   [] { raiseOverlay(allianceMod::unorganizedSceneName); });
+                                                   [] { raiseOverlay(allianceMod::unorganizedScene.name); });
                                   }});
 }
 
@@ -177,7 +177,7 @@ void gotoWorldMapPos(int x, int y, bool openInfo, std::function<void()> callback
     const bool isThere = scenes::currentName() == mapScenes::world;
     Millis wait = 100ms;
     if (!isThere) {
-        leaveFor(mapScenes::world, Value{{"x", x}, {"y", y}});
+        leaveFor(mapScenes::world, mapScenes::WorldMapParams{x, y});
         wait = 450ms;
     } else if (fadeOverlayAway()) {
         wait = 150ms;

@@ -31,7 +31,7 @@ struct StaminaReply : Reply {
 RECORD(StaminaReply, Power, GameGold, BuyPowerCount, LastBuyPowerTime)
 
 void showRechargeScene() {
-    scenes::showOverlay(shopScenes::recharge, {.effect = scenes::Effect::fromBottom, .time = slideTime});
+    shopScenes::recharge.show({.effect = scenes::Effect::fromBottom, .time = slideTime});
 }
 
 void goToRecharge(bool showInDialog) {

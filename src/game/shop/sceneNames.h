@@ -1,10 +1,26 @@
 #pragma once
 
+#include "platform/scene.h"
+
 /// The shop's overlays, which many features lead to.
 namespace shopScenes {
 
-inline constexpr auto bagShop = "scene.bagShop.bagShopScene";
-inline constexpr auto recharge = "scene.recharge.rechargeScene";
-inline constexpr auto vip = "scene.mainUi.vip.vipScene";
+struct BagShopParams {
+    /// 1 the bag, 2 the shop.
+    int showTabId = 1;
+    int showSmallTab = 1;
+};
+RECORD(BagShopParams, showTabId, showSmallTab)
+
+struct RechargeParams {
+    /// 1 ingots.
+    int showTabId = 1;
+    bool isDialog = false;
+};
+RECORD(RechargeParams, showTabId, isDialog)
+
+inline constexpr scenes::Door<BagShopParams> bagShop{"scene.bagShop.bagShopScene"};
+inline constexpr scenes::Door<RechargeParams> recharge{"scene.recharge.rechargeScene"};
+inline constexpr scenes::Door<> vip{"scene.mainUi.vip.vipScene"};
 
 }  // namespace shopScenes

@@ -1,3 +1,4 @@
+#include "game/services/sceneNames.h"
 #include "game/services/screens/techNewResearchDialog.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
@@ -12,8 +13,7 @@ void researchTree() {
     window::ensureContext();
     drive::Rig rig;
     rig.logIn("midgame");
-    scenes::showOverlay("scene.homeMap.techBuilding.techBuildingScene",
-                        {Value{{"position", 107}, {"buildingType", 2}, {"showTabId", 3}}});
+    serviceScenes::researchHall.show({.position = 107, .buildingType = 2, .showTabId = 3});
     rig.wait(2s);
     bench::measure(1, [](int) { engine::step(); });
 

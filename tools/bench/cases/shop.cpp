@@ -1,4 +1,5 @@
 #include "game/shop/model/goodsRecords.h"
+#include "game/shop/sceneNames.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/window.h"
@@ -8,7 +9,6 @@
 namespace {
 
 void fullBag() {
-    constexpr auto bagScene = "scene.bagShop.bagShopScene";
     constexpr int valueItemKinds = 40;
     window::ensureContext();
     drive::Rig rig;
@@ -22,12 +22,12 @@ void fullBag() {
     }
 
     // The first opening decodes the pictures.
-    scenes::showOverlay(bagScene);
+    shopScenes::bagShop.show();
     bench::measure(90, [](int) { engine::step(); });
     scenes::hideOverlay();
 
     const auto opening = bench::measure(1, [&](int) {
-        scenes::showOverlay(bagScene);
+        shopScenes::bagShop.show();
         engine::step();
     });
     bench::report("opening a bag of 200 kinds", opening.work.percentile(1).count(), 16, "ms");

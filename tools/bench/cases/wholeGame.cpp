@@ -4,6 +4,7 @@
 #include "game/common/battleReplay.h"
 #include "game/hud/mapScenes.h"
 #include "game/login/model/loginMod.h"
+#include "game/services/sceneNames.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/render/batch.h"
@@ -52,27 +53,27 @@ void watchBattle(Rig& rig) {
     look(rig, 1s);
 }
 
-void showOverlay(Rig& rig, const std::string& name, scenes::Change change = {}) {
-    scenes::showOverlay("scene." + name, std::move(change));
+void showOverlay(Rig& rig, const std::string& name) {
+    scenes::showOverlay("scene." + name);
     look(rig, 1s);
     scenes::hideOverlay();
 }
 
 void openOverlays(Rig& rig) {
+    using namespace serviceScenes;
     struct Panel {
-        const char* name;
+        const HallDoor* door;
         int position;
         int buildingType;
     };
-    constexpr Panel panels[] = {
-        {"mainBuilding.mainBuildingScene", 105, 1},        {"resourceBuilding.resourceBuildingScene", 102, 14},
-        {"hospitalBuilding.hospitalScene", 103, 15},       {"allianceBuilding.embassyScene", 106, 9},
-        {"techBuilding.techBuildingScene", 107, 2},        {"yanWuBuilding.yanWuScene", 108, 11},
-        {"recruitBuilding.recruitBuildingScene", 114, 12}, {"academyBuilding.academyBuildingScene", 118, 19}};
-    for (const auto& [name, position, buildingType] : panels) {
+    const Panel panels[] = {{&mainHall, 105, 1},     {&store, 102, 14},       {&hospital, 103, 15},
+                            {&allianceHall, 106, 9}, {&researchHall, 107, 2}, {&drillHall, 108, 11},
+                            {&recruitHall, 114, 12}, {&academy, 118, 19}};
+    for (const auto& [door, position, buildingType] : panels) {
         for (int tab = 1; tab <= 3; ++tab) {
-            showOverlay(rig, std::string("homeMap.") + name,
-                        {Value{{"position", position}, {"buildingType", buildingType}, {"showTabId", tab}}});
+            door->show({.position = position, .buildingType = buildingType, .showTabId = tab});
+            look(rig, 1s);
+            scenes::hideOverlay();
         }
     }
     for (const char* name : {"bagShop.bagShopScene", "recharge.rechargeScene", "mainUi.vip.vipScene",

@@ -45,7 +45,7 @@ void fling(int frame) {
 void measureFling() {
     drive::Rig rig;
     rig.logIn("midgame");
-    scenes::gotoScene(mapScenes::world, {.params = WorldMapParams{corner.x - 3, corner.y - 3}});
+    mapScenes::worldScene.go({corner.x - 3, corner.y - 3});
     rig.wait(2s);
     worldMapLogicMod::openHorizon(corner.x - 5, corner.y - 5, 6, true);
     sendMarches();

@@ -8,11 +8,11 @@
 namespace midScene {
 namespace {
 
-constexpr auto sceneName = "sdks.accountSys.midScene";
-
 struct Params {
     std::function<void()> loginCallback;
 };
+
+constexpr scenes::Door<Params> scene{"sdks.accountSys.midScene"};
 
 class MidScene : public scenes::SceneWith<Params> {
 public:
@@ -26,12 +26,12 @@ public:
     }
 };
 
-const scenes::Entry<MidScene> entry{sceneName};
+const scenes::Entry<MidScene> entry{scene};
 
 }  // namespace
 
 void passThrough(std::function<void()> loginCallback) {
-    scenes::gotoScene(sceneName, {.params = Params{std::move(loginCallback)}});
+    scene.go({std::move(loginCallback)});
 }
 
 }  // namespace midScene

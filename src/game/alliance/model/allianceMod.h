@@ -8,12 +8,20 @@
 #include "game/alliance/model/allianceRecords.h"
 #include "game/role/model/buffRecords.h"
 #include "game/shop/model/goodsRecords.h"
+#include "platform/scene.h"
 
 /// The player's standing in an alliance. Plain fields are read and written on `TbAllianceMember` and `TbAlliance`.
 namespace allianceMod {
 
 inline constexpr auto mapSceneName = "scene.allianceMap.allianceMapScene";
-inline constexpr auto unorganizedSceneName = "scene.alliance.unorganizedScene";
+struct UnorganizedParams {
+    /// "join" opens the list of alliances to join.
+    std::string tag;
+};
+RECORD(UnorganizedParams, tag)
+
+/// For a player without an alliance.
+inline constexpr scenes::Door<UnorganizedParams> unorganizedScene{"scene.alliance.unorganizedScene"};
 
 /// The own alliance's id, and so the membership test.
 std::optional<std::string> getAllianceInfo();

@@ -61,7 +61,7 @@ void join(const MembershipPush& push) {
 
     activateSkillMod::updateSkillList(details.NewSkill);
     if (!push.BuffCache.empty()) buffMod::updateBuffCache(push.BuffCache);
-    leaveOverlayScene(unorganizedSceneName, [] { show::changeMap(mapSceneName, {}); });
+    leaveOverlayScene(unorganizedScene.name, [] { show::changeMap(mapSceneName, {}); });
 }
 
 void shorten(std::string& endTime) {

@@ -3,7 +3,10 @@
 #include "core/runtime/runtime.h"
 #include "game/city/screens/actionRing.h"
 #include "game/city/screens/homeMapActions.h"
+#include "game/contest/sceneNames.h"
 #include "game/pets/model/petMod.h"
+#include "game/role/sceneNames.h"
+#include "game/services/sceneNames.h"
 #include "game/tasks/model/guideMod.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
@@ -21,11 +24,11 @@ void act(int position, int button) {
     constexpr Millis time = 300ms;
     guideMod::buildingGudie(std::to_string(position), button);
     if (position == specialPos::gate) {
-        openOverlay("scene.homeMap.gateBuilding.gateScene", {.effect = fromBottom, .time = time});
+        openOverlay(serviceScenes::gate, {.effect = fromBottom, .time = time});
     } else if (position == specialPos::eventsHub) {
-        openOverlay(homeMapActions::eventsHubScene, {Value{{"showTabId", 1}}, fromBottom, time});
+        openOverlay(contestScenes::jianghuzhi, {.showTabId = 1}, {.effect = fromBottom, .time = time});
     } else if (position == specialPos::altar) {
-        openOverlay("scene.mainUi.curseSkillScene", {.effect = slideUp, .time = time});
+        openOverlay(roleScenes::curseSkill, {.effect = slideUp, .time = time});
     } else if (position == specialPos::petHall && button == 2) {
         openOverlay("scene.pet.petFormationScene", {.effect = slideUp, .time = time});
     } else if (position == specialPos::petHall && petMod::getBuildingLockStauts()) {

@@ -1,4 +1,5 @@
 #include "core/groupUpdateTask.h"
+#include "game/city/sceneNames.h"
 #include "game/city/screens/buildingOverlay.h"
 #include "game/city/screens/levelUpDialog.h"
 #include "platform/scene.h"
@@ -21,6 +22,6 @@ public:
     }
 };
 
-const scenes::Entry<BuildingLevelUpScene> entry{"scene.homeMap.buildingLevelUpScene"};
+const scenes::Entry<BuildingLevelUpScene> entry{cityScenes::levelUp};
 
 }  // namespace

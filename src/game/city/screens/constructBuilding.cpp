@@ -2,6 +2,7 @@
 
 #include "game/city/model/buildingMod.h"
 #include "game/city/model/levelFigures.h"
+#include "game/city/sceneNames.h"
 #include "game/city/screens/panelParts.h"
 #include "game/common/buildingPanel.h"
 #include "game/common/dialogParts.h"
@@ -23,11 +24,6 @@ using levelFigures::plotPages;
 constexpr double carouselTop = 415;
 constexpr double carouselHeight = 220;
 constexpr double needsY = 668;
-
-struct ConstructParams {
-    int pointID = 0;
-};
-RECORD(ConstructParams, pointID)
 
 Image addPicture(const Group& parent, int type, Point center = {}) {
     return imageMod::create(parent, "building", 1, fmt::format("world_island_{}", levelFigures::resourceOf(type)),
@@ -129,7 +125,7 @@ private:
     Image picture_;
 };
 
-class ConstructBuilding : public scenes::SceneWith<ConstructParams> {
+class ConstructBuilding : public scenes::SceneWith<cityScenes::ConstructParams> {
 public:
     void create() override {
         const auto panel =
@@ -139,6 +135,6 @@ public:
     }
 };
 
-const scenes::Entry<ConstructBuilding> entry{"scene.homeMap.constructBuilding"};
+const scenes::Entry<ConstructBuilding> entry{cityScenes::construct};
 
 }  // namespace

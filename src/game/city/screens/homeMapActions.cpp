@@ -3,62 +3,51 @@
 #include <map>
 
 #include "game/city/model/dailyAwards.h"
+#include "game/city/sceneNames.h"
 #include "game/city/screens/homeMapScene.h"
 #include "game/city/screens/signInDialog.h"
 #include "game/contest/model/innMod.h"
+#include "game/contest/sceneNames.h"
+#include "game/services/sceneNames.h"
 #include "game/tasks/model/guideMod.h"
 #include "ui/widgets/toast.h"
 
 namespace homeMapActions {
 namespace {
 
-constexpr auto storeScene = "scene.homeMap.resourceBuilding.resourceBuildingScene";
-constexpr auto recruitScene = "scene.homeMap.recruitBuilding.recruitBuildingScene";
-
 struct BuildingScreen {
-    const char* scene;
+    const serviceScenes::HallDoor* scene;
     int type;
 };
 
 const std::map<int, BuildingScreen> buildingScreens{
-    {102, {storeScene, 14}},
-    {103, {"scene.homeMap.hospitalBuilding.hospitalScene", 15}},
-    {105, {"scene.homeMap.mainBuilding.mainBuildingScene", 1}},
-    {106, {"scene.homeMap.allianceBuilding.embassyScene", 9}},
-    {107, {"scene.homeMap.techBuilding.techBuildingScene", 2}},
-    {108, {"scene.homeMap.yanWuBuilding.yanWuScene", 11}},
-    {114, {recruitScene, 12}},
-    {115, {recruitScene, 16}},
-    {116, {recruitScene, 17}},
-    {117, {recruitScene, 18}},
-    {118, {"scene.homeMap.academyBuilding.academyBuildingScene", 19}},
-    {200, {storeScene, 3}},
+    {102, {&serviceScenes::store, 14}},       {103, {&serviceScenes::hospital, 15}},
+    {105, {&serviceScenes::mainHall, 1}},     {106, {&serviceScenes::allianceHall, 9}},
+    {107, {&serviceScenes::researchHall, 2}}, {108, {&serviceScenes::drillHall, 11}},
+    {114, {&serviceScenes::recruitHall, 12}}, {115, {&serviceScenes::recruitHall, 16}},
+    {116, {&serviceScenes::recruitHall, 17}}, {117, {&serviceScenes::recruitHall, 18}},
+    {118, {&serviceScenes::academy, 19}},     {200, {&serviceScenes::store, 3}},
 };
 
-void raiseOverlay(std::string_view name) {
-    openOverlay(name, {.effect = scenes::Effect::fromBottom, .time = 400ms});
-}
+constexpr scenes::Transition rising{.effect = scenes::Effect::fromBottom, .time = 400ms};
+constexpr scenes::Transition fading{.effect = scenes::Effect::fade, .time = 300ms};
 
 /// The objects that open a ring have an entry too, so that they count as open.
 const std::map<int, void (*)()> specialActions{
     {specialPos::inn, [] { innMod::gotoHegemonyScene(); }},
     {specialPos::cargoBoat, buildingMod::getOnlineAward},
-    {specialPos::eventsHub, [] { raiseOverlay(eventsHubScene); }},
+    {specialPos::eventsHub, [] { openOverlay(contestScenes::jianghuzhi, rising); }},
     {specialPos::lostSkillHall, openLostSkills},
     {specialPos::levyOffice, homeMapScene::collectAllHarvest},
     {specialPos::signInBoard, getSignInInfo},
     {specialPos::gate, [] {}},
     {specialPos::altar, [] {}},
-    {specialPos::guardCamp, [] { raiseOverlay("scene.disciple.discipleScene"); }},
+    {specialPos::guardCamp, [] { openOverlay(serviceScenes::guards, rising); }},
     {specialPos::petHall, [] {}},
 };
 
-bool openPanel(std::string_view name, Value params) {
-    return openOverlay(name, {std::move(params), scenes::Effect::fade, 300ms});
-}
-
-Value panelParams(int position, int type, std::optional<int> tabId) {
-    return {{"position", position}, {"buildingType", type}, {"showTabId", tabId ? Value(*tabId) : Value()}};
+buildingOverlay::Params panelParams(int position, int type, std::optional<int> tabId) {
+    return {.position = position, .buildingType = type, .showTabId = tabId.value_or(buildingOverlay::detailsTab)};
 }
 
 void excuse() {
@@ -78,15 +67,15 @@ bool run(int position, std::optional<int> tabId) {
     }
     guideMod::buildingGudie(std::to_string(position), tabId.value_or(0));
     if (const auto screen = buildingScreens.find(position); screen != buildingScreens.end()) {
-        return openPanel(screen->second.scene, panelParams(position, screen->second.type, tabId));
+        return openOverlay(*screen->second.scene, panelParams(position, screen->second.type, tabId), fading);
     }
     specialActions.at(position)();
     return false;
 }
 
 bool openPlot(int position, int type, std::optional<int> tabId) {
-    if (type == 0) return openPanel("scene.homeMap.constructBuilding", {{"pointID", position}});
-    return openPanel("scene.homeMap.buildingLevelUpScene", panelParams(position, type, tabId));
+    if (type == 0) return openOverlay(cityScenes::construct, {.pointID = position}, fading);
+    return openOverlay(cityScenes::levelUp, panelParams(position, type, tabId), fading);
 }
 
 bool openOverlay(std::string_view name, scenes::Change change) {
@@ -99,7 +88,7 @@ bool openOverlay(std::string_view name, scenes::Change change) {
 }
 
 void openLostSkills() {
-    raiseOverlay("scene.uniqueSkill.uniqueSkillScene");
+    openOverlay("scene.uniqueSkill.uniqueSkillScene", {.effect = scenes::Effect::fromBottom, .time = 400ms});
 }
 
 void getSignInInfo() {

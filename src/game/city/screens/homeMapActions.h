@@ -21,8 +21,6 @@ inline constexpr int petHall = 417;
 /// The screen or the action that each place of the home map leads to.
 namespace homeMapActions {
 
-inline constexpr auto eventsHubScene = "scene.jianghuzhi.jianghuzhiScene";
-
 bool hasAction(int position);
 
 /// These two answer whether a building's panel has opened, which the map zooms in for.
@@ -31,6 +29,14 @@ bool openPlot(int position, int type, std::optional<int> tabId);
 
 /// Tells the player, and answers false, when there is no such overlay.
 bool openOverlay(std::string_view name, scenes::Change change);
+template <class Params>
+bool openOverlay(const scenes::Door<Params>& door, Params params, scenes::Transition transition) {
+    return openOverlay(door.name, scenes::Door<Params>::change(std::move(params), transition));
+}
+template <class Params>
+bool openOverlay(const scenes::Door<Params>& door, scenes::Transition transition) {
+    return openOverlay(door.name, scenes::Door<Params>::change({}, transition));
+}
 void openLostSkills();
 
 /// Fetches the sign-in state and opens its box.

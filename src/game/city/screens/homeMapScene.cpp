@@ -37,11 +37,6 @@ constexpr double bottomBarHeight = 130;
 constexpr double topBarHeight = 40;
 constexpr int ticksBetweenHarvestChecks = 30;
 
-struct HomeMapParams {
-    bool isFromLogin = false;
-};
-RECORD(HomeMapParams, isFromLogin)
-
 /// Starts or resumes the tutorial, unless it is over. One that an older client began counts as over.
 bool isTutorialDone() {
     const auto& stored = runtime::data::Role.NewbieGuide;
@@ -67,7 +62,7 @@ void greet(bool isFromLogin) {
     }
 }
 
-class HomeMapScene : public scenes::SceneWith<HomeMapParams>,
+class HomeMapScene : public scenes::SceneWith<mapScenes::HomeMapParams>,
                      public gameUiMod::MapScene,
                      public tabPanel::BuildingPanelHost {
 public:
@@ -209,7 +204,7 @@ private:
     timer::Handle ticker_;
 };
 
-const scenes::Entry<HomeMapScene> entry{mapScenes::home};
+const scenes::Entry<HomeMapScene> entry{mapScenes::homeScene};
 
 Shared<HomeMapScene> current() {
     return scenes::current().as<HomeMapScene>();

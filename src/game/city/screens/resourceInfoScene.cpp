@@ -1,6 +1,7 @@
 #include "core/groupUpdateTask.h"
 #include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
+#include "game/city/sceneNames.h"
 #include "game/city/screens/resourceOutputDialog.h"
 #include "game/common/dialogParts.h"
 #include "game/common/refreshRedPointMod.h"
@@ -23,12 +24,6 @@ using runtime::data::Role;
 
 constexpr int refreshAmountsAction = 10052;
 constexpr double entryStep = 160;
-
-struct ResourceInfoParams {
-    /// The slot of the resource bar whose items are open at first; 0 for none.
-    int showIndex = 0;
-};
-RECORD(ResourceInfoParams, showIndex)
 
 /// The resource's items, hanging from the origin.
 Group createItemPanel(const Group& parent, int resource, double top) {
@@ -123,7 +118,7 @@ private:
     std::vector<Amounts> rows_;
 };
 
-class ResourceInfoScene : public scenes::SceneWith<ResourceInfoParams> {
+class ResourceInfoScene : public scenes::SceneWith<cityScenes::ResourceInfoParams> {
 public:
     void create() override {
         const auto close = [] {
@@ -153,6 +148,6 @@ private:
     Shared<TotalsTab> totals_;
 };
 
-const scenes::Entry<ResourceInfoScene> entry{"scene.mainUi.resourceInfoScene"};
+const scenes::Entry<ResourceInfoScene> entry{cityScenes::resourceInfo};
 
 }  // namespace

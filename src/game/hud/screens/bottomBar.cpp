@@ -6,6 +6,7 @@
 #include "game/hud/mainUiMod.h"
 #include "game/hud/mapScenes.h"
 #include "game/hud/screens/hudParts.h"
+#include "game/mail/sceneNames.h"
 #include "game/shop/sceneNames.h"
 #include "game/tasks/model/taskMod.h"
 #include "game/trials/model/trialsMod.h"
@@ -24,8 +25,9 @@ constexpr double rowLeft = 124;
 constexpr double rowStep = 96;
 constexpr double rowY = SCREEN_H - 47;
 
-void openFeature(std::string_view sceneName, std::any params = {}) {
-    openScreen(sceneName, scenes::Effect::fromBottom, 400ms, std::move(params));
+template <class Name>
+void openFeature(const Name& scene) {
+    openScreen(scene, scenes::Effect::fromBottom, 400ms);
 }
 
 }  // namespace
@@ -46,8 +48,9 @@ void BottomBar::build() {
 
     trialsBall_ = addFeature(1, "btn_defend", [] { trialsMod::gotoTrialsScene(); });
     taskBall_ = addFeature(2, "btn_mission", [] { openFeature(taskMod::missionSceneName); });
-    mailBall_ = addFeature(3, "btn_mail", [] { openFeature("scene.mailbox.mailboxScene"); });
-    addFeature(4, "btn_bag", [] { openFeature(shopScenes::bagShop, Value{{"showTabId", 1}}); });
+    mailBall_ = addFeature(3, "btn_mail", [] { openFeature(mailScenes::mailbox); });
+    addFeature(4, "btn_bag",
+               [] { openScreen(shopScenes::bagShop, scenes::Effect::fromBottom, 400ms, {.showTabId = 1}); });
     allianceBall_ = addFeature(5, "btn_alliance", [this] { openAlliance(); });
     reflashAllRedBall();
 }
@@ -73,7 +76,7 @@ void BottomBar::goToMap(const char* sceneName) {
 
 void BottomBar::openAlliance() {
     if (scenes::currentName() == mapScenes::alliance) return;
-    allianceMod::getAllianceInfo() ? goToMap(mapScenes::alliance) : openFeature(allianceMod::unorganizedSceneName);
+    allianceMod::getAllianceInfo() ? goToMap(mapScenes::alliance) : openFeature(allianceMod::unorganizedScene);
 }
 
 void BottomBar::change(const std::string& sceneName) {

@@ -4,6 +4,7 @@
 #include "game/hud/screens/hudParts.h"
 #include "game/mail/model/chatMod.h"
 #include "game/mail/model/chatSummary.h"
+#include "game/mail/sceneNames.h"
 #include "game/mail/screens/chatContent.h"
 #include "platform/shapes.h"
 #include "platform/tween.h"
@@ -113,7 +114,7 @@ void ChatLine::slideIn(const ChatMessage& message) {
 
 void ChatLine::openChat() const {
     musicMod::play(sounds::tabClick);
-    openScreen("scene.chat.chatScene", scenes::Effect::fromBottom, 300ms, Value{{"showTabId", nChannel_}});
+    openScreen(mailScenes::chat, scenes::Effect::fromBottom, 300ms, {.showTabId = static_cast<int>(nChannel_)});
 }
 
 }  // namespace hud

@@ -4,6 +4,7 @@
 #include "game/alliance/model/friendDefendMod.h"
 #include "game/common/headCards.h"
 #include "game/common/smallWidgets.h"
+#include "game/hud/sceneNames.h"
 #include "game/hud/screens/armyCards.h"
 #include "game/role/model/fightPowerMod.h"
 #include "game/rules/formationRules.h"
@@ -196,6 +197,6 @@ private:
     Group emptyNote_;
 };
 
-const scenes::Entry<DefendInfoScene> entry{"scene.mainUi.enemyFriendFight.defendInfoScene"};
+const scenes::Entry<DefendInfoScene> entry{hudScenes::defendInfo};
 
 }  // namespace

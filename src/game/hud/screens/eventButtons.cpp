@@ -9,6 +9,7 @@
 #include "game/alliance/model/allianceMod.h"
 #include "game/common/alliancePop.h"
 #include "game/contest/model/jianghuzhiMod.h"
+#include "game/contest/sceneNames.h"
 #include "game/hud/mapScenes.h"
 #include "game/hud/screens/hudParts.h"
 #include "game/shop/screens/buyGiftDialog.h"
@@ -76,9 +77,7 @@ void EventButtons::build() {
         addButton([this] { buyGiftDialog::createGiftDetailGroup(giftData_, owned(this, [this] { endGift(); })); });
     giftGroup_->isVisible = false;
     addActivityChest();
-    competitionGroup_ = addButton([] {
-        openScreen("scene.jianghuzhi.jianghuzhiScene", fromBottom, 300ms, Value{{"showTabId", 1}});
-    });
+    competitionGroup_ = addButton([] { openScreen(contestScenes::jianghuzhi, fromBottom, 300ms, {.showTabId = 1}); });
     updateBigEvent();
 }
 

@@ -32,8 +32,8 @@ void slideY(const Object& part, double y) {
     tween::to(part, {.time = slideTime, .y = y, .tag = slideTag});
 }
 
-void openScreen(std::string_view sceneName, scenes::Effect effect, Millis time, std::any params) {
-    scenes::showOverlay(sceneName, {.params = std::move(params), .effect = effect, .time = time, .isTap = true});
+void openScreen(std::string_view sceneName, scenes::Effect effect, Millis time) {
+    scenes::showOverlay(sceneName, {.effect = effect, .time = time, .isTap = true});
 }
 
 Group newRoundButton(const Group& parent, std::string_view frame, Point position, std::function<void()> onPress) {

@@ -21,7 +21,12 @@ void slideX(const Object& part, double x);
 void slideY(const Object& part, double y);
 
 /// Shows a modal overlay for one of the HUD's buttons, whose tap a screen not built yet answers.
-void openScreen(std::string_view sceneName, scenes::Effect effect, Millis time, std::any params = {});
+template <class Params>
+void openScreen(const scenes::Door<Params>& door, scenes::Effect effect, Millis time, Params params = {}) {
+    door.show(std::move(params), {.effect = effect, .time = time, .isTap = true});
+}
+/// The same for a screen that has no door yet.
+void openScreen(std::string_view sceneName, scenes::Effect effect, Millis time);
 
 /// A round picture of the "button" sheet that shrinks while it is pressed.
 Group newRoundButton(const Group& parent, std::string_view frame, Point position, std::function<void()> onPress);

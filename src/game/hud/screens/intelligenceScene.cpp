@@ -4,6 +4,7 @@
 #include "core/runtime/serverClock.h"
 #include "game/common/convertMod.h"
 #include "game/common/smallWidgets.h"
+#include "game/hud/sceneNames.h"
 #include "game/hud/screens/armyCards.h"
 #include "game/rules/numberText.h"
 #include "game/world/model/watchTowerMod.h"
@@ -155,6 +156,6 @@ private:
     timer::Handle updateTimer_;
 };
 
-const scenes::Entry<IntelligenceScene> entry{"scene.mainUi.enemyFriendFight.intelligenceScene"};
+const scenes::Entry<IntelligenceScene> entry{hudScenes::intelligence};
 
 }  // namespace

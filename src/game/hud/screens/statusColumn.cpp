@@ -4,6 +4,7 @@
 #include "core/runtime/serverClock.h"
 #include "game/alliance/model/friendDefendMod.h"
 #include "game/hud/model/incomingMarches.h"
+#include "game/hud/sceneNames.h"
 #include "game/hud/screens/hudParts.h"
 #include "game/role/screens/activateSkillBox.h"
 #include "game/rules/numberText.h"
@@ -21,8 +22,8 @@ namespace {
 constexpr Point lowestPlace{rightColumnX, 940};
 constexpr double step = 100;
 
-void openList(std::string_view sceneName) {
-    openScreen(sceneName, scenes::Effect::slideUp, 300ms);
+void openList(const scenes::Door<>& list) {
+    openScreen(list, scenes::Effect::slideUp, 300ms);
 }
 
 }  // namespace
@@ -31,8 +32,8 @@ void StatusColumn::build() {
     skillItem_ = newRoundButton(this, "btn_activate_skill", lowestPlace,
                                 [this] { timer::after(this, 1ms, [] { activateSkillBox::create(); }); });
     addAlert();
-    defendInfoItem_ = newRoundButton(this, "button_friend_defend", lowestPlace,
-                                     [] { openList("scene.mainUi.enemyFriendFight.defendInfoScene"); });
+    defendInfoItem_ =
+        newRoundButton(this, "button_friend_defend", lowestPlace, [] { openList(hudScenes::defendInfo); });
     addFireTimer();
     swallowInput();
 }
@@ -48,7 +49,7 @@ void StatusColumn::addAlert() {
     enemyComeItem_ = addItem();
     alarm_ = sprNewMod::createSprite(enemyComeItem_, "enemy_come_fire", {}, {.loopCount = 0});
     reinforcementIcon_ = imageMod::create(enemyComeItem_, "button", 1, "btn_intelligence");
-    enemyComeItem_->onTap([] { openList("scene.mainUi.enemyFriendFight.intelligenceScene"); });
+    enemyComeItem_->onTap([] { openList(hudScenes::intelligence); });
 }
 
 void StatusColumn::addFireTimer() {

@@ -4,11 +4,13 @@
 
 #include "core/runtime/runtime.h"
 #include "game/city/model/buildingOutput.h"
+#include "game/city/sceneNames.h"
 #include "game/common/fightBox.h"
 #include "game/common/headCards.h"
 #include "game/hud/screens/hudParts.h"
 #include "game/role/model/fightPowerMod.h"
 #include "game/role/model/titleMod.h"
+#include "game/role/sceneNames.h"
 #include "game/rules/numberText.h"
 #include "game/rules/resourceOrder.h"
 #include "game/rules/runtimeLookups.h"
@@ -82,7 +84,7 @@ void TopBar::addResources() {
     const auto finger = std::make_shared<Point>();
     const auto openDetails = [this, finger] {
         playTapMark(this, *finger);
-        openScreen("scene.mainUi.resourceInfoScene", slideUp, 300ms, Value{{"showIndex", resourceIndexAt(finger->x)}});
+        openScreen(cityScenes::resourceInfo, slideUp, 300ms, {.showIndex = resourceIndexAt(finger->x)});
     };
     myWidget::createButton({.parent = this,
                             .x = HALF_W,
@@ -128,7 +130,7 @@ void TopBar::addLord() {
 
     head_ = display::newGroup(details_, headPlace);
     gameUiMod2::btnClick({.target = head_,
-                          .finishListener = [] { openScreen("scene.mainUi.roleInfo.roleInfoScene", slideUp, 300ms); },
+                          .finishListener = [] { openScreen(roleScenes::roleInfo, slideUp, 300ms); },
                           .musicType = sounds::commonClick.index});
     roleRedBall_ = imageMod::create(details_, "other", 1, "num_red_point", headPlace + Point{38, -38});
     roleRedBall_->setScale(0.7);

@@ -54,7 +54,7 @@ void handleLogout() {
 
 void relogin() {
     handleLogout();
-    scenes::gotoScene(loginScenes::loading);
+    loginScenes::loading.go();
 }
 
 }  // namespace loginMod

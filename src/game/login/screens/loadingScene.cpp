@@ -10,6 +10,7 @@
 #include "game/login/screens/loginBackground.h"
 #include "game/login/screens/loginScene.h"
 #include "game/services/model/gateRecords.h"
+#include "game/services/sceneNames.h"
 #include "platform/scene.h"
 #include "platform/shapes.h"
 #include "platform/timer.h"
@@ -64,14 +65,14 @@ void preload(const char* path) {
 
 void returnToLoginScreen() {
     const LoginSceneParams params{.uid = sdkConfClass::getUID(), .isAfterRefusal = true};
-    scenes::gotoScene(loginScenes::login, {.params = params});
+    loginScenes::login.go(params);
 }
 
 void enterCity() {
     if (gateMod::getMainCityStatus().status == CityStatus::exile) {
-        scenes::gotoScene("scene.homeMap.gateBuilding.ruinsScene");
+        serviceScenes::ruins.go();
     } else {
-        scenes::gotoScene(mapScenes::home, {.params = Value{{"isFromLogin", true}}});
+        mapScenes::homeScene.go({.isFromLogin = true});
     }
 }
 

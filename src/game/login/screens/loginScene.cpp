@@ -94,7 +94,7 @@ private:
         serverBox_ = display::newGroup(this, {HALF_W, SCREEN_H - 246});
         const auto openList = [this] {
             const SelectServerParams list{.onClose = owned(this, [this] { setServerText(); })};
-            scenes::showOverlay(loginScenes::serverList, {.params = list});
+            loginScenes::serverList.show(list);
         };
         const auto button = widget::newButton(
             {.parent = serverBox_, .defaultFile = picture, .overFile = picture, .onRelease = [this, openList] {
@@ -131,7 +131,7 @@ private:
     void runAutomaticEntry() {
         if (!automaticEntryDelay_) return;
         timer::after(this, *automaticEntryDelay_, [this] {
-            if (!std::exchange(starting_, true)) scenes::gotoScene(loginScenes::loading);
+            if (!std::exchange(starting_, true)) loginScenes::loading.go();
         });
     }
 
@@ -142,7 +142,7 @@ private:
         const auto& boundServer = sdkConfClass::getCurAccountInfo().ServerId;
         if (!boundServer.empty() && !loginMod::judgeServerHaveRole(boundServer)) return uiMod::prompt("该区服没有角色");
         starting_ = true;
-        timer::after(this, 100ms, [] { scenes::gotoScene(loginScenes::loading); });
+        timer::after(this, 100ms, [] { loginScenes::loading.go(); });
     }
 
     Group serverBox_;

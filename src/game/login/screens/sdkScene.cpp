@@ -17,7 +17,7 @@ void endPlay() {
 
 void handleSignOut() {
     endPlay();
-    scenes::gotoScene(loginScenes::channel);
+    loginScenes::channel.go();
 }
 
 void handleAccountResult(const AccountRecord& account) {
@@ -26,7 +26,7 @@ void handleAccountResult(const AccountRecord& account) {
     if (const auto& boundServer = sdkConfClass::getCurAccountInfo().ServerId; !boundServer.empty()) {
         sdkConfClass::setSID(boundServer);
     }
-    scenes::gotoScene(loginScenes::login, {.params = LoginSceneParams{state.UID, account.stateIndex, state.isUpdate}});
+    loginScenes::login.go({state.UID, account.stateIndex, state.isUpdate});
 }
 
 /// Only a backdrop: the account screens, or the channel's own login, appear over it.

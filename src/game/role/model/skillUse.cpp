@@ -8,6 +8,7 @@
 #include "game/common/model/celebrate.h"
 #include "game/common/model/show.h"
 #include "game/hud/mapScenes.h"
+#include "game/role/sceneNames.h"
 #include "game/rules/marchRtUtils.h"
 #include "game/rules/resourceOrder.h"
 #include "game/rules/runtimeLookups.h"
@@ -142,7 +143,7 @@ void useActivateSkill(enums::activeSkillType type, int talentId, std::function<v
     const std::string effect = row->EffectProp;
     if (effect == skillEffect::curse) {
         if (done) done();
-        return scenes::showOverlay("scene.mainUi.curseSkillScene", {.effect = scenes::Effect::slideUp, .time = 300ms});
+        return roleScenes::curseSkill.show({.effect = scenes::Effect::slideUp, .time = 300ms});
     }
     if (const auto refusal = refusalOf(*skill, effect); !refusal.empty()) return show::message(refusal);
 

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/runtime/serverClock.h"
 #include "game/common/dialogParts.h"
+#include "game/role/sceneNames.h"
 #include "game/role/screens/activateSkillIcon.h"
 #include "game/role/screens/roleParts.h"
 #include "game/role/screens/skillDetailBox.h"
@@ -132,9 +133,7 @@ private:
 
     void openPreview() {
         constexpr int skillsTab = 3;
-        scenes::showOverlay(
-            "scene.mainUi.roleInfo.roleInfoScene",
-            {.params = Value{{"showTabId", skillsTab}}, .effect = scenes::Effect::slideUp, .time = 300ms});
+        roleScenes::roleInfo.show({.showTabId = skillsTab}, {.effect = scenes::Effect::slideUp, .time = 300ms});
         removeSelf();
     }
 

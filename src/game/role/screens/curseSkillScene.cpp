@@ -6,6 +6,7 @@
 #include "game/common/headCards.h"
 #include "game/common/smallWidgets.h"
 #include "game/role/model/activateSkillMod.h"
+#include "game/role/sceneNames.h"
 #include "game/role/screens/curseEffects.h"
 #include "game/role/screens/roleParts.h"
 #include "game/rules/numberText.h"
@@ -166,7 +167,7 @@ class CurseSkillScene : public scenes::Scene {
     std::vector<Shared<RaiderRow>> rows_;
 };
 
-const scenes::Entry<CurseSkillScene> entry{"scene.mainUi.curseSkillScene"};
+const scenes::Entry<CurseSkillScene> entry{roleScenes::curseSkill};
 
 }  // namespace
 }  // namespace curseEnemyListDialog

@@ -1,5 +1,6 @@
 #include "base/record.h"
 #include "game/common/tabbedOverlay.h"
+#include "game/role/sceneNames.h"
 #include "game/role/screens/activateSkillListDialog.h"
 #include "game/role/screens/roleDetailDialog.h"
 #include "game/role/screens/roleLabelDialog.h"
@@ -9,12 +10,7 @@
 
 namespace {
 
-struct RoleInfoParams {
-    int showTabId = 1;
-};
-RECORD(RoleInfoParams, showTabId)
-
-class RoleInfoScene : public scenes::SceneWith<RoleInfoParams>, public convertMod::TabbedOverlay {
+class RoleInfoScene : public scenes::SceneWith<roleScenes::RoleInfoParams>, public convertMod::TabbedOverlay {
     void create() override {
         tabPanelGroup = tabPanel::createTabPanel({.parent = this,
                                                   .tabCfg = {{"详   情"}, {"天   赋"}, {"技   能"}, {"设   置"}},
@@ -27,6 +23,6 @@ class RoleInfoScene : public scenes::SceneWith<RoleInfoParams>, public convertMo
     }
 };
 
-const scenes::Entry<RoleInfoScene> entry{"scene.mainUi.roleInfo.roleInfoScene"};
+const scenes::Entry<RoleInfoScene> entry{roleScenes::roleInfo};
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "game/city/model/buildingRecords.h"
 #include "game/city/screens/buildingOverlay.h"
 #include "game/role/model/fightPowerMod.h"
+#include "game/services/sceneNames.h"
 #include "game/services/screens/buffInfoScene.h"
 #include "game/services/screens/hospitalListDialog.h"
 #include "game/services/screens/recruitDialog.h"
@@ -131,13 +132,13 @@ class StoreScene : public ServiceScene {
     }
 };
 
-const scenes::Entry<MainHallScene> mainHall{"scene.homeMap.mainBuilding.mainBuildingScene"};
-const scenes::Entry<ResearchHallScene> researchHall{"scene.homeMap.techBuilding.techBuildingScene"};
-const scenes::Entry<AllianceHallScene> allianceHall{"scene.homeMap.allianceBuilding.embassyScene"};
-const scenes::Entry<DrillHallScene> drillHall{"scene.homeMap.yanWuBuilding.yanWuScene"};
-const scenes::Entry<RecruitHallScene> recruitHall{"scene.homeMap.recruitBuilding.recruitBuildingScene"};
-const scenes::Entry<HospitalScene> hospital{"scene.homeMap.hospitalBuilding.hospitalScene"};
-const scenes::Entry<AcademyScene> academy{"scene.homeMap.academyBuilding.academyBuildingScene"};
-const scenes::Entry<StoreScene> store{"scene.homeMap.resourceBuilding.resourceBuildingScene"};
+const scenes::Entry<MainHallScene> mainHall{serviceScenes::mainHall};
+const scenes::Entry<ResearchHallScene> researchHall{serviceScenes::researchHall};
+const scenes::Entry<AllianceHallScene> allianceHall{serviceScenes::allianceHall};
+const scenes::Entry<DrillHallScene> drillHall{serviceScenes::drillHall};
+const scenes::Entry<RecruitHallScene> recruitHall{serviceScenes::recruitHall};
+const scenes::Entry<HospitalScene> hospital{serviceScenes::hospital};
+const scenes::Entry<AcademyScene> academy{serviceScenes::academy};
+const scenes::Entry<StoreScene> store{serviceScenes::store};
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/rules/tableLookups.h"
 #include "game/services/model/discipleMod.h"
 #include "game/services/model/discipleStrength.h"
+#include "game/services/sceneNames.h"
 #include "game/services/screens/foldingList.h"
 #include "game/services/screens/serviceParts.h"
 #include "platform/scene.h"
@@ -157,6 +158,6 @@ private:
     Text idle_;
 };
 
-const scenes::Entry<DiscipleScene> entry{"scene.disciple.discipleScene"};
+const scenes::Entry<DiscipleScene> entry{serviceScenes::guards};
 
 }  // namespace

@@ -131,8 +131,8 @@ std::vector<Requirement> unlockRequirements(const CityGateRow& beast) {
 }
 
 void goShopping() {
-    scenes::showOverlay(shopScenes::bagShop,
-                        {Value{{"showTabId", 2}, {"showSmallTab", 3}}, scenes::Effect::fromBottom, 400ms});
+    shopScenes::bagShop.show({.showTabId = 2, .showSmallTab = 3},
+                             {.effect = scenes::Effect::fromBottom, .time = 400ms});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/rules/numberText.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/services/model/gateMod.h"
+#include "game/services/sceneNames.h"
 #include "game/services/screens/gatePopups.h"
 #include "game/services/screens/serviceParts.h"
 #include "platform/scene.h"
@@ -175,7 +176,7 @@ class GateScene : public scenes::Scene {
     std::vector<Shared<Panel>> panels_;
 };
 
-const scenes::Entry<GateScene> entry{"scene.homeMap.gateBuilding.gateScene"};
+const scenes::Entry<GateScene> entry{serviceScenes::gate};
 
 }  // namespace
 }  // namespace gateDialog

@@ -90,8 +90,8 @@ private:
     }
 
     void recharge() {
-        scenes::showOverlay(shopScenes::recharge, {.effect = scenes::Effect::slideUp, .time = 300ms});
-        if (scenes::overlayName() != shopScenes::recharge) return;
+        shopScenes::recharge.show({.effect = scenes::Effect::slideUp, .time = 300ms});
+        if (scenes::overlayName() != shopScenes::recharge.name) return;
         isVisible = false;
         scenes::overlay()->onRemove(owned(this, [this] { update(); }));
     }

@@ -7,6 +7,7 @@
 #include "game/hud/mapScenes.h"
 #include "game/role/screens/roleParts.h"
 #include "game/services/model/gateData.h"
+#include "game/services/sceneNames.h"
 #include "game/services/screens/ruinsDialog.h"
 #include "platform/scene.h"
 #include "ui/media/imageMod.h"
@@ -65,6 +66,6 @@ class RuinsScene : public scenes::Scene {
     }
 };
 
-const scenes::Entry<RuinsScene> entry{"scene.homeMap.gateBuilding.ruinsScene"};
+const scenes::Entry<RuinsScene> entry{serviceScenes::ruins};
 
 }  // namespace

@@ -11,13 +11,7 @@ namespace {
 constexpr int bagTab = 1;
 constexpr int shopTab = 2;
 
-struct BagShopParams {
-    int showTabId = bagTab;
-    int showSmallTab = 1;
-};
-RECORD(BagShopParams, showTabId, showSmallTab)
-
-class BagShopScene : public scenes::SceneWith<BagShopParams>, public convertMod::TabbedOverlay {
+class BagShopScene : public scenes::SceneWith<shopScenes::BagShopParams>, public convertMod::TabbedOverlay {
     void create() override {
         const auto panel = tabPanel::createTabPanel({.parent = this,
                                                      .tabCfg = {{"背   包"}, {"商   店"}},

@@ -51,13 +51,7 @@ private:
     Rows<Order> orders_;
 };
 
-struct RechargeParams {
-    int showTabId = goldTab;
-    bool isDialog = false;
-};
-RECORD(RechargeParams, showTabId, isDialog)
-
-class RechargeScene : public scenes::SceneWith<RechargeParams>, public convertMod::TabbedOverlay {
+class RechargeScene : public scenes::SceneWith<shopScenes::RechargeParams>, public convertMod::TabbedOverlay {
     void create() override {
         const Options options{.showTabId = params.showTabId, .isDialog = params.isDialog};
         tabPanelGroup = display::make<RechargePanel>(this, options)->tabs;

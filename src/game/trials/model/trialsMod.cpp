@@ -131,7 +131,7 @@ void gotoTrialsScene(std::optional<int> chapter, std::optional<int> section, con
     if (before) before();
     if (const auto view = getTrialsScene().as<ChapterView>()) return view->gotoChapter(chapter);
 
-    const auto show = [=] { scenes::showOverlay(sceneName, {.params = SceneParams{chapter, section}}); };
+    const auto show = [=] { scene.show({chapter, section}); };
     if (!scenes::overlay()) return show();
     scenes::hideOverlay(scenes::Effect::slideDown, slideTime);
     timer::after(noOwner, slideTime, show);

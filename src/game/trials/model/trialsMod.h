@@ -7,6 +7,7 @@
 #include "game/trials/model/trialsRecords.h"
 #include "game/trials/model/trialsTables.h"
 #include "platform/geometry.h"
+#include "platform/scene.h"
 
 namespace scenes {
 class Scene;
@@ -93,6 +94,8 @@ struct SceneParams {
     std::optional<int> sectionId;
 };
 RECORD(SceneParams, chapterId, sectionId)
+
+inline constexpr scenes::Door<SceneParams> scene{sceneName};
 
 /// A second base for the trials overlay.
 class ChapterView {

@@ -8,6 +8,7 @@
 #include "game/world/model/favoriteEdits.h"
 #include "game/world/model/mapTile.h"
 #include "game/world/model/worldMapLogicMod.h"
+#include "game/world/sceneNames.h"
 #include "game/world/screens/map/mapPopup.h"
 #include "platform/native/textField.h"
 #include "platform/scene.h"
@@ -170,6 +171,6 @@ class CollectScene : public scenes::Scene {
     Group placeholder_;
 };
 
-const scenes::Entry<CollectScene> entry{"scene.worldMap.collectScene"};
+const scenes::Entry<CollectScene> entry{worldScenes::collect};
 
 }  // namespace

@@ -94,9 +94,8 @@ ImageButton addLeavingButton(const PopupBox& box, Point place, const char* text,
 }
 
 void openShop() {
-    scenes::showOverlay(
-        shopScenes::bagShop,
-        {.params = Value{{"showTabId", 2}, {"showSmallTab", 3}}, .effect = scenes::Effect::fromBottom, .time = 400ms});
+    shopScenes::bagShop.show({.showTabId = 2, .showSmallTab = 3},
+                             {.effect = scenes::Effect::fromBottom, .time = 400ms});
 }
 
 void repair(const PopupBox& box, const std::string& towerId, std::int64_t points) {

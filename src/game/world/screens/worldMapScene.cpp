@@ -9,6 +9,7 @@
 #include "game/world/model/horizon.h"
 #include "game/world/model/mapDataMod.h"
 #include "game/world/model/worldLookups.h"
+#include "game/world/sceneNames.h"
 #include "game/world/screens/fogInfoDialog.h"
 #include "game/world/screens/map/mapDynamicMod.h"
 #include "game/world/screens/map/mapElementMod.h"
@@ -118,9 +119,8 @@ void WorldMapScene::addButtons() {
         button->onTap([] {});
         gameUiMod2::btnClick(button, std::move(action));
     };
-    addButton("btn_collect", {60, 840}, [] {
-        scenes::showOverlay("scene.worldMap.collectScene", {.effect = scenes::Effect::fromBottom, .time = 400ms});
-    });
+    addButton("btn_collect", {60, 840},
+              [] { worldScenes::collect.show({.effect = scenes::Effect::fromBottom, .time = 400ms}); });
     addButton("btn_small_map", {60, 940},
               [this] { timer::after(this, 1ms, [this] { smallMapDialog::create(map_); }); });
 }
@@ -307,4 +307,4 @@ void WorldMapScene::openBlankMenu(const TileGroup& group) {
     menu_.show(map_, holder, group.position());
 }
 
-const scenes::Entry<WorldMapScene> entry{mapScenes::world};
+const scenes::Entry<WorldMapScene> entry{mapScenes::worldScene};

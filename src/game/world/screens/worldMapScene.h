@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/hud/mapScenes.h"
 #include "game/world/screens/map/coordinateSearch.h"
 #include "game/world/screens/map/homeArrow.h"
 #include "game/world/screens/map/openMenu.h"
@@ -9,12 +10,7 @@
 #include "platform/scene.h"
 #include "ui/widgets/sceneChange.h"
 
-/// The tile on which the view opens; without one, the own city.
-struct WorldMapParams {
-    std::optional<int> x;
-    std::optional<int> y;
-};
-RECORD(WorldMapParams, x, y)
+using mapScenes::WorldMapParams;
 
 /// The shared world. Other features reach it through `worldMapLogicMod`.
 class WorldMapScene : public scenes::SceneWith<WorldMapParams>, public gameUiMod::MapScene {

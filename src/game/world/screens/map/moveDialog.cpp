@@ -69,7 +69,7 @@ Group describeMove(MapTile tile, Payment payment) {
 
 void confirm(MapTile tile, Payment payment, const std::function<void()>& onMoved) {
     if (payment != Payment::lacksIngots) return relocation::request(tile, payment, onMoved);
-    scenes::showOverlay(shopScenes::recharge, {.effect = scenes::Effect::slideUp, .time = 300ms});
+    shopScenes::recharge.show({.effect = scenes::Effect::slideUp, .time = 300ms});
 }
 
 }  // namespace

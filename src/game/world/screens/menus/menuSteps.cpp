@@ -9,6 +9,7 @@
 #include "game/common/playerDialog.h"
 #include "game/rules/numberText.h"
 #include "game/rules/roleBuffRtUtils.h"
+#include "game/services/sceneNames.h"
 #include "game/world/model/atkFuncMod.h"
 #include "game/world/model/spying.h"
 #include "platform/scene.h"
@@ -93,10 +94,10 @@ void attackFromMenu(const PointMenu& menu, const MapPoint& target, enums::battle
 }
 
 void showCityBuffs(std::optional<int> buffId) {
-    Value params{{"position", 105}, {"buildingType", 1}, {"showTabId", 3}};
-    if (buffId) params["showBuffId"] = *buffId;
-    scenes::showOverlay("scene.homeMap.mainBuilding.mainBuildingScene",
-                        {.params = params, .effect = scenes::Effect::fade, .time = 300ms});
+    constexpr int buffsTab = 3;
+    serviceScenes::mainHall.show(
+        {.position = 105, .buildingType = 1, .showTabId = buffsTab, .showBuffId = buffId.value_or(0)},
+        {.effect = scenes::Effect::fade, .time = 300ms});
 }
 
 MenuButton informationButton(std::function<void()> onRelease) {

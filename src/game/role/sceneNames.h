@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/scene.h"
+
+/// The lord's overlays.
+namespace roleScenes {
+
+struct RoleInfoParams {
+    int showTabId = 1;
+};
+RECORD(RoleInfoParams, showTabId)
+
+inline constexpr scenes::Door<RoleInfoParams> roleInfo{"scene.mainUi.roleInfo.roleInfoScene"};
+inline constexpr scenes::Door<> curseSkill{"scene.mainUi.curseSkillScene"};
+
+}  // namespace roleScenes
