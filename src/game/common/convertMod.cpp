@@ -108,6 +108,7 @@ void gotoBuilding(const Navigation& request) {
 void gotoOverlay(const std::string& name, std::optional<int> tabId) {
     if (scenes::overlayName() != name) {
         slideOverlayAway();
+        // Any tabbed overlay may be named here, so the tab goes as the field that all of them have.
         return raiseOverlay(name, tabId ? std::any(Value{{"showTabId", *tabId}}) : std::any());
     }
     const auto overlay = scenes::overlay().as<TabbedOverlay>();
