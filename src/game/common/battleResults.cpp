@@ -10,6 +10,7 @@
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
+#include "ui/widgets/grid.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/maskLayer.h"
 
@@ -40,7 +41,7 @@ void addLosses(const Group& screen, const TroopMap& losses) {
     int index = 0;
     for (const auto& [type, count] : losses) {
         if (count == 0) continue;
-        const Group entry = display::newGroup(screen, {85 + index % 2 * 275, 750 + index / 2 * 75});
+        const Group entry = display::newGroup(screen, uiMod::Grid{{85, 750}, {275, 75}, 2}.at(index));
         ++index;
         headMod::newDiscipleIcon({.parent = entry, .discipleType = type, .width = 65, .height = 65});
         const auto troop = logicMod::getDiscipleCfg(type);
@@ -89,7 +90,7 @@ void addResultHeading(const Group& parent, double y, const std::string& text) {
 void addResultAwards(const Group& parent, double top, const Awards& awards, double iconSize) {
     int index = 0;
     for (const auto& award : awards) {
-        const Point center{HALF_W + (index % 3 - 1) * 175, top + iconSize / 2 + index / 3 * (iconSize + 50)};
+        const Point center = uiMod::Grid{{HALF_W - 175, top + iconSize / 2}, {175, iconSize + 50}, 3}.at(index);
         ++index;
         goodsMod::getGoodsIcon(parent, award, iconSize, iconSize)->setPosition(center);
         uiMod::plainText({.parent = parent,

@@ -13,6 +13,7 @@
 #include "ui/media/chain.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/digits.h"
+#include "ui/widgets/grid.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/maskLayer.h"
 
@@ -174,7 +175,7 @@ std::vector<AwardCell> addAwardCells(const Group& parent, const Awards& awards, 
     grid->setScale(scale);
     std::vector<AwardCell> cells;
     for (int i = 0; i < count; ++i) {
-        const Point place{i % columns * pitch, i / columns * rowPitch};
+        const Point place = uiMod::Grid{{}, {pitch, rowPitch}, columns}.at(i);
         const Award& look = looks.at(i);
         const Object icon = headMod::newItemIcon({.parent = grid,
                                                   .x = place.x,

@@ -16,6 +16,7 @@
 #include "game/trials/model/lostSkillMod.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/buttons.h"
+#include "ui/widgets/grid.h"
 #include "ui/widgets/ninePatch.h"
 #include "ui/widgets/popups.h"
 #include "ui/widgets/slider.h"
@@ -67,8 +68,7 @@ void addAttributes(const Group& box, const DiscipleRow& guard) {
     addLabel(box, {65, 320}, "● 基本属性", 24, headingColor);
     uiMod::createRegularNinePatchImage({.parent = box, .x = HALF_W, .y = 462, .width = 530, .height = 240});
     for (int index = 0; const auto& [name, icon, base, percent] : attributes) {
-        const int row = index / 2;
-        const auto cell = display::newGroup(box, {108. + index % 2 * 250, 381. + row * 54});
+        const auto cell = display::newGroup(box, uiMod::Grid{{108, 381}, {250, 54}, 2}.at(index));
         roleSkillMod::createSkillTechIcon(cell, fmt::format("assets/unpack/icon/roleBuff/{}.png", icon))->setScale(0.4);
         addLabel(cell, {32, 0}, name, 22, headingColor);
         const double bonus = common::getNumFormPrecision(base * percent / 100, 1);

@@ -7,6 +7,7 @@
 #include "game/role/screens/activateSkillIcon.h"
 #include "game/rules/tableLookups.h"
 #include "platform/scrollView.h"
+#include "ui/widgets/grid.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/toast.h"
 
@@ -76,7 +77,7 @@ Group showGetNewSkillEffect(const std::vector<GainedSkill>& skills) {
     const Screen screen = newSkillScreen("text_get_temp_skill", 2);
     int index = 0;
     for (const auto& [id, uses] : skills) {
-        const Point place{index % 2 == 0 ? 115.0 : 390.0, 647.0 + index / 2 * 130};
+        const Point place = uiMod::Grid{{115, 647}, {275, 130}, 2}.at(index);
         const ActiveSkillRow skill = temporarySkill(id);
         addSkillIcon(screen, skill, place, 0.8);
         addEntryTexts(screen, place, skill.Name, fmt::format("使用次数+{}", uses));
@@ -92,7 +93,7 @@ void showCureDicipleSkillEffect(const std::map<int, std::int64_t>& healed) {
     list->onTap([screen] { screen->close(); });
     int index = 0;
     for (const auto& [type, count] : healed) {
-        const Point place{100.0 + index % 2 * 280, 72.0 + index / 2 * 104};
+        const Point place = uiMod::Grid{{100, 72}, {280, 104}, 2}.at(index);
         headMod::newDiscipleIcon(
             {.parent = list->content(), .x = place.x, .y = place.y, .discipleType = type, .width = 86, .height = 86});
         addEntryTexts(list->content(), place, guardName(type), fmt::format("治疗 : {}", count));

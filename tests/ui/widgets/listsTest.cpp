@@ -1,6 +1,7 @@
 #include "ui/widgets/accordion.h"
 #include "ui/widgets/carousel.h"
 #include "ui/widgets/effectScrollView.h"
+#include "ui/widgets/grid.h"
 #include "ui/widgets/pageStrip.h"
 #include "ui/widgets/placement.h"
 #include "widgetTest.h"
@@ -8,6 +9,19 @@
 namespace {
 
 using Numbers = std::vector<double>;
+
+// Three to a row from (98, 66), 148 across and 58 down: the fourth cell starts the second row.
+TEST(Grid, FillsARowBeforeTheNext) {
+    const uiMod::Grid grid{{98, 66}, {148, 58}, 3};
+    struct Case {
+        int index;
+        Point place;
+    };
+    for (const auto& [index, place] :
+         {Case{0, {98, 66}}, Case{2, {394, 66}}, Case{3, {98, 124}}, Case{7, {246, 182}}}) {
+        EXPECT_EQ(grid.at(index), place) << index;
+    }
+}
 
 class Lists : public WidgetTest {
 protected:

@@ -9,6 +9,7 @@
 #include "platform/scrollView.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
+#include "ui/widgets/grid.h"
 #include "ui/widgets/ninePatch.h"
 #include "ui/widgets/popups.h"
 #include "ui/widgets/slider.h"
@@ -95,8 +96,7 @@ private:
             if (guards->Count <= 0 || std::ranges::count(embattle_, guards->DiscipleType, &FormationSlot::type))
                 continue;
             const auto cell = display::make<GuardCell>(grid->content(), *guards);
-            cell->setPosition(gridSize.width / 2 + (index % columns - 1) * cellSize.width,
-                              126 + index / columns * cellSize.height);
+            cell->setPosition(uiMod::Grid{{gridSize.width / 2 - cellSize.width, 126}, cellSize, columns}.at(index));
             cell->onTap([this, cell] {
                 if (cell == selected_) return;
                 musicMod::play(sounds::commonClick);

@@ -7,6 +7,7 @@
 #include "platform/scene.h"
 #include "platform/scrollView.h"
 #include "ui/media/objectEffects.h"
+#include "ui/widgets/grid.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/maskLayer.h"
 
@@ -20,7 +21,7 @@ constexpr double listHeight = 496;
 constexpr double rowHeight = 84;
 
 Point cellCenter(int index) {
-    return {listWidth / 4 + index % 2 * listWidth / 2, rowHeight / 2 + index / 2 * rowHeight};
+    return uiMod::Grid{{listWidth / 4, rowHeight / 2}, {listWidth / 2, rowHeight}, 2}.at(index);
 }
 
 Group createCell(const Group& parent, Point center, const ServerRecord& server) {

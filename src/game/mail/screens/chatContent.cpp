@@ -6,6 +6,7 @@
 #include "game/common/convertMod.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/sprNewMod.h"
+#include "ui/widgets/grid.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/ninePatch.h"
 
@@ -153,10 +154,8 @@ Group createExpressionView(const ExpressionViewOptions& options) {
 
     const auto grid = display::newGroup(view, {12, (options.boxHeight - gridHeight) / 2});
     for (const Emoticon& emoticon : sortTableOnId()) {
-        const int row = (emoticon.place - 1) / perRow;
-        const int column = (emoticon.place - 1) % perRow;
-        const auto face =
-            imageMod::create(grid, "sprite_expr", 1, emoticon.stillFrame, {45.0 + column * 75, 30.0 + row * 70});
+        const Point place = uiMod::Grid{{45, 30}, {75, 70}, perRow}.at(emoticon.place - 1);
+        const auto face = imageMod::create(grid, "sprite_expr", 1, emoticon.stillFrame, place);
         face->setSize({60, 60});
         face->onTap([emoticon, select = options.selectListener] {
             if (select) select(emoticon);

@@ -9,6 +9,7 @@
 #include "platform/scrollView.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/buttons.h"
+#include "ui/widgets/grid.h"
 #include "ui/widgets/toast.h"
 
 namespace roleChangeHeadDialog {
@@ -71,8 +72,8 @@ private:
     void addChoice(int id) {
         constexpr int perRow = 4;
         const int index = static_cast<int>(cells_.size());
-        const auto cell = display::make<HeadCell>(list_->content(), id,
-                                                  Point{96.0 + index % perRow * 152, 92.0 + index / perRow * 160});
+        const auto cell =
+            display::make<HeadCell>(list_->content(), id, uiMod::Grid{{96, 92}, {152, 160}, perRow}.at(index));
         cells_[id] = cell;
         roleParts::onClick(cell, [this, id] {
             selection_ = selection_ == id ? 0 : id;

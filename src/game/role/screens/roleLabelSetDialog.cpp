@@ -11,6 +11,7 @@
 #include "platform/timer.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/buttons.h"
+#include "ui/widgets/grid.h"
 #include "ui/widgets/maskLayer.h"
 #include "ui/widgets/toast.h"
 
@@ -82,7 +83,7 @@ private:
         addSection(system_, 0, "系统标签", "(点击标签选择您喜爱的标签)");
         int index = 0;
         for (const auto& tag : clientContent->systemTagCfg) {
-            const Group choice = display::newGroup(system_, {98.0 + index % perRow * 148, 66.0 + index / perRow * 58});
+            const Group choice = display::newGroup(system_, uiMod::Grid{{98, 66}, {148, 58}, perRow}.at(index));
             imageMod::create(choice, "box", 1, "box_system_label_bg");
             dialogParts::addCaption(choice, {}, tag, 23, 15);
             const Image check = imageMod::create(choice, "other", 1, "check", {56, 6});
@@ -113,8 +114,7 @@ private:
 
     Group newSlot(int slot) {
         constexpr int perRow = 3;
-        const Group label =
-            display::newGroup(custom_, {120 + slot % perRow * columnStep, 68 + slot / perRow * rowStep});
+        const Group label = display::newGroup(custom_, uiMod::Grid{{120, 68}, {columnStep, rowStep}, perRow}.at(slot));
         imageMod::create(label, "box", 1, "box_label_bg");
         return label;
     }

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "ui/media/imageMod.h"
+#include "ui/widgets/grid.h"
 #include "ui/widgets/labels.h"
 
 namespace roleLabelSetDialog {
@@ -12,9 +13,8 @@ Group createShowGroup(const ShowGroupOptions& options) {
     const auto labels = display::newGroup(options.parent);
     const auto addLabel = [&](const std::string& tag) {
         if (tag.empty()) return;
-        const int row = labels->numChildren() / perRow;
-        const int column = labels->numChildren() % perRow;
-        const auto label = display::newGroup(labels, {120 + column * options.setX, row * options.setY});
+        const uiMod::Grid grid{{120, 0}, {options.setX, options.setY}, perRow};
+        const auto label = display::newGroup(labels, grid.at(labels->numChildren()));
         imageMod::create(label, "box", 1, "box_label_bg")->xScale = 0.9;
         uiMod::strokeText({.parent = label, .str = tag, .size = 26, .color1 = 1, .color2 = 12});
     };

@@ -9,6 +9,7 @@
 #include "ui/media/musicMod.h"
 #include "ui/media/sounds.h"
 #include "ui/widgets/buttons.h"
+#include "ui/widgets/grid.h"
 #include "ui/widgets/maskLayer.h"
 #include "ui/widgets/ninePatch.h"
 #include "ui/widgets/tabSet.h"
@@ -69,7 +70,8 @@ void addContents(const Group& view, double top, const std::vector<AwardTriple>& 
                                              .horizontalScrollDisabled = true});
     for (std::size_t i = 0; i < contents.size(); ++i) {
         const Award goods{contents[i].Type, contents[i].Id, contents[i].Count};
-        const Group cell = display::newGroup(list->content(), {i % 2 * pitch.width + 58, (i / 2 + 0.5) * pitch.height});
+        const Group cell =
+            display::newGroup(list->content(), uiMod::Grid{{58, pitch.height / 2}, pitch, 2}.at(static_cast<int>(i)));
         goodsMod::getGoodsIcon(cell, goods, 100, 100);
         uiMod::plainText({.parent = cell,
                           .x = 58,

@@ -9,6 +9,7 @@
 #include "game/shop/screens/priceButton.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/digits.h"
+#include "ui/widgets/grid.h"
 #include "ui/widgets/tabSet.h"
 
 namespace buyGoldDialog {
@@ -34,9 +35,9 @@ public:
                                                  .height = 3 * cardPitch.height,
                                                  .horizontalScrollDisabled = true});
         const auto& offers = sdkConfClass::getRechargeList();
+        const uiMod::Grid grid{{HALF_W - cardPitch.width / 2, cardPitch.height / 2}, cardPitch, 2};
         for (std::size_t i = 0; i < offers.size(); ++i) {
-            const Point place{HALF_W + (i % 2 - 0.5) * cardPitch.width, (i / 2 + 0.5) * cardPitch.height};
-            addCard(scrollView->newRow(place), offers[i], i + 1);
+            addCard(scrollView->newRow(grid.at(static_cast<int>(i))), offers[i], i + 1);
         }
         uiMod::plainText({.parent = this,
                           .x = HALF_W,

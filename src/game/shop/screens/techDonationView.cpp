@@ -14,6 +14,7 @@
 #include "ui/media/imageMod.h"
 #include "ui/media/sprNewMod.h"
 #include "ui/media/textEffects.h"
+#include "ui/widgets/grid.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/progressBars.h"
 
@@ -118,10 +119,11 @@ private:
 std::vector<gameUiMod::Reveal> addCards(const Group& screen, const std::vector<techDonation::Rise>& rises) {
     const auto list = widget::newScrollView(
         {.parent = screen, .left = 0, .top = 400, .height = 3 * cardPitch.height, .horizontalScrollDisabled = true});
+    const uiMod::Grid grid{{HALF_W - cardPitch.width / 2, cardPitch.height / 2}, cardPitch, 2};
     std::vector<gameUiMod::Reveal> reveals;
     for (std::size_t i = 0; i < rises.size(); ++i) {
         const auto card = display::make<TechCard>(list->content(), rises[i]);
-        card->setPosition(HALF_W + (i % 2 - 0.5) * cardPitch.width, (i / 2 + 0.5) * cardPitch.height);
+        card->setPosition(grid.at(static_cast<int>(i)));
         card->isVisible = false;
         reveals.push_back({card, [card] { card->playAllAnim(); }});
     }

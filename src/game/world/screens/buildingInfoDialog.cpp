@@ -12,6 +12,7 @@
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
 #include "ui/widgets/buttons.h"
+#include "ui/widgets/grid.h"
 #include "ui/widgets/maskLayer.h"
 #include "ui/widgets/popups.h"
 #include "ui/widgets/toast.h"
@@ -71,8 +72,7 @@ void addPeople(const Group& panel, const std::vector<int>& npcIds) {
         const auto npc = crossServerMod::getWorldNpcConfig(id);
         if (!npc || npc->IsAppear == 0) continue;
         const auto icon = headMod::newNpcIcon({.parent = panel, .npcId = id});
-        const int row = place / perRow;
-        icon->setPosition(HALF_W + (place % perRow - 1) * 140, HALF_H + 110 + row * icon->height());
+        icon->setPosition(uiMod::Grid{{HALF_W - 140, HALF_H + 110}, {140, icon->height()}, perRow}.at(place));
         icon->onTap([id, npc] {
             musicMod::play(sounds::click);
             showTalk(id, *npc);
