@@ -135,6 +135,7 @@ struct Change {
 void gotoScene(std::string_view name, Change change = {});
 /// There is one overlay at a time: a new one replaces the last.
 void showOverlay(std::string_view name, Change change = {});
+void hideOverlay(Effect effect = Effect::none, Millis time = 500ms);
 
 /// A `Change` without its parameters, which a `Door` passes typed.
 struct Transition {
@@ -169,7 +170,6 @@ struct Door {
         return {std::move(params), transition.effect, transition.time, transition.isModal, transition.isTap};
     }
 };
-void hideOverlay(Effect effect = Effect::none, Millis time = 500ms);
 
 /// Whether a scene is destroyed when another takes its place. Overlays always are.
 void setRecycleOnSceneChange(bool isOn);
