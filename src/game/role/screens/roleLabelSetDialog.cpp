@@ -86,8 +86,9 @@ private:
             const Group choice = display::newGroup(system_, uiMod::Grid{{98, 66}, {148, 58}, perRow}.at(index));
             imageMod::create(choice, "box", 1, "box_system_label_bg");
             dialogParts::addCaption(choice, {}, tag, 23, 15);
-            const Image check = imageMod::create(choice, "other", 1, "check", {56, 6});
-            check->setScale(0.8);
+            // In the label's upper right corner, clear of a four-character tag.
+            const Image check = imageMod::create(choice, "other", 1, "check", {60, -12});
+            check->setScale(0.6);
             check->isVisible = tags_.hasSystemTag(tag);
             onClick(choice, [this, tag, check] {
                 tags_.toggleSystemTag(tag);
