@@ -43,10 +43,12 @@ void paintLandscape(Brush& b) {
         b.circle({b.dice.between(0, b.w), b.dice.between(0, horizon * 0.7)}, b.dice.between(0.5, 1.4),
                  fill(white.alpha(b.dice.between(0.3, 1))));
     }
-    const Point sun{b.w * 0.72, horizon * 0.36};
-    const double radius = std::min(b.w, horizon) * 0.12;
-    b.haze(sun, radius * 3.4, radius * 3.4, Colour::parse(weather.light).alpha(0.35));
-    b.circle(sun, radius, fill(Colour::parse(weather.light)));
+    if (b.flag("light")) {
+        const Point sun{b.w * 0.72, horizon * 0.36};
+        const double radius = std::min(b.w, horizon) * 0.12;
+        b.haze(sun, radius * 3.4, radius * 3.4, Colour::parse(weather.light).alpha(0.35));
+        b.circle(sun, radius, fill(Colour::parse(weather.light)));
+    }
     for (int streak = 0; streak < 9; ++streak) {
         b.haze({b.dice.between(0, b.w), horizon * b.dice.between(0.12, 0.55)}, b.w * 0.28, horizon * 0.025,
                Colour::parse(weather.mist).alpha(0.45));
@@ -143,8 +145,9 @@ void paintFlag(Brush& b) {
     b.draw(star({staff * 1.8, staff * 2.2}, 2, staff * 2, staff), inked(gold, 1));
 }
 
-const Painter landscape{"landscape", "weather=day horizon=60% trees=1",
-                        "Sky, peaks and land: day dawn dusk night autumn snow desert storm war mystic ink.",
+const Painter landscape{"landscape", "weather=day horizon=60% trees=1 light=1",
+                        "Sky, peaks and land: day dawn dusk night autumn snow desert storm war mystic ink; light=0 "
+                        "leaves out the sun or moon.",
                         paintLandscape};
 const Painter interior{"interior", "motto=侠义 wall=#5a3820 pillars=red floor=62%", "The inside of a hall.",
                        paintInterior};
