@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/battle/screens/playback.h"
+#include "ui/media/imageMod.h"
 #include "ui/widgets/digits.h"
 
 namespace battleDialog {
@@ -26,7 +27,7 @@ std::string stepLabel() {
 Group createSpeedControl(const Group& parent) {
     const Group control = display::newGroup(parent);
     const Point center{touchSize.width / 2, SCREEN_H - touchSize.height / 2};
-    display::newRoundedRect(control, center + Point{3, 0}, {74, 42}, 12, Color::black(0.5));
+    imageMod::create(control, "other", 1, "speed_bg", center + Point{3, 0});
     const Digits label = uiMod::numberUsingImage({.parent = control,
                                                   .x = 15,
                                                   .y = center.y,
