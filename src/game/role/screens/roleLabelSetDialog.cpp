@@ -32,9 +32,9 @@ void showTagEditor(const Group& parent, const std::string& tag, std::function<vo
     uiMod::createMaskLayer({.parent = editor, .alpha = 0.8})->onTap([close] { close(1ms); });
     const Image well = imageMod::create(editor, "box", 1, "box_title_bar", {230, y});
     well->setSize({380, 64});
-    const auto input = gameUiMod2::createCommonInputBox({.parent = editor, .imgChat = well});
+    const auto input =
+        gameUiMod2::createCommonInputBox({.parent = editor, .imgChat = well, .defaultText = "最多五个字"});
     input->setText(tag);
-    addCentered(editor, {230, y - 62}, "最多五个字", 22, hintColor);
     const auto confirm = [close, input, onEntered] {
         close(10ms);
         onEntered(input->text());
