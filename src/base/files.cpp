@@ -1,6 +1,8 @@
 #include "base/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,10 +43,31 @@ bool writeAll(const Descriptor& file, std::string_view content) {
     return true;
 }
 
-// A rename lasts through a power cut only once its folder is on the disk.
-void syncFolder(const std::string& path) {
-    const Descriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.isOpen()) ::fsync(folder.number());
+constexpr std::string_view draftPrefix = ".saving-";
+
+bool lock(const Descriptor& file, int operation) {
+    while (::flock(file.number(), operation) != 0) {
+        if (errno != EINTR) return false;
+    }
+    return true;
+}
+
+// Every write holds its folder shared from before its draft exists until the draft is renamed or removed, in whatever
+// process it runs. Whoever holds the folder alone therefore finds only the drafts of writes that were killed.
+void removeAbandonedDrafts(const Descriptor& folderLock) {
+    if (!folderLock.isOpen() || !lock(folderLock, LOCK_EX | LOCK_NB)) return;
+    // The listing takes a descriptor of its own and closes it, which leaves the lock's alone.
+    const int listing = ::openat(folderLock.number(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) return;
+    DIR* const entries = ::fdopendir(listing);
+    if (!entries) {
+        ::close(listing);
+        return;
+    }
+    while (const dirent* entry = ::readdir(entries)) {
+        if (std::string_view(entry->d_name).starts_with(draftPrefix)) ::unlinkat(folderLock.number(), entry->d_name, 0);
+    }
+    ::closedir(entries);
 }
 
 }  // namespace
@@ -68,7 +91,11 @@ bool write(const std::string& path, std::string_view content, Access access) {
     const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
     if (!createFolder(folder)) return false;
 
-    std::string draftPath = folder + "/.saving-XXXXXX";
+    const Descriptor folderLock(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    removeAbandonedDrafts(folderLock);
+    if (folderLock.isOpen()) lock(folderLock, LOCK_SH);
+
+    std::string draftPath = folder + "/" + std::string(draftPrefix) + "XXXXXX";
     const Descriptor draft(::mkostemp(draftPath.data(), O_CLOEXEC));
     if (!draft.isOpen()) return false;
 
@@ -76,7 +103,8 @@ bool write(const std::string& path, std::string_view content, Access access) {
     const bool saved = ::fchmod(draft.number(), mode) == 0 && writeAll(draft, content) &&
                        ::fsync(draft.number()) == 0 && ::rename(draftPath.c_str(), path.c_str()) == 0;
     if (saved) {
-        syncFolder(folder);
+        // The rename lasts through a power cut only once the folder is on the disk.
+        if (folderLock.isOpen()) ::fsync(folderLock.number());
     } else {
         remove(draftPath);
     }

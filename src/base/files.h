@@ -14,6 +14,7 @@ enum class Access { everyone, ownerOnly };
 std::optional<std::string> read(const std::string& path);
 
 /// Replaces the file whole, creating its folders. After a failure or a power cut the old content or the new is there.
+/// The drafts that a killed write left in the folder go with the next write there, but never those of a running one.
 bool write(const std::string& path, std::string_view content, Access access = Access::everyone);
 
 bool exists(const std::string& path);

@@ -1,6 +1,8 @@
 #include "base/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +33,32 @@ TEST_F(Files, FailuresAreReportedAndLeaveNothingBehind) {
     EXPECT_FALSE(files::read(folder + "/missing"));
     EXPECT_EQ(files::list(folder + "/missing"), Names{});
     EXPECT_EQ(files::listTree(folder), Names{"taken/file"});
+}
+
+TEST_F(Files, TheNextWriteRemovesTheDraftsOfAKilledOne) {
+    ASSERT_TRUE(files::write(folder + "/a/.saving-1a2b3c", "half of it"));
+    ASSERT_TRUE(files::write(folder + "/b/.saving-4d5e6f", "the other half"));
+    ASSERT_TRUE(files::write(folder + "/a/save", "whole"));
+    EXPECT_EQ(files::listTree(folder), (Names{"a/save", "b/.saving-4d5e6f"}));
+}
+
+// Each process cleans the folder before its writes, while the other may be in the middle of one.
+TEST_F(Files, ADraftIsNeverRemovedWhileItIsWritten) {
+    constexpr int writes = 300;
+    const auto writeMany = [&](const std::string& name) {
+        int failures = 0;
+        for (int round = 0; round < writes; ++round) {
+            failures += !files::write(folder + "/" + name, std::string(4096, static_cast<char>('a' + round % 26)));
+        }
+        return failures;
+    };
+    const pid_t other = fork();
+    if (other == 0) _exit(writeMany("theirs") == 0 ? 0 : 1);
+    EXPECT_EQ(writeMany("ours"), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other process failed to write";
+    EXPECT_EQ(files::list(folder), (Names{"ours", "theirs"}));
 }
 
 TEST_F(Files, KnowsWhichPathsStayInside) {

@@ -42,6 +42,14 @@ int saveUntilKilled(int round) {
     return round;
 }
 
+std::vector<std::string> drafts(const std::string& folder) {
+    std::vector<std::string> found;
+    for (const auto& name : files::list(folder)) {
+        if (name.starts_with(".saving-")) found.push_back(name);
+    }
+    return found;
+}
+
 // For more kills: unit_tests --gtest_filter='Saving.*' --gtest_repeat=20
 TEST(Saving, AKillLeavesTheOldOrTheNewState) {
     const std::string documents = files::createTemporaryFolder().value();
@@ -49,6 +57,7 @@ TEST(Saving, AKillLeavesTheOldOrTheNewState) {
     localAccountFile::unload();
     ASSERT_TRUE(gLocalConfig::init());
 
+    int killsInAWrite = 0;
     for (int kills = 0, round = 1; kills < 25; ++kills, ++round) {
         round = saveUntilKilled(round);
         const auto isOldOrNew = [&](const Value& found) {
@@ -61,7 +70,12 @@ TEST(Saving, AKillLeavesTheOldOrTheNewState) {
         EXPECT_TRUE(isOldOrNew(account.name));
         EXPECT_EQ(account.password, "password" + account.name);
         EXPECT_TRUE(isOldOrNew(localAccountFile::getNocheckOrder().value().orderId));
+
+        killsInAWrite += !drafts(documents).empty();
+        ASSERT_TRUE(files::write(folders::document("next"), ""));
+        EXPECT_EQ(drafts(documents), std::vector<std::string>{}) << "the next write left a killed one's draft";
     }
+    RecordProperty("killsInAWrite", killsInAWrite);
 
     gLocalConfig::data = {};
     localAccountFile::unload();
