@@ -10,6 +10,8 @@ struct DigestWords {
     std::array<std::string, 2> keys;
     std::array<std::string, 2> pieces;
     std::string marker;
+
+    bool operator==(const DigestWords&) const = default;
 };
 
 /// What a build is made with: config/buildSettings.lua, which no patch can replace, and then the command line.

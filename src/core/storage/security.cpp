@@ -1,5 +1,6 @@
 #include "core/storage/security.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -24,6 +25,30 @@ std::vector<std::int64_t> readFields(std::string_view digits) {
         digits.remove_prefix(1 + field.size());
     }
     return fields;
+}
+
+/// What a digest puts before the text and after it, which depends on the words alone.
+struct Frame {
+    std::string head;
+    std::string tail;
+};
+
+// Saving a file digests it several times over, and the words are the same each time.
+const Frame& frameOf(const DigestWords& words) {
+    static std::vector<std::pair<DigestWords, Frame>> known;
+    const auto found = std::ranges::find(known, words, &std::pair<DigestWords, Frame>::first);
+    if (found != known.end()) return found->second;
+
+    using digest::Algorithm;
+    Frame frame;
+    frame.head = words.separators[0];
+    frame.head += digest::hmac(Algorithm::sha256, words.keys[0], words.words[0] + Decrypt(words.pieces[0]));
+    frame.head += words.separators[1];
+    frame.tail = words.marker;
+    frame.tail += digest::hmac(Algorithm::sha512, words.keys[1], words.words[1] + Decrypt(words.pieces[1]));
+    frame.tail += words.separators[2];
+    frame.tail += digest::sha384(words.words[2]);
+    return known.emplace_back(words, std::move(frame)).second;
 }
 
 std::string writeField(std::int64_t number) {
@@ -55,15 +80,12 @@ std::string Encrypt(std::string_view text) {
 }
 
 std::string keyedDigest(const DigestWords& words, std::string_view text) {
-    using digest::Algorithm;
-    std::string message = words.separators[0];
-    message += digest::hmac(Algorithm::sha256, words.keys[0], words.words[0] + Decrypt(words.pieces[0]));
-    message += words.separators[1];
+    const Frame& frame = frameOf(words);
+    std::string message;
+    message.reserve(frame.head.size() + text.size() + frame.tail.size());
+    message += frame.head;
     message += text;
-    message += words.marker;
-    message += digest::hmac(Algorithm::sha512, words.keys[1], words.words[1] + Decrypt(words.pieces[1]));
-    message += words.separators[2];
-    message += digest::sha384(words.words[2]);
+    message += frame.tail;
     return digest::sha1(message);
 }
 
