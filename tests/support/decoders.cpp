@@ -69,13 +69,17 @@ void readChat(std::string_view bytes) {
     chatMod::isMsgTooLong(bytes);
 }
 
+// Each file is written with a digest that vouches for it, as if the client had saved it, so that the bytes reach the
+// decoder.
 void readSavedFiles(std::string_view bytes) {
     for (const char* name : {"gLocalConfig.data", "dataConfigFile.data", "userData.hash"}) {
-        storageMod::saveFile(name, bytes);
+        files::write(folders::document(name), bytes);
+        storageMod::createHashFile(name, bytes);
     }
     gLocalConfig::init();
     playTimeMod::create();
     playTimeMod::getPlayTime();
+    playTimeMod::unload();
     gLocalConfig::data = {};
     getSettingMod::unloadAll();
 

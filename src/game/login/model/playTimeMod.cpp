@@ -42,6 +42,10 @@ void create() {
     if (file.status == Status::missing) save();
 }
 
+void unload() {
+    loaded.reset();
+}
+
 void savePlayTime(Stamp stamp, bool keepIds) {
     if (!keepIds) {
         accountId = sdkConfClass::getUID();

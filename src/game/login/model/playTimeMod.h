@@ -10,6 +10,9 @@ enum class Stamp { beginning = 1, end = 2 };
 /// Loads the record, once. Nothing is stamped until it has been loaded.
 void create();
 
+/// Forgets the record, so that the next `create` reads the file again.
+void unload();
+
 /// With `keepIds` the stamp is for the account and server stamped last, whichever are selected now.
 void savePlayTime(Stamp stamp, bool keepIds = false);
 
