@@ -119,4 +119,8 @@ void removePushListner(int commandId) {
     handlers.erase(commandId);
 }
 
+std::size_t listenerCount() {
+    return handlers.size();
+}
+
 }  // namespace pushMod

@@ -27,4 +27,7 @@ void addPushListener(int commandId, std::function<void(const std::type_identity_
 
 void removePushListner(int commandId);
 
+/// The handlers that are set, for finding leaks.
+std::size_t listenerCount();
+
 }  // namespace pushMod

@@ -1,11 +1,15 @@
 #include <GLES2/gl2.h>
 
+#include "base/random.h"
 #include "core/event/listenerCount.h"
+#include "core/net/pushMod.h"
+#include "game/city/screens/weatherMod.h"
 #include "game/common/battleReplay.h"
 #include "game/hud/mapScenes.h"
 #include "game/login/model/loginMod.h"
 #include "game/services/sceneNames.h"
 #include "platform/engine.h"
+#include "platform/http.h"
 #include "platform/input.h"
 #include "platform/render/batch.h"
 #include "platform/scene.h"
@@ -85,18 +89,28 @@ void openOverlays(Rig& rig) {
 
 using Census = std::map<std::string, double>;
 
-/// Counts on the loading screen, where no weather or passer-by makes the numbers vary.
+/// What the engine and the core keep for the screens and the login, counted in the city once the login has settled, so
+/// that what a logout fails to clear adds up from round to round.
+Census takeCensus() {
+    return {{"display objects", display::DisplayObject::liveCount()},
+            {"timers", timer::count()},
+            {"tweens", tween::count()},
+            {"touch listeners", input::listenerCount()},
+            {"event listeners", eventManager::listenerCount()},
+            {"push listeners", pushMod::listenerCount()},
+            {"requests awaiting a reply", http::pending()}};
+}
+
+// Each round makes the same cosmetic draws. The weather goes on from login to login and changes with the time of day,
+// so it is closed for the count.
 Census logInAgain(Rig& rig) {
+    rng::seed(1);
     loginMod::relogin();
-    rig.step();
-    rig.step();
-    const Census census{{"display objects", display::DisplayObject::liveCount()},
-                        {"timers", timer::count()},
-                        {"tweens", tween::count()},
-                        {"listeners", input::listenerCount() + eventManager::listenerCount()}};
     if (!rig.reachCity()) throw std::runtime_error("the city was not reached\n" + drive::describeScreen(false));
     look(rig, 1s);
-    return census;
+    weatherMod::close();
+    rig.step();
+    return takeCensus();
 }
 
 Census playRound(Rig& rig) {
