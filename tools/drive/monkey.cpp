@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <fstream>
+#include <map>
 #include <stdexcept>
 
 #include "base/fault.h"
@@ -11,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/inspect.h"
+#include "platform/scene.h"
 #include "tools/drive/dice.h"
 #include "tools/drive/hostility.h"
 #include "tools/drive/journey.h"
@@ -25,6 +29,24 @@ constexpr Millis longAbsence = 61s;
 /// Then a new start signs in again, so that the account screens do not use up the run.
 constexpr int mostStepsSignedOut = 150;
 
+/// Buttons that a player seldom taps and that lead out of the game, each while a text (if any) is shown. They get a
+/// small share of the taps, or the run would be spent on the account screens and on starting again.
+struct SeldomTapped {
+    std::string_view shown;
+    std::string_view button;
+};
+constexpr std::array seldomTapped{
+    SeldomTapped{{}, "sdks/accountSys/image/buoy.png"},  // the account's floating button signs out in two taps
+    SeldomTapped{"要退出游戏吗", "确定"},
+    SeldomTapped{"拒绝用户协议将无法进入游戏", "确认"},
+};
+constexpr double seldomShare = 0.25;
+
+/// A player who has long been on one screen goes back from it, except from the city, where back offers to quit.
+constexpr int restlessAfterSteps = 40;
+constexpr double restlessBackChance = 5;
+constexpr std::string_view homeScene = "scene.homeMap.homeMapScene";
+
 constexpr std::array typedTexts{"1", "0", "42", "600", "999999999999", "-5", "abc123", "江湖儿女", "%s{}\"\\&=", " "};
 
 class Monkey {
@@ -33,8 +55,11 @@ public:
 
     void act() {
         lookAround();
+        if (stepsInPlace_ > restlessAfterSteps && place_ != homeScene && dice_.chance(restlessBackChance)) {
+            return rig_.pressKey("back");
+        }
         const double roll = dice_.between(0, 100);
-        if (roll < 70) return rig_.tap(targets_.empty() ? anywhere() : dice_.pick(targets_));
+        if (roll < 70) return rig_.tap(target());
         if (roll < 76) return rig_.tap(anywhere());
         if (roll < 84) return drag();
         if (roll < 85) return rig_.pinch(SCREEN_CENTER, dice_.between(0.5, 2));
@@ -58,6 +83,16 @@ public:
 private:
     Point anywhere() { return {dice_.between(0, SCREEN_W), dice_.between(0, SCREEN_H)}; }
 
+    Point target() {
+        if (!seldomTargets_.empty() && dice_.chance(seldomShare)) return dice_.pick(seldomTargets_);
+        return targets_.empty() ? anywhere() : dice_.pick(targets_);
+    }
+
+    bool isSeldomTapped(const Bounds& target) const {
+        return std::ranges::any_of(seldomBounds_,
+                                   [&](const Bounds& button) { return target.contains(button.center()); });
+    }
+
     void drag() {
         const auto from = anywhere();
         rig_.drag(from, anywhere());
@@ -65,7 +100,25 @@ private:
 
     // Finds the targets that no screen-wide layer lies over. Without any, such a layer or nothing has the input.
     void lookAround() {
+        const auto& overlay = scenes::overlayName();
+        const auto& place = overlay.empty() ? scenes::currentName() : overlay;
+        stepsInPlace_ = place == place_ ? stepsInPlace_ + 1 : 0;
+        place_ = place;
+
         targets_.clear();
+        seldomTargets_.clear();
+        seldomBounds_.clear();
+        const auto items = inspect::visibleItems();
+        const auto isShown = [&](std::string_view text) {
+            return text.empty() ||
+                   std::ranges::any_of(items, [&](const auto& item) { return item.name.starts_with(text); });
+        };
+        for (const auto& seldom : seldomTapped) {
+            if (!isShown(seldom.shown)) continue;
+            for (const auto& item : items) {
+                if (item.name == seldom.button) seldomBounds_.push_back(item.bounds);
+            }
+        }
         Object blocker;
         for (const auto& target : inspect::touchTargets()) {
             const auto listener = listenerAt(target.center());
@@ -73,10 +126,10 @@ private:
             if (coversScreen(listener)) {
                 blocker = listener;
             } else {
-                targets_.push_back(target.center());
+                (isSeldomTapped(target) ? seldomTargets_ : targets_).push_back(target.center());
             }
         }
-        if (!targets_.empty() || blocker != blocker_) {
+        if (!targets_.empty() || !seldomTargets_.empty() || blocker != blocker_) {
             blockedSince_ = deviceClock::uptime();
             blockedSteps_ = 0;
         }
@@ -86,10 +139,45 @@ private:
 
     Rig& rig_;
     Dice dice_;
+    std::string place_;
+    int stepsInPlace_ = 0;
     std::vector<Point> targets_;
+    std::vector<Point> seldomTargets_;
+    std::vector<Bounds> seldomBounds_;
     Object blocker_;
     Millis blockedSince_ = deviceClock::uptime();
     int blockedSteps_ = 0;
+};
+
+// Where the steps were spent, for judging long runs: with DRIVE_MONKEY_TALLY naming a file, each run of the client
+// adds a line to it, "steps signedIn" and then "place=steps" for every scene or overlay.
+class Tally {
+public:
+    Tally() : path_(std::getenv("DRIVE_MONKEY_TALLY")) {}
+    Tally(const Tally&) = delete;
+    Tally& operator=(const Tally&) = delete;
+
+    ~Tally() {
+        if (!path_ || steps_ == 0) return;
+        std::ofstream file(path_, std::ios::app);
+        file << steps_ << ' ' << stepsSignedIn_;
+        for (const auto& [place, steps] : places_) file << ' ' << place << '=' << steps;
+        file << '\n';
+    }
+
+    void count() {
+        if (!path_) return;
+        ++steps_;
+        if (runtime::alreadyLogin) ++stepsSignedIn_;
+        const auto& overlay = scenes::overlayName();
+        ++places_[overlay.empty() ? scenes::currentName() : overlay];
+    }
+
+private:
+    const char* path_;
+    int steps_ = 0;
+    int stepsSignedIn_ = 0;
+    std::map<std::string, int> places_;
 };
 
 // False when the client has to be started again before the rest of the steps.
@@ -97,14 +185,19 @@ bool takeSteps(Journey& journey, const MonkeyOptions& options) {
     const unsigned seed = options.seed * 1'000'003 + journey.monkeySteps;
     Monkey monkey(journey.rig, seed);
     Dice dice(seed + 1);
+    // A new start signs in by itself, against a fair server: steps taken meanwhile only get in its way, and a spoilt
+    // login would leave it waiting for a tap.
+    if (journey.monkeySteps > 0 && !runtime::alreadyLogin) journey.rig.reachCity();
     std::optional<Hostility> hostility;
     if (options.isHostile) hostility.emplace(journey.rig, seed + 2);
 
+    Tally tally;
     int stepsSignedOut = 0;
     while (journey.monkeySteps < options.steps) {
         ++journey.monkeySteps;
         if (hostility && dice.chance(5)) hostility->surprise();
         monkey.act();
+        tally.count();
         if (hostility) fault::take();
         journey.checkFaults();
         if (monkey.isStuck() && !hostility) throw std::runtime_error("the screen has taken no input for 30 s");
