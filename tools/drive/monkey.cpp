@@ -42,9 +42,12 @@ constexpr std::array seldomTapped{
 };
 constexpr double seldomShare = 0.25;
 
-/// A player who has long been on one screen goes back from it, except from the city, where back offers to quit.
-constexpr int restlessAfterSteps = 40;
-constexpr double restlessBackChance = 5;
+/// A player follows what a tap brings up (a building's menu, a dialog's buttons) more often than not.
+constexpr double newTargetShare = 50;
+/// A player who has long been on one screen closes it, except the city. The back key would offer to quit.
+constexpr int restlessAfterSteps = 25;
+constexpr double restlessChance = 8;
+constexpr std::array closeButtons{"btn_rect_close", "btn_world_return", "btn_mission_return", "btn_dungeon_back"};
 constexpr std::string_view homeScene = "scene.homeMap.homeMapScene";
 
 constexpr std::array typedTexts{"1", "0", "42", "600", "999999999999", "-5", "abc123", "江湖儿女", "%s{}\"\\&=", " "};
@@ -55,8 +58,9 @@ public:
 
     void act() {
         lookAround();
-        if (stepsInPlace_ > restlessAfterSteps && place_ != homeScene && dice_.chance(restlessBackChance)) {
-            return rig_.pressKey("back");
+        if (!closeTargets_.empty() && stepsInPlace_ > restlessAfterSteps && place_ != homeScene &&
+            dice_.chance(restlessChance)) {
+            return rig_.tap(dice_.pick(closeTargets_));
         }
         const double roll = dice_.between(0, 100);
         if (roll < 70) return rig_.tap(target());
@@ -85,12 +89,12 @@ private:
 
     Point target() {
         if (!seldomTargets_.empty() && dice_.chance(seldomShare)) return dice_.pick(seldomTargets_);
+        if (!newTargets_.empty() && dice_.chance(newTargetShare)) return dice_.pick(newTargets_);
         return targets_.empty() ? anywhere() : dice_.pick(targets_);
     }
 
-    bool isSeldomTapped(const Bounds& target) const {
-        return std::ranges::any_of(seldomBounds_,
-                                   [&](const Bounds& button) { return target.contains(button.center()); });
+    static bool coversAny(const Bounds& target, const std::vector<Bounds>& buttons) {
+        return std::ranges::any_of(buttons, [&](const Bounds& button) { return target.contains(button.center()); });
     }
 
     void drag() {
@@ -105,9 +109,13 @@ private:
         stepsInPlace_ = place == place_ ? stepsInPlace_ + 1 : 0;
         place_ = place;
 
+        auto earlierTargets = std::move(targets_);
         targets_.clear();
+        newTargets_.clear();
         seldomTargets_.clear();
-        seldomBounds_.clear();
+        closeTargets_.clear();
+        std::vector<Bounds> seldomButtons;
+        std::vector<Bounds> closers;
         const auto items = inspect::visibleItems();
         const auto isShown = [&](std::string_view text) {
             return text.empty() ||
@@ -116,8 +124,11 @@ private:
         for (const auto& seldom : seldomTapped) {
             if (!isShown(seldom.shown)) continue;
             for (const auto& item : items) {
-                if (item.name == seldom.button) seldomBounds_.push_back(item.bounds);
+                if (item.name == seldom.button) seldomButtons.push_back(item.bounds);
             }
+        }
+        for (const auto& item : items) {
+            if (std::ranges::find(closeButtons, item.name) != closeButtons.end()) closers.push_back(item.bounds);
         }
         Object blocker;
         for (const auto& target : inspect::touchTargets()) {
@@ -126,8 +137,12 @@ private:
             if (coversScreen(listener)) {
                 blocker = listener;
             } else {
-                (isSeldomTapped(target) ? seldomTargets_ : targets_).push_back(target.center());
+                (coversAny(target, seldomButtons) ? seldomTargets_ : targets_).push_back(target.center());
+                if (coversAny(target, closers)) closeTargets_.push_back(target.center());
             }
+        }
+        for (const auto& target : targets_) {
+            if (std::ranges::find(earlierTargets, target) == earlierTargets.end()) newTargets_.push_back(target);
         }
         if (!targets_.empty() || !seldomTargets_.empty() || blocker != blocker_) {
             blockedSince_ = deviceClock::uptime();
@@ -142,8 +157,9 @@ private:
     std::string place_;
     int stepsInPlace_ = 0;
     std::vector<Point> targets_;
+    std::vector<Point> newTargets_;
     std::vector<Point> seldomTargets_;
-    std::vector<Bounds> seldomBounds_;
+    std::vector<Point> closeTargets_;
     Object blocker_;
     Millis blockedSince_ = deviceClock::uptime();
     int blockedSteps_ = 0;
