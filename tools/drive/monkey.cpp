@@ -166,7 +166,7 @@ private:
 };
 
 // Where the steps were spent, for judging long runs: with DRIVE_MONKEY_TALLY naming a file, each run of the client
-// adds a line to it, "steps signedIn" and then "place=steps" for every scene or overlay.
+// adds a line to it: its steps, those signed in, how it ended, and "place=steps" for every scene or overlay.
 class Tally {
 public:
     Tally() : path_(std::getenv("DRIVE_MONKEY_TALLY")) {}
@@ -176,10 +176,12 @@ public:
     ~Tally() {
         if (!path_ || steps_ == 0) return;
         std::ofstream file(path_, std::ios::app);
-        file << steps_ << ' ' << stepsSignedIn_;
+        file << steps_ << ' ' << stepsSignedIn_ << ' ' << ending_;
         for (const auto& [place, steps] : places_) file << ' ' << place << '=' << steps;
         file << '\n';
     }
+
+    void end(std::string_view reason) { ending_ = reason; }
 
     void count() {
         if (!path_) return;
@@ -193,6 +195,7 @@ private:
     const char* path_;
     int steps_ = 0;
     int stepsSignedIn_ = 0;
+    std::string_view ending_ = "failed";
     std::map<std::string, int> places_;
 };
 
@@ -218,8 +221,16 @@ bool takeSteps(Journey& journey, const MonkeyOptions& options) {
         journey.checkFaults();
         if (monkey.isStuck() && !hostility) throw std::runtime_error("the screen has taken no input for 30 s");
         stepsSignedOut = runtime::alreadyLogin ? 0 : stepsSignedOut + 1;
-        if (monkey.isStuck() || engine::isQuitting() || stepsSignedOut > mostStepsSignedOut) return false;
+        const char* ending = monkey.isStuck()                      ? "blocked"
+                             : engine::isQuitting()                ? "quit"
+                             : stepsSignedOut > mostStepsSignedOut ? "signedOut"
+                                                                   : nullptr;
+        if (ending) {
+            tally.end(ending);
+            return false;
+        }
     }
+    tally.end("done");
     return true;
 }
 
