@@ -333,6 +333,102 @@ void addApe(const Rig& rig) {
     rig.eyes(head + Spot{19, 8, 0}, 8, 3.4);
 }
 
+/// A ball with a spiral cut into it, as the mane of a carved lion is.
+void addCurl(const Rig& rig, Spot centre, double radius, Colour colour) {
+    rig.puppet.ball(centre, radius, colour);
+    rig.puppet.decal(centre, radius * 0.1, [&b = rig.b, radius, colour](Point place) {
+        std::vector<Point> turns;
+        for (int step = 0; step <= 12; ++step) {
+            turns.push_back(place + polar(radius * (0.72 - step * 0.05), step * 45.0 - 90));
+        }
+        b.draw(curve(turns), stroke(colour.darker(0.55), std::max(1.0, radius * 0.2)));
+    });
+}
+
+/// The embroidered ball under the guardian's near paw.
+void addGuardianBall(const Rig& rig, Spot centre, double radius) {
+    const Colour shell = rig.coat.mix(rig.accent, 0.25);
+    rig.puppet.ball(centre, radius, shell);
+    rig.puppet.decal(centre, radius * 0.2, [&b = rig.b, radius, band = rig.accent.darker(0.2)](Point place) {
+        const auto placed = b.move(place);
+        b.draw(pathOf("M{}Q0 {} {}M{}Q{} 0 {}", Point{-radius * 0.9, -radius * 0.3}, radius * 0.5,
+                      Point{radius * 0.9, -radius * 0.3}, Point{-radius * 0.2, -radius * 0.95}, radius * 0.55,
+                      Point{-radius * 0.1, radius * 0.95}),
+               stroke(band, radius * 0.16));
+        b.draw(star({radius * 0.08, radius * 0.1}, 6, radius * 0.34, radius * 0.16), inked(band.mix(gold, 0.5), 1));
+    });
+}
+
+/// The guardian's broad face in its mane: heavy brows, bulging eyes and a grin with fangs.
+void addGuardianHead(const Rig& rig, Spot head) {
+    const Colour coat = rig.coat;
+    const Colour curls = rig.accent;
+    for (int ring = 0; ring < 3; ++ring) {
+        const int count = 14 - ring * 2;
+        for (int curl = 0; curl < count; ++curl) {
+            const Point rim = polar(34 + ring * 3, curl * 360.0 / count + ring * 14);
+            addCurl(rig, head + Spot{-6.0 - ring * 11, rim.y - ring * 6, rim.x * (1 - ring * 0.1)}, 11 - ring, curls);
+        }
+    }
+    rig.puppet.ball(head, 30, coat);
+    for (double side : {-1, 1}) {
+        rig.puppet.ball(head + Spot{-4, 20, side * 27}, 8, coat.darker(0.1));
+        addCurl(rig, head + Spot{22, 17, side * 13}, 8, curls);
+    }
+    rig.puppet.limb({head + Spot{24, -11, -15}, head + Spot{24, -11, 15}}, {14}, coat.mix(cream, 0.15));
+    rig.eyes(head + Spot{25, 6, 0}, 13, 7);
+    for (double side : {-1, 1}) {
+        const Spot eye = head + Spot{25, 6, side * 13};
+        std::vector<Point> brow;
+        for (Spot along : {Spot{0, 15, side * 9}, Spot{1, 12, 0}, Spot{2, 10, -side * 8}}) {
+            brow.push_back(rig.puppet.project(eye + along) - rig.puppet.project(eye));
+        }
+        rig.puppet.decal(eye, 12, [&b = rig.b, brow, curls](Point place) {
+            b.draw(taper({place + brow[0], place + brow[1], place + brow[2]}, {1.2, 3, 2.2}), fill(curls));
+        });
+    }
+    rig.puppet.decal(head + Spot{38, -6, 0}, 24, [&b = rig.b, open = rig.lunge](Point place) {
+        const auto placed = b.move(place);
+        b.draw("M-11-2Q0-9 11-2Q12 6 0 7Q-12 6-11-2Z", inked(Colour(0x3a2420), 1.3));
+        b.draw(pathOf("M-17 11Q0 {} 17 11Q0 17-17 11Z", 30 + 8 * open), inked(Colour(0x8a2420), 1.5));
+        b.draw("M-12 12l3 6l3-5.5M6 12.5l3 5.5l3-6", inked(cream, 0.9));
+        b.draw("M-6 16q6 4 12 0", stroke(Colour(0xd06050), 2.4));
+    });
+}
+
+/// A guardian lion sitting up at a gate, one forepaw on its ball; the mane is all curls.
+void addGuardianLion(const Rig& rig) {
+    const Colour coat = rig.coat;
+    const Colour curls = rig.accent;
+    const Spot head{28 + 10 * rig.lunge, 116 + 1.5 * rig.sway, 0};
+    rig.puppet.limb({{-34, 32, 0}, {-50, 58, 0}, {-48, 84, 0}}, {6, 8, 9}, coat);
+    for (Spot tuft : {Spot{-50, 96, 0}, Spot{-60, 84, -4}, Spot{-40, 92, 4}, Spot{-52, 108, 2}}) {
+        addCurl(rig, tuft, 9, curls);
+    }
+    for (double side : {-1, 1}) {
+        rig.puppet.ball({-16, 32, side * 24}, 27, coat);
+        rig.puppet.limb({{-8, 10, side * 32}, {18, 9, side * 34}}, {11, 10}, coat);
+        addCurl(rig, {-28, 46, side * 44}, 7, curls);
+    }
+    rig.puppet.limb({{-16, 34, 0}, {4, 62, 0}, {18, 86, 0}}, {30, 28, 26}, coat);
+    const Spot ball{42, 22, 38};
+    addGuardianBall(rig, ball, 22);
+    for (double side : {-1, 1}) {
+        const Spot shoulder{22, 82, side * 18};
+        const bool onBall = side > 0;
+        const Spot paw = onBall ? ball + Spot{2, 22, -2} : Spot{30, 12, side * 20};
+        const Spot elbow = onBall ? Spot{34, 58, side * 30} : Spot{28, 48, side * 20};
+        rig.puppet.limb({shoulder, elbow, paw}, {18, 15, 13.5}, coat);
+        rig.puppet.ball(paw + Spot{4, 0, 0}, 13.5, coat);
+        rig.puppet.decal(paw + Spot{14, -5, 0}, 16, [&b = rig.b, edge = coat.darker(0.55)](Point place) {
+            b.draw(pathOf("M{}v7m6-8v8m6-7v7", place - Point{6, 3}), stroke(edge, 1.5));
+        });
+    }
+    rig.puppet.limb({{22, 96, -26}, {36, 90, 0}, {22, 96, 26}}, {4.5, 5, 4.5}, curls.mix(vermilion, 0.5));
+    rig.puppet.ball({40, 82, 0}, 7.5, gold);
+    addGuardianHead(rig, head);
+}
+
 struct Species {
     const char* coat;
     const char* accent;
@@ -352,7 +448,7 @@ const std::map<std::string, Species, std::less<>> species{
     {"marten", {"#f2f2f4", "#8ab0d8", quadruped({18, 16, 34, 19, 7, 6, 11, "sharp"})}},
     {"wolf", {"#6c7482", "#2c303c", quadruped({42, 20, 20, 19, 16, 15, 9, "sharp ruff"})}},
     {"tiger", {"#ee9a34", "#2a2026", quadruped({36, 24, 16, 24, 5, 6, 4.5, "stripes"})}},
-    {"lion", {"#d9a850", "#9a4a1c", quadruped({36, 24, 22, 23, 6, 5, 6, "ruff"})}},
+    {"lion", {"#c4914a", "#6a4018", addGuardianLion}},
     {"eagle", {"#7a5232", "cream", [](const Rig& rig) { addBird(rig, false); }}},
     {"phoenix", {"#e2401c", "#ffc83c", [](const Rig& rig) { addBird(rig, true); }}},
     {"snake", {"#c0382a", "#ffd070", [](const Rig& rig) { addSerpent(rig, false); }}},
