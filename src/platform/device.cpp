@@ -18,7 +18,6 @@ namespace {
 constexpr std::size_t idSize = 16;
 
 Info currentInfo;
-StatusBar statusBarStyle = StatusBar::light;
 std::function<void(const std::string&)> urlOpener;
 std::string windowlessPasteboard;
 
@@ -103,12 +102,6 @@ void setIdleTimer(bool enabled) {
     }
 }
 
-StatusBar statusBar() {
-    return statusBarStyle;
-}
-
-void setStatusBar(StatusBar style) {
-    statusBarStyle = style;
-}
+void setStatusBar(StatusBar /*style*/) {}
 
 }  // namespace device

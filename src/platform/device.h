@@ -46,8 +46,7 @@ void setPasteboard(const std::string& text);
 /// Whether the screen may dim and lock.
 void setIdleTimer(bool enabled);
 
-/// A window has no status bar, so the style is only remembered.
-StatusBar statusBar();
+/// A phone shows or hides its status bar; a window has none, so this does nothing on the desktop.
 void setStatusBar(StatusBar style);
 
 }  // namespace device

@@ -166,10 +166,6 @@ void DisplayObject::setMask(Frame frame) {
     if (frame.texture) extras().mask = std::move(frame);
 }
 
-void DisplayObject::clearMask() {
-    if (extras_) extras_->mask.reset();
-}
-
 const Frame* DisplayObject::mask() const {
     return extras_ && extras_->mask ? &*extras_->mask : nullptr;
 }
@@ -218,14 +214,6 @@ ListenerId DisplayObject::addTapListener(std::function<bool(const TapEvent&)> li
 
 ListenerId DisplayObject::onRemove(std::function<void()> listener) {
     return isRemoved_ || !listener ? 0 : add(extras().removal, std::move(listener));
-}
-
-void DisplayObject::removeListener(ListenerId id) {
-    if (!extras_) return;
-    const auto matches = [id](const auto& listener) { return listener.id == id; };
-    std::erase_if(extras_->touch, matches);
-    std::erase_if(extras_->tap, matches);
-    std::erase_if(extras_->removal, matches);
 }
 
 void DisplayObject::swallowInput() {

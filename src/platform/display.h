@@ -98,7 +98,6 @@ public:
     /// White shows and black hides; what lies outside the mask is hidden.
     void setMask(Frame frame);
     void setMask(std::string_view path) { setMask(Frame::ofFile(path)); }
-    void clearMask();
     const Frame* mask() const;
     Matrix maskMatrix() const;
 
@@ -123,7 +122,6 @@ public:
     }
     /// Runs at removal, before the children go.
     ListenerId onRemove(std::function<void()> listener);
-    void removeListener(ListenerId id);
     /// Keeps touches and taps from what lies beneath.
     void swallowInput();
     bool hasTouchListener() const;

@@ -11,10 +11,6 @@ double linear(double t) {
     return t;
 }
 
-double continuousLoop(double t) {
-    return 1 - std::abs(2 * t - 1);
-}
-
 double inQuad(double t) {
     return t * t;
 }

@@ -6,8 +6,6 @@ namespace easing {
 using Curve = double (*)(double);
 
 double linear(double t);
-/// There and back again.
-double continuousLoop(double t);
 
 double inQuad(double t);
 double inCubic(double t);

@@ -214,13 +214,6 @@ void setRecycleOnSceneChange(bool isOn) {
     state().recycles = isOn;
 }
 
-void removeScene(std::string_view name) {
-    const auto kept = state().kept.extract(std::string(name));
-    if (kept.empty()) return;
-    enter(kept.mapped(), &Scene::destroy);
-    kept.mapped()->removeSelf();
-}
-
 bool isDefined(std::string_view name) {
     return factories().contains(name);
 }

@@ -173,8 +173,6 @@ struct Door {
 
 /// Whether a scene is destroyed when another takes its place. Overlays always are.
 void setRecycleOnSceneChange(bool isOn);
-/// Destroys a scene that is kept but not showing.
-void removeScene(std::string_view name);
 
 bool isDefined(std::string_view name);
 /// Empty when there is none.

@@ -87,11 +87,6 @@ void TextObject::setText(std::string text) {
     layOut();
 }
 
-void TextObject::setFontSize(double size) {
-    fontSize_ = size;
-    layOut();
-}
-
 void TextObject::setSize(Size size) {
     box_.width = size.width;
     layOut();

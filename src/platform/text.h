@@ -39,7 +39,6 @@ public:
     const std::string& text() const { return text_; }
     void setText(std::string text);
     double fontSize() const { return fontSize_; }
-    void setFontSize(double size);
     int lineCount() const { return lineCount_; }
 
     /// Sets the width to wrap within.

@@ -190,10 +190,6 @@ void setPaused(const Object& object, bool isPaused) {
     forObject(object, [=](Tween& tween) { tween.isPaused = isPaused; });
 }
 
-void setTagPaused(std::string_view tag, bool isPaused) {
-    forTag(tag, [=](Tween& tween) { tween.isPaused = isPaused; });
-}
-
 bool isRunning(Handle handle) {
     const Tween* tween = find(handle);
     return tween && tween->isLive();

@@ -61,7 +61,6 @@ void cancelAll();
 
 void setPaused(Handle handle, bool isPaused);
 void setPaused(const Object& object, bool isPaused);
-void setTagPaused(std::string_view tag, bool isPaused);
 bool isRunning(Handle handle);
 
 /// For the engine's frame.

@@ -15,7 +15,6 @@ public:
     void setBarScale(double ratio);
     /// `current` out of `total`; empty when the total is 0.
     void setProgress(double current, double total) { setBarScale(total > 0 ? current / total : 0); }
-    double barScale() const { return ratio_; }
     void setBarInsideVisible(bool isShown) { inside->isVisible = isShown; }
 
 protected:
