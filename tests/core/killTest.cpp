@@ -17,7 +17,7 @@ namespace {
 [[noreturn]] void saveForEver(int round, int report) {
     while (true) {
         const std::string name = std::to_string(++round);
-        gLocalConfig::data.achievement["round"] = round;
+        gLocalConfig::data.achievement["round"]["1"].Sid = round;
         gLocalConfig::save();
         localAccountFile::setAccounts({{name, "password" + name}});
         localAccountFile::addOrder({.orderId = name});
@@ -65,7 +65,7 @@ TEST(Saving, AKillLeavesTheOldOrTheNewState) {
         };
         localAccountFile::unload();
         ASSERT_TRUE(gLocalConfig::init()) << "taken for tampering";
-        EXPECT_TRUE(isOldOrNew(gLocalConfig::data.achievement["round"]));
+        EXPECT_TRUE(isOldOrNew(gLocalConfig::data.achievement["round"]["1"].Sid));
         const auto account = localAccountFile::get().accounts.at(0);
         EXPECT_TRUE(isOldOrNew(account.name));
         EXPECT_EQ(account.password, "password" + account.name);

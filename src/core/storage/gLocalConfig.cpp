@@ -6,6 +6,7 @@
 #include "core/tables/getSettingMod.h"
 #include "platform/device.h"
 
+RECORD(AnnouncedStage, Sid)
 RECORD(LocalSettings, DataVersion, volume, isHideFight, achievement, showAlly, showTask, showCity, showFlex, showRes,
        showAreaInfo, showOterOffice)
 

@@ -6,12 +6,18 @@
 
 #include "base/value.h"
 
+/// Of an achievement's type: the position of the stage whose banner was shown last.
+struct AnnouncedStage {
+    int Sid = 0;
+};
+
 /// The device's settings. Whoever changes one calls `gLocalConfig::save`.
 struct LocalSettings {
     int DataVersion = 1;  ///< Of the design tables that the client holds.
     double volume = 1;
     bool isHideFight = false;
-    std::map<std::string, Value> achievement;  ///< By the role's `ServiceId`.
+    /// By the role's `ServiceId`, then by the achievement's type.
+    std::map<std::string, std::map<std::string, AnnouncedStage>> achievement;
 
     // The small map's switches; absent means the map's own default.
     std::optional<bool> showAlly;

@@ -22,8 +22,8 @@ struct ClaimReply : Reply {
 RECORD(ClaimReply, Award)
 
 /// By type, the position of the stage that this device last announced to the role.
-Value& announcedStages() {
-    return gLocalConfig::data.achievement.try_emplace(runtime::data::Role.ServiceId, Value::map()).first->second;
+std::map<std::string, AnnouncedStage>& announcedStages() {
+    return gLocalConfig::data.achievement[runtime::data::Role.ServiceId];
 }
 
 bool awaitsClaim(const AchievementRow& stage) {
@@ -36,7 +36,7 @@ bool awaitsClaim(const AchievementRow& stage) {
 
 void init() {
     celebrate::dropAchievements();
-    const Value announced = announcedStages();
+    const auto announced = announcedStages();
     gLocalConfig::save();
 
     int position = 0;
@@ -45,7 +45,8 @@ void init() {
         if (!TbAchievement.contains(stage.Type)) achievementModel::initAchievementProgress(stage.Type);
         if (!awaitsClaim(stage)) continue;
         achievementModel::achievementAchieve(stage.Type);
-        if (announced[std::to_string(stage.Type)]["Sid"].asInt() < position) celebrate::achievement(position);
+        const auto shown = announced.find(std::to_string(stage.Type));
+        if (shown == announced.end() || shown->second.Sid < position) celebrate::achievement(position);
     }
 }
 
@@ -100,7 +101,7 @@ Ref<const AchievementRow> getStageAt(int position) {
 void markAnnounced(int position) {
     const auto stage = getStageAt(position);
     if (!stage) return;
-    announcedStages()[std::to_string(stage->Type)]["Sid"] = position;
+    announcedStages()[std::to_string(stage->Type)].Sid = position;
     gLocalConfig::save();
 }
 
