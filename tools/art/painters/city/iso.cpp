@@ -79,11 +79,7 @@ Scope on(Canvas& c, double x, double y, double z) {
 }
 
 Scope onGround(Canvas& c) {
-    return c.plane({}, {slant, 0.5}, {-slant, 0.5});
-}
-
-Path diamond(double a, double b, double z) {
-    return polygon({at(-a, -b, z), at(a, -b, z), at(a, b, z), at(-a, b, z)});
+    return c.plane({}, {view.across, view.down}, {-view.across, view.down});
 }
 
 void eachWall(Canvas& c, double a, double b, const std::function<void(Side side, double half)>& draw) {

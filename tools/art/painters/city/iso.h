@@ -1,26 +1,30 @@
 #pragma once
 
 #include "painter.h"
+#include "painters/isometric.h"
 
 /// Architecture seen from above a corner. On the ground x runs to the lower right and y to the lower left; z is up.
 /// The sun stands to the right. Everything is drawn about the origin, and `a` and `b` are half-lengths along x and y.
 namespace art::iso {
 
-constexpr double slant = 0.866;
+constexpr Isometric view{.across = 0.866, .down = 0.5};
+constexpr double slant = view.across;
 constexpr Colour marble(0xe6dfcc);
 constexpr Colour masonry(0xb3ab98);
 constexpr Colour shade(0x1d2a3a);
 constexpr Colour outline(0x2c2018);
 
 inline Point at(double x, double y, double z = 0) {
-    return {slant * (x - y), (x + y) / 2 - z};
+    return view.at({x, y}, z);
 }
 
 /// Moves the origin.
 Scope on(Canvas& c, double x, double y, double z = 0);
 /// What follows lies flat on the ground.
 Scope onGround(Canvas& c);
-Path diamond(double a, double b, double z = 0);
+inline Path diamond(double a, double b, double z = 0) {
+    return view.plot({}, {a, b}, z);
+}
 
 /// The two walls that can be seen: towards the lower right and the lower left.
 enum class Side { right, left };

@@ -156,15 +156,6 @@ void drawRoof(Canvas& c, const Roof& roof, const House& house, bool isTop) {
 
 }  // namespace
 
-Path plot(Point centre, Point half, double height) {
-    return polygon({project(centre - half, height), project(centre + Point{half.x, -half.y}, height),
-                    project(centre + half, height), project(centre + Point{-half.x, half.y}, height)});
-}
-
-Path disc(Point centre, double radius) {
-    return oval(project(centre), radius * std::numbers::sqrt2, radius * std::numbers::sqrt2 * slope);
-}
-
 void drawBlock(Canvas& c, const Block& block) {
     for (const Side side : visibleSides) {
         const Face face{side, block};

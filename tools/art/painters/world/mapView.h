@@ -1,24 +1,26 @@
 #pragma once
 
 #include "painter.h"
+#include "painters/isometric.h"
 
 /// The world map's projection. A place on the ground is (u, v): u runs to the lower right and v to the lower left.
 namespace art::mapView {
 
 constexpr Point tileSize{463, 236};
-constexpr double slope = tileSize.y / tileSize.x;
+constexpr Isometric view{.across = 1, .down = tileSize.y / tileSize.x};
 /// A cell's side in ground pictures, which the map shrinks, and in the pictures that it shows as they are.
 constexpr double tileSide = tileSize.x / 2;
 constexpr double cellSide = tileSide * 0.7;
 
 inline Point project(Point ground, double height = 0) {
-    return {ground.x - ground.y, (ground.x + ground.y) * slope - height};
+    return view.at(ground, height);
 }
-
-/// The diamond that a rectangle of the ground makes.
-Path plot(Point centre, Point half, double height = 0);
-/// What a circle on the ground makes.
-Path disc(Point centre, double radius);
+inline Path plot(Point centre, Point half, double height = 0) {
+    return view.plot(centre, half, height);
+}
+inline Path disc(Point centre, double radius) {
+    return view.disc(centre, radius);
+}
 
 struct Block {
     Point centre;
