@@ -1,23 +1,22 @@
 #include "files.h"
 
 #include <fmt/format.h>
-#include <openssl/sha.h>
 #include <unistd.h>
 
-#include <array>
 #include <atomic>
 #include <fstream>
+
+#include "base/digest.h"
+#include "base/files.h"
 
 namespace art {
 
 std::string readFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    auto bytes = files::read(path.string());
+    if (!bytes) {
         throw std::runtime_error("cannot read " + path.string());
     }
-    std::string bytes(std::filesystem::file_size(path), '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
+    return std::move(*bytes);
 }
 
 void writeFile(const std::filesystem::path& path, std::string_view bytes) {
@@ -34,10 +33,8 @@ void writeFile(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 std::string digest(std::string_view bytes) {
-    constexpr int keptBytes = 16;
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> hash{};
-    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), hash.data());
-    return fmt::format("{:02x}", fmt::join(hash.begin(), hash.begin() + keptBytes, ""));
+    constexpr std::size_t keptDigits = 32;
+    return digest::sha256(bytes).substr(0, keptDigits);
 }
 
 }  // namespace art
