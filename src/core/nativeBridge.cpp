@@ -32,7 +32,8 @@ std::optional<std::string> gzipDecompress(std::string_view base64Text) {
 
 std::string aesDecrypt(const std::string& text) {
     const auto sealed = base64::decode(text);
-    const auto key = sealed ? device::storedKey() : std::nullopt;
+    if (!sealed) return text;
+    const auto key = device::storedKey();
     return key ? crypto::unseal(*key, *sealed).value_or(text) : text;
 }
 

@@ -248,6 +248,7 @@ void GroupObject::insert(const Object& child) {
 }
 
 void GroupObject::insertAt(std::size_t index, const Object& child) {
+    // `child` may be a handle that the removal from its old parent lets go of.
     const Object held = child;
     if (held->isRemoved()) return;
     if (isRemoved()) return held->removeSelf();
