@@ -36,18 +36,18 @@ public:
     void build(int tree, TalentListener onPick) {
         tree_ = tree;
         onPick_ = std::move(onPick);
-        draw();
+        drawTree();
     }
 
     void redraw(bool keepScroll) {
         const double scrolled = keepScroll && view_ ? view_->contentPosition().y : 0;
         removeChildren();
-        draw();
+        drawTree();
         if (view_) view_->scrollToPosition({.y = scrolled, .time = 0ms});
     }
 
 private:
-    void draw() {
+    void drawTree() {
         const auto rows = talents::rowsOf(tree_);
         if (rows.empty()) return;
         imageMod::create(this, "other", 1, "skill_btn_light",

@@ -46,10 +46,10 @@ void SkillBox::build() {
 void SkillBox::update(const Row<ActiveSkill>& skill, const ActiveSkillRow& row) {
     skill_ = skill;
     row_ = row;
-    draw();
+    redraw();
 }
 
-void SkillBox::draw() {
+void SkillBox::redraw() {
     display::remove(content_);
     content_ = display::newGroup(frame_);
     createActivateSkillIcon(content_, row_.IconId, {132, 392});
@@ -89,7 +89,7 @@ void SkillBox::drawCountdown() {
     showTime();
     timer::every(content_, 1s, [this, showTime, isActive] {
         if (!getSkillInfo(skill_->TalentType, skill_->TalentId)) return frame_->removeGroup();
-        if (skill_->endTime().empty() || skill_->isActive() != isActive) return draw();
+        if (skill_->endTime().empty() || skill_->isActive() != isActive) return redraw();
         showTime();
     });
 }

@@ -19,7 +19,7 @@ public:
     void update(const Row<ActiveSkill>& skill, const ActiveSkillRow& row);
 
 private:
-    void draw();
+    void redraw();
     void drawCountdown();
     void drawOffer();
     /// Answers whether the lord has enough.

@@ -72,11 +72,11 @@ public:
                                                       .titleText = talent_.Name.empty() ? "天赋名称" : talent_.Name,
                                                       .closeListener = finish});
         content_ = display::newGroup(box);
-        draw();
+        redraw();
     }
 
 private:
-    void draw() {
+    void redraw() {
         constexpr double textX = 250;
         const int level = getSkillLevel(talent_.SkillId);
         const bool isAtTop = level >= talent_.MaxLevel;
@@ -118,7 +118,7 @@ private:
     void learn() {
         talents::learn(talent_.SkillId, owned(this, [this] {
                            hasLearned_ = true;
-                           draw();
+                           redraw();
                            onLearned_();
                            gameUiMod::showMsgPopup("学习成功");
                        }));
