@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "base/json.h"
+#include "base/record.h"
 #include "core/event/events.h"
 #include "core/runtime/runtime.h"
 #include "game/account/model/sdkConfClass.h"
@@ -37,6 +40,13 @@ constexpr double bottomBarHeight = 130;
 constexpr double topBarHeight = 40;
 constexpr int ticksBetweenHarvestChecks = 30;
 
+/// How far the tutorial has come, and the client version that began it.
+struct GuideProgress {
+    std::optional<double> ver;
+    int id = 0;
+};
+RECORD(GuideProgress, ver, id)
+
 /// Starts or resumes the tutorial, unless it is over. One that an older client began counts as over.
 bool isTutorialDone() {
     const auto& stored = runtime::data::Role.NewbieGuide;
@@ -44,9 +54,8 @@ bool isTutorialDone() {
         guideMod::forceGuide(1);
         return false;
     }
-    const Value progress = json::decode(stored).value_or(Value());
-    const auto version = progress["ver"].toNumber();
-    return !version || *version < sdkConfClass::getVersion() || guideMod::forceGuide(progress["id"].asInt());
+    const auto progress = record::read<GuideProgress>(json::decode(stored).value_or(Value()));
+    return !progress.ver || *progress.ver < sdkConfClass::getVersion() || guideMod::forceGuide(progress.id);
 }
 
 void offerSignIn() {

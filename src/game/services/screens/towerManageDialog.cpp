@@ -14,6 +14,7 @@
 #include "platform/scrollView.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/buttons.h"
+#include "ui/widgets/grid.h"
 #include "ui/widgets/progressBars.h"
 
 namespace {
@@ -52,9 +53,9 @@ public:
                                                  .top = listTop,
                                                  .height = SCREEN_H - listTop - 16,
                                                  .horizontalScrollDisabled = true});
+        const uiMod::Grid slots{{168, 196}, {304, 392}, 2};
         for (int index = 0; index < std::ssize(unlockLevels); ++index) {
-            const Point place{index % 2 == 0 ? 168.0 : 472.0, 196.0 + index / 2 * 392};
-            addSlot(display::newGroup(list->content(), place), nth(watchTowerMod::getTowerList(), index + 1),
+            addSlot(display::newGroup(list->content(), slots.at(index)), nth(watchTowerMod::getTowerList(), index + 1),
                     unlockLevels[index]);
         }
     }

@@ -9,6 +9,7 @@
 #include "game/shop/model/vipMod.h"
 #include "game/shop/screens/vipParts.h"
 #include "ui/media/imageMod.h"
+#include "ui/widgets/grid.h"
 #include "ui/widgets/ninePatch.h"
 
 namespace vipDialog {
@@ -49,12 +50,12 @@ void addPrivilege(const Group& cell, const std::string& key, const std::string& 
 
 /// Those of the keys that the level grants, two to a line from `top` down. Returns where they end.
 double addPrivileges(const Group& page, double top, const std::vector<std::string>& keys, int level, bool isNew) {
+    const uiMod::Grid cells{{HALF_W - cellPitch.width / 2, top + cellPitch.height / 2}, cellPitch, 2};
     int count = 0;
     for (const auto& key : keys) {
         const auto text = vipMod::getVipPrivilegeDesc(key, level);
         if (!text.isShown()) continue;
-        const Point place{HALF_W + (count % 2 - 0.5) * cellPitch.width, top + (count / 2 + 0.5) * cellPitch.height};
-        addPrivilege(display::newGroup(page, place), key, text.description, isNew);
+        addPrivilege(display::newGroup(page, cells.at(count)), key, text.description, isNew);
         ++count;
     }
     return top + (count + 1) / 2 * cellPitch.height;
