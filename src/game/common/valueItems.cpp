@@ -2,40 +2,17 @@
 
 #include <algorithm>
 
-#include "core/net/netProtocol.h"
-#include "game/rules/roleRtUtils.h"
 #include "game/rules/runtimeLookups.h"
-#include "game/shop/model/goodsMod.h"
-#include "game/shop/model/itemUse.h"
+#include "game/shop/model/itemRequests.h"
 
 namespace valueItems {
 namespace {
 
 using enums::goodsType::VALUE_ITEM;
 
-constexpr int useAction = 10407;
-constexpr int buyAndUseAction = 10409;
 constexpr int resourceGoodsBase = 200;
 constexpr std::array buyablePrices{15, 120, 400, 1980};
 constexpr int hiddenPrice = 60;
-
-struct ValueItemReply : Reply {
-    std::optional<std::int64_t> Count;
-    std::optional<std::int64_t> GameGold;
-    Value UpdateFields;
-};
-RECORD(ValueItemReply, Count, GameGold, UpdateFields)
-
-void request(int action, int itemId, Value params, Completion completion) {
-    params["ItemType"] = VALUE_ITEM;
-    params["ItemId"] = itemId;
-    netProtocol::request<ValueItemReply>(action, std::move(params), [itemId, completion](const ValueItemReply& reply) {
-        goodsMod::useItem({.UpdateFields = reply.UpdateFields}, VALUE_ITEM, itemId);
-        if (reply.Count) goodsMod::updateItemNum(VALUE_ITEM, itemId, *reply.Count);
-        rtUtils::role::updateRoleGameGold(reply.GameGold);
-        completion(reply.Count.value_or(0));
-    });
-}
 
 }  // namespace
 
@@ -65,11 +42,13 @@ std::vector<ItemRow> listed(int resource) {
 }
 
 void use(const ItemRow& item, std::int64_t number, Completion completion) {
-    request(useAction, item.ItemId, {{"ItemNum", number}}, std::move(completion));
+    itemRequests::use(VALUE_ITEM, item.ItemId, number,
+                      [completion](const ItemUseReply& reply) { completion(reply.Count); });
 }
 
 void buyAndUse(const ItemRow& item, Completion completion) {
-    request(buyAndUseAction, item.ItemId, {}, std::move(completion));
+    itemRequests::buyAndUse(VALUE_ITEM, item.ItemId,
+                            [completion](const ItemUseReply& reply) { completion(reply.Count); });
 }
 
 }  // namespace valueItems

@@ -215,11 +215,12 @@ void applyAlliedResult(const ReinforcementReply& reply, IncomingMarch& march) {
 
 void resolveAllied(const Row<IncomingMarch>& march, CompletionCheck& check) {
     const auto settle = check.begin();
-    const auto onReply = [march, settle](const Value& reply) {
+    const auto onReply = [march, settle](const ReinforcementReply& reply) {
         settle(false);
-        applyAlliedResult(readReply<ReinforcementReply>(reply), *march);
+        applyAlliedResult(reply, *march);
     };
-    netProtocol::roleAction(10714, {{"FightRecordId", march->Id}}, onReply, [settle] { settle(false); });
+    netProtocol::request<ReinforcementReply>(10714, {{"FightRecordId", march->Id}}, onReply, onReply,
+                                             [settle] { settle(false); });
 }
 
 }  // namespace

@@ -38,11 +38,11 @@ constexpr int notYet = 1;
 
 template <class R>
 void ask(int actionId, Value params, const OnSettled& settle, std::function<void(const R&)> apply) {
-    const auto onReply = [settle, apply](const Value& reply) {
+    const auto onReply = [settle, apply](const R& reply) {
         settle(false);
-        apply(readReply<R>(reply));
+        apply(reply);
     };
-    netProtocol::roleAction(actionId, std::move(params), onReply, [settle] { settle(false); });
+    netProtocol::request<R>(actionId, std::move(params), onReply, onReply, [settle] { settle(false); });
 }
 
 void showUnlessEarly(const Reply& refusal) {
