@@ -17,6 +17,7 @@
 #include "game/role/model/titleMod.h"
 #include "game/rules/marchRtUtils.h"
 #include "game/services/model/gateMod.h"
+#include "game/world/model/areaData.h"
 #include "game/world/model/worldMapLogicMod.h"
 #include "ui/widgets/noticeMod.h"
 
@@ -53,12 +54,9 @@ struct ChampionPush {
 };
 RECORD(ChampionPush, Name, Region)
 
-void onCityAppeared(const Value& city) {
-    Value cities = Value::list();
-    cities.push(city);
-    worldMapLogicMod::addNewPointData({{"PlayerData", cities}});
-    const auto tile = record::read<TilePush>(city);
-    worldMapLogicMod::addMapElement(tile.X, tile.Y);
+void onCityAppeared(const areaRows::Player& city) {
+    worldMapLogicMod::addNewPointData({.PlayerData = {city}});
+    worldMapLogicMod::addMapElement(city.X, city.Y);
 }
 
 void onCursed(const marchPushes::Curse& curse) {

@@ -1,6 +1,7 @@
 #include "game/alliance/model/headquarters.h"
 
 #include "game/alliance/model/allianceMod.h"
+#include "game/world/model/areaData.h"
 #include "game/world/model/worldMapLogicMod.h"
 
 namespace allianceMod {
@@ -9,7 +10,6 @@ namespace {
 using namespace runtime::data;
 
 constexpr int builtStatus = 2;
-constexpr int headquartersLevel = 2;
 
 bool mayPlaceHeadquarters() {
     const int rank = TbAllianceMember.AuthLv;
@@ -31,17 +31,17 @@ bool checkCanMoveMain() {
 }
 
 void buildAllianceMainCity(int x, int y, const std::string& id) {
-    const Value point{{"Id", id},
-                      {"AllianceId", TbAllianceMember.AllianceId},
-                      {"Name", TbAlliance.Name},
-                      {"ShortName", TbAlliance.ShortName},
-                      {"FlagId", TbAlliance.FlagId},
-                      {"X", x},
-                      {"Y", y},
-                      {"Status", builtStatus},
-                      {"Type", AllianceBuilding::headquarters},
-                      {"Lv", headquartersLevel}};
-    worldMapLogicMod::addNewPointData(Value{{"AllnBuildData", Value::list({point})}});
+    areaRows::AllianceSite site;
+    site.Id = id;
+    site.X = x;
+    site.Y = y;
+    site.AllianceId = TbAllianceMember.AllianceId;
+    site.Type = AllianceBuilding::headquarters;
+    site.Name = TbAlliance.Name;
+    site.ShortName = TbAlliance.ShortName;
+    site.FlagId = TbAlliance.FlagId;
+    site.Status = builtStatus;
+    worldMapLogicMod::addNewPointData({.AllnBuildData = {site}});
 }
 
 void updateAllnMainInfo(int x, int y, const std::string& id) {

@@ -14,6 +14,7 @@
 #include "game/common/model/show.h"
 #include "game/login/model/loginData.h"
 #include "game/rules/marchRtUtils.h"
+#include "game/world/model/areaData.h"
 #include "game/world/model/mapPoint.h"
 #include "game/world/model/worldMapLogicMod.h"
 
@@ -109,19 +110,20 @@ void removeTowerByXY(int x, int y) {
 void addMapTowerData(const std::string& id) {
     const auto tower = getTowerInfo(id);
     if (!tower) return;
-    Value row{{"Id", id},
-              {"X", tower->X},
-              {"Y", tower->Y},
-              {"Sta", tower->Status},
-              {"Rid", Role.RoleGuid},
-              {"Name", Role.NickName},
-              {"R", academyEffects().WatchRange}};
+    areaRows::Tower row;
+    row.Id = id;
+    row.X = tower->X;
+    row.Y = tower->Y;
+    row.Sta = tower->Status;
+    row.Rid = Role.RoleGuid;
+    row.Name = Role.NickName;
+    row.R = academyEffects().WatchRange;
     if (const auto allianceId = allianceMod::getAllianceInfo()) {
-        row["AId"] = *allianceId;
-        row["SN"] = TbAlliance.ShortName;
-        row["Flag"] = TbAlliance.FlagId;
+        row.AId = *allianceId;
+        row.SN = TbAlliance.ShortName;
+        row.Flag = TbAlliance.FlagId;
     }
-    worldMapLogicMod::addNewPointData({{"WatchTower", Value::list({row})}});
+    worldMapLogicMod::addNewPointData({.WatchTower = {row}});
 }
 
 void buildNewWatchTower(int x, int y) {

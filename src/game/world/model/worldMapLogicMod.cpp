@@ -36,8 +36,8 @@ void setWatchTowerBuildingStatus(int x, int y, int status) {
     if (isShown()) worldMapView::setWatchTowerStatus(x, y, status);
 }
 
-void addNewPointData(const Value& pointGroups) {
-    if (isShown()) mapDataMod::saveMapData(record::read<AreaData>(pointGroups));
+void addNewPointData(const AreaData& points) {
+    if (isShown()) mapDataMod::saveMapData(points);
 }
 
 void addMapElement(int x, int y, bool showEffect) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/value.h"
-
+struct AreaData;
 struct IncomingMarch;
 struct MarchRoad;
 
@@ -17,7 +16,7 @@ void removePointData(int x, int y);
 void setWatchTowerBuildingStatus(int x, int y, int status);
 
 /// Merges points, grouped as in the reply of an area fetch, into those known.
-void addNewPointData(const Value& pointGroups);
+void addNewPointData(const AreaData& points);
 /// Draws the known point of that tile.
 void addMapElement(int x, int y, bool showEffect = false);
 /// Stores another player's march, and draws it.
