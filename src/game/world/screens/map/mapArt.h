@@ -19,6 +19,6 @@ inline const ImageRef dungeonFire{"other", 1, "dungeon_fire"};
 inline const ImageRef headquarters{"building", 1, "world_alliance_home2"};
 inline const ImageRef tower{"building", 1, "world_tower"};
 inline const ImageRef unfinishedTower{"building", 1, "world_tower_building"};
-inline const ImageRef footprint{"other", 1, "map_foot"};
+inline const ImageRef footprint{"sprite", 1, "map_foot"};
 
 }  // namespace mapArt
