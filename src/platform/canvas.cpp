@@ -38,7 +38,41 @@ void Canvas::drawFrame(const Frame& frame, const Bounds& place, Color color) {
 
     Texture& texture = *frame.texture;
     const Bounds source = Matrix::placing({}, 1.0 / texture.width(), 1.0 / texture.height()).apply(frame.rect);
-    if (const unsigned handle = texture.handle()) drawQuad(handle, source, kept, color);
+    const unsigned handle = texture.handle();
+    if (!handle) return;
+    if (isCutWorthIt(frame, kept)) return drawCut(handle, source, kept, color, frame.clearCorners);
+    drawQuad(handle, source, kept, color);
+}
+
+bool Canvas::isCutWorthIt(const Frame& frame, const Bounds& place) const {
+    // Smaller pictures cost more in triangles than their corners save; a blur reads beyond what shows.
+    constexpr double fewestPixels = 64 * 64;
+    const auto& corners = frame.clearCorners;
+    if (effect == Effect::blur || effect == Effect::blurVertical ||
+        std::ranges::all_of(corners, [](double share) { return share <= 0; })) {
+        return false;
+    }
+    return std::abs(matrix.a * matrix.d - matrix.b * matrix.c) * place.width() * place.height() >= fewestPixels;
+}
+
+void Canvas::drawCut(unsigned texture, const Bounds& source, const Bounds& place, Color color,
+                     const std::array<double, 4>& corners) {
+    const auto vertex = colored(color, alpha);
+    // Shares of the place's sides, and of the source's.
+    const auto at = [&](double across, double down) {
+        const Point local{place.xMin + across * place.width(), place.yMin + down * place.height()};
+        return placed(vertex, matrix.apply(local), source.xMin + across * source.width(),
+                      source.yMin + down * source.height());
+    };
+    const auto [topLeft, topRight, bottomLeft, bottomRight] = corners;
+    // The octagon, clockwise from the top edge's left end, in three bands of two triangles.
+    const render::Vertex octagon[] = {at(topLeft, 0),         at(1 - topRight, 0),    at(1, topRight),
+                                      at(1, 1 - bottomRight), at(1 - bottomRight, 1), at(bottomLeft, 1),
+                                      at(0, 1 - bottomLeft),  at(0, topLeft)};
+    const render::Style style{texture, blendMode, effect};
+    render::addQuad(style, {octagon[0], octagon[1], octagon[7], octagon[2]});
+    render::addQuad(style, {octagon[7], octagon[2], octagon[6], octagon[3]});
+    render::addQuad(style, {octagon[6], octagon[3], octagon[5], octagon[4]});
 }
 
 void Canvas::drawFrame(const Frame& frame, const Matrix& placement, Color color) {

@@ -34,6 +34,12 @@ public:
     Effect effect = Effect::none;
     /// The pixels that can still be drawn on.
     Bounds visible;
+
+private:
+    bool isCutWorthIt(const Frame& frame, const Bounds& place) const;
+    /// The quad without its clear corners.
+    void drawCut(unsigned texture, const Bounds& source, const Bounds& place, Color color,
+                 const std::array<double, 4>& corners);
 };
 
 }  // namespace display

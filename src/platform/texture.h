@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -80,6 +81,9 @@ struct Frame {
     Point offset;
     /// What `drive` knows the picture by.
     std::string name;
+    /// For each corner of `rect`, from the top left to the bottom right, the share of both its sides that a straight
+    /// cut may take off without losing anything that shows, even when filtered. Drawing leaves those corners out.
+    std::array<double, 4> clearCorners{};
 
     /// A whole file. A missing one is a fault, and gives a frame that draws nothing.
     static Frame ofFile(std::string_view path);

@@ -94,6 +94,62 @@ TEST_F(Drawing, TintsGraysBlursAndBlends) {
         {{{70, 100}, red}, {{70, 300}, {0.3, 0.3, 0.3}}, {{101, 500}, {0.33, 0, 0}}, {{60, 710}, {0.5, 1, 0}}});
 }
 
+TEST_F(Drawing, AFrameIsDrawnWithoutItsClearCornersAndLooksTheSame) {
+    // A soft diamond that stays inside the cut corners, whatever the filtering reads.
+    display::Pixels diamond{200, 100};
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const double away = std::abs((x + 0.5) / 100 - 1) + std::abs((y + 0.5) / 50 - 1);
+            const auto alpha = static_cast<std::uint8_t>(std::clamp((0.9 - away) * 1000, 0.0, 255.0));
+            diamond.bytes.insert(diamond.bytes.end(), {alpha, static_cast<std::uint8_t>(alpha * x / 200), 0, alpha});
+        }
+    }
+    diamond.savePng(folder + "/diamond.png");
+    const auto whole = display::Frame::ofFile(folder + "/diamond.png");
+    auto cut = whole;
+    cut.clearCorners = {0.5, 0.45, 0.45, 0.5};
+
+    struct Case {
+        double scale;
+        double rotation;
+        display::BlendMode blendMode;
+    };
+    for (const auto& [scale, rotation, blendMode] :
+         {Case{0.7, 0, display::BlendMode::normal}, Case{1.9, 30, display::BlendMode::normal},
+          Case{1, 0, display::BlendMode::multiply}, Case{1.3, -45, display::BlendMode::add}}) {
+        const auto drawn = [&](const display::Frame& frame) {
+            const auto ground = display::newRect({}, SCREEN_CENTER, SCREEN_SIZE, {0.3, 0.5, 0.7});
+            const auto image = display::newImage({}, frame, {201.3, 300.6});
+            image->setScale(scale);
+            image->rotation = rotation;
+            image->blendMode = blendMode;
+            auto pixels = engine::capture().value();
+            display::remove(image);
+            display::remove(ground);
+            return pixels;
+        };
+        const auto expected = drawn(whole);
+        const auto found = drawn(cut);
+        ASSERT_EQ(found.bytes.size(), expected.bytes.size());
+        int differing = 0;
+        for (std::size_t index = 0; index < found.bytes.size(); ++index) {
+            // The triangles of the cut may round their texture coordinates in the last bit.
+            EXPECT_LE(std::abs(found.bytes[index] - expected.bytes[index]), 1) << "at byte " << index;
+            differing += found.bytes[index] != expected.bytes[index];
+        }
+        EXPECT_LT(differing, 100) << scale << " " << rotation;
+    }
+
+    // An opaque picture shows that the corners are really left out.
+    display::Pixels opaque{100, 100};
+    opaque.bytes.assign(4 * 100 * 100, 255);
+    opaque.savePng(folder + "/opaque.png");
+    auto opaqueCut = display::Frame::ofFile(folder + "/opaque.png");
+    opaqueCut.clearCorners = {0.5, 0, 0, 0.25};
+    display::newImage({}, opaqueCut, {100, 100});
+    expectPixels({{{55, 55}, black}, {{145, 55}, {1, 1, 1}}, {{100, 100}, {1, 1, 1}}, {{140, 140}, black}});
+}
+
 TEST_F(Drawing, MeasuresAndWrapsTextAtOnce) {
     const auto text = display::newText({.text = "江湖", .size = 20});
     EXPECT_EQ(text->width(), 40);

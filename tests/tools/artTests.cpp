@@ -98,6 +98,44 @@ TEST(ArtSheet, EveryFrameCanBeCutOutAgainAndHasItsEdgeRepeated) {
     }
 }
 
+TEST(ArtSheet, AFrameTellsWhichCornersStayClearEvenWhenFiltered) {
+    std::map<std::string, Bitmap> frames;
+    const auto catalogue = parse("tile 463x236 turf\nfog 580x296 fog #47607e/0.52\nfull 40x40 rect red");
+    for (const Picture& picture : catalogue.pictures) {
+        frames[picture.name] = paint(picture);
+    }
+    const PackedSheet sheet = packSheet(frames);
+    const std::regex record(R"(\{x = (\d+), y = (\d+), width = (\d+), height = (\d+)[^}]*?(?:clear = \{([^}]*)\})?\})");
+    std::sregex_iterator match(sheet.frameTable.begin(), sheet.frameTable.end(), record);
+    // The frames come in the order of their names.
+    for (const auto& [name, shouldBeCut] : {std::pair{"fog", true}, {"full", false}, {"tile", true}}) {
+        ASSERT_NE(match, std::sregex_iterator());
+        const auto field = [numbers = *match](int index) { return std::stoi(numbers[index]); };
+        const std::string clear = (*match)[5];
+        ASSERT_EQ(!clear.empty(), shouldBeCut) << name;
+        ++match;
+        if (!shouldBeCut) continue;
+        double corners[4] = {};
+        std::sscanf(clear.c_str(), "%lf, %lf, %lf, %lf", &corners[0], &corners[1], &corners[2], &corners[3]);
+        const double width = field(3);
+        const double height = field(4);
+        for (const double share : corners) EXPECT_GT(share, 0.2) << name;
+        // No texel that shows, nor one beside it, lies in a cut corner.
+        for (int y = -1; y <= height; ++y) {
+            for (int x = -1; x <= width; ++x) {
+                if (sheet.image.at(field(1) + x, field(2) + y).alpha == 0) continue;
+                for (const auto& [dx, dy] : {std::pair{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}) {
+                    const double across = (x + 0.5 + dx) / width;
+                    const double down = (y + 0.5 + dy) / height;
+                    const bool isCut = across + down < corners[0] || 1 - across + down < corners[1] ||
+                                       across + 1 - down < corners[2] || 2 - across - down < corners[3];
+                    ASSERT_FALSE(isCut) << name << " " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 TEST(ArtStudio, ARebuildRewritesWhatChangedAndRemovesWhatIsGone) {
     const fs::path root = fs::temp_directory_path() / ("art-test-" + std::to_string(getpid()));
     const fs::path out = root / "out";

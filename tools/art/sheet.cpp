@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -14,11 +15,16 @@ namespace {
 constexpr int extrusion = 1;
 constexpr int widestSheet = 4096;
 constexpr int tallestSheet = 8192;
+/// Texels between a clear corner's cut and what shows.
+constexpr double clearMargin = 2;
+/// Corners are cut from frames of which they take at least this share.
+constexpr double worthCutting = 0.15;
 
 struct Slot {
     const Bitmap* source = nullptr;
     Area kept;    ///< In the source.
     Area placed;  ///< In the sheet, with the extruded edge.
+    std::array<double, 4> clearCorners{};
 };
 
 /// Leaves one clear pixel around the content, so that a scaled or turned frame keeps a soft edge.
@@ -43,6 +49,33 @@ Area trim(const Bitmap& bitmap) {
     left = std::max(0, left - 1);
     top = std::max(0, top - 1);
     return {left, top, std::min(bitmap.width, right + 2) - left, std::min(bitmap.height, bottom + 2) - top};
+}
+
+/// For each corner of the kept area, from the top left to the bottom right, the share of both its sides that a straight
+/// cut may take off without touching a texel that shows, or one that filtering reads beside it.
+std::array<double, 4> clearCorners(const Bitmap& bitmap, const Area& kept) {
+    const double width = kept.width;
+    const double height = kept.height;
+    std::array<double, 4> nearest{2, 2, 2, 2};
+    for (int y = kept.y; y < kept.y + kept.height; ++y) {
+        for (int x = kept.x; x < kept.x + kept.width; ++x) {
+            if (bitmap.at(x, y).alpha == 0) {
+                continue;
+            }
+            const double across = (x - kept.x + 0.5) / width;
+            const double down = (y - kept.y + 0.5) / height;
+            nearest[0] = std::min(nearest[0], across + down);
+            nearest[1] = std::min(nearest[1], 1 - across + down);
+            nearest[2] = std::min(nearest[2], across + 1 - down);
+            nearest[3] = std::min(nearest[3], 2 - across - down);
+        }
+    }
+    const double margin = clearMargin * (1 / width + 1 / height);
+    std::array<double, 4> shares{};
+    for (std::size_t corner = 0; corner < shares.size(); ++corner) {
+        shares[corner] = std::clamp(std::floor((nearest[corner] - margin) * 1000) / 1000, 0.0, 0.5);
+    }
+    return shares;
 }
 
 bool samePixels(const Bitmap& a, const Bitmap& b) {
@@ -116,6 +149,12 @@ std::string frameRecord(const Slot& slot) {
         record += fmt::format(", sourceX = {}, sourceY = {}, sourceWidth = {}, sourceHeight = {}", slot.kept.x,
                               slot.kept.y, slot.source->width, slot.source->height);
     }
+    const auto& corners = slot.clearCorners;
+    const double cut =
+        (corners[0] * corners[0] + corners[1] * corners[1] + corners[2] * corners[2] + corners[3] * corners[3]) / 2;
+    if (cut >= worthCutting) {
+        record += fmt::format(", clear = {{{}, {}, {}, {}}}", corners[0], corners[1], corners[2], corners[3]);
+    }
     return record;
 }
 
@@ -131,7 +170,10 @@ PackedSheet packSheet(const std::map<std::string, Bitmap>& frames) {
         slotOfFrame.push_back(static_cast<std::size_t>(twin - slots.begin()));
         if (twin == slots.end()) {
             const Area kept = trim(bitmap);
-            slots.push_back({&bitmap, kept, {0, 0, kept.width + 2 * extrusion, kept.height + 2 * extrusion}});
+            slots.push_back({&bitmap,
+                             kept,
+                             {0, 0, kept.width + 2 * extrusion, kept.height + 2 * extrusion},
+                             clearCorners(bitmap, kept)});
         }
     }
     Bitmap image = layOut(slots);

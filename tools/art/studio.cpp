@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 
 /// Raise it when the same SVG or the same frames would now give different bytes.
 constexpr int cacheVersion = 1;
+/// The same for the packing of sheets.
+constexpr int sheetVersion = 2;
 
 /// From a path in the resource folder to the name of its content in the cache.
 using Manifest = std::map<std::string, std::string>;
@@ -99,7 +101,7 @@ std::string Studio::packFiles(const std::vector<std::pair<std::string, std::stri
     for (const auto& [name, file] : frames) {
         recipe += fmt::format("{}\t{}\n", name, file);
     }
-    std::string stem = fmt::format("sheet-{}-{}", digest(recipe), cacheVersion);
+    std::string stem = fmt::format("sheet-{}-{}", digest(recipe), sheetVersion);
     if (!fs::exists(cache_ / (stem + ".png")) || !fs::exists(cache_ / (stem + ".lua"))) {
         std::map<std::string, Bitmap> bitmaps;
         for (const auto& [name, file] : frames) {

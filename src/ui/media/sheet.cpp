@@ -18,8 +18,10 @@ struct FrameRecord {
     double sourceY = 0;
     std::optional<double> sourceWidth;
     std::optional<double> sourceHeight;
+    /// Only a frame with clear corners has this.
+    std::optional<std::array<double, 4>> clear;
 };
-RECORD(FrameRecord, x, y, width, height, sourceX, sourceY, sourceWidth, sourceHeight)
+RECORD(FrameRecord, x, y, width, height, sourceX, sourceY, sourceWidth, sourceHeight, clear)
 
 }  // namespace
 
@@ -36,6 +38,7 @@ Sheet::Sheet(std::string_view name) : name_(name) {
             .size = {entry.sourceWidth.value_or(entry.width), entry.sourceHeight.value_or(entry.height)},
             .offset = {entry.sourceX, entry.sourceY},
             .name = frameName,
+            .clearCorners = entry.clear.value_or(std::array<double, 4>{}),
         };
     }
 }
