@@ -34,13 +34,25 @@ void sendToBag(const Group& pop) {
                       "olAwardEffect", [pop] { pop->removeSelf(); });
 }
 
-void flyResourceIcon(const display::Frame& picture, Point start, Point slot, const std::string& tag) {
+constexpr Millis longestFlight = 1100ms;
+constexpr Millis flipTime = 150ms;
+
+Image flyResourceIcon(const display::Frame& picture, Point start, Point slot, const std::string& tag) {
     const Image icon = display::newImage(globalGroup(), picture, start);
-    timer::every(icon, 150ms, [icon] { icon->xScale = -icon->xScale; });
-    tween::to(icon,
-              {.time = Millis(rng::between(900, 1100)), .x = slot.x, .y = slot.y, .tag = tag, .onComplete = [icon] {
-                   icon->removeSelf();
-               }});
+    tween::to(icon, {.time = Millis(rng::between(900, longestFlight.count())),
+                     .x = slot.x,
+                     .y = slot.y,
+                     .tag = tag,
+                     .onComplete = [icon] { icon->removeSelf(); }});
+    return icon;
+}
+
+// A wave's icons set off together, so one timer turns them all, until the slowest has landed.
+void flipTogether(std::vector<Image> icons) {
+    const int flips = static_cast<int>(longestFlight / flipTime);
+    timer::times(globalGroup(), flipTime, flips, [icons = std::move(icons)](int) {
+        for (const Image& icon : icons) icon->xScale = -icon->xScale;
+    });
 }
 
 void streamResource(int type, Point slot, const std::string& tag) {
@@ -51,7 +63,10 @@ void streamResource(int type, Point slot, const std::string& tag) {
         start.y = rng::between(500, 1500);
     }
     const auto launch = [=, picture = imageMod::frame({"other", 1, fmt::format("small_res_{}", type)})](int) {
-        for (const Point start : starts) flyResourceIcon(picture, start, slot, tag);
+        std::vector<Image> icons;
+        icons.reserve(starts.size());
+        for (const Point start : starts) icons.push_back(flyResourceIcon(picture, start, slot, tag));
+        flipTogether(std::move(icons));
     };
     launch(0);
     timer::times(globalGroup(), 200ms, waves - 1, launch);
