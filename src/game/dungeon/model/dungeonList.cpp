@@ -76,14 +76,5 @@ void finishDungeon(const DungeonFinish& push) {
 
 }  // namespace dungeonMod
 
-namespace {
-
-void readDungeons(const Value& data) {
-    using namespace runtime::data;
-    using loginMod::copy;
-    copy(DungeonList, data["DungeonList"]);
-}
-
-}  // namespace
-
-const loginMod::ReadsLoginData readsDungeons{loginMod::LoginStep::records, readDungeons};
+const loginMod::ReadsLoginData readsDungeons{loginMod::LoginStep::records, "DungeonList", runtime::data::DungeonList,
+                                             loginMod::IfMissing::reset};

@@ -6,7 +6,7 @@
 namespace loginMod {
 namespace {
 
-using Reader = void (*)(const Value& roleData);
+using Reader = std::function<void(const Value& roleData)>;
 
 /// By step. A function's static, since the features register while the program starts.
 std::array<std::vector<Reader>, 3>& readers() {
@@ -17,12 +17,12 @@ std::array<std::vector<Reader>, 3>& readers() {
 }  // namespace
 
 ReadsLoginData::ReadsLoginData(LoginStep step, Reader reader) {
-    readers().at(static_cast<std::size_t>(step)).push_back(reader);
+    readers().at(static_cast<std::size_t>(step)).push_back(std::move(reader));
 }
 
 void applyLoginData(const Value& roleData) {
     for (const auto& step : readers()) {
-        for (const Reader read : step) read(roleData);
+        for (const Reader& read : step) read(roleData);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "base/record.h"
 
 namespace loginMod {
@@ -31,8 +33,19 @@ void copyIfPresent(T& target, const Value& field) {
 /// announce themselves with an event, whose listeners may read any record. Within a step the order is free.
 enum class LoginStep { role, records, derived };
 
+/// What a table does when its field is missing from the reply.
+enum class IfMissing { keep, reset };
+
 struct ReadsLoginData {
-    ReadsLoginData(LoginStep step, void (*reader)(const Value& roleData));
+    ReadsLoginData(LoginStep step, std::function<void(const Value& roleData)> reader);
+
+    /// A table that one field of the reply fills: `{LoginStep::records, "TbItemData", runtime::data::TbItem}`.
+    template <class T>
+    ReadsLoginData(LoginStep step, const char* field, T& table, IfMissing ifMissing = IfMissing::keep)
+        : ReadsLoginData(step, [field, &table, ifMissing](const Value& data) {
+              if (ifMissing == IfMissing::reset) return copy(table, data[field]);
+              copyIfPresent(table, data[field]);
+          }) {}
 };
 
 /// Fills the runtime state from the `RoleData` of a login reply.

@@ -19,14 +19,5 @@ const CityState& gateMod::getMainCityStatus() {
     return runtime::data::TbCityGate.BrokenGate;
 }
 
-namespace {
-
-void readGate(const Value& data) {
-    using namespace runtime::data;
-    using loginMod::copy;
-    copy(TbCityGate, data["TbCityGate"]);
-}
-
-}  // namespace
-
-const loginMod::ReadsLoginData readsGate{loginMod::LoginStep::records, readGate};
+const loginMod::ReadsLoginData readsGate{loginMod::LoginStep::records, "TbCityGate", runtime::data::TbCityGate,
+                                         loginMod::IfMissing::reset};

@@ -7,14 +7,4 @@ namespace runtime::data {
 ROLE_DATA(TbTechLevel);
 }
 
-namespace {
-
-void readTechs(const Value& data) {
-    using namespace runtime::data;
-    using loginMod::copyIfPresent;
-    copyIfPresent(TbTechLevel, data["TbTech"]);
-}
-
-}  // namespace
-
-const loginMod::ReadsLoginData readsTechs{loginMod::LoginStep::records, readTechs};
+const loginMod::ReadsLoginData readsTechs{loginMod::LoginStep::records, "TbTech", runtime::data::TbTechLevel};

@@ -45,14 +45,5 @@ void getTbAchievementAward(int type, int member) {
 
 }  // namespace achievementModel
 
-namespace {
-
-void readAchievements(const Value& data) {
-    using namespace runtime::data;
-    using loginMod::copyIfPresent;
-    copyIfPresent(TbAchievement, data["TbAchievement"]);
-}
-
-}  // namespace
-
-const loginMod::ReadsLoginData readsAchievements{loginMod::LoginStep::records, readAchievements};
+const loginMod::ReadsLoginData readsAchievements{loginMod::LoginStep::records, "TbAchievement",
+                                                 runtime::data::TbAchievement};

@@ -7,14 +7,4 @@ namespace runtime::data {
 ROLE_DATA(TbLostSkill);
 }
 
-namespace {
-
-void readLostSkills(const Value& data) {
-    using namespace runtime::data;
-    using loginMod::copyIfPresent;
-    copyIfPresent(TbLostSkill, data["TbLostSkill"]);
-}
-
-}  // namespace
-
-const loginMod::ReadsLoginData readsLostSkills{loginMod::LoginStep::records, readLostSkills};
+const loginMod::ReadsLoginData readsLostSkills{loginMod::LoginStep::records, "TbLostSkill", runtime::data::TbLostSkill};

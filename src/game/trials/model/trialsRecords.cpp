@@ -12,14 +12,4 @@ namespace runtime::data {
 ROLE_DATA(TbTrainStatus);
 }
 
-namespace {
-
-void readTrials(const Value& data) {
-    using namespace runtime::data;
-    using loginMod::copyIfPresent;
-    copyIfPresent(TbTrainStatus, data["TbTrainStatus"]);
-}
-
-}  // namespace
-
-const loginMod::ReadsLoginData readsTrials{loginMod::LoginStep::records, readTrials};
+const loginMod::ReadsLoginData readsTrials{loginMod::LoginStep::records, "TbTrainStatus", runtime::data::TbTrainStatus};

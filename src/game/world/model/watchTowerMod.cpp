@@ -160,14 +160,4 @@ void repairTower(const std::string& id, std::int64_t points, std::function<void(
 
 }  // namespace watchTowerMod
 
-namespace {
-
-void readTowers(const Value& data) {
-    using namespace runtime::data;
-    using loginMod::copyIfPresent;
-    copyIfPresent(TbWatchTower, data["TbWatchTower"]);
-}
-
-}  // namespace
-
-const loginMod::ReadsLoginData readsTowers{loginMod::LoginStep::records, readTowers};
+const loginMod::ReadsLoginData readsTowers{loginMod::LoginStep::records, "TbWatchTower", runtime::data::TbWatchTower};
