@@ -40,8 +40,34 @@ void Canvas::drawFrame(const Frame& frame, const Bounds& place, Color color) {
     const Bounds source = Matrix::placing({}, 1.0 / texture.width(), 1.0 / texture.height()).apply(frame.rect);
     const unsigned handle = texture.handle();
     if (!handle) return;
-    if (isCutWorthIt(frame, kept)) return drawCut(handle, source, kept, color, frame.clearCorners);
-    drawQuad(handle, source, kept, color);
+    const Matrix own = matrix;
+    const render::Filter filter = settleOnPixels(frame, kept);
+    if (isCutWorthIt(frame, kept)) {
+        drawCut(handle, source, kept, color, frame.clearCorners, filter);
+    } else {
+        drawQuad(handle, source, kept, color, filter);
+    }
+    matrix = own;
+}
+
+render::Filter Canvas::settleOnPixels(const Frame& frame, const Bounds& place) {
+    // A thousandth of a pixel across the whole picture is no visible stretch.
+    constexpr double slack = 0.001;
+    // A blur reads between texels on purpose.
+    const bool isUpright = std::abs(matrix.b) < 1e-9 && std::abs(matrix.c) < 1e-9;
+    if (!isUpright || effect == Effect::blur || effect == Effect::blurVertical) return render::Filter::smooth;
+
+    // Along an axis that shows a texel a pixel, the picture moves by less than half a pixel, so that its edges fall on
+    // the pixels' edges; the edge of a framed box, stretched one way, so stays in line with its corners. It covers the
+    // pixels whose centres it covered, where the rasteriser places corners to a 256th of a pixel, so that it still
+    // meets its neighbours without a gap.
+    const auto coveredFirst = [](double edge) { return std::ceil(std::round(edge * 256) / 256 - 0.5); };
+    const bool isAcross = std::abs(std::abs(matrix.a) * place.width() - frame.rect.width()) < slack;
+    const bool isDown = std::abs(std::abs(matrix.d) * place.height() - frame.rect.height()) < slack;
+    const Bounds pixels = matrix.apply(place);
+    if (isAcross) matrix.tx += coveredFirst(pixels.xMin) - pixels.xMin;
+    if (isDown) matrix.ty += coveredFirst(pixels.yMin) - pixels.yMin;
+    return isAcross && isDown ? render::Filter::texels : render::Filter::smooth;
 }
 
 bool Canvas::isCutWorthIt(const Frame& frame, const Bounds& place) const {
@@ -56,7 +82,7 @@ bool Canvas::isCutWorthIt(const Frame& frame, const Bounds& place) const {
 }
 
 void Canvas::drawCut(unsigned texture, const Bounds& source, const Bounds& place, Color color,
-                     const std::array<double, 4>& corners) {
+                     const std::array<double, 4>& corners, render::Filter filter) {
     const auto vertex = colored(color, alpha);
     // Shares of the place's sides, and of the source's.
     const auto at = [&](double across, double down) {
@@ -69,7 +95,7 @@ void Canvas::drawCut(unsigned texture, const Bounds& source, const Bounds& place
     const render::Vertex octagon[] = {at(topLeft, 0),         at(1 - topRight, 0),    at(1, topRight),
                                       at(1, 1 - bottomRight), at(1 - bottomRight, 1), at(bottomLeft, 1),
                                       at(0, 1 - bottomLeft),  at(0, topLeft)};
-    const render::Style style{texture, blendMode, effect};
+    const render::Style style{texture, blendMode, effect, filter};
     render::addQuad(style, {octagon[0], octagon[1], octagon[7], octagon[2]});
     render::addQuad(style, {octagon[7], octagon[2], octagon[6], octagon[3]});
     render::addQuad(style, {octagon[6], octagon[3], octagon[5], octagon[4]});
@@ -82,13 +108,17 @@ void Canvas::drawFrame(const Frame& frame, const Matrix& placement, Color color)
 }
 
 void Canvas::drawQuad(unsigned texture, const Bounds& source, const Bounds& place, Color color) {
+    drawQuad(texture, source, place, color, render::Filter::smooth);
+}
+
+void Canvas::drawQuad(unsigned texture, const Bounds& source, const Bounds& place, Color color, render::Filter filter) {
     if (effect == Effect::blur || effect == Effect::blurVertical) {
         const double radius = blurRadius * screenScale / pixelsPerUnit();
         const double across = effect == Effect::blur ? radius * source.width() / place.width() : 0;
         render::setBlur(source, {across, radius * source.height() / place.height()});
     }
     const auto vertex = colored(color, alpha);
-    render::addQuad({texture, blendMode, effect},
+    render::addQuad({texture, blendMode, effect, filter},
                     {placed(vertex, matrix.apply(Point{place.xMin, place.yMin}), source.xMin, source.yMin),
                      placed(vertex, matrix.apply(Point{place.xMax, place.yMin}), source.xMax, source.yMin),
                      placed(vertex, matrix.apply(Point{place.xMin, place.yMax}), source.xMin, source.yMax),
@@ -97,7 +127,9 @@ void Canvas::drawQuad(unsigned texture, const Bounds& source, const Bounds& plac
 
 void Canvas::drawTriangles(std::span<const Point> points, Color color) {
     if (color.a * alpha < faintest) return;
-    const render::Style style{render::whiteTexture(), blendMode, effect == Effect::grayscale ? effect : Effect::none};
+    // One texel reads the same either way.
+    const render::Style style{render::whiteTexture(), blendMode, effect == Effect::grayscale ? effect : Effect::none,
+                              render::Filter::texels};
     const auto vertex = colored(color, alpha);
     for (std::size_t first = 0; first + 2 < points.size(); first += 3) {
         const auto corner = [&](std::size_t index) { return placed(vertex, matrix.apply(points[first + index])); };

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "platform/display.h"
+#include "platform/render/batch.h"
 
 namespace display {
 
@@ -36,10 +37,14 @@ public:
     Bounds visible;
 
 private:
+    /// Along each axis where the frame shows a texel for each pixel, moves `matrix` by less than half a pixel so that
+    /// they coincide; tells whether the texels can then be read one by one.
+    render::Filter settleOnPixels(const Frame& frame, const Bounds& place);
     bool isCutWorthIt(const Frame& frame, const Bounds& place) const;
+    void drawQuad(unsigned texture, const Bounds& source, const Bounds& place, Color color, render::Filter filter);
     /// The quad without its clear corners.
     void drawCut(unsigned texture, const Bounds& source, const Bounds& place, Color color,
-                 const std::array<double, 4>& corners);
+                 const std::array<double, 4>& corners, render::Filter filter);
 };
 
 }  // namespace display

@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "platform/engine.h"
 #include "platform/inspect.h"
+#include "platform/render/batch.h"
 #include "platform/shapes.h"
 #include "platform/text.h"
 
@@ -148,6 +149,43 @@ TEST_F(Drawing, AFrameIsDrawnWithoutItsClearCornersAndLooksTheSame) {
     opaqueCut.clearCorners = {0.5, 0, 0, 0.25};
     display::newImage({}, opaqueCut, {100, 100});
     expectPixels({{{55, 55}, black}, {{145, 55}, {1, 1, 1}}, {{100, 100}, {1, 1, 1}}, {{140, 140}, black}});
+}
+
+TEST_F(Drawing, APictureShownTexelForPixelFallsOnWholePixels) {
+    constexpr Color white{1, 1, 1};
+    const auto picture = display::newImage({}, writeHalfWhite(), {100.3, 300.6});
+    // Its left edge at 50.3 goes to 50, and no pixel is a blend of two texels.
+    expectPixels(
+        {{{49, 300}, black}, {{50, 300}, white}, {{99, 300}, white}, {{100, 300}, black}, {{149, 300}, black}});
+    picture->xScale = -1;
+    expectPixels(
+        {{{50, 300}, black}, {{99, 300}, black}, {{100, 300}, white}, {{149, 300}, white}, {{150, 300}, black}});
+    // Scaled, it is smoothed where it falls.
+    picture->xScale = 1.5;
+    const Color edge = engine::capture().value().at(100, 300);
+    EXPECT_GT(edge.r, 0.1);
+    EXPECT_LT(edge.r, 0.9);
+}
+
+TEST_F(Drawing, PicturesOfOneTextureShareADrawUnlessSomethingBetweenOverlaps) {
+    const std::string file = writeHalfWhite();
+    display::newImage({}, file, {100, 100});
+    const auto between = display::newRect({}, {300, 100}, {40, 40}, red);
+    const auto last = display::newImage({}, file, {500, 100});
+    const auto drawsOfAFrame = [] {
+        const std::size_t before = render::drawCount();
+        const auto pixels = engine::capture().value();
+        return std::pair{render::drawCount() - before, pixels.at(480, 100)};
+    };
+    EXPECT_EQ(drawsOfAFrame().first, 2u);
+    // Over the rectangle, the last picture has to be drawn after it.
+    between->x = 470;
+    const auto [draws, shown] = drawsOfAFrame();
+    EXPECT_EQ(draws, 3u);
+    EXPECT_NEAR(shown.r, 1, 0.01);
+    EXPECT_NEAR(shown.g, 1, 0.01);
+    last->isVisible = false;
+    EXPECT_NEAR(drawsOfAFrame().second.g, 0, 0.01);
 }
 
 TEST_F(Drawing, MeasuresAndWrapsTextAtOnce) {

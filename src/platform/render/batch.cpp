@@ -2,7 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "platform/render/shaders.h"
 
@@ -12,12 +14,43 @@ namespace {
 using display::BlendMode;
 
 constexpr std::size_t maxQuads = 4096;
+/// How many draws back a quad looks for one of its style, and how many quads of a draw it compares one by one.
+constexpr std::size_t lookBack = 16;
+constexpr std::size_t comparedQuads = 32;
+
+/// The quads of one draw call.
+struct Batch {
+    Style style;
+    std::vector<Vertex> vertices;
+    /// Each quad's box on the target, and all of them together.
+    std::vector<Bounds> boxes;
+    Bounds box;
+
+    bool isFull() const { return boxes.size() == maxQuads; }
+
+    bool overlaps(const Bounds& quad) const {
+        if (!box.overlaps(quad)) return false;
+        if (boxes.size() > comparedQuads) return true;
+        return std::ranges::any_of(boxes, [&](const Bounds& other) { return other.overlaps(quad); });
+    }
+
+    void add(const Vertex (&corners)[4], const Bounds& quad) {
+        box = boxes.empty() ? quad : box.united(quad);
+        vertices.insert(vertices.end(), std::begin(corners), std::end(corners));
+        boxes.push_back(quad);
+    }
+};
 
 struct State {
     std::map<std::pair<display::Effect, std::size_t>, Program> programs;
-    std::vector<Vertex> vertices;
+    /// The draws since the last change of clip, masks or blur, in their order; their storage is kept for the next.
+    std::vector<Batch> batches;
+    std::size_t batchCount = 0;
+    std::size_t drawCount = 0;
     std::vector<GLushort> indices;
     GLuint white = 0;
+    /// The filter that each texture was last given, where it is not the smooth one that it starts with.
+    std::unordered_map<GLuint, Filter> filters;
 
     int width = 0;
     int height = 0;
@@ -25,7 +58,6 @@ struct State {
     GLuint framebuffer = 0;
     GLuint picture = 0;
 
-    Style style;
     std::vector<Mask> masks;
     Bounds blurSource;
     Point blurStep;
@@ -41,6 +73,21 @@ void applyBlendMode(BlendMode mode) {
     glBlendFuncSeparate(source, target, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+/// Of the texture bound to the active unit.
+void setFilter(GLuint texture, Filter filter) {
+    auto& filters = state->filters;
+    const auto found = filters.find(texture);
+    if ((found == filters.end() ? Filter::smooth : found->second) == filter) return;
+    const GLint mode = filter == Filter::texels ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
+    if (filter == Filter::smooth) {
+        filters.erase(found);
+    } else {
+        filters[texture] = filter;
+    }
+}
+
 void applyMasks(const Program& program) {
     if (state->masks.empty()) return;
     std::vector<GLfloat> matrices;
@@ -51,15 +98,16 @@ void applyMasks(const Program& program) {
         sources.insert(sources.end(), {source.xMin, source.yMin, source.xMax, source.yMax});
         glActiveTexture(unit++);
         glBindTexture(GL_TEXTURE_2D, texture);
+        setFilter(texture, Filter::smooth);
     }
     glActiveTexture(GL_TEXTURE0);
     glUniformMatrix3fv(program.maskMatrices, state->masks.size(), GL_FALSE, matrices.data());
     glUniform4fv(program.maskSources, state->masks.size(), sources.data());
 }
 
-void applyProgram() {
-    Program& program = state->programs[{state->style.effect, state->masks.size()}];
-    if (!program.id) program = buildProgram(state->style.effect, state->masks.size());
+void applyProgram(display::Effect effect) {
+    Program& program = state->programs[{effect, state->masks.size()}];
+    if (!program.id) program = buildProgram(effect, state->masks.size());
     glUseProgram(program.id);
 
     // A window counts its rows from the bottom; a picture is drawn upside down so that it reads back top first.
@@ -85,6 +133,61 @@ void begin(int width, int height, Color ground) {
     glEnable(GL_BLEND);
     for (const GLuint attribute : {positionAttribute, uvAttribute, colorAttribute})
         glEnableVertexAttribArray(attribute);
+}
+
+/// Waiting quads read a texture as it is when they are drawn, so they go before it changes.
+void drawWaitingWith(unsigned texture) {
+    const auto waiting = std::span(state->batches).first(state->batchCount);
+    if (std::ranges::any_of(waiting, [&](const Batch& batch) { return batch.style.texture == texture; })) flush();
+}
+
+Bounds boxOf(const Vertex (&corners)[4]) {
+    Bounds box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const Vertex& corner : corners) box = box.united({corner.x, corner.y, corner.x, corner.y});
+    return box;
+}
+
+/// A picture that may be read texel by texel looks the same smoothed, so a filter alone keeps no quad from a draw.
+bool canJoin(const Batch& batch, const Style& style) {
+    return !batch.isFull() && Style{style.texture, style.blendMode, style.effect, batch.style.filter} == batch.style;
+}
+
+/// The draw that a quad can join: the last of its style, if no quad of the draws after it overlaps the new one,
+/// since only overlapping quads have to keep their order.
+Batch* batchFor(const Style& style, const Bounds& quad) {
+    const std::size_t count = state->batchCount;
+    for (std::size_t back = 1; back <= std::min(count, lookBack); ++back) {
+        Batch& batch = state->batches[count - back];
+        if (canJoin(batch, style)) return &batch;
+        if (batch.overlaps(quad)) return nullptr;
+    }
+    return nullptr;
+}
+
+Batch& newBatch(const Style& style) {
+    if (state->batchCount == state->batches.size()) state->batches.emplace_back();
+    Batch& batch = state->batches[state->batchCount++];
+    batch.style = style;
+    batch.vertices.clear();
+    batch.boxes.clear();
+    return batch;
+}
+
+void draw(const Batch& batch) {
+    const Style& style = batch.style;
+    const auto& vertices = batch.vertices;
+    applyProgram(style.effect);
+    applyBlendMode(style.blendMode);
+    glBindTexture(GL_TEXTURE_2D, style.texture);
+    // A texture that also masks this draw keeps the filter that the mask needs.
+    const bool masks =
+        std::ranges::any_of(state->masks, [&](const Mask& mask) { return mask.texture == style.texture; });
+    setFilter(style.texture, masks ? Filter::smooth : style.filter);
+    glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].x);
+    glVertexAttribPointer(uvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].u);
+    glVertexAttribPointer(colorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), vertices[0].color);
+    glDrawElements(GL_TRIANGLES, vertices.size() / 4 * 6, GL_UNSIGNED_SHORT, state->indices.data());
+    ++state->drawCount;
 }
 
 }  // namespace
@@ -117,16 +220,21 @@ unsigned createTexture(int width, int height, const std::uint8_t* rgba) {
         glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (state) state->filters.erase(texture);
     return texture;
 }
 
 void updateTexture(unsigned texture, int x, int y, int width, int height, const std::uint8_t* rgba) {
+    drawWaitingWith(texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
 void deleteTexture(unsigned texture) {
-    if (isReady()) glDeleteTextures(1, &texture);
+    if (!isReady()) return;
+    drawWaitingWith(texture);
+    glDeleteTextures(1, &texture);
+    state->filters.erase(texture);
 }
 
 unsigned whiteTexture() {
@@ -157,9 +265,14 @@ display::Pixels endPicture() {
 }
 
 void addQuad(const Style& style, const Vertex (&corners)[4]) {
-    if (style != state->style || state->vertices.size() == 4 * maxQuads) flush();
-    state->style = style;
-    state->vertices.insert(state->vertices.end(), std::begin(corners), std::end(corners));
+    const Bounds quad = boxOf(corners);
+    Batch* batch = batchFor(style, quad);
+    if (!batch) {
+        batch = &newBatch(style);
+    } else if (style.filter == Filter::smooth) {
+        batch->style.filter = Filter::smooth;
+    }
+    batch->add(corners, quad);
 }
 
 void setClip(const Bounds& pixels) {
@@ -182,17 +295,13 @@ void setBlur(const Bounds& source, Point step) {
     state->blurStep = step;
 }
 
+std::size_t drawCount() {
+    return state ? state->drawCount : 0;
+}
+
 void flush() {
-    auto& vertices = state->vertices;
-    if (vertices.empty()) return;
-    applyProgram();
-    applyBlendMode(state->style.blendMode);
-    glBindTexture(GL_TEXTURE_2D, state->style.texture);
-    glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].x);
-    glVertexAttribPointer(uvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].u);
-    glVertexAttribPointer(colorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), vertices[0].color);
-    glDrawElements(GL_TRIANGLES, vertices.size() / 4 * 6, GL_UNSIGNED_SHORT, state->indices.data());
-    vertices.clear();
+    for (std::size_t index = 0; index < state->batchCount; ++index) draw(state->batches[index]);
+    state->batchCount = 0;
 }
 
 }  // namespace render

@@ -6,7 +6,9 @@
 
 #include "platform/display.h"
 
-/// Gathers quads and sends them to OpenGL ES 2 in as few calls as their textures and effects allow.
+/// Gathers quads and sends them to OpenGL ES 2 in as few calls as their textures and effects allow, as each change of
+/// texture or blending costs a software rasteriser some 40 µs: a quad joins the last call of its style when no quad
+/// gathered since overlaps it, which leaves the picture the same.
 /// Positions are pixels of the target, from its top left corner.
 namespace render {
 
@@ -16,10 +18,20 @@ struct Vertex {
     std::uint8_t color[4];
 };
 
+/// How a texture is read between its texels.
+enum class Filter {
+    /// Blended from the nearest four: for pictures that are scaled, turned or placed between pixels.
+    smooth,
+    /// The one texel under the pixel's centre, which a software rasteriser reads in about two thirds of the time.
+    /// Only a picture that shows a texel for each pixel, at whole pixels, looks the same with it.
+    texels,
+};
+
 struct Style {
     unsigned texture = 0;
     display::BlendMode blendMode = display::BlendMode::normal;
     display::Effect effect = display::Effect::none;
+    Filter filter = Filter::smooth;
     bool operator==(const Style&) const = default;
 };
 
@@ -54,5 +66,7 @@ void setMasks(std::span<const Mask> masks);
 /// The part of the texture that the next blurred quad may read, and how far apart it reads.
 void setBlur(const Bounds& source, Point step);
 void flush();
+/// Draw calls sent since the start.
+std::size_t drawCount();
 
 }  // namespace render
