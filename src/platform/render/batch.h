@@ -7,7 +7,7 @@
 #include "platform/display.h"
 
 /// Gathers quads and sends them to OpenGL ES 2 in as few calls as their textures and effects allow, as each change of
-/// texture or blending costs a software rasteriser some 40 µs: a quad joins the last call of its style when no quad
+/// texture or blending costs a software rasteriser some 35 µs: a quad joins the last call of its style when no quad
 /// gathered since overlaps it, which leaves the picture the same.
 /// Positions are pixels of the target, from its top left corner.
 namespace render {
