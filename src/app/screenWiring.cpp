@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "core/hooks.h"
 #include "game/account/model/accountView.h"
 #include "game/account/screens/accountTools.h"
 #include "game/account/screens/accountUi.h"
@@ -168,6 +169,7 @@ void wireScreens() {
     wireWorldMap();
     wireAccount();
     wireLogout();
+    hookWiring::wireAll();
 }
 
 }  // namespace app

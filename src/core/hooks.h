@@ -24,6 +24,22 @@ private:
     std::function<Result(Arguments...)> target_;
 };
 
+/// Connects hooks from the file that answers them, at its foot, as a scene's entry names its scene:
+///
+///     const hookWiring::Answer answer{[] { show::refusal = [](std::string text) { uiMod::prompt(std::move(text)); };
+///     }};
+///
+/// `wireAll` runs every answer once, at start-up and in the tests' set-up.
+namespace hookWiring {
+
+struct Answer {
+    explicit Answer(std::function<void()> wire);
+};
+
+void wireAll();
+
+}  // namespace hookWiring
+
 /// Where the chosen game server listens.
 struct ServerAddress {
     std::string http;

@@ -1,5 +1,6 @@
 #include "core/event/events.h"
 #include "core/groupUpdateTask.h"
+#include "core/net/action.h"
 #include "core/net/dataNetMod.h"
 #include "core/net/netProtocol.h"
 #include "core/runtime/serverClock.h"
@@ -75,6 +76,41 @@ TEST_F(RequestRoad, RetriesTheSameDataUnlessTheActionIsSilent) {
     retry();
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[2].data, parse(R"({"actionId": 10104, "Position": 105, "Rid": "r7", "Sid": "s1"})"));
+}
+
+struct PositionRequest {
+    int Position = 0;
+};
+RECORD(PositionRequest, Position)
+
+struct EndReply : Reply {
+    std::string EndTime;
+};
+RECORD_EXTENDS(EndReply, Reply, EndTime)
+
+TEST_F(RequestRoad, ADeclaredActionSendsItsRecordAndFollowsItsPolicy) {
+    std::vector<std::string> views;
+    hooks.setLoadingView = [&](bool shown) { views.push_back(shown ? "mask" : "unmask"); };
+    hooks.setNoMaskLoadingView = [&](bool shown) { views.push_back(shown ? "spin" : "unspin"); };
+    const net::Action<PositionRequest, EndReply> masked{10104};
+    const net::Action<PositionRequest, EndReply> quiet{
+        10104, {.loading = net::Loading::none, .silentWhenLost = true, .skipsReplyHooks = true}};
+
+    masked.send({.Position = 105}, [&](const EndReply& reply) { steps.push_back("ends " + reply.EndTime); });
+    EXPECT_EQ(sent.back().data, parse(R"({"actionId": 10104, "Position": 105, "Rid": "r7"})"));
+    answer({.response = R"({"Stat": 0, "EndTime": "10:00"})"});
+    EXPECT_EQ(steps, (std::vector<std::string>{"ends 10:00", "fields", "hooks"}));
+    EXPECT_EQ(views, (std::vector<std::string>{"mask", "unmask"}));
+
+    steps.clear();
+    views.clear();
+    quiet.send({}, [&](const EndReply&) { steps.push_back("success"); });
+    answer({.response = R"({"Stat": 0})"});
+    quiet.send({}, {}, {}, [&] { steps.push_back("unanswered"); });
+    answer({.isError = true});
+    EXPECT_EQ(steps, (std::vector<std::string>{"success", "unanswered"}));
+    EXPECT_THAT(views, IsEmpty());
+    EXPECT_FALSE(retry);
 }
 
 TEST_F(RequestRoad, DropsTheRepliesOfAnEarlierLogin) {

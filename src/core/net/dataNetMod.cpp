@@ -29,9 +29,19 @@ bool isAmong(const int (&actions)[size], int actionId) {
     return std::ranges::find(actions, actionId) != std::end(actions);
 }
 
-void setLoadingViews(int actionId, bool shown) {
-    if (!isAmong(withoutLoadingView, actionId)) hooks.setLoadingView(shown);
-    if (isAmong(withUnmaskedView, actionId)) hooks.setNoMaskLoadingView(shown);
+net::Policy policyOf(const Request& request, int actionId) {
+    if (request.policy) return *request.policy;
+    net::Policy policy;
+    if (isAmong(withoutLoadingView, actionId)) policy.loading = net::Loading::none;
+    if (isAmong(withUnmaskedView, actionId)) policy.loading = net::Loading::unmasked;
+    policy.silentWhenLost = isAmong(silentOnNetworkError, actionId);
+    policy.skipsReplyHooks = isAmong(withoutHooks, actionId);
+    return policy;
+}
+
+void setLoadingViews(const net::Policy& policy, bool shown) {
+    if (policy.loading == net::Loading::masked) hooks.setLoadingView(shown);
+    if (policy.loading == net::Loading::unmasked) hooks.setNoMaskLoadingView(shown);
 }
 
 void giveUp(const Request& request) {
@@ -43,18 +53,19 @@ void deliver(const Request& request, int actionId, const Value& reply) {
     exchange.snapshot = hooks.takeSnapshot(exchange);
     // A screen that fails must not keep the player's figures from being updated.
     if (request.callBackFunc) fault::guard("reply " + std::to_string(actionId), [&] { request.callBackFunc(reply); });
-    if (isAmong(withoutHooks, actionId)) return;
+    if (policyOf(request, actionId).skipsReplyHooks) return;
     hooks.applyCommonFields(reply);
     hooks.afterReply(exchange);
 }
 
 void complete(const Request& request, const netModule::Completion& completion) {
     const int actionId = request.data["actionId"].asInt();
-    setLoadingViews(actionId, false);
+    const net::Policy policy = policyOf(request, actionId);
+    setLoadingViews(policy, false);
     if (request.loginCount != LOGINCOUNT) return;
 
     if (completion.isError) {
-        if (isAmong(silentOnNetworkError, actionId)) return giveUp(request);
+        if (policy.silentWhenLost) return giveUp(request);
         return hooks.offerReconnect([request] { callFunc(request); });
     }
 
@@ -69,7 +80,7 @@ void complete(const Request& request, const netModule::Completion& completion) {
 
 void callFunc(Request request) {
     if (request.loginCount != LOGINCOUNT) return;
-    setLoadingViews(request.data["actionId"].asInt(), true);
+    setLoadingViews(policyOf(request, request.data["actionId"].asInt()), true);
     netModule::request(request.data, [request](const netModule::Completion& result) { complete(request, result); });
 }
 

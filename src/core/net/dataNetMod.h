@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "base/value.h"
+#include "core/net/policy.h"
 
 /// The login generation. It rises before each login, and replies to an earlier one are dropped.
 extern int LOGINCOUNT;
@@ -15,6 +17,8 @@ struct Request {
     std::function<void(const Value& reply)> callBackFunc;
     std::function<void()> onUnanswered;
     int loginCount = LOGINCOUNT;
+    /// The declared policy; a request sent by bare id is looked up in the road's own lists.
+    std::optional<net::Policy> policy;
 };
 
 void callFunc(Request request);

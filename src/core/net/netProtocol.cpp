@@ -1,6 +1,7 @@
 #include "core/net/netProtocol.h"
 
 #include "core/hooks.h"
+#include "core/net/action.h"
 #include "core/net/dataNetMod.h"
 #include "core/runtime/runtime.h"
 #include "platform/clock.h"
@@ -16,11 +17,15 @@ constexpr Millis areaFetchDeferral = 3s;
 std::optional<std::int64_t> unansweredFetchSentAt;
 timer::Handle deferredFetch;
 
-void send(int actionId, Value params, Callback<Value> onReply, std::function<void()> onUnanswered) {
+void send(int actionId, Value params, Callback<Value> onReply, std::function<void()> onUnanswered,
+          std::optional<net::Policy> policy = {}) {
     params["actionId"] = actionId;
     params["ver"] = hooks.clientVersion();
     if (!runtime::sessionId.empty()) params["Sid"] = runtime::sessionId;
-    dataNetMod::callFunc({std::move(params), std::move(onReply), std::move(onUnanswered)});
+    dataNetMod::callFunc({.data = std::move(params),
+                          .callBackFunc = std::move(onReply),
+                          .onUnanswered = std::move(onUnanswered),
+                          .policy = policy});
 }
 
 }  // namespace
@@ -58,3 +63,12 @@ void action10701(Value params, Callback<Value> onReply, std::function<void()> on
 }
 
 }  // namespace netProtocol
+
+void net::sendWithPolicy(int actionId, const Policy& policy, Value params, netProtocol::Callback<Value> onReply,
+                         std::function<void()> onUnanswered) {
+    params["Rid"] = runtime::getRoleGuid();
+    if (actionId == netProtocol::areaFetchAction) {
+        return netProtocol::action10701(std::move(params), std::move(onReply), std::move(onUnanswered));
+    }
+    netProtocol::send(actionId, std::move(params), std::move(onReply), std::move(onUnanswered), policy);
+}

@@ -1,10 +1,9 @@
 #include "game/role/screens/roleChangeHeadDialog.h"
 
-#include "core/net/netProtocol.h"
-#include "core/runtime/runtime.h"
 #include "core/tables/controlSetting.h"
 #include "game/common/celebrationParts.h"
 #include "game/common/headCards.h"
+#include "game/role/model/roleHead.h"
 #include "game/role/screens/roleParts.h"
 #include "platform/scrollView.h"
 #include "ui/media/imageMod.h"
@@ -15,9 +14,6 @@
 namespace roleChangeHeadDialog {
 namespace {
 
-using runtime::data::Role;
-
-constexpr int changeHeadAction = 10016;
 constexpr double chosenScale = 1.1;
 
 class HeadCell : public display::GroupObject {
@@ -38,10 +34,6 @@ public:
 private:
     Image check_;
 };
-
-int currentHead() {
-    return std::max(Role.MasterId, 1);
-}
 
 class HeadPicker : public display::GroupObject {
 public:
@@ -65,7 +57,7 @@ public:
 private:
     void drawCurrent() {
         display::remove(current_);
-        current_ = display::make<HeadCell>(this, currentHead(), Point{HALF_W + 8, 304});
+        current_ = display::make<HeadCell>(this, roleHead::current(), Point{HALF_W + 8, 304});
         current_->setScale(chosenScale);
     }
 
@@ -83,13 +75,12 @@ private:
 
     void save() {
         if (selection_ == 0) return gameUiMod::showMsgPopup("尚未选择头像");
-        if (selection_ == currentHead()) return gameUiMod::showMsgPopup("当前头像与旧头像一致，无需更换");
+        if (selection_ == roleHead::current()) return gameUiMod::showMsgPopup("当前头像与旧头像一致，无需更换");
         const std::function<void()> redraw = owned(this, [this] {
             drawCurrent();
             finishListener_();
         });
-        netProtocol::request(changeHeadAction, {{"MasterId", selection_}}, [id = selection_, redraw](const Reply&) {
-            Role.MasterId = id;
+        roleHead::change(selection_, [redraw] {
             redraw();
             gameUiMod::showMsgPopup("更换头像成功 !");
         });
