@@ -23,7 +23,6 @@ const std::set<std::string> awaitedScenes{
     "scene.pet.petBuildingScene",
     "scene.pet.petFormationScene",
     "scene.rank.rankScene",
-    "scene.trials.trialsScene",
     "scene.uniqueSkill.uniqueSkillScene",
     "scene.worldMap.worldBossScene",
     "utils.pvp.pvpScene",
