@@ -53,8 +53,12 @@ std::string expandTimes(const std::string& text, Seconds now) {
 }
 
 std::string sourcePath(const std::string& relative) {
-    // The tree that holds the resources that were found first: a run may move its resources later.
-    static const std::string root = folders::resource("../../");
+    // The tree that holds the resources that were found first: a run may move its resources later. A build folder
+    // that is a link elsewhere leaves the tree behind, and then the working folder, where journeys run, is the tree.
+    static const std::string root = [] {
+        const std::string beside = folders::resource("../../");
+        return files::exists(beside + "tests/saves") || !files::exists("tests/saves") ? beside : std::string();
+    }();
     return root + relative;
 }
 

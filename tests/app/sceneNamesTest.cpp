@@ -11,8 +11,12 @@ namespace {
 /// The scenes that something leads to and nobody has built yet.
 const std::set<std::string> awaitedScenes{
     "scene.activity.activityScene",
-    "scene.alliance.unorganizedScene",
-    "scene.allianceMap.allianceMapScene",
+    "scene.allianceMap.allianceBlackMarketScene",
+    "scene.allianceMap.allianceMysteryScene",
+    "scene.allianceMap.allianceOfficeScene",
+    "scene.allianceMap.allianceResourceInfoScene",
+    "scene.allianceMap.allianceShophouseScene",
+    "scene.allianceMap.allianceWingRoomScene",
     "scene.chat.chatScene",
     "scene.dungeon.dungeonScene",
     "scene.express.expressScene",
