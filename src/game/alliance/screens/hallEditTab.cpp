@@ -14,7 +14,6 @@
 #include "platform/shapes.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
-#include "ui/widgets/accordion.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/labels.h"
@@ -63,23 +62,47 @@ public:
         saved_ = {record_ ? record_->inNotice : "", record_ ? record_->outNotice : "", TbAlliance.Name,
                   TbAlliance.ShortName};
         renameTimes_ = record_ ? record_->renameTimes : 0;
-        list_ = display::make<myWidget::AccordionObject>(
-            this, myWidget::AccordionOptions{
-                      .x = HALF_W, .y = listTop + (SCREEN_H - listTop - 60) / 2, .height = SCREEN_H - listTop - 60});
-        std::vector<myWidget::AccordionItem> items;
-        for (std::size_t i = 0; i < folds.size(); ++i) items.push_back(addFold(static_cast<int>(i) + 1));
-        list_->insertItems(std::move(items));
-        list_->showSubItem(1, true);
+        list_ = display::newGroup(this, {0, listTop});
+        for (std::size_t i = 0; i < folds.size(); ++i) items_.push_back(addFold(static_cast<int>(i) + 1));
+        toggle(1);
         gameUiMod::createDialogLight(this, SCREEN_H - 60);
     }
 
     void preShowTab() override { showOpenFields(); }
 
 private:
-    myWidget::AccordionItem addFold(int fold) {
+    struct FoldItem {
+        Group header;
+        Group detail;
+        Image arrow;
+    };
+
+    /// Opens a fold, closing the open one first, or closes it when it is the open one; the folds below make room.
+    void toggle(int fold) {
+        const int previous = open_;
+        if (previous != 0) setOpen(previous, false);
+        open_ = previous == fold ? 0 : fold;
+        if (open_ != 0) setOpen(open_, true);
+        double y = 0;
+        for (int i = 1; i <= static_cast<int>(items_.size()); ++i) {
+            auto& item = items_[static_cast<std::size_t>(i - 1)];
+            item.header->y = y + headerHeight / 2;
+            y += headerHeight + 6;
+            item.detail->y = y + foldHeight / 2;
+            if (i == open_) y += foldHeight + 6;
+        }
+    }
+
+    void setOpen(int fold, bool isOpen) {
+        auto& item = items_[static_cast<std::size_t>(fold - 1)];
+        item.detail->isVisible = isOpen;
+        item.arrow->yScale = isOpen ? -1 : 1;
+        setFoldFieldsVisible(fold, isOpen);
+    }
+
+    FoldItem addFold(int fold) {
         const auto& spec = folds[fold - 1];
-        const double headerY = (fold - 1) * (headerHeight + 6) + headerHeight / 2;
-        const auto header = display::newGroup(list_->view->content(), {HALF_W, headerY});
+        const auto header = display::newGroup(list_, {HALF_W, 0});
         imageMod::create(header, "box", 1, "box_alliance_shop_bg_2");
         uiMod::strokeText({.parent = header,
                            .x = -270,
@@ -93,12 +116,12 @@ private:
                               .finishListener =
                                   [this, fold] {
                                       musicMod::play(sounds::click);
-                                      list_->showSubItem(fold);
+                                      toggle(fold);
                                   },
                               .musicType = 1});
 
-        const auto detail =
-            display::newGroup(list_->view->content(), {HALF_W, headerY + headerHeight / 2 + foldHeight / 2});
+        const auto detail = display::newGroup(list_, {HALF_W, 0});
+        detail->isVisible = false;
         uiMod::createRegularNinePatchImage({.parent = detail,
                                             .imgPath = "assets/unpack/box/box_popup_content_2.png",
                                             .width = 605,
@@ -108,25 +131,14 @@ private:
         if (fold == nameFold) {
             addNameFields(detail);
         } else {
-            addField(detail, spec.fields.front(), {0, -40}, {520, 200}, true);
+            addField(detail, spec.fields.front(), {0, -40}, {520, 200}, false);
         }
         auto& button = saves_[fold - 1];
         button.active = myWidget::textButton(
             {.parent = detail, .y = 135, .text = "保   存", .onRelease = [this, fold] { save(fold); }});
         button.grey = myWidget::textButton({.parent = detail, .y = 135, .text = "保   存", .isGray = true});
         button.enable(false);
-        return {.header = header,
-                .detail = detail,
-                .openListener =
-                    [this, fold, arrow] {
-                        arrow->yScale = -1;
-                        setFoldFieldsVisible(fold, true);
-                    },
-                .closeListener =
-                    [this, fold, arrow] {
-                        arrow->yScale = 1;
-                        setFoldFieldsVisible(fold, false);
-                    }};
+        return {header, detail, arrow};
     }
 
     void addNameFields(const Group& detail) {
@@ -192,7 +204,7 @@ private:
 
     void showOpenFields() {
         for (int fold = 1; fold <= static_cast<int>(folds.size()); ++fold) {
-            setFoldFieldsVisible(fold, fold == list_->openIndex());
+            setFoldFieldsVisible(fold, fold == open_);
         }
     }
 
@@ -299,7 +311,9 @@ private:
     std::array<SaveButton, 3> saves_;
     Text cost_;
     int renameTimes_ = 0;
-    Shared<myWidget::AccordionObject> list_;
+    Group list_;
+    std::vector<FoldItem> items_;
+    int open_ = 0;
 };
 
 }  // namespace

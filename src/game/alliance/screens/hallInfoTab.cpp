@@ -23,9 +23,9 @@ namespace {
 
 using namespace runtime::data;
 
-constexpr double headerY = 300;
-constexpr double noticeY = 530;
-constexpr double officeY = 790;
+constexpr double headerY = 290;
+constexpr double noticeY = 565;
+constexpr double officeY = 820;
 constexpr double footY = 1060;
 
 constexpr std::array officeRules{
@@ -111,7 +111,7 @@ public:
         if (current()) current()->registerPreviewFlag(flag);
         title_ = uiMod::strokeText({.parent = this,
                                     .x = 210,
-                                    .y = headerY - 80,
+                                    .y = headerY - 82,
                                     .str = "",
                                     .size = 28,
                                     .color1 = 2,
@@ -120,17 +120,17 @@ public:
         rename(TbAlliance.ShortName, TbAlliance.Name);
         uiMod::mulColorText({.parent = this,
                              .x = 210,
-                             .y = headerY - 38,
+                             .y = headerY - 44,
                              .strs = {"等级 : ", fmt::format("LV.{}", record_ ? record_->allianceLevel : 1)},
                              .colors = {1, 13},
                              .size = 24});
-        imageMod::create(this, "other", 1, "line_7", {400, headerY - 12});
+        imageMod::create(this, "other", 1, "line_7", {410, headerY - 18});
         allianceHall::askSummary(owned(this, [this](const HallSummaryReply& summary) { showSummary(summary); }));
 
-        addSection(this, noticeY, 260, "公  告");
+        addSection(this, noticeY, 230, "公  告");
         notice_ = uiMod::plainText({.parent = this,
                                     .x = HALF_W - 225,
-                                    .y = noticeY - 95,
+                                    .y = noticeY - 80,
                                     .str = record_ ? record_->inNotice : "",
                                     .size = 22,
                                     .color = 10,
@@ -161,16 +161,16 @@ private:
                 (summary.MemberLimit ? std::to_string(*summary.MemberLimit) : ""),
             "战力 : " + (summary.FightPower ? logicMod::transNumToLong(static_cast<double>(*summary.FightPower)) : ""),
         };
-        double lineY = headerY + 18;
+        double lineY = headerY + 12;
         for (const auto& line : lines) {
             uiMod::plainText(
                 {.parent = this, .x = 210, .y = lineY, .str = line, .size = 22, .color = 1, .anchor = Anchor::left});
-            lineY += 35;
+            lineY += 33;
         }
     }
 
     void addOffice() {
-        addSection(this, officeY, 230, "总  部");
+        addSection(this, officeY, 210, "总  部");
         const auto home = imageMod::create(this, "building", 1, "world_alliance_home2", {170, officeY + 10});
         home->setScale(-0.8, 0.8);
         myWidget::createButton(
