@@ -1,4 +1,4 @@
-// The line-ups that the server keeps for escort carts and contests. No contest is ever open.
+// The line-ups that the server keeps for contests. No contest is ever open.
 #include "standin/actions.h"
 
 using namespace standin;
@@ -18,20 +18,7 @@ void answerState(Game& game, const char* contest, Value& reply) {
 }  // namespace
 
 ON_LOAD {
-    setDefault(game.data["ChargeTimes"], 0);
-    for (const char* use : {"Escort", "Hegemony", "Expedition"}) setDefault(game.hidden["LineUps"][use], Value::list());
-}
-
-ACTION(12101) {
-    merge(reply, {{"ChargeStatus", 0},
-                  {"ChargeTimes", game.data["ChargeTimes"]},
-                  {"CurrentCarType", 1},
-                  {"DiscipleList", game.hidden["LineUps"]["Escort"]},
-                  {"TaskFlag", true}});
-}
-
-ACTION(12105) {
-    game.hidden["LineUps"]["Escort"] = lineUpOf(request["ArmyInfo"]);
+    for (const char* use : {"Hegemony", "Expedition"}) setDefault(game.hidden["LineUps"][use], Value::list());
 }
 
 ACTION(12201) {

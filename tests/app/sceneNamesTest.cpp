@@ -20,8 +20,6 @@ const std::set<std::string> awaitedScenes{
     "scene.allianceMap.allianceWingRoomScene",
     "scene.chat.chatScene",
     "scene.dungeon.dungeonScene",
-    "scene.express.expressScene",
-    "scene.innMap.innMapScene",
     "scene.jianghuzhi.jianghuzhiScene",
     "scene.mailbox.mailboxScene",
     "scene.mission.missionScene",
