@@ -1,4 +1,4 @@
-// The line-ups that the server keeps for escort carts and contests. No contest is ever open.
+// The line-ups that the server keeps for escort carts and contests; contestWar.cpp runs the contests.
 #include "standin/actions.h"
 
 using namespace standin;
@@ -9,10 +9,6 @@ Value lineUpOf(const Value& text) {
     const Value lineUp = decoded(text);
     require(!lineUp.items().empty(), "请选择出征的侍卫");
     return lineUp;
-}
-
-void answerState(Game& game, const char* contest, Value& reply) {
-    merge(reply, {{"ActivityStatus", 0}, {"Disciple", game.hidden["LineUps"][contest]}});
 }
 
 }  // namespace
@@ -34,18 +30,3 @@ ACTION(12105) {
     game.hidden["LineUps"]["Escort"] = lineUpOf(request["ArmyInfo"]);
 }
 
-ACTION(12201) {
-    answerState(game, "Hegemony", reply);
-}
-
-ACTION(12203) {
-    game.hidden["LineUps"]["Hegemony"] = lineUpOf(request["Disciple"]);
-}
-
-ACTION(12601) {
-    answerState(game, "Expedition", reply);
-}
-
-ACTION(12602) {
-    game.hidden["LineUps"]["Expedition"] = lineUpOf(request["Disciple"]);
-}
