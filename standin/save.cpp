@@ -53,8 +53,9 @@ std::string expandTimes(const std::string& text, Seconds now) {
 }
 
 std::string sourcePath(const std::string& relative) {
-    // The tree that holds the resources that were found first: a run may move its resources later.
-    static const std::string root = folders::resource("../../");
+    // The tree that a journey runs in, or else the one that holds the resources that were found first: a run may move
+    // its resources later, and a build folder may lie outside the tree.
+    static const std::string root = files::exists("tests/saves/midgame.json") ? "" : folders::resource("../../");
     return root + relative;
 }
 

@@ -14,7 +14,6 @@ const std::set<std::string> awaitedScenes{
     "scene.alliance.unorganizedScene",
     "scene.allianceMap.allianceMapScene",
     "scene.chat.chatScene",
-    "scene.dungeon.dungeonScene",
     "scene.express.expressScene",
     "scene.innMap.innMapScene",
     "scene.jianghuzhi.jianghuzhiScene",
