@@ -121,7 +121,7 @@ void confirmAbandon(const PopupBox& box, timer::Handle countdown) {
 
 void showInformation(const DungeonProgress& progress) {
     const bool hasEnd = !dungeonMod::getDungeonEndTime().empty();
-    const double height = 520 + (hasEnd ? 60 : 0) + 34 * static_cast<double>(progress.Progress.size());
+    const double height = 400 + (hasEnd ? 60 : 0) + 34 * static_cast<double>(progress.Progress.size());
     const auto box = gameUiMod::createPopupBoxBg({.parent = globalGroup(), .height = height, .titleText = "副本信息"});
     double y = HALF_H - height / 2 + 110;
     constexpr double left = 110;

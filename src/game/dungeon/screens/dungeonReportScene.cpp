@@ -188,7 +188,7 @@ class BattleReportDialog : public FightTab {
                           .color = 7,
                           .anchor = Anchor::left});
         if (report.IsWinner) {
-            imageMod::create(card, "other", 1, *report.IsWinner > 0 ? "report_win" : "report_lose", {90, top + 96});
+            imageMod::create(card, "other", 1, *report.IsWinner > 0 ? "report_win" : "report_lose", {10, top + 96});
         }
         myWidget::textButton({.parent = card,
                               .x = cardWidth / 2 - 100,
@@ -246,7 +246,8 @@ class SpyReportDialog : public SpyTab {
     Group newCard(const Group& parent, const DungeonSpyReport& report) override {
         const auto levels = guardsByLevel(report);
         const double lines = std::ceil(static_cast<double>(levels.size()) / 2);
-        constexpr double formationHeight = 330;
+        constexpr double formationHeight = 450;
+        constexpr double formationScale = 0.8;
         const double height = 90 + 34 * lines + formationHeight;
         const auto card = display::newGroup(parent);
         uiMod::createRegularNinePatchImage({.parent = card, .width = cardWidth, .height = height});
@@ -280,7 +281,8 @@ class SpyReportDialog : public SpyTab {
         Formation formation;
         for (const auto& slot : report.ArmyInfo) formation.push_back({slot.Type, slot.Num, slot.Pos});
         const auto view = gameUiMod::createArmyFormation({.parent = card, .formation = formation, .txtType = 2});
-        view->setPosition({-HALF_W, top + 80 + 34 * lines});
+        view->setScale(formationScale);
+        view->setPosition({-HALF_W * formationScale, top + 70 + 34 * lines});
         return card;
     }
 

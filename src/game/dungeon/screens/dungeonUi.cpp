@@ -168,7 +168,8 @@ public:
         marches_ = newDungeonItem(this);
         marches_->setPosition({0, 160});
         warning_ = newDungeonEnemyCome(this);
-        warning_->setPosition({HALF_W, 196});
+        warning_->setPosition({478, 196});
+        warning_->setScale(0.8);
         warning_->updateElement();
         if (dungeonMod::checkIsLocalDungeon()) {
             topBar_->isVisible = false;
