@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include "core/event/eventManager.h"
-#include "core/event/events.h"
 #include "core/globals.h"
 #include "game/battle/screens/battlePrepareDialog.h"
 #include "game/common/armyFormation.h"
@@ -14,6 +13,7 @@
 #include "game/common/headMod.h"
 #include "game/rules/numberText.h"
 #include "game/shop/model/goodsMod.h"
+#include "game/trials/model/events.h"
 #include "game/trials/model/trialsRequests.h"
 #include "game/trials/screens/trialsScene.h"
 #include "game/trials/screens/trialsUi.h"
