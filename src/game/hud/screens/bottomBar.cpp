@@ -1,5 +1,6 @@
 #include "game/hud/screens/bottomBar.h"
 
+#include "base/fault.h"
 #include "game/alliance/model/allianceMod.h"
 #include "game/city/screens/weatherMod.h"
 #include "game/common/refreshRedPointMod.h"
@@ -76,7 +77,9 @@ void BottomBar::goToMap(const char* sceneName) {
 
 void BottomBar::openAlliance() {
     if (scenes::currentName() == mapScenes::alliance) return;
-    allianceMod::getAllianceInfo() ? goToMap(mapScenes::alliance) : openFeature(allianceMod::unorganizedScene);
+    // Until the alliance has its screens, its button says so.
+    notBuilt(allianceMod::getAllianceInfo() ? "allianceMap.enter" : "allianceMod.unorganizedScene",
+             fault::Reached::byTap);
 }
 
 void BottomBar::change(const std::string& sceneName) {
