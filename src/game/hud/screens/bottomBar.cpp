@@ -1,6 +1,5 @@
 #include "game/hud/screens/bottomBar.h"
 
-#include "base/fault.h"
 #include "game/alliance/model/allianceMod.h"
 #include "game/city/screens/weatherMod.h"
 #include "game/common/refreshRedPointMod.h"
@@ -77,9 +76,7 @@ void BottomBar::goToMap(const char* sceneName) {
 
 void BottomBar::openAlliance() {
     if (scenes::currentName() == mapScenes::alliance) return;
-    // Until the alliance has its screens, its button says so.
-    notBuilt(allianceMod::getAllianceInfo() ? "allianceMap.enter" : "allianceMod.unorganizedScene",
-             fault::Reached::byTap);
+    allianceMod::getAllianceInfo() ? goToMap(mapScenes::alliance) : openFeature(allianceMod::unorganizedScene);
 }
 
 void BottomBar::change(const std::string& sceneName) {
