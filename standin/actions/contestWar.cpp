@@ -116,7 +116,7 @@ Value publicManor(const Value& manor) {
 void notice(Game& game, const Kind& kind, Value message) {
     Value& notices = contest(game, kind)["Notices"];
     message["CreateTime"] = game.timeIn();
-    message["Id"] = game.newNumber();
+    message["Id"] = game.newNumberIn(kind.key);
     notices.editItems().insert(notices.editItems().begin(), message);
 }
 
