@@ -94,7 +94,7 @@ private:
                           .color = 15,
                           .anchor = Anchor::right});
         if (event.EventType == 2) {
-            imageMod::create(row, "other2", 1, "express_event_2", frame->position());
+            imageMod::create(row, "other", 2, "express_event_2", frame->position());
             imageMod::create(row, "other", 1, "complete", {230, -20});
             uiMod::mulColorText({.parent = row,
                                  .x = -160,
@@ -108,7 +108,7 @@ private:
         }
         if (event.EventType == 0 || event.EventType == 1) {
             imageMod::create(row, "icon", 1, "dailytask_icon_3", frame->position());
-            imageMod::create(row, "other2", 1, "express_event_" + std::to_string(event.EventType),
+            imageMod::create(row, "other", 2, "express_event_" + std::to_string(event.EventType),
                              {frame->x + 30, frame->y + 30});
         }
         uiMod::mulColorText({.parent = row,
