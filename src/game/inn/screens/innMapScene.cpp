@@ -45,9 +45,12 @@ void openAgency() {
 void enterHegemony() {
     // The contest scene is not built yet; once it is, the reply is handed on to it.
     if (!scenes::isDefined(mapScenes::contest)) return notBuilt("pvpScene.enterHegemony", fault::Reached::byTap);
-    pvpMod::getManorData([](const ContestReply& reply) {
-        gameUiMod::changeEffect(mapScenes::contest, Value{{"response", record::write(reply)}});
-    });
+    constexpr auto pvpType = ContestKind::hegemony;
+    pvpMod::getManorData(
+        [](const ContestReply& reply) {
+            gameUiMod::changeEffect(mapScenes::contest, Value{{"response", record::write(reply)}});
+        },
+        pvpType);
 }
 
 const Spot spots[] = {
@@ -111,8 +114,8 @@ class InnMapScene : public scenes::Scene, public gameUiMod::MapScene {
         expressPoint_ = imageMod::create(this, "other", 1, "num_red_point", {520, 558});
         worshipPoint_->setScale(0.8);
         expressPoint_->setScale(0.8);
-        banner_ = display::make<Banner>(this);
-        banner_->setPosition(HALF_W, 150);
+        titleGroup_ = display::make<Banner>(this);
+        titleGroup_->setPosition(HALF_W, 150);
         refresh();
         updateTimer_ = timer::every(this, 1000ms, [this] { refresh(); });
         addRays();
@@ -136,7 +139,7 @@ class InnMapScene : public scenes::Scene, public gameUiMod::MapScene {
     void didHide() override {
         timer::cancel(updateTimer_);
         timer::cancel(effectTimer_);
-        banner_->stop();
+        titleGroup_->stop();
     }
 
     void addSpot(const Spot& spot, int hallLevel) {
@@ -182,7 +185,7 @@ class InnMapScene : public scenes::Scene, public gameUiMod::MapScene {
     void refresh() {
         expressPoint_->isVisible = expressMod::checkOutTipsStasus();
         worshipPoint_->isVisible = runtime::data::CanWorship == 1;
-        banner_->refresh();
+        titleGroup_->refresh();
     }
 
     /// Fades in, turns for ten seconds, and then keeps turning unseen between 0° and 10°.
@@ -204,7 +207,7 @@ class InnMapScene : public scenes::Scene, public gameUiMod::MapScene {
     }
 
     MainUi mainUiGroup_;
-    Shared<Banner> banner_;
+    Shared<Banner> titleGroup_;
     Image worshipPoint_;
     Image expressPoint_;
     std::vector<Group> labels_;

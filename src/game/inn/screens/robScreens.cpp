@@ -124,9 +124,10 @@ Group outcomeFrame(SoundId sound, bool isWin) {
     const auto screen = display::newGroup(globalGroup());
     const auto mask = uiMod::createMaskLayer({.parent = screen, .alpha = 0.9});
     gameUiMod::createRoleShineEffect({.parent = screen, .x = HALF_W, .y = 400, .hideRays = !isWin});
-    const std::string title = isWin ? "text_express_rob_success_" : "text_express_rob_faild_";
-    imageMod::create(screen, "text", 1, title + "1", {HALF_W, 440});
-    addHighlight(imageMod::create(screen, "text", 1, title + "2", {HALF_W, 440}));
+    imageMod::create(screen, "text", 1, isWin ? "text_express_rob_success_1" : "text_express_rob_faild_1",
+                     {HALF_W, 440});
+    addHighlight(imageMod::create(screen, "text", 1, isWin ? "text_express_rob_success_2" : "text_express_rob_faild_2",
+                                  {HALF_W, 440}));
     mask->onTap([screen] { screen->removeSelf(); });
     return screen;
 }
