@@ -68,7 +68,8 @@ public:
     void build() {
         gameUiMod::homeRankBuildingParticleEffect(this);
         imageMod::create(this, "box", 1, "box_hegemony_building_bg")->setScale(0.8);
-        typed_ = animations::txtShowEffect(this, {.text = "争霸即将开启", .size = 20, .colorId = 10}, {0, -15});
+        typed_ = animations::txtShowEffect(
+            this, {.text = "争霸即将开启", .size = 20, .colorId = 10, .playTime = 2s, .playInterval = 3s}, {0, -15});
         countdown_ = uiMod::strokeText({.parent = this, .y = 15, .size = 20, .color1 = 10});
     }
 
