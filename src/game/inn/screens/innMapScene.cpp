@@ -123,15 +123,13 @@ class InnMapScene : public scenes::Scene, public gameUiMod::MapScene {
     }
 
     void willShow() override {
+        gameUiMod::scaleEffectFunc();
         musicMod::play(sounds::innMusic);
         mainUiGroup_ = mainUiMod::createMainUi({.parent = this});
         mainUiGroup_->show(true);
     }
 
-    void didShow() override {
-        gameUiMod::scaleEffectFunc();
-        musicMod::play(sounds::eagle);
-    }
+    void didShow() override { musicMod::play(sounds::eagle); }
 
     void willHide() override {
         if (mainUiGroup_) mainUiGroup_->removeChatTimer();
