@@ -185,6 +185,8 @@ void openBandits() {
 class SendPanel : public EscortPartObject {
 public:
     void build() {
+        // Unseen under the road, it spares the drawing of the town beneath the overlay.
+        display::newImage(this, "assets/unpack/bg/scene_bg_4.jpg", SCREEN_CENTER);
         farRoad_ = expressUi::createRollBg(this, expressUi::farRoad, -0.4);
         nearRoad_ = expressUi::createRollBg(this, expressUi::nearRoad, -2);
         banditButton_ = display::newGroup(this, {70, 322});

@@ -164,6 +164,8 @@ void showRobAnimation(const RobReply& reply) {
     const auto sequence = display::newGroup(globalGroup());
     sequence->isVisible = false;
     uiMod::createTouchBlocker(sequence);
+    // Unseen under the road and the bars, it spares the drawing of all beneath.
+    display::newImage(sequence, "assets/unpack/bg/scene_bg_4.jpg", SCREEN_CENTER);
     const auto road = createRollBg(sequence, nearRoad, -2);
     road->y = -200;
     const auto car = createDartCar(sequence, {330, HALF_H});
