@@ -185,7 +185,7 @@ ACTION(12101) {
                   {"ChargeEndTime", state["EndTime"]},
                   {"BanditList", json::encode(state["BanditList"])},
                   {"ChargerList", publicCarts(game)}});
-    if (state["ChargeStatus"].asInt() == noCart && sendsLeft(game) > 0) reply["TaskFlag"] = 0;
+    if (state["ChargeStatus"].asInt() == noCart) reply["TaskFlag"] = 0;
 }
 
 ACTION(12102) {
@@ -385,7 +385,7 @@ ACTION(12110) {
                   {"ChargerList", Value::list()},
                   {"KillBanditNum", 0}});
     mirror(game);
-    if (sendsLeft(game) > 0) reply["TaskFlag"] = 0;
+    reply["TaskFlag"] = 0;
 }
 
 ACTION(12111) {
