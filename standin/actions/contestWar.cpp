@@ -558,7 +558,7 @@ ACTION(12209) {
     requireRunning(game, hegemony);
     Value& role = contest(game, hegemony)["Role"];
     require(role["Occupy"].asInt() > 0, "你没有占领山庄");
-    chargeItem(game, 3, 12, 1);
+    if (itemCount(game, 3, 12) > 0) chargeItem(game, 3, 12, 1);
     const Value chosen = decoded(request["Disciple"]);
     Value manor = Value::list();
     std::int64_t moved = 0;
