@@ -254,13 +254,13 @@ public:
     void build(const ContestMap& map, const ContestReply& reply) {
         buildFrame(map, ContestKind::expedition);
         const auto frame =
-            display::newImage(this, "assets/unpack/progress_bar/bar_score_compare_frame.png", {HALF_W + 10, 58});
+            display::newImage(this, "assets/unpack/progress_bar/bar_score_compare_frame.png", {HALF_W + 45, 58});
         const double inner = fullBar / 2;
         uiMod::strokeText({.parent = this,
-                           .x = HALF_W - inner - 14,
+                           .x = frame->x - inner - 14,
                            .y = 58,
                            .str = "积分",
-                           .size = 18,
+                           .size = 16,
                            .color1 = 19,
                            .anchor = Anchor::right});
         own_ = display::newImage(this, "assets/unpack/progress_bar/square_bar_green.png", {frame->x - inner, 58});
@@ -275,9 +275,9 @@ public:
             {.parent = this, .x = frame->x - inner, .y = 30, .size = 18, .color1 = 6, .anchor = Anchor::left});
         otherText_ = uiMod::strokeText(
             {.parent = this, .x = frame->x + inner, .y = 30, .size = 18, .color1 = 8, .anchor = Anchor::right});
-        imageMod::create(this, "other", 1, "clock", {HALF_W - 40, 24})->setScale(0.6);
+        imageMod::create(this, "other", 1, "clock", {frame->x - 40, 24})->setScale(0.6);
         time_ = uiMod::strokeText({.parent = this,
-                                   .x = HALF_W - 22,
+                                   .x = frame->x - 22,
                                    .y = 24,
                                    .str = "未开启",
                                    .size = 22,
