@@ -10,12 +10,24 @@ namespace {
 
 /// The scenes that something leads to and nobody has built yet.
 const std::set<std::string> awaitedScenes{
-    "scene.activity.activityScene", "scene.alliance.unorganizedScene",    "scene.allianceMap.allianceMapScene",
-    "scene.chat.chatScene",         "scene.dungeon.dungeonScene",         "scene.express.expressScene",
-    "scene.innMap.innMapScene",     "scene.jianghuzhi.jianghuzhiScene",   "scene.mailbox.mailboxScene",
-    "scene.mission.missionScene",   "scene.pet.petBuildingScene",         "scene.pet.petFormationScene",
-    "scene.rank.rankScene",         "scene.uniqueSkill.uniqueSkillScene", "scene.worldMap.worldBossScene",
-    "utils.pvp.pvpScene",
+    // clang-format off
+    "scene.activity.activityScene",
+    "scene.allianceMap.allianceBlackMarketScene",
+    "scene.allianceMap.allianceMysteryScene",
+    "scene.allianceMap.allianceOfficeScene",
+    "scene.allianceMap.allianceResourceInfoScene",
+    "scene.allianceMap.allianceShophouseScene",
+    "scene.allianceMap.allianceWingRoomScene",
+    "scene.chat.chatScene",
+    "scene.jianghuzhi.jianghuzhiScene",
+    "scene.mailbox.mailboxScene",
+    "scene.mission.missionScene",
+    "scene.pet.petBuildingScene",
+    "scene.pet.petFormationScene",
+    "scene.rank.rankScene",
+    "scene.uniqueSkill.uniqueSkillScene",
+    "scene.worldMap.worldBossScene",
+    // clang-format on
 };
 
 std::set<std::string> sceneNamesInSources() {

@@ -1,4 +1,5 @@
 #include "game/activities/model/activityMod.h"
+#include "game/activities/model/events.h"
 #include "tests/support/requestTest.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "game/city/model/buildingRecords.h"
+#include "game/pets/model/events.h"
 #include "game/pets/model/petMod.h"
 #include "game/pets/model/petRequests.h"
 #include "game/pets/model/petRules.h"

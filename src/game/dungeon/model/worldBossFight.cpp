@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/event/events.h"
 #include "core/runtime/serverClock.h"
 #include "game/battle/model/battleView.h"
 #include "game/common/model/show.h"
+#include "game/dungeon/model/events.h"
 #include "game/dungeon/model/worldBoss.h"
 #include "game/dungeon/model/worldBossMod.h"
 #include "game/rules/marchRtUtils.h"

@@ -4,10 +4,10 @@
 
 #include "base/fault.h"
 #include "core/common/dates.h"
-#include "core/event/events.h"
 #include "core/runtime/serverClock.h"
 #include "core/tables/getSettingMod.h"
 #include "game/common/model/show.h"
+#include "game/dungeon/model/events.h"
 #include "game/dungeon/model/worldBoss.h"
 #include "game/dungeon/model/worldBossActions.h"
 #include "game/login/model/loginData.h"

@@ -1,6 +1,5 @@
 #include "game/trials/model/trialsRequests.h"
 
-#include "core/event/events.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "core/tables/getSettingMod.h"
@@ -10,6 +9,7 @@
 #include "game/rules/troopCounts.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/shop/model/vipMod.h"
+#include "game/trials/model/events.h"
 #include "game/trials/model/trialsMod.h"
 
 namespace trialsMod {

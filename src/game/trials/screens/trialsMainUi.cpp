@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include "core/common/dates.h"
-#include "core/event/events.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "core/tables/getSettingMod.h"
@@ -13,6 +12,7 @@
 #include "game/rules/numberText.h"
 #include "game/services/model/discipleMod.h"
 #include "game/services/model/discipleRecords.h"
+#include "game/trials/model/events.h"
 #include "game/trials/model/lostSkillMod.h"
 #include "game/trials/model/trialsMod.h"
 #include "game/trials/sceneNames.h"

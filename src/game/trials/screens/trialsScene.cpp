@@ -2,10 +2,10 @@
 #include "game/trials/screens/trialsScene.h"
 
 #include "core/event/eventManager.h"
-#include "core/event/events.h"
 #include "game/common/model/show.h"
 #include "game/common/smallWidgets.h"
 #include "game/hud/mapScenes.h"
+#include "game/trials/model/events.h"
 #include "game/trials/screens/trialsMainUi.h"
 #include "game/trials/screens/trialsMap.h"
 #include "game/trials/screens/trialsUi.h"

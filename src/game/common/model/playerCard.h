@@ -2,10 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/record.h"
-#include "core/net/netProtocol.h"
+#include "core/net/action.h"
 
 /// What anyone may know about a lord.
 struct PlayerCard : Reply {
@@ -35,6 +36,15 @@ RECORD(PlayerCard, NickName, ShortName, MasterId, Lv, RegionId, AllianceId, Alli
        DeadDiscipleCount, CureDiscipleCount, SpyCount)
 
 namespace playerCard {
+
+struct RoleRequest {
+    std::optional<std::string> OtherRid;
+    std::optional<std::string> OtherName;
+};
+RECORD(RoleRequest, OtherRid, OtherName)
+
+/// Either the role id or the name is sent.
+inline constexpr net::Action<RoleRequest, PlayerCard> fetchCard{10741};
 
 /// Fetch a lord's card by role id or by name. A refusal is shown.
 void request(const std::string& roleId, netProtocol::Callback<PlayerCard> onSuccess);

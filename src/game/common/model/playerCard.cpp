@@ -1,18 +1,12 @@
-#include "game/common/playerCard.h"
+#include "game/common/model/playerCard.h"
 
 namespace playerCard {
-namespace {
-
-constexpr int playerInfoAction = 10741;
-
-}  // namespace
-
 void request(const std::string& roleId, netProtocol::Callback<PlayerCard> onSuccess) {
-    netProtocol::request<PlayerCard>(playerInfoAction, {{"OtherRid", roleId}}, std::move(onSuccess));
+    fetchCard.send({.OtherRid = roleId}, std::move(onSuccess));
 }
 
 void requestByName(const std::string& nickName, netProtocol::Callback<PlayerCard> onSuccess) {
-    netProtocol::request<PlayerCard>(playerInfoAction, {{"OtherName", nickName}}, std::move(onSuccess));
+    fetchCard.send({.OtherName = nickName}, std::move(onSuccess));
 }
 
 std::array<Statistic, 10> statistics(const PlayerCard& card) {
