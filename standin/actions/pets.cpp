@@ -67,11 +67,21 @@ bool isDue(Game& game, const Value& coolDownEnd) {
     return game.secondsUntil(coolDownEnd) <= 0;
 }
 
-void swallow(Game& game, const Value& beastIds) {
+/// Swallowed pets give back their experience as small pills.
+Value swallow(Game& game, const Value& beastIds) {
+    std::int64_t experience = 0;
     for (const Value& id : beastIds.items()) {
-        require(petOf(game, id)["Seat"].asInt() == 0, "上阵中的灵兽不可吞噬");
+        const Value& pet = petOf(game, id);
+        require(pet["Seat"].asInt() == 0, "上阵中的灵兽不可吞噬");
+        experience += pet["Exp"].asInt64();
+        for (int level = 2; level <= pet["Level"].asInt(); ++level) {
+            experience += tableRow("TcSpiritBeastLevel", {{"Level", level}})["NeedExp"].asInt64();
+        }
         removeRows(game.data["TbSpiritBeast"], {{"BeastId", id}});
     }
+    const std::int64_t pills = experience / tableRow("TcItemSpiritBeastExp", {{"ItemId", smallPill}})["Exp"].asInt64();
+    if (pills <= 0) return Value::list();
+    return Value::list({grant(game, static_cast<int>(PET_EXP_ITEM), smallPill, pills)});
 }
 
 }  // namespace
@@ -170,13 +180,13 @@ ACTION(12704) {
     Value consumed = Value::list();
     for (std::size_t index = 0; index < needed; ++index) consumed.push(kin[index]["BeastId"]);
     const Value beastId = pet["BeastId"];
-    swallow(game, consumed);
+    const Value returned = swallow(game, consumed);
     Value& ranked = petOf(game, beastId);
     ranked["Rank"] = next->get("Id");
     reckonPower(ranked);
     merge(reply, {{"RankCfgId", ranked["Rank"]}, {"ClassCfgId", ranked["Class"]}, {"Power", ranked["Power"]}});
     if (consumed.size() > 0) reply["ConsumeBeastId"] = consumed;
-    reply["Award"] = Value::list();
+    reply["Award"] = returned;
 }
 
 ACTION(12705) {
@@ -191,7 +201,7 @@ ACTION(12705) {
         const Value& level = tableRow("TcSpiritBeastClass", {{"Id", other["Class"]}});
         gained += other["ClassExp"].asInt64() + kind["OfferClassExp"].asInt64() + level["AwardClassExp"].asInt64();
     }
-    swallow(game, swallowed);
+    const Value returned = swallow(game, swallowed);
     Value& pet = petOf(game, request["BeastId"]);
     add(pet["ClassExp"], static_cast<double>(gained));
     while (const Value* next = findRow(table("TcSpiritBeastClass"), {{"Id", pet["Class"].asInt() + 1}})) {
@@ -201,10 +211,10 @@ ACTION(12705) {
     }
     reckonPower(pet);
     merge(reply, {{"ClassCfgId", pet["Class"]}, {"ClassExp", pet["ClassExp"]}, {"Power", pet["Power"]}});
-    reply["Award"] = Value::list();
+    reply["Award"] = returned;
 }
 
-// Pellets: three of a grade make one of the next, and one splits back into three.
+// Pellets: five of a grade make one of the next, and one splits back into five.
 ACTION(12706) {
     const Value& pellet = tableRow("TcItemSpiritBeastPellet", {{"ItemId", request["ItemId"]}});
     const bool composes = request["Type"].asInt() == 1;

@@ -87,12 +87,11 @@ private:
                              .rank = pet.Rank,
                              .hideBg = true})
             ->setScale(0.8);
-        auto name = dialogParts::addCaption(content_, {HALF_W - 90, top + 255},
-                                            petMod::getPetCompleteName(pet.BeastType, pet.BeastQuality, pet.Class), 24);
-        uiMod::setNewFontColorId(name, petMod::getPetClassColor(pet.Class));
+        petUi::addClassName(content_, {HALF_W - 110, top + 255}, pet.BeastType, pet.BeastQuality, pet.Class);
         preview_ = display::newGroup(content_);
         imageMod::create(preview_, "other", 1, "arrow_level_up", {HALF_W + 10, top + 255})->setScale(0.5);
-        newName_ = dialogParts::addCaption(preview_, {HALF_W + 110, top + 255}, "", 24);
+        imageMod::create(preview_, "box", 2, "box_pet_name_bg", {HALF_W + 130, top + 255})->setScale(0.62);
+        newName_ = uiMod::strokeText({.parent = preview_, .x = HALF_W + 130, .y = top + 255, .size = 24});
         dialogParts::addHeading(content_, top + 295, "●提升侍卫战斗加成");
         increases_.clear();
         const auto rows = petMod::getBuffShowCfg(pet.BeastType, pet.BeastQuality);
@@ -104,9 +103,13 @@ private:
             increases_.push_back(dialogParts::addLabel(preview_, {at.x + 160, at.y}, "", 22, dialogParts::enoughColor));
         }
         dialogParts::addLabel(content_, {70, top + 450}, "进度 : ", 22);
-        bar_ = gameUiMod::createCutProgressBar(
-            {.parent = content_, .x = 360, .y = top + 450, .barType = 6, .barName = "bar_green"});
-        progress_ = uiMod::strokeText({.parent = content_, .x = 360, .y = top + 450, .size = 18});
+        bar_ = gameUiMod::createCutProgressBar({.parent = content_,
+                                                .x = 330,
+                                                .y = top + 450,
+                                                .barType = 1,
+                                                .barName = "bar_green",
+                                                .anchor = Anchor::center});
+        progress_ = uiMod::strokeText({.parent = content_, .x = 330, .y = top + 450, .size = 18});
         dialogParts::addHeading(content_, top + 490, "●选择吞噬灵兽");
         buildCells();
         marked_ = 0;
@@ -236,7 +239,7 @@ private:
     PopupBox box_;
     Group content_;
     Group preview_;
-    Text newName_;
+    StrokeText newName_;
     std::vector<Text> increases_;
     ProgressBar bar_;
     StrokeText progress_;

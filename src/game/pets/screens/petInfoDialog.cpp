@@ -139,8 +139,8 @@ private:
         power_ = uiMod::strokeText(
             {.parent = content_, .x = 200, .y = 600, .size = 26, .color1 = 6, .anchor = Anchor::left});
         bar_ = gameUiMod::createCutProgressBar(
-            {.parent = content_, .x = 380, .y = 645, .barType = 3, .barName = "bar_green"});
-        exp_ = uiMod::strokeText({.parent = content_, .x = 380, .y = 645, .size = 18});
+            {.parent = content_, .x = 400, .y = 645, .barType = 5, .barName = "bar_green", .anchor = Anchor::center});
+        exp_ = uiMod::strokeText({.parent = content_, .x = 400, .y = 645, .size = 18});
         uiMod::strokeText({.parent = content_,
                            .x = 60,
                            .y = 720,

@@ -34,7 +34,7 @@ using enums::goodsType::PET_EXP_ITEM;
 
 constexpr double boxHeight = 900;
 constexpr double top = HALF_H - boxHeight / 2;
-constexpr double stripY = top + 560;
+constexpr double stripY = top + 600;
 constexpr double cellPitch = 130;
 
 std::int64_t pillExp(int itemId) {
@@ -56,9 +56,7 @@ public:
                                      .rank = pet_->Rank,
                                      .hideBg = true});
         card_->setScale(0.85);
-        auto name = dialogParts::addCaption(
-            box_, {HALF_W, top + 275}, petMod::getPetCompleteName(pet_->BeastType, pet_->BeastQuality, pet_->Class));
-        uiMod::setNewFontColorId(name, petMod::getPetClassColor(pet_->Class));
+        petUi::addClassName(box_, {HALF_W, top + 282}, pet_->BeastType, pet_->BeastQuality, pet_->Class);
         dialogParts::addHeading(box_, top + 315, "●提升侍卫战斗加成");
         const auto rows = petMod::getBuffShowCfg(pet_->BeastType, pet_->BeastQuality);
         for (std::size_t index = 0; index < rows.size(); ++index) {
@@ -69,9 +67,9 @@ public:
         }
         dialogParts::addLabel(box_, {70, top + 480}, "经验 : ", 22);
         bar_ = gameUiMod::createCutProgressBar(
-            {.parent = box_, .x = 360, .y = top + 480, .barType = 6, .barName = "bar_green"});
-        expText_ = uiMod::strokeText({.parent = box_, .x = 360, .y = top + 480, .size = 18});
-        dialogParts::addCaption(box_, {HALF_W, top + 515}, "点击选择使用道具", 20);
+            {.parent = box_, .x = 330, .y = top + 480, .barType = 1, .barName = "bar_green", .anchor = Anchor::center});
+        expText_ = uiMod::strokeText({.parent = box_, .x = 330, .y = top + 480, .size = 18});
+        dialogParts::addCaption(box_, {HALF_W, top + 520}, "点击选择使用道具", 20);
         strip_ = display::newGroup(box_);
         empty_ = dialogParts::addCaption(box_, {HALF_W, stripY}, "当前没有经验丹", 24);
         slider_ = gameUiMod::createMySlider({.parent = box_,

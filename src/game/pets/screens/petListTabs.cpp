@@ -26,6 +26,7 @@
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/maskLayer.h"
+#include "ui/widgets/ninePatch.h"
 #include "ui/widgets/tabSet.h"
 #include "ui/widgets/toast.h"
 
@@ -172,12 +173,12 @@ private:
         const bool isComplete = piece->Count >= row.NeedNum;
         uiMod::mulColorText({.parent = popup,
                              .x = HALF_W,
-                             .y = 270,
+                             .y = HALF_H - 225,
                              .strs = {"【目前进度 : ", std::to_string(piece->Count), fmt::format("/{}】", row.NeedNum)},
                              .colors = {2, isComplete ? 6 : 8, 2},
                              .size = 26,
                              .anchor = Anchor::center});
-        headMod::newPetSprite(popup, row.BeastType, {HALF_W, HALF_H - 60});
+        headMod::newPetSprite(popup, row.BeastType, {HALF_W, HALF_H - 40});
         auto plate = display::newGroup(popup, {HALF_W, HALF_H + 110});
         imageMod::create(plate, "box", 2, "box_pet_name_bg");
         imageMod::create(plate, "other", 2, fmt::format("pet_quality_{}", row.BeastQuality), {-130, 0});

@@ -240,9 +240,7 @@ private:
         auto stars = petUi::createPetStar(content_, rank, 38);
         stars->setPosition(x, top + 270);
         stars->setScale(0.7);
-        auto name = dialogParts::addCaption(content_, {x, top + 300},
-                                            petMod::getPetCompleteName(pet.BeastType, pet.BeastQuality, classId), 22);
-        uiMod::setNewFontColorId(name, petMod::getPetClassColor(classId));
+        petUi::addClassName(content_, {x, top + 302}, pet.BeastType, pet.BeastQuality, classId, 22);
         return stars;
     }
 

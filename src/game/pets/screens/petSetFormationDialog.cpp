@@ -237,13 +237,14 @@ public:
             imageMod::create(panel_, "other", 1, "army_slot", at)->setScale(0.4);
             if (place == seat) imageMod::create(panel_, "other", 1, "trilas_map_flag", at)->setScale(0.6);
         }
+        uiMod::createRegularNinePatchImage({.parent = panel_, .x = HALF_W, .y = 270, .width = 610, .height = 56});
         uiMod::mulColorText({.parent = panel_,
-                             .x = 30,
+                             .x = 26,
                              .y = 270,
                              .strs = {"选择灵兽上阵后，根据灵兽属性加成，将提升战斗中",
                                       seatNames[static_cast<std::size_t>(seat - 1)], "的侍卫属性。"},
                              .colors = {10, 9, 10},
-                             .size = 20});
+                             .size = 18});
         pets_ = petMod::getPetListFromSeatId(edited);
         panel_->y = SCREEN_H;
         tween::to(panel_,
@@ -264,7 +265,7 @@ private:
         for (std::size_t index = 0; index < pets_.size(); ++index) {
             const auto& pet = pets_[index];
             auto row = display::newGroup(list_->content(), {HALF_W, 110 + 220.0 * static_cast<double>(index)});
-            uiMod::createRegularNinePatchImage({.parent = row, .width = 600, .height = 210});
+            imageMod::create(row, "box", 3, "box_list")->setSize({600, 210});
             headMod::newPetCard({.parent = row,
                                  .x = -220,
                                  .beastType = pet->BeastType,

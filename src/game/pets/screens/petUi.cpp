@@ -102,6 +102,17 @@ Group addNamePlate(const Group& parent, Point position, int beastType, int quali
     return plate;
 }
 
+Text addClassName(const Group& parent, Point position, int beastType, int quality, int classId, double size) {
+    imageMod::create(parent, "box", 2, "box_pet_name_bg", position)->setScale(0.62);
+    auto name = uiMod::strokeText({.parent = parent,
+                                   .x = position.x,
+                                   .y = position.y,
+                                   .str = petMod::getPetCompleteName(beastType, quality, classId),
+                                   .size = size});
+    uiMod::setNewFontColorId(name, petMod::getPetClassColor(classId));
+    return name;
+}
+
 std::vector<Text> addBuffRows(const Group& parent, Point topLeft, int beastType, int quality, const PetBuffs& buffs,
                               double lineHeight) {
     std::vector<Text> values;

@@ -51,6 +51,8 @@ void swallowBackAwardBox(const Awards& awards);
 
 /// "神雕+2" in its class's colour, on the name plate with the quality badge.
 Group addNamePlate(const Group& parent, Point position, int beastType, int quality, int classId);
+/// The name with its class, in the class's colour, on a dark band that paper cannot swallow.
+Text addClassName(const Group& parent, Point position, int beastType, int quality, int classId, double size = 24);
 /// The bonus rows, two to a line, from their top left; returns the value texts by attribute.
 std::vector<Text> addBuffRows(const Group& parent, Point topLeft, int beastType, int quality, const PetBuffs& buffs,
                               double lineHeight = 78);
