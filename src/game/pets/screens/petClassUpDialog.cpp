@@ -169,11 +169,10 @@ private:
         uiMod::setNewFontColorId(newName_, petMod::getPetClassColor(reached));
         const auto rows = petMod::getBuffShowCfg(pet.BeastType, pet.BeastQuality);
         for (std::size_t index = 0; index < rows.size() && index < increases_.size(); ++index) {
-            const double difference = petMod::getPetBuffValue(pet.BeastType, pet.BeastQuality, pet.Level, pet.Rank,
-                                                              reached, rows[index].key) -
-                                      pet.Buffs.*rows[index].buff;
-            const double cut = std::trunc(difference * 10) / 10;
-            increases_[index]->setText(reached == pet.Class || cut == 0 ? "" : fmt::format("+{:g}%", cut));
+            const double next =
+                petMod::getPetBuffValue(pet.BeastType, pet.BeastQuality, pet.Level, pet.Rank, reached, rows[index].key);
+            increases_[index]->setText(
+                reached == pet.Class ? "" : petMod::buffIncreaseText(pet.Buffs.*rows[index].buff, next));
         }
     }
 

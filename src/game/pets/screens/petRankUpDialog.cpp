@@ -54,12 +54,6 @@ std::int64_t ownedOf(const AwardTriple& cost) {
     }
 }
 
-std::string increase(double difference) {
-    if (difference == 0) return "";
-    return difference == std::trunc(difference) ? fmt::format("+{}%", static_cast<std::int64_t>(difference))
-                                                : fmt::format("+{:.1f}%", difference);
-}
-
 /// The ways to come by a pellet: composing a lower one, or resolving a higher one.
 void showPelletSources(int pelletId) {
     const auto sources = petMod::getComposeResolvePellet(PET_PELLET, pelletId);
@@ -146,7 +140,8 @@ private:
             dialogParts::addLabel(content_, at, rows[index].text + " : " + petUi::buffText(now), 22);
             const double after =
                 petMod::getPetBuffValue(pet.BeastType, pet.BeastQuality, pet.Level, next, pet.Class, rows[index].key);
-            dialogParts::addLabel(increases, {at.x + 160, at.y}, increase(after - now), 22, dialogParts::enoughColor);
+            dialogParts::addLabel(increases, {at.x + 160, at.y}, petMod::buffIncreaseText(now, after), 22,
+                                  dialogParts::enoughColor);
         }
         dialogParts::addHeading(content_, top + 500, "●所需材料");
         auto strip = widget::newScrollView({.parent = content_,
