@@ -21,7 +21,6 @@ const std::set<std::string> awaitedScenes{
     "scene.mailbox.mailboxScene",
     "scene.mission.missionScene",
     "scene.rank.rankScene",
-    "scene.uniqueSkill.uniqueSkillScene",
     "scene.worldMap.worldBossScene",
     "utils.pvp.pvpScene",
 };
