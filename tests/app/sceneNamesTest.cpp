@@ -22,10 +22,7 @@ const std::set<std::string> awaitedScenes{
     "scene.jianghuzhi.jianghuzhiScene",
     "scene.mailbox.mailboxScene",
     "scene.mission.missionScene",
-    "scene.pet.petBuildingScene",
-    "scene.pet.petFormationScene",
     "scene.rank.rankScene",
-    "scene.uniqueSkill.uniqueSkillScene",
     "scene.worldMap.worldBossScene",
     // clang-format on
 };
