@@ -16,7 +16,6 @@ const std::set<std::string> awaitedScenes{
     "scene.allianceMap.allianceOfficeScene",
     "scene.allianceMap.allianceResourceInfoScene",
     "scene.allianceMap.allianceShophouseScene",
-    "scene.allianceMap.allianceWingRoomScene",
     "scene.chat.chatScene",
     "scene.dungeon.dungeonScene",
     "scene.express.expressScene",
