@@ -13,7 +13,6 @@ const std::set<std::string> awaitedScenes{
     "scene.activity.activityScene",
     "scene.allianceMap.allianceBlackMarketScene",
     "scene.allianceMap.allianceMysteryScene",
-    "scene.allianceMap.allianceOfficeScene",
     "scene.allianceMap.allianceResourceInfoScene",
     "scene.allianceMap.allianceShophouseScene",
     "scene.chat.chatScene",
