@@ -18,14 +18,12 @@ const std::set<std::string> awaitedScenes{
     "scene.express.expressScene",
     "scene.innMap.innMapScene",
     "scene.jianghuzhi.jianghuzhiScene",
-    "scene.mailbox.mailboxScene",
     "scene.mission.missionScene",
     "scene.pet.petBuildingScene",
     "scene.pet.petFormationScene",
     "scene.rank.rankScene",
     "scene.uniqueSkill.uniqueSkillScene",
     "scene.worldMap.worldBossScene",
-    "utils.pvp.pvpScene",
 };
 
 std::set<std::string> sceneNamesInSources() {
