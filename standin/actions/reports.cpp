@@ -282,7 +282,12 @@ ACTION(10763) {
                                   {"MName", entry["TargetName"]},
                                   {"MLv", decoded(entry["Extra"])["MLv"].asInt(1)},
                                   {"MType", 1},
-                                  {"MArmyPercent", 0}}));
+                                  {"MArmyPercent", 0},
+                                  {"AName", game.role("NickName")},
+                                  {"ALv", game.role("RoleLevel")},
+                                  {"AMasterId", game.role("MasterId")},
+                                  {"AX", game.role("X")},
+                                  {"AY", game.role("Y")}}));
 }
 
 ACTION(10764) {

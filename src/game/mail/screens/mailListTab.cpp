@@ -149,15 +149,21 @@ void MailListTabObject::build() {
                           }});
 
     selectButtons_ = display::newGroup(this);
-    myWidget::textButton({.parent = selectButtons_, .x = 130, .y = 1030, .text = "返   回", .onRelease = [this] {
-                              setSelectMode(false);
-                          }});
     myWidget::textButton(
-        {.parent = selectButtons_, .x = 320, .y = 1030, .text = "删   除", .isRed = true, .onRelease = [this] {
-             deleteItemMail(selection_, isAllSelected_, false);
+        {.parent = selectButtons_, .x = 130, .y = 1030, .text = "返   回", .scaleNum = 2, .onRelease = [this] {
+             setSelectMode(false);
          }});
+    myWidget::textButton({.parent = selectButtons_,
+                          .x = 320,
+                          .y = 1030,
+                          .text = "删   除",
+                          .isRed = true,
+                          .scaleNum = 2,
+                          .onRelease = [this] { deleteItemMail(selection_, isAllSelected_, false); }});
     myWidget::textButton(
-        {.parent = selectButtons_, .x = 510, .y = 1030, .text = "全   选", .onRelease = [this] { toggleAll(); }});
+        {.parent = selectButtons_, .x = 510, .y = 1030, .text = "全   选", .scaleNum = 2, .onRelease = [this] {
+             toggleAll();
+         }});
     setSelectMode(false);
 }
 

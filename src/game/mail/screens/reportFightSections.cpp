@@ -115,7 +115,7 @@ void ReportViewerObject::insertBattleInfo(const BattleInfoOptions& options) {
                                                 .yOffset = 35});
     double height = sentence->height() + 10;
     if (options.mArmyPercent) {
-        const double lineY = height + 25;
+        const double lineY = height + 15;
         const auto label = uiMod::plainText({.parent = content,
                                              .x = -250,
                                              .y = lineY,

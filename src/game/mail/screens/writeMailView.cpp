@@ -157,6 +157,7 @@ private:
                 if (field && field->text() != text) field->setText(text);
                 timer::after(this, 10ms, [this] { display::remove(editMask_); });
                 slideTo(0);
+                if (event.phase == native::EditPhase::submitted) native::dropKeyboardFocus();
                 break;
             }
         }
