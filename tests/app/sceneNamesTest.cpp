@@ -13,7 +13,6 @@ const std::set<std::string> awaitedScenes{
     "scene.activity.activityScene",
     "scene.alliance.unorganizedScene",
     "scene.allianceMap.allianceMapScene",
-    "scene.chat.chatScene",
     "scene.dungeon.dungeonScene",
     "scene.express.expressScene",
     "scene.innMap.innMapScene",
