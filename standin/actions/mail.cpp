@@ -77,7 +77,7 @@ void seedMail(Game& game) {
              {"Image", friendly["MasterId"]},
              {"OtherId", friendly["Rid"]},
              {"OtherName", friendly["NickName"]},
-             {"Messages", Value::list({message(game, 1, "久闻少侠大名[抱拳]", 3600),
+             {"Messages", Value::list({message(game, 1, "久闻少侠大名<em_1013>", 3600),
                                        message(game, 1, "少侠，可愿同去300,200一探究竟？", 3000)})}});
     newMail(game, SYSTEM,
             {{"Id", "letter-4"},
@@ -141,8 +141,8 @@ Value& allianceConversation(Game& game) {
 void sendLine(Game& game, Value& mail, const Value& content, Value& reply) {
     mail["Messages"].editItems().push_back(message(game, 0, content.asText()));
     merge(mail, {{"Subject", content}, {"Time", game.timeIn()}, {"IsRead", 1}});
-    moveToHead(game, mail["Id"]);
     reply["MailAbstract"] = abstractOf(mail);
+    moveToHead(game, mail["Id"]);  // after which `mail` names another row
 }
 
 }  // namespace

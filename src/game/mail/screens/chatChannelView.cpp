@@ -35,14 +35,9 @@ constexpr std::size_t olderPagesStopAt = 100;
 constexpr std::size_t pullNeedsItems = 10;
 constexpr double pullDistance = 250;
 constexpr Millis firstPageAfter = 250ms;
-constexpr Millis sendAfter = 200ms;
-constexpr double keyboardRaise = 510;
-constexpr double pickerRaise = 300;
-constexpr double pickerHeight = 365;
 constexpr Millis raiseTime = 200ms;
 
-// What outlives a view: the send times by channel, and the count of closings that makes late replies stale.
-std::map<ChatChannel, std::int64_t> lastSendTimes;
+// The count of closings, which makes the replies of an earlier opening stale.
 int enterCount = 0;
 
 int dayOf(const std::string& time) {
@@ -51,12 +46,6 @@ int dayOf(const std::string& time) {
 
 Millis pollPeriod() {
     return std::chrono::seconds(getSettingMod::getEnvCfg("MsgMultipleRefreshCD", 15));
-}
-
-std::int64_t cooldownLeft(ChatChannel channel) {
-    const auto last = lastSendTimes.find(channel);
-    if (last == lastSendTimes.end()) return 0;
-    return std::max<std::int64_t>(0, getSettingMod::getEnvCfg("MsgInterval", 4) - (deviceClock::now() - last->second));
 }
 
 }  // namespace
@@ -117,8 +106,7 @@ void ChannelViewObject::afterHideTab() {
 }
 
 void ChannelViewObject::removeTab() {
-    display::remove(field_);
-    closePicker();
+    display::remove(inputGroup_);
 }
 
 void ChannelViewObject::askFirstPage() {
@@ -268,124 +256,29 @@ void ChannelViewObject::askOlderPage() {
 }
 
 void ChannelViewObject::showField(bool shown) {
-    if (field_) field_->isVisible = shown && inputGroup_ && inputGroup_->isVisible;
+    if (inputGroup_) inputGroup_->showField(shown && inputGroup_->isVisible);
 }
-
-// The input bar.
 
 void ChannelViewObject::buildInputBar() {
-    inputGroup_ = display::newGroup(this);
-    const double barY = SCREEN_H - 75;
-    const Image divider = imageMod::create(inputGroup_, "other", 1, "line_4", {HALF_W, barY - 45});
-    divider->setSize({SCREEN_W, divider->height()});
-    imageMod::create(inputGroup_, "box", 1, "chat_input_bg", {290, barY});
-    field_ = native::newTextField({.parent = inputGroup_,
-                                   .x = 290,
-                                   .y = barY,
-                                   .width = 360,
-                                   .height = 56,
-                                   .placeholder = chatMod::getMsgLengthHint(),
-                                   .placeholderColor = Color::rgb(96, 75, 55),
-                                   .isBold = true,
-                                   .listener = [this](const native::EditEvent& event) {
-                                       if (event.phase == native::EditPhase::began) {
-                                           closePicker();
-                                           raiseBy(keyboardRaise);
-                                       } else if (event.isOver()) {
-                                           raiseBy(0);
-                                       }
-                                       typed_ = event.text;
-                                   }});
-    field_->isVisible = false;
-    faceBtn_ = myWidget::createButton(
-        {.parent = inputGroup_, .x = 55, .y = barY, .defaultFile = "btn_expression", .onRelease = [this] {
-             openPicker();
-         }});
-    keyboardBtn_ = myWidget::createButton(
-        {.parent = inputGroup_, .x = 55, .y = barY, .defaultFile = "btn_keyboard", .onRelease = [this] {
-             faceBtn_->isVisible = true;
-             keyboardBtn_->isVisible = false;
-             field_->focus();
-         }});
-    keyboardBtn_->isVisible = false;
-    sendBtn_ = myWidget::textButton(
-        {.parent = inputGroup_, .x = 555, .y = barY, .text = "发   送", .scaleNum = 1.6, .onRelease = [this] {
-             pressSend();
-         }});
-    coolBtn_ = myWidget::textButton({.parent = inputGroup_, .x = 555, .y = barY, .scaleNum = 1.6, .isGray = true});
-    coolTxt_ = uiMod::plainText({.parent = inputGroup_, .x = 555, .y = barY, .size = 25, .color = 1});
-    showCooldown();
+    inputGroup_ = display::make<chatDialog::InputBarObject>(
+        this, InputBarOptions{.cooldownKey = fmt::format("chat{}", static_cast<int>(channel_)),
+                              .send = [this](const std::string& typed) { return send(typed); },
+                              .raise = [this](double offset) { raiseBy(offset); }});
 }
 
-void ChannelViewObject::showCooldown() {
-    const std::int64_t left = cooldownLeft(channel_);
-    sendBtn_->isVisible = left <= 0;
-    coolBtn_->isVisible = coolTxt_->isVisible = left > 0;
-    coolTxt_->setText(fmt::format("{}s", left));
-    timer::cancel(cooldown_);
-    if (left > 0) cooldown_ = timer::after(this, 1000ms, [this] { showCooldown(); });
-}
-
-void ChannelViewObject::pressSend() {
-    native::dropKeyboardFocus();
-    lastSendTimes[channel_] = deviceClock::now();
-    showCooldown();
-    timer::after(this, sendAfter, [this] {
-        const bool sent = chatMod::sendMessage(channel_, typed_, store_.lastId(),
-                                               owned(this, [this, opened = enterCount](const ChatPage& page) {
-                                                   if (opened != enterCount) return;
-                                                   typed_.clear();
-                                                   field_->setText("");
-                                                   takeNewer(store_.append(page.MsgList), true);
-                                               }));
-        if (sent) restartPoll();
-    });
+bool ChannelViewObject::send(const std::string& typed) {
+    const bool sent = chatMod::sendMessage(channel_, typed, store_.lastId(),
+                                           owned(this, [this, opened = enterCount](const ChatPage& page) {
+                                               if (opened != enterCount) return;
+                                               inputGroup_->clearText();
+                                               takeNewer(store_.append(page.MsgList), true);
+                                           }));
+    if (sent) restartPoll();
+    return sent;
 }
 
 void ChannelViewObject::raiseBy(double offset) {
-    if (!localGroup) return;
-    tween::to(localGroup, {.time = raiseTime, .y = -offset});
-}
-
-void ChannelViewObject::openPicker() {
-    faceBtn_->isVisible = false;
-    keyboardBtn_->isVisible = true;
-    native::dropKeyboardFocus();
-    if (!mask_) {
-        mask_ = uiMod::createTouchBlocker(this, {HALF_W, HALF_H - 300});
-        mask_->alpha = 0.01;
-        mask_->onTap([this] {
-            closePicker();
-            faceBtn_->isVisible = true;
-            keyboardBtn_->isVisible = false;
-        });
-        inputGroup_->toFront();
-    }
-    raiseBy(pickerRaise);
-    if (!picker_) {
-        picker_ = chatMod::createExpressionView({.parent = globalGroup(),
-                                                 .boxHeight = pickerHeight,
-                                                 .selectListener = [this](const chatMod::Emoticon& face) {
-                                                     typed_ += std::string(face.desc);
-                                                     field_->setText(typed_);
-                                                     field_->setSelection(typed_.size(), typed_.size());
-                                                 }});
-        picker_->y = SCREEN_H;
-        tween::to(picker_, {.time = raiseTime, .y = SCREEN_H - pickerHeight});
-    }
-}
-
-void ChannelViewObject::closePicker() {
-    if (mask_) {
-        timer::after(this, 10ms, [mask = mask_] { display::remove(mask); });
-        mask_ = {};
-    }
-    if (picker_) {
-        tween::to(picker_,
-                  {.time = raiseTime, .y = SCREEN_H, .onComplete = [picker = picker_] { display::remove(picker); }});
-        picker_ = {};
-        raiseBy(0);
-    }
+    if (localGroup) tween::to(localGroup, {.time = raiseTime, .y = -offset});
 }
 
 }  // namespace chatDialog

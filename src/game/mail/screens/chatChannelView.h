@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/mail/model/chatRecords.h"
-#include "platform/native/textField.h"
+#include "game/mail/screens/chatInputBar.h"
 #include "platform/scrollView.h"
 #include "platform/timer.h"
 #include "ui/widgets/buttons.h"
@@ -48,11 +48,7 @@ private:
     Group drawItem(const Item& item);
     void showExpeditionState(bool isClosing);
 
-    // The input bar.
-    void pressSend();
-    void showCooldown();
-    void openPicker();
-    void closePicker();
+    bool send(const std::string& typed);
     void raiseBy(double offset);
     void showField(bool shown);
 
@@ -66,23 +62,13 @@ private:
     double dragStartY_ = 0;
     double lastDragDown_ = 0;
     int openedAt_ = 0;
-    std::string typed_;
 
     widget::ScrollView list_;
     Text prompt_;
     Group nullGroup_;
-    Group inputGroup_;
+    InputBar inputGroup_;
     Group spinner_;
-    native::TextField field_;
-    ImageButton sendBtn_;
-    ImageButton coolBtn_;
-    Text coolTxt_;
-    ImageButton faceBtn_;
-    ImageButton keyboardBtn_;
-    Group picker_;
-    Shape mask_;
     timer::Handle poll_;
-    timer::Handle cooldown_;
 };
 
 /// Ends every channel's work when the overlay closes: its replies are dropped from here on.

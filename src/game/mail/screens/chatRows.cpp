@@ -30,8 +30,9 @@ bool isOwn(const ChatMessage& message) {
     return message.Rid == runtime::data::Role.RoleGuid;
 }
 
-std::string nameLine(const ChatMessage& message, ChatChannel channel) {
+std::string nameLine(const ChatMessage& message, ChatChannel channel, bool isConversation) {
     if (message.MsgType == MessageKind::system) return "系统消息";
+    if (isConversation) return message.Alliance.empty() ? message.Name : message.Name + " (" + message.Alliance + ")";
     std::string line;
     if (channel == ChatChannel::expedition && !message.ServerId.empty()) {
         line = chatMod::isFromOwnServer(message) ? "(本服)" : "(" + message.ServerId + "服)";
@@ -88,7 +89,8 @@ void openShared(const ChatMessage& message, const RowOptions& options) {
 }
 
 void tapHead(const ChatMessage& message, const RowOptions& options) {
-    if (message.MsgType == MessageKind::system || options.channel == ChatChannel::expedition) return;
+    if (message.MsgType == MessageKind::system) return;
+    if (options.channel == ChatChannel::expedition && !options.isConversation) return;
     playerCard::request(message.Rid, [hide = options.hideField, show = options.showField](const PlayerCard& card) {
         hide();
         gameUiMod::showPlayerImformationDialog(card, show);
@@ -126,7 +128,7 @@ Group messageRow(const RowOptions& options) {
     uiMod::strokeText({.parent = row,
                        .x = nameX,
                        .y = nameY,
-                       .str = nameLine(message, options.channel),
+                       .str = nameLine(message, options.channel, options.isConversation),
                        .size = 20,
                        .color1 = 1,
                        .color2 = 11,
@@ -161,7 +163,7 @@ Group messageRow(const RowOptions& options) {
     if (own) box->xScale = -1;
     box->toBack();
     content->setPosition(left + 25, 15);
-    if (message.MsgType == MessageKind::report) {
+    if (message.MsgType == MessageKind::report && !options.isConversation) {
         gameUiMod2::btnClick(
             {.target = box, .finishListener = [message, options] { openShared(message, options); }, .musicType = 7});
     }

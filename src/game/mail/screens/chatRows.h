@@ -18,6 +18,8 @@ struct RowOptions {
     double top = 0;
     ChatMessage message;
     ChatChannel channel{};
+    /// A conversation names the writer's alliance after the name, and opens nothing from a shared report.
+    bool isConversation = false;
     /// A dialog that opens from the row lies under the channel's field unless it is hidden meanwhile.
     std::function<void()> hideField;
     std::function<void()> showField;
