@@ -1,6 +1,5 @@
 #include "game/contest/model/innMod.h"
 
-#include "base/fault.h"
 #include "game/common/model/show.h"
 #include "game/contest/model/contestBackEnd.h"
 #include "platform/scene.h"
@@ -11,9 +10,7 @@ namespace {
 
 constexpr Millis slideTime = 300ms;
 
-void changeToTown(bool isTap) {
-    // While the town is not built, a tap on the inn's label is answered.
-    if (isTap && !scenes::isDefined(townSceneName)) return notBuilt(townSceneName, fault::Reached::byTap);
+void changeToTown() {
     show::changeMap(townSceneName, {});
 }
 
@@ -37,11 +34,11 @@ const ContestBackEnd& backEnd() {
     return hegemony;
 }
 
-void gotoHegemonyScene(const std::function<void()>& before, bool isTap) {
+void gotoHegemonyScene(const std::function<void()>& before, bool /*isTap*/) {
     if (before) before();
-    if (!scenes::overlay()) return changeToTown(isTap);
+    if (!scenes::overlay()) return changeToTown();
     scenes::hideOverlay(scenes::Effect::slideDown, slideTime);
-    timer::after(noOwner, slideTime, [] { changeToTown(false); });
+    timer::after(noOwner, slideTime, [] { changeToTown(); });
 }
 
 }  // namespace innMod

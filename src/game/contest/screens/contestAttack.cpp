@@ -136,7 +136,7 @@ Shared<CountdownTextObject> createCountdownText(const Group& parent, const Conte
 void monsterInfoBox(const Group& bandit, const BanditRecord& record, const ContestMap& map) {
     const auto box = gameUiMod::createPopupBoxBg({.height = 720, .titleText = "山贼信息"});
     const double top = HALF_H - 300;
-    const auto frame = imageMod::create(box, "building", 1, "building_bg", {HALF_W - 170, top + 90});
+    const auto frame = imageMod::create(box, "box", 3, "building_bg", {HALF_W - 170, top + 90});
     frame->alpha = 0.5;
     imageMod::create(box, "other", 2, "hegemony_bandit_role", {HALF_W - 170, top + 90});
     const auto label = [&](const std::string& text, double textX, double textY, int color = 10) {

@@ -53,6 +53,7 @@ void ContestOverlayObject::addCooldownBar() {
     back->onTap([] { return true; });
     cooldownFill_ = display::newImage(bar, "assets/unpack/progress_bar/bar_green.png", {20, -back->height() / 2});
     cooldownFill_->anchorX = 0;
+    cooldownFill_->setWidth(fullCooldown);
     cooldownText_ = uiMod::strokeText({.parent = bar,
                                        .x = 20 + fullCooldown / 2,
                                        .y = -back->height() / 2,
@@ -73,7 +74,7 @@ void ContestOverlayObject::updateAttackTime(const std::optional<std::string>& ne
     deleteAttackLeftTime();
     const auto finish = [this] {
         cooldownText_->setText("可进攻");
-        cooldownFill_->xScale = 1;
+        cooldownFill_->setWidth(fullCooldown);
     };
     if (!nextAttack) return finish();
     auto left = std::make_shared<std::int64_t>(common::dateToSec(*nextAttack) - logicMod::getNowServerTime());
@@ -84,7 +85,7 @@ void ContestOverlayObject::updateAttackTime(const std::optional<std::string>& ne
             deleteAttackLeftTime();
             return finish();
         }
-        cooldownFill_->xScale = double(cooldown - *left) / cooldown;
+        cooldownFill_->setWidth(std::max(fullCooldown * double(cooldown - *left) / cooldown, 1.0));
         cooldownText_->setText(std::to_string(*left) + "s");
     });
 }
@@ -183,6 +184,7 @@ void initMatch(const Group& view, const ContestMap& map, const ContestReply& rep
     map->initRoleStatus(reply.RoleStatus);
     if (!reply.EndTime.empty()) pvpMod::setEndTime(reply.EndTime);
     map->overlay = display::make<ContestOverlayObject>(view, map);
+    map->raiseArrow();
 }
 
 }  // namespace pvpMapDialog

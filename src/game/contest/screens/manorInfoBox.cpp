@@ -188,7 +188,7 @@ void ManorInfoBoxObject::removeGroup() {
 void ManorInfoBoxObject::addBody(const Group& body, const ManorDetail& detail) {
     const auto& row = item_->row();
     const double left = 20;
-    const auto frame = imageMod::create(body, "building", 1, "building_bg", {120, 100});
+    const auto frame = imageMod::create(body, "box", 3, "building_bg", {120, 100});
     frame->alpha = 0.5;
     const auto image = std::to_string(row->ImageId);
     const bool isExpedition = pvpMod::getPvpType() == ContestKind::expedition;

@@ -58,7 +58,7 @@ void ManorItemObject::build(Ref<const ManorRow> row, ContestTaskList tasks) {
     const bool isExpedition = pvpMod::getPvpType() == ContestKind::expedition;
     const bool isCentre = row_->Id == pvpUi::centralManor;
 
-    imageMod::create(this, "uncompressed", 1, "world_player_terrain", {0, 40});
+    imageMod::create(this, "building", 1, "world_player_terrain", {0, 40});
     building_ = display::newGroup(this);
     const auto image = std::to_string(row_->ImageId);
     if (isExpedition) {
@@ -66,7 +66,7 @@ void ManorItemObject::build(Ref<const ManorRow> row, ContestTaskList tasks) {
     } else {
         imageMod::create(building_, "building", 2, "manor_building_" + image);
     }
-    const auto plate = imageMod::create(this, "uncompressed", 1, "world_map_element_name_bg", {0, 112});
+    const auto plate = imageMod::create(this, "other", 1, "world_map_element_name_bg", {0, 112});
     plate->setScale(1.2, 2);
 
     const auto badge = display::newGroup(this, {-100, 60});
@@ -87,7 +87,7 @@ void ManorItemObject::build(Ref<const ManorRow> row, ContestTaskList tasks) {
         {.parent = this, .x = -60, .y = 74, .barType = 4, .barName = "bar_red", .anchor = Anchor::left});
     troopBar_->isVisible = false;
 
-    shield_ = imageMod::create(this, "uncompressed", 1, "war_protect");
+    shield_ = imageMod::create(this, "other", 1, "war_protect");
     shield_->setScale(isCentre ? 1 : 0.8);
     shield_->isVisible = false;
     strike_ = sprNewMod::playSprite(this, "world_atk_effect", {0, -50}, {.loopCount = 0, .removeAtEnd = false});
@@ -118,6 +118,8 @@ void ManorItemObject::setFlag(std::string_view frame, int sheet) {
 
 void ManorItemObject::updateState(const ManorState& record) {
     if (lockStatus_) return saveNewInfo(record);
+    // A newer record decides the guards' stay: a countdown left running would free the manor under its next holder.
+    if (guardTick_) tasks_->remove(guardTick_);
     display::remove(flag_);
     flag_ = nullptr;
     if (hasBuff(record.Buff)) createIcon(record.Buff);

@@ -37,3 +37,7 @@ void readInn(const Value& data) {
 const loginMod::ReadsLoginData readsInn{loginMod::LoginStep::records, readInn};
 
 const loginMod::ClearsAtLogout clearsEscorts{[] { runtime::longmenCache = {}; }};
+
+std::string shownName(const std::string& nickName, const std::string& allianceName) {
+    return allianceName.empty() ? nickName : "(" + allianceName + ")" + nickName;
+}

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/jsonText.h"
 #include "game/rules/formation.h"
 #include "game/shop/model/goodsRecords.h"
 
@@ -25,7 +26,7 @@ void fromValue(const Value& value, PresenceFlag& flag);
 
 enum class EscortStatus { noCart = 0, onTheRoad = 1, arrived = 2 };
 
-/// Another player's cart on the road.
+/// Another player's cart on the road. Its `Id` is the place where it stands, 1 to 7.
 struct OtherCart {
     int Id = 0;
     CartLevel CarType;
@@ -58,13 +59,49 @@ struct ExpressData {
 RECORD(ExpressData, ChargeStatus, ChargeTimes, CurrentCarType, DiscipleList, RecordId, ChargeEndTime, KillBanditNum,
        BanditAppearTime, BanditList, LootEndTime, FreeReFreshNum, GoldReFreshNum, TaskFlag, ChargerList)
 
-/// Push 11001, and an entry of the notice list.
+enum class NoticeKind { chanceRobbery = 0, aimedRobbery = 1, cartSetsOut = 2 };
+
+/// Push 11001, and an entry of the notice list. The actor is the player whom it is about.
 struct EscortNotice {
     std::string Id;
-    int NoticeType = 0;  ///< 0 a chance robbery, 1 an aimed one, 2 a cart has set out.
+    int NoticeType = 0;  ///< A `NoticeKind`, or another number that shows no sentence.
     std::string Cid;     ///< The run that it is about.
+    int MasterId = 0;
     std::string NickName;
     std::string AllanceName;
+    std::string CreateTime;
+    std::string ChargerRid;  ///< The cart's owner.
+    std::string ChargeNickName;
+    std::string ChargeAllanceName;
     CartLevel CarType;
+    int LootNum = 0;
+    std::string EndTime;
+    Awards AwardList;
 };
-RECORD(EscortNotice, Id, NoticeType, Cid, NickName, AllanceName, CarType)
+RECORD(EscortNotice, Id, NoticeType, Cid, MasterId, NickName, AllanceName, CreateTime, ChargerRid, ChargeNickName,
+       ChargeAllanceName, CarType, LootNum, EndTime, AwardList)
+
+/// A line of the own escort records: a robbery of the own cart (0, 1) or a completed run (2).
+struct EscortEvent {
+    int EventType = 0;
+    std::string NickName;
+    std::string AllanceName;
+    Awards AwardList;
+    int LootNum = 0;
+    int KillBanditNum = 0;
+    std::string CreateTime;
+};
+RECORD(EscortEvent, EventType, NickName, AllanceName, AwardList, LootNum, KillBanditNum, CreateTime)
+
+/// A player who robbed the own cart, open to revenge for a while.
+struct EscortEnemy {
+    std::string EnemyRid;
+    std::string NickName;
+    int MasterId = 0;
+    int Type = 0;  ///< 0 by chance, otherwise aimed.
+    std::string LootTime;
+};
+RECORD(EscortEnemy, EnemyRid, NickName, MasterId, Type, LootTime)
+
+/// "(alliance)name", or the name alone.
+std::string shownName(const std::string& nickName, const std::string& allianceName);

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "core/net/reply.h"
 #include "core/runtime/runtime.h"
 #include "game/contest/model/lineUp.h"
+#include "game/inn/model/actions.h"
 #include "game/inn/model/escortRecords.h"
 #include "game/inn/model/escortTables.h"
 
@@ -58,10 +58,7 @@ bool getSendTaskFlag();
 /// The inn's red point, which needs only what the login brought.
 bool checkOutTipsStasus();
 
-struct StateReply : Reply, ExpressData {
-    std::optional<int> RemindNum;
-};
-RECORD_EXTENDS(StateReply, ExpressData, RemindNum)
+using escortActions::StateReply;
 
 void initExpresss(const StateReply& reply);
 

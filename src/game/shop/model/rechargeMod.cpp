@@ -33,7 +33,10 @@ void endVerification() {
     hooks.setLoadingView(false);
 }
 
+int verifiedCount = 0;
+
 void accept(const VerifiedOrder& order, const OnVerified& successListener) {
+    ++verifiedCount;
     // The first recharge has an award waiting among the activities.
     if (Role.TotalRecharge == 0 && activityMod::getActivityAttentionNum() <= 0) {
         activityMod::setActivityAttentionNum(1);
@@ -63,6 +66,10 @@ void getGiftList(netProtocol::Callback<std::vector<GiftOffer>> callback) {
 void getOrders(netProtocol::Callback<Rows<Order>> callback) {
     shopActions::orders.send({.Uid = sdkConfClass::getUID()},
                              [callback](const shopActions::OrdersReply& reply) { callback(reply.OrderList); });
+}
+
+int verifiedOrders() {
+    return verifiedCount;
 }
 
 void pay(const RechargeInfo& purchase, OnVerified onVerified) {

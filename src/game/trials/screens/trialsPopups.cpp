@@ -218,11 +218,11 @@ void showSweep(Ref<const TrainSectionRow> section) {
 
 void StarBoxObject::build(int chapter) {
     chapter_ = chapter;
-    setPosition(SCREEN_W - 110, SCREEN_H - 330);
+    setPosition(SCREEN_W - 84, SCREEN_H - 370);
     imageMod::create(this, "box", 1, "box_trials_section_star_bg");
-    chest_ = imageMod::create(this, "button", 1, "btn_box", {0, -20});
+    chest_ = imageMod::create(this, "button", 1, "btn_box", {0, -14});
     chest_->setScale(0.65);
-    count_ = uiMod::strokeText({.parent = this, .y = 36, .size = 20, .color1 = 3});
+    count_ = uiMod::strokeText({.parent = this, .y = 38, .size = 20, .color1 = 3});
     gameUiMod2::btnClick(chest_, [this] { tap(); });
     refresh();
 }

@@ -42,7 +42,7 @@ public:
     void build() {
         swallowInput();
         gameUiMod::createBoardBg({.parent = this, .closeListener = [this] { close(); }});
-        imageMod::create(this, "text", 1, "text_trials_battle_report", {HALF_W, 50});
+        imageMod::create(this, "text", 1, "text_trials_battle_report", {HALF_W, 28});
         uiMod::createMaskLayer({.parent = this, .y = HALF_H + 40, .height = SCREEN_H - 200, .alpha = 0.01});
         list_ = widget::newScrollView({.parent = this,
                                        .left = 0,

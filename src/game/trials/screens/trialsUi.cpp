@@ -3,12 +3,14 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
 #include "core/globals.h"
 #include "core/tables/getSettingMod.h"
 #include "game/common/costDialog.h"
+#include "game/common/dialogParts.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/shop/model/goodsMod.h"
 #include "game/shop/model/itemRequests.h"
@@ -159,10 +161,13 @@ void showBuyAtkNumBox(std::function<void()> onClose, std::function<void()> after
             if (afterUse) afterUse();
         });
     };
-    gameUiMod::showConfirmDialog({.title = "使用" + name,
-                                  .content = fmt::format("挑战次数不足!\n是否使用{}以继续?\n花费 : 1\n当前拥有 : {}",
-                                                         name, item ? item->Count : 0),
-                                  .okListener = use});
+    auto lines = display::newGroup();
+    const std::array<std::string, 4> texts{"挑战次数不足!", fmt::format("是否使用{}以继续?", name), "花费 : 1",
+                                           fmt::format("当前拥有 : {}", item ? item->Count : 0)};
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        dialogParts::addCaption(lines, {HALF_W, HALF_H - 130 + 40.0 * static_cast<double>(index)}, texts[index], 26);
+    }
+    gameUiMod::showConfirmDialog({.title = "使用" + name, .showG = lines, .okListener = use});
 }
 
 Group getDownArrow() {

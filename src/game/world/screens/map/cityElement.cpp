@@ -162,8 +162,9 @@ void CityElement::onFreed() {
 ElementMenu CityElement::clickListener() {
     musicMod::play(sounds::mapPointClick);
     if (posData->isStronghold) {
-        notBuilt("dungeonUi.strongholdMenu");
-        return {};
+        const auto holder = display::newGroup();
+        mapUiMod::fillHolder(holder, positionInfoDialog::newDungeonStrongHold(posData));
+        return {holder};
     }
     if (posData->type != enums::worldPointType::DYN_MONSTER) return askForCityMenu();
     const auto holder = display::newGroup();
