@@ -15,10 +15,8 @@ const std::set<std::string> awaitedScenes{
     "scene.allianceMap.allianceMysteryScene",
     "scene.allianceMap.allianceResourceInfoScene",
     "scene.allianceMap.allianceShophouseScene",
-    "scene.jianghuzhi.jianghuzhiScene",
     "scene.mission.missionScene",
     "scene.rank.rankScene",
-    "scene.worldMap.worldBossScene",
     // clang-format on
 };
 
