@@ -3,6 +3,7 @@
 #include "game/rules/runtimeLookups.h"
 #include "game/services/model/disciple.h"
 #include "game/services/model/discipleMod.h"
+#include "game/services/model/events.h"
 #include "tests/support/requestTest.h"
 
 namespace {
