@@ -47,7 +47,8 @@ Value lineUpOf(int type, int count) {
 
 std::int64_t troopTotal(const Value& lineUp) {
     std::int64_t total = 0;
-    for (const auto& slot : decoded(lineUp).items()) total += slot["num"].asInt64();
+    const Value slots = decoded(lineUp);
+    for (const auto& slot : slots.items()) total += slot["num"].asInt64();
     return total;
 }
 
@@ -116,7 +117,7 @@ Value publicManor(const Value& manor) {
 void notice(Game& game, const Kind& kind, Value message) {
     Value& notices = contest(game, kind)["Notices"];
     message["CreateTime"] = game.timeIn();
-    message["Id"] = game.newNumber();
+    message["Id"] = game.newNumberIn(kind.key);
     notices.editItems().insert(notices.editItems().begin(), message);
 }
 
@@ -557,7 +558,7 @@ ACTION(12209) {
     requireRunning(game, hegemony);
     Value& role = contest(game, hegemony)["Role"];
     require(role["Occupy"].asInt() > 0, "你没有占领山庄");
-    chargeItem(game, 3, 12, 1);
+    if (itemCount(game, 3, 12) > 0) chargeItem(game, 3, 12, 1);
     const Value chosen = decoded(request["Disciple"]);
     Value manor = Value::list();
     std::int64_t moved = 0;
@@ -631,4 +632,17 @@ ACTION(12614) {
                                                                   Value{{"Server", 7}, {"Name", "七区 烽火连城"}}})},
                                          {"Mvp", {{"Server", 7}, {"NickName", "萧不凡"}}},
                                          {"CreatedAt", game.timeIn(-7 * 86400)}}});
+}
+
+ACTION(11261) {
+    for (const Kind* kind : {&hegemony, &expedition}) prepare(game, *kind);
+    const auto occurrence = [&](const Kind& kind, int remind) {
+        const Value& state = contest(game, kind);
+        return Value{{"StartTime", state["StartTime"]}, {"EndTime", state["EndTime"]}, {"Remind", remind}};
+    };
+    merge(reply,
+          {{"LongMenCrossActivity", occurrence(expedition, 0)},
+           {"LongMenActivity", occurrence(hegemony, 1)},
+           {"BossActivity", {{"StartTime", game.timeIn(86400)}, {"EndTime", game.timeIn(86400 + 3600)}, {"Remind", 1}}},
+           {"ActivityRemindNum", 1}});
 }

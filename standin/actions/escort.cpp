@@ -1,6 +1,9 @@
 // The escort agency: a day of carts on one road, the neighbours' carts beside the own one, bandits, robberies both
 // ways, notices, records and enemies.
 #include <algorithm>
+#include <tuple>
+
+#include <fmt/format.h>
 
 #include "base/json.h"
 #include "standin/actions.h"
@@ -141,8 +144,12 @@ Value lootOf(Game& game, int level) {
 ON_LOAD {
     // A newcomer to the agency is given a few rob tokens and a blue flag.
     if (!game.hidden["EscortWelcomed"].asBool()) {
-        grantItem(game, specialItemType, robTokenId, 3);
-        grantItem(game, chargeFlagType, 2, 1);
+        // Their rows take ids of their own, so that the shared numbers, and so the seeds, stay as they were.
+        for (const auto& [type, id, count] : {std::tuple{specialItemType, robTokenId, 3}, {chargeFlagType, 2, 1}}) {
+            Value& item = ensureRow(game.data["TbItemData"], {{"ItemType", type}, {"ItemId", id}});
+            if (!item.has("Id")) item["Id"] = fmt::format("item-welcome-{}", game.newNumberIn("welcome"));
+            grantItem(game, type, id, count);
+        }
         game.hidden["EscortWelcomed"] = true;
     }
     setDefault(game.data["ChargeTimes"], 0);
@@ -178,7 +185,7 @@ ACTION(12101) {
                   {"ChargeEndTime", state["EndTime"]},
                   {"BanditList", json::encode(state["BanditList"])},
                   {"ChargerList", publicCarts(game)}});
-    if (state["ChargeStatus"].asInt() == noCart && sendsLeft(game) > 0) reply["TaskFlag"] = 0;
+    if (state["ChargeStatus"].asInt() == noCart) reply["TaskFlag"] = 0;
 }
 
 ACTION(12102) {
@@ -378,7 +385,7 @@ ACTION(12110) {
                   {"ChargerList", Value::list()},
                   {"KillBanditNum", 0}});
     mirror(game);
-    if (sendsLeft(game) > 0) reply["TaskFlag"] = 0;
+    reply["TaskFlag"] = 0;
 }
 
 ACTION(12111) {

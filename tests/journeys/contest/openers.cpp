@@ -3,10 +3,12 @@
 #include "core/globals.h"
 #include "game/contest/model/pvpMod.h"
 #include "game/contest/sceneNames.h"
+#include "game/contest/screens/accusation.h"
 #include "game/contest/screens/contestAttack.h"
 #include "game/contest/screens/contestScene.h"
 #include "game/contest/screens/contestTopBars.h"
 #include "game/contest/screens/noticeText.h"
+#include "game/contest/screens/ownManorDialogs.h"
 
 namespace {
 
@@ -27,5 +29,19 @@ const drive::Opener bandit{"banditBox", [](const Value& params) {
 const drive::Opener strip{"itemStrip", [](const Value&) { hegemonyMainUiDialog::createTop(globalGroup()); }};
 
 const drive::Opener joinList{"joinList", [](const Value& params) { pvpUi::joinListBox(params); }};
+
+const drive::Opener messages{"manorMessages", [](const Value&) { hegemonyMessageDialog::create(); }};
+
+const drive::Opener reinforcement{"reinforcement", [](const Value&) { hegemonyDiscipleDialog::newView(shownMap()); }};
+
+/// {"manor": id}: the older box of that manor on the shown map.
+const drive::Opener oldBox{"oldManorBox", [](const Value& params) {
+                               const auto map = shownMap();
+                               if (map) pvpUi::manorInfoBox_p(map->item(params["manor"].asInt(1)), map);
+                           }};
+
+const drive::Opener accuseValue{"accuseValue", [](const Value& params) {
+                                    pvpUi::accuseValueBox(params["value"].asInt(), params["limit"].asInt(1));
+                                }};
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/fault.h"
 #include "core/net/action.h"
+#include "core/runtime/runtime.h"
 #include "game/alliance/model/allianceMod.h"
 #include "game/contest/model/contestBackEnd.h"
 #include "game/contest/model/pvpMod.h"
@@ -82,6 +83,11 @@ void changeDisciple(Callback<Reply> callback, const Formation& embattle, bool is
 
 void getMessage(Callback<ContestNotices> callback, const NoticePage& page, Asking asking) {
     ask<ContestNotices>(actionIds().notices, record::write(page), std::move(callback), std::move(asking));
+}
+
+void getOwnMessages(Callback<ManorMessages> callback, std::optional<std::string> lastId, Asking asking) {
+    const NoticePage page{.MessageId = std::move(lastId), .RoleId = runtime::getRoleGuid()};
+    ask<ManorMessages>(actionIds().notices, record::write(page), std::move(callback), std::move(asking));
 }
 
 void occupyManor(Callback<ContestAttackReply> callback, const Assault& assault) {

@@ -34,6 +34,8 @@ struct NoticePage {
 RECORD(NoticePage, MessageId, RoleId, Num)
 
 void getMessage(Callback<ContestNotices> callback, const NoticePage& page = {}, Asking asking = {});
+/// The messages about the player's own manors.
+void getOwnMessages(Callback<ManorMessages> callback, std::optional<std::string> lastId, Asking asking = {});
 
 struct Assault {
     int targetId = 0;

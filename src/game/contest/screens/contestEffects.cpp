@@ -150,7 +150,7 @@ void showHegemonyEndEffect(const ContestReply& reply, std::function<void()> onCl
                                 });
                             }});
 
-    const auto dragon = display::newGroup(root, {HALF_W, 260});
+    const auto dragon = display::newGroup(root, {HALF_W, 330});
     const auto fire =
         sprNewMod::playSprite(dragon, "hegemony_dragon_fire", {0, -40}, {.loopCount = 0, .removeAtEnd = false});
     fire->setScale(2.2);
@@ -191,7 +191,7 @@ void showHegemonyEndEffect(const ContestReply& reply, std::function<void()> onCl
                                                 "text_hegemony_top_self_rank"};
     for (std::size_t index = 0; index < plateTitles.size(); ++index) {
         const auto plate = display::make<TitlePlateObject>(root, plateTitles[index]);
-        plate->setPosition(HALF_W, 560 + 170 * double(index));
+        plate->setPosition(HALF_W, 500 + 165 * double(index));
         plate->isVisible = false;
         ceremony->plates.push_back(plate);
     }
@@ -210,7 +210,7 @@ void showHegemonyEndEffect(const ContestReply& reply, std::function<void()> onCl
     plateText(own, "排名 : " + orNone(reply.RoleRank));
     if (isHegemony) plateText(own, "联盟排名 : " + orNone(reply.AllianceRank), 0, 40);
     ceremony->mailLine = uiMod::strokeText(
-        {.parent = root, .x = HALF_W, .y = SCREEN_H - 110, .str = "*奖励将通过邮件发送", .size = 24, .color1 = 13});
+        {.parent = root, .x = HALF_W, .y = SCREEN_H - 70, .str = "*奖励将通过邮件发送", .size = 24, .color1 = 13});
     ceremony->mailLine->isVisible = false;
 
     const auto afterTitle = [ceremony, dragon, fire] {

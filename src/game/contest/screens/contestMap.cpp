@@ -101,7 +101,10 @@ ManorItem ContestMapObject::item(int manorId) const {
 
 void ContestMapObject::addArrow(const Group& view) {
     arrow_ = mapUiMod::createSelfArrow({.parent = view,
-                                        .calPosFunc = [](Point point) { return point; },
+                                        .calPosFunc =
+                                            [this](Point point) {
+                                                return Point{point.x + x, point.y + y};
+                                            },
                                         .viewPos = {HALF_W, HALF_H},
                                         .findTarget = [] { return pvpMod::getSelfManorPos(); },
                                         .scaleNum = 1000,

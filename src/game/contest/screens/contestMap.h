@@ -48,6 +48,8 @@ public:
     void cleanFoot(int lineId);
     /// Reads only the map's position.
     void resetArrow();
+    /// Over what the match has put above the map.
+    void raiseArrow() { arrow_->toFront(); }
     void updateLordOpenTime(std::int64_t seconds);
     void showLordFightOpen();
     /// Stops the lines, the strikes and the map's tagged effects.

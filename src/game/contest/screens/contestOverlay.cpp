@@ -184,6 +184,7 @@ void initMatch(const Group& view, const ContestMap& map, const ContestReply& rep
     map->initRoleStatus(reply.RoleStatus);
     if (!reply.EndTime.empty()) pvpMod::setEndTime(reply.EndTime);
     map->overlay = display::make<ContestOverlayObject>(view, map);
+    map->raiseArrow();
 }
 
 }  // namespace pvpMapDialog

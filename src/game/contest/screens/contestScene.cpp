@@ -55,6 +55,7 @@ void ContestScene::init(const ContestReply& reply) {
     topBar_ = pvpMod::getPvpType() == ContestKind::hegemony ? hegemonyMainUiDialog::create(this, map_, reply)
                                                             : crossRealmMainUiDialog::create(this, map_, reply);
     map_->topBar = topBar_;
+    map_->raiseArrow();
 }
 
 void ContestScene::listenToPushes() {

@@ -1,5 +1,6 @@
 #include "game/contest/screens/contestTopBars.h"
 
+#include "base/fault.h"
 #include "core/common/dates.h"
 #include "core/globals.h"
 #include "core/tables/clientSetting.h"
@@ -45,6 +46,13 @@ const std::vector<std::string> expeditionRules{
     "5、比赛结束后，积分最高的一方获得胜利，获胜方得分最高的玩家获得全场最佳殊荣；",
     "6、远征阵容不会占用及损耗真实阵容；",
     "7、保存阵容前，使用巨力丸及软筋散皆可生效，战斗中，进攻天赋及守城天赋将生效。"};
+
+void leave(ContestKind kind) {
+    const auto* scene = kind == ContestKind::hegemony ? mapScenes::inn : mapScenes::home;
+    // The inn's town is another feature's, which may not be built yet.
+    if (!scenes::isDefined(scene)) return notBuilt(scene, fault::Reached::byTap);
+    gameUiMod::changeEffect(scene);
+}
 
 void showRules(const std::vector<std::string>& rules, double height) {
     const auto content = display::newGroup();
@@ -102,10 +110,7 @@ protected:
                                 .defaultFile = "btn_big_back_1",
                                 .overFile = "btn_big_back_over_1",
                                 .audioIndex = 4,
-                                .onRelease = [kind] {
-                                    gameUiMod::changeEffect(kind == ContestKind::hegemony ? mapScenes::inn
-                                                                                          : mapScenes::home);
-                                }});
+                                .onRelease = [kind] { leave(kind); }});
         const auto rank = display::newGroup(this, {SCREEN_W - 70, 900});
         imageMod::create(rank, "button", 1, "btn_rank")->setScale(clientSetting->ui.btnScale);
         gameUiMod2::btnClick(rank, [map, kind] {
@@ -249,13 +254,13 @@ public:
     void build(const ContestMap& map, const ContestReply& reply) {
         buildFrame(map, ContestKind::expedition);
         const auto frame =
-            display::newImage(this, "assets/unpack/progress_bar/bar_score_compare_frame.png", {HALF_W + 10, 58});
+            display::newImage(this, "assets/unpack/progress_bar/bar_score_compare_frame.png", {HALF_W + 45, 58});
         const double inner = fullBar / 2;
         uiMod::strokeText({.parent = this,
-                           .x = HALF_W - inner - 14,
+                           .x = frame->x - inner - 14,
                            .y = 58,
                            .str = "积分",
-                           .size = 18,
+                           .size = 16,
                            .color1 = 19,
                            .anchor = Anchor::right});
         own_ = display::newImage(this, "assets/unpack/progress_bar/square_bar_green.png", {frame->x - inner, 58});
@@ -270,9 +275,9 @@ public:
             {.parent = this, .x = frame->x - inner, .y = 30, .size = 18, .color1 = 6, .anchor = Anchor::left});
         otherText_ = uiMod::strokeText(
             {.parent = this, .x = frame->x + inner, .y = 30, .size = 18, .color1 = 8, .anchor = Anchor::right});
-        imageMod::create(this, "other", 1, "clock", {HALF_W - 40, 24})->setScale(0.6);
+        imageMod::create(this, "other", 1, "clock", {frame->x - 40, 24})->setScale(0.6);
         time_ = uiMod::strokeText({.parent = this,
-                                   .x = HALF_W - 22,
+                                   .x = frame->x - 22,
                                    .y = 24,
                                    .str = "未开启",
                                    .size = 22,

@@ -28,7 +28,7 @@ namespace crossRealmRankDialog {
 namespace {
 
 using Rankings = std::shared_ptr<const ContestRankings>;
-constexpr double topY = 300;
+constexpr double topY = 350;
 
 bool isWaiting() {
     return pvpMod::getActivityStatus() == ContestStatus::starting;
@@ -111,7 +111,7 @@ public:
                                                  .width = SCREEN_W,
                                                  .height = 380,
                                                  .horizontalScrollDisabled = true});
-        rankPopups::awardGrid(grid->content(), rankings_->ServerFirstAward, {HALF_W, 0});
+        rankPopups::awardGrid(grid->content(), rankings_->ServerFirstAward, {HALF_W, 0}, 1);
         for (std::size_t i = 0; i < rankings_->ServerFirstAward.size(); ++i) {
             const auto shine = sprNewMod::playSprite(grid->content(), "activity_award_effect",
                                                      {HALF_W + (double(i % 3) - 1) * 170, 60 + double(i / 3) * 170},

@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr double boxY = 290;
-constexpr double listTop = 430;
+constexpr double boxY = 320;
+constexpr double listTop = 480;
 
 using Rankings = std::shared_ptr<const ContestRankings>;
 
@@ -159,7 +159,7 @@ private:
     void addSections() {
         const auto& r = *rankings_;
         const auto list =
-            myWidget::newListView({.parent = this, .x = HALF_W, .y = listTop + 300, .width = SCREEN_W, .height = 600});
+            myWidget::newListView({.parent = this, .x = HALF_W, .y = listTop + 290, .width = SCREEN_W, .height = 580});
         const auto header = [this](const std::string& title, bool withNote) {
             const auto group = display::newGroup();
             imageMod::create(group, "box", 3, "box_list")->setScale(1, 0.5);
@@ -208,8 +208,10 @@ private:
         }
         const auto liveHeader = header(isAlliance_ ? "联盟实时排名" : "实时排名", false);
         const auto awardHeader = header("排名奖励", true);
-        liveHeader->setPosition(0, 40);
-        awardHeader->setPosition(0, 120);
+        liveHeader->setPosition(HALF_W, 40);
+        live->setPosition(HALF_W, 40);
+        awardHeader->setPosition(HALF_W, 120);
+        awards->setPosition(HALF_W, 120);
         const auto flip = [this](std::size_t open) {
             musicMod::play(sounds::click);
             for (std::size_t i = 0; i < arrows_.size(); ++i) arrows_[i]->rotation = i == open ? 180 : 0;
@@ -222,6 +224,12 @@ private:
                             .detail = awards,
                             .openListener = [flip] { flip(1); },
                             .closeListener = [flip] { flip(9); }}});
+        for (int section = 1; section <= 2; ++section) {
+            (section == 1 ? liveHeader : awardHeader)->onTap([list = list.get(), section] {
+                list->showSubItem(section);
+                return true;
+            });
+        }
         list->showSubItem(1, true);
         arrows_[0]->rotation = 180;
     }

@@ -118,6 +118,8 @@ void ManorItemObject::setFlag(std::string_view frame, int sheet) {
 
 void ManorItemObject::updateState(const ManorState& record) {
     if (lockStatus_) return saveNewInfo(record);
+    // A newer record decides the guards' stay: a countdown left running would free the manor under its next holder.
+    if (guardTick_) tasks_->remove(guardTick_);
     display::remove(flag_);
     flag_ = nullptr;
     if (hasBuff(record.Buff)) createIcon(record.Buff);

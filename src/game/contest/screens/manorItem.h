@@ -30,6 +30,8 @@ public:
     void build(Ref<const ManorRow> row, ContestTaskList tasks);
 
     int id() const { return row_->Id; }
+    /// Who holds it, as the plate reads.
+    const std::string& holderText() const { return holder_->getText(); }
     const Ref<const ManorRow>& row() const { return row_; }
 
     void updateState(const ManorState& record);

@@ -35,15 +35,16 @@ public:
                                        .horizontalScrollDisabled = true});
         empty_ = gameUiMod::createNullViewTips(this, 33);
         gameUiMod::createDialogLight(this, SCREEN_H - 60);
-        loader_ = std::make_unique<contestPages::PageLoader>(contestPages::PageLoader::Options{
-            .list = list_,
-            .rowPitch = rowPitch,
-            .firstRow = firstRow,
-            .askPage = [this](const std::optional<std::string>& lastId,
-                              std::function<void(const ContestNotices&)> onPage,
-                              std::function<void()> onFail) { ask(lastId, std::move(onPage), std::move(onFail)); },
-            .addRow = [this](const ContestNotice& notice, double rowY) { addRow(notice, rowY); },
-            .onCount = [this](std::size_t rows) { empty_->isVisible = rows == 0; }});
+        loader_ = std::make_unique<contestPages::PageLoader<ContestNotices>>(
+            contestPages::PageLoader<ContestNotices>::Options{
+                .list = list_,
+                .rowPitch = rowPitch,
+                .firstRow = firstRow,
+                .askPage = [this](const std::optional<std::string>& lastId,
+                                  std::function<void(const ContestNotices&)> onPage,
+                                  std::function<void()> onFail) { ask(lastId, std::move(onPage), std::move(onFail)); },
+                .addRow = [this](const ContestNotice& notice, double rowY) { addRow(notice, rowY); },
+                .onCount = [this](std::size_t rows) { empty_->isVisible = rows == 0; }});
         y = SCREEN_H;
         tween::to(Group(this), {.time = 300ms, .y = 0});
         if (pvpMod::getActivityId()) loader_->loadFirst();
@@ -66,7 +67,7 @@ private:
 
     void addRow(const ContestNotice& notice, double rowY) {
         const auto row = display::newGroup(list_->content(), {HALF_W, rowY});
-        imageMod::create(row, "box", 3, "box_list");
+        imageMod::create(row, "box", 1, "box_list");
         pvpUi::createIcon(row, notice.EventType, {-230, 0});
         pvpUi::createHegemonyNoticeText(row, notice, pvpUi::NoticeStyle::list, {-170, -30});
         uiMod::plainText({.parent = row,
@@ -85,7 +86,7 @@ private:
 
     widget::ScrollView list_;
     Group empty_;
-    std::unique_ptr<contestPages::PageLoader> loader_;
+    std::unique_ptr<contestPages::PageLoader<ContestNotices>> loader_;
 };
 
 }  // namespace
