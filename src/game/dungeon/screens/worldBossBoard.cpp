@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "core/common/dates.h"
-#include "core/event/events.h"
 #include "core/globals.h"
 #include "core/runtime/serverClock.h"
 #include "game/common/activityBoard.h"
 #include "game/common/convertMod.h"
 #include "game/common/headMod.h"
 #include "game/common/smallWidgets.h"
+#include "game/dungeon/model/events.h"
 #include "game/dungeon/model/worldBossFight.h"
 #include "game/dungeon/model/worldBossMod.h"
 #include "game/dungeon/screens/worldBossUi.h"

@@ -4,7 +4,6 @@
 
 #include "base/random.h"
 #include "core/common/dates.h"
-#include "core/event/events.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "core/tables/getSettingMod.h"
@@ -12,6 +11,7 @@
 #include "game/battle/screens/battlePrepareDialog.h"
 #include "game/common/costDialog.h"
 #include "game/common/headCards.h"
+#include "game/dungeon/model/events.h"
 #include "game/dungeon/model/worldBoss.h"
 #include "game/dungeon/model/worldBossFight.h"
 #include "game/dungeon/model/worldBossMod.h"

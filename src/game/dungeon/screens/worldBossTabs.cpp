@@ -5,12 +5,12 @@
 #include <fmt/format.h>
 
 #include "core/common/dates.h"
-#include "core/event/events.h"
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "core/tables/getSettingMod.h"
 #include "game/common/armyFormation.h"
+#include "game/dungeon/model/events.h"
 #include "game/dungeon/model/worldBoss.h"
 #include "game/dungeon/model/worldBossFight.h"
 #include "game/dungeon/model/worldBossMod.h"

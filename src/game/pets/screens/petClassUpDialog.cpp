@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "core/event/eventManager.h"
-#include "core/event/events.h"
 #include "core/globals.h"
 #include "game/common/dialogParts.h"
 #include "game/common/headCards.h"
 #include "game/common/headMod.h"
+#include "game/pets/model/events.h"
 #include "game/pets/model/petMod.h"
 #include "game/pets/model/petRequests.h"
 #include "game/pets/model/petRules.h"

@@ -2,9 +2,9 @@
 #include <fmt/format.h>
 
 #include "core/event/eventManager.h"
-#include "core/event/events.h"
 #include "core/globals.h"
 #include "game/common/headCards.h"
+#include "game/pets/model/events.h"
 #include "game/pets/model/petMod.h"
 #include "game/pets/model/petRules.h"
 #include "game/pets/screens/petGrowthDialogs.h"

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "core/event/eventManager.h"
-#include "core/event/events.h"
 #include "core/globals.h"
 #include "core/tables/getSettingMod.h"
 #include "game/common/celebrationParts.h"
@@ -14,6 +13,7 @@
 #include "game/common/headCards.h"
 #include "game/common/headMod.h"
 #include "game/common/smallWidgets.h"
+#include "game/pets/model/events.h"
 #include "game/pets/model/petMod.h"
 #include "game/pets/model/petRequests.h"
 #include "game/pets/model/petRules.h"

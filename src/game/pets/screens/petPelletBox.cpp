@@ -2,10 +2,10 @@
 #include <fmt/format.h>
 
 #include "core/event/eventManager.h"
-#include "core/event/events.h"
 #include "core/globals.h"
 #include "game/common/dialogParts.h"
 #include "game/common/headMod.h"
+#include "game/pets/model/events.h"
 #include "game/pets/model/petRequests.h"
 #include "game/pets/screens/petUi.h"
 #include "game/rules/runtimeLookups.h"

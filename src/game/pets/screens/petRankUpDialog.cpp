@@ -2,12 +2,12 @@
 #include <fmt/format.h>
 
 #include "core/event/eventManager.h"
-#include "core/event/events.h"
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
 #include "game/common/dialogParts.h"
 #include "game/common/headCards.h"
 #include "game/common/headMod.h"
+#include "game/pets/model/events.h"
 #include "game/pets/model/petMod.h"
 #include "game/pets/model/petRequests.h"
 #include "game/pets/model/petRules.h"
