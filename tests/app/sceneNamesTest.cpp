@@ -12,8 +12,6 @@ namespace {
 const std::set<std::string> awaitedScenes{
     // clang-format off
     "scene.activity.activityScene",
-    "scene.allianceMap.allianceMysteryScene",
-    "scene.allianceMap.allianceResourceInfoScene",
     "scene.allianceMap.allianceShophouseScene",
     "scene.mission.missionScene",
     "scene.rank.rankScene",
