@@ -28,7 +28,7 @@ public:
                                             .horizontalScrollDisabled = true});
         more_ = list_->newRow({HALF_W, 0});
         display::newImage(more_, "assets/unpack/box/box_narrow_list.png");
-        imageMod::create(more_, "box", 1, "report_show_more");
+        imageMod::create(more_, "other", 1, "report_show_more");
         more_->isVisible = false;
         gameUiMod2::btnClick({.target = more_, .finishListener = [this] { askNext(); }, .musicType = 1});
         timer::after(this, 250ms, [this] { ask(); });

@@ -222,9 +222,10 @@ Group ChannelViewObject::drawItem(const Item& item) {
                                  .top = item.top,
                                  .message = store_.messages()[*item.message],
                                  .channel = channel_,
-                                 .hideField = [this] { showField(false); },
-                                 .showField = [this] { showField(true); },
-                                 .poll = [this] { poll(); }});
+                                 // A report opened from a row may outlive this channel.
+                                 .hideField = owned(this, [this] { showField(false); }),
+                                 .showField = owned(this, [this] { showField(true); }),
+                                 .poll = owned(this, [this] { poll(); })});
 }
 
 void ChannelViewObject::refreshVisible() {
