@@ -7,8 +7,9 @@
 #include "core/net/policy.h"
 #include "core/net/reply.h"
 
-/// How features send the numbered actions of the game server. Parameters are numbers, texts and booleans; a structure
-/// travels as JSON text in one of them.
+/// The request road under the declared actions of `core/net/action.h`, which is how a feature sends. What is still
+/// sent by bare id here takes its loading view from the road's lists until its feature declares it. Parameters are
+/// numbers, texts and booleans; a structure travels as JSON text in one of them.
 ///
 /// The request road shows the loading view, offers to retry what the network lost, drops replies of an earlier login,
 /// and after the callback applies the common reply fields (resources, stamina, buffs, skills) and runs the reply hooks.
@@ -30,13 +31,8 @@ void showRefusal(const Reply& reply);
 /// An `onRefusal` for a request that fails in silence.
 inline void ignoreRefusal(const Reply&) {}
 
-/// The usual request: adds `Rid`, calls `onSuccess` for status 0, and otherwise shows `Info`, or calls `onRefusal`
-/// instead when one is given.
-///
-///     netProtocol::request<UpgradeReply>(10104, {{"Position", position}}, [=](const UpgradeReply& reply) {
-///         building->UpgradeEndTime = reply.UpgradeEndTime;
-///         if (done) done();
-///     });
+/// A request by bare id, as `net::Action::send` makes one: adds `Rid`, calls `onSuccess` for status 0, and otherwise
+/// shows `Info`, or calls `onRefusal` instead when one is given.
 template <class R = Reply>
 void request(int actionId, Value params = {}, Callback<R> onSuccess = {}, Callback<R> onRefusal = {},
              std::function<void()> onUnanswered = {}) {
