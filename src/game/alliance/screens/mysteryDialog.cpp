@@ -258,13 +258,16 @@ private:
                 for (const auto& page : pages_) starts_.push_back(page->x);
                 return true;
             case TouchPhase::moved: {
+                // A touch that began elsewhere moves nothing.
+                if (starts_.size() != pages_.size()) return true;
                 const double offset = limit(event.x - startX_);
                 for (std::size_t i = 0; i < pages_.size(); ++i) pages_[i]->x = starts_[i] + offset;
                 current_ = nearestSection();
                 return true;
             }
             default:
-                settle(event.x - startX_);
+                if (starts_.size() == pages_.size()) settle(event.x - startX_);
+                starts_.clear();
                 return true;
         }
     }
