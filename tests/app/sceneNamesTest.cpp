@@ -11,7 +11,6 @@ namespace {
 /// The scenes that something leads to and nobody has built yet.
 const std::set<std::string> awaitedScenes{
     "scene.activity.activityScene",
-    "scene.allianceMap.allianceShophouseScene",
     "scene.chat.chatScene",
     "scene.dungeon.dungeonScene",
     "scene.express.expressScene",
