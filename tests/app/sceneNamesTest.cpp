@@ -10,21 +10,11 @@ namespace {
 
 /// The scenes that something leads to and nobody has built yet.
 const std::set<std::string> awaitedScenes{
-    "scene.activity.activityScene",
-    "scene.chat.chatScene",
-    "scene.dungeon.dungeonScene",
-    "scene.express.expressScene",
-    "scene.innMap.innMapScene",
-    "scene.jianghuzhi.jianghuzhiScene",
-    "scene.mailbox.mailboxScene",
-    "scene.mission.missionScene",
-    "scene.pet.petBuildingScene",
-    "scene.pet.petFormationScene",
-    "scene.rank.rankScene",
-    "scene.trials.trialsScene",
-    "scene.uniqueSkill.uniqueSkillScene",
-    "scene.worldMap.worldBossScene",
-    "utils.pvp.pvpScene",
+    "scene.activity.activityScene",       "scene.chat.chatScene",          "scene.dungeon.dungeonScene",
+    "scene.express.expressScene",         "scene.innMap.innMapScene",      "scene.jianghuzhi.jianghuzhiScene",
+    "scene.mailbox.mailboxScene",         "scene.mission.missionScene",    "scene.pet.petBuildingScene",
+    "scene.pet.petFormationScene",        "scene.rank.rankScene",          "scene.trials.trialsScene",
+    "scene.uniqueSkill.uniqueSkillScene", "scene.worldMap.worldBossScene", "utils.pvp.pvpScene",
 };
 
 std::set<std::string> sceneNamesInSources() {
