@@ -227,7 +227,7 @@ private:
                           .y = top,
                           .str = nameOf(item),
                           .size = 26,
-                          .color = 2,
+                          .color = 10,
                           .anchor = Anchor::left});
         uiMod::plainText({.parent = content,
                           .x = 220,
