@@ -4,6 +4,7 @@
 #include "game/alliance/model/allianceMarket.h"
 #include "game/alliance/model/allianceMembers.h"
 #include "game/alliance/model/allianceNaming.h"
+#include "game/alliance/model/allianceShop.h"
 #include "game/alliance/model/allianceTech.h"
 #include "game/alliance/model/mysteryRealm.h"
 #include "game/alliance/screens/hallView.h"
@@ -141,6 +142,15 @@ TEST_F(AllianceRules, TechnologiesAndTheMarket) {
     EXPECT_EQ(goods.back().Idx, 1);
     EXPECT_EQ(allianceMarket::renewalCost(0), 10);
     EXPECT_EQ(allianceMarket::renewalCost(9), 100);
+}
+
+TEST_F(AllianceRules, ShopItemsFallIntoTheTierOfTheirContribution) {
+    const std::vector<std::int64_t> tiers{0, 5000, 20000, 70000};
+    const std::pair<std::int64_t, int> cases[] = {{0, 1},     {4999, 1},  {5000, 2},  {19999, 2},
+                                                  {20000, 3}, {70000, 4}, {900000, 4}};
+    for (const auto& [needed, tier] : cases) EXPECT_EQ(allianceShop::tierOf(needed, tiers), tier) << needed;
+    EXPECT_EQ(allianceShop::sharePercent(), 90);
+    EXPECT_EQ(allianceShop::rackCapacity(2), 20);
 }
 
 }  // namespace

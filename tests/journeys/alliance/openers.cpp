@@ -2,6 +2,8 @@
 #include "core/globals.h"
 #include "game/alliance/model/allianceAction.h"
 #include "game/alliance/screens/flagMod.h"
+#include "game/alliance/screens/memberListDialog.h"
+#include "game/alliance/screens/settingDialog.h"
 #include "platform/shapes.h"
 #include "ui/widgets/toast.h"
 
@@ -25,6 +27,13 @@ const drive::Opener apply{
             allianceAction::request_11021(card.AllianceId, [card] { gameUiMod::showMsgPopup(card.LeaderName); });
         });
     }};
+
+const drive::Opener settings{"allianceSettings", [](const Value& params) {
+                                 settingDialog::create(record::read<settingDialog::SettingsRecord>(params["record"]),
+                                                       params.has("tab") ? params["tab"].asInt() : 1);
+                             }};
+
+const drive::Opener recommend{"allianceSelfRecommend", [](const Value&) { memberListDialog::openSelfRecommend(); }};
 
 const drive::Opener helpAll{"helpAllAllies", [](const Value&) { allianceAction::request_11104({}); }};
 

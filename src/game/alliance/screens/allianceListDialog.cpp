@@ -234,11 +234,15 @@ private:
         moveFlagsInView();
     }
 
+    /// Only the rows in view are drawn, and only their flags move.
     void moveFlagsInView() {
         const double viewTop = -scroll_->contentPosition().y;
         const double viewBottom = viewTop + listHeight_;
-        for (const auto& row : rows_)
-            row->setFlagMoving(row->y + rowHeight > viewTop && row->y - rowHeight < viewBottom);
+        for (const auto& row : rows_) {
+            const bool isInView = row->y + rowHeight > viewTop && row->y - rowHeight < viewBottom;
+            row->isVisible = isInView;
+            row->setFlagMoving(isInView);
+        }
     }
 
     void openCard(const Row& row) {

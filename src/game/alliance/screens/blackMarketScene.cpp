@@ -225,7 +225,7 @@ class BlackMarketScene : public scenes::SceneWith<scenes::NoParams> {
                           .y = top + 10,
                           .str = allianceMarket::itemName(goods),
                           .size = 28,
-                          .color = 2,
+                          .color = 10,
                           .anchor = Anchor::left});
         uiMod::plainText({.parent = content,
                           .x = 230,
@@ -239,7 +239,7 @@ class BlackMarketScene : public scenes::SceneWith<scenes::NoParams> {
                           .y = top + 115,
                           .str = "● 商品详情",
                           .size = 22,
-                          .color = 2,
+                          .color = 10,
                           .anchor = Anchor::left});
         imageMod::create(content, "other", 1, "line_7", {HALF_W, top + 140});
         double lineY = top + 165;

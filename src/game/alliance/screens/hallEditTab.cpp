@@ -59,8 +59,8 @@ public:
         record_ = current() ? &current()->record() : nullptr;
         const auto limits = allianceNaming::limits();
         limits_ = {limits.notice, limits.notice, limits.name, limits.shortName};
-        saved_ = {record_ ? record_->inNotice : "", record_ ? record_->outNotice : "", TbAlliance.Name,
-                  TbAlliance.ShortName};
+        const auto [shortName, name] = current() ? current()->names() : std::pair<std::string, std::string>{};
+        saved_ = {record_ ? record_->inNotice : "", record_ ? record_->outNotice : "", name, shortName};
         renameTimes_ = record_ ? record_->renameTimes : 0;
         list_ = display::newGroup(this, {0, listTop});
         for (std::size_t i = 0; i < folds.size(); ++i) items_.push_back(addFold(static_cast<int>(i) + 1));
@@ -236,8 +236,7 @@ private:
                                           saved_[index] = typed(index);
                                           saves_[fold - 1].enable(false);
                                           gameUiMod::showMsgPopup("保存成功");
-                                          if (index == outNotice && record_) record_->outNotice = sent;
-                                          if (index == inNotice && current()) current()->updateInfo(sent);
+                                          if (current()) current()->noticeSaved(static_cast<Field>(index + 1), sent);
                                       }));
     }
 
@@ -269,7 +268,7 @@ private:
                                  }),
              .cancelListener = showFields,
              .closeListener = [] {
-                 if (current()) current()->closeHall();
+                 if (current()) current()->closeForRecharge();
              }});
     }
 

@@ -48,8 +48,8 @@ constexpr int priceColor = 16;
 class FlagTab : public tabPanel::TabContent {
 public:
     void build() {
-        current_ = TbAlliance.FlagId > 0 ? TbAlliance.FlagId : 1;
-        flags_ = offeredFlags(current_, allianceMod::getFlagIdTable(), controlSetting->maxFlagId);
+        current_ = current() ? current()->currentFlag() : 1;
+        flags_ = offeredFlags(current_, allianceMod::getFlagIdTable(), current() ? current()->flagLimit() : 0);
         selected_ = current_;
         display::newImageRect(this, "assets/unpack/bg/alliance_basic_setting_bg.jpg", {SCREEN_W, 300},
                               {HALF_W, previewY});
@@ -151,7 +151,7 @@ private:
                                                },
                                            .closeListener =
                                                [] {
-                                                   if (current()) current()->closeHall();
+                                                   if (current()) current()->closeForRecharge();
                                                }});
     }
 

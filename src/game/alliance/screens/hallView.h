@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/alliance/model/allianceHall.h"
@@ -28,7 +29,21 @@ public:
     virtual void registerPreviewFlag(const Group& flag) = 0;
     /// As its close button does.
     virtual void closeHall() = 0;
+
+    // Where the settings dialog, which shows the same tabs, differs from the hall.
+    /// A notice that the server has taken.
+    virtual void noticeSaved(Field field, const std::string& text) = 0;
+    /// The names that the editing tab starts from: short name, name.
+    virtual std::pair<std::string, std::string> names() const = 0;
+    virtual int currentFlag() const = 0;
+    /// How many of the table's flags the picker may offer.
+    virtual int flagLimit() const = 0;
+    /// On the way to the recharge screen.
+    virtual void closeForRecharge() { closeHall(); }
 };
+
+/// The settings dialog is the view while it is open.
+void setDialogView(HallView* view);
 
 /// The hall that is open; nothing when it is not.
 HallView* current();

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/runtime/runtime.h"
+#include "core/tables/controlSetting.h"
 #include "game/alliance/model/allianceMod.h"
 #include "game/alliance/sceneNames.h"
 #include "game/alliance/screens/flagMod.h"
@@ -71,6 +72,21 @@ public:
 
     void registerPreviewFlag(const Group& flag) override { flags_.push_back(flag); }
 
+    void noticeSaved(Field field, const std::string& text) override {
+        if (field == Field::inNotice) updateInfo(text);
+        if (field == Field::outNotice) record_->outNotice = text;
+    }
+
+    std::pair<std::string, std::string> names() const override {
+        return {runtime::data::TbAlliance.ShortName, runtime::data::TbAlliance.Name};
+    }
+
+    int currentFlag() const override {
+        return runtime::data::TbAlliance.FlagId > 0 ? runtime::data::TbAlliance.FlagId : 1;
+    }
+
+    int flagLimit() const override { return controlSetting->maxFlagId; }
+
     void closeHall() override {
         for (const auto& [index, input] : fields_) input->removeSelf();
         fields_.clear();
@@ -95,7 +111,16 @@ const scenes::Entry<MainInfoScene> entry{allianceScenes::mainInfo};
 
 }  // namespace
 
+namespace {
+HallView* dialogView = nullptr;
+}  // namespace
+
+void setDialogView(HallView* view) {
+    dialogView = view;
+}
+
 HallView* current() {
+    if (dialogView) return dialogView;
     const auto overlay = scenes::overlay();
     return overlay ? dynamic_cast<HallView*>(overlay.get()) : nullptr;
 }

@@ -85,8 +85,37 @@ private:
                                             .height = listBottom - listTop,
                                             .horizontalScrollDisabled = true});
         if (withLeaderFlag && !hasLeader) addNoLeaderCard();
-        for (const auto& member : members_) addRow(member);
-        // A player may recommend themself as deputy only while the switch is on, and nothing turns it on here.
+        const bool offersRecommendation = withLeaderFlag && canRecommendSelf();
+        if (offersRecommendation && !hasLeader) addRecommendCard();
+        for (const auto& member : members_) {
+            addRow(member);
+            if (offersRecommendation && hasLeader && items_.size() == 1) addRecommendCard();
+        }
+    }
+
+    /// Only while the self-recommendation flag is on, which the list clears at each opening and nothing sets.
+    bool canRecommendSelf() const {
+        const int deputies = static_cast<int>(
+            std::ranges::count_if(members_, [](const auto& member) { return member->AuthLv == allianceRank::deputy; }));
+        const int rank = TbAllianceMember.AuthLv;
+        return (rank == 0 || rank > allianceRank::deputy) &&
+               deputies < getSettingMod::getEnvCfg("AllianceMaxDeputyLeaderNum", 6) && selfRecommendFlag_ != 0;
+    }
+
+    void addRecommendCard() {
+        const auto card = list_->newRow(slot(items_.size()));
+        imageMod::create(card, "box", 1, "box_rank_list");
+        uiMod::plainText({.parent = card,
+                          .x = -260,
+                          .str = "自荐成为副盟主,拥有联盟管理权限",
+                          .size = 22,
+                          .color = 10,
+                          .anchor = Anchor::left});
+        myWidget::textButton(
+            {.parent = card, .x = 205, .text = "自   荐", .size = 22, .scaleNum = 1.5, .onRelease = [this] {
+                 openSelfRecommend([this] { rebuild(false); });
+             }});
+        items_.push_back({card, {}});
     }
 
     Point slot(std::size_t index) const { return {HALF_W, slotPitch / 2 + static_cast<double>(index) * slotPitch}; }
@@ -302,6 +331,7 @@ private:
     }
 
     std::shared_ptr<SharedTable> table_;
+    int selfRecommendFlag_ = 0;
     Rows<AllianceMember> members_;
     EffectScrollView list_;
     std::vector<Item> items_;

@@ -258,13 +258,16 @@ private:
                 for (const auto& page : pages_) starts_.push_back(page->x);
                 return true;
             case TouchPhase::moved: {
+                // A touch that began elsewhere moves nothing.
+                if (starts_.size() != pages_.size()) return true;
                 const double offset = limit(event.x - startX_);
                 for (std::size_t i = 0; i < pages_.size(); ++i) pages_[i]->x = starts_[i] + offset;
                 current_ = nearestSection();
                 return true;
             }
             default:
-                settle(event.x - startX_);
+                if (starts_.size() == pages_.size()) settle(event.x - startX_);
+                starts_.clear();
                 return true;
         }
     }
@@ -317,8 +320,8 @@ private:
         const auto row = allnMysteryMod::getMysteryCfg(chapterId);
         const auto chapter = allnMysteryMod::getMysteryChapterInfo(chapterId);
         if (!row || !chapter) return;
-        const auto popup = gameUiMod::createPopupBoxBg({.height = 760, .titleText = row->Name});
-        const double top = HALF_H - 300;
+        const auto popup = gameUiMod::createPopupBoxBg({.height = 920, .titleText = row->Name});
+        const double top = HALF_H - 360;
         uiMod::strokeText({.parent = popup,
                            .x = HALF_W,
                            .y = top,
@@ -328,34 +331,34 @@ private:
                            .color2 = 12,
                            .align = Align::center});
         imageMod::create(popup, "other", 1, "line_7", {HALF_W, top + 24});
-        imageMod::create(popup, "box", 3, "building_bg", {HALF_W, top + 100});
         const bool isBoss = row->Boss == 1;
-        imageMod::create(popup, "button", 2, isBoss ? "mystery_boss_box" : "mystery_normal_box", {HALF_W, top + 90});
-        uiMod::plainText({.parent = popup,
-                          .x = HALF_W,
-                          .y = top + 160,
+        const auto chest = display::newGroup(popup, {HALF_W, top + 130});
+        imageMod::create(chest, "box", 3, "building_bg")->setScale(0.7);
+        imageMod::create(chest, "button", 2, isBoss ? "mystery_boss_box" : "mystery_normal_box", {0, -10});
+        uiMod::plainText({.parent = chest,
+                          .y = 55,
                           .str = isBoss ? "黄金宝箱" : "普通宝箱",
                           .size = 22,
                           .color = 10,
                           .align = Align::center});
         uiMod::strokeText({.parent = popup,
                            .x = HALF_W,
-                           .y = top + 200,
+                           .y = top + 240,
                            .str = "部队信息",
                            .size = 24,
                            .color1 = 2,
                            .color2 = 12,
                            .align = Align::center});
-        imageMod::create(popup, "other", 1, "line_7", {HALF_W, top + 224});
+        imageMod::create(popup, "other", 1, "line_7", {HALF_W, top + 264});
         std::map<int, int> stars;
         gameUiMod::createArmyFormation({.parent = popup,
-                                        .y = top + 250,
+                                        .y = top + 280,
                                         .formation = allnMysteryMod::getChapterFormation(chapterId),
                                         .starRank = stars,
                                         .txtType = 2});
         myWidget::textButton({.parent = popup,
                               .x = HALF_W,
-                              .y = top + 620,
+                              .y = top + 790,
                               .text = "进   攻",
                               .isRed = true,
                               .onRelease = [this, popup, chapterId] { attack(popup, chapterId); }});

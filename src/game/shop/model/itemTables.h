@@ -29,6 +29,7 @@ struct ItemRow {
     std::optional<int> ImgId;
     int Price = 0;  ///< Ingots; 0 when the item cannot be bought.
     int NeedDonate = 0;
+    int CostBill = 0;  ///< Silver notes, in the alliance's shop.
     std::optional<int> CanUse;
     bool IsDefault = false;  ///< The placeholder of an item that this version does not know.
 
@@ -55,9 +56,9 @@ struct ItemRow {
     int MixCount = 1;            ///< Fragments that make one whole.
     std::int64_t Exp = 0;        ///< Pet experience pills.
 };
-RECORD(ItemRow, Id, ItemId, ItemName, Comment, Name, Desc, ItemLv, IconId, ImgId, Price, NeedDonate, CanUse, IsDefault,
-       BuffType, BuffValue, BuffSecond, Type, Num, ResNum, AccelerateType, ReduceSecond, ItemEName, BatchUse, CarType,
-       Drinkers, MixCount, Exp)
+RECORD(ItemRow, Id, ItemId, ItemName, Comment, Name, Desc, ItemLv, IconId, ImgId, Price, NeedDonate, CostBill, CanUse,
+       IsDefault, BuffType, BuffValue, BuffSecond, Type, Num, ResNum, AccelerateType, ReduceSecond, ItemEName, BatchUse,
+       CarType, Drinkers, MixCount, Exp)
 
 /// A recipe of the item workshop; costs and time are those of one item.
 struct ItemFactoryRow {
