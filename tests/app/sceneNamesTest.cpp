@@ -10,14 +10,21 @@ namespace {
 
 /// The scenes that something leads to and nobody has built yet.
 const std::set<std::string> awaitedScenes{
-    "scene.activity.activityScene",       "scene.alliance.unorganizedScene",
-    "scene.allianceMap.allianceMapScene", "scene.chat.chatScene",
-    "scene.express.expressScene",         "scene.innMap.innMapScene",
-    "scene.jianghuzhi.jianghuzhiScene",   "scene.mailbox.mailboxScene",
-    "scene.mission.missionScene",         "scene.pet.petBuildingScene",
-    "scene.pet.petFormationScene",        "scene.rank.rankScene",
-    "scene.trials.trialsScene",           "scene.uniqueSkill.uniqueSkillScene",
-    "scene.worldMap.worldBossScene",      "utils.pvp.pvpScene",
+    "scene.activity.activityScene",
+    "scene.alliance.unorganizedScene",
+    "scene.allianceMap.allianceMapScene",
+    "scene.chat.chatScene",
+    "scene.express.expressScene",
+    "scene.innMap.innMapScene",
+    "scene.jianghuzhi.jianghuzhiScene",
+    "scene.mailbox.mailboxScene",
+    "scene.mission.missionScene",
+    "scene.pet.petBuildingScene",
+    "scene.pet.petFormationScene",
+    "scene.rank.rankScene",
+    "scene.trials.trialsScene",
+    "scene.uniqueSkill.uniqueSkillScene",
+    "utils.pvp.pvpScene",
 };
 
 std::set<std::string> sceneNamesInSources() {
