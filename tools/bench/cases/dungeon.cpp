@@ -36,8 +36,14 @@ DungeonReply busyDungeon() {
     for (int number = 0; number < marchCount; ++number) {
         const int x = 3 + number % 5 * 3;
         const int y = number < 5 ? 4 : 16;
-        reply.NpcData.push_back({.Id = "npc-" + std::to_string(number), .X = x, .Y = y, .Name = "黑风寨据点",
-                                 .Level = 3, .ImageType = 1, .ImageId = 102, .DiscipleNum = 300});
+        reply.NpcData.push_back({.Id = "npc-" + std::to_string(number),
+                                 .X = x,
+                                 .Y = y,
+                                 .Name = "黑风寨据点",
+                                 .Level = 3,
+                                 .ImageType = 1,
+                                 .ImageId = 102,
+                                 .DiscipleNum = 300});
         auto march = makeRow<DungeonMarch>({});
         march->Id = "march-" + std::to_string(number);
         march->Status = enums::fightStatus::DUNGEON_MARCH_NPC;
