@@ -4,7 +4,7 @@ local troops = {
     tierNames = { "新手", "普通", "熟练", "精锐", "百战", "铁血", "无畏", "破军", "天罡", "宗师", "绝世", "至尊" },
     -- The level of a recruiting hall that opens each tier. Reports list guards by these levels and
     -- know none above 45.
-    unlockLevels = { 1, 2, 5, 10, 15, 20, 25, 30, 35, 40, 45, 45 },
+    unlockLevels = { 1, 5, 5, 10, 15, 20, 25, 30, 35, 40, 45, 45 },
     -- Kinds above this number are the outlaws that only the game's own forces field.
     outlawBase = 1000,
 }

@@ -50,7 +50,9 @@ ACTION(10003) {
     if (account["RoleId"].asText().empty()) {
         Value fresh = namedSave("fresh", game.now());
         const auto roleId = game.newId("role");
-        merge(fresh["RoleData"]["TbRole"], {{"RoleGuid", roleId}, {"ServiceId", account["Uid"].asInt()}});
+        // A new role has not begun the tutorial, so it plays the prologue first.
+        merge(fresh["RoleData"]["TbRole"],
+              {{"RoleGuid", roleId}, {"ServiceId", account["Uid"].asInt()}, {"NewbieGuide", ""}});
         merge(account, {{"RoleId", roleId}, {"ServerId", firstServerId}});
         switchRole(game, fresh);
     }

@@ -39,7 +39,7 @@ TEST(TableValues, FormulasYieldTheRowsThatTheServerHolds) {
         {"TcBanditCfg", 6, R"({"Level":12,"AwardList":[[101,0,1020],[9,4,1]]})"},
         {"TcDisciple", 4, R"({"Name":"新手毒师","Need":[0,0,15,150,0],"ProduceTime":1,"CureTime":0,"Load":100,
                               "FightPower":10,"Attack":25,"Health":100,"Strike":195,"Precision":205,"HaloId":4})"},
-        {"TcDisciple", 5, R"({"Name":"普通力士","UnlockLevel":2,"Need":[0,0,23,225,0],"ProduceTime":4,"CureTime":1,
+        {"TcDisciple", 5, R"({"Name":"普通力士","UnlockLevel":5,"Need":[0,0,23,225,0],"ProduceTime":4,"CureTime":1,
                               "Load":140,"FightPower":17,"Attack":40,"Health":320,"Armor":207,"HaloId":1})"},
         {"TcHomeTask", 3, R"({"TaskComment":"建造木材场","JumpBuildingType":1000,"PreTaskList":[1]})"},
         {"TcHomeTask", 5, R"({"TaskComment":"拥有2个木材场","ProgressComment":["木材场"],"PreTaskList":[4],

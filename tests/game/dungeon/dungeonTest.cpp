@@ -23,6 +23,8 @@ public:
     void showDungeonFinishBox(bool isPassed) override { shows.push_back(isPassed ? "won" : "lost"); }
     void setDungeonAllDie(int, int, bool on) override { shows.push_back(on ? "dead" : "alive"); }
     void createEleSmoke(int, int) override { shows.push_back("smoke"); }
+    void setDungeonFallen(int, int, bool isOwnSide) override { shows.push_back(isOwnSide ? "fallen" : "taken"); }
+    void drawScriptedMarch(const Row<DungeonNpcMarch>& march, bool) override { shows.push_back(march->Id); }
     std::vector<std::pair<int, int>> enemyTiles() const override { return {{5, 6}}; }
     void setGuardsAt(int, int, std::int64_t number) override { guards = number; }
     std::optional<std::int64_t> guardsAt(int x, int) const override {

@@ -88,6 +88,35 @@ TEST_F(WorldBosses, StrikesChangeThePanelsBossUntilTheFightIsOver) {
     EXPECT_THAT(heard, ElementsAre("RoleRankChange", "0", "1", "BeKilled", "NewAcitvity"));
 }
 
+// The panel waits for a strike to be answered; a refusal or a lost connection must end that wait too.
+TEST_F(WorldBosses, AStrikeThatFailsEndsThePanelsWait) {
+    enterBossFightScene("9");
+    answer(R"({"actionId": 12504})", R"({"Stat": 0})");
+    int failures = 0;
+    const auto onFailure = [&] { ++failures; };
+    fightWihtBoss(AttackType::skill, {}, onFailure);
+    answer(R"({"actionId": 12505})", R"({"Stat": 7, "Info": "元宝不足"})");
+    EXPECT_EQ(failures, 1);
+    EXPECT_THAT(prompts, Contains("元宝不足"));
+    fightWihtBoss(AttackType::normal, {}, onFailure);
+    answer(R"({"actionId": 12505})", R"({"Stat": 1})");
+    EXPECT_EQ(failures, 1);
+}
+
+// "部队开始返回!" is owed to the server's consent, not to the tap.
+TEST_F(WorldBosses, ARecallIsAnnouncedOnlyOnceTheServerAgrees) {
+    const auto march = sendArmy();
+    march->Status = enums::fightStatus::WORLD_BOSS_ATTACKING;
+    int recalled = 0;
+    callBossFightBack(march, [&] { ++recalled; });
+    answer(R"({"actionId": 12508, "FightId": "m1"})", R"({"Stat": 3, "Info": "部队不在魔王战场"})");
+    EXPECT_EQ(recalled, 0);
+    callBossFightBack(march, [&] { ++recalled; });
+    answer(R"({"actionId": 12508})", R"({"Stat": 0, "EndTime": "2024-03-10 12:00:00"})");
+    EXPECT_EQ(recalled, 1);
+    EXPECT_EQ(march->Status, enums::fightStatus::WORLD_BOSS_CALL_BACK);
+}
+
 TEST_F(WorldBosses, ALostDefenceSendsTheGuardsHome) {
     sendArmy();
     beChallengedWithPlayer(fromJson<ChallengePush>(R"({"BossId": 9, "ArmyNumList": [0, 0], "RoleRankList": [],

@@ -35,3 +35,15 @@ void setAllEnemyAllDie() {
 }
 
 }  // namespace dungeonMod
+
+namespace dungeonMod {
+
+void markStrongholdFallen(int x, int y, bool isOwnSide) {
+    if (const auto map = currentMap()) map->setDungeonFallen(x, y, isOwnSide);
+}
+
+void drawScriptedMarch(const Row<DungeonNpcMarch>& march, bool isFriend) {
+    if (const auto map = currentMap()) map->drawScriptedMarch(march, isFriend);
+}
+
+}  // namespace dungeonMod

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/shared.h"
+#include "game/dungeon/model/dungeonRecords.h"
 
 namespace dungeonMod {
 
@@ -30,6 +31,10 @@ public:
 
     virtual void setPlayerOnFire(int x, int y, bool on) = 0;
     virtual void setDungeonAllDie(int x, int y, bool on) = 0;
+    /// The mark of a stronghold that has lost all its guards, of the player's side or of the enemy's.
+    virtual void setDungeonFallen(int x, int y, bool isOwnSide) = 0;
+    /// A march of the prologue's script, which no list of the instance holds.
+    virtual void drawScriptedMarch(const Row<DungeonNpcMarch>& march, bool isFriend) = 0;
     virtual void createEleSmoke(int x, int y) = 0;
 };
 
@@ -45,5 +50,7 @@ void moveDungeonMapTo(int x, int y);
 void removeDungeonRoad(const std::string& id);
 void setPosOnFire(int x, int y, bool on);
 void setAllEnemyAllDie();
+void markStrongholdFallen(int x, int y, bool isOwnSide);
+void drawScriptedMarch(const Row<DungeonNpcMarch>& march, bool isFriend);
 
 }  // namespace dungeonMod

@@ -1,15 +1,24 @@
 #pragma once
 
-#include "game/dungeon/model/dungeonData.h"
+#include <functional>
 
-/// The scripted prologue, which plays without the server.
+#include "game/dungeon/model/dungeonData.h"
+#include "game/dungeon/model/localDungeonRecords.h"
+
+/// The scripted prologue, which plays without the server: its dialogs, its marches and how they end, and the way
+/// into the tutorial. The script's tables are loaded only by `enterLocalDungeon`; until then everything here does
+/// nothing, and a row that the tables lack is passed over.
 namespace localDungeonMod {
 
+/// Whether the role has not begun the tutorial, and so plays the prologue first.
+bool needsPrologue();
+
+/// Shows the dialog before the dungeon, then enters it. `finished` runs when the prologue ends.
+void enterLocalDungeon(int dungeonId, std::function<void()> finished = {});
+/// The script's starts, once the dungeon's scene holds the instance that carries `ExtraCfgId`.
+void afterDataInit(int extraCfgId);
 /// Answers an order to march at once, from the script.
 void localDungeonMarch(int marchResponseId, netProtocol::Callback<dungeonData::AttackReply> callback);
-
-/// The script's starts, for an instance that carries `ExtraCfgId`.
-void afterDataInit(int extraCfgId);
 
 /// The outcomes of an own attack and of its return, from the script. Each calls `release` once it is done.
 void handleAfterLocalDungeonFight(const Row<DungeonMarch>& march, const dungeonData::Release& release);
@@ -17,5 +26,19 @@ void handleAfterLocalDungeonReturn(const Row<DungeonMarch>& march, const dungeon
 
 void handleAfterLocalDungeonEnemyArrive(const Row<DungeonNpcMarch>& march);
 void handleAfterLocalDungeonFriendArrive(const Row<DungeonNpcMarch>& march);
+
+/// The dialog after the dungeon, back in the home city; without one the prologue ends.
+void afterDungeonExit(int dungeonId);
+/// The speech box was tapped.
+void tapSpeechBox();
+
+/// Forgets everything, at the logout.
+void cleanCfg();
+bool checkDungeonIsDoing();
+void initLocalCfg();
+
+int getDungeonPhase();
+void setDungeonPhase(int phase);
+const PrologueScript& getScript();
 
 }  // namespace localDungeonMod

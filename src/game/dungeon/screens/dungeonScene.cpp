@@ -62,6 +62,15 @@ public:
         }
     }
 
+    void setDungeonFallen(int x, int y, bool isOwnSide) override {
+        if (const auto city = mapElementMod::findPlayer(x, y)) {
+            city->setDungeonAllDie(isOwnSide ? CityElement::Fallen::self : CityElement::Fallen::enemy);
+        }
+    }
+    void drawScriptedMarch(const Row<DungeonNpcMarch>& march, bool isFriend) override {
+        mapLineMod::createDungeonEnemyRoad(march, isFriend);
+    }
+
 private:
     void create() override {
         style_ = dungeonMod::layoutNumber(params.MapStyle);

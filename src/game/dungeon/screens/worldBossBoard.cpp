@@ -60,7 +60,9 @@ public:
         imageMod::create(this, "box", 1, "dungeon_report_head", {0, -cardHeight / 2 + 30})
             ->setSize({cardWidth - 16, 44});
         uiMod::strokeText({.parent = this, .y = -cardHeight / 2 + 30, .str = boss->BossName, .size = 22, .color1 = 13});
-        display::newImage(this, fmt::format("assets/unpack/other/world_boss_head_{}.png", boss->PicId), {0, -30});
+        // The kind names a file, so only the kinds that have pictures are taken.
+        const int kind = boss->PicId >= 1 && boss->PicId <= worldBossUi::figureKinds ? boss->PicId : 1;
+        display::newImage(this, fmt::format("assets/unpack/other/world_boss_head_{}.png", kind), {0, -30});
         place_ = uiMod::plainText({.parent = this, .y = 70, .size = 18, .color = 10});
         link_ = display::newGroup(this, {0, 112});
         absent_ = uiMod::plainText({.parent = this, .y = 112, .str = "暂未出现", .size = 22, .color = 9});

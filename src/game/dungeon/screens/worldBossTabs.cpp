@@ -135,16 +135,31 @@ public:
     }
 
 private:
+    /// The rankings come every ten seconds, mostly unchanged: only the rows that differ are drawn again.
     void fill(const std::vector<BossRank>& ranks) {
-        list_->content()->removeChildren();
-        double y = rowPitch / 2;
-        for (const auto& entry : ranks) {
-            addRow(entry, y);
-            y += rowPitch;
+        for (std::size_t index = 0; index < ranks.size(); ++index) {
+            const auto& entry = ranks[index];
+            if (index < rows_.size() && isSame(rows_[index].first, entry)) continue;
+            const auto row = addRow(entry, rowPitch / 2 + rowPitch * static_cast<double>(index));
+            if (index < rows_.size()) {
+                rows_[index].second->removeSelf();
+                rows_[index] = {entry, row};
+            } else {
+                rows_.emplace_back(entry, row);
+            }
+        }
+        while (rows_.size() > ranks.size()) {
+            rows_.back().second->removeSelf();
+            rows_.pop_back();
         }
     }
 
-    void addRow(const BossRank& entry, double y) {
+    static bool isSame(const BossRank& a, const BossRank& b) {
+        return a.Rank == b.Rank && a.Name == b.Name && a.Power == b.Power && a.Damage == b.Damage &&
+               a.RoleGuid == b.RoleGuid && a.MasterId == b.MasterId && a.Status == b.Status;
+    }
+
+    Group addRow(const BossRank& entry, double y) {
         const auto row = display::newGroup(list_->content(), {0, y});
         const bool isOwn = kind_ == RankKind::role && entry.RoleGuid == runtime::data::Role.RoleGuid;
         const int color = isOwn ? 7 : 11;
@@ -164,7 +179,7 @@ private:
                           .str = logicMod::transNumToLong(static_cast<double>(entry.Damage)),
                           .size = 20,
                           .color = color});
-        if (kind_ != RankKind::role) return;
+        if (kind_ != RankKind::role) return row;
         if (isOwn) {
             uiMod::plainText({.parent = row, .x = columns[4], .str = "我", .size = 22, .color = color});
         } else if (entry.Status == 1) {
@@ -187,10 +202,12 @@ private:
                                       },
                                   .musicType = 1});
         }
+        return row;
     }
 
     RankKind kind_{};
     widget::ScrollView list_;
+    std::vector<std::pair<BossRank, Group>> rows_;
 };
 
 class FormationTab : public tabPanel::TabContent {

@@ -20,11 +20,10 @@
 namespace worldBossUi {
 namespace {
 
-constexpr int figureKinds = 5;
 constexpr Point buffPlace{0, 130};
 
 std::string spriteOf(int kind) {
-    return fmt::format("world_boss_{}", std::clamp(kind, 1, figureKinds));
+    return fmt::format("world_boss_{}", kind >= 1 && kind <= figureKinds ? kind : 1);
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 /// of a challenge to the player's army.
 namespace worldBossUi {
 
+/// The kinds of boss that have pictures; any other kind is drawn as the first.
+inline constexpr int figureKinds = 5;
+
 /// A boss of one picture kind, in its stance.
 class BossFigureObject : public display::GroupObject {
 public:

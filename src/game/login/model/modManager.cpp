@@ -1,7 +1,7 @@
 #include "game/login/model/modManager.h"
 
-#include "base/fault.h"
 #include "game/city/model/harvest.h"
+#include "game/dungeon/model/localDungeonMod.h"
 #include "game/login/model/playTimeMod.h"
 #include "game/login/model/timeUpdateMod.h"
 #include "game/role/model/fightPowerMod.h"
@@ -39,7 +39,7 @@ void clean() {
 
     buildingMod::cleanHarvestBatch();
 
-    notBuilt("localDungeonMod.cleanCfg");
+    localDungeonMod::cleanCfg();
 }
 
 }  // namespace modManager

@@ -3,6 +3,7 @@
 #include "core/tables/clientContent.h"
 #include "core/tables/getSettingMod.h"
 #include "game/account/model/sdkConfClass.h"
+#include "game/dungeon/model/localDungeonMod.h"
 #include "game/hud/mapScenes.h"
 #include "game/login/model/loginMod.h"
 #include "game/login/sceneNames.h"
@@ -68,6 +69,8 @@ void returnToLoginScreen() {
 }
 
 void enterCity() {
+    // A role that has not begun the tutorial plays the prologue first; its end leads home.
+    if (localDungeonMod::needsPrologue()) return localDungeonMod::enterLocalDungeon(1);
     if (gateMod::getMainCityStatus().status == CityStatus::exile) {
         serviceScenes::ruins.go();
     } else {

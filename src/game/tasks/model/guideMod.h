@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ inline bool isShowing() {
 
 /// Ends the guide that is on screen.
 void clean();
+
+/// Stores how far the role has come in the tutorial; `onStored` runs once the server has it.
+void uploadData(int step, std::function<void()> onStored = {});
 
 /// Shows that step of the forced tutorial. Answers true, and shows nothing, when the tutorial is over.
 bool forceGuide(int step);

@@ -1,5 +1,7 @@
 #include "game/tasks/screens/taskPanel.h"
 
+#include "core/hooks.h"
+#include "game/dungeon/model/localDungeonView.h"
 #include "game/hud/mapScenes.h"
 #include "game/tasks/model/taskMod.h"
 #include "game/tasks/screens/taskJump.h"
@@ -11,6 +13,9 @@
 
 namespace taskPanel {
 namespace {
+
+/// The prologue keeps the bar away until its awards have been shown.
+bool isTaskPanelShown = true;
 
 using enums::taskBusinessType::HOME;
 
@@ -66,7 +71,11 @@ void TaskBar::update() {
 }
 
 void TaskBar::change(const std::string& sceneName) {
-    isVisible = sceneName == mapScenes::home;
+    isVisible = isTaskPanelShown && sceneName == mapScenes::home;
+}
+
+void setIsShowTaskPanel(bool isShown) {
+    isTaskPanelShown = isShown;
 }
 
 void TaskBar::act() {
@@ -99,3 +108,5 @@ Shared<TaskBar> newTaskPanel(const Group& parent) {
 }
 
 }  // namespace taskPanel
+
+const hookWiring::Answer answer{[] { localDungeonView::setIsShowTaskPanel = taskPanel::setIsShowTaskPanel; }};

@@ -28,5 +28,7 @@ private:
 };
 
 Shared<TaskBar> newTaskPanel(const Group& parent);
+/// Hides the bar, or lets it show again where it belongs.
+void setIsShowTaskPanel(bool isShown);
 
 }  // namespace taskPanel
