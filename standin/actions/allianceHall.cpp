@@ -4,6 +4,7 @@
 #include <array>
 
 #include "standin/actions.h"
+#include "standin/alliances.h"
 
 using namespace standin;
 
@@ -181,6 +182,10 @@ void leaveAlliance(Game& game) {
 }
 
 }  // namespace
+
+Value standin::worldAlliances(Game& game) {
+    return allAlliances(game);
+}
 
 ACTION(11001) {
     reply["AllianceData"] = page(allAlliances(game), request);

@@ -4,6 +4,7 @@
 #include "base/json.h"
 #include "core/enums/goods.h"
 #include "standin/actions.h"
+#include "standin/cards.h"
 
 using namespace standin;
 
@@ -70,6 +71,14 @@ Value cardOf(const Value& lord) {
 
 }  // namespace
 
+Value standin::lordCard(const Value& lord) {
+    return cardOf(lord);
+}
+
+Value standin::ownLordCard(Game& game) {
+    return cardOf(ownLord(game));
+}
+
 ACTION(10010) {
     const auto dayOf = [](const std::string& date) { return date.substr(0, date.find(' ')); };
     const bool isSameDay = dayOf(game.role("LastBuyPowerTime").asText()) == dayOf(game.timeIn());
@@ -118,6 +127,8 @@ ACTION(10741) {
         merge(reply, cardOf(ownLord(game)));
     } else {
         const Value wanted = id.empty() ? Value{{"NickName", request["OtherName"]}} : Value{{"Rid", id}};
-        merge(reply, cardOf(requireRow(game.hidden["Neighbours"], wanted, "该城主不存在")));
+        // The rank lists name lords beyond the neighbours too.
+        const Value* lord = findRow(game.hidden["Neighbours"], wanted);
+        merge(reply, cardOf(lord ? *lord : requireRow(game.hidden["RankedLords"], wanted, "该城主不存在")));
     }
 }

@@ -14,7 +14,6 @@ const std::set<std::string> awaitedScenes{
     "scene.activity.activityScene",
     "scene.allianceMap.allianceShophouseScene",
     "scene.mission.missionScene",
-    "scene.rank.rankScene",
     // clang-format on
 };
 

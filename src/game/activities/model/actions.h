@@ -2,6 +2,7 @@
 
 #include "core/net/action.h"
 #include "game/activities/model/activityRecords.h"
+#include "game/activities/model/rankLists.h"
 
 /// The activities' actions on the game server. The queries whose reply a screen reads in its own form are raw.
 namespace activitiesActions {
@@ -27,6 +28,13 @@ struct ProductRequest {
 };
 RECORD(ProductRequest, ItemId)
 
+struct RankListRequest {
+    rankLists::RankType RankType{};
+    int Start = 0;
+    int End = 0;
+};
+RECORD(RankListRequest, RankType, Start, End)
+
 using Query = net::Action<ActivityRequest, net::RawReply>;
 
 inline constexpr net::Action<net::NoParams, net::RawReply> activities{11201};
@@ -43,5 +51,7 @@ inline constexpr net::Action<AwardRequest, activityMod::AwardReply> claimAward{1
 inline constexpr net::Action<net::NoParams, activityMod::ProductsReply> products{11253};
 inline constexpr net::Action<ProductRequest, activityMod::PurchaseReply> buyProduct{11254};
 inline constexpr net::Action<WelfareRequest, net::RawReply> record{11255};
+
+inline constexpr net::Action<RankListRequest, rankLists::RankListReply> rankList{10060};
 
 }  // namespace activitiesActions

@@ -1,0 +1,166 @@
+// The rank lists: the top hundred lords by power and by kills, and alliances by power. Beside the player and the
+// neighbours stand lords made up from their index, who are named nowhere else.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "standin/actions.h"
+#include "standin/alliances.h"
+#include "standin/cards.h"
+
+using namespace standin;
+
+namespace {
+
+constexpr int listLength = 100;
+constexpr std::array familyNames{"慕容", "欧阳", "上官", "东方", "司马", "独孤", "令狐", "南宫", "诸葛", "公孙"};
+constexpr std::array givenNames{"长风", "惊鸿", "无忌", "青衫", "听雪", "破军", "若水", "寒江", "飞燕", "问天", "孤城"};
+constexpr std::array allianceNames{"", "天剑阁", "落霞山庄", "", "铁血盟", "", "青云门"};
+constexpr std::array shortNames{"", "天剑", "落霞", "", "铁血", "", "青云"};
+
+Value madeUpLord(int index) {
+    const int level = 45 - index * 40 / listLength;
+    Value lord{{"Rid", "ranked-" + std::to_string(index + 1)},
+               {"NickName", std::string(familyNames[index % familyNames.size()]) +
+                                givenNames[(index / familyNames.size() + index) % givenNames.size()]},
+               {"MasterId", index % 12 + 1},
+               {"RoleLevel", level},
+               {"HomeLevel", std::min(20, level / 2 + 1)}};
+    if (const std::string alliance = allianceNames[index % allianceNames.size()]; !alliance.empty()) {
+        merge(lord, {{"AllianceId", "alliance-r" + std::to_string(index % allianceNames.size())},
+                     {"AllianceName", alliance},
+                     {"ShortName", shortNames[index % shortNames.size()]}});
+    }
+    return lord;
+}
+
+struct Ranked {
+    Value entry;
+    std::int64_t value = 0;
+    bool isOwn = false;
+};
+
+Value entryOf(const Value& lord, const Value& card, std::int64_t value, bool withHall) {
+    Value entry{{"Name", card["NickName"]}, {"Fight", value}, {"MasterId", card["MasterId"]}};
+    if (card.has("ShortName")) merge(entry, pick(card, {"ShortName", "AllianceName"}));
+    if (withHall) entry["HomeLv"] = lord["HomeLevel"].asInt(1);
+    return entry;
+}
+
+void answerLords(Game& game, const char* figure, bool withHall, Value& reply) {
+    std::vector<Ranked> lords;
+    Value own = ownLordCard(game);
+    own["HomeLevel"] = homeLevel(game);
+    const auto valueOf = [figure](const Value& card) { return card[figure].asInt64(); };
+    const std::int64_t ownValue = std::string_view(figure) == "FightPower" ? fightPower(game) : valueOf(own);
+    lords.push_back({entryOf(own, own, ownValue, withHall), ownValue, true});
+    for (const Value* list : {&game.hidden["Neighbours"], &game.hidden["RankedLords"]}) {
+        for (const Value& lord : list->items()) {
+            const Value card = lordCard(lord);
+            lords.push_back({entryOf(lord, card, valueOf(card), withHall), valueOf(card), false});
+        }
+    }
+    std::ranges::stable_sort(lords, std::greater{}, &Ranked::value);
+    if (lords.size() > listLength) lords.resize(listLength);
+    Value list = Value::list();
+    for (std::size_t i = 0; i < lords.size(); ++i) {
+        list.push(lords[i].entry);
+        if (lords[i].isOwn) reply["Rank"] = static_cast<int>(i) + 1;
+    }
+    reply["FightPower"] = ownValue;
+    reply["RankList"] = list;
+}
+
+void answerAlliances(Game& game, Value& reply) {
+    Value list = Value::list();
+    const std::string ownId = game.data.get("TbAllianceMember")["AllianceId"].asText();
+    reply["Rank"] = 0;
+    const Value alliances = worldAlliances(game);
+    for (const Value& alliance : alliances.items()) {
+        if (alliance["AllianceId"].asText() == ownId && !ownId.empty()) {
+            merge(reply, {{"Rank", alliance["Rank"]}, {"FightPower", alliance["FightPower"]}});
+        }
+        if (list.size() >= listLength) continue;
+        const int limit = tableRow("TcAllianceLevel", pick(alliance, {"Level"}))["MemberNum"].asInt();
+        list.push({{"Name", alliance["Name"]},
+                   {"ShortName", alliance["ShortName"]},
+                   {"Fight", alliance["FightPower"]},
+                   {"FlagId", alliance["FlagId"]},
+                   {"LeaderName", alliance["LeaderName"]},
+                   {"Member", Value::list({alliance["MemberCount"], limit})}});
+    }
+    reply["RankList"] = list;
+}
+
+/// A pet of the made-up lords: a kind of the table by the index, grown by the lord's level.
+Value madeUpPet(int index, const Value& lord) {
+    const auto& kinds = table("TcSpiritBeast").items();
+    const Value& kind = kinds[static_cast<std::size_t>(index * 7) % kinds.size()];
+    const int level = lord["RoleLevel"].asInt();
+    return {{"BeastId", "ranked-pet-" + std::to_string(index + 1)},
+            {"BeastType", kind["BeastType"]},
+            {"BeastQuality", kind["QualityLevel"]},
+            {"Class", 1 + level / 10},
+            {"Rank", 1 + level / 5},
+            {"Level", level},
+            {"Power", 1200 * level + 3000 * kind["QualityLevel"].asInt()},
+            {"HostNickName", lord["NickName"]}};
+}
+
+Value allPets(Game& game) {
+    Value pets = Value::list();
+    for (const Value& pet : game.data["TbSpiritBeast"].items()) {
+        Value entry = pick(pet, {"BeastId", "BeastType", "BeastQuality", "Class", "Rank", "Level", "Power", "Buffs"});
+        entry["HostNickName"] = game.role("NickName");
+        pets.push(entry);
+    }
+    int index = 0;
+    for (const Value& lord : game.hidden["RankedLords"].items()) pets.push(madeUpPet(index++, lord));
+    auto& items = pets.editItems();
+    std::ranges::stable_sort(items, std::greater{}, [](const Value& pet) { return pet["Power"].asInt64(); });
+    return pets;
+}
+
+}  // namespace
+
+ON_LOAD {
+    if (game.hidden.has("RankedLords")) return;
+    Value lords = Value::list();
+    for (int i = 0; i < listLength; ++i) lords.push(madeUpLord(i));
+    game.hidden["RankedLords"] = lords;
+}
+
+ACTION(10060) {
+    switch (request["RankType"].asInt()) {
+        case 1:
+            return answerLords(game, "FightPower", true, reply);
+        case 2:
+            return answerLords(game, "KillDiscipleCount", false, reply);
+        case 3:
+            return answerAlliances(game, reply);
+        default:
+            require(false, "排行榜不存在");
+    }
+}
+
+ACTION(12709) {
+    const Value pets = allPets(game);
+    Value board = Value::list();
+    reply["SelfRank"] = 0;
+    reply["SelfPower"] = 0;
+    int place = 0;
+    for (const Value& pet : pets.items()) {
+        ++place;
+        if (place <= listLength)
+            board.push(pick(pet, {"BeastId", "BeastType", "BeastQuality", "Class", "Power", "HostNickName"}));
+        const bool isOwn = pet["HostNickName"] == game.role("NickName");
+        if (isOwn && reply["SelfRank"].asInt() == 0) merge(reply, {{"SelfRank", place}, {"SelfPower", pet["Power"]}});
+    }
+    reply["Leaderboard"] = board;
+}
+
+ACTION(12710) {
+    Value pets = allPets(game);
+    const Value& pet = requireRow(pets, pick(request, {"BeastId"}), "灵兽不存在");
+    merge(reply, pick(pet, {"BeastType", "BeastQuality", "Class", "Rank", "Level", "Power", "Buffs"}));
+}
