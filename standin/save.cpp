@@ -1,6 +1,7 @@
 #include "standin/save.h"
 
 #include <charconv>
+#include <filesystem>
 #include <map>
 #include <stdexcept>
 
@@ -53,8 +54,13 @@ std::string expandTimes(const std::string& text, Seconds now) {
 }
 
 std::string sourcePath(const std::string& relative) {
-    // The tree that holds the resources that were found first: a run may move its resources later.
-    static const std::string root = folders::resource("../../");
+    // The tree that holds the resources that were found first: a run may move its resources later. A build folder
+    // kept outside the tree leaves the tree to the working folder, where the checks run.
+    static const std::string root = [] {
+        const std::string beside = folders::resource("../../");
+        return std::filesystem::exists(beside + "tests/saves") ? beside
+                                                               : std::filesystem::current_path().string() + "/";
+    }();
     return root + relative;
 }
 

@@ -136,4 +136,14 @@ Fighter armyOf(const Value& lord, int percent) {
             .level = lord["RoleLevel"].asInt()};
 }
 
+Fighter attackerOf(Game& game, const Value& embattle) {
+    Fighter lord = lordWith(game, embattle);
+    require(lord.armys.size() > 0, "请先部署侍卫");
+    for (const Value& slot : lord.armys.items()) {
+        const Value& guards = requireRow(game.data["TbDiscipleData"], {{"DiscipleType", slot["type"]}}, "侍卫不足");
+        require(slot["num"].asInt64() > 0 && slot["num"].asInt64() <= guards["Count"].asInt64(), "侍卫不足");
+    }
+    return lord;
+}
+
 }  // namespace standin

@@ -30,5 +30,7 @@ void advancePath(Game& game, const std::string& path, const Value& tally, Value&
 Fighter outlawsOf(Game& game, const Value& monster);
 /// A percentage of all that a neighbour can field.
 Fighter armyOf(const Value& lord, int percent = 100);
+/// The lord with the troops of a request, which must be at home.
+Fighter attackerOf(Game& game, const Value& embattle);
 
 }  // namespace standin

@@ -7,12 +7,10 @@
 #include "core/log/logManager.h"
 #include "core/updater/loaderMod.h"
 #include "game/account/model/sdkConfClass.h"
-#include "game/hud/mainUiMod.h"
 #include "game/login/model/clockSync.h"
 #include "game/login/model/loginMod.h"
 #include "game/login/model/replyHooks.h"
 #include "game/login/screens/netPopupMod.h"
-#include "game/tasks/model/guideMod.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
@@ -20,7 +18,6 @@
 #include "ui/widgets/loadingView.h"
 #include "ui/widgets/popups.h"
 #include "ui/widgets/toast.h"
-#include "ui/widgets/uiHooks.h"
 
 namespace app {
 namespace {
@@ -79,8 +76,6 @@ void wireMessages() {
     hooks.offerReconnect = [](std::function<void()> retry) { netPopupMod::create(Type::reconnect, std::move(retry)); };
     hooks.offerRelogin = [] { netPopupMod::create(Type::relogin, loginMod::relogin); };
     hooks.warnOfDamagedFile = warnOfDamagedFile;
-    uiHooks::restoreMainUi = [] { mainUiMod::mainUiDynEffect(false); };
-    uiHooks::isGuideShowing = guideMod::isShowing;
 }
 
 }  // namespace

@@ -51,14 +51,17 @@ private:
     std::shared_ptr<T> pointer_;
 };
 
-/// A pointer to something that lives elsewhere, such as a design row. It throws when it is used while empty.
+/// A pointer to something that lives elsewhere, such as a design row. It throws when it is used while empty. Given
+/// an owner, it keeps that alive: a design row keeps the version of its table that it belongs to.
 template <class T>
 class Ref {
 public:
     Ref() = default;
     Ref(T* pointer) : pointer_(pointer) {}
+    Ref(std::shared_ptr<const void> owner, T* pointer)
+        : pointer_(pointer), owner_(pointer ? std::move(owner) : nullptr) {}
     template <class U>
-    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : pointer_(other.get()) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : pointer_(other.get()), owner_(other.owner()) {}
 
     T* operator->() const {
         if (!pointer_) detail::throwEmpty(typeid(T*));
@@ -67,10 +70,12 @@ public:
     T& operator*() const { return *operator->(); }
     explicit operator bool() const { return pointer_ != nullptr; }
     T* get() const { return pointer_; }
-    bool operator==(const Ref&) const = default;
+    const std::shared_ptr<const void>& owner() const { return owner_; }
+    bool operator==(const Ref& other) const { return pointer_ == other.pointer_; }
 
 private:
     T* pointer_ = nullptr;
+    std::shared_ptr<const void> owner_;
 };
 
 /// A record of the player's data. It is shared, so a screen may keep it while a reply replaces its list.

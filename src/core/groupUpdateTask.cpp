@@ -14,7 +14,6 @@
 namespace groupUpdateTask {
 namespace {
 
-constexpr int syncAction = 10050;
 constexpr std::int64_t syncPeriodSeconds = 60;
 
 struct Registration {
@@ -70,7 +69,7 @@ void synchronise() {
         const Reply status = readStatus(reply);
         status.ok() ? hooks.applySync(reply) : netProtocol::showRefusal(status);
     };
-    netProtocol::roleAction(syncAction, {}, onReply, resetSyncAskStatus);
+    periodicSync.exchange({}, onReply, resetSyncAskStatus);
 }
 
 void tick() {

@@ -4,11 +4,17 @@
 #include <optional>
 #include <string>
 
+#include "core/net/action.h"
 #include "platform/display.h"
 
 /// The one-second task: advances the server clock, refreshes registered screen elements, and synchronises the clock
 /// with the server about once a minute. It outlives logouts.
 namespace groupUpdateTask {
+
+/// Brings the server's clock and the role's counters up to date, every minute and when asked; its reply is applied by
+/// `hooks.applySync`.
+inline constexpr net::Action<net::NoParams, net::RawReply> periodicSync{
+    10050, {.loading = net::Loading::none, .skipsReplyHooks = true}};
 
 struct UiElement {
     Object ui;  ///< The registration ends when this is removed.

@@ -26,12 +26,17 @@ bool hasDesktop() {
     return driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
 }
 
-std::optional<std::string> keptRandomBytes(std::string_view fileName, std::size_t size) {
+/// What to do with a file of the wrong size: a damaged id is made again, but a damaged key is kept, since the
+/// values sealed with it may yet be opened by a copy of the right one.
+enum class OnDamage { replace, keep };
+
+std::optional<std::string> keptRandomBytes(std::string_view fileName, std::size_t size, OnDamage onDamage) {
     const auto path = folders::document(fileName);
     const auto kept = files::read(path);
     if (kept && kept->size() == size) return kept;
     // A file that cannot be read now may be readable later, so it is not replaced.
     if (!kept && files::exists(path)) return std::nullopt;
+    if (kept && onDamage == OnDamage::keep) return std::nullopt;
 
     auto bytes = crypto::randomBytes(size);
     if (!files::write(path, bytes, files::Access::ownerOnly)) return std::nullopt;
@@ -64,11 +69,11 @@ void setPlatformName(std::string name) {
 
 std::string id() {
     static const auto forThisRunOnly = crypto::randomBytes(idSize);
-    return hex::encode(keptRandomBytes("device.id", idSize).value_or(forThisRunOnly));
+    return hex::encode(keptRandomBytes("device.id", idSize, OnDamage::replace).value_or(forThisRunOnly));
 }
 
 std::optional<std::string> storedKey() {
-    return keptRandomBytes("device.key", crypto::keySize);
+    return keptRandomBytes("device.key", crypto::keySize, OnDamage::keep);
 }
 
 bool openUrl(const std::string& url) {

@@ -31,7 +31,7 @@ void setPlatformName(std::string name);
 std::string id();
 
 /// The key store: this installation's key for crypto::seal, made on first use in a file that only its owner can read.
-/// Nothing when it cannot be kept.
+/// Nothing when it cannot be kept, or when the file holds no key of the right size: that file is left as it is.
 std::optional<std::string> storedKey();
 
 /// Shows an http or https address in the browser; false for any other.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <lua.hpp>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/scriptSandbox.h"
@@ -17,10 +18,14 @@ constexpr int topIndex = -1;
 // their parts many times over, so the copy has bounds of its own.
 class Converter {
 public:
-    Converter(lua_State* lua, const Limits& limits) : lua_(lua), limits_(limits) {}
+    /// `used`: the memory that the state holds already, which the copy adds to.
+    Converter(lua_State* lua, const Limits& limits, std::size_t used) : lua_(lua), limits_(limits), bytes_(used) {}
+
+    std::size_t bytes() const { return bytes_; }
 
     Value convertTop(int depth = 0) {
         if (++values_ > limits_.values) throw std::runtime_error("the result is too large");
+        charge(valueBytes);
         switch (lua_type(lua_, topIndex)) {
             case LUA_TBOOLEAN:
                 return lua_toboolean(lua_, topIndex) != 0;
@@ -68,6 +73,7 @@ private:
     Value convertMap(int depth) {
         Value::Map fields;
         for (lua_pushnil(lua_); lua_next(lua_, -2); lua_pop(lua_, 1)) {
+            charge(fieldBytes);
             auto key = keyText();
             auto value = convertTop(depth);
             if (!value.isAbsent()) fields.emplace(std::move(key), std::move(value));
@@ -85,30 +91,42 @@ private:
     std::string textAt(int index) {
         std::size_t size = 0;
         const char* text = lua_tolstring(lua_, index, &size);
-        textBytes_ += size;
-        if (textBytes_ > limits_.memory) throw std::runtime_error("the result is too large");
+        charge(size);
         return {text, size};
     }
+
+    void charge(std::size_t size) {
+        bytes_ += size;
+        if (bytes_ > limits_.memory) throw std::runtime_error("the result is too large");
+    }
+
+    // What a value and a field of a map take beyond their texts, about.
+    static constexpr std::size_t valueBytes = sizeof(Value);
+    static constexpr std::size_t fieldBytes = sizeof(std::string) + 4 * sizeof(void*);
 
     lua_State* lua_;
     const Limits& limits_;
     std::size_t values_ = 0;
-    std::size_t textBytes_ = 0;
+    std::size_t bytes_ = 0;
 };
 
 }  // namespace
 
 Result run(std::string_view source, const std::string& name, const Resolver& resolver, const Limits& limits) {
     Result result;
+    std::optional<Sandbox> sandbox;
     try {
-        Sandbox sandbox(limits, resolver);
-        sandbox.load(source, name);
-        sandbox.call();
-        result.value = Converter(sandbox.lua(), limits).convertTop();
+        sandbox.emplace(limits, resolver);
+        sandbox->load(source, name);
+        sandbox->call();
+        Converter converter(sandbox->lua(), limits, sandbox->memory());
+        result.value = converter.convertTop();
+        result.memory = converter.bytes();
     } catch (const std::runtime_error& failure) {
         const std::string_view reason = failure.what();
         result.error = reason.starts_with(name + ':') ? std::string(reason) : fmt::format("{}: {}", name, reason);
     }
+    if (sandbox) result.steps = sandbox->steps();
     return result;
 }
 

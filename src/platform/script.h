@@ -18,7 +18,7 @@ namespace script {
 /// The source of the module with a dotted name, or nothing. Names hold only letters, digits, "_", "-" and lone dots.
 using Resolver = std::function<std::optional<std::string>(const std::string& name)>;
 
-/// Shared by a module and all that it requires.
+/// Shared by a module and all that it requires. The memory holds the values of the result too.
 struct Limits {
     std::size_t memory = 128 << 20;
     std::int64_t steps = 100'000'000;
@@ -30,6 +30,9 @@ struct Limits {
 struct Result {
     Value value;
     std::string error;  // empty on success
+    /// What the run took: its steps, and the memory of the state with the values of the result at their largest.
+    std::int64_t steps = 0;
+    std::size_t memory = 0;
 
     explicit operator bool() const { return error.empty(); }
 };

@@ -240,6 +240,14 @@ Sandbox::Sandbox(const Limits& limits, const Resolver& resolver)
 
 Sandbox::~Sandbox() = default;
 
+std::int64_t Sandbox::steps() const {
+    return state_->steps;
+}
+
+std::size_t Sandbox::memory() const {
+    return state_->memory;
+}
+
 void Sandbox::load(std::string_view source, const std::string& name) {
     check(compile(lua(), source, name.c_str()));
 }

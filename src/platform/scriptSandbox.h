@@ -25,6 +25,9 @@ public:
     void call();
 
     lua_State* lua() const { return lua_.get(); }
+    /// What the module has taken so far.
+    std::int64_t steps() const;
+    std::size_t memory() const;
 
 private:
     void check(int status) const;

@@ -12,10 +12,7 @@ constexpr int contributionType = 106;
 constexpr int allianceExpType = 301;
 constexpr int contributionPerHelp = 5;
 constexpr int allianceExpPerHelp = 2;
-constexpr int joinedText = 2;
-constexpr int plainMember = 5;
 
-constexpr Seconds auditTime = 120;
 constexpr Seconds helpInterval = 20;
 constexpr Seconds untilAlliesAsk = 300;
 
@@ -91,40 +88,6 @@ AFTER(10050) {
     reply["CanHelpNum"] = game.data.get("CanHelpNum");
 }
 
-ACTION(11002) {
-    const Value wanted = request["AllianceId"].asText().empty() ? Value{{"Name", request["AllianceName"]}}
-                                                                : pick(request, {"AllianceId"});
-    const Value& alliance = requireRow(game.hidden["Alliances"], wanted, "联盟不存在");
-    merge(reply, pick(alliance, {"AllianceId", "Name", "ShortName", "FlagId", "OutNotice", "LeaderName", "MemberCount",
-                                 "FightPower"}));
-    reply["MemberCountLimit"] = tableRow("TcAllianceLevel", pick(alliance, {"Level"}))["MemberNum"];
-}
-
-ACTION(11021) {
-    const Value wanted = pick(request, {"AllianceId"});
-    const Value& neededLevel = env("AllianceApplyMainBuildingLv");
-    requireRow(game.hidden["Alliances"], wanted, "联盟不存在");
-    require(ownAllianceId(game).empty(), "你已经加入了联盟");
-    require(homeLevel(game) >= neededLevel.asInt(), "正殿" + neededLevel.asText() + "级才能加入联盟");
-    require(!findRow(game.data["TbAllianceApply"], wanted), "已经申请过了");
-    merge(ensureRow(game.data["TbAllianceApply"], wanted), {{"RoleGuid", game.roleId()}, {"ApplyTime", game.timeIn()}});
-    game.schedule(auditTime, "admitToAlliance", wanted);
-}
-
-JOB("admitToAlliance") {
-    if (!ownAllianceId(game).empty()) return;
-    const Value alliance = requireRow(game.hidden["Alliances"], request);
-    game.data["TbAlliance"] = pick(alliance, {"Name", "ShortName", "FlagId", "Stage", "Level"});
-    game.data["TbAllianceMember"] = {
-        {"AllianceId", request["AllianceId"]}, {"AuthLv", plainMember}, {"JoinTime", game.timeIn()}};
-    game.data["TbAllianceApply"] = Value::list();
-    add(game.role("JoinAllianceTime"), 1);
-
-    Value details = pick(alliance, {"AllianceId", "Name", "ShortName", "FlagId"});
-    details["AllianceStage"] = alliance["Stage"];
-    game.push(10301, {{"TextId", joinedText}, {"Parameter", details}});
-}
-
 ACTION(11102) {
     requireMembership(game);
     Value* job = runningJob(game, request);
@@ -160,4 +123,5 @@ ACTION(11104) {
     reply["DonateAdd"] = grant(game, contributionType, 0, waiting * contributionPerHelp)["Count"];
     reply["AllianceExpAdd"] = grant(game, allianceExpType, 0, waiting * allianceExpPerHelp)["Count"];
     reply["AllianceLv"] = game.data["TbAlliance"]["Level"];
+    game.hidden["AllianceHelpRequests"] = Value::list();
 }

@@ -10,21 +10,16 @@ namespace {
 
 /// The scenes that something leads to and nobody has built yet.
 const std::set<std::string> awaitedScenes{
+    // clang-format off
     "scene.activity.activityScene",
-    "scene.alliance.unorganizedScene",
-    "scene.allianceMap.allianceMapScene",
-    "scene.chat.chatScene",
-    "scene.dungeon.dungeonScene",
+    "scene.allianceMap.allianceMysteryScene",
+    "scene.allianceMap.allianceResourceInfoScene",
+    "scene.allianceMap.allianceShophouseScene",
     "scene.jianghuzhi.jianghuzhiScene",
-    "scene.mailbox.mailboxScene",
     "scene.mission.missionScene",
-    "scene.pet.petBuildingScene",
-    "scene.pet.petFormationScene",
     "scene.rank.rankScene",
-    "scene.trials.trialsScene",
-    "scene.uniqueSkill.uniqueSkillScene",
     "scene.worldMap.worldBossScene",
-    "utils.pvp.pvpScene",
+    // clang-format on
 };
 
 std::set<std::string> sceneNamesInSources() {

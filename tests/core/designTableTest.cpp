@@ -1,6 +1,9 @@
 #include "core/tables/designTable.h"
 
+#include <fmt/format.h>
+
 #include "core/tables/overlay.h"
+#include "core/updater/loaderMod.h"
 #include "tests/core/coreTest.h"
 
 namespace {
@@ -48,11 +51,64 @@ TEST_F(DesignTables, HandlesSeePatchesAndReplacementsWhileOldRowsLive) {
     EXPECT_EQ(first->Name, "a");
 }
 
+TEST_F(DesignTables, AReplacedTableLivesOnlyWhileARowOfItIsHeld) {
+    const DesignTable<SampleRow> table{"TcSample"};
+    const auto replace = [](const char* name) {
+        getSettingMod::replaceTable("TcSample", parse(fmt::format(R"([{{"Id": 5, "Name": "{}"}}])", name)));
+    };
+    replace("a");
+    const auto held = table.find(&SampleRow::Id, 5);
+    replace("b");
+    const std::weak_ptr<const void> unheld = table.find(&SampleRow::Id, 5).owner();
+    replace("c");
+    EXPECT_EQ(table.at(1)->Name, "c");
+    EXPECT_TRUE(unheld.expired());
+    EXPECT_EQ(held->Name, "a");
+
+    // Each login sends the same rows again: they make no new version.
+    const auto current = table.find(&SampleRow::Id, 5);
+    replace("c");
+    EXPECT_EQ(table.find(&SampleRow::Id, 5).owner(), current.owner());
+}
+
 TEST_F(DesignTables, APatchThatFailsLeavesTheShippedModule) {
     for (const char* source : {"return {", "return os.time()"}) {
         loaderMod::setPatchFiles({.script = {{"config.settings.ConfigEnvSet", source}}});
         EXPECT_EQ(loaderMod::load("config.settings.ConfigEnvSet")->get("MaxPower"), Value(20)) << source;
     }
+}
+
+TEST_F(DesignTables, APatchedModuleIsHeldToWhatATableTakes) {
+    const char* cases[] = {
+        "while true do end",
+        "local n = 0 for i = 1, 1e8 do n = n + i end return {MaxPower = n}",
+        // Few steps and little memory in the script, but four million values once converted.
+        "local row = {} for i = 1, 100 do row[i] = i end local t = {} for i = 1, 39000 do t[i] = row end return t",
+    };
+    for (const char* source : cases) {
+        loaderMod::setPatchFiles({.script = {{"config.settings.ConfigEnvSet", source}}});
+        EXPECT_EQ(loaderMod::load("config.settings.ConfigEnvSet")->get("MaxPower"), Value(20)) << source;
+    }
+}
+
+TEST_F(DesignTables, AStartHasABudgetForAllItsPatchedModules) {
+    // About four million steps each, half a module's budget: seven fit into a start.
+    const auto source = "local n = 0 for i = 1, 2e6 do n = n + 1 end return {Patched = n}";
+    const std::vector<std::string> names{"TcBuilding",      "TcTechLevel",    "TcHomeTask",     "TcRoleSkill",
+                                         "TcBuildingLevel", "TcTrainSection", "TcPotencyLevel", "ConfigEnvSet",
+                                         "TcBadaoUpgrade",  "TcWudaoUpgrade"};
+    PatchSet patches;
+    for (const auto& name : names) patches.script["config.settings." + name] = source;
+    loaderMod::setPatchFiles(patches);
+    std::vector<bool> patched;
+    for (const auto& name : names) patched.push_back(loaderMod::load("config.settings." + name)->has("Patched"));
+    const auto taken = std::ranges::count(patched, true);
+    EXPECT_GE(taken, 5);
+    EXPECT_LT(taken, std::ssize(names));
+    // What was refused once the budget was spent is the shipped module.
+    EXPECT_TRUE(patched.front());
+    EXPECT_FALSE(patched.back());
+    EXPECT_EQ(loaderMod::load("config.settings.ConfigEnvSet")->get("MaxPower"), Value(20));
 }
 
 TEST_F(DesignTables, SettingsTakeTheTypeOfTheirDefault) {

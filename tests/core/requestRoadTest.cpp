@@ -1,9 +1,10 @@
-#include "core/event/events.h"
 #include "core/groupUpdateTask.h"
 #include "core/net/action.h"
 #include "core/net/dataNetMod.h"
 #include "core/net/netProtocol.h"
 #include "core/runtime/serverClock.h"
+#include "game/city/model/events.h"
+#include "game/pets/model/events.h"
 #include "tests/core/coreTest.h"
 
 namespace {
@@ -55,7 +56,6 @@ TEST_F(RequestRoad, TreatsEachStatusInItsWay) {
         {10104, R"({"Stat": 999})", {"unanswered"}},
         {10104, R"({"Stat": "10002"})", {"relogin"}},
         {10104, "<html>", {"relogin"}},
-        {10050, R"({"Stat": 0})", {"success"}},
     };
     for (const auto& [actionId, body, expected] : cases) {
         steps.clear();
@@ -63,6 +63,12 @@ TEST_F(RequestRoad, TreatsEachStatusInItsWay) {
         answer({.response = body});
         EXPECT_EQ(steps, expected) << body;
     }
+
+    // The periodic sync applies its own reply, and skips the common fields and hooks.
+    steps.clear();
+    groupUpdateTask::periodicSync.exchange({}, [this](const Value&) { steps.push_back("success"); });
+    answer({.response = R"({"Stat": 0})"});
+    EXPECT_EQ(steps, std::vector<std::string>{"success"});
 }
 
 TEST_F(RequestRoad, RetriesTheSameDataUnlessTheActionIsSilent) {

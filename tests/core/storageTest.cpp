@@ -4,8 +4,11 @@
 #include "core/storage/gLocalConfig.h"
 #include "core/storage/security.h"
 #include "core/storage/storageMod.h"
+#include "core/updater/loaderMod.h"
 #include "core/updater/patchCache.h"
 #include "core/updater/patchCodec.h"
+#include "platform/folders.h"
+#include "platform/render/pictureFile.h"
 #include "tests/core/coreTest.h"
 
 namespace {
@@ -70,6 +73,50 @@ TEST_F(Storage, APlainFileReadsBackInTheSimulator) {
 
 using PatchCache = CoreTest;
 
+/// As much of a PNG file as tells its size.
+std::string pngHead(std::uint32_t width, std::uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const std::uint32_t side : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(side >> shift & 0xFF);
+    }
+    return bytes + std::string(17, '\0');
+}
+
+TEST_F(PatchCache, APatchedPictureIsNoLargerThanWhatItReplacesAndThePatchHasATotal) {
+    using patchCodec::cachePath;
+    const auto shipped = render::readPictureSize(folders::resource("assets/unpack/bg/scene_bg_4.jpg")).value();
+    const auto put = [](const std::string& name, std::uint32_t width, std::uint32_t height) {
+        files::write(cachePath(name), pngHead(width, height));
+        return name;
+    };
+    const auto width = static_cast<std::uint32_t>(shipped.width);
+    const auto height = static_cast<std::uint32_t>(shipped.height);
+    loaderMod::setPatchFiles({.image = {{"assets/unpack/bg/scene_bg_4.jpg", put("same", width, height)},
+                                        {"assets/unpack/bg/larger.jpg", put("new", 2048, 2048)},
+                                        {"assets/unpack/bg/huge.jpg", put("huge", 2049, 16)}},
+                              .pack = {{{"box", 1, "a"}, put("frame", 8192, 8192)}}});
+    EXPECT_EQ(loaderMod::imageLoader("assets/unpack/bg/scene_bg_4.jpg"), cachePath("same"));
+    EXPECT_EQ(loaderMod::imageLoader("assets/unpack/bg/larger.jpg"), cachePath("new"));
+    EXPECT_FALSE(loaderMod::imageLoader("assets/unpack/bg/huge.jpg"));
+    // Its head says 8192 x 8192: 256 MB, if it were decoded.
+    EXPECT_FALSE(loaderMod::imageLoader("a", "box", 1));
+
+    loaderMod::setPatchFiles({.image = {{"assets/unpack/bg/scene_bg_4.jpg", put("taller", width, height + 1)}}});
+    EXPECT_FALSE(loaderMod::imageLoader("assets/unpack/bg/scene_bg_4.jpg"));
+
+    // Ten pictures of 2048 x 2048 would take 160 MB once decoded; the patch holds to 128 MB.
+    PatchSet many;
+    for (int number = 0; number < 10; ++number) {
+        many.image["new" + std::to_string(number)] = put("big" + std::to_string(number), 2048, 2048);
+    }
+    loaderMod::setPatchFiles(many);
+    int accepted = 0;
+    for (int number = 0; number < 10; ++number)
+        accepted += loaderMod::imageLoader("new" + std::to_string(number)) ? 1 : 0;
+    EXPECT_EQ(accepted, 8);
+    loaderMod::setPatchFiles({});
+}
+
 TEST_F(PatchCache, TakesOnlyAListOfTheRightShapeWithSafeNames) {
     EXPECT_TRUE(patchCache::parseList(R"({"version": 1.8, "minVersion": 1, "res": [{"name": "YQ=="}]})"));
     for (const char* list : {"[]", R"({"version": 1.8, "res": []})", R"({"version": 1.8, "minVersion": 1, "res": [3]})",
@@ -89,7 +136,8 @@ TEST_F(PatchCache, AppliesOnlyIntactFilesByTheirKind) {
     };
     EXPECT_TRUE(apply("config.a.b.lua", rc4::crypt(contentKey(), "return 1")));
     EXPECT_TRUE(apply("TcBuilding.json", rc4::crypt(contentKey(), "{}")));
-    EXPECT_TRUE(apply("x.png", "png", R"({"packFlag": "pack", "packName": "box", "index": 2, "name": "x"})"));
+    const auto picture = pngHead(64, 64);
+    EXPECT_TRUE(apply("x.png", picture, R"({"packFlag": "pack", "packName": "box", "index": 2, "name": "x"})"));
     EXPECT_FALSE(patchCache::applyIfIntact({encodeName("x.png"), ""}, patches));
     EXPECT_EQ(patches.script["config.a.b"], "return 1");
     EXPECT_EQ(patches.config["TcBuilding"], "{}");

@@ -25,6 +25,20 @@ TEST(Device, KeepsItsKeyAndIdPerInstallation) {
     files::removeTree(folder);
 }
 
+TEST(Device, KeyOfTheWrongSizeIsKeptAndNotUsed) {
+    const auto folder = files::createTemporaryFolder().value();
+    folders::setDocuments(folder);
+    files::write(folder + "/device.key", "cut short");
+    files::write(folder + "/device.id", "cut short");
+    EXPECT_FALSE(device::storedKey());
+    EXPECT_EQ(files::read(folder + "/device.key"), "cut short");
+    // An id seals nothing, so a damaged one is made again.
+    EXPECT_EQ(device::id().size(), 32u);
+    EXPECT_NE(files::read(folder + "/device.id"), "cut short");
+    folders::setDocuments("");
+    files::removeTree(folder);
+}
+
 TEST(Device, OpensOnlyWebAddresses) {
     std::vector<std::string> opened;
     device::setUrlOpener([&](const std::string& url) { opened.push_back(url); });

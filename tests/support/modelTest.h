@@ -4,10 +4,10 @@
 
 #include "base/json.h"
 #include "core/common/dates.h"
-#include "core/event/events.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "core/tables/getSettingMod.h"
+#include "game/city/model/events.h"
 #include "platform/engine.h"
 
 /// A role without anything, a server clock that stands still, and the shipped tables until a test replaces one.

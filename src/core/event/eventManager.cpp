@@ -5,53 +5,54 @@
 #include <stdexcept>
 
 #include "base/fault.h"
-#include "core/event/events.h"
 #include "core/event/listenerCount.h"
 #include "platform/display.h"
 
 namespace eventManager {
 namespace {
 
-using namespace events;
-
-constexpr std::string_view knownNames[] = {taskAchieve.name,
-                                           taskGetAward.name,
-                                           achievementGetAward.name,
-                                           achievementAchieve.name,
-                                           titleAchieve.name,
-                                           titleNewToOld.name,
-                                           discipleRecruiting.name,
-                                           discipleRecruited.name,
-                                           discipleCure.name,
-                                           techStudy.name,
-                                           buildingConstruction.name,
-                                           buildingUpgrade.name,
-                                           buildingLvUp.name,
-                                           buildingLvUpSpeed.name,
-                                           buildingHarvest.name,
-                                           buildingRemove.name,
-                                           trialsCityBattle.name,
-                                           trialsFightFinish.name,
-                                           trialsUpdateChapterAward.name,
-                                           trialsUpdateReport.name,
-                                           trialsGetLostSkill.name,
-                                           activityUpdateRedBall.name,
-                                           worldBossFightStatusChange.name,
-                                           worldBossRoleRankChange.name,
-                                           worldBossAllnRankChange.name,
-                                           worldBossFormationChange.name,
-                                           worldBossLifeUpate.name,
-                                           worldBossAppear.name,
-                                           worldBossBeKilled.name,
-                                           worldBossNewAcitvity.name,
-                                           petGetNew.name,
-                                           petDelete.name,
-                                           petRankUp.name,
-                                           petClassUp.name,
-                                           petLevelUp.name,
-                                           petItemUpdate.name,
-                                           petUpdateFormation.name,
-                                           petCall.name};
+// The closed set of names. Each feature declares the events that it dispatches, with their payloads, in its
+// model/events.h; a name outside this set is refused.
+constexpr std::string_view knownNames[] = {
+    "taskAchieve",
+    "taskGetAward",
+    "achievementGetAward",
+    "achievementAchieve",
+    "titleAchieve",
+    "titleNewToOld",
+    "discipleRecruiting",
+    "discipleRecruited",
+    "discipleCure",
+    "techStudy",
+    "buildingConstruction",
+    "buildingUpgrade",
+    "buildingLvUp",
+    "buildingLvUpSpeed",
+    "buildingHarvest",
+    "buildingRemove",
+    "trialsCityBattle",
+    "trialsFightFinish",
+    "trialsUpdateChapterAward",
+    "trialsUpdateReport",
+    "trialsGetLostSkill",
+    "activityUpdateRedBall",
+    "worldBossFightStatusChange",
+    "worldBossRoleRankChange",
+    "worldBossAllnRankChange",
+    "worldBossFormationChange",
+    "worldBossLifeUpate",
+    "worldBossAppear",
+    "worldBossBeKilled",
+    "worldBossNewAcitvity",
+    "petGetNew",
+    "petDelete",
+    "petRankUp",
+    "petClassUp",
+    "petLevelUp",
+    "petItemUpdate",
+    "petUpdateFormation",
+    "petCall",
+};
 
 struct Subscription {
     std::string_view name;

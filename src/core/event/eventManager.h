@@ -16,7 +16,8 @@ namespace eventManager {
 
 struct NoPayload {};
 
-/// A name of the closed set, which events.h declares.
+/// A name of the closed set. The feature that dispatches an event declares it, with its payload, in its
+/// `model/events.h`.
 template <class Payload = NoPayload>
 struct Event {
     std::string_view name;

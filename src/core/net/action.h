@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 
 #include "core/net/netProtocol.h"
 #include "core/net/policy.h"
@@ -29,6 +30,18 @@ RECORD(NoParams)
 /// Sends `params`, a written record, with `Rid` added, under `policy`. The typed `Action::send` is the way in.
 void sendWithPolicy(int actionId, const Policy& policy, Value params, netProtocol::Callback<Value> onReply,
                     std::function<void()> onUnanswered);
+
+/// The reply of an action whose fields depend on its status, which the caller reads as it stands.
+using RawReply = Value;
+
+template <class Answer>
+Answer decodeReply(const Value& value) {
+    if constexpr (std::is_same_v<Answer, RawReply>) {
+        return value;
+    } else {
+        return readReply<Answer>(value);
+    }
+}
 
 template <class Request = NoParams, class Answer = Reply>
 struct Action {
@@ -60,7 +73,7 @@ struct Action {
                   std::function<void()> onUnanswered = {}) const {
         sendWithPolicy(
             id, policy, record::write(request),
-            [onReply = std::move(onReply)](const Value& value) { onReply(readReply<Answer>(value)); },
+            [onReply = std::move(onReply)](const Value& value) { onReply(decodeReply<Answer>(value)); },
             std::move(onUnanswered));
     }
 };

@@ -17,12 +17,11 @@ Reply readStatus(const Value& reply) {
 namespace dataNetMod {
 namespace {
 
-constexpr int withoutLoadingView[] = {9999,  10001, 10003, 10050, 10106, 10205, 10306, 10406, 10708, 10709, 10712,
-                                      10713, 10714, 10716, 10717, 10718, 10701, 10921, 11314, 11315, 11316, 11317,
-                                      11514, 11515, 11516, 12214, 12507, 20104, 20107, 20106, 20020, 12611, 90201};
-constexpr int withUnmaskedView[] = {10701};
-constexpr int silentOnNetworkError[] = {10701, 12214, 20104, 20107, 90201};
-constexpr int withoutHooks[] = {10050, 10701};
+// A declared action (`core/net/action.h`) brings its own policy. These lists hold what is still sent by bare id, and
+// empty as the features declare their actions.
+constexpr int withoutLoadingView[] = {10406, 10712, 11314, 11315, 11316, 11317, 11514, 11515,
+                                      11516, 12214, 12507, 20104, 20107, 20106, 20020, 12611};
+constexpr int silentOnNetworkError[] = {12214, 20104, 20107};
 
 template <std::size_t size>
 bool isAmong(const int (&actions)[size], int actionId) {
@@ -33,9 +32,7 @@ net::Policy policyOf(const Request& request, int actionId) {
     if (request.policy) return *request.policy;
     net::Policy policy;
     if (isAmong(withoutLoadingView, actionId)) policy.loading = net::Loading::none;
-    if (isAmong(withUnmaskedView, actionId)) policy.loading = net::Loading::unmasked;
     policy.silentWhenLost = isAmong(silentOnNetworkError, actionId);
-    policy.skipsReplyHooks = isAmong(withoutHooks, actionId);
     return policy;
 }
 

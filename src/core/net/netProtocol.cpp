@@ -44,14 +44,15 @@ void showRefusal(const Reply& reply) {
     if (!reply.Info.empty()) hooks.prompt(reply.Info);
 }
 
-void action10701(Value params, Callback<Value> onReply, std::function<void()> onUnanswered) {
+void action10701(Value params, Callback<Value> onReply, std::function<void()> onUnanswered,
+                 std::optional<net::Policy> policy) {
     const auto markAnswered = [onReply](const Value& reply) {
         unansweredFetchSentAt.reset();
         if (onReply) onReply(reply);
     };
     const auto fetch = [=] {
         unansweredFetchSentAt = deviceClock::now();
-        send(areaFetchAction, params, markAnswered, onUnanswered);
+        send(areaFetchAction, params, markAnswered, onUnanswered, policy);
     };
 
     timer::cancel(deferredFetch);
@@ -66,9 +67,9 @@ void action10701(Value params, Callback<Value> onReply, std::function<void()> on
 
 void net::sendWithPolicy(int actionId, const Policy& policy, Value params, netProtocol::Callback<Value> onReply,
                          std::function<void()> onUnanswered) {
-    params["Rid"] = runtime::getRoleGuid();
+    if (!policy.withoutRole) params["Rid"] = runtime::getRoleGuid();
     if (actionId == netProtocol::areaFetchAction) {
-        return netProtocol::action10701(std::move(params), std::move(onReply), std::move(onUnanswered));
+        return netProtocol::action10701(std::move(params), std::move(onReply), std::move(onUnanswered), policy);
     }
     netProtocol::send(actionId, std::move(params), std::move(onReply), std::move(onUnanswered), policy);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <type_traits>
 
+#include "core/net/policy.h"
 #include "core/net/reply.h"
 
 /// How features send the numbered actions of the game server. Parameters are numbers, texts and booleans; a structure
@@ -53,6 +55,7 @@ void request(int actionId, Value params = {}, Callback<R> onSuccess = {}, Callba
 
 /// The world map's area fetch, which every form above sends through this throttle: while a fetch of the last 4 s is
 /// unanswered the next waits 3 s, and only the newest waiting one is sent.
-void action10701(Value params, Callback<Value> onReply, std::function<void()> onUnanswered = {});
+void action10701(Value params, Callback<Value> onReply, std::function<void()> onUnanswered = {},
+                 std::optional<net::Policy> policy = {});
 
 }  // namespace netProtocol

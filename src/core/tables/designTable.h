@@ -10,7 +10,8 @@
 //     namespace getSetting { extern DesignTable<BuildingRow> TcBuilding; }            // header
 //     namespace getSetting { DesignTable<BuildingRow> TcBuilding{"TcBuilding"}; }     // source
 //
-// A handle loads its table on first use and sees a patch or a replacement at once. Rows stay valid for the whole run.
+// A handle loads its table on first use and sees a patch or a replacement at once. A row that a handle gives keeps its
+// table's version alive; a reference into `rows()` is for the moment only.
 
 namespace tables {
 
@@ -49,10 +50,10 @@ public:
     Ref<const RowType> at(std::int64_t number) const {
         const auto& [all, numbers] = content<Content>();
         const auto found = std::lower_bound(numbers.begin(), numbers.end(), number);
-        return found != numbers.end() && *found == number ? &all[found - numbers.begin()] : nullptr;
+        return found != numbers.end() && *found == number ? row(&all[found - numbers.begin()]) : nullptr;
     }
 
-    Ref<const RowType> last() const { return rows().empty() ? nullptr : &rows().back(); }
+    Ref<const RowType> last() const { return rows().empty() ? nullptr : row(&rows().back()); }
 
     /// The first row whose column equals the value, through an index: `TcBuilding.find(&BuildingRow::Id, 3)`.
     template <class Cell, class Owner>
@@ -61,15 +62,15 @@ public:
         const auto& all = rows();
         if (all.empty()) return {};
         const auto keyAt = [&all, &column](std::size_t row) { return ColumnIndex::keyOf(all[row].*column); };
-        const auto row = index_.find(&(all.front().*column), all.size(), keyAt, ColumnIndex::keyOf(value));
-        return row ? &all[*row] : nullptr;
+        const auto found = index_.find(&(all.front().*column), all.size(), keyAt, ColumnIndex::keyOf(value));
+        return found ? row(&all[*found]) : nullptr;
     }
 
     /// The first row that passes the test, by a walk.
     template <class Test>
     Ref<const RowType> findIf(Test test) const {
-        for (const auto& row : rows()) {
-            if (test(row)) return &row;
+        for (const auto& candidate : rows()) {
+            if (test(candidate)) return row(&candidate);
         }
         return {};
     }
@@ -78,8 +79,8 @@ public:
     template <class Cell, class Owner>
     std::vector<Ref<const RowType>> findAll(Cell Owner::*column, const std::type_identity_t<Cell>& value) const {
         std::vector<Ref<const RowType>> matches;
-        for (const auto& row : rows()) {
-            if (row.*column == value) matches.emplace_back(&row);
+        for (const auto& candidate : rows()) {
+            if (candidate.*column == value) matches.push_back(row(&candidate));
         }
         return matches;
     }
@@ -103,7 +104,7 @@ public:
 
     Ref<const Entry> find(const Key& key) const {
         const auto found = entries().find(key);
-        return found == end() ? nullptr : &found->second;
+        return found == end() ? nullptr : this->row(&found->second);
     }
 };
 
@@ -122,7 +123,8 @@ public:
 
     /// The key's row of that number, counted from 1.
     Ref<const RowType> at(const Key& key, std::int64_t number) const {
-        const auto& group = rows(key);
-        return number >= 1 && std::cmp_less_equal(number, group.size()) ? &group[number - 1] : nullptr;
+        const auto group = this->find(key);
+        if (!group || number < 1 || std::cmp_greater(number, group->size())) return nullptr;
+        return {group.owner(), &(*group)[number - 1]};
     }
 };

@@ -15,14 +15,15 @@ namespace {
 struct State {
     std::map<std::string, Shared<const Value>> tables;
     std::set<std::string> replaced;
-    std::vector<Shared<const Value>> retired;  ///< Kept for those who hold a row of them.
 };
 
 State state;
 
+/// A replaced table lives on only while someone holds it.
 void store(const std::string& name, Value table) {
     auto& slot = state.tables[name];
-    state.retired.push_back(slot);
+    // Every login sends the same tables again.
+    if (slot && *slot == table) return;
     slot = makeRow(std::move(table));
     tables::sourcesChanged();
 }
@@ -57,7 +58,6 @@ void replaceTable(const std::string& name, Value table) {
 }
 
 void unloadAll() {
-    for (const auto& entry : state.tables) state.retired.push_back(entry.second);
     state.tables.clear();
     state.replaced.clear();
     tables::sourcesChanged();

@@ -16,17 +16,17 @@ LazyData::LazyData(Source source, std::string name, Decoder decoder)
 
 LazyData::~LazyData() = default;
 
-const void* LazyData::current() const {
+const std::shared_ptr<const void>& LazyData::current() const {
     if (checkedAt_ != generation) {
         auto source = source_ == Source::designTable ? getSettingMod::getTable(name_) : loaderMod::require(name_);
-        if (versions_.empty() || source != decodedFrom_) {
+        if (!decoded_ || source != decodedFrom_) {
             if (!source) fault::record("missing data module " + name_);
-            versions_.push_back(source ? decoder_(*source) : decoder_(Value()));
+            decoded_ = source ? decoder_(*source) : decoder_(Value());
             decodedFrom_ = std::move(source);
         }
         checkedAt_ = generation;
     }
-    return versions_.back().get();
+    return decoded_;
 }
 
 void sourcesChanged() {

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "base/record.h"
+#include "base/shared.h"
 
 namespace tables {
 
-/// What the typed handles share: decoding on first use, and again when the source has been replaced. Whatever was
-/// decoded stays alive, so a reference to a row never dangles.
+/// What the typed handles share: decoding on first use, and again when the source has been replaced. An earlier
+/// decoding stays alive while a row of it is held (`row`), so a held row never dangles.
 class LazyData {
 public:
     LazyData(const LazyData&) = delete;
@@ -33,18 +34,24 @@ protected:
 
     template <class T>
     const T& content() const {
-        return *static_cast<const T*>(current());
+        return *static_cast<const T*>(current().get());
+    }
+
+    /// A row of the current content, which keeps that content alive.
+    template <class RowType>
+    Ref<const RowType> row(const RowType* pointer) const {
+        return {current(), pointer};
     }
 
 private:
-    const void* current() const;
+    const std::shared_ptr<const void>& current() const;
 
     Source source_;
     std::string name_;
     Decoder decoder_;
     mutable std::uint64_t checkedAt_ = 0;
     mutable Shared<const Value> decodedFrom_;
-    mutable std::vector<std::shared_ptr<const void>> versions_;
+    mutable std::shared_ptr<const void> decoded_;
 };
 
 /// Makes every handle look at its source again.

@@ -21,11 +21,12 @@ struct PatchSet {
 /// Loads script modules and names images, taking a downloaded patch before the shipped file.
 namespace loaderMod {
 
-/// Modules that have been loaded already stay as they are.
+/// Modules that have been loaded already stay as they are. The patch's budget starts afresh.
 void setPatchFiles(PatchSet patches);
 
-/// What the module of that dotted path returns, loaded once; empty when there is none. A patch that fails to load
-/// leaves the shipped module in force, and a shipped module that fails is a fault.
+/// What the module of that dotted path returns, loaded once; empty when there is none. A patch that fails to load,
+/// or takes more steps or memory than a data table may, leaves the shipped module in force, and a shipped module that
+/// fails is a fault.
 Shared<const Value> require(const std::string& dottedPath);
 
 /// The same without keeping it, for large modules that are read once into a form of their own.
@@ -34,7 +35,8 @@ Shared<const Value> load(const std::string& dottedPath);
 /// Hands over the design-table overlays, so that a second call finds none.
 std::map<std::string, std::string> configLoader();
 
-/// The absolute path of the downloaded file that replaces a loose image, or a frame of a packed sheet.
+/// The absolute path of the downloaded file that replaces a loose image, or a frame of a packed sheet. Nothing for a
+/// picture larger than the image that it replaces (a frame or a new image: 2048 × 2048), or beyond the patch's budget.
 std::optional<std::string> imageLoader(const std::string& imagePath);
 std::optional<std::string> imageLoader(const std::string& frameName, const std::string& packName, int sheetIndex);
 

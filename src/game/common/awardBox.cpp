@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "core/globals.h"
+#include "core/hooks.h"
 #include "game/common/awardGain.h"
 #include "game/common/celebrationParts.h"
+#include "game/common/model/show.h"
 #include "game/common/shineEffects.h"
 #include "game/role/model/levelMod.h"
 #include "platform/timer.h"
@@ -179,3 +181,9 @@ Group createTaskEffect(const Group& parent, Point position) {
 }
 
 }  // namespace gameUiMod
+
+const hookWiring::Answer answer{[] {
+    show::chest = [](Awards awards, std::function<void()> closeListener) {
+        gameUiMod::show_awardBox({.itemList = std::move(awards), .closeListener = std::move(closeListener)});
+    };
+}};

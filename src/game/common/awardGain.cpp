@@ -7,7 +7,9 @@
 
 #include "base/random.h"
 #include "core/globals.h"
+#include "core/hooks.h"
 #include "game/common/celebrationParts.h"
+#include "game/common/model/show.h"
 #include "game/shop/model/goodsMod.h"
 #include "ui/media/chain.h"
 #include "ui/media/imageMod.h"
@@ -143,3 +145,6 @@ void showNewGettAwardEffect(const AwardGainOptions& options) {
 }
 
 }  // namespace gameUiMod
+
+const hookWiring::Answer answer{
+    [] { show::gains = [](Awards awards) { gameUiMod::showNewGettAwardEffect({.itemList = std::move(awards)}); }; }};

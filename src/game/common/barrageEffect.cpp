@@ -2,8 +2,10 @@
 
 #include "base/random.h"
 #include "core/globals.h"
+#include "core/hooks.h"
 #include "core/tables/clientContent.h"
 #include "game/common/headCards.h"
+#include "game/common/model/celebrate.h"
 #include "platform/text.h"
 #include "ui/media/chain.h"
 #include "ui/media/imageMod.h"
@@ -78,3 +80,6 @@ void barrageEffect(const BarrageOptions& options) {
 }
 
 }  // namespace animations
+
+const hookWiring::Answer answer{
+    [] { celebrate::helper = [](int masterId) { animations::barrageEffect({.masterId = masterId}); }; }};

@@ -1,24 +1,20 @@
 #include "game/common/battleReplay.h"
 
-#include "core/net/netProtocol.h"
+#include "core/hooks.h"
+#include "game/battle/model/battleView.h"
+#include "game/battle/model/storedBattle.h"
 #include "game/battle/screens/battleDialog.h"
 
 namespace gameUiMod {
-namespace {
-
-struct StoredBattle : Reply, FightInitData {};
-RECORD_EXTENDS(StoredBattle, FightInitData)
-
-}  // namespace
-
 void playBatlle(const FightInitData& setup, std::optional<enums::battleType> battleType,
                 std::optional<BattleResult> result) {
     battleDialog::create({setup, battleType, std::move(result)})->start();
 }
 
 void showBattleDialog(const std::string& historyId, std::optional<enums::battleType> battleType) {
-    netProtocol::request<StoredBattle>(19901, {{"HistoryId", historyId}},
-                                       [battleType](const StoredBattle& battle) { playBatlle(battle, battleType); });
+    storedBattle::fetch(historyId, [battleType](const FightInitData& battle) { playBatlle(battle, battleType); });
 }
 
 }  // namespace gameUiMod
+
+const hookWiring::Answer answer{[] { battleView::replay = gameUiMod::playBatlle; }};

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "core/globals.h"
+#include "core/hooks.h"
 #include "core/tables/clientSetting.h"
 #include "game/alliance/model/allianceMod.h"
 #include "game/city/screens/weatherMod.h"
+#include "game/common/model/show.h"
 #include "game/common/tabbedOverlay.h"
 #include "game/hud/mapScenes.h"
 #include "game/tasks/model/guideMod.h"
@@ -243,3 +245,15 @@ Group createSkipPos(const SkipPosOptions& options) {
 }
 
 }  // namespace convertMod
+
+const hookWiring::Answer answer{[] {
+    show::changeMap = [](std::string sceneName, std::any params) {
+        gameUiMod::changeEffect(std::move(sceneName), std::move(params));
+    };
+    show::goTo = convertMod::goto_;
+    show::goToTile = [](int x, int y, bool openInfo, std::function<void()> arrived) {
+        convertMod::gotoWorldMapPos(x, y, openInfo, std::move(arrived));
+    };
+    show::goToWorldMap = [] { convertMod::gotoWorldMapPos(); };
+    show::goToAllianceHeadquarters = convertMod::gotoAllnHeadquarters;
+}};

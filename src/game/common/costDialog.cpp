@@ -1,9 +1,9 @@
 #include "game/common/costDialog.h"
 
 #include "core/globals.h"
-#include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "game/common/dialogParts.h"
+#include "game/role/model/roleChanges.h"
 #include "game/rules/roleRtUtils.h"
 #include "game/shop/sceneNames.h"
 #include "game/shop/screens/rechargeDialog.h"
@@ -19,16 +19,7 @@ namespace {
 using namespace dialogParts;
 using runtime::data::Role;
 
-constexpr int buyStaminaAction = 10010;
 constexpr Millis slideTime = 300ms;
-
-struct StaminaReply : Reply {
-    std::optional<int> Power;
-    std::optional<std::int64_t> GameGold;
-    std::optional<int> BuyPowerCount;
-    std::optional<std::string> LastBuyPowerTime;
-};
-RECORD(StaminaReply, Power, GameGold, BuyPowerCount, LastBuyPowerTime)
 
 void showRechargeScene() {
     shopScenes::recharge.show({.effect = scenes::Effect::fromBottom, .time = slideTime});
@@ -88,13 +79,7 @@ Group showCostGameGoldDialog(const CostDialogOptions& options) {
 }
 
 void showBuyPower(std::function<void()> callback) {
-    netProtocol::request<StaminaReply>(buyStaminaAction, {}, [callback](const StaminaReply& reply) {
-        rtUtils::role::updateRolePower(reply.Power);
-        rtUtils::role::updateRoleGameGold(reply.GameGold);
-        Role.BuyPowerCount = reply.BuyPowerCount.value_or(Role.BuyPowerCount);
-        Role.LastBuyPowerTime = reply.LastBuyPowerTime.value_or(Role.LastBuyPowerTime);
-        if (callback) callback();
-    });
+    roleChanges::buyStamina(std::move(callback));
 }
 
 void showIfNoPower() {

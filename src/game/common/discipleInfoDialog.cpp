@@ -4,7 +4,6 @@
 
 #include "core/common/numbers.h"
 #include "core/globals.h"
-#include "core/net/netProtocol.h"
 #include "game/common/dialogParts.h"
 #include "game/common/headMod.h"
 #include "game/role/model/buffMod.h"
@@ -13,6 +12,7 @@
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"
 #include "game/rules/troopCounts.h"
+#include "game/services/model/discipleMod.h"
 #include "game/trials/model/lostSkillMod.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/buttons.h"
@@ -27,8 +27,6 @@ namespace {
 
 using namespace dialogParts;
 
-constexpr int dismissHealthyAction = 10313;
-constexpr int dismissWoundedAction = 10314;
 constexpr int mostStars = 8;
 
 std::int64_t countOf(int discipleType, bool isHurt) {
@@ -112,17 +110,10 @@ void addRange(const Group& box, int job, double headingY) {
 }
 
 void dismiss(const DiscipleRow& guard, std::int64_t number, const DiscipleInfoOptions& options) {
-    const auto dismissed = [type = guard.DiscipleType, name = guard.Name, number, options](const Reply&) {
-        if (const auto troop = logicMod::getDiscipleInfo(type)) {
-            auto& count = options.isHurt ? troop->RepairCount : troop->Count;
-            count -= std::min(count, number);
-            logicMod::recountDiscipleTotals({type});
-        }
+    discipleMod::dismiss(guard.DiscipleType, number, options.isHurt, [name = guard.Name, number, options] {
         showMsgPopup(fmt::format("已解散{}个{}", number, name));
         if (options.updateListener) options.updateListener();
-    };
-    netProtocol::request(options.isHurt ? dismissWoundedAction : dismissHealthyAction,
-                         {{"DiscipleType", guard.DiscipleType}, {"Number", number}}, dismissed);
+    });
 }
 
 void askToDismiss(Ref<const DiscipleRow> guard, const DiscipleInfoOptions& options) {

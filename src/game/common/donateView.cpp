@@ -5,7 +5,6 @@
 #include "base/json.h"
 #include "core/common/numbers.h"
 #include "core/globals.h"
-#include "core/net/netProtocol.h"
 #include "game/common/dialogParts.h"
 #include "game/common/discipleInfoDialog.h"
 #include "game/common/headMod.h"
@@ -14,6 +13,7 @@
 #include "game/rules/tableLookups.h"
 #include "game/rules/troopCounts.h"
 #include "game/shop/model/goodsMod.h"
+#include "game/tasks/model/taskMod.h"
 #include "platform/scrollView.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/ninePatch.h"
@@ -26,7 +26,6 @@ namespace {
 
 using namespace dialogParts;
 
-constexpr int donateAction = 10921;
 constexpr double goodsY = 475;
 
 enum class DonationKind { resources = 1, guards = 2, item = 3 };
@@ -39,15 +38,12 @@ struct Donation {
 
     /// `takeGoods` mirrors what the server has taken.
     void send(const PopupBox& box, const Value& guards, const char* thanks, std::function<void()> takeGoods) const {
-        netProtocol::request(
-            donateAction,
-            {{"TaskId", taskId}, {"Donatedisciple", json::encode(guards)}, {"TaskBusinessType", business}},
-            [box, thanks, takeGoods, onDonated = onDonated](const Reply&) {
-                takeGoods();
-                showMsgPopup(thanks);
-                box->removeGroup();
-                if (onDonated) onDonated();
-            });
+        taskMod::donate(business, taskId, guards, [box, thanks, takeGoods, onDonated = onDonated] {
+            takeGoods();
+            showMsgPopup(thanks);
+            box->removeGroup();
+            if (onDonated) onDonated();
+        });
     }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/common/playerCard.h"
+#include "game/common/model/playerCard.h"
 
 namespace gameUiMod {
 

@@ -4,9 +4,11 @@
 
 #include "base/random.h"
 #include "core/globals.h"
+#include "core/hooks.h"
 #include "game/city/screens/homeMapScene.h"
 #include "game/common/celebrationParts.h"
 #include "game/common/convertMod.h"
+#include "game/common/model/celebrate.h"
 #include "game/common/shineEffects.h"
 #include "game/role/model/fightPowerMod.h"
 #include "game/rules/resourceOrder.h"
@@ -158,3 +160,9 @@ void showGetAllResHarvestEffect() {
 }
 
 }  // namespace gameUiMod
+
+const hookWiring::Answer answer{[] {
+    celebrate::onlineAward = [](Award award) { gameUiMod::onlineAwardEffect(award); };
+    celebrate::resources = [](std::array<std::int64_t, 5> amounts) { gameUiMod::showResourceAwardEffect(amounts); };
+    celebrate::harvestAll = gameUiMod::showGetAllResHarvestEffect;
+}};

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/hooks.h"
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
 #include "game/common/awardGain.h"
 #include "game/common/celebrationParts.h"
 #include "game/common/celebrations.h"
+#include "game/common/model/celebrate.h"
 #include "game/common/shineEffects.h"
 #include "game/shop/model/vipMod.h"
 #include "platform/scrollView.h"
@@ -128,3 +130,8 @@ Group showRoleUpgradeEffect(const RoleUpgradeOptions& options) {
 }
 
 }  // namespace gameUiMod
+
+const hookWiring::Answer answer{[] {
+    celebrate::roleLevel = [](celebrate::RoleUpgradeOptions options) { gameUiMod::showRoleUpgradeEffect(options); };
+    celebrate::vipLevel = [](int oldLevel, int newLevel) { gameUiMod::showVipUpgradeEffect(oldLevel, newLevel); };
+}};

@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "core/globals.h"
+#include "core/hooks.h"
 #include "core/tables/controlSetting.h"
 #include "game/common/celebrationParts.h"
 #include "game/common/celebrations.h"
 #include "game/common/gainEffects.h"
+#include "game/common/model/celebrate.h"
 #include "game/role/model/buffMod.h"
 #include "game/role/model/fightPowerMod.h"
 #include "game/rules/roleRtUtils.h"
@@ -167,3 +169,8 @@ void createNewWudaoLvUp(int oldLevel, int newLevel, MartialPath path) {
 }
 
 }  // namespace gameUiMod
+
+const hookWiring::Answer answer{[] {
+    celebrate::recruits = gameUiMod::createWudaoAddNum;
+    celebrate::pathLevel = gameUiMod::createNewWudaoLvUp;
+}};

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/common/playerCard.h"
+#include "game/common/model/playerCard.h"
 
 /// The own lord's strengths as texts, worked out at the moment of asking.
 namespace powerBreakdown {

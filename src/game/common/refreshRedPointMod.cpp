@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <map>
 
+#include "core/hooks.h"
 #include "core/runtime/runtime.h"
 #include "game/alliance/model/allianceMod.h"
 #include "game/alliance/model/allianceRecords.h"
+#include "game/common/model/show.h"
 #include "game/rules/marchRtUtils.h"
 #include "game/services/model/discipleRecords.h"
 #include "game/tasks/model/taskMod.h"
@@ -71,3 +73,8 @@ void reflashDiscipleRedBall(const RedBall& ball) {
 }
 
 }  // namespace refreshRedPointMod
+
+const hookWiring::Answer answer{[] {
+    show::badges = refreshRedPointMod::reflashAllRedBall;
+    show::activityBadge = refreshRedPointMod::reflashActivityRedBall;
+}};

@@ -2,7 +2,6 @@
 
 #include "core/common/text.h"
 #include "core/globals.h"
-#include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
 #include "game/common/changeCost.h"
@@ -11,6 +10,7 @@
 #include "game/common/randomName.h"
 #include "game/hud/mapScenes.h"
 #include "game/mail/model/chatText.h"
+#include "game/role/model/roleChanges.h"
 #include "game/rules/roleRtUtils.h"
 #include "game/shop/model/goodsMod.h"
 #include "game/world/model/worldMapLogicMod.h"
@@ -25,14 +25,7 @@ namespace {
 
 using namespace dialogParts;
 
-constexpr int renameAction = 10014;
-constexpr int renameItem = 6;
 constexpr double fieldY = 535;
-
-struct RenameReply : Reply {
-    std::optional<std::int64_t> GameGold;
-};
-RECORD(RenameReply, GameGold)
 
 std::optional<std::string> objectionTo(const std::string& name) {
     if (name.empty()) return "输入内容不能为空";
@@ -43,16 +36,11 @@ std::optional<std::string> objectionTo(const std::string& name) {
 }
 
 void rename(const std::string& name, bool usesItem, const PopupBox& box, const std::function<void()>& finishListener) {
-    const auto renamed = [name, usesItem, box, finishListener](const RenameReply& reply) {
-        runtime::data::Role.NickName = name;
-        if (usesItem) goodsMod::reduceItem(enums::goodsType::SPECIAL_ITEM, renameItem, 1);
-        rtUtils::role::updateRoleGameGold(reply.GameGold);
+    roleChanges::rename(name, usesItem, [box, finishListener] {
         gameUiMod::showMsgPopup("改名成功！");
         box->removeGroup();
-        if (scenes::currentName() == mapScenes::world) worldMapLogicMod::updateMapElement();
         if (finishListener) finishListener();
-    };
-    netProtocol::request<RenameReply>(renameAction, {{"NickName", name}, {"IsUseItem", usesItem ? 1 : 0}}, renamed);
+    });
 }
 
 void addDice(const Group& box, const InputBox& input) {
@@ -83,7 +71,7 @@ void roleRenameBox(std::function<void()> finishListener) {
     const auto input = createCommonInputBox({.parent = box, .imgChat = background, .txtColor = 15});
     addDice(box, input);
 
-    const ChangeCost cost{renameItem, "RenameCost"};
+    const ChangeCost cost{roleChanges::renameItem, "RenameCost"};
     cost.addLine(box, {HALF_W, 640}, {.item = bodyColor, .enough = enoughColor, .lacking = shortColor});
     const auto submit = [box, input, cost, finishListener] {
         if (const auto objection = objectionTo(input->text())) return gameUiMod::showMsgPopup(*objection);

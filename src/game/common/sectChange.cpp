@@ -1,10 +1,10 @@
 #include "game/common/sectChange.h"
 
 #include "core/globals.h"
-#include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "game/common/changeCost.h"
 #include "game/common/sectChooser.h"
+#include "game/role/model/roleChanges.h"
 #include "game/rules/roleRtUtils.h"
 #include "game/shop/model/goodsMod.h"
 #include "ui/media/sounds.h"
@@ -16,35 +16,17 @@ namespace {
 
 using runtime::data::Role;
 
-constexpr int changeSectAction = 10015;
-constexpr int sectItem = 7;
-
-struct SectReply : Reply {
-    std::optional<int> MasterId;
-    std::optional<std::int64_t> RemainNum;
-    std::optional<std::int64_t> GameGold;
-};
-RECORD(SectReply, MasterId, RemainNum, GameGold)
-
 void changeSect(int sect, bool usesItem, const Group& view, const SectChangeOptions& options) {
     if (sect == Role.RegionId) return gameUiMod::showMsgPopup("当前门派与旧门派一致，无需更换");
 
-    const auto changed = [sect, usesItem, view, options](const SectReply& reply) {
+    roleChanges::changeSect(sect, usesItem, [view, options](bool newHead) {
         const auto& panel = options.roleInfoPanel;
-        Role.RegionId = sect;
-        if (reply.MasterId) {
-            Role.MasterId = *reply.MasterId;
-            if (panel.updateRoleHead) panel.updateRoleHead();
-        }
-        if (usesItem && reply.RemainNum)
-            goodsMod::updateItemNum(enums::goodsType::SPECIAL_ITEM, sectItem, *reply.RemainNum);
-        rtUtils::role::updateRoleGameGold(reply.GameGold);
+        if (newHead && panel.updateRoleHead) panel.updateRoleHead();
         if (panel.updateRoleImage) panel.updateRoleImage();
         gameUiMod::showMsgPopup({.text = "门派更换成功！", .posy = 530});
         view->removeSelf();
         if (options.finishListener) options.finishListener();
-    };
-    netProtocol::request<SectReply>(changeSectAction, {{"RegionId", sect}, {"IsUseItem", usesItem ? 1 : 0}}, changed);
+    });
 }
 
 }  // namespace
@@ -61,7 +43,7 @@ Group changeRoleImage(const SectChangeOptions& options) {
                             .audioIndex = sounds::backClick.index,
                             .onRelease = [view] { view->removeSelf(); }});
 
-    const ChangeCost cost{sectItem, "ChangeHeadCost"};
+    const ChangeCost cost{roleChanges::sectItem, "ChangeHeadCost"};
     cost.addLine(view, {HALF_W, 1015}, {.item = 1, .enough = 16, .lacking = 8});
     const auto change = [chooser, cost, view, options] {
         changeSect(chooser->curRoleIndex, cost.usesItem(), view, options);

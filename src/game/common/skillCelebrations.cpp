@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
+#include "core/hooks.h"
 #include "game/common/celebrationParts.h"
 #include "game/common/celebrations.h"
+#include "game/common/model/celebrate.h"
 #include "game/common/shineEffects.h"
 #include "game/role/model/activateSkillMod.h"
 #include "game/role/screens/activateSkillIcon.h"
@@ -133,3 +135,13 @@ void showNearbyMoveEffect() {
 }
 
 }  // namespace gameUiMod2
+
+const hookWiring::Answer answer{[] {
+    celebrate::newSkills = [](std::vector<celebrate::GainedSkill> skills) {
+        gameUiMod2::showGetNewSkillEffect(skills);
+    };
+    celebrate::cured = gameUiMod2::showCureDicipleSkillEffect;
+    celebrate::improvedBuilding = gameUiMod2::showImproveBuildEffect;
+    celebrate::reinforced = gameUiMod2::showDiscipleReinforceEffect;
+    celebrate::movedNearby = gameUiMod2::showNearbyMoveEffect;
+}};

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "game/contest/model/contestRecords.h"
+#include "game/hud/mapScenes.h"
 #include "platform/scene.h"
 
-/// The scenes of the contests, which are not built yet.
+/// The scenes and overlays of the contests and of the events hub.
 namespace contestScenes {
 
 struct JianghuzhiParams {
@@ -10,7 +12,23 @@ struct JianghuzhiParams {
 };
 RECORD(JianghuzhiParams, showTabId)
 
-/// The chronicle of events, which the city's events hall and the HUD open.
+/// The events hub, which the city's events hall and the HUD open.
 inline constexpr scenes::Door<JianghuzhiParams> jianghuzhi{"scene.jianghuzhi.jianghuzhiScene"};
+
+/// The contest being entered, as `pvpMod::getManorData` answered for it.
+struct ContestParams {
+    ContestReply response;
+};
+RECORD(ContestParams, response)
+
+/// The contest scene of either kind; a map scene, entered through `enterContest`.
+inline constexpr scenes::Door<ContestParams> contest{mapScenes::contest};
+
+/// Asks the state of that kind of contest and changes to its scene behind the clouds. The inn's hegemony spot calls
+/// it with the hegemony.
+void enterContest(ContestKind kind = ContestKind::hegemony);
+
+/// Changes to the contest scene with a state already asked.
+void showContest(const ContestReply& response);
 
 }  // namespace contestScenes

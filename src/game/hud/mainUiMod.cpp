@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/event/events.h"
 #include "core/groupUpdateTask.h"
+#include "core/hooks.h"
 #include "core/runtime/runtime.h"
 #include "game/common/celebrations.h"
 #include "game/common/refreshRedPointMod.h"
@@ -17,8 +17,16 @@
 #include "game/hud/screens/queueBox.h"
 #include "game/hud/screens/statusColumn.h"
 #include "game/hud/screens/topBar.h"
+#include "game/login/model/modManager.h"
+#include "game/role/model/events.h"
+#include "game/tasks/model/events.h"
 #include "game/tasks/screens/taskPanel.h"
+#include "platform/tween.h"
+#include "ui/media/spineMod.h"
+#include "ui/widgets/noticeMod.h"
+#include "ui/widgets/sceneChange.h"
 #include "ui/widgets/toast.h"
+#include "ui/widgets/uiHooks.h"
 
 namespace mainUiMod {
 namespace {
@@ -180,3 +188,19 @@ void clean() {
 }
 
 }  // namespace mainUiMod
+
+namespace {
+
+// The logout takes down what the screens left standing.
+const hookWiring::Answer answer{[] {
+    modManager::cleanScreens = [] {
+        noticeMod::clean();
+        mainUiMod::clean();
+        spineMod::clean();
+        gameUiMod::cleanChangeEffect();
+        tween::cancelAll();
+    };
+    uiHooks::restoreMainUi = [] { mainUiMod::mainUiDynEffect(false); };
+}};
+
+}  // namespace

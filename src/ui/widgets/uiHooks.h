@@ -2,7 +2,7 @@
 
 #include "core/hooks.h"
 
-/// What the widgets need of the features. `app/` wires these.
+/// What the widgets need of the features. The screens that know it answer these.
 namespace uiHooks {
 
 /// Whether the tutorial shows a step. Buttons then act on the tap instead of the release.

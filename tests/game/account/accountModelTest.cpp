@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/account/model/accountData.h"
+#include "game/account/model/accountView.h"
 #include "game/account/model/inputRules.h"
 #include "game/account/model/trackMod.h"
 #include "game/account/screens/accountTools.h"
@@ -53,13 +54,16 @@ TEST_F(AccountTest, RequestIsOneEncodedFieldAndOnlyStatZeroSucceeds) {
                                       .data = {{"RetailId", 7}, {"Name", "a b_"}},
                                       .successListener = [&](const Value&) { heard += "success "; },
                                       .failListener = [&](const Value&) { heard += "refusal "; },
-                                      .netErrorListener = [&] { heard += "lost"; }};
-    for (int sent = 0; sent < 4; ++sent) accountNet::networkRequest(request);
+                                      .netErrorListener = [&] { heard += "lost "; }};
+    for (int sent = 0; sent < 6; ++sent) accountNet::networkRequest(request);
     EXPECT_EQ(answer(R"({"Stat": 0})").body, "d=ActionId%3D1009%26RetailId%3D7%26Name%3Da+b%5F%26Sign%3D");
     answer("{}");
-    answer("<html>");
+    // A proxy's page and an empty body are failures of the network, which the player can try again.
+    answer({.status = 502, .body = "<html>Bad Gateway</html>"});
+    answer("");
+    answer("[1]");
     answer({.isError = true});
-    EXPECT_EQ(heard, "success refusal lost");
+    EXPECT_EQ(heard, "success refusal lost lost lost lost ");
 }
 
 TEST_F(AccountTest, ServersAreFilteredAndOrdered) {
@@ -112,10 +116,38 @@ TEST_F(AccountTest, SavedListsKeepTheNewestTwenty) {
     EXPECT_EQ(servers.back(), "2");
 }
 
-TEST_F(AccountTest, DamagedFileIsSetAside) {
+TEST_F(AccountTest, DamagedFileIsSetAsideNeverOverAnEarlierCopy) {
+    files::write(accountFile + ".damaged", "first");
     files::write(accountFile, R"({"order": {"ann_7": {"receipt": "pai)");
     EXPECT_TRUE(localAccountFile::addOrder({.receipt = "new"}));
-    EXPECT_THAT(files::read(accountFile + ".damaged").value_or(""), HasSubstr("pai"));
+    EXPECT_EQ(files::read(accountFile + ".damaged"), "first");
+    EXPECT_THAT(files::read(accountFile + ".damaged.2").value_or(""), HasSubstr("pai"));
+    EXPECT_TRUE(localAccountFile::hasWrittenReceipt("new"));
+}
+
+TEST_F(AccountTest, UnreadableFileIsLeftAsItIsAndThePlayerIsTold) {
+    // There, but not a file that can be read.
+    ASSERT_TRUE(files::createFolder(accountFile));
+    const auto wired = accountView::alert;
+    std::vector<std::string> alerts;
+    accountView::alert = [&](const accountView::AlertOptions& options) { alerts.push_back(options.str); };
+    EXPECT_FALSE(localAccountFile::addOrder({.receipt = "paid"}));
+    localAccountFile::addServer("1");
+    accountView::alert = wired;
+
+    EXPECT_EQ(alerts.size(), 1u);
+    EXPECT_TRUE(files::isFolder(accountFile));
+    EXPECT_FALSE(files::exists(accountFile + ".damaged"));
+    EXPECT_EQ(localAccountFile::getNocheckOrder().value().receipt, "paid");
+}
+
+TEST_F(AccountTest, PasswordSealedWithAKeyThatIsGoneIsAskedForAndKeptSealed) {
+    files::write(accountFile, R"({"accounts": [["ann", "sealed AAAA", 1]]})");
+    files::write(documents + "/device.key", "short");
+    EXPECT_EQ(localAccountFile::get().accounts.at(0).password, "");
+    localAccountFile::addServer("1");
+    EXPECT_THAT(*files::read(accountFile), HasSubstr(R"(["ann","sealed AAAA",1])"));
+    EXPECT_EQ(files::read(documents + "/device.key"), "short");
 }
 
 TEST_F(AccountTest, PendingOrderBelongsToOneAccountAndZone) {

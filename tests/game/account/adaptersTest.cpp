@@ -277,6 +277,37 @@ TEST_F(AdapterTest, StorePurchaseIsFinishedOnlyOnceItIsOnDisk) {
     EXPECT_EQ(calls(), "pay(6,o1)");
 }
 
+TEST_F(AdapterTest, OnlyAWholeZeroWithAnOrderIdVerifiesAReceipt) {
+    device::setPlatformName("iPhone OS");
+    use("sdk_AppstoreCN");
+    const store::Transaction paid{.state = store::State::purchased, .productIdentifier = "p", .receipt = "r"};
+    const std::pair<const char*, bool> answers[] = {
+        {R"({"errCode": "0.5", "orderId": "o1"})", false}, {R"({"errCode": -0.4, "orderId": "o1"})", false},
+        {R"({"errCode": " 0 ", "orderId": "o1"})", false}, {R"({"errCode": 0})", false},
+        {R"({"errCode": 0, "orderId": ""})", false},       {R"({"errCode": "0", "orderId": "o1"})", true},
+    };
+    for (const auto& [body, verifies] : answers) {
+        SCOPED_TRACE(body);
+        localAccountFile::deleteOrder();
+        adapter->pay();
+        InAppPurchase::transactionCallback(paid);
+        answer(body);
+        EXPECT_EQ(!localAccountFile::getNocheckOrder(), verifies);
+    }
+}
+
+TEST_F(AdapterTest, ChannelOrderThatCannotBeWrittenIsSaidSoAndStillConfirmed) {
+    use("sdk_tencent_android");
+    files::createFolder(accountFile + "/in-the-way");
+    adapter->pay();
+    EXPECT_EQ(calls(), "pay(60,cb)");
+    callback({.statusCode = 0, .orderId = "t1"});
+    EXPECT_THAT(inspect::visibleItems(),
+                testing::Contains(testing::Field(&inspect::Item::name, "订单未能保存到本机, 请在本次游戏中完成验证")));
+    EXPECT_THAT(answer(R"({"errCode": 0})").body, HasSubstr("orderId=t1"));
+    EXPECT_FALSE(localAccountFile::getNocheckOrder());
+}
+
 TEST_F(AdapterTest, GooglePurchaseThatWasNotWrittenReachesTheNextRun) {
     device::setPlatformName("Android");
     desktopChannel::setSilent(false);

@@ -65,6 +65,12 @@ TEST(DungeonLayouts, AnswerByCell) {
     EXPECT_EQ(getDungeonResCfg(6, 8, 5), "167,0,13,12,0,");
 }
 
+// The server's style names a data module, so only the five layouts' numbers are taken.
+TEST(DungeonLayouts, OnlyAWholeLayoutNumberIsTaken) {
+    const std::pair<double, int> cases[] = {{1, 1}, {5, 5}, {3, 3}, {2.5, 1}, {0, 1}, {6, 1}, {-2, 1}, {1e9, 1}};
+    for (const auto& [style, layout] : cases) EXPECT_EQ(layoutNumber(style), layout) << style;
+}
+
 TEST(DungeonLayouts, AnUnknownStyleIsTheFirst) {
     for (const int style : {0, -3, 6}) EXPECT_EQ(getDungeonResCfg(3, 4, style), "1,0,13,12,0,");
 }

@@ -17,6 +17,7 @@ class NotingMap : public scenes::Scene, public DungeonMap {
 public:
     void updateWorldMap() override {}
     void moveMap(double, double) override {}
+    void gotoPos(int, int) override {}
     void removeRoadById(const std::string&) override {}
     void setPlayerOnFire(int, int, bool) override {}
     void showDungeonFinishBox(bool isPassed) override { shows.push_back(isPassed ? "won" : "lost"); }
@@ -112,16 +113,17 @@ TEST_F(Dungeon, OnlyANewReportGoesFirstAndCountsAsUnread) {
     EXPECT_EQ(getReportHaveUnread(), 1);
 }
 
-TEST_F(Dungeon, EachSettlementReadsItsStatusesItsOwnWay) {
+// A refusal is shown, and frees the lock as well: otherwise the march list would stand still for good.
+TEST_F(Dungeon, EachSettlementReadsItsStatusesItsOwnWayAndAlwaysReleases) {
     std::string steps;
     const auto apply = [&](const Reply&) { steps += "apply "; };
     const auto release = [&] { steps += "release"; };
-    const std::tuple<int, int, std::string> cases[] = {
-        {11314, 0, "apply release"}, {11314, 1, "release"}, {11314, 2, ""},
-        {11315, 1, "apply release"}, {11315, 2, "release"}, {11316, 1, "release"},
-        {11317, 2, "apply release"}, {11317, 1, "release"}, {11317, 3, ""},
+    const std::tuple<int, int, std::string, std::size_t> cases[] = {
+        {11314, 0, "apply release", 0}, {11314, 1, "release", 0}, {11314, 2, "release", 1},
+        {11315, 1, "apply release", 0}, {11315, 2, "release", 0}, {11316, 1, "release", 0},
+        {11317, 2, "apply release", 0}, {11317, 1, "release", 0}, {11317, 3, "release", 1},
     };
-    for (const auto& [action, stat, expected] : cases) {
+    for (const auto& [action, stat, expected, promptCount] : cases) {
         steps.clear();
         prompts.clear();
         if (action == 11314) dungeonData::request_11314("m", apply, release);
@@ -130,8 +132,36 @@ TEST_F(Dungeon, EachSettlementReadsItsStatusesItsOwnWay) {
         if (action == 11317) dungeonData::request_11317("m", apply, release);
         answer(fmt::format(R"({{"actionId": {}}})", action), fmt::format(R"({{"Stat": {}, "Info": "不行"}})", stat));
         EXPECT_EQ(steps, expected) << action << " " << stat;
-        EXPECT_EQ(prompts.size(), expected.empty() ? 1U : 0U);
+        EXPECT_EQ(prompts.size(), promptCount) << action << " " << stat;
     }
+}
+
+TEST_F(Dungeon, AMarchIsSettledByTheActionOfItsStatus) {
+    int releases = 0;
+    const auto march = getDungeonFightRecordById("army");
+    march->Status = enums::fightStatus::DUNGEON_RECALL_RETURN;
+    settleMarch(march, [&] { ++releases; });
+    answer(R"({"actionId": 11317, "FightId": "army"})", R"({"Stat": 0, "ReturnArmy": {"3": 200}})");
+    EXPECT_EQ(releases, 1);
+    EXPECT_EQ(getDungeonDiscipleInfo(3)->Count, 700);
+
+    // A status that has nothing to settle frees the lock at once, and asks nothing.
+    const auto spy = getDungeonFightRecordById("spy");
+    spy->Status = enums::fightStatus::GO_SPY;
+    settleMarch(spy, [&] { ++releases; });
+    EXPECT_EQ(releases, 2);
+}
+
+// Ten fetched of eleven, and one fresh: the total must grow too, or the oldest could no longer be fetched.
+TEST_F(Dungeon, AFreshReportRaisesTheTotal) {
+    setFightReportNum(11);
+    for (int id = 1; id <= 10; ++id) insertNewDungeonFightReport({.Id = std::to_string(id)});
+    insertNewDungeonFightReport({.Id = "fresh"}, true);
+    EXPECT_EQ(getFightReportNum(), 12);
+    insertNewDungeonFightReport({.Id = "fresh"}, true);
+    EXPECT_EQ(getFightReportNum(), 12);
+    insertNewDungeonSpyReport({.Id = "paged"});
+    EXPECT_EQ(getSpyReportNum(), 0);
 }
 
 TEST_F(Dungeon, OnlyAPassMarksTheEnemyDeadAndRemovesTheDungeon) {

@@ -1,3 +1,4 @@
+#include "game/dungeon/model/events.h"
 #include "game/dungeon/model/worldBossFight.h"
 #include "game/dungeon/model/worldBossMod.h"
 #include "game/dungeon/model/worldBossPushes.h"

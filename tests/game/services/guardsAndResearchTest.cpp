@@ -2,6 +2,7 @@
 
 #include "game/rules/runtimeLookups.h"
 #include "game/services/model/disciple.h"
+#include "game/services/model/events.h"
 #include "game/services/model/tech.h"
 #include "tests/support/modelTest.h"
 

@@ -1,6 +1,7 @@
 #include "game/city/model/buildingRecords.h"
 #include "game/services/model/discipleRecords.h"
 #include "game/tasks/model/achievementRecords.h"
+#include "game/tasks/model/events.h"
 #include "game/tasks/model/taskHook.h"
 #include "game/tasks/model/taskMod.h"
 #include "game/tasks/model/taskState.h"

@@ -1,4 +1,5 @@
 #include "game/rules/runtimeLookups.h"
+#include "game/trials/model/events.h"
 #include "game/trials/model/trialsMod.h"
 #include "game/trials/model/trialsRequests.h"
 #include "tests/support/requestTest.h"

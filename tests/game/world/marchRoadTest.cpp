@@ -1,3 +1,4 @@
+#include "game/hud/model/ownMarches.h"
 #include "game/world/model/marchRecords.h"
 #include "game/world/screens/map/homeArrow.h"
 #include "game/world/screens/map/mapLineMod.h"
@@ -25,6 +26,14 @@ TEST(MarchGeometry, TheAnglePicksTheFiguresAndTheirTilt) {
     EXPECT_EQ(bearingOf({}, {0, -9}, Direction::ahead), (Bearing{Heading::up, 0}));
     EXPECT_EQ(bearingOf({}, {0, -9}, Direction::back), (Bearing{Heading::down, 0}));
     EXPECT_EQ(bearingOf({}, {}, Direction::ahead), (Bearing{Heading::down, 0}));
+}
+
+TEST(MarchGeometry, TheMapAndTheMarchQueueAgreeOnWhoIsGoingHome) {
+    for (int code = 0; code <= 60; ++code) {
+        const auto status = static_cast<enums::fightStatus>(code);
+        EXPECT_EQ(ownMarches::isHomeward(status), marchDirection(status) == Direction::back) << code;
+    }
+    EXPECT_TRUE(ownMarches::isHomeward(DUNGEON_RETURN));
 }
 
 TEST(MarchGeometry, TheStripCoversWhatCanBeSeenOfTheLine) {
@@ -72,10 +81,11 @@ protected:
                 .Status = status};
     }
 
+    /// At sixty frames a second.
     static void pass(int seconds) {
         for (int second = 0; second < seconds; ++second) {
             passSeconds(1);
-            engine::step(1s);
+            for (int frame = 0; frame < 60; ++frame) engine::step(1000ms / 60.0);
         }
     }
 
@@ -89,13 +99,17 @@ TEST_F(Roads, TheMarkerKeepsToTheClockAndFollowsASpeedUp) {
         {.Id = "a", .Status = RETURN, .TargetX = 240, .TargetY = 200, .StartTime = in(-25), .EndTime = in(75)});
     const auto marker = addOwnRoad({200, 200}, march)->marker;
     marker->finishListener = counter();
-    EXPECT_NEAR(marker->x, 300, 1);
+    EXPECT_NEAR(marker->x, 300, 1e-6);
+    // The server's second changes before a tick is counted, so the first second counts two units a tick: 26 s of
+    // travel in 25.
     pass(25);
-    EXPECT_NEAR(marker->x, 200, 1);
+    EXPECT_NEAR(marker->x, 400 - 4 * (25 + 26), 1e-6);
 
+    // From 300 at a quarter of the way to 200 at half of it. The speed-up leaves 11 of 100 s, and the frame's tick
+    // is counted at once.
     march->EndTime = in(11);
-    pass(1);
-    EXPECT_NEAR(marker->x, 40, 1);
+    engine::step(1000ms / 60.0);
+    EXPECT_NEAR(marker->x, 400 - 4 * (89 + 1.0 / 60), 1e-6);
     pass(9);
     EXPECT_EQ(calls, 0);
     pass(3);

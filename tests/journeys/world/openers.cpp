@@ -43,7 +43,7 @@ const drive::Opener destroyTower{
 /// A dungeon's map without the scene's HUD and menus.
 class BareDungeon : public scenes::SceneWith<DungeonReply> {
     void create() override {
-        const int style = params.MapStyle;
+        const int style = dungeonMod::layoutNumber(params.MapStyle);
         dungeonMod::initDungeonRuntime(params);
         mapDataMod::initDungeonMapData();
         mapDataMod::saveDungeonMapData(params);

@@ -14,7 +14,10 @@ constexpr Point aside{HALF_W, 100};
 
 class Controls : public WidgetTest {
 protected:
-    ~Controls() override { uiHooks::isGuideShowing = nullptr; }
+    ~Controls() override { uiHooks::isGuideShowing = answered; }
+
+    // The game's answer, which a test replaces for a while.
+    const Hook<bool()> answered = uiHooks::isGuideShowing;
 
     ImageButton addButton(const Group& parent) {
         return myWidget::textButton({.parent = parent, .x = HALF_W, .y = HALF_H, .text = "好", .onRelease = counter()});

@@ -107,10 +107,11 @@ void checkOrder(const PendingOrder& order, PaymentCallback checkOrderCallback) {
     accountNet::ask(sdkConfClass::getSysncUrl(), fields, [=](const accountNet::Answer& answer) {
         if (answer.isNetworkError) {
             accountTools::showEnterAlert({.str = "网络连接失败, 请稍候再试", .isEnter = true});
-        } else if (answer.errCode == verified) {
+        } else if (const auto orderId = answer.fields["orderId"].asText();
+                   answer.errCode == verified && !orderId.empty()) {
+            // Without the order's id the game could credit nothing, so the receipt waits for the next check.
             localAccountFile::deleteOrder();
-            checkOrderCallback(
-                {.statusCode = 0, .orderId = answer.fields["orderId"].asText(), .platformName = storeName});
+            checkOrderCallback({.statusCode = 0, .orderId = orderId, .platformName = storeName});
         } else if (answer.errCode == storeUnreachable) {
             accountTools::showEnterAlert({.str = "连接到itunes失败，点击‘确定’重新验证, 点击‘取消’下次验证",
                                           .okListener = [=] { checkOrder(order, checkOrderCallback); }});

@@ -92,7 +92,10 @@ public:
             if (!result.succeeded()) return;
             const PendingOrder order{
                 .orderId = result.orderId, .payProductIndex = purchase.payProductIndex, .rmb = purchase.rmb};
-            localAccountFile::addOrder(order);
+            // The channel keeps no copy, so an order that is only in memory must be confirmed in this run.
+            if (!localAccountFile::addOrder(order)) {
+                accountTools::showEnterAlert({.str = "订单未能保存到本机, 请在本次游戏中完成验证", .isEnter = true});
+            }
             syncOrder(order, sdkFunc::payOnComplete);
         });
     }

@@ -1,5 +1,7 @@
 #include "game/account/model/accountNet.h"
 
+#include <charconv>
+
 #include "base/json.h"
 #include "base/percent.h"
 #include "game/account/model/accountView.h"
@@ -9,6 +11,22 @@ namespace accountNet {
 namespace {
 
 std::function<void(http::Request, http::Completion)> replacedTransport;
+
+/// A whole number, or a text that spells one and nothing else: "0.5", " 0 " and 1e99 are no verdict.
+std::optional<int> verdictOf(const Value& code) {
+    if (code.isNumber()) {
+        const double number = code.asNumber();
+        if (!(number >= -1e9 && number <= 1e9)) return std::nullopt;
+        const auto whole = static_cast<int>(number);
+        return whole == number ? std::optional(whole) : std::nullopt;
+    }
+    if (!code.isText()) return std::nullopt;
+    const std::string text = code.asText();
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty() ? std::optional(number)
+                                                                                     : std::nullopt;
+}
 
 void reportNetworkError(const Request& request) {
     if (!request.isDefErrAlert) {
@@ -51,7 +69,7 @@ void ask(const std::string& url, const Form& fields, std::function<void(const An
         accountView::setLoading(false);
         if (response.isError) return onAnswer({.isNetworkError = true});
         const Value reply = json::decode(response.body).value_or(Value());
-        onAnswer({.errCode = record::read<std::optional<int>>(reply["errCode"]), .fields = reply});
+        onAnswer({.errCode = verdictOf(reply["errCode"]), .fields = reply});
     });
 }
 
@@ -61,8 +79,9 @@ void networkRequest(const Request& request) {
     fields.emplace_back("Sign", "");
 
     ask(sdkConfClass::getUsercenter(), {{"d", percent::encode(sumEncode(fields))}}, [request](const Answer& answer) {
-        if (answer.isNetworkError) return reportNetworkError(request);
-        if (!answer.fields.isAbsent()) handleReply(request, answer.fields);
+        // A proxy's error page or an empty body is a network's failure too, with the same way to try again.
+        if (answer.isNetworkError || !answer.fields.isMap()) return reportNetworkError(request);
+        handleReply(request, answer.fields);
     });
 }
 

@@ -22,6 +22,7 @@ void post(const std::string& url, const Form& fields, http::Completion completio
 /// A payment or token service's answer.
 struct Answer {
     bool isNetworkError = false;
+    /// Only a whole number is a verdict.
     std::optional<int> errCode;
     Value fields;
 };
@@ -39,7 +40,7 @@ struct Request {
     std::function<void()> netErrorListener;
 };
 
-/// An action of the account service, behind the spinner. An answer that is not JSON is dropped.
+/// An action of the account service, behind the spinner. An answer that is no JSON object counts as a network error.
 void networkRequest(const Request& request);
 
 /// For tests: takes the place of HTTP. An empty one brings HTTP back.

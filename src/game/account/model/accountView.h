@@ -6,7 +6,7 @@
 #include "core/hooks.h"
 #include "game/account/model/accountRecord.h"
 
-/// What the account system's model asks of its screens (`accountTools`, `accountUi`); app/ wires each at start-up.
+/// What the account system's model asks of its screens (`accountTools`, `accountUi`), which answer each.
 namespace accountView {
 
 /// The one spinner, which blocks all touches.

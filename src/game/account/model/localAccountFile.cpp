@@ -6,6 +6,7 @@
 #include "base/crypto.h"
 #include "base/files.h"
 #include "base/json.h"
+#include "game/account/model/accountView.h"
 #include "game/account/model/sdkConfClass.h"
 #include "platform/device.h"
 #include "platform/folders.h"
@@ -21,22 +22,25 @@ std::string sealPassword(const std::string& password) {
     return key ? std::string(sealedMark) + base64::encode(crypto::seal(*key, password)) : "";
 }
 
-std::string openPassword(const std::string& stored) {
+std::optional<std::string> openPassword(const std::string& stored) {
     if (!stored.starts_with(sealedMark)) return stored;
     const auto key = device::storedKey();
     const auto sealed = base64::decode(stored.substr(sealedMark.size()));
-    return key && sealed ? crypto::unseal(*key, *sealed).value_or("") : "";
+    return key && sealed ? crypto::unseal(*key, *sealed) : std::nullopt;
 }
 
 }  // namespace
 
 void fromValue(const Value& entry, SavedAccount& account) {
-    account = {entry.at(0).asText(), openPassword(entry.at(1).asText()), AccountKind(entry.at(2).asInt())};
+    const std::string stored = entry.at(1).asText();
+    const auto password = openPassword(stored);
+    account = {entry.at(0).asText(), password.value_or(""), AccountKind(entry.at(2).asInt()), password ? "" : stored};
 }
 
 Value toValue(const SavedAccount& account) {
     const Value state = account.state == AccountKind::unknown ? Value("") : Value(account.state);
-    return Value::list({account.name, sealPassword(account.password), state});
+    const bool keepsSeal = account.password.empty() && !account.unopened.empty();
+    return Value::list({account.name, keepsSeal ? account.unopened : sealPassword(account.password), state});
 }
 
 RECORD(PendingOrder, receipt, signature, orderId, payProductIndex, rmb)
@@ -50,13 +54,25 @@ namespace {
 constexpr std::size_t mostEntries = 20;
 
 std::optional<Content> loaded;
+/// A file that is there but cannot be read may be readable at the next start, and may hold the only trace of a paid
+/// order: it is not written over in this run, and the record lives in memory only.
+bool leftAlone = false;
 
 std::string path() {
     return folders::document("accountFile.json");
 }
 
 bool save() {
+    if (leftAlone && files::exists(path())) return false;
+    leftAlone = false;
     return files::write(path(), json::encode(record::write(*loaded)), files::Access::ownerOnly);
+}
+
+/// Beside the file, under a name that no earlier damaged copy holds.
+bool setAside(const std::string& text) {
+    std::string copy = path() + ".damaged";
+    for (int number = 2; files::exists(copy); ++number) copy = path() + ".damaged." + std::to_string(number);
+    return files::write(copy, text, files::Access::ownerOnly);
 }
 
 Content& content() {
@@ -66,8 +82,13 @@ Content& content() {
     loaded = record::read<Content>(stored.isMap() ? stored : Value());
     if (stored.isMap()) return *loaded;
 
-    // A damaged file may hold the only trace of a paid order.
-    if (text) files::write(path() + ".damaged", *text, files::Access::ownerOnly);
+    // Only an absent file is a new, empty one; a damaged one may hold the only trace of a paid order.
+    leftAlone = text ? !setAside(*text) : files::exists(path());
+    if (leftAlone) {
+        accountView::alert(
+            {.str = "无法读取本机保存的账号记录, 本次的改动不会保存。请检查存储空间后重新启动游戏。", .isEnter = true});
+        return *loaded;
+    }
     save();
     return *loaded;
 }
@@ -95,6 +116,7 @@ const Content& get() {
 
 void unload() {
     loaded.reset();
+    leftAlone = false;
 }
 
 void setAccounts(std::vector<SavedAccount> accounts) {

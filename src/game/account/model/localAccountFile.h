@@ -12,6 +12,9 @@ struct SavedAccount {
     std::string name;
     std::string password;  ///< Clear in memory, sealed in the file. Empty for an account that the service listed.
     AccountKind state = AccountKind::unknown;
+    /// A sealed password that this installation's key cannot open now; it is written back as it was, so that the
+    /// player types the password once more and the seal survives for a key that comes back.
+    std::string unopened;
 };
 
 /// Paid, but not yet confirmed by our payment service. A store gives a receipt, a channel an order id.

@@ -161,7 +161,12 @@ private:
 
 }  // namespace
 
+namespace {
+LoginMode lastMode = LoginMode::plain;
+}  // namespace
+
 Screen accountLogin(LoginMode mode) {
+    lastMode = mode;
     layer()->toFront();
     layer()->isVisible = true;
     const Screen screen = display::make<LoginScreen>(layer(), mode);
@@ -169,6 +174,10 @@ Screen accountLogin(LoginMode mode) {
     makeCurrent(screen);
     raiseUserProtocol();
     return screen;
+}
+
+Screen accountLoginAgain() {
+    return accountLogin(lastMode);
 }
 
 }  // namespace accountUi

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "core/event/events.h"
 #include "core/runtime/runtime.h"
+#include "game/activities/model/events.h"
 #include "game/login/model/loginData.h"
+#include "game/login/model/loginMod.h"
 #include "game/rules/roleRtUtils.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
@@ -13,11 +14,11 @@
 namespace activityMod {
 namespace {
 
-constexpr int welfareAction = 11251;
-constexpr int wholeList = 0;
+constexpr WelfareType wholeList{};  // asks for every activity
 
 WelfareReply welfare;
 std::optional<Rows<ProductRow>> products;
+const loginMod::ClearsAtLogout clearsProducts{[] { products.reset(); }};
 int activityAttentionNum = 0;
 int ActivityNum = 0;
 
@@ -65,7 +66,7 @@ void setActivityNum(int n, bool lower) {
 }
 
 void getAllActivityData(Callback<WelfareReply> callback) {
-    netProtocol::request<WelfareReply>(welfareAction, {{"Type", wholeList}}, [=](const WelfareReply& reply) {
+    activitiesActions::welfare.send({.Type = wholeList}, [=](const WelfareReply& reply) {
         takeWelfare(reply);
         if (callback) callback(reply);
     });
@@ -94,7 +95,7 @@ Rows<WelfareRow> getSortWelfare(const Rows<WelfareRow>& rows) {
 }
 
 void unReadToRead(WelfareType type) {
-    netProtocol::request(welfareAction, {{"Type", type}}, [=](const Reply&) {
+    activitiesActions::welfare.send({.Type = type}, [=](const WelfareReply&) {
         if (const auto row = getActivityDataFromType(type)) row->Attention = 0;
         setActivityAttentionNum(1, true);
         announce(type);
@@ -102,7 +103,7 @@ void unReadToRead(WelfareType type) {
 }
 
 void getAward(WelfareType type, int index, Callback<AwardReply> callback) {
-    netProtocol::request<AwardReply>(11252, {{"Type", type}, {"Index", index}}, [=](const AwardReply& reply) {
+    activitiesActions::claimAward.send({.Type = type, .Index = index}, [=](const AwardReply& reply) {
         markClaimed(type);
         goodsMod::awardAllGoods(reply.Awards);
         if (callback) callback(reply);
@@ -110,7 +111,7 @@ void getAward(WelfareType type, int index, Callback<AwardReply> callback) {
 }
 
 void initProduct(Callback<ProductsReply> callback) {
-    netProtocol::request<ProductsReply>(11253, {}, [=](const ProductsReply& reply) {
+    activitiesActions::products.send({}, [=](const ProductsReply& reply) {
         products = reply.ProductList;
         if (callback) callback(reply);
     });
@@ -121,7 +122,7 @@ const std::optional<Rows<ProductRow>>& getProduct() {
 }
 
 void buyProduct(int itemId, Callback<PurchaseReply> callback) {
-    netProtocol::request<PurchaseReply>(11254, {{"ItemId", itemId}}, [=](const PurchaseReply& reply) {
+    activitiesActions::buyProduct.send({.ItemId = itemId}, [=](const PurchaseReply& reply) {
         rtUtils::role::updateRoleGameGold(reply.NowGameGold);
         if (callback) callback(reply);
     });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/net/netProtocol.h"
+#include "game/activities/model/actions.h"
 #include "game/activities/model/activityRecords.h"
 #include "game/shop/model/goodsRecords.h"
 
@@ -27,23 +27,8 @@ Rows<WelfareRow> getSortWelfare(const Rows<WelfareRow>& rows);
 /// For a screen that opens an `unopened` activity.
 void unReadToRead(WelfareType type);
 
-struct AwardReply : Reply {
-    ::Awards Awards;
-};
-RECORD(AwardReply, Awards)
-
 /// `index` is the tier or exchange row from 1, and 0 for the first recharge.
 void getAward(WelfareType type, int index, Callback<AwardReply> callback);
-
-struct ProductsReply : Reply {
-    Rows<ProductRow> ProductList;
-};
-RECORD(ProductsReply, ProductList)
-
-struct PurchaseReply : Reply {
-    std::optional<std::int64_t> NowGameGold;
-};
-RECORD(PurchaseReply, NowGameGold)
 
 void initProduct(Callback<ProductsReply> callback);
 /// Nothing before the first list has come.
@@ -55,35 +40,45 @@ std::int64_t getItemCount(enums::goodsType type, int id);
 bool canExchange(const std::vector<AwardTriple>& costs, int limit, int used);
 
 /// A request that changes nothing here. The screen that shows the reply names its form: `getActivityData<List>(...)`.
-template <int actionId, class R>
+/// Reads a raw reply in the form that the screen names; a refusal is shown instead.
+template <class R>
+netProtocol::Callback<Value> inForm(Callback<R> callback) {
+    return [callback = std::move(callback)](const Value& value) {
+        const auto reply = readReply<R>(value);
+        if (!reply.ok()) return netProtocol::showRefusal(reply);
+        if (callback) callback(reply);
+    };
+}
+
+template <const activitiesActions::Query& action, class R>
 void askAbout(const Value& activityId, Callback<R> callback) {
-    netProtocol::request<R>(actionId, {{"ActivityId", activityId}}, std::move(callback));
+    action.exchange({.ActivityId = activityId}, inForm<R>(std::move(callback)));
 }
 
 template <class R>
 void getRecord(WelfareType type, Callback<R> callback) {
-    netProtocol::request<R>(11255, {{"Type", type}}, std::move(callback));
+    activitiesActions::record.exchange({.Type = type}, inForm<R>(std::move(callback)));
 }
 template <class R>
 void getActivityData(Callback<R> callback) {
-    netProtocol::request<R>(11201, {}, std::move(callback));
+    activitiesActions::activities.exchange({}, inForm<R>(std::move(callback)));
 }
 template <class R>
 void getHistoryRank(Callback<R> callback) {
-    netProtocol::request<R>(11231, {}, std::move(callback));
+    activitiesActions::historyRank.exchange({}, inForm<R>(std::move(callback)));
 }
 
 template <class R>
-inline constexpr auto getPersonalActivityData = askAbout<11211, R>;
+inline constexpr auto getPersonalActivityData = askAbout<activitiesActions::personalActivity, R>;
 template <class R>
-inline constexpr auto getAllianceActivityData = askAbout<11212, R>;
+inline constexpr auto getAllianceActivityData = askAbout<activitiesActions::allianceActivity, R>;
 template <class R>
-inline constexpr auto checkAllRankAward = askAbout<11221, R>;
+inline constexpr auto checkAllRankAward = askAbout<activitiesActions::allRankAwards, R>;
 template <class R>
-inline constexpr auto checkPersonalRank = askAbout<11222, R>;
+inline constexpr auto checkPersonalRank = askAbout<activitiesActions::personalRank, R>;
 template <class R>
-inline constexpr auto checkAllianceCtrbRank = askAbout<11224, R>;
+inline constexpr auto checkAllianceCtrbRank = askAbout<activitiesActions::allianceContributionRank, R>;
 template <class R>
-inline constexpr auto checkAllianceRank = askAbout<11225, R>;
+inline constexpr auto checkAllianceRank = askAbout<activitiesActions::allianceRank, R>;
 
 }  // namespace activityMod

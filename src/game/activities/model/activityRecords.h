@@ -7,6 +7,7 @@
 
 #include "core/net/reply.h"
 #include "game/rules/tableTypes.h"
+#include "game/shop/model/goodsRecords.h"
 
 enum class WelfareType {
     firstRecharge = 1,
@@ -81,3 +82,22 @@ struct WelfareReply : Reply {
     int ActivityCall = 0;
 };
 RECORD(WelfareReply, WelfareData, Business, ActivityCall)
+
+namespace activityMod {
+
+struct AwardReply : Reply {
+    ::Awards Awards;
+};
+RECORD(AwardReply, Awards)
+
+struct ProductsReply : Reply {
+    Rows<ProductRow> ProductList;
+};
+RECORD(ProductsReply, ProductList)
+
+struct PurchaseReply : Reply {
+    std::optional<std::int64_t> NowGameGold;
+};
+RECORD(PurchaseReply, NowGameGold)
+
+}  // namespace activityMod

@@ -45,11 +45,14 @@ void request_11001(int startPos, int endPos, Callback<AllianceListReply> listene
     netProtocol::request<AllianceListReply>(11001, {{"StartPos", startPos}, {"EndPos", endPos}}, std::move(listener));
 }
 
-void request_11002(const Which& alliance, Callback<AllianceCardReply> listener) {
+void request_11002(const Which& alliance, Callback<AllianceCardReply> listener, std::function<void()> onRefusal) {
     netProtocol::request<AllianceCardReply>(
         11002,
         {{"AllianceId", record::write(alliance.allianceId)}, {"AllianceName", record::write(alliance.allianceName)}},
-        std::move(listener));
+        std::move(listener), [onRefusal = std::move(onRefusal)](const AllianceCardReply& reply) {
+            netProtocol::showRefusal(reply);
+            if (onRefusal) onRefusal();
+        });
 }
 
 void request_11003(const std::string& findName, int startPos, int endPos, Callback<AllianceListReply> listener) {

@@ -16,7 +16,8 @@ struct Which {
     std::optional<std::string> allianceId;
     std::optional<std::string> allianceName;
 };
-void request_11002(const Which& alliance, Callback<AllianceCardReply> listener);
+/// `onRefusal` runs instead of the listener after the refusal has been shown.
+void request_11002(const Which& alliance, Callback<AllianceCardReply> listener, std::function<void()> onRefusal = {});
 
 /// The own alliance's summary.
 void request_11004(Callback<AllianceSummaryReply> listener);

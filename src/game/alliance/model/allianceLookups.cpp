@@ -49,7 +49,7 @@ std::vector<Ref<const AllianceGoalRow>> getAllianceGoalStage(int stage) {
 std::optional<int> getAllianceGoalIndex(int goalId) {
     const auto row = TcAllianceGoal.at(goalId);
     int place = 0;
-    for (const auto goal : getAllianceGoalStage(row ? row->Stage : 1)) {
+    for (const auto& goal : getAllianceGoalStage(row ? row->Stage : 1)) {
         ++place;
         if (goal->Id == goalId) return place;
     }

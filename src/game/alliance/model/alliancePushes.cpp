@@ -125,6 +125,8 @@ void changeAuthState(const MembershipPush& push) {
             break;
         case News::flagChanged:
             TbAlliance.FlagId = details.FlagId;
+            // The news may come after the map has redrawn its bar for the change.
+            updateAllianceMapTop();
             break;
         default:
             break;

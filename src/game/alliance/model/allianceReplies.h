@@ -45,9 +45,10 @@ struct AllianceSummaryReply : Reply {
     int RenameTimes = 0;
     int MemberCount = 0;
     int MemberLimit = 0;
-    int CanHelpNum = 0;
-    int WarMsgNum = 0;
-    int ApplyNum = 0;
+    /// Each is stored only when it comes.
+    std::optional<int> CanHelpNum;
+    std::optional<int> WarMsgNum;
+    std::optional<int> ApplyNum;
 };
 RECORD(AllianceSummaryReply, Level, Name, ShortName, X, Y, InNotice, OutNotice, HasBuildOffice, NeedAdmitApply,
        RenameTimes, MemberCount, MemberLimit, CanHelpNum, WarMsgNum, ApplyNum)

@@ -48,18 +48,19 @@ void animate(const Flag& flag, std::function<void()> tick, std::vector<Object> t
     };
 }
 
-/// Moves a height to and fro between two bounds, upward first.
+/// Moves a height to and fro between two bounds, upward first. The direction turns whenever a step ends at or beyond
+/// a bound, or, when `strict`, only beyond one; so an image that starts outside its bounds trembles where it is.
 struct Bob {
     double low = 0;
     double high = 0;
     double speed = 0;
+    bool strict = false;
     int direction = -1;
 
     void step(double& y) {
         y += direction * speed;
-        // Always turning inward lets an image that starts on or beyond a bound come in instead of trembling there.
-        if (y <= low) direction = 1;
-        if (y >= high) direction = -1;
+        const bool isOut = strict ? (y < low || y > high) : (y <= low || y >= high);
+        if (isOut) direction = -direction;
     }
 };
 
@@ -130,7 +131,7 @@ void buildWolf(const Flag& flag, bool moves) {
     tween::to(glowingHead, {.time = 2s, .delay = 500ms, .alpha = 1, .tag = tweenTag});
 
     WolfHead wolf{head, {glowingHead, leftEye, rightEye}};
-    const auto tick = [=, moonBob = Bob{-10, 10, 0.04}, maneBob = Bob{-10, 0, 0.03}]() mutable {
+    const auto tick = [=, moonBob = Bob{-10, 10, 0.04, true}, maneBob = Bob{-10, 0, 0.03, true}]() mutable {
         moonBob.step(moon->y);
         maneBob.step(mane->y);
         wolf.step();

@@ -6,7 +6,7 @@
 #include "game/battle/model/battleResult.h"
 #include "game/battle/model/fightSetup.h"
 
-/// What a model asks of the battle screen; app/ wires it at start-up.
+/// What a model asks of the battle screen, which answers it.
 namespace battleView {
 
 /// Replays a fight that the server has decided. Without a result it ends by fading out.

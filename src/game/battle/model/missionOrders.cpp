@@ -6,6 +6,7 @@
 #include "game/rules/marchOutcomes.h"
 #include "game/rules/marchRtUtils.h"
 #include "game/rules/runtimeLookups.h"
+#include "game/world/model/actions.h"
 
 using enums::fightStatus;
 
@@ -40,7 +41,8 @@ bool canFinish(const FightRecord& march) {
 void finishForIngots(Row<FightRecord> march, fightStatus quotedStatus, std::function<void()> done) {
     if (!logicMod::isFightRecordExist(march->Id) || march->Status != quotedStatus || !canFinish(*march)) return;
     const bool isReturn = quotedStatus == fightStatus::RETURN;
-    netProtocol::roleAction(isReturn ? 10707 : 10706, {{"FightId", march->Id}}, [=](const Value& reply) {
+    const auto& action = isReturn ? worldActions::callBack : worldActions::speedUpMarch;
+    action.exchange({.FightId = march->Id}, [=](const Value& reply) {
         auto outcome = readReply<MarchOutcome>(reply);
         if (!outcome.ok() && (isReturn || outcome.Stat != fightLost)) return netProtocol::showRefusal(outcome);
 

@@ -11,6 +11,7 @@
 #include "game/rules/marchRtUtils.h"
 #include "game/rules/numberText.h"
 #include "game/rules/queueLimits.h"
+#include "game/rules/runtimeLookups.h"
 #include "game/services/model/discipleStrength.h"
 #include "game/trials/model/trialsMod.h"
 
@@ -33,8 +34,7 @@ bool isContestLineUp(const BattlePreparation& battle) {
 bool isQueueFull(const BattlePreparation& battle) {
     if (isContestLineUp(battle) || isOneOf(battle, {TRIALS_ATK, ALLN_MYSTERY_ATK, SAVE_EXPRESS_FORMATION}))
         return false;
-    return rtUtils::fightRecord::getUseQueueFightRecordNum() ==
-           logicMod::getQueueLimit(logicMod::QueueKind::fightRecord);
+    return logicMod::isMarchQueueFull();
 }
 
 bool hasGarrisonAt(const MapPoint& target) {
@@ -58,8 +58,18 @@ atkTargetType travelKind(const BattlePreparation& battle) {
 
 }  // namespace
 
+bool isInDungeon(const BattlePreparation& battle) {
+    return battle.battleType == DUNGEON_BATTLE;
+}
+
 std::optional<std::string> refusal(const BattlePreparation& battle) {
     const MapPoint& target = battle.positionData;
+    if (isInDungeon(battle)) {
+        // The server holds the dungeon to its own number of marches.
+        const auto troops = logicMod::sortDisciple(true);
+        const bool hasIdle = std::ranges::any_of(troops, [](const auto& troop) { return troop->Count > 0; });
+        return hasIdle ? std::nullopt : std::optional<std::string>("当前没有可供派遣侍卫。");
+    }
     if (discipleMod::getFreeDiscipleNum() == 0 && !isContestLineUp(battle)) return "当前没有可供派遣侍卫。";
     if (isQueueFull(battle)) return "当前出战队列已满。";
     if (hasGarrisonAt(target)) return "无法向同一盟友派遣多支驻防部队。";
@@ -109,6 +119,7 @@ std::optional<std::int64_t> marchSeconds(const BattlePreparation& battle) {
     if (battle.battleType == SELF_DEFEND_FRIEND) {
         return logicMod::getTravelTime(target.x, target.y, atkTargetType::ROLE, true);
     }
+    if (isInDungeon(battle)) return logicMod::getDungeonTravelTime(target.x, target.y);
     if (battle.battleType == TRIALS_ATK && battle.trialInfo) {
         return trialsMod::getSectionAtkTime(battle.trialInfo->ChapterId, battle.trialInfo->SectionId);
     }
@@ -121,7 +132,7 @@ FormationRows startingRows(const BattlePreparation& battle) {
 }
 
 FormationRows recommendedRows(const BattlePreparation& battle) {
-    Formation best = discipleMod::getMaxPowerFormation();
+    Formation best = discipleMod::getMaxPowerFormation(isInDungeon(battle));
     if (isGathering(battle) && battle.positionData.resNum > 0) {
         const auto load = logicMod::getUnitLoadNum(battle.positionData.resNum, *gatheredResource(battle));
         if (load) best = logicMod::getMostLoardFormation(*load, best);

@@ -6,6 +6,9 @@
 /// What the preparation dialog needs to know about a battle.
 namespace preparation {
 
+/// An attack inside a dungeon, with the dungeon's own troops and leadership.
+bool isInDungeon(const BattlePreparation& battle);
+
 /// Why the battle cannot start, in words for the player.
 std::optional<std::string> refusal(const BattlePreparation& battle);
 /// An attack on a city or a monster cannot be prepared without stamina.

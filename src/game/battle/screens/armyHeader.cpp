@@ -8,6 +8,7 @@
 #include "game/battle/screens/guardCard.h"
 #include "game/common/armyFormation.h"
 #include "game/contest/model/pvpMod.h"
+#include "game/dungeon/model/dungeonMod.h"
 #include "game/dungeon/model/worldBossRecords.h"
 #include "game/role/model/fightPowerMod.h"
 #include "game/rules/formationRules.h"
@@ -71,7 +72,9 @@ void ArmyHeaderObject::build(const BattlePreparation& battle) {
     uiMod::createRegularNinePatchImage({.parent = this, .x = HALF_W, .y = 237, .width = 620, .height = 170});
     if (battle.battleType == HEGEMONY_BATTLE_EMBATTLE) return addQuickActSwitch();
 
-    addRow("统率 : ", std::to_string(logicMod::getBaseArmyNum() + logicMod::getExtraArmyNum()));
+    const auto leadership = preparation::isInDungeon(battle) ? dungeonMod::getDungeonLeadership()
+                                                             : logicMod::getBaseArmyNum() + logicMod::getExtraArmyNum();
+    addRow("统率 : ", std::to_string(leadership));
     uiMod::plainText({.parent = this,
                       .x = SCREEN_W - firstRow.x,
                       .y = firstRow.y,
@@ -112,6 +115,9 @@ void ArmyHeaderObject::addRows(const BattlePreparation& battle) {
         if (battle.boss) addTargetRow(placeText(battle.boss->BossName, battle.boss->X, battle.boss->Y));
     } else if (kind == TRIALS_ATK) {
         addTrialRows(battle);
+    } else if (kind == DUNGEON_BATTLE) {
+        addPowerRow();
+        addTargetRow(placeText(target));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/battle/model/preparationRules.h"
 #include "game/battle/screens/guardCard.h"
+#include "game/dungeon/model/dungeonMod.h"
 #include "game/rules/queueLimits.h"
 #include "game/rules/runtimeLookups.h"
 #include "platform/scrollView.h"
@@ -59,7 +60,8 @@ public:
     void build(const GuardChooserOptions& options) {
         embattle_ = options.embattle;
         resource_ = options.resource;
-        slotCap_ = logicMod::getTotalLeadershipArmyNum();
+        inDungeon_ = options.inDungeon;
+        slotCap_ = inDungeon_ ? dungeonMod::getDungeonLeadership() : logicMod::getTotalLeadershipArmyNum();
         addText({70, 192}, "* 不可选择已上阵侍卫", 9);
         addText({80, figuresY}, fmt::format("统率:{}", slotCap_), 10);
         const Text label = addText({340, figuresY}, resource_ ? "可采集:" : "负重:", 10);
@@ -92,7 +94,7 @@ private:
                                                  .bottomPadding = 10,
                                                  .horizontalScrollDisabled = true});
         int index = 0;
-        for (const auto& guards : logicMod::sortDisciple()) {
+        for (const auto& guards : logicMod::sortDisciple(inDungeon_)) {
             if (guards->Count <= 0 || std::ranges::count(embattle_, guards->DiscipleType, &FormationSlot::type))
                 continue;
             const auto cell = display::make<GuardCell>(grid->content(), *guards);
@@ -137,6 +139,7 @@ private:
     Formation embattle_;
     std::optional<int> resource_;
     std::int64_t slotCap_ = 0;
+    bool inDungeon_ = false;
     Shared<GuardCell> selected_;
     Slider slider_;
     Text load_;

@@ -12,6 +12,8 @@ struct GuardChooserOptions {
     Formation embattle;
     /// What the army is to gather.
     std::optional<int> resource;
+    /// Offers the dungeon's own troops, as many to a slot as its leadership allows.
+    bool inDungeon = false;
     /// Gets the type and the count.
     std::function<void(const FormationSlot&)> onChosen;
 };

@@ -145,6 +145,7 @@ private:
             showGuardChooser(
                 {.embattle = preparation::embattleOf(rows_),
                  .resource = preparation::gatheredResource(battle_),
+                 .inDungeon = preparation::isInDungeon(battle_),
                  .onChosen = owned(this, [this, slot](const FormationSlot& guards) { setSlot(slot, guards); })});
         });
     }

@@ -1,6 +1,6 @@
 #include "game/city/model/building.h"
 
-#include "core/event/events.h"
+#include "game/city/model/events.h"
 #include "game/rules/rounding.h"
 
 namespace models::building {

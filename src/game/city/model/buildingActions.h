@@ -35,6 +35,11 @@ struct SignInStateReply : Reply {
 };
 RECORD(SignInStateReply, AwardList, SignTimes, SignToday)
 
+struct SignInReply : Reply {
+    Awards AwardList;
+};
+RECORD(SignInReply, AwardList)
+
 /// The requests of the home city. Unless said otherwise, a refusal is shown and the callback does not run.
 namespace actions::building {
 

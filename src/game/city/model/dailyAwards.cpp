@@ -3,6 +3,7 @@
 #include "core/common/dates.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
+#include "game/city/model/actions.h"
 #include "game/common/model/celebrate.h"
 #include "game/common/model/show.h"
 #include "game/shop/model/goodsAwards.h"
@@ -48,6 +49,18 @@ void getSignInInfo(netProtocol::Callback<SignInStateReply> callback) {
         runtime::ui.hasOpenSignInBox = true;
         if (callback) callback(reply);
     });
+}
+
+void signIn(std::function<void(const Awards& awards)> signedIn) {
+    cityActions::signIn.send({}, [signedIn = std::move(signedIn)](const SignInReply& reply) {
+        goodsMod::awardAllGoods(reply.AwardList);
+        runtime::ui.isSignInToday = 1;
+        if (signedIn) signedIn(reply.AwardList);
+    });
+}
+
+void refreshAmounts() {
+    cityActions::refreshAmounts.send();
 }
 
 }  // namespace buildingMod

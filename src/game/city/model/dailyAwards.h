@@ -20,4 +20,10 @@ void getOnlineAward();
 /// Once it has succeeded, the sign-in box no longer opens by itself in this login.
 void getSignInInfo(netProtocol::Callback<SignInStateReply> callback);
 
+/// Signs in for today and credits the day's goods; `signedIn` then runs with them.
+void signIn(std::function<void(const Awards& awards)> signedIn);
+
+/// Asks for the resources again; the reply's common fields bring them up to date.
+void refreshAmounts();
+
 }  // namespace buildingMod

@@ -92,7 +92,8 @@ public:
         const auto description = levelFigures::description(type, level);
         if (const auto table = levelFigures::levelTable(type)) {
             addDescription(this, description);
-            addHeading(this, firstHeadingY, "● " + buildingMod::getTcBuilding(type)->Name + "升级详情");
+            const auto design = buildingMod::getTcBuilding(type);
+            addHeading(this, firstHeadingY, "● " + (design ? design->Name : "") + "升级详情");
             addTable(this, *table, level);
         } else {
             uiMod::plainText({.parent = this,

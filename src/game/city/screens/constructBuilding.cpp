@@ -69,7 +69,9 @@ private:
     void drawPage(int page) {
         if (isClosed_) return;
         const int type = nth(plotPages, page);
-        const BuildingLevelRow& first = *buildingMod::getTcBuildingLevel(type, 1);
+        // A patched table may lack the row: the page then shows no figures to reach.
+        const auto firstRow = buildingMod::getTcBuildingLevel(type, 1);
+        const BuildingLevelRow first = firstRow ? *firstRow : BuildingLevelRow{};
         page_->removeChildren();
         picture_ = addPicture(page_, type, plotPicturePlace);
         uiMod::anchored(imageMod::create(page_, "text", 1, fmt::format("text_title_{}", type), {20, 350}),
@@ -97,7 +99,7 @@ private:
             buildingMod::getMainBuildingLevel() < unlockLevel) {
             dialogParts::addCaption(page_, {HALF_W, needsY}, fmt::format("正殿{}级解锁", unlockLevel), 28,
                                     warningColor);
-        } else {
+        } else if (firstRow) {
             addNeeds(type, first);
         }
     }

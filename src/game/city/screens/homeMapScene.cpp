@@ -6,9 +6,10 @@
 
 #include "base/json.h"
 #include "base/record.h"
-#include "core/event/events.h"
+#include "core/hooks.h"
 #include "core/runtime/runtime.h"
 #include "game/account/model/sdkConfClass.h"
+#include "game/city/model/events.h"
 #include "game/city/model/harvest.h"
 #include "game/city/screens/actionRing.h"
 #include "game/city/screens/cityBuildings.h"
@@ -17,9 +18,11 @@
 #include "game/city/screens/homemapDynamicMod.h"
 #include "game/city/screens/weatherMod.h"
 #include "game/common/buildingPanel.h"
+#include "game/common/model/show.h"
 #include "game/hud/mainUiMod.h"
 #include "game/hud/mapScenes.h"
 #include "game/login/screens/serverNotice.h"
+#include "game/services/model/events.h"
 #include "game/services/model/gateRecords.h"
 #include "game/services/screens/ruinsDialog.h"
 #include "game/tasks/model/guideMod.h"
@@ -243,3 +246,5 @@ Group findBuilding(int position) {
 }
 
 }  // namespace homeMapScene
+
+const hookWiring::Answer answer{[] { show::refreshCity = homeMapScene::resumeHomeMap; }};

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "base/random.h"
+#include "core/hooks.h"
 #include "game/city/model/buildingState.h"
 #include "game/city/screens/cityBuildings.h"
 #include "game/city/screens/homeMapActions.h"
+#include "game/common/model/show.h"
 #include "platform/tween.h"
 #include "ui/media/particleMod.h"
 #include "ui/media/spineMod.h"
@@ -197,3 +199,6 @@ void createHomeDynameic(WalkerKind kind) {
 }
 
 }  // namespace homemapDynamicMod
+
+const hookWiring::Answer answer{
+    [] { show::spyEagle = [] { homemapDynamicMod::createHomeDynameic(homemapDynamicMod::WalkerKind::spyEagle); }; }};

@@ -1,6 +1,6 @@
 #include "core/groupUpdateTask.h"
-#include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
+#include "game/city/model/dailyAwards.h"
 #include "game/city/sceneNames.h"
 #include "game/city/screens/resourceOutputDialog.h"
 #include "game/common/dialogParts.h"
@@ -22,7 +22,6 @@ using namespace dialogParts;
 using namespace resourceOutputDialog;
 using runtime::data::Role;
 
-constexpr int refreshAmountsAction = 10052;
 constexpr double entryStep = 160;
 
 /// The resource's items, hanging from the origin.
@@ -66,7 +65,7 @@ public:
                        "4、【绑定资源】无法被其他城主侦察到；", "5、【绑定资源】无法被其他城主掠夺。"});
         updateElement();
         openPulldownBox(showIndex);
-        netProtocol::request(refreshAmountsAction);
+        buildingMod::refreshAmounts();
     }
 
     void updateElement() {

@@ -4,8 +4,8 @@
 
 #include "core/common/text.h"
 #include "core/globals.h"
-#include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
+#include "game/city/model/dailyAwards.h"
 #include "game/common/dialogParts.h"
 #include "game/common/gainEffects.h"
 #include "game/common/headMod.h"
@@ -23,14 +23,8 @@ namespace {
 
 using namespace dialogParts;
 
-constexpr int signInAction = 10013;
 constexpr int daysInCycle = 7;
 constexpr Point iconPlace{0, -15};
-
-struct SignInReply : Reply {
-    Awards AwardList;
-};
-RECORD(SignInReply, AwardList)
 
 /// Two rows of three, and the last day centred under them.
 Point cellPlace(int day) {
@@ -96,11 +90,9 @@ private:
     }
 
     void signIn() {
-        netProtocol::request<SignInReply>(signInAction, {}, [box = Group(this)](const SignInReply& reply) {
-            goodsMod::awardAllGoods(reply.AwardList);
-            runtime::ui.isSignInToday = 1;
+        buildingMod::signIn([box = Group(this)](const Awards& awards) {
             box->removeSelf();
-            if (!reply.AwardList.empty()) gameUiMod::onlineAwardEffect(reply.AwardList.front());
+            if (!awards.empty()) gameUiMod::onlineAwardEffect(awards.front());
         });
     }
 };

@@ -32,6 +32,27 @@ struct ContestNotices : Reply {
 };
 RECORD(ContestNotices, Message, LastId)
 
+/// What happened to the player's own manor.
+struct ManorMessageExtra {
+    std::int64_t DDeadNum = 0;  ///< The player's troops beaten back.
+};
+RECORD(ManorMessageExtra, DDeadNum)
+
+struct ManorMessage {
+    std::optional<int> EventType;  ///< Absent counts as an expulsion by the guards.
+    std::string AName;
+    std::string CreateTime;
+    std::string BattleId;
+    ManorMessageExtra Extra;
+};
+RECORD(ManorMessage, EventType, AName, CreateTime, BattleId, Extra)
+
+struct ManorMessages : Reply {
+    std::vector<ManorMessage> Message;
+    std::string LastId;
+};
+RECORD(ManorMessages, Message, LastId)
+
 struct ContestVerdict {
     std::string winner;  ///< "A" the defender, "B" the attacker.
 };
@@ -65,8 +86,10 @@ RECORD(WithdrawalReply, CurrentScore, Result)
 struct ManorDetail : Reply, ManorState {
     std::optional<Formation> Disciple;
     std::vector<int> DiscipleRank;
+    int BeAccuseTimes = 0;  ///< Picks the limit of the accusation value.
+    int CurrentAccuse = 0;
 };
-RECORD_EXTENDS(ManorDetail, ManorState, Disciple, DiscipleRank)
+RECORD_EXTENDS(ManorDetail, ManorState, Disciple, DiscipleRank, BeAccuseTimes, CurrentAccuse)
 
 struct ReinforcementReply : Reply {
     ContestTroops ManorDisciple;

@@ -1,6 +1,8 @@
 #include "game/contest/model/pvpRequests.h"
 
 #include "base/fault.h"
+#include "core/net/action.h"
+#include "core/runtime/runtime.h"
 #include "game/alliance/model/allianceMod.h"
 #include "game/contest/model/contestBackEnd.h"
 #include "game/contest/model/pvpMod.h"
@@ -21,12 +23,30 @@ int heldManor() {
     return getPvpRoleData().Occupy.value_or(0);
 }
 
+template <class R>
+void send(int actionId, Value params, Callback<R> callback, Asking asking) {
+    net::Policy policy;
+    if (asking.isPoll) policy.loading = net::Loading::none;
+    auto onReply = [callback = std::move(callback), onRefusal = std::move(asking.onRefusal)](const Value& value) {
+        const R reply = readReply<R>(value);
+        if (reply.ok()) {
+            if (callback) callback(reply);
+        } else if (onRefusal) {
+            onRefusal(reply);
+        } else {
+            netProtocol::showRefusal(reply);
+        }
+    };
+    net::sendWithPolicy(actionId, policy, std::move(params), std::move(onReply), {});
+}
+
 /// A request about the contest being shown.
 template <class R>
-void ask(std::optional<int> actionId, Value params, Callback<R> callback) {
+void ask(std::optional<int> actionId, Value params, Callback<R> callback, Asking asking = {}) {
     if (!actionId) return fault::record("this kind of contest has no such request");
     params["ActivityId"] = record::write(getActivityId());
-    netProtocol::request<R>(*actionId, std::move(params), std::move(callback));
+    if (*actionId == 12214) return netProtocol::request<R>(*actionId, std::move(params), std::move(callback));
+    send<R>(*actionId, std::move(params), std::move(callback), std::move(asking));
 }
 
 Value assaultParams(const Assault& assault, const char* targetKey) {
@@ -43,11 +63,11 @@ Value allianceParams() {
 
 }  // namespace
 
-void getManorData(Callback<ContestReply> callback, ContestKind kind, bool isSimple) {
+void getManorData(Callback<ContestReply> callback, ContestKind kind, bool isSimple, Asking asking) {
     setPvpType(kind);
-    Value params;
+    Value params = Value::map();
     if (isSimple && !isHegemony()) params["Simple"] = 1;
-    netProtocol::request<ContestReply>(actionIds().state, std::move(params), std::move(callback));
+    send<ContestReply>(actionIds().state, std::move(params), std::move(callback), std::move(asking));
 }
 
 void getAwardList(Callback<ContestAwards> callback, bool isAlliance) {
@@ -61,8 +81,13 @@ void changeDisciple(Callback<Reply> callback, const Formation& embattle, bool is
                std::move(callback));
 }
 
-void getMessage(Callback<ContestNotices> callback, const NoticePage& page) {
-    ask<ContestNotices>(actionIds().notices, record::write(page), std::move(callback));
+void getMessage(Callback<ContestNotices> callback, const NoticePage& page, Asking asking) {
+    ask<ContestNotices>(actionIds().notices, record::write(page), std::move(callback), std::move(asking));
+}
+
+void getOwnMessages(Callback<ManorMessages> callback, std::optional<std::string> lastId, Asking asking) {
+    const NoticePage page{.MessageId = std::move(lastId), .RoleId = runtime::getRoleGuid()};
+    ask<ManorMessages>(actionIds().notices, record::write(page), std::move(callback), std::move(asking));
 }
 
 void occupyManor(Callback<ContestAttackReply> callback, const Assault& assault) {
@@ -100,7 +125,7 @@ void getCurrentDonate(Callback<ContestRankings> callback) {
 }
 
 void getScoreCompare(Callback<ContestRankings> callback) {
-    ask<ContestRankings>(actionIds().scoreCompare, {}, std::move(callback));
+    ask<ContestRankings>(actionIds().scoreCompare, {}, std::move(callback), {.isPoll = true});
 }
 
 void getCrossRank(Callback<ContestRankings> callback) {

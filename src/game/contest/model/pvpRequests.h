@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/net/netProtocol.h"
+#include "core/net/policy.h"
 #include "game/contest/model/contestReplies.h"
 
 /// The requests of the current kind of contest. They change no state, and a refusal shows its reason instead of calling
@@ -9,8 +10,17 @@ namespace pvpMod {
 
 using netProtocol::Callback;
 
+/// How a request of a contest is sent, beside its callback.
+struct Asking {
+    /// A poll goes out behind no loading view, whose layer would swallow the player's taps.
+    bool isPoll = false;
+    /// Runs instead of the prompt when the server refuses, for a caller that must clear an in-flight mark.
+    Callback<Reply> onRefusal;
+};
+
 /// Chooses the kind, and asks for that contest's state.
-void getManorData(Callback<ContestReply> callback, ContestKind kind = ContestKind::hegemony, bool isSimple = false);
+void getManorData(Callback<ContestReply> callback, ContestKind kind = ContestKind::hegemony, bool isSimple = false,
+                  Asking asking = {});
 /// Only the hegemony has awards for alliances.
 void getAwardList(Callback<ContestAwards> callback, bool isAlliance = false);
 /// With `isAffirm` the line-up is also confirmed for the running contest.
@@ -23,7 +33,9 @@ struct NoticePage {
 };
 RECORD(NoticePage, MessageId, RoleId, Num)
 
-void getMessage(Callback<ContestNotices> callback, const NoticePage& page = {});
+void getMessage(Callback<ContestNotices> callback, const NoticePage& page = {}, Asking asking = {});
+/// The messages about the player's own manors.
+void getOwnMessages(Callback<ManorMessages> callback, std::optional<std::string> lastId, Asking asking = {});
 
 struct Assault {
     int targetId = 0;
@@ -41,6 +53,7 @@ void getCurrentRank(Callback<ContestRankings> callback);
 void getHistoryRank(Callback<ContestRankings> callback);
 void getRoleRank(Callback<ContestRankings> callback);
 void getCurrentDonate(Callback<ContestRankings> callback);
+/// A poll: no loading view.
 void getScoreCompare(Callback<ContestRankings> callback);
 void getCrossRank(Callback<ContestRankings> callback);
 void worship(Callback<WorshipReply> callback);

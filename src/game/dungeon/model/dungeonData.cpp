@@ -18,13 +18,17 @@ struct Statuses {
 
 template <class R>
 void settle(int actionId, Value params, Statuses statuses, Callback<R> listener, Release release) {
+    // The lock is freed however the request ends, so that a refusal or a lost connection only delays the march.
     const auto onReply = [=](const R& reply) {
         const bool isSettled = std::ranges::count(statuses.settled, reply.Stat) > 0;
-        if (!isSettled && reply.Stat != statuses.notYet) return netProtocol::showRefusal(reply);
-        if (isSettled && listener) listener(reply);
+        if (isSettled && listener) {
+            listener(reply);
+        } else if (!isSettled && reply.Stat != statuses.notYet) {
+            netProtocol::showRefusal(reply);
+        }
         if (release) release();
     };
-    request<R>(actionId, std::move(params), onReply, onReply);
+    request<R>(actionId, std::move(params), onReply, onReply, release);
 }
 
 Value pageParams(const Page& page) {
@@ -34,6 +38,11 @@ Value pageParams(const Page& page) {
 }
 
 }  // namespace
+
+void fromValue(const Value& value, ProgressReply& reply) {
+    record::merge<Reply>(reply, value);
+    record::merge<DungeonProgress>(reply, value);
+}
 
 void request_11301(int dungeonCfgId, Callback<DungeonReply> listener) {
     request<DungeonReply>(11301, {{"DungeonCfgId", dungeonCfgId}}, std::move(listener));

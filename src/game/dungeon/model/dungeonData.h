@@ -10,12 +10,8 @@ namespace dungeonData {
 
 using netProtocol::Callback;
 
-struct ProgressReply : Reply {
-    int Type = 0;
-    std::string Desc;
-    DungeonConditions Progress;
-};
-RECORD(ProgressReply, Type, Desc, Progress)
+struct ProgressReply : Reply, DungeonProgress {};
+void fromValue(const Value& value, ProgressReply& reply);
 
 struct GarrisonReply : Reply {
     TroopMap DiscipleData;
@@ -78,7 +74,8 @@ void request_11306(const std::string& npcId, Callback<GarrisonReply> listener);
 void spy(const std::string& npcId, Callback<SpyReply> listener);
 void attack(const std::string& npcId, const Formation& embattle, Callback<AttackReply> listener);
 
-/// Frees the caller's settlement lock: after the listener, or alone when the server has nothing to settle yet.
+/// Frees the caller's settlement lock: after the listener, or alone when the server has nothing to settle yet, refuses
+/// or does not answer.
 using Release = std::function<void()>;
 
 /// The settlements: a spy arrives; an attack arrives; a spy is back; an attack is back.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "base/record.h"
 #include "core/updater/loaderMod.h"
 
@@ -29,8 +31,7 @@ Layout heldLayout;
 MapStyle heldStyle;
 
 const Layout& layoutOf(MapStyle style) {
-    int wanted = style.value_or(heldStyle.value_or(1));
-    if (wanted < 1 || wanted > layoutCount) wanted = 1;
+    const int wanted = layoutNumber(style.value_or(heldStyle.value_or(1)));
     if (wanted != heldStyle) {
         const auto module = loaderMod::load(fmt::format("config.dungeon.mapConfig.{}", wanted));
         heldLayout = module ? record::read<Layout>(*module) : Layout{};
@@ -47,6 +48,11 @@ std::optional<T> cellOf(const Layer<T>& layer, int x, int y) {
 }
 
 }  // namespace
+
+int layoutNumber(double style) {
+    const bool isLayout = std::trunc(style) == style && style >= 1 && style <= layoutCount;
+    return isLayout ? static_cast<int>(style) : 1;
+}
 
 int getDungeonSize(MapStyle style) {
     return layoutOf(style).size;

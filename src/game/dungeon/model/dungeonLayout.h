@@ -10,6 +10,9 @@ namespace dungeonMod {
 
 using MapStyle = std::optional<int>;
 
+/// The layout that the server's style names: a whole number from 1 to 5, or else 1.
+int layoutNumber(double style);
+
 int getDungeonSize(MapStyle style = {});
 /// The frame of the tile sheet that lies under every tile.
 std::string getDungeonBasePath(MapStyle style = {});

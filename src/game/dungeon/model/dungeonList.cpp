@@ -1,5 +1,9 @@
 // The role's dungeons, and how an instance begins and ends.
 #include <algorithm>
+#include <cmath>
+
+#include "core/runtime/serverClock.h"
+#include "core/tables/getSettingMod.h"
 
 #include "core/runtime/roleData.h"
 #include "game/common/model/show.h"
@@ -72,6 +76,42 @@ void finishDungeon(const DungeonFinish& push) {
     } else {
         setDungeonIdToNil(push.DungeonId);
     }
+}
+
+void askDungeonProgress(std::function<void(const DungeonProgress&)> listener) {
+    dungeonData::request_11303(getDungeonId(), [listener](const dungeonData::ProgressReply& reply) {
+        if (listener) listener(reply);
+    });
+}
+
+void abandonDungeon(std::function<void()> onAbandoned) {
+    dungeonData::abandon(getDungeonId(), [onAbandoned, dungeonId = getDungeonId()](const Reply&) {
+        setDungeonIdToNil(dungeonId);
+        setDungeonPhaseFinish();
+        if (onAbandoned) onAbandoned();
+    });
+}
+
+void dungeonSpy(const std::string& npcId, int x, int y, std::function<void()> onSent) {
+    dungeonData::spy(npcId, [x, y, onSent](const dungeonData::SpyReply& reply) {
+        DungeonMarch spy;
+        spy.Id = reply.SpyRecordId;
+        spy.Status = enums::fightStatus::DUNGEON_GO_SPY;
+        spy.TargetX = x;
+        spy.TargetY = y;
+        spy.StartTime = serverClock::nowText();
+        spy.EndTime = reply.EndTime;
+        addNewDungeonFightRecord(std::move(spy));
+        updateMapElement();
+        if (onSent) onSent();
+    });
+}
+
+std::int64_t getDungeonSpyTime(int x, int y) {
+    const auto [homeX, homeY] = getSelfDungeonNpcPos();
+    const double tiles = std::hypot(x - homeX, y - homeY);
+    return static_cast<std::int64_t>(std::ceil(getSettingMod::getEnvCfg("DungeonSpyMoveTimeBaseNpc", 0.0) +
+                                               tiles * getSettingMod::getEnvCfg("DungeonSpyMoveUnitTimeNpc", 0.0)));
 }
 
 }  // namespace dungeonMod

@@ -16,6 +16,10 @@ void moveDungeonMap(double vx, double vy) {
     if (const auto map = currentMap()) map->moveMap(vx, vy);
 }
 
+void moveDungeonMapTo(int x, int y) {
+    if (const auto map = currentMap()) map->gotoPos(x, y);
+}
+
 void removeDungeonRoad(const std::string& id) {
     if (const auto map = currentMap()) map->removeRoadById(id);
 }

@@ -18,6 +18,7 @@ public:
 
     virtual void updateWorldMap() = 0;
     virtual void moveMap(double vx, double vy) = 0;
+    virtual void gotoPos(int x, int y) = 0;
     virtual void removeRoadById(const std::string& id) = 0;
     virtual void showDungeonFinishBox(bool isPassed) = 0;
 
@@ -39,6 +40,8 @@ Shared<DungeonMap> currentMap();
 void updateMapElement();
 /// The map drifts at these speeds, in points a frame, and slows down.
 void moveDungeonMap(double vx, double vy);
+/// Centres the map on the tile.
+void moveDungeonMapTo(int x, int y);
 void removeDungeonRoad(const std::string& id);
 void setPosOnFire(int x, int y, bool on);
 void setAllEnemyAllDie();

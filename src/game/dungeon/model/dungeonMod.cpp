@@ -53,10 +53,15 @@ void removeFirst(Rows<DungeonNpcMarch>& marches, const std::string& id) {
     std::erase(marches, findRow(marches, &DungeonNpcMarch::Id, id));
 }
 
+/// A fresh report counts towards the server's total too, so that the oldest fetched page stays reachable.
 template <class Report>
-bool insertReport(Rows<Report>& reports, Report report, bool isNew) {
+bool insertReport(ReportList<Report>& list, Report report, bool isNew) {
+    auto& reports = list.reports;
     if (findRow(reports, &Report::Id, report.Id)) return true;
-    if (isNew) instance.haveUnread = 1;
+    if (isNew) {
+        instance.haveUnread = 1;
+        ++list.total;
+    }
     reports.insert(isNew ? reports.begin() : reports.end(), makeRow(std::move(report)));
     return false;
 }
@@ -248,11 +253,11 @@ const Rows<DungeonSpyReport>& getDungeonSpyReportList() {
 }
 
 bool insertNewDungeonFightReport(DungeonFightReport report, bool isNew) {
-    return insertReport(instance.fightReport.reports, std::move(report), isNew);
+    return insertReport(instance.fightReport, std::move(report), isNew);
 }
 
 bool insertNewDungeonSpyReport(DungeonSpyReport report, bool isNew) {
-    return insertReport(instance.spyReport.reports, std::move(report), isNew);
+    return insertReport(instance.spyReport, std::move(report), isNew);
 }
 
 bool getHasGetFightReport() {

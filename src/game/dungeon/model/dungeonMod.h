@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,14 @@ void deleteDungeonDataByDungeonId(const std::string& dungeonId);
 void openDungeon(int cfgId);
 void enterDungeon(const std::string& dungeonId);
 void finishDungeon(const DungeonFinish& push);
+/// How far the open instance's win conditions are met.
+void askDungeonProgress(std::function<void(const DungeonProgress&)> listener);
+/// Gives the open instance up; it can be opened again from its fort.
+void abandonDungeon(std::function<void()> onAbandoned);
+/// Sends a spy from the own stronghold to a stronghold of the open instance.
+void dungeonSpy(const std::string& npcId, int x, int y, std::function<void()> onSent);
+/// Seconds for a spy from the own stronghold to that tile.
+std::int64_t getDungeonSpyTime(int x, int y);
 
 /// The own stronghold stays empty until `saveSelfDungeonData`.
 void initDungeonRuntime(const DungeonReply& reply);

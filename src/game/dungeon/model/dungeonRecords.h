@@ -82,7 +82,7 @@ struct DungeonReply : Reply {
     DungeonNpc SelfNpcData;
     std::vector<DungeonNpc> NpcData;
     std::vector<DungeonNpc> FriendNpcData;
-    int MapStyle = 1;
+    double MapStyle = 1;  ///< See `dungeonMod::layoutNumber`.
     std::optional<int> ExtraCfgId;
 };
 RECORD(DungeonReply, DungeonId, FightRecordList, SpyRecordList, DungeonEnemyFightRecord, DungeonFriendFightRecord,
@@ -98,7 +98,7 @@ struct DungeonFightReport {
     std::int64_t DDeadNum = 0;
     std::string HistoryId;
     int IsAttacker = 0;
-    int IsWinner = 0;
+    std::optional<int> IsWinner;  ///< Absent for a fight without a verdict.
     std::string ReportTime;
     std::string Rewards;  ///< An award text; see `goodsMod::parseAwards`.
 };
@@ -116,6 +116,14 @@ struct DungeonSpyReport {
     std::vector<SpiedArmy> ArmyInfo;
 };
 RECORD(DungeonSpyReport, Id, TargetName, TargetLevel, TargetX, TargetY, ReportTime, DiscipleData, ArmyInfo)
+
+/// How far the win conditions of an instance are met.
+struct DungeonProgress {
+    int Type = 0;
+    std::string Desc;
+    DungeonConditions Progress;
+};
+RECORD(DungeonProgress, Type, Desc, Progress)
 
 /// Push 10401.
 struct DungeonFinish {

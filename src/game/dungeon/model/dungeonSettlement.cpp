@@ -5,6 +5,7 @@
 #include "core/runtime/serverClock.h"
 #include "game/dungeon/model/dungeonMap.h"
 #include "game/dungeon/model/dungeonMod.h"
+#include "game/dungeon/model/localDungeonMod.h"
 #include "game/rules/marchRtUtils.h"
 
 namespace dungeonMod {
@@ -78,6 +79,31 @@ void handleAfterDungeonSpyArrive(const dungeonData::SpyArrival& reply, Row<Dunge
 void handleAfterDungeonSpyReturn(const Reply&, Row<DungeonMarch> march) {
     removeMarch(march);
     updateMapElement();
+}
+
+void settleMarch(const Row<DungeonMarch>& march, const dungeonData::Release& release) {
+    using enum enums::fightStatus;
+    const bool isLocal = checkIsLocalDungeon();
+    switch (march->Status) {
+        case DUNGEON_MARCH_NPC:
+            if (isLocal) return localDungeonMod::handleAfterLocalDungeonFight(march, release);
+            return dungeonData::request_11315(
+                march->Id, [march](const auto& reply) { handleAfterDungeonFight(reply, march); }, release);
+        case DUNGEON_RETURN:
+        case DUNGEON_RECALL_RETURN:
+            if (isLocal) return localDungeonMod::handleAfterLocalDungeonReturn(march, release);
+            return dungeonData::request_11317(
+                march->Id, [march](const auto& reply) { handleAfterDungeonReturn(reply, march); }, release);
+        case DUNGEON_GO_SPY:
+            return dungeonData::request_11314(
+                march->Id, [march](const auto& reply) { handleAfterDungeonSpyArrive(reply, march); }, release);
+        case DUNGEON_SPY_RETURN:
+        case DUNGEON_SPY_RECALL_RETURN:
+            return dungeonData::request_11316(
+                march->Id, [march](const auto& reply) { handleAfterDungeonSpyReturn(reply, march); }, release);
+        default:
+            if (release) release();
+    }
 }
 
 }  // namespace dungeonMod

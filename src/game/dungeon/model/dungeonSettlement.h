@@ -10,4 +10,8 @@ void handleAfterDungeonReturn(const dungeonData::AttackReturn& reply, Row<Dungeo
 void handleAfterDungeonSpyArrive(const dungeonData::SpyArrival& reply, Row<DungeonMarch> march);
 void handleAfterDungeonSpyReturn(const Reply& reply, Row<DungeonMarch> march);
 
+/// Asks the server, or the prologue's script, what became of an own march whose time is up, and applies it. `release`
+/// runs once however that ends, and at once for a march whose status has nothing to settle.
+void settleMarch(const Row<DungeonMarch>& march, const dungeonData::Release& release);
+
 }  // namespace dungeonMod

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/event/events.h"
 #include "core/runtime/roleData.h"
 #include "core/runtime/serverClock.h"
+#include "game/dungeon/model/events.h"
 #include "game/dungeon/model/worldBossMod.h"
 #include "game/rules/marchRtUtils.h"
 

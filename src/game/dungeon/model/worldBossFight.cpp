@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/event/events.h"
 #include "core/runtime/serverClock.h"
 #include "game/battle/model/battleView.h"
 #include "game/common/model/show.h"
+#include "game/dungeon/model/events.h"
 #include "game/dungeon/model/worldBoss.h"
 #include "game/dungeon/model/worldBossMod.h"
 #include "game/rules/marchRtUtils.h"
@@ -53,21 +53,22 @@ void updateMarch(const Row<FightRecord>& march, const BossChallengeOutcome& outc
 
 }  // namespace
 
-void fightWihtBoss(AttackType type, Callback<StrikeReply> callback) {
+void fightWihtBoss(AttackType type, Callback<StrikeReply> callback, std::function<void()> onFailure) {
     const auto boss = getSceneBossInfo();
     if (!boss) {
         show::message("该魔王战已结束!");
         scenes::hideOverlay(scenes::Effect::slideDown, 300ms);
         return;
     }
-    strike(boss->Id, type, [callback](const StrikeReply& reply) {
+    const auto onReply = [callback](const StrikeReply& reply) {
         if (reply.ok()) {
             handleAtkBoss(reply);
             rtUtils::role::updateRoleGameGold(reply.GameGold);
             if (reply.FinalAwardList) goodsMod::awardAllGoods(*reply.FinalAwardList);
         }
         if (callback) callback(reply);
-    });
+    };
+    strike(boss->Id, type, onReply, std::move(onFailure));
 }
 
 void challengePlayerAtk(const std::string& roleGuid) {

@@ -1,8 +1,8 @@
 #include "game/dungeon/model/worldBossPushes.h"
 
 #include "core/common/dates.h"
-#include "core/event/events.h"
 #include "core/runtime/serverClock.h"
+#include "game/dungeon/model/events.h"
 #include "game/dungeon/model/worldBoss.h"
 #include "game/dungeon/model/worldBossFight.h"
 #include "game/dungeon/model/worldBossMod.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/event/events.h"
 #include "core/tables/clientSetting.h"
+#include "game/dungeon/model/events.h"
 #include "game/world/model/mapDataMod.h"
 #include "game/world/screens/map/mapArt.h"
 #include "ui/media/imageMod.h"

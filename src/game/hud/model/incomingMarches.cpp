@@ -12,6 +12,7 @@
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/troopCounts.h"
 #include "game/services/model/gateMod.h"
+#include "game/world/model/actions.h"
 #include "game/world/model/watchTowerMod.h"
 #include "game/world/model/worldMapLogicMod.h"
 #include "platform/timer.h"
@@ -63,12 +64,6 @@ struct Defence {
 };
 RECORD(Defence, BattleShortReport, HurtArmy, DeadArmy, ResNumList, TbCityGate, SelfFightRecordId, NewArmy, NewEndTime,
        Durable, FireEndTime, BadaoLevel, BadaoExp, FriendArmyInfo)
-
-struct ReinforcementReply : Reply {
-    std::vector<int> ArmyTypeList;
-    std::vector<std::int64_t> ArmyNumList;
-};
-RECORD(ReinforcementReply, ArmyTypeList, ArmyNumList)
 
 void forget(const IncomingMarch& march) {
     rtUtils::enemyFight::removeEnemyFight(march.Id);
@@ -192,12 +187,12 @@ void applyHostileResult(const Value& reply, const Row<IncomingMarch>& march, con
 void resolveHostile(const Row<IncomingMarch>& march, CompletionCheck& check) {
     if (march->Status == fightStatus::DEFEND_FRIEND) return forget(*march);
     const auto settle = check.begin();
-    netProtocol::roleAction(
-        10713, {{"FightRecordId", march->Id}, {"IsSpy", march->Status == fightStatus::GO_SPY ? 1 : 0}},
+    worldActions::hostileArrival.exchange(
+        {.FightRecordId = march->Id, .IsSpy = march->Status == fightStatus::GO_SPY ? 1 : 0},
         [march, settle](const Value& reply) { applyHostileResult(reply, march, settle); }, [settle] { settle(false); });
 }
 
-void applyAlliedResult(const ReinforcementReply& reply, IncomingMarch& march) {
+void applyAlliedResult(const worldActions::ReinforcementReply& reply, IncomingMarch& march) {
     switch (static_cast<AlliedResult>(reply.Stat)) {
         case AlliedResult::stationed:
             march.Status = fightStatus::DEFEND;
@@ -215,12 +210,11 @@ void applyAlliedResult(const ReinforcementReply& reply, IncomingMarch& march) {
 
 void resolveAllied(const Row<IncomingMarch>& march, CompletionCheck& check) {
     const auto settle = check.begin();
-    const auto onReply = [march, settle](const ReinforcementReply& reply) {
+    const auto onReply = [march, settle](const worldActions::ReinforcementReply& reply) {
         settle(false);
         applyAlliedResult(reply, *march);
     };
-    netProtocol::request<ReinforcementReply>(10714, {{"FightRecordId", march->Id}}, onReply, onReply,
-                                             [settle] { settle(false); });
+    worldActions::alliedArrival.send({.FightRecordId = march->Id}, onReply, onReply, [settle] { settle(false); });
 }
 
 }  // namespace
@@ -238,6 +232,13 @@ void fileReport(ReportEntry report) {
     report.HasRead = 0;
     report.ReportTime = serverClock::nowText();
     rtUtils::report::insertNewAllReport(std::move(report));
+}
+
+void sendBack(const Row<IncomingMarch>& garrison, std::function<void()> sentBack) {
+    worldActions::sendBackGarrison.send({.FightId = garrison->Id}, [garrison, sentBack](const Reply&) {
+        friendDefendMod::removeDefendFight(garrison->Id);
+        if (sentBack) sentBack();
+    });
 }
 
 }  // namespace incomingMarches

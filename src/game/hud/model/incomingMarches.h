@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "game/hud/model/completionCheck.h"
 #include "game/mail/model/reportRecords.h"
+#include "game/world/model/marchRecords.h"
 
 /// Other players' marches on the own city or the player's points.
 namespace incomingMarches {
@@ -12,5 +15,8 @@ void settleNext(CompletionCheck& check);
 
 /// Files the report of something that has just been done to the player, as unread.
 void fileReport(ReportEntry report);
+
+/// Sends an ally's garrison home from the city; `sentBack` runs once the server has agreed.
+void sendBack(const Row<IncomingMarch>& garrison, std::function<void()> sentBack);
 
 }  // namespace incomingMarches

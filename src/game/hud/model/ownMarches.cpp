@@ -10,6 +10,7 @@
 #include "game/rules/marchArithmetic.h"
 #include "game/rules/marchOutcomes.h"
 #include "game/rules/marchRtUtils.h"
+#include "game/world/model/actions.h"
 #include "game/world/model/worldLookups.h"
 #include "game/world/model/worldMapLogicMod.h"
 
@@ -36,13 +37,17 @@ constexpr int last = 19;
 /// The `Stat` of every other question when it comes too early.
 constexpr int notYet = 1;
 
-template <class R>
-void ask(int actionId, Value params, const OnSettled& settle, std::function<void(const R&)> apply) {
+using worldActions::TurnReply;
+
+/// Hands over every reply, whatever its status.
+template <class Request, class R>
+void ask(const net::Action<Request, R>& action, const Request& request, const OnSettled& settle,
+         std::function<void(const R&)> apply) {
     const auto onReply = [settle, apply](const R& reply) {
         settle(false);
         apply(reply);
     };
-    netProtocol::request<R>(actionId, std::move(params), onReply, onReply, [settle] { settle(false); });
+    action.send(request, onReply, onReply, [settle] { settle(false); });
 }
 
 void showUnlessEarly(const Reply& refusal) {
@@ -72,13 +77,6 @@ void applyReturn(const MarchOutcome& outcome, const Row<FightRecord>& march) {
     logicMod::handleAfterArmyReturn(outcome, march);
 }
 
-struct TurnReply : Reply {
-    std::string StartTime;
-    std::string EndTime;
-    std::int64_t RemainRes = 0;
-};
-RECORD(TurnReply, StartTime, EndTime, RemainRes)
-
 void closeGatheringSight(const FightRecord& march) {
     worldMapLogicMod::closeHorizon(march.TargetX, march.TargetY, enums::horizonRangeType::COLLECTARMY, true);
 }
@@ -102,11 +100,11 @@ void applyGatheringEnd(const TurnReply& reply, FightRecord& march) {
     }
 }
 
-void askAboutSpy(int actionId, const Row<FightRecord>& spy, const OnSettled& settle,
-                 void (*apply)(const MarchOutcome&, Row<FightRecord>)) {
-    ask<MarchOutcome>(actionId, {{"SpyRecordId", spy->Id}}, settle, [spy, apply](const MarchOutcome& outcome) {
-        outcome.ok() ? apply(outcome, spy) : showUnlessEarly(outcome);
-    });
+void askAboutSpy(const net::Action<worldActions::SpyRecordRequest, MarchOutcome>& action, const Row<FightRecord>& spy,
+                 const OnSettled& settle, void (*apply)(const MarchOutcome&, Row<FightRecord>)) {
+    ask<worldActions::SpyRecordRequest, MarchOutcome>(
+        action, {.SpyRecordId = spy->Id}, settle,
+        [spy, apply](const MarchOutcome& outcome) { outcome.ok() ? apply(outcome, spy) : showUnlessEarly(outcome); });
 }
 
 void endVisit(const Row<FightRecord>& march) {
@@ -117,24 +115,25 @@ void endVisit(const Row<FightRecord>& march) {
 }
 
 void resolve(const Row<FightRecord>& march, CompletionCheck& check) {
-    const Value params{{"FightId", march->Id}};
+    using worldActions::FightRequest;
+    const FightRequest request{.FightId = march->Id};
     switch (march->Status) {
         case MARCH:
         case GO_DEFEND:
-            return ask<MarchOutcome>(10708, params, check.begin(),
-                                     [march](const auto& outcome) { applyArrival(outcome, march); });
+            return ask<FightRequest, MarchOutcome>(worldActions::arrival, request, check.begin(),
+                                                   [march](const auto& outcome) { applyArrival(outcome, march); });
         case RETURN:
         case CALL_BACK:
-            return ask<MarchOutcome>(10709, params, check.begin(),
-                                     [march](const auto& outcome) { applyReturn(outcome, march); });
+            return ask<FightRequest, MarchOutcome>(worldActions::homecoming, request, check.begin(),
+                                                   [march](const auto& outcome) { applyReturn(outcome, march); });
         case COLLECT:
-            return ask<TurnReply>(10716, params, check.begin(),
-                                  [march](const auto& reply) { applyGatheringEnd(reply, *march); });
+            return ask<FightRequest, TurnReply>(worldActions::gatheringEnd, request, check.begin(),
+                                                [march](const auto& reply) { applyGatheringEnd(reply, *march); });
         case GO_SPY:
-            return askAboutSpy(10718, march, check.begin(), logicMod::handleAfterSpyArrive);
+            return askAboutSpy(worldActions::spyArrival, march, check.begin(), logicMod::handleAfterSpyArrive);
         case SPY_RETURN:
         case SPY_CALL_BACK:
-            return askAboutSpy(10717, march, check.begin(), logicMod::handleAfterSpyReturn);
+            return askAboutSpy(worldActions::spyHomecoming, march, check.begin(), logicMod::handleAfterSpyReturn);
         case VISITING:
             return endVisit(march);
         case WORLD_BOSS_MARCH:
@@ -153,9 +152,7 @@ bool isTimed(enums::fightStatus status) {
 }
 
 bool isHomeward(enums::fightStatus status) {
-    constexpr std::array homeward{RETURN,          SPY_RETURN,           CALL_BACK,         SPY_CALL_BACK,
-                                  ATK_ROLE_RETURN, DEFEND_FRIEND_RETURN, WORLD_BOSS_RETURN, WORLD_BOSS_CALL_BACK};
-    return std::ranges::count(homeward, status) > 0;
+    return logicMod::isHomewardStatus(status);
 }
 
 double Progress::share() const {
@@ -163,9 +160,7 @@ double Progress::share() const {
 }
 
 Progress progressOf(const FightRecord& march) {
-    const auto total = march.StartTime.empty() ? logicMod::getTravelTime(march.TargetX, march.TargetY, march.TargetType)
-                                               : common::dateToSec(march.EndTime) - common::dateToSec(march.StartTime);
-    return {deadlines::secondsLeft(march.EndTime), total};
+    return {deadlines::secondsLeft(march.EndTime), logicMod::getMarchTravelTime(march)};
 }
 
 Point placeOf(const FightRecord& march) {
@@ -187,7 +182,7 @@ void settleNext(CompletionCheck& check) {
 }
 
 void recall(const Row<FightRecord>& march, std::function<void()> onRecalled) {
-    netProtocol::request<TurnReply>(10705, {{"FightId", march->Id}}, [march, onRecalled](const TurnReply& reply) {
+    worldActions::recall.send({.FightId = march->Id}, [march, onRecalled](const TurnReply& reply) {
         turnHome(*march, reply.EndTime);
         if (onRecalled) onRecalled();
         worldMapLogicMod::updateMapElement();
@@ -208,14 +203,17 @@ bool canCallBack(enums::fightStatus status) {
 }
 
 void callBack(const Row<FightRecord>& march, std::function<void()> onCalledBack) {
-    const Value params{{"FightId", march->Id}, {"Status", march->Status}};
-    netProtocol::request<TurnReply>(10707, params, [march, onCalledBack](const TurnReply& reply) {
-        march->StartTime = reply.StartTime;
-        march->EndTime = reply.EndTime;
-        if (canCallBack(march->Status)) march->Status = march->Status == GO_SPY ? SPY_CALL_BACK : CALL_BACK;
-        onCalledBack();
-        worldMapLogicMod::updateMapElement();
-    });
+    worldActions::callBack.exchange({.FightId = march->Id, .Status = march->Status},
+                                    [march, onCalledBack](const Value& value) {
+                                        const auto reply = readReply<TurnReply>(value);
+                                        if (!reply.ok()) return netProtocol::showRefusal(reply);
+                                        march->StartTime = reply.StartTime;
+                                        march->EndTime = reply.EndTime;
+                                        if (canCallBack(march->Status))
+                                            march->Status = march->Status == GO_SPY ? SPY_CALL_BACK : CALL_BACK;
+                                        onCalledBack();
+                                        worldMapLogicMod::updateMapElement();
+                                    });
 }
 
 void turnHome(FightRecord& march, std::string endTime) {

@@ -14,6 +14,7 @@
 #include "game/services/model/discipleMod.h"
 #include "game/services/model/techMod.h"
 #include "game/trials/model/trialsMod.h"
+#include "game/world/model/actions.h"
 #include "game/world/model/mapPoint.h"
 #include "game/world/model/watchTowerMod.h"
 #include "game/world/model/worldMapLogicMod.h"
@@ -63,7 +64,7 @@ void askAboutTower(const Row<WatchTower>& tower, const OnSettled& settle) {
         settle(true);
         netProtocol::showRefusal(reply);
     };
-    netProtocol::request<TowerReply>(10744, {{"TowerId", tower->Id}}, apply, refuse, [settle] { settle(true); });
+    worldActions::towerDetails.send({.TowerId = tower->Id}, apply, refuse, [settle] { settle(true); });
 }
 
 void pollTower(CompletionCheck& check) {

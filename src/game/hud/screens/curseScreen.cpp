@@ -1,10 +1,10 @@
 #include "game/hud/screens/curseScreen.h"
 
 #include "core/globals.h"
-#include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "game/common/refreshRedPointMod.h"
 #include "game/mail/screens/reportDialog.h"
+#include "game/role/model/curse.h"
 #include "platform/timer.h"
 #include "ui/media/musicMod.h"
 #include "ui/media/sprNewMod.h"
@@ -24,10 +24,8 @@ void markRead(std::int64_t entryId) {
 
 void openReport(std::int64_t entryId, std::int64_t reportId) {
     markRead(entryId);
-    netProtocol::roleAction(10772, {{"ReportId", reportId}}, [entryId](const Value& reply) {
-        const Reply status = readStatus(reply);
-        status.ok() ? reportDialog::createBeCurseReport(entryId, reply) : netProtocol::showRefusal(status);
-    });
+    activateSkillMod::fetchCurseReport(
+        reportId, [entryId](const Value& report) { reportDialog::createBeCurseReport(entryId, report); });
 }
 
 }  // namespace

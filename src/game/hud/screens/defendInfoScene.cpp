@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
-#include "core/net/netProtocol.h"
 #include "game/alliance/model/friendDefendMod.h"
 #include "game/common/headCards.h"
 #include "game/common/smallWidgets.h"
+#include "game/hud/model/incomingMarches.h"
 #include "game/hud/sceneNames.h"
 #include "game/hud/screens/armyCards.h"
 #include "game/role/model/fightPowerMod.h"
@@ -158,8 +158,7 @@ private:
 
     void sendBack(const Row<IncomingMarch>& garrison) {
         auto animate = owned(this, [this, garrison] { dismiss(garrison); });
-        netProtocol::request(10720, {{"FightId", garrison->Id}}, [garrison, animate](const Reply&) mutable {
-            friendDefendMod::removeDefendFight(garrison->Id);
+        incomingMarches::sendBack(garrison, [garrison, animate]() mutable {
             gameUiMod::showMsgPopup("成功遣返" + garrison->Name + "的驻军");
             animate();
         });

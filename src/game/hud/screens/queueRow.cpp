@@ -117,7 +117,8 @@ QueueRowLook marchRowLook(const Row<FightRecord>& march) {
     const auto& look = lookOf(march->Status);
     const auto showOnMap = [march] {
         const Point tile = ownMarches::placeOf(*march);
-        worldMapLogicMod::gotoPosition(static_cast<int>(std::round(tile.x)), static_cast<int>(std::round(tile.y)));
+        // The map shows the tile that the army's point lies on.
+        worldMapLogicMod::gotoPosition(static_cast<int>(std::floor(tile.x)), static_cast<int>(std::floor(tile.y)));
     };
     return {
         .icon = look.icon,

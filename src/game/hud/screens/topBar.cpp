@@ -177,12 +177,13 @@ void TopBar::updateBars() {
 
 void TopBar::updateLevel() {
     if (std::exchange(drawnLevel_, Role.RoleLevel) == Role.RoleLevel) return;
-    levelDigits_->setValue(Role.RoleLevel);
+    // The digit sets have no minus sign.
+    levelDigits_->setValue(std::max(Role.RoleLevel, 0));
     levelMark_->x = levelDigits_->boundsInParent().xMax + 8;
 }
 
 void TopBar::updateVip() {
-    if (std::exchange(drawnVipLevel_, Role.VipLv) != Role.VipLv) vipDigits_->setValue(Role.VipLv);
+    if (std::exchange(drawnVipLevel_, Role.VipLv) != Role.VipLv) vipDigits_->setValue(std::max(Role.VipLv, 0));
     vipMod::checkVipIsActivate() ? uiMod::cancelFillColor(vipMark_) : uiMod::setFillColor(vipMark_);
 }
 

@@ -4,7 +4,7 @@
 #include "core/runtime/serverClock.h"
 #include "core/tables/getSettingMod.h"
 #include "game/common/headCards.h"
-#include "game/common/playerCard.h"
+#include "game/common/model/playerCard.h"
 #include "game/common/playerDialog.h"
 #include "game/common/smallWidgets.h"
 #include "game/inn/model/innAction.h"

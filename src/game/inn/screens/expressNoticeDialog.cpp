@@ -6,7 +6,7 @@
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "game/common/headCards.h"
-#include "game/common/playerCard.h"
+#include "game/common/model/playerCard.h"
 #include "game/common/playerDialog.h"
 #include "game/common/shineEffects.h"
 #include "game/common/smallWidgets.h"

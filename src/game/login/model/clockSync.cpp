@@ -1,5 +1,6 @@
 #include "game/login/model/clockSync.h"
 
+#include "core/groupUpdateTask.h"
 #include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
@@ -8,8 +9,6 @@
 
 namespace clockSync {
 namespace {
-
-constexpr int syncAction = 10050;
 
 struct SyncReply : Reply {
     std::string SysTime;
@@ -51,7 +50,10 @@ void applyPeriodicReply(const Value& value) {
 }
 
 void resynchronise() {
-    netProtocol::request<SyncReply>(syncAction, {}, apply);
+    groupUpdateTask::periodicSync.exchange({}, [](const Value& value) {
+        const auto reply = readReply<SyncReply>(value);
+        reply.ok() ? apply(reply) : netProtocol::showRefusal(reply);
+    });
 }
 
 }  // namespace clockSync

@@ -3,6 +3,7 @@
 #include "core/buildSettings.h"
 #include "core/groupUpdateTask.h"
 #include "core/nativeBridge.h"
+#include "core/net/dataNetMod.h"
 #include "core/net/netProtocol.h"
 #include "core/net/pushMod.h"
 #include "core/runtime/runtime.h"
@@ -10,6 +11,7 @@
 #include "core/storage/gLocalConfig.h"
 #include "game/account/model/sdkConfClass.h"
 #include "game/account/model/sdkFunc.h"
+#include "game/login/model/actions.h"
 #include "game/login/model/loginData.h"
 #include "game/login/model/modManager.h"
 #include "game/login/model/playTimeMod.h"
@@ -17,9 +19,6 @@
 namespace loginMod {
 namespace {
 
-constexpr int keyExchangeAction = 9999;
-constexpr int loginAction = 10001;
-constexpr int createRoleAction = 10003;
 constexpr int silentLoginRefusal = 1;
 
 const Reply unusableReply{replyStatus::UNKNOWN_ERROR, "数据异常,请稍后重试!"};
@@ -31,21 +30,24 @@ void fail(const Reply& reason, const Failure& onFailure) {
 }
 
 /// `apply` answers whether the reply held what it needs.
-void send(int actionId, Value params, std::function<bool(const Value&)> apply, const Failure& onFailure) {
+template <class Request>
+void send(const net::Action<Request, net::RawReply>& action, const Request& params,
+          std::function<bool(const Value&)> apply, const Failure& onFailure) {
+    const bool isLogin = action.id == loginActions::login.id;
     const auto onReply = [=](const Value& reply) {
         const Reply status = readStatus(reply);
-        if (actionId == loginAction && status.Stat == silentLoginRefusal) return fail({}, onFailure);
+        if (isLogin && status.Stat == silentLoginRefusal) return fail({}, onFailure);
         if (!status.ok()) return fail(status, onFailure);
         if (!apply(reply)) fail(unusableReply, onFailure);
     };
-    netProtocol::action(actionId, std::move(params), onReply, [onFailure] { fail({}, onFailure); });
+    action.exchange(params, onReply, [onFailure] { fail({}, onFailure); });
 }
 
-Value accountFields() {
-    return {{"Uid", sdkConfClass::getUID()},
-            {"ConfigVersion", gLocalConfig::data.DataVersion},
-            {"DeviceId", sdkConfClass::getDeiceID()},
-            {"RetailId", sdkConfClass::getRetailId()}};
+loginActions::AccountRequest accountFields() {
+    return {.Uid = sdkConfClass::getUID(),
+            .ConfigVersion = gLocalConfig::data.DataVersion,
+            .DeviceId = sdkConfClass::getDeiceID(),
+            .RetailId = sdkConfClass::getRetailId()};
 }
 
 /// A role that the client does not hold already cannot be played without its record.
@@ -67,6 +69,10 @@ bool enterGame(const Value& reply) {
 
 }  // namespace
 
+void beginAttempt() {
+    ++LOGINCOUNT;
+}
+
 void createSession(std::function<void()> next, Failure onFailure) {
     const bool isRelease = buildSettings().BUILDVER;
     const auto apply = [=](const Value& reply) {
@@ -79,13 +85,13 @@ void createSession(std::function<void()> next, Failure onFailure) {
         next();
         return true;
     };
-    send(keyExchangeAction, {{"CPub", isRelease ? nativeBridge::pubKey() : ""}}, apply, onFailure);
+    send(loginActions::exchangeKeys, {.CPub = isRelease ? nativeBridge::pubKey() : ""}, apply, onFailure);
 }
 
 void loginRequest(Failure onFailure) {
-    Value params = accountFields();
-    params["PlaySecond"] = playTimeMod::getPlayTime();
-    send(loginAction, std::move(params), enterGame, onFailure);
+    auto params = accountFields();
+    params.PlaySecond = playTimeMod::getPlayTime();
+    send(loginActions::login, params, enterGame, onFailure);
 }
 
 void createRoleRequest(Failure onFailure) {
@@ -95,7 +101,7 @@ void createRoleRequest(Failure onFailure) {
         sdkConfClass::setCurAccountInfo(std::move(account));
         return enterGame(reply);
     };
-    send(createRoleAction, accountFields(), apply, onFailure);
+    send(loginActions::createRole, accountFields(), apply, onFailure);
 }
 
 void handleLogin(const Value& reply) {

@@ -12,6 +12,9 @@ namespace loginMod {
 /// Each of the three requests shows the server's reason for a refusal, and then calls `onFailure`.
 using Failure = std::function<void()>;
 
+/// Starts an attempt to log in: replies to the requests of an earlier one are dropped.
+void beginAttempt();
+
 /// Runs the key exchange, and then `next`.
 void createSession(std::function<void()> next, Failure onFailure);
 void loginRequest(Failure onFailure);

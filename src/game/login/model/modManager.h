@@ -12,7 +12,7 @@ void init();
 void clean();
 
 /// What a logout clears on screen first: the server's notice, the HUD, the skeletons, the clouds of a scene change and
-/// every tween. app/ wires it.
+/// every tween. The HUD answers it.
 inline Hook<void()> cleanScreens;
 
 }  // namespace modManager

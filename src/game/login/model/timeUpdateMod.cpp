@@ -1,10 +1,10 @@
 #include "game/login/model/timeUpdateMod.h"
 
 #include "core/common/dates.h"
-#include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "game/common/model/show.h"
+#include "game/login/model/actions.h"
 #include "game/tasks/model/taskHook.h"
 #include "game/tasks/model/taskRecords.h"
 
@@ -12,15 +12,6 @@ namespace timeUpdateMod {
 namespace {
 
 constexpr int resetHour = 0;
-constexpr int dailyResetAction = 10051;
-
-struct DailyResetReply : Reply {
-    int HasNewData = 0;
-    std::optional<Rows<TaskRecord>> DailyTaskList;
-    std::array<int, dailyTaskRows> DTAwardStat{};
-    std::optional<int> AddTianDaoTimes;
-};
-RECORD(DailyResetReply, HasNewData, DailyTaskList, DTAwardStat, AddTianDaoTimes)
 
 int hourSeen = 0;
 
@@ -45,7 +36,7 @@ void judgeDate() {
 }
 
 void requestUpdate(int hour) {
-    netProtocol::request<DailyResetReply>(dailyResetAction, {}, [hour](const DailyResetReply& reply) {
+    loginActions::dailyReset.send({}, [hour](const loginActions::DailyResetReply& reply) {
         if (reply.HasNewData == 1) hourSeen = hour;
         if (reply.DailyTaskList) {
             runtime::data::TbDailyTask = *reply.DailyTaskList;

@@ -1,5 +1,4 @@
 #include "base/random.h"
-#include "core/net/dataNetMod.h"
 #include "core/runtime/runtime.h"
 #include "core/tables/clientContent.h"
 #include "core/tables/getSettingMod.h"
@@ -79,7 +78,7 @@ void enterCity() {
 class LoadingScene : public scenes::Scene {
 public:
     void create() override {
-        ++LOGINCOUNT;
+        loginMod::beginAttempt();
         createLoginBackground(this);
         addServerName();
         bar_ = gameUiMod::createMaskProgressBar({.parent = this, .y = SCREEN_H - 140});

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "core/event/events.h"
 #include "core/runtime/roleData.h"
 #include "core/tables/getSettingMod.h"
 #include "game/city/model/buildingMod.h"
 #include "game/common/model/show.h"
 #include "game/login/model/loginData.h"
+#include "game/pets/model/events.h"
 #include "game/pets/model/petRules.h"
 #include "game/rules/runtimeLookups.h"
 

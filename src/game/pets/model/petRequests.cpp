@@ -1,7 +1,7 @@
 #include "game/pets/model/petRequests.h"
 
 #include "base/json.h"
-#include "core/event/events.h"
+#include "game/pets/model/events.h"
 #include "game/pets/model/petMod.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/shop/model/goodsMod.h"

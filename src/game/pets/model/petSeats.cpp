@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/json.h"
-#include "core/event/events.h"
 #include "core/net/netProtocol.h"
 #include "core/tables/getSettingMod.h"
 #include "game/city/model/buildingMod.h"
 #include "game/common/model/show.h"
+#include "game/pets/model/events.h"
 #include "game/pets/model/petMod.h"
 
 namespace petMod {

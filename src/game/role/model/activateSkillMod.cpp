@@ -5,6 +5,7 @@
 #include "core/runtime/roleData.h"
 #include "core/tables/getSettingMod.h"
 #include "game/common/model/show.h"
+#include "game/role/model/actions.h"
 #include "game/role/model/buffMod.h"
 
 namespace runtime::data {
@@ -14,16 +15,10 @@ ROLE_DATA(TbSkill);
 namespace activateSkillMod {
 namespace {
 
+using roleActions::SkillEndReply;
+
 using enums::activeSkillType;
 using runtime::data::TbSkill;
-
-struct SkillEndReply : Reply {
-    std::string BuffEndTime;
-    std::string CoolingEndTime;
-    int Available = 0;
-    int SkillRemoved = 0;
-};
-RECORD(SkillEndReply, BuffEndTime, CoolingEndTime, Available, SkillRemoved)
 
 Row<ActiveSkill> firstToEnd(std::string ActiveSkill::*time) {
     Row<ActiveSkill> first;
@@ -160,8 +155,8 @@ void handleAfterActivateSkillEnd(activeSkillType type, int talentId, std::functi
         if (reply.Stat != notYet) netProtocol::showRefusal(reply);
         onSettled(reply.Stat != notYet);
     };
-    netProtocol::request<SkillEndReply>(12004, {{"TalentType", type}, {"TalentId", talentId}}, apply, refuse,
-                                        [onSettled] { onSettled(true); });
+    roleActions::skillEnded.send({.TalentType = type, .TalentId = talentId}, apply, refuse,
+                                 [onSettled] { onSettled(true); });
 }
 
 }  // namespace activateSkillMod

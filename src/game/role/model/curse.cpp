@@ -4,6 +4,7 @@
 #include "core/net/netProtocol.h"
 #include "core/runtime/serverClock.h"
 #include "game/common/model/show.h"
+#include "game/role/model/actions.h"
 #include "game/role/model/activateSkillMod.h"
 
 std::int64_t Raider::secondsLeft() const {
@@ -13,14 +14,6 @@ std::int64_t Raider::secondsLeft() const {
 
 namespace activateSkillMod {
 namespace {
-
-constexpr int raidersAction = 12005;
-constexpr int curseAction = 12006;
-
-struct RaidersReply : Reply {
-    std::vector<Raider> AttackerList;
-};
-RECORD(RaidersReply, AttackerList)
 
 void fileReport(ReportEntry report) {
     report.HasRead = 0;
@@ -33,8 +26,7 @@ void fileReport(ReportEntry report) {
 }  // namespace
 
 void requestRaiders(std::function<void(const std::vector<Raider>&)> callback) {
-    netProtocol::request<RaidersReply>(raidersAction, {},
-                                       [callback](const RaidersReply& reply) { callback(reply.AttackerList); });
+    roleActions::raiders.send({}, [callback](const roleActions::RaidersReply& reply) { callback(reply.AttackerList); });
 }
 
 void useCurseSkill(const std::string& targetRid, std::function<void(const CurseReply&)> callback) {
@@ -43,12 +35,18 @@ void useCurseSkill(const std::string& targetRid, std::function<void(const CurseR
     if (!skill) return show::message("尚未拥有诅咒技能。");
     if (skill->isCooling()) return show::message("诅咒技能正在冷却中。");
 
-    netProtocol::request<CurseReply>(curseAction, {{"TargetRid", targetRid}},
-                                     [skill, callback](const CurseReply& reply) {
-                                         skill->CoolingEndTime = reply.CoolingEndTime;
-                                         if (reply.BattleShortReport) fileReport(*reply.BattleShortReport);
-                                         if (callback) callback(reply);
-                                     });
+    roleActions::curse.send({.TargetRid = targetRid}, [skill, callback](const CurseReply& reply) {
+        skill->CoolingEndTime = reply.CoolingEndTime;
+        if (reply.BattleShortReport) fileReport(*reply.BattleShortReport);
+        if (callback) callback(reply);
+    });
+}
+
+void fetchCurseReport(std::int64_t reportId, std::function<void(const Value& report)> onFetched) {
+    roleActions::curseReport.exchange({.ReportId = reportId}, [onFetched](const Value& reply) {
+        const Reply status = readStatus(reply);
+        status.ok() ? onFetched(reply) : netProtocol::showRefusal(status);
+    });
 }
 
 }  // namespace activateSkillMod

@@ -1,19 +1,14 @@
 #include "game/role/model/giftCode.h"
 
-#include "core/net/netProtocol.h"
 #include "game/common/model/show.h"
 #include "game/mail/model/chatText.h"
+#include "game/role/model/actions.h"
 #include "game/shop/model/goodsAwards.h"
 
 namespace giftCode {
 namespace {
 
-constexpr int redeemAction = 19902;
-
-struct GiftReply : Reply {
-    Awards AwardList;
-};
-RECORD(GiftReply, AwardList)
+using roleActions::GiftReply;
 
 void receive(const GiftReply& reply) {
     show::message("兑换成功！");
@@ -26,7 +21,7 @@ void receive(const GiftReply& reply) {
 void redeem(const std::string& typed) {
     if (typed.empty()) return show::message("输入内容不能为空");
     if (typed.find_first_not_of(' ') == std::string::npos) return show::message("输入内容不能全为空格");
-    netProtocol::request<GiftReply>(redeemAction, {{"exCode", chatMod::replaceCharFunc(typed)}}, receive);
+    roleActions::redeemGiftCode.send({.exCode = chatMod::replaceCharFunc(typed)}, receive);
 }
 
 }  // namespace giftCode

@@ -2,9 +2,11 @@
 
 #include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
+#include "game/city/model/actions.h"
 #include "game/city/model/buildingMod.h"
 #include "game/common/model/celebrate.h"
 #include "game/hud/mapScenes.h"
+#include "game/role/model/actions.h"
 #include "game/role/model/fightPowerMod.h"
 #include "game/rules/roleGains.h"
 #include "game/rules/tableLookups.h"
@@ -16,16 +18,9 @@
 namespace levelMod {
 namespace {
 
+using roleActions::LevelAwardsReply;
+
 using runtime::data::Role;
-
-constexpr int levelAwardsAction = 10070;
-constexpr int upgradeWithIngotsAction = 10105;
-constexpr int upgradeOnTimeAction = 10106;
-
-struct LevelAwardsReply : Reply {
-    std::map<int, Awards> AwardDict;
-};
-RECORD(LevelAwardsReply, AwardDict)
 
 struct State {
     std::int64_t pendingExp = 0;
@@ -75,8 +70,7 @@ void askForAwards() {
         netProtocol::showRefusal(reply);
     };
     state.isAsking = true;
-    netProtocol::request<LevelAwardsReply>(levelAwardsAction, {{"RoleLevel", Role.RoleLevel}}, celebrate, refuse,
-                                           [] { state.isAsking = false; });
+    roleActions::levelAwards.send({.RoleLevel = Role.RoleLevel}, celebrate, refuse, [] { state.isAsking = false; });
 }
 
 bool areAwardsDue() {
@@ -118,7 +112,7 @@ void init() {
 }
 
 void activate(int actionId, const Value& reply, const Value& request) {
-    if (actionId != upgradeWithIngotsAction && actionId != upgradeOnTimeAction) return;
+    if (actionId != cityActions::finishWithIngots.id && actionId != cityActions::checkUpgrade.id) return;
     const auto type = buildingMod::getBuildingTypeWithPosition(request["Position"].asInt());
     if (!readStatus(reply).ok() || !type) return;
 

@@ -1,8 +1,8 @@
 #include "game/role/model/martialTracks.h"
 
-#include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
+#include "game/role/model/actions.h"
 #include "game/role/model/buffMod.h"
 #include "game/rules/roleRtUtils.h"
 #include "game/rules/rounding.h"
@@ -12,9 +12,10 @@
 namespace martialTracks {
 namespace {
 
+using roleActions::TrainReply;
+
 using runtime::data::Role;
 
-constexpr int trainAction = 10022;
 constexpr int shownTiers = 10;
 
 struct TrackData {
@@ -39,14 +40,6 @@ PathLevelRow presentOrLastRow(const TrackData& track) {
     const auto last = track.table->last();
     return last ? *last : PathLevelRow{};
 }
-
-struct TrainReply : Reply {
-    std::optional<enums::goodsType> AddType;
-    std::int64_t AddNum = 0;
-    std::optional<std::int64_t> RemainGameGold;
-    std::optional<int> TodayAddTimes;
-};
-RECORD(TrainReply, AddType, AddNum, RemainGameGold, TodayAddTimes)
 
 }  // namespace
 
@@ -86,7 +79,7 @@ bool isTrainingDone() {
 }
 
 void train(std::function<void()> done) {
-    netProtocol::request<TrainReply>(trainAction, {}, [done](const TrainReply& reply) {
+    roleActions::train.send({}, [done](const TrainReply& reply) {
         if (reply.AddType) {
             goodsMod::useItem({.UpdateFields = {{"AddType", *reply.AddType}, {"AddNum", reply.AddNum}}},
                               enums::goodsType::VALUE_ITEM, 0);

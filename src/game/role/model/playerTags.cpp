@@ -4,27 +4,22 @@
 
 #include "base/json.h"
 #include "core/common/text.h"
-#include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
 #include "game/mail/model/chatText.h"
+#include "game/role/model/actions.h"
 #include "game/rules/roleRtUtils.h"
 
 namespace roleLabelSetDialog {
 namespace {
 
+using roleActions::SlotReply;
+
 using runtime::data::Role;
 
-constexpr int saveTagsAction = 10092;
-constexpr int buySlotAction = 10093;
 constexpr int firstCustomSlots = 3;
 /// Five Chinese characters.
 constexpr int maxTagUnits = 10;
-
-struct SlotReply : Reply {
-    std::optional<std::int64_t> GameGold;
-};
-RECORD(SlotReply, GameGold)
 
 int filledSlots(const std::vector<std::string>& tags, int slots) {
     return static_cast<int>(
@@ -69,7 +64,7 @@ TagList savedTags() {
 
 void saveTags(const TagList& tags, std::function<void()> done) {
     const std::string text = json::encode(record::write(tags));
-    netProtocol::request(saveTagsAction, {{"TagList", text}}, [text, done](const Reply&) {
+    roleActions::saveTags.send({.TagList = text}, [text, done](const Reply&) {
         Role.TagList = text;
         done();
     });
@@ -84,7 +79,7 @@ bool canBuySlot() {
 }
 
 void buySlot(std::function<void()> done) {
-    netProtocol::request<SlotReply>(buySlotAction, {}, [done](const SlotReply& reply) {
+    roleActions::buyTagSlot.send({}, [done](const SlotReply& reply) {
         rtUtils::role::updateRoleGameGold(reply.GameGold);
         Role.CustomTagNum = customSlotCount() + 1;
         done();

@@ -2,12 +2,12 @@
 
 #include "core/enums/world.h"
 #include "core/globals.h"
-#include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "game/alliance/model/allianceRecords.h"
 #include "game/common/model/celebrate.h"
 #include "game/common/model/show.h"
 #include "game/hud/mapScenes.h"
+#include "game/role/model/actions.h"
 #include "game/role/sceneNames.h"
 #include "game/rules/marchRtUtils.h"
 #include "game/rules/resourceOrder.h"
@@ -21,30 +21,10 @@
 namespace activateSkillMod {
 namespace {
 
+using roleActions::ReturningMarch;
+using roleActions::SkillUseReply;
+
 using runtime::data::Role;
-
-constexpr int useSkillAction = 12002;
-
-struct ReturningMarch {
-    std::string Id;
-    std::string StartTime;
-    std::string EndTime;
-    enums::fightStatus Status = enums::fightStatus::CALL_BACK;
-};
-RECORD(ReturningMarch, Id, StartTime, EndTime, Status)
-
-struct SkillUseReply : Reply {
-    std::string BuffEndTime;
-    std::string CoolingEndTime;
-    std::optional<std::int64_t> Bill;
-    std::optional<int> X;
-    std::optional<int> Y;
-    std::optional<ResVector> AddResource;
-    std::optional<std::vector<ReturningMarch>> ReturnList;
-    std::optional<TroopMap> CureQueue;
-    TroopMap AddDisciple;
-};
-RECORD(SkillUseReply, BuffEndTime, CoolingEndTime, Bill, X, Y, AddResource, ReturnList, CureQueue, AddDisciple)
 
 /// Empty when nothing stands in the way.
 std::string refusalOf(const ActiveSkill& skill, const std::string& effect) {
@@ -151,7 +131,7 @@ void useActivateSkill(enums::activeSkillType type, int talentId, std::function<v
         applyUse(*skill, effect, reply);
         if (done) done();
     };
-    netProtocol::request<SkillUseReply>(useSkillAction, {{"TalentType", type}, {"TalentId", talentId}}, apply);
+    roleActions::useSkill.send({.TalentType = type, .TalentId = talentId}, apply);
 }
 
 void gotoStatusScene(const std::string& effect) {

@@ -2,26 +2,18 @@
 
 #include <fmt/format.h>
 
-#include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
+#include "game/role/model/actions.h"
 #include "game/role/model/buffMod.h"
 #include "game/rules/roleRtUtils.h"
 
 namespace talents {
 namespace {
 
+using roleActions::TalentReply;
+
 using namespace roleSkillMod;
 using runtime::data::Role;
-
-constexpr int learnAction = 10020;
-constexpr int resetAction = 10021;
-
-struct TalentReply : Reply {
-    std::optional<int> SkillLv;
-    std::optional<int> UsePointNum;
-    std::optional<std::int64_t> RemainGameGold;
-};
-RECORD(TalentReply, SkillLv, UsePointNum, RemainGameGold)
 
 }  // namespace
 
@@ -53,7 +45,7 @@ std::optional<std::string> valueText(const RoleSkillRow& talent, int levels) {
 }
 
 void learn(int skillId, std::function<void()> done) {
-    netProtocol::request<TalentReply>(learnAction, {{"SkillId", skillId}}, [skillId, done](const TalentReply& reply) {
+    roleActions::learnTalent.send({.SkillId = skillId}, [skillId, done](const TalentReply& reply) {
         if (reply.SkillLv) updateSkillLevel(skillId, *reply.SkillLv);
         Role.UseSkillPoint = reply.UsePointNum.value_or(Role.UseSkillPoint);
         done();
@@ -61,7 +53,7 @@ void learn(int skillId, std::function<void()> done) {
 }
 
 void reset(std::function<void()> done) {
-    netProtocol::request<TalentReply>(resetAction, {}, [done](const TalentReply& reply) {
+    roleActions::resetTalents.send({}, [done](const TalentReply& reply) {
         rtUtils::role::updateRoleGameGold(reply.RemainGameGold);
         Role.UseSkillPoint = reply.UsePointNum.value_or(Role.UseSkillPoint);
         resetAllRoleSkill();

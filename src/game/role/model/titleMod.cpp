@@ -1,11 +1,11 @@
 #include "game/role/model/titleMod.h"
 
-#include "core/event/events.h"
-#include "core/net/netProtocol.h"
 #include "core/runtime/roleData.h"
 #include "core/runtime/runtime.h"
 #include "game/common/model/celebrate.h"
 #include "game/common/model/show.h"
+#include "game/role/model/actions.h"
+#include "game/role/model/events.h"
 
 namespace getSetting {
 DesignTable<TitleRow> TcTitle{"TcTitle"};
@@ -14,17 +14,9 @@ DesignTable<TitleRow> TcTitle{"TcTitle"};
 namespace titleMod {
 namespace {
 
+using roleActions::TitleReply;
+
 using runtime::data::NewTitle;
-
-constexpr int titleListAction = 12301;
-constexpr int wearTitleAction = 12302;
-
-struct TitleReply : Reply {
-    int CurrentTitleId = 0;
-    std::vector<TitleEntry> CommonTitleList;
-    std::vector<TitleEntry> SpecialTitleList;
-};
-RECORD(TitleReply, CurrentTitleId, CommonTitleList, SpecialTitleList)
 
 extern TitleReply titles;
 ROLE_DATA(titles);
@@ -50,7 +42,7 @@ Ref<const TitleRow> getCurTitleData() {
 }
 
 void getTitleData(std::function<void()> done) {
-    netProtocol::request<TitleReply>(titleListAction, {}, [done](const TitleReply& reply) {
+    roleActions::titles.send({}, [done](const TitleReply& reply) {
         titles = reply;
         runtime::data::CurrentTitleId = reply.CurrentTitleId;
         if (done) done();
@@ -74,7 +66,7 @@ void setTitle(int id, std::function<void()> done) {
     if (id == (worn ? worn->Id : 0)) {
         return show::messageAt("当前称号与选中称号一致，无需更改", HALF_H);
     }
-    netProtocol::request<TitleReply>(wearTitleAction, {{"TitleId", id}}, [done](const TitleReply& reply) {
+    roleActions::wearTitle.send({.TitleId = id}, [done](const TitleReply& reply) {
         runtime::data::CurrentTitleId = reply.CurrentTitleId;
         show::message("更换称号成功");
         if (done) done();

@@ -1,7 +1,9 @@
 #include "game/role/screens/flyUps.h"
 
+#include "core/hooks.h"
 #include "game/alliance/model/allianceMod.h"
 #include "game/common/gainEffects.h"
+#include "game/common/model/celebrate.h"
 #include "game/role/model/fightPowerMod.h"
 
 namespace levelMod {
@@ -48,3 +50,9 @@ Group reputationEffect(const ReputationEffectOptions& options) {
 }
 
 }  // namespace levelMod
+
+const hookWiring::Answer answer{[] {
+    celebrate::experience = levelMod::showExpFlyUp;
+    celebrate::power = levelMod::showPowerFlyUp;
+    celebrate::allianceGain = [](celebrate::AllianceGain gain) { levelMod::reputationEffect(gain); };
+}};

@@ -1,7 +1,7 @@
 #include "game/role/screens/individuationDialog.h"
 
-#include "core/event/events.h"
 #include "core/globals.h"
+#include "game/role/model/events.h"
 #include "game/role/model/titleMod.h"
 #include "game/role/screens/roleChangeHeadDialog.h"
 #include "game/role/screens/roleLabelSetDialog.h"

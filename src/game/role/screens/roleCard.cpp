@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/event/events.h"
 #include "core/runtime/runtime.h"
 #include "core/tables/controlSetting.h"
 #include "game/account/model/sdkConfClass.h"
@@ -13,6 +12,7 @@
 #include "game/common/renameBox.h"
 #include "game/common/sectChange.h"
 #include "game/hud/mainUiMod.h"
+#include "game/role/model/events.h"
 #include "game/role/model/titleMod.h"
 #include "game/role/screens/individuationDialog.h"
 #include "game/rules/numberText.h"

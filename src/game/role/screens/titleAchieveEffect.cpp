@@ -1,7 +1,9 @@
 #include "game/role/screens/titleAchieveEffect.h"
 
+#include "core/hooks.h"
 #include "game/common/celebrationParts.h"
 #include "game/common/headCards.h"
+#include "game/common/model/celebrate.h"
 #include "game/common/shineEffects.h"
 #include "game/role/model/titleMod.h"
 #include "game/role/screens/roleParts.h"
@@ -45,3 +47,5 @@ void titleMod::showTitleAchieveEffect(int id) {
              screen->close(wear);
          }});
 }
+
+const hookWiring::Answer answer{[] { celebrate::title = titleMod::showTitleAchieveEffect; }};

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "core/event/events.h"
 #include "game/common/dialogParts.h"
 #include "game/common/headCards.h"
+#include "game/role/model/events.h"
 #include "game/role/model/titleMod.h"
 #include "game/role/screens/roleParts.h"
 #include "platform/scrollView.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/event/events.h"
 #include "game/city/model/buildingRecords.h"
 #include "game/rules/runtimeLookups.h"
+#include "game/services/model/events.h"
 
 namespace models::disciple {
 namespace {

@@ -15,31 +15,18 @@
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"
+#include "game/rules/troopCounts.h"
+#include "game/services/model/actions.h"
 #include "game/services/model/disciple.h"
 #include "game/services/model/speedMod.h"
 
 namespace discipleMod {
 namespace {
 
+using servicesActions::CureReply;
+using servicesActions::RecruitReply;
+
 using namespace runtime::data;
-using netProtocol::request;
-
-struct RecruitReply : Reply {
-    std::string QueueId;
-    std::string EndTime;
-    std::optional<std::int64_t> GameGold;
-    std::optional<int> WudaoLevel;
-    std::optional<std::int64_t> WudaoExp;
-};
-RECORD(RecruitReply, QueueId, EndTime, GameGold, WudaoLevel, WudaoExp)
-
-struct CureReply : Reply {
-    std::string CureQueueId;
-    std::string EndTime;
-    std::optional<std::int64_t> GameGold;
-    TroopMap CureDisciple;
-};
-RECORD(CureReply, CureQueueId, EndTime, GameGold, CureDisciple)
 
 void announce(int discipleType, const char* what) {
     const auto troop = logicMod::getDiscipleCfg(discipleType);
@@ -111,10 +98,13 @@ void discipleRecruiting(int position, int discipleType, std::int64_t count, Call
         show::question({.content = "当前练功房侍卫招募队列已满。"});
         return;
     }
-    ResVector price = logicMod::getDiscipleCfg(discipleType)->Need;
+    const auto troop = logicMod::getDiscipleCfg(discipleType);
+    if (!troop) return show::refusal("该侍卫暂不可招募");
+    ResVector price = troop->Need;
     for (auto& amount : price) amount *= count;
-    const Value params{{"DiscipleType", discipleType}, {"Count", count}, {"BuildingPos", position}};
-    request<RecruitReply>(10303, params, [=](const RecruitReply& reply) {
+    const servicesActions::RecruitRequest request{
+        .DiscipleType = discipleType, .Count = count, .BuildingPos = position};
+    servicesActions::recruit.send(request, [=](const RecruitReply& reply) {
         rtUtils::role::reduceAllResNum(price);
         models::disciple::addDiscipleQueue({reply.QueueId, discipleType, count, reply.EndTime, position});
         if (callback) callback();
@@ -122,7 +112,7 @@ void discipleRecruiting(int position, int discipleType, std::int64_t count, Call
 }
 
 void discipleRecruitingComplete(const Row<RecruitBatch>& batch, Callback callback) {
-    const Value params{{"QueueId", batch->Id}, {"BuildingPos", batch->BuildingPos}};
+    const servicesActions::RecruitQueueRequest request{.QueueId = batch->Id, .BuildingPos = batch->BuildingPos};
     const auto collect = [=](const RecruitReply& reply) {
         const auto powerBefore = fightPowerMod::getDiscipleFightPower();
         models::disciple::deleteDiscipleQueue(batch->BuildingPos, batch->Id);
@@ -139,12 +129,12 @@ void discipleRecruitingComplete(const Row<RecruitBatch>& batch, Callback callbac
             netProtocol::showRefusal(reply);
         }
     };
-    request<RecruitReply>(10306, params, collect, refuse);
+    servicesActions::collectRecruits.send(request, collect, refuse);
 }
 
 void discipleRecruitingSpeedUseGold(const RecruitBatch& batch, Callback callback) {
-    const Value params{{"QueueId", batch.Id}, {"BuildingPos", batch.BuildingPos}};
-    request<RecruitReply>(10305, params, [=](const RecruitReply& reply) {
+    const servicesActions::RecruitQueueRequest request{.QueueId = batch.Id, .BuildingPos = batch.BuildingPos};
+    servicesActions::finishRecruitWithIngots.send(request, [=](const RecruitReply& reply) {
         rtUtils::role::updateRoleGameGold(reply.GameGold);
         discipleRecruitingSpeedComplete(batch);
         if (callback) callback();
@@ -152,20 +142,22 @@ void discipleRecruitingSpeedUseGold(const RecruitBatch& batch, Callback callback
 }
 
 void discipleRecruitingSpeedUseItem(const RecruitBatch& batch, int itemId, std::int64_t number, Callback callback) {
-    request(10320, {{"ItemId", itemId}, {"Num", number}, {"Pos", batch.BuildingPos}}, [=](const Reply&) {
-        const auto endTime = common::dateToSec(batch.EndTime) - speedMod::secondsSaved(itemId, number);
-        if (endTime <= serverClock::now()) {
-            discipleRecruitingSpeedComplete(batch);
-        } else {
+    servicesActions::speedUpRecruits.send(
+        {.ItemId = itemId, .Num = number, .Pos = batch.BuildingPos}, [=](const Reply&) {
+            const auto endTime = common::dateToSec(batch.EndTime) - speedMod::secondsSaved(itemId, number);
+            // A batch that the items finish is first shortened, and then marked as done: each is told.
             models::disciple::updateDiscipleTime(batch.BuildingPos, batch.Id, common::secToDate(endTime));
-            show::message("加速成功");
-        }
-        if (callback) callback();
-    });
+            if (endTime <= serverClock::now()) {
+                discipleRecruitingSpeedComplete(batch);
+            } else {
+                show::message("加速成功");
+            }
+            if (callback) callback();
+        });
 }
 
 void discipleCure(const TroopMap& troops, Callback callback) {
-    request<CureReply>(10310, {{"CureDisciple", json::encode(toValue(troops))}}, [=](const CureReply& reply) {
+    servicesActions::cure.send({.CureDisciple = json::encode(toValue(troops))}, [=](const CureReply& reply) {
         rtUtils::role::reduceAllResNum(getCureNeed(troops).resources);
         models::disciple::addDiscipleCureQueue(reply.CureQueueId, reply.EndTime, troops);
         if (callback) callback();
@@ -183,11 +175,11 @@ void discipleCureComplete(const std::string& cureQueueId, std::function<void(boo
         onSettled(reply.Stat != notYet);
         if (reply.Stat != notYet) netProtocol::showRefusal(reply);
     };
-    request<CureReply>(10311, {{"CureQueueId", cureQueueId}}, finish, refuse, [onSettled] { onSettled(true); });
+    servicesActions::checkCure.send({.CureQueueId = cureQueueId}, finish, refuse, [onSettled] { onSettled(true); });
 }
 
 void discipleCureSpeedUseGold(Callback callback) {
-    request<CureReply>(10312, {}, [callback](const CureReply& reply) {
+    servicesActions::finishCureWithIngots.send({}, [callback](const CureReply& reply) {
         rtUtils::role::updateRoleGameGold(reply.GameGold);
         finishCure(reply);
         if (callback) callback();
@@ -195,7 +187,7 @@ void discipleCureSpeedUseGold(Callback callback) {
 }
 
 void discipleCureSpeedUseItem(int itemId, std::int64_t number, Callback callback) {
-    request<CureReply>(10321, {{"ItemId", itemId}, {"Num", number}}, [=](const CureReply& reply) {
+    servicesActions::speedUpCure.send({.ItemId = itemId, .Num = number}, [=](const CureReply& reply) {
         const auto endTime = common::dateToSec(TbDiscipleCureQueue.EndTime) - speedMod::secondsSaved(itemId, number);
         // The two clocks may differ by a second, so a reply without the cured leaves the cure to the HUD's poll.
         if (!reply.CureDisciple.empty() && endTime <= serverClock::now()) {
@@ -205,6 +197,18 @@ void discipleCureSpeedUseItem(int itemId, std::int64_t number, Callback callback
             show::message("加速成功");
         }
         if (callback) callback();
+    });
+}
+
+void dismiss(int discipleType, std::int64_t number, bool wounded, Callback dismissed) {
+    const auto& action = wounded ? servicesActions::dismissWounded : servicesActions::dismissHealthy;
+    action.send({.DiscipleType = discipleType, .Number = number}, [=](const Reply&) {
+        if (const auto troop = logicMod::getDiscipleInfo(discipleType)) {
+            auto& count = wounded ? troop->RepairCount : troop->Count;
+            count -= std::min(count, number);
+            logicMod::recountDiscipleTotals({discipleType});
+        }
+        if (dismissed) dismissed();
     });
 }
 

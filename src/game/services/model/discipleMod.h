@@ -37,4 +37,7 @@ void discipleCureComplete(const std::string& cureQueueId, std::function<void(boo
 void discipleCureSpeedUseGold(Callback callback = {});
 void discipleCureSpeedUseItem(int itemId, std::int64_t number, Callback callback = {});
 
+/// Sends guards of the type away, healthy or wounded, and counts them out.
+void dismiss(int discipleType, std::int64_t number, bool wounded, Callback dismissed);
+
 }  // namespace discipleMod

@@ -9,17 +9,18 @@
 #include "game/services/model/discipleMod.h"
 #include "game/services/model/techMod.h"
 #include "game/shop/model/goodsMod.h"
+#include "game/world/model/actions.h"
 
 namespace speedMod {
 namespace {
-
-constexpr int anyQueueButMarches = 1;
 
 struct MarchSpeedReply : Reply {
     std::optional<std::string> StartTime;
     std::optional<std::string> EndTime;
 };
 RECORD(MarchSpeedReply, StartTime, EndTime)
+
+constexpr int anyQueueButMarches = 1;
 
 /// The `AccelerateType` of the items that are made for the kind.
 std::optional<int> ownAccelerateType(Kind kind) {
@@ -92,16 +93,17 @@ void cure_speed(const SpeedUpRequest& request) {
 void march_speed(const SpeedUpRequest& request) {
     const auto march = logicMod::getFightRecordData(request.fightId);
     if (!march) return;
-    const Value params{{"ItemId", request.itemId},
-                       {"FightId", request.fightId},
-                       {"Status", march->Status},
-                       {"IsAllianceFight", request.isAllianceFight}};
-    netProtocol::request<MarchSpeedReply>(10706, params,
-                                          [march, done = request.listener](const MarchSpeedReply& reply) {
-                                              march->StartTime = reply.StartTime.value_or(march->StartTime);
-                                              march->EndTime = reply.EndTime.value_or(march->EndTime);
-                                              if (done) done();
-                                          });
+    const worldActions::MarchChangeRequest change{.ItemId = request.itemId,
+                                                  .FightId = request.fightId,
+                                                  .Status = march->Status,
+                                                  .IsAllianceFight = request.isAllianceFight};
+    worldActions::speedUpMarch.exchange(change, [march, done = request.listener](const Value& value) {
+        const auto reply = readReply<MarchSpeedReply>(value);
+        if (!reply.ok()) return netProtocol::showRefusal(reply);
+        march->StartTime = reply.StartTime.value_or(march->StartTime);
+        march->EndTime = reply.EndTime.value_or(march->EndTime);
+        if (done) done();
+    });
 }
 
 std::int64_t secondsSaved(int itemId, std::int64_t number) {

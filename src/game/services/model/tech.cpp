@@ -1,8 +1,8 @@
 #include "game/services/model/tech.h"
 
 #include "core/common/dates.h"
-#include "core/event/events.h"
 #include "game/city/model/buildingRecords.h"
+#include "game/services/model/events.h"
 
 namespace models::tech {
 namespace {

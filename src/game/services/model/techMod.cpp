@@ -11,23 +11,15 @@
 #include "game/role/model/roleSkillMod.h"
 #include "game/rules/queueLimits.h"
 #include "game/rules/roleRtUtils.h"
+#include "game/services/model/actions.h"
 #include "game/services/model/speedMod.h"
 #include "game/services/model/tech.h"
 
 namespace techMod {
 namespace {
 
-struct StudyEndedReply : Reply {
-    std::optional<int> NowLevel;
-    BuffMap BuffCache;
-    std::optional<std::int64_t> GameGold;
-};
-RECORD(StudyEndedReply, NowLevel, BuffCache, GameGold)
-
-struct StudyStartedReply : Reply {
-    std::string UpgradeEndTime;
-};
-RECORD(StudyStartedReply, UpgradeEndTime)
+using servicesActions::StudyEndedReply;
+using servicesActions::StudyStartedReply;
 
 }  // namespace
 
@@ -84,7 +76,7 @@ void techStudy(int techId, const ResVector& need, std::function<void()> callback
         show::question({.content = "当前研究队列已满。", .haveCancel = false});
         return;
     }
-    netProtocol::request<StudyStartedReply>(10202, {{"TechId", techId}}, [=](const StudyStartedReply& reply) {
+    servicesActions::study.send({.TechId = techId}, [=](const StudyStartedReply& reply) {
         models::tech::studyTech(techId, reply.UpgradeEndTime);
         rtUtils::role::reduceAllResNum(need);
         if (callback) callback();
@@ -92,7 +84,7 @@ void techStudy(int techId, const ResVector& need, std::function<void()> callback
 }
 
 void techStudySpeedUseGold(int techId, std::function<void()> callback) {
-    netProtocol::request<StudyEndedReply>(10204, {{"TechId", techId}}, [=](const StudyEndedReply& reply) {
+    servicesActions::finishStudyWithIngots.send({.TechId = techId}, [=](const StudyEndedReply& reply) {
         rtUtils::role::updateRoleGameGold(reply.GameGold);
         handleTechLevelUp(techId, reply.NowLevel, reply.BuffCache);
         if (callback) callback();
@@ -100,8 +92,8 @@ void techStudySpeedUseGold(int techId, std::function<void()> callback) {
 }
 
 void techStudySpeedUseItem(int techId, int itemId, std::int64_t number, std::function<void()> callback) {
-    const Value params{{"ItemId", itemId}, {"Num", number}, {"TechId", techId}};
-    netProtocol::request<StudyEndedReply>(10210, params, [=](const StudyEndedReply& reply) {
+    const servicesActions::TechItemRequest request{.ItemId = itemId, .Num = number, .TechId = techId};
+    servicesActions::speedUpStudy.send(request, [=](const StudyEndedReply& reply) {
         const auto endTime = models::tech::updateTechTime(techId, speedMod::secondsSaved(itemId, number));
         // The two clocks may differ by a second, so a reply without a level leaves the study to the HUD's poll.
         if (reply.NowLevel && endTime <= serverClock::now()) {
@@ -123,8 +115,8 @@ void askTechUpgradeComplete(int techId, int level, std::function<void(bool isRef
         netProtocol::showRefusal(reply);
         onSettled(true);
     };
-    netProtocol::request<StudyEndedReply>(10205, {{"TechId", techId}, {"Level", level}}, finish, refuse,
-                                          [onSettled] { onSettled(true); });
+    servicesActions::checkStudy.send({.TechId = techId, .Level = level}, finish, refuse,
+                                     [onSettled] { onSettled(true); });
 }
 
 void handleTechLevelUp(int techId, std::optional<int> level, const BuffMap& buffCache) {

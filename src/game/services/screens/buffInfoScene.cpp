@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/common/text.h"
-#include "core/net/netProtocol.h"
 #include "core/runtime/serverClock.h"
 #include "game/common/costDialog.h"
 #include "game/common/dialogParts.h"
@@ -15,6 +14,7 @@
 #include "game/services/screens/foldingList.h"
 #include "game/services/screens/serviceParts.h"
 #include "game/shop/model/goodsMod.h"
+#include "game/shop/model/itemRequests.h"
 #include "game/shop/model/itemUse.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/buttons.h"
@@ -29,8 +29,6 @@ using enum enums::goodsType;
 
 constexpr double kindHeight = 150;
 constexpr double itemHeight = 144;
-constexpr int useAction = 10407;
-constexpr int buyAndUseAction = 10409;
 
 struct BuffKind {
     int number;
@@ -133,38 +131,34 @@ private:
         gameUiMod::showConfirmDialog({.title = "使   用",
                                       .content = fmt::format("确认要使用{}吗?", item_.ItemName),
                                       .cut = 30,
-                                      .okListener = owned(this, [this] { warnAndSend(useAction); })});
+                                      .okListener = owned(this, [this] { warnAndSend(false); })});
     }
 
     void offerPurchase() {
         gameUiMod::showCostGameGoldDialog({.costNum = item_.Price,
                                            .title = "购买并使用",
-                                           .okListener = owned(this, [this] { warnAndSend(buyAndUseAction); }),
+                                           .okListener = owned(this, [this] { warnAndSend(true); }),
                                            .showInDialog = true});
     }
 
-    void warnAndSend(int action) {
-        if (!kind_.replacesRunningBuff()) return send(action);
+    void warnAndSend(bool buys) {
+        if (!kind_.replacesRunningBuff()) return send(buys);
         gameUiMod::showConfirmDialog({.title = "道具使用",
                                       .content = "城主，此状态不可叠加，若使用该道具，之前的状态将被覆盖！",
-                                      .okListener = owned(this, [this, action] { send(action); })});
+                                      .okListener = owned(this, [this, buys] { send(buys); })});
     }
 
-    void send(int action) {
-        const auto type = kind_.itemType;
-        const int id = item_.ItemId;
+    void send(bool buys) {
         auto show = owned(this, [this] {
             refresh();
             onUsed();
         });
-        const auto apply = [=](const ItemUseReply& reply) mutable {
-            rtUtils::role::updateRoleGameGold(reply.GameGold);
-            goodsMod::useItem(reply, type, id);
-            if (action == useAction) goodsMod::updateItemNum(type, id, reply.Count);
+        const auto used = [show, buys](const ItemUseReply&) mutable {
             show();
-            gameUiMod::showMsgPopup(action == useAction ? "使用成功" : "购买并使用成功");
+            gameUiMod::showMsgPopup(buys ? "购买并使用成功" : "使用成功");
         };
-        netProtocol::request<ItemUseReply>(action, {{"ItemType", type}, {"ItemId", id}}, apply);
+        if (buys) return itemRequests::buyAndUse(kind_.itemType, item_.ItemId, used);
+        itemRequests::use(kind_.itemType, item_.ItemId, {}, used);
     }
 
     BuffKind kind_{};

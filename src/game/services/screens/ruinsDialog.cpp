@@ -4,6 +4,7 @@
 
 #include "core/common/dates.h"
 #include "core/globals.h"
+#include "core/hooks.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "core/tables/clientSetting.h"
@@ -11,6 +12,7 @@
 #include "game/city/model/buildingMod.h"
 #include "game/common/costDialog.h"
 #include "game/common/dialogParts.h"
+#include "game/common/model/show.h"
 #include "game/rules/numberText.h"
 #include "game/services/model/gateData.h"
 #include "game/services/model/gateRecords.h"
@@ -129,3 +131,5 @@ Image addCityPicture(const Group& parent, Point center) {
 }
 
 }  // namespace ruinsDialog
+
+const hookWiring::Answer answer{[] { show::offerRestore = ruinsDialog::createRestoreBox; }};

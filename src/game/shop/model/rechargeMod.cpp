@@ -10,6 +10,7 @@
 #include "game/common/model/show.h"
 #include "game/login/model/loginMod.h"
 #include "game/rules/roleRtUtils.h"
+#include "game/shop/model/actions.h"
 #include "game/shop/model/goodsAwards.h"
 #include "platform/timer.h"
 
@@ -18,26 +19,11 @@ namespace {
 
 using runtime::data::Role;
 
-constexpr int ordersAction = 90101;
-constexpr int verifyAction = 90102;
-constexpr int giftAction = 90201;
-constexpr int giftListAction = 90202;
-
 /// The channel needs a moment to tell the game server of the payment.
 constexpr Millis verifyDelay = 3s;
 constexpr int mostRepeats = 3;
 constexpr int ingotsPerYuan = 10;
 constexpr double largestAmount = 1e9;
-
-struct GiftListReply : Reply {
-    std::vector<GiftOffer> GiftList;
-};
-RECORD(GiftListReply, GiftList)
-
-struct OrdersReply : Reply {
-    Rows<Order> OrderList;
-};
-RECORD(OrdersReply, OrderList)
 
 /// Shared by all verifications.
 int retryCount = 0;
@@ -47,7 +33,10 @@ void endVerification() {
     hooks.setLoadingView(false);
 }
 
+int verifiedCount = 0;
+
 void accept(const VerifiedOrder& order, const OnVerified& successListener) {
+    ++verifiedCount;
     // The first recharge has an award waiting among the activities.
     if (Role.TotalRecharge == 0 && activityMod::getActivityAttentionNum() <= 0) {
         activityMod::setActivityAttentionNum(1);
@@ -67,17 +56,20 @@ void verifyKeptOrder(const PaymentResult& payment) {
 }  // namespace
 
 void getGift(netProtocol::Callback<GiftOffer> callback) {
-    netProtocol::request<GiftOffer>(giftAction, {}, std::move(callback), netProtocol::ignoreRefusal);
+    shopActions::gift.send({}, std::move(callback), netProtocol::ignoreRefusal);
 }
 
 void getGiftList(netProtocol::Callback<std::vector<GiftOffer>> callback) {
-    netProtocol::request<GiftListReply>(giftListAction, {},
-                                        [callback](const GiftListReply& reply) { callback(reply.GiftList); });
+    shopActions::gifts.send({}, [callback](const shopActions::GiftListReply& reply) { callback(reply.GiftList); });
 }
 
 void getOrders(netProtocol::Callback<Rows<Order>> callback) {
-    netProtocol::request<OrdersReply>(ordersAction, {{"Uid", sdkConfClass::getUID()}},
-                                      [callback](const OrdersReply& reply) { callback(reply.OrderList); });
+    shopActions::orders.send({.Uid = sdkConfClass::getUID()},
+                             [callback](const shopActions::OrdersReply& reply) { callback(reply.OrderList); });
+}
+
+int verifiedOrders() {
+    return verifiedCount;
 }
 
 void pay(const RechargeInfo& purchase, OnVerified onVerified) {
@@ -97,9 +89,9 @@ void orderCheck(const std::string& orderId, OnVerified successListener) {
     };
     hooks.setLoadingView(true);
     timer::after(noOwner, verifyDelay, [=] {
-        const Value params{
-            {"Uid", sdkConfClass::getUID()}, {"OrderId", orderId}, {"DeviceId", sdkConfClass::getDeiceID()}};
-        netProtocol::request<VerifiedOrder>(verifyAction, params, onVerified, onRefused);
+        shopActions::verifyOrder.send(
+            {.Uid = sdkConfClass::getUID(), .OrderId = orderId, .DeviceId = sdkConfClass::getDeiceID()}, onVerified,
+            onRefused);
     });
 }
 

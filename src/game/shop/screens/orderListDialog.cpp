@@ -30,18 +30,19 @@ void updateBadge(tabPanel::TabSet& panel, const Rows<Order>& orders) {
     panel.setRoundNum(ordersTab, std::ranges::count_if(orders, isOpen));
 }
 
-void OrderList::build(Rows<Order> orders) {
+void OrderList::build(Rows<Order> orders, int listedAt) {
     scrollView = myWidget::customScrollView({.parent = this,
                                              .left = 0,
                                              .top = listTop,
                                              .height = SCREEN_H - listTop - 18,
                                              .horizontalScrollDisabled = true});
     emptyTip_ = gameUiMod::createNullViewTips(this, noOrdersTip);
-    show(std::move(orders));
+    show(std::move(orders), listedAt);
 }
 
-void OrderList::show(Rows<Order> orders) {
+void OrderList::show(Rows<Order> orders, int listedAt) {
     orders_ = std::move(orders);
+    listedAt_ = listedAt;
     emptyTip_->isVisible = orders_.empty();
     scrollView->content()->removeChildren();
     double rowY = rowPitch / 2;
@@ -49,6 +50,16 @@ void OrderList::show(Rows<Order> orders) {
         addOrder(scrollView->newRow({HALF_W, rowY}), order);
         rowY += rowPitch;
     }
+}
+
+void OrderList::preShowTab() {
+    const int verified = rechargeMod::verifiedOrders();
+    if (verified == listedAt_) return;
+    listedAt_ = verified;
+    rechargeMod::getOrders(owned(this, [this, verified](const Rows<Order>& orders) {
+        show(orders, verified);
+        updateBadge(*panel(), orders_);
+    }));
 }
 
 void OrderList::addOrder(const Group& row, const Row<Order>& order) {

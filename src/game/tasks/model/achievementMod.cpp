@@ -2,24 +2,19 @@
 
 #include <algorithm>
 
-#include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "core/storage/gLocalConfig.h"
 #include "game/common/model/celebrate.h"
 #include "game/common/model/show.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/tasks/model/achievementRules.h"
+#include "game/tasks/model/actions.h"
 
 namespace achievementMod {
 namespace {
 
 using getSetting::TcAchievement;
 using runtime::data::TbAchievement;
-
-struct ClaimReply : Reply {
-    Awards Award;
-};
-RECORD(ClaimReply, Award)
 
 /// By type, the position of the stage that this device last announced to the role.
 std::map<std::string, AnnouncedStage>& announcedStages() {
@@ -77,11 +72,12 @@ void submit(int type, int member, std::function<void()> done) {
         judge(type, 0, false);
         if (done) done();
     };
-    netProtocol::request<ClaimReply>(10941, {{"AchType", type}, {"AchMember", member}}, [=](const ClaimReply& reply) {
-        achievementModel::getTbAchievementAward(type, member);
-        show::chest(reply.Award, afterChest);
-        goodsMod::awardAllGoods(reply.Award);
-    });
+    tasksActions::claimAchievement.send({.AchType = type, .AchMember = member},
+                                        [=](const tasksActions::AchievementClaimReply& reply) {
+                                            achievementModel::getTbAchievementAward(type, member);
+                                            show::chest(reply.Award, afterChest);
+                                            goodsMod::awardAllGoods(reply.Award);
+                                        });
 }
 
 const std::map<int, StageCount>& getAchievementNum() {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/event/events.h"
 #include "core/runtime/roleData.h"
 #include "game/login/model/loginData.h"
 #include "game/rules/rounding.h"
+#include "game/tasks/model/events.h"
 
 namespace runtime::data {
 ROLE_DATA(TbAchievement);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/net/netProtocol.h"
+#include "base/json.h"
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
 #include "game/city/model/buildingRecords.h"
@@ -10,6 +10,7 @@
 #include "game/common/model/show.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/tasks/model/achievementRecords.h"
+#include "game/tasks/model/actions.h"
 #include "game/tasks/model/taskHook.h"
 
 namespace taskMod {
@@ -20,7 +21,7 @@ using enums::taskStatus;
 using Kind = enums::taskBusinessType;
 
 void claimHomeTask(const Claim& claim) {
-    netProtocol::request<ClaimReply>(10902, {{"Id", claim.id}}, [claim](ClaimReply reply) {
+    tasksActions::claimHomeTask.send({.Id = claim.id}, [claim](ClaimReply reply) {
         taskModel::homeTaskComplete(claim.id, reply.NewTaskList);
         init(Kind::HOME);
         std::erase_if(reply.AwardList, [](const Award& award) { return award.Count <= 0; });
@@ -42,9 +43,9 @@ void claimDaily(const Claim& claim) {
         if (claim.listener) claim.listener(reply);
     };
     if (claim.row) {
-        netProtocol::request<ClaimReply>(10906, {{"Rowid", *claim.row}}, onClaimed);
+        tasksActions::claimDailyRow.send({.Rowid = *claim.row}, onClaimed);
     } else {
-        netProtocol::request<ClaimReply>(10905, {{"Id", claim.id}}, onClaimed);
+        tasksActions::claimDailyTask.send({.Id = claim.id}, onClaimed);
     }
 }
 
@@ -125,6 +126,15 @@ std::optional<int> judgeResBuildingTask() {
         break;
     }
     return {};
+}
+
+void donate(enums::taskBusinessType kind, const std::string& taskId, const Value& guards,
+            std::function<void()> donated) {
+    const tasksActions::DonationRequest request{
+        .TaskId = taskId, .Donatedisciple = json::encode(guards), .TaskBusinessType = kind};
+    tasksActions::donate.send(request, [donated](const Reply&) {
+        if (donated) donated();
+    });
 }
 
 }  // namespace taskMod

@@ -31,6 +31,10 @@ struct Claim {
 
 void submitTask(enums::taskBusinessType kind, const Claim& claim);
 
+/// Gives goods or guards to a donation task; `donated` runs once the server has taken them.
+void donate(enums::taskBusinessType kind, const std::string& taskId, const Value& guards,
+            std::function<void()> donated);
+
 struct DailyCounts {
     int total = 0;
     std::array<int, dailyTaskRows> byRow{};

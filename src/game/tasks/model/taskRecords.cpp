@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/event/events.h"
 #include "core/runtime/roleData.h"
 #include "game/login/model/loginData.h"
+#include "game/tasks/model/events.h"
 
 void fromValue(const Value& value, TaskProgress& progress) {
     record::merge(progress.counts, value);

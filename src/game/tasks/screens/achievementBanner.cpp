@@ -4,7 +4,9 @@
 
 #include <deque>
 
+#include "core/hooks.h"
 #include "game/alliance/model/allianceMod.h"
+#include "game/common/model/celebrate.h"
 #include "game/hud/mapScenes.h"
 #include "game/tasks/model/achievementMod.h"
 #include "game/tasks/model/guideMod.h"
@@ -112,3 +114,8 @@ void clean() {
 }
 
 }  // namespace achievementMod
+
+const hookWiring::Answer answer{[] {
+    celebrate::achievement = achievementMod::show;
+    celebrate::dropAchievements = achievementMod::clean;
+}};

@@ -1,9 +1,9 @@
 // The running march, and what it leaves: losses and reports.
-#include "core/event/events.h"
 #include "core/runtime/runtime.h"
 #include "game/common/model/show.h"
 #include "game/rules/troopCounts.h"
 #include "game/shop/model/goodsAwards.h"
+#include "game/trials/model/events.h"
 #include "game/trials/model/trialsMod.h"
 #include "platform/timer.h"
 

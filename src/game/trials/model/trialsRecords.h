@@ -64,6 +64,10 @@ struct TrialsBattle {
     std::string setType;
 };
 
+struct TrialsChapterAward {
+    int chapterId = 0;
+};
+
 struct TrialsFightResult {
     int chapterId = 0;
     int sectionId = 0;

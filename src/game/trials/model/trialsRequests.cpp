@@ -1,6 +1,5 @@
 #include "game/trials/model/trialsRequests.h"
 
-#include "core/event/events.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "core/tables/getSettingMod.h"
@@ -10,21 +9,14 @@
 #include "game/rules/troopCounts.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/shop/model/vipMod.h"
+#include "game/trials/model/events.h"
 #include "game/trials/model/trialsMod.h"
 
 namespace trialsMod {
 namespace {
 
 using netProtocol::Callback;
-using netProtocol::request;
-
-struct PurchaseReply : Reply {
-    std::optional<std::int64_t> GameGold;
-    std::optional<int> TrainTimes;
-    std::optional<std::string> LastBuyTrainTime;
-    std::optional<int> BuyTrainCount;
-};
-RECORD(PurchaseReply, GameGold, TrainTimes, LastBuyTrainTime, BuyTrainCount)
+using trialsActions::PurchaseReply;
 
 TrialsFight marchTo(int chapter, int section, const AttackReply& reply) {
     const auto row = getTrialsSectionCfg(chapter, section);
@@ -54,8 +46,8 @@ double dailyPurchaseLimit() {
 }  // namespace
 
 void atkTrialsSection(int chapter, int section, const Formation& army, Callback<AttackReply> callback) {
-    const Value params{{"Chapter", chapter}, {"Section", section}, {"ArmyInfo", formationText(army)}};
-    request<AttackReply>(10951, params, [=](const AttackReply& reply) {
+    const trialsActions::AttackRequest params{.Chapter = chapter, .Section = section, .ArmyInfo = formationText(army)};
+    trialsActions::attack.send(params, [=](const AttackReply& reply) {
         const auto& dead = reply.Result.dead_stat;
         const TroopMap casualties = dead.contains("B") ? dead.at("B") : TroopMap{};
         logicMod::handleDiscipleReduce(casualties);
@@ -67,7 +59,7 @@ void atkTrialsSection(int chapter, int section, const Formation& army, Callback<
 }
 
 void mopUpSection(int chapter, int section, Callback<AwardReply> callback) {
-    request<AwardReply>(10952, {{"Chapter", chapter}, {"Section", section}}, [callback](const AwardReply& reply) {
+    trialsActions::sweep.send({.Chapter = chapter, .Section = section}, [callback](const AwardReply& reply) {
         goodsMod::awardAllGoods(reply.Award);
         useTrialsAtkNum();
         eventManager::dispatchEvent(events::trialsGetLostSkill);
@@ -76,7 +68,7 @@ void mopUpSection(int chapter, int section, Callback<AwardReply> callback) {
 }
 
 void getChapterStarAward(int chapter, int index, Callback<AwardReply> callback) {
-    request<AwardReply>(10954, {{"Chapter", chapter}, {"Index", index}}, [=](const AwardReply& reply) {
+    trialsActions::claimStarAward.send({.Chapter = chapter, .Index = index}, [=](const AwardReply& reply) {
         goodsMod::awardAllGoods(reply.Award);
         runtime::data::TbTrainStatus[chapter].GetAward = index;
         if (callback) callback(reply);
@@ -100,7 +92,7 @@ void confirmChallengePurchase() {
 }
 
 void buyTrialsAtkNum() {
-    request<PurchaseReply>(10953, {}, [](const PurchaseReply& reply) {
+    trialsActions::buyChallenge.send({}, [](const PurchaseReply& reply) {
         auto& role = runtime::data::Role;
         role.GameGold = reply.GameGold.value_or(role.GameGold);
         role.CurrentTrain = reply.TrainTimes.value_or(role.CurrentTrain);
@@ -111,7 +103,7 @@ void buyTrialsAtkNum() {
 }
 
 void askReportList(Callback<ReportsReply> callback) {
-    request<ReportsReply>(10955, {}, [callback](const ReportsReply& reply) {
+    trialsActions::reports.send({}, [callback](const ReportsReply& reply) {
         setTrialsReportRead();
         saveTrialsReportList(reply.ReportList);
         if (callback) callback(reply);
@@ -119,7 +111,7 @@ void askReportList(Callback<ReportsReply> callback) {
 }
 
 void askCleanReportList(std::function<void()> callback) {
-    request(10956, {}, [callback](const Reply&) {
+    trialsActions::clearReports.send({}, [callback](const Reply&) {
         saveTrialsReportList({});
         if (callback) callback();
     });

@@ -1,40 +1,14 @@
 #pragma once
 
 #include "core/net/netProtocol.h"
-#include "game/trials/model/trialsRecords.h"
+#include "game/trials/model/actions.h"
 
 /// The trials' requests. Each applies its reply before it calls back; a refusal shows its reason and does neither.
 namespace trialsMod {
 
-struct AwardReply : Reply {
-    Awards Award;
-};
-RECORD(AwardReply, Award)
-
-struct Verdict {
-    std::string winner;
-};
-RECORD(Verdict, winner)
-
-struct BattleOutcome {
-    TroopMap HurtStat;
-    std::map<std::string, TroopMap> dead_stat;  ///< By side; the player's is "B".
-    Verdict result;
-};
-RECORD(BattleOutcome, HurtStat, dead_stat, result)
-
-struct AttackReply : Reply {
-    BattleOutcome Result;
-    std::optional<Awards> Award;
-    int Star = 0;
-    std::string BattleId;
-};
-RECORD(AttackReply, Result, Award, Star, BattleId)
-
-struct ReportsReply : Reply {
-    std::vector<TrialsReport> ReportList;
-};
-RECORD(ReportsReply, ReportList)
+using trialsActions::AttackReply;
+using trialsActions::AwardReply;
+using trialsActions::ReportsReply;
 
 /// Starts the march and takes the casualties; the rest of the outcome waits for its arrival.
 void atkTrialsSection(int chapter, int section, const Formation& army,

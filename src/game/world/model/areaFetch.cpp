@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "core/net/netProtocol.h"
+#include "core/net/pushMod.h"
 #include "game/hud/mapScenes.h"
+#include "game/world/model/actions.h"
 #include "game/world/model/areaData.h"
 #include "game/world/model/mapDataMod.h"
 #include "game/world/model/worldMapView.h"
@@ -10,8 +12,8 @@
 namespace mapDataMod {
 
 void askServerData(int x, int y, std::function<void()> placePoints, bool withVisibleSquares) {
-    const Value params{{"X", x}, {"Y", y}, {"GetVisibleData", withVisibleSquares ? 1 : 0}};
-    netProtocol::roleAction(10701, params, [placePoints](const Value& reply) {
+    const worldActions::AreaRequest request{.X = x, .Y = y, .GetVisibleData = withVisibleSquares ? 1 : 0};
+    worldActions::fetchArea.exchange(request, [placePoints](const Value& reply) {
         if (const Reply status = readStatus(reply); !status.ok()) return netProtocol::showRefusal(status);
         if (scenes::currentName() != mapScenes::world) return;
         saveMapData(record::read<AreaData>(reply));
@@ -26,6 +28,11 @@ void addNewDataInOtherRoad(const MarchRoad& road) {
     if (known != roads.end() && known->Status != road.Status) worldMapView::removeRoad(road.Id);
     addDataInBackupMarchRoadData(road);
     worldMapView::drawOthersRoad(road);
+}
+
+void listenForRefresh(std::function<void()> refresh) {
+    constexpr int refreshPush = 10302;
+    pushMod::addPushListener(refreshPush, [refresh](const Value&) { refresh(); });
 }
 
 }  // namespace mapDataMod

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/common/dates.h"
-#include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "game/common/model/show.h"
@@ -15,6 +14,7 @@
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/rules/roleRtUtils.h"
 #include "game/rules/runtimeLookups.h"
+#include "game/world/model/actions.h"
 #include "game/world/model/worldMapLogicMod.h"
 
 namespace atkFuncMod {
@@ -23,14 +23,7 @@ namespace {
 using enums::atkTargetType;
 using enums::fightStatus;
 using enums::worldPointType;
-
-struct MarchReply : Reply {
-    std::string FightId;
-    std::string EndTime;
-    std::string TargetName;
-    int TargetLv = 0;
-};
-RECORD(MarchReply, FightId, EndTime, TargetName, TargetLv)
+using worldActions::MarchReply;
 
 atkTargetType targetTypeOf(const MapPoint& point) {
     switch (point.type) {
@@ -110,14 +103,13 @@ bool worldMapAtk(const FormationRecord& order) {
         return true;
     }
     const MapPoint& point = order.positionData;
-    const Value params{{"X", point.x},
-                       {"Y", point.y},
-                       {"TargetId", point.id},
-                       {"TargetType", targetTypeOf(point)},
-                       {"IsDefend", order.isDefend},
-                       {"ArmyEmbattle", json::encode(record::write(order.embattle))},
-                       {"HeroEmbattle", "[]"}};
-    netProtocol::request<MarchReply>(10704, params, [order](const MarchReply& reply) { setOff(order, reply); });
+    worldActions::march.send({.X = point.x,
+                              .Y = point.y,
+                              .TargetId = point.id,
+                              .TargetType = targetTypeOf(point),
+                              .IsDefend = order.isDefend,
+                              .ArmyEmbattle = json::encode(record::write(order.embattle))},
+                             [order](const MarchReply& reply) { setOff(order, reply); });
     return false;
 }
 

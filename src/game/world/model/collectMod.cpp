@@ -4,9 +4,9 @@
 
 #include "base/json.h"
 #include "core/enums/world.h"
-#include "core/net/netProtocol.h"
 #include "game/common/model/show.h"
 #include "game/rules/runtimeLookups.h"
+#include "game/world/model/actions.h"
 
 using runtime::data::TbFavorite;
 
@@ -17,8 +17,7 @@ Row<Favorite> getCollectDataById(const std::string& id) {
 }
 
 void deleteCollectData(const std::string& id) {
-    const auto last = std::find_if(TbFavorite.rbegin(), TbFavorite.rend(), [&](auto& row) { return row->Id == id; });
-    if (last != TbFavorite.rend()) TbFavorite.erase(std::next(last).base());
+    eraseRows(TbFavorite, &Favorite::Id, id);
 }
 
 void resetAllCollectData(const std::vector<Favorite>& rows) {
@@ -31,10 +30,7 @@ void resetAllCollectData(const std::vector<Favorite>& rows) {
 namespace collectMod {
 namespace {
 
-struct ListReply : Reply {
-    std::vector<Favorite> CollectData;
-};
-RECORD(ListReply, CollectData)
+using worldActions::ListReply;
 
 }  // namespace
 
@@ -47,13 +43,13 @@ void getCollectData(std::function<void()> onFetched, std::function<void()> onFai
         netProtocol::showRefusal(reply);
         if (onFailure) onFailure();
     };
-    netProtocol::request<ListReply>(10730, {}, onSuccess, onRefusal, onFailure);
+    worldActions::fetchFavorites.send({}, onSuccess, onRefusal, onFailure);
 }
 
 void upLoadCollectData(const std::vector<CollectUpdate>& updates, const std::vector<std::string>& deletedIds) {
-    const Value params{{"UpdateCollect", json::encode(record::write(updates))},
-                       {"DeleteCollect", json::encode(record::write(deletedIds))}};
-    netProtocol::request(10732, params, [updates, deletedIds](const Reply&) {
+    const worldActions::FavoritesUpdateRequest request{.UpdateCollect = json::encode(record::write(updates)),
+                                                       .DeleteCollect = json::encode(record::write(deletedIds))};
+    worldActions::updateFavorites.send(request, [updates, deletedIds](const Reply&) {
         for (const auto& id : deletedIds) collect::deleteCollectData(id);
         for (const auto& update : updates) {
             const auto row = collect::getCollectDataById(update.CollectId);
@@ -78,11 +74,11 @@ bool checkCanCollect(int x, int y) {
 
 void addCollectData(int x, int y, const std::string& remark) {
     const Favorite added{.Remark = remark, .SignType = static_cast<int>(enums::collectMark::EMPTY), .X = x, .Y = y};
-    const Value params{{"X", x}, {"Y", y}, {"Remark", remark}, {"SignType", added.SignType}};
-    netProtocol::request(10731, params, [added](const Reply&) {
-        TbFavorite.push_back(makeRow(added));
-        show::message("添加收藏成功");
-    });
+    worldActions::addFavorite.send({.X = x, .Y = y, .Remark = remark, .SignType = added.SignType},
+                                   [added](const Reply&) {
+                                       TbFavorite.push_back(makeRow(added));
+                                       show::message("添加收藏成功");
+                                   });
 }
 
 }  // namespace collectMod

@@ -1,7 +1,6 @@
 #include "game/world/model/construction.h"
 
 #include "core/common/dates.h"
-#include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
 #include "game/alliance/model/allianceMod.h"
@@ -12,6 +11,7 @@
 #include "game/rules/marchArithmetic.h"
 #include "game/rules/roleRtUtils.h"
 #include "game/rules/rounding.h"
+#include "game/world/model/actions.h"
 #include "game/world/model/watchTowerMod.h"
 
 namespace construction {
@@ -20,19 +20,12 @@ namespace {
 using runtime::data::Role;
 using runtime::data::TbAlliance;
 
-struct OfficeReply : Reply {
-    std::string OfficeId;
-    int ReOffTime = 0;
-    std::string LastReTime;
-    std::optional<std::int64_t> NowGameGold;
-};
-RECORD(OfficeReply, OfficeId, ReOffTime, LastReTime, NowGameGold)
+using worldActions::OfficeReply;
 
-void requestOffice(int actionId, MapTile tile, netProtocol::Callback<OfficeReply> onSuccess) {
+void requestOffice(const worldActions::Office& action, MapTile tile, netProtocol::Callback<OfficeReply> onSuccess) {
     const auto allianceId = allianceMod::getAllianceInfo();
     if (!allianceId) return show::message("您已不在联盟中。");
-    const Value params{{"AllianceId", *allianceId}, {"X", tile.x}, {"Y", tile.y}};
-    netProtocol::request<OfficeReply>(actionId, params, std::move(onSuccess));
+    action.send({.AllianceId = *allianceId, .X = tile.x, .Y = tile.y}, std::move(onSuccess));
 }
 
 }  // namespace
@@ -74,13 +67,13 @@ std::optional<std::int64_t> headquartersCooldownEnd() {
 }
 
 void buildHeadquarters(MapTile tile) {
-    requestOffice(11413, tile, [tile](const OfficeReply& reply) {
+    requestOffice(worldActions::buildHeadquarters, tile, [tile](const OfficeReply& reply) {
         allianceMod::handleAfterAllnMainBuild(tile.x, tile.y, reply.OfficeId);
     });
 }
 
 void moveHeadquarters(MapTile tile) {
-    requestOffice(11414, tile, [tile](const OfficeReply& reply) {
+    requestOffice(worldActions::moveHeadquarters, tile, [tile](const OfficeReply& reply) {
         TbAlliance.ReOffTime = reply.ReOffTime;
         TbAlliance.LastReTime = reply.LastReTime;
         rtUtils::role::updateRoleGameGold(reply.NowGameGold);

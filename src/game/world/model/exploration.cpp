@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
 #include "game/rules/marchArithmetic.h"
 #include "game/rules/roleRtUtils.h"
 #include "game/rules/rounding.h"
+#include "game/world/model/actions.h"
 
 namespace exploration {
 namespace {
@@ -36,7 +36,7 @@ ResVector costFor(int distance) {
 }
 
 void request(MapTile tile, const ResVector& cost, std::function<void(int)> onExplored) {
-    netProtocol::request(10801, {{"X", tile.x}, {"Y", tile.y}}, [cost, onExplored](const Reply&) {
+    worldActions::explore.send({.X = tile.x, .Y = tile.y}, [cost, onExplored](const Reply&) {
         onExplored(getSettingMod::getEnvCfg("BaseDetectFogWidth", 3));
         rtUtils::role::reduceAllResNum(cost);
     });

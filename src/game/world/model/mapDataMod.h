@@ -47,6 +47,9 @@ void removeIdInBackupMarchRoadData(const std::string& id);
 /// Fetches the area around a tile. If the world map is still open when the reply comes, it is merged, `placePoints`
 /// runs, and the roads are drawn.
 void askServerData(int x, int y, std::function<void()> placePoints = {}, bool withVisibleSquares = false);
+
+/// Runs `refresh` whenever the server says that the map around the lord has changed, until the logout.
+void listenForRefresh(std::function<void()> refresh);
 /// Stores a road and draws it.
 void addNewDataInOtherRoad(const MarchRoad& road);
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/enums/city.h"
-#include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "game/role/model/buffMod.h"
@@ -12,6 +11,7 @@
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/rules/roleRtUtils.h"
 #include "game/shop/model/goodsMod.h"
+#include "game/world/model/actions.h"
 #include "game/world/model/mapDataMod.h"
 #include "game/world/model/worldLookups.h"
 
@@ -21,12 +21,6 @@ namespace {
 using namespace runtime::data;
 
 constexpr auto moveItem = "HighMoveBaseItem";
-
-struct MoveReply : Reply {
-    std::optional<std::int64_t> GameGold;
-    std::int64_t Count = 0;
-};
-RECORD(MoveReply, GameGold, Count)
 
 void moveCity(MapTile tile) {
     rtUtils::enemyFight::removeEnemyFightToXY(Role.X, Role.Y);
@@ -63,8 +57,8 @@ Payment paymentFor(MapTile tile) {
 
 void request(MapTile tile, Payment payment, std::function<void()> onMoved) {
     const bool usesItem = payment == Payment::item;
-    const Value params{{"X", tile.x}, {"Y", tile.y}};
-    netProtocol::request<MoveReply>(usesItem ? 10715 : 10702, params, [=](const MoveReply& reply) {
+    const auto& action = usesItem ? worldActions::moveCityWithItem : worldActions::moveCity;
+    action.send({.X = tile.x, .Y = tile.y}, [=](const worldActions::MoveReply& reply) {
         if (usesItem) {
             goodsMod::setSpecItemNum(moveItem, reply.Count);
         } else {

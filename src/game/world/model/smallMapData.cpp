@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "core/tables/dataModule.h"
 #include "game/alliance/model/allianceMod.h"
+#include "game/world/model/actions.h"
 #include "game/world/model/crossServerMod.h"
 
 namespace smallMapData {
@@ -26,9 +26,6 @@ struct FixedPoints {
     PointLists resources;
 };
 RECORD(FixedPoints, city, resources)
-
-struct SitesReply : Reply, AllianceSites {};
-RECORD(SitesReply, LeaderPos, FriendPosData, BuildingPosData, AllAllianceOffice, WatchTower, DistributionText)
 
 struct Viewer {
     std::string roleId;
@@ -77,12 +74,12 @@ void fetchAllianceSites(std::function<void(const AllianceSites&)> onKnown) {
     if (cache && cache->viewer != viewer) cache.reset();
     if (cache && serverClock::now() - cache->arrival <= freshSeconds) return onKnown(cache->sites);
 
-    Value params = Value::map();
-    if (viewer.allianceId) params["AllianceId"] = *viewer.allianceId;
-    netProtocol::request<SitesReply>(11051, params, [viewer, onKnown = std::move(onKnown)](const SitesReply& reply) {
-        cache = Cache{viewer, serverClock::now(), tidied(reply)};
-        onKnown(cache->sites);
-    });
+    worldActions::fetchAllianceSites.send(
+        {.AllianceId = viewer.allianceId},
+        [viewer, onKnown = std::move(onKnown)](const worldActions::SitesReply& reply) {
+            cache = Cache{viewer, serverClock::now(), tidied(reply)};
+            onKnown(cache->sites);
+        });
 }
 
 }  // namespace smallMapData

@@ -1,6 +1,5 @@
 #include "game/world/model/spying.h"
 
-#include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
 #include "game/common/model/show.h"
@@ -11,17 +10,11 @@
 #include "game/rules/roleRtUtils.h"
 #include "game/rules/rounding.h"
 #include "game/rules/tableLookups.h"
+#include "game/world/model/actions.h"
 #include "game/world/model/worldMapLogicMod.h"
 
 namespace spying {
 namespace {
-
-struct SpyReply : Reply {
-    std::string SpyRecordId;
-    std::string StartTime;
-    std::string EndTime;
-};
-RECORD(SpyReply, SpyRecordId, StartTime, EndTime)
 
 enums::atkTargetType targetTypeOf(const MapPoint& target) {
     if (target.type == enums::worldPointType::PLAYER) return enums::atkTargetType::ROLE;
@@ -49,13 +42,13 @@ std::int64_t secondsTo(MapTile target) {
 }
 
 bool isQueueFull() {
-    return rtUtils::fightRecord::getUseQueueFightRecordNum() ==
-           logicMod::getQueueLimit(logicMod::QueueKind::fightRecord);
+    return logicMod::isMarchQueueFull();
 }
 
 void send(const MapPoint& target, std::int64_t cost, std::function<void()> onSent) {
-    const Value params{{"X", target.x}, {"Y", target.y}, {"TargetId", target.id}, {"TargetType", targetTypeOf(target)}};
-    netProtocol::request<SpyReply>(10703, params, [tile = target.tile(), cost, onSent](const SpyReply& reply) {
+    const worldActions::SpyRequest request{
+        .X = target.x, .Y = target.y, .TargetId = target.id, .TargetType = targetTypeOf(target)};
+    worldActions::spy.send(request, [tile = target.tile(), cost, onSent](const worldActions::SpyReply& reply) {
         runtime::data::TbFightRecord.push_back(makeRow(FightRecord{.Id = reply.SpyRecordId,
                                                                    .Status = enums::fightStatus::GO_SPY,
                                                                    .TargetX = tile.x,

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "core/common/dates.h"
-#include "core/net/netProtocol.h"
 #include "core/runtime/roleData.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
@@ -14,6 +13,7 @@
 #include "game/common/model/show.h"
 #include "game/login/model/loginData.h"
 #include "game/rules/marchRtUtils.h"
+#include "game/world/model/actions.h"
 #include "game/world/model/areaData.h"
 #include "game/world/model/mapPoint.h"
 #include "game/world/model/worldMapLogicMod.h"
@@ -27,22 +27,10 @@ namespace {
 
 using namespace runtime::data;
 
-struct BuildReply : Reply {
-    std::string TowerId;
-    std::string CompleteTime;
-};
-RECORD(BuildReply, TowerId, CompleteTime)
-
 BuildingEffects academyEffects() {
     const auto effects = getSkyFactorySpecialCfg();
     return effects ? *effects : BuildingEffects{};
 }
-
-struct RepairReply : Reply {
-    std::int64_t RemainNum = 0;
-    std::int64_t Durable = 0;
-};
-RECORD(RepairReply, RemainNum, Durable)
 
 }  // namespace
 
@@ -127,7 +115,7 @@ void addMapTowerData(const std::string& id) {
 }
 
 void buildNewWatchTower(int x, int y) {
-    netProtocol::request<BuildReply>(10811, {{"X", x}, {"Y", y}}, [x, y](const BuildReply& reply) {
+    worldActions::buildTower.send({.X = x, .Y = y}, [x, y](const worldActions::BuildReply& reply) {
         insertNewTower(reply.TowerId, x, y, reply.CompleteTime);
         addMapTowerData(reply.TowerId);
         worldMapLogicMod::addMapElement(x, y);
@@ -135,7 +123,7 @@ void buildNewWatchTower(int x, int y) {
 }
 
 void destroyTower(const std::string& id, int x, int y) {
-    netProtocol::request(10813, {{"TowerId", id}}, [id, x, y](const Reply&) {
+    worldActions::destroyTower.send({.TowerId = id}, [id, x, y](const Reply&) {
         rtUtils::enemyFight::removeEnemyFightToXY(x, y);
         worldMapLogicMod::updateMapElement();
         deleteTower(id);
@@ -151,7 +139,7 @@ std::int64_t getMostRepairPoints(const TowerReply& state, std::int64_t itemsOwne
 }
 
 void repairTower(const std::string& id, std::int64_t points, std::function<void()> onRepaired) {
-    netProtocol::request<RepairReply>(10812, {{"TowerId", id}, {"RepairNum", points}}, [=](const RepairReply& reply) {
+    worldActions::repairTower.send({.TowerId = id, .RepairNum = points}, [=](const worldActions::RepairReply& reply) {
         goodsMod::updateItemNum(enums::goodsType::SPECIAL_ITEM, repairItemId, reply.RemainNum);
         if (const auto tower = getTowerInfo(id)) tower->Durable = reply.Durable;
         onRepaired();

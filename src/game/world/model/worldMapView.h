@@ -6,7 +6,7 @@
 #include "game/world/model/marchRoad.h"
 #include "game/world/model/worldMapLogicMod.h"
 
-/// What the world map's model asks of the map on screen; app/ wires each at start-up. Each acts on the map that is
+/// What the world map's model asks of the map on screen; the world map scene answers each. Each acts on the map that is
 /// drawn, whether it is the world's or a dungeon's: `worldMapLogicMod` decides when the world's news may touch it.
 namespace worldMapView {
 

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "game/common/dialogParts.h"
 #include "game/common/headCards.h"
+#include "game/dungeon/model/dungeonMod.h"
 #include "game/world/model/crossServerMod.h"
 #include "game/world/model/worldLookups.h"
 #include "platform/timer.h"
@@ -40,16 +41,48 @@ void closeSoon(const Group& view) {
     timer::after(view, 1ms, [view] { view->removeSelf(); });
 }
 
+/// The fort's dungeon: its description, whether it runs, and the way in.
+void addDungeonBlock(const PopupBox& box, const DungeonEntry& dungeon, double top) {
+    addLines(box, {95, top}, dungeon.Desc, 18);
+    const bool isRunning = !dungeon.DungeonId.empty();
+    uiMod::plainText({.parent = box,
+                      .x = 95,
+                      .y = top + 52,
+                      .str = isRunning ? "进行中..." : "未开启",
+                      .size = 22,
+                      .color = isRunning ? dialogParts::enoughColor : dialogParts::shortColor,
+                      .anchor = Anchor::left});
+    const auto enter = [box, cfgId = dungeon.CfgId, dungeonId = dungeon.DungeonId] {
+        box->removeGroup();
+        if (dungeonId.empty()) {
+            dungeonMod::openDungeon(cfgId);
+        } else {
+            dungeonMod::enterDungeon(dungeonId);
+        }
+    };
+    myWidget::textButton(
+        {.parent = box, .x = 440, .y = top + 52, .text = isRunning ? "进入副本" : "开启副本", .onRelease = enter});
+}
+
 void showFort(const DungeonFortRow& fort) {
-    const auto box = gameUiMod::createPopupBoxBg({.parent = globalGroup(), .height = 390, .titleText = fort.Name});
-    constexpr Point picturePlace{180, 510};
+    const auto dungeon = dungeonMod::getDungeonDataByFortId(fort.Id);
+    constexpr double dungeonHeight = 150;
+    const double shift = dungeon ? -dungeonHeight / 2 : 0;
+    const auto box = gameUiMod::createPopupBoxBg(
+        {.parent = globalGroup(), .height = 390 + (dungeon ? dungeonHeight : 0), .titleText = fort.Name});
+    const Point picturePlace{180, 510 + shift};
     imageMod::create(box, "box", 3, "building_bg", picturePlace);
     imageMod::create(box, "building", 1, fmt::format("main_building_{}", fort.ImgId), picturePlace)->setScale(0.72);
-    addLines(box, {315, 450}, "    " + fort.Desc, 10);
-    imageMod::create(box, "other", 1, "line_4", {HALF_W, 632});
-    myWidget::textButton({.parent = box, .x = HALF_W, .y = 695, .text = "确   定", .isInk = 1, .onRelease = [box] {
-                              box->removeGroup();
-                          }});
+    addLines(box, {315, 450 + shift}, "    " + fort.Desc, 10);
+    if (dungeon) {
+        imageMod::create(box, "other", 1, "line_4", {HALF_W, 632 + shift});
+        addDungeonBlock(box, *dungeon, 665 + shift);
+    }
+    imageMod::create(box, "other", 1, "line_4", {HALF_W, 632 - shift});
+    myWidget::textButton(
+        {.parent = box, .x = HALF_W, .y = 695 - shift, .text = "确   定", .isInk = 1, .onRelease = [box] {
+             box->removeGroup();
+         }});
 }
 
 void showTalk(int npcId, const WorldNpcRow& npc) {

@@ -19,6 +19,8 @@ MapPopup newDynFortDialog(const Row<MapPoint>& fort);
 MapPopup newAllnMainDialog(const Row<MapPoint>& headquarters);
 MapPopup newWatchTowerDialog(const Row<MapPoint>& tower, const TowerReply& state);
 MapPopup newWorldBossInfoDialog(const Row<WorldBoss>& boss);
+/// Over a stronghold of the open dungeon; the dungeon's screens build it.
+MapPopup newDungeonStrongHold(const Row<MapPoint>& stronghold);
 /// `relocate` offers to move the own city there.
 MapPopup newBlankAreaDialog(int x, int y, std::function<void()> relocate);
 

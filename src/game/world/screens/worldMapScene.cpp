@@ -1,6 +1,6 @@
 #include "game/world/screens/worldMapScene.h"
 
-#include "core/net/pushMod.h"
+#include "core/hooks.h"
 #include "core/runtime/runtime.h"
 #include "core/tables/clientSetting.h"
 #include "game/hud/mainUiMod.h"
@@ -9,11 +9,13 @@
 #include "game/world/model/horizon.h"
 #include "game/world/model/mapDataMod.h"
 #include "game/world/model/worldLookups.h"
+#include "game/world/model/worldMapView.h"
 #include "game/world/sceneNames.h"
 #include "game/world/screens/fogInfoDialog.h"
 #include "game/world/screens/map/mapDynamicMod.h"
 #include "game/world/screens/map/mapElementMod.h"
 #include "game/world/screens/map/mapLineMod.h"
+#include "game/world/screens/map/mapPopup.h"
 #include "game/world/screens/map/moveDialog.h"
 #include "game/world/screens/positionInfoDialog.h"
 #include "game/world/screens/smallMapDialog.h"
@@ -28,7 +30,6 @@ namespace {
 
 using runtime::data::Role;
 
-constexpr int refreshPush = 10302;
 constexpr MapTile lookAhead{2, 3};
 constexpr double longestPan = 350;
 
@@ -90,7 +91,7 @@ void WorldMapScene::create() {
     coordinateBox_->setCoordinateTxt({Role.X, Role.Y});
     addButtons();
 
-    pushMod::addPushListener(refreshPush, [](const Value&) {
+    mapDataMod::listenForRefresh([] {
         if (const auto scene = current()) scene->updateMap();
     });
 }
@@ -308,3 +309,41 @@ void WorldMapScene::openBlankMenu(const TileGroup& group) {
 }
 
 const scenes::Entry<WorldMapScene> entry{mapScenes::worldScene};
+
+const hookWiring::Answer answer{[] {
+    worldMapView::isShown = [] { return static_cast<bool>(WorldMapScene::current()); };
+    worldMapView::gotoPos = [](int x, int y, bool animate) {
+        if (const auto scene = WorldMapScene::current()) scene->gotoPos(x, y, animate);
+    };
+    worldMapView::updateRoads = mapLineMod::updateRoad;
+    worldMapView::drawOthersRoad = mapLineMod::createOthersMarchRoad;
+    worldMapView::removeRoad = [](std::string id) { mapLineMod::removeRoadById(id); };
+    worldMapView::removeElement = [](int x, int y) {
+        mapUiMod::closeInfoGroup();
+        mapElementMod::deleteElement(x, y);
+    };
+    worldMapView::addElement = [](int x, int y, bool showEffect) {
+        const auto scene = WorldMapScene::current();
+        const auto element = scene ? mapElementMod::getServerPosElement(x, y) : nullptr;
+        if (!element) return;
+        scene->addMapElement(x, y, element);
+        if (showEffect && element->isUse) element->showEffect();
+    };
+    worldMapView::setWatchTowerStatus = mapElementMod::setWatchTowerStatus;
+    worldMapView::setOnFire = mapElementMod::setPlayerOnFire;
+    worldMapView::setOnSmoke = mapElementMod::setPlayerOnSmoke;
+    worldMapView::setShield = mapElementMod::setPlayerShield;
+    worldMapView::setPlayerInBattle = mapElementMod::setPlayerInBattle;
+    worldMapView::setMonsterInBattle = mapElementMod::setMonsterInBattle;
+    worldMapView::setLifePercent = [](int x, int y, double fraction) {
+        mapElementMod::setMonsterLifePercent(x, y, fraction);
+        mapElementMod::setPlayerLifePercent(x, y, fraction);
+    };
+    worldMapView::setOccupier = mapElementMod::setResPosOccupy;
+    worldMapView::openHorizon = [](int x, int y, int halfWidth) {
+        if (const auto scene = WorldMapScene::current()) scene->openHorizon(x, y, halfWidth);
+    };
+    worldMapView::closeHorizon = [](int x, int y, int halfWidth) {
+        if (const auto scene = WorldMapScene::current()) scene->closeHorizon(x, y, halfWidth);
+    };
+}};

@@ -1,9 +1,9 @@
 #include "game/world/screens/map/allianceElements.h"
 
-#include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "game/role/model/buffMod.h"
 #include "game/world/model/mapDataMod.h"
+#include "game/world/model/pointDetails.h"
 #include "game/world/model/watchTowerMod.h"
 #include "game/world/screens/map/mapArt.h"
 #include "game/world/screens/map/mapElementMod.h"
@@ -81,6 +81,6 @@ ElementMenu TowerElement::clickListener() {
         mapElementMod::setWatchTowerStatus(point->x, point->y, reply.TowerStatus);
         mapUiMod::fillHolder(holder, positionInfoDialog::newWatchTowerDialog(point, reply));
     };
-    netProtocol::request<TowerReply>(10744, {{"TowerId", posData->id}}, owned(holder, openMenu));
+    pointDetails::askTower(posData->id, owned(holder, openMenu));
     return {holder};
 }

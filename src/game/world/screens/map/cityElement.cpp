@@ -2,7 +2,6 @@
 
 #include "base/fault.h"
 #include "core/common/dates.h"
-#include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "core/tables/clientSetting.h"
@@ -11,6 +10,7 @@
 #include "game/pets/model/petMod.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/world/model/mapDataMod.h"
+#include "game/world/model/pointDetails.h"
 #include "game/world/screens/map/mapArt.h"
 #include "game/world/screens/positionInfoDialog.h"
 #include "ui/media/imageMod.h"
@@ -24,16 +24,6 @@ namespace {
 
 constexpr Point buildingPlace{0, -36};
 constexpr int firstGrandLook = 6;
-
-struct CityReply : Reply {
-    int CityStatus = 0;
-    std::optional<int> IsWarProtect;
-    std::optional<std::string> FireEndTime;
-    std::optional<int> ReachMaxDefendArmy;
-    int MasterId = 0;
-    int RoleLevel = 0;
-};
-RECORD(CityReply, CityStatus, IsWarProtect, FireEndTime, ReachMaxDefendArmy, MasterId, RoleLevel)
 
 bool isOwn(const MapPoint& city) {
     return city.id == runtime::getRoleGuid();
@@ -52,7 +42,7 @@ bool isBurning(const MapPoint& city) {
     return serverClock::secondsUntil(city.fireEndTime) > 0;
 }
 
-void copyDetails(const CityReply& reply, MapPoint& city) {
+void copyDetails(const worldActions::CityReply& reply, MapPoint& city) {
     city.cityStatus = reply.CityStatus;
     if (reply.IsWarProtect == 0 || reply.IsWarProtect == 1) city.isWarProtect = reply.IsWarProtect == 1;
     if (reply.FireEndTime) city.fireEndTime = *reply.FireEndTime;
@@ -172,8 +162,9 @@ void CityElement::onFreed() {
 ElementMenu CityElement::clickListener() {
     musicMod::play(sounds::mapPointClick);
     if (posData->isStronghold) {
-        notBuilt("dungeonUi.strongholdMenu");
-        return {};
+        const auto holder = display::newGroup();
+        mapUiMod::fillHolder(holder, positionInfoDialog::newDungeonStrongHold(posData));
+        return {holder};
     }
     if (posData->type != enums::worldPointType::DYN_MONSTER) return askForCityMenu();
     const auto holder = display::newGroup();
@@ -183,7 +174,8 @@ ElementMenu CityElement::clickListener() {
 
 ElementMenu CityElement::askForCityMenu() {
     const auto holder = display::newGroup();
-    const auto openMenu = [holder, city = Shared<CityElement>(this), point = posData](const CityReply& reply) {
+    const auto openMenu = [holder, city = Shared<CityElement>(this),
+                           point = posData](const worldActions::CityReply& reply) {
         copyDetails(reply, *point);
         if (city->isUse && city->tile == point->tile()) {
             if (reply.IsWarProtect) city->setShield(point->isWarProtect);
@@ -192,6 +184,6 @@ ElementMenu CityElement::askForCityMenu() {
         }
         mapUiMod::fillHolder(holder, positionInfoDialog::newPlayerInfoDialog(point, reply.MasterId, reply.RoleLevel));
     };
-    netProtocol::request<CityReply>(10743, {{"OtherRid", posData->id}}, owned(holder, openMenu));
+    pointDetails::askCity(posData->id, owned(holder, openMenu));
     return {holder};
 }

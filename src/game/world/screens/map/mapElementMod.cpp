@@ -1,6 +1,6 @@
 #include "game/world/screens/map/mapElementMod.h"
 
-#include "core/event/events.h"
+#include "game/dungeon/model/events.h"
 #include "game/dungeon/model/worldBossRecords.h"
 #include "game/world/model/mapDataMod.h"
 #include "game/world/screens/map/elementPools.h"

@@ -7,7 +7,6 @@
 #include "game/world/screens/map/armySprites.h"
 #include "game/world/screens/map/mapArt.h"
 #include "game/world/screens/positionInfoDialog.h"
-#include "platform/clock.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
 
@@ -28,11 +27,6 @@ Color tintOf(RoadSide side) {
         default:
             return Color::rgb(160, 160, 160);
     }
-}
-
-std::int64_t travelTimeOf(const FightRecord& march) {
-    if (march.StartTime.empty()) return logicMod::getTravelTime(march.TargetX, march.TargetY, march.TargetType);
-    return common::dateToSec(march.EndTime) - common::dateToSec(march.StartTime);
 }
 
 bool hasMenu(const FightRecord& march) {
@@ -79,11 +73,10 @@ void ArmyMarker::build(RoadEnds homeToTarget, Row<FightRecord> march) {
     isHomeward_ = direction == Direction::back;
     createArmySprites(this, *march_, bearingOf(ends_.start(), ends_.end(), direction));
 
-    travelTime_ = static_cast<double>(travelTimeOf(*march_));
+    travelTime_ = static_cast<double>(logicMod::getMarchTravelTime(*march_));
     endText_ = march_->EndTime;
-    endTime_ = common::dateToSec(endText_);
-    timeLeft_ = static_cast<double>(endTime_ - serverClock::now());
-    lastTick_ = deviceClock::uptime();
+    restartFrom(common::dateToSec(endText_));
+    notedSecond_ = serverClock::now();
     resetSelf();
     moveTimer_ = timer::every(this, 10ms, [this] { tick(); });
 
@@ -92,24 +85,39 @@ void ArmyMarker::build(RoadEnds homeToTarget, Row<FightRecord> march) {
     onTap([this] { showArmyInfoDialog(); });
 }
 
+void ArmyMarker::restartFrom(std::int64_t endTime) {
+    endTime_ = endTime;
+    elapsed_ = std::max<std::int64_t>(0, static_cast<std::int64_t>(travelTime_) - (endTime_ - serverClock::now()));
+    units_ = 0;
+}
+
 void ArmyMarker::tick() {
+    constexpr int slowFrames = 45;
+    const auto now = serverClock::now();
+    // A speed-up or another change of the march.
     if (march_->EndTime != endText_) {
         endText_ = march_->EndTime;
-        endTime_ = common::dateToSec(endText_);
+        restartFrom(common::dateToSec(endText_));
     }
-    // The frames' time keeps the movement smooth; the server's whole seconds correct it after a speed-up or a pause.
-    const auto secondsLeft = static_cast<double>(endTime_ - serverClock::now());
-    timeLeft_ -= (deviceClock::uptime() - std::exchange(lastTick_, deviceClock::uptime())) / 1s;
-    if (std::abs(timeLeft_ - secondsLeft) > 2) timeLeft_ = secondsLeft;
+    if (now - notedSecond_ >= 1) {
+        notedSecond_ = now;
+        unitsPerTick_ = ticksSinceNoted_ < slowFrames ? 2 : 1;
+        ticksSinceNoted_ = 0;
+    }
+    ++ticksSinceNoted_;
+    units_ += unitsPerTick_;
     resetSelf();
 
-    if (secondsLeft > 0 && travelTime_ > 0) return;
+    if (now < endTime_ && travelTime_ > 0) return;
     timer::cancel(moveTimer_);
     finishListener();
 }
 
 double ArmyMarker::progress() const {
-    return travelTime_ > 0 ? std::clamp(1 - timeLeft_ / travelTime_, 0.0, 1.0) : 1;
+    constexpr double unitsPerSecond = 60;
+    const double travelled = static_cast<double>(elapsed_) + units_ / unitsPerSecond;
+    if (travelled <= 0) return 0;
+    return travelled >= travelTime_ ? 1 : travelled / travelTime_;
 }
 
 void ArmyMarker::resetSelf() {

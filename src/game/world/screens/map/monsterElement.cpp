@@ -1,8 +1,8 @@
 #include "game/world/screens/map/monsterElement.h"
 
 #include "base/random.h"
-#include "core/net/netProtocol.h"
 #include "core/tables/clientSetting.h"
+#include "game/world/model/pointDetails.h"
 #include "game/world/model/worldLookups.h"
 #include "game/world/screens/map/mapArt.h"
 #include "game/world/screens/monsterInfoDialog.h"
@@ -15,25 +15,11 @@ constexpr std::array<const char*, MonsterElement::typeCount> spriteNames{
     "bandit",  "robber", "small_paladin", "western_warrior", "warrior", "kuilei", "louluo", "sanren",
     "shashou", "hufa",   "wunv",          "nanwu",           "meiying", "jishi",  "luocha"};
 
-struct MonsterReply : Reply {
-    std::optional<std::int64_t> RestArmyNum;
-    std::optional<std::int64_t> InitArmyNum;
-    Awards AwardList;
-    std::string TaskType;
-    std::string TaskIntro;
-    std::string TaskDesc;
-
-    double lifeFraction() const {
-        return InitArmyNum > 0 ? static_cast<double>(RestArmyNum.value_or(0)) / static_cast<double>(*InitArmyNum) : 0;
-    }
-};
-RECORD(MonsterReply, RestArmyNum, InitArmyNum, AwardList, TaskType, TaskIntro, TaskDesc)
-
 bool isDynamic(const MapPoint& point) {
     return point.type == enums::worldPointType::DYN_MONSTER;
 }
 
-void copyDetails(const MonsterReply& reply, MapPoint& point) {
+void copyDetails(const worldActions::MonsterReply& reply, MapPoint& point) {
     point.restArmyNum = reply.RestArmyNum;
     point.initArmyNum = reply.InitArmyNum;
     point.awardList = reply.AwardList;
@@ -86,12 +72,11 @@ void MonsterElement::setBattle(bool isOn) {
 
 ElementMenu MonsterElement::clickListener() {
     musicMod::play(sounds::mapPointClick);
-    const auto openDialog = [this, point = posData](const MonsterReply& reply) {
+    const auto openDialog = [this, point = posData](const worldActions::MonsterReply& reply) {
         copyDetails(reply, *point);
         if (posData == point) setMonsterLife(reply.lifeFraction());
         monsterInfoDialog::create(point);
     };
-    const Value params{{"MonsterId", posData->id}, {"IsDynamicMonster", isDynamic(*posData) ? 1 : 0}};
-    netProtocol::request<MonsterReply>(10742, params, owned(this, openDialog));
+    pointDetails::askMonster(posData->id, isDynamic(*posData), owned(this, openDialog));
     return {};
 }

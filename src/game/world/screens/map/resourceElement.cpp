@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "core/net/netProtocol.h"
 #include "core/tables/clientSetting.h"
 #include "game/city/model/buildingMod.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/world/model/horizon.h"
+#include "game/world/model/pointDetails.h"
 #include "game/world/screens/map/mapArt.h"
 #include "game/world/screens/positionInfoDialog.h"
 #include "ui/media/imageMod.h"
@@ -19,14 +19,6 @@ using Occupier = ResourceElement::Occupier;
 
 constexpr int ironHallLevel = 7;
 constexpr int mithrilHallLevel = 12;
-
-struct MineReply : Reply {
-    std::int64_t ResNum = 0;
-    std::optional<std::string> DefendName;
-    std::optional<std::string> AllianceId;
-    std::optional<std::string> DefendId;
-};
-RECORD(MineReply, ResNum, DefendName, AllianceId, DefendId)
 
 Occupier occupierOf(const MapPoint& mine) {
     if (logicMod::isArmyCollect(mine.x, mine.y)) return Occupier::self;
@@ -93,13 +85,13 @@ ElementMenu ResourceElement::clickListener() {
         return {};
     }
     const auto holder = display::newGroup();
-    const auto openMenu = [holder, point = posData](const MineReply& reply) {
+    const auto openMenu = [holder, point = posData](const worldActions::MineReply& reply) {
         point->resNum = reply.ResNum;
         point->defendName = reply.DefendName;
         point->allianceId = reply.AllianceId;
         if (reply.DefendId) point->defendId = *reply.DefendId;
         mapUiMod::fillHolder(holder, positionInfoDialog::newResInfoDialog(point));
     };
-    netProtocol::request<MineReply>(10740, {{"ResId", posData->id}}, owned(holder, openMenu));
+    pointDetails::askMine(posData->id, owned(holder, openMenu));
     return {holder};
 }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/alliance/model/allianceHall.h"
+#include "game/common/inputBox.h"
+#include "platform/display.h"
+
+/// What the main hall's overlay offers its tabs.
+namespace allianceHallView {
+
+/// The editing tab's fields, by index.
+enum class Field { inNotice = 1, outNotice = 2, name = 3, shortName = 4 };
+
+class HallView {
+public:
+    virtual ~HallView() = default;
+    /// The record of the visit, or the hall's own when the map has none.
+    virtual HallRecord& record() = 0;
+    virtual void registerField(Field field, const InputBox& input) = 0;
+    /// Of one field, or of all when none is named.
+    virtual void hideInputField(bool visible, std::optional<Field> field = {}) = 0;
+    virtual void updateInfo(const std::string& inNotice) = 0;
+    virtual void updateName(const std::string& shortName, const std::string& name) = 0;
+    /// Stopped with the information tab's flag when the hall hides.
+    virtual void registerPreviewFlag(const Group& flag) = 0;
+    /// As its close button does.
+    virtual void closeHall() = 0;
+};
+
+/// The hall that is open; nothing when it is not.
+HallView* current();
+
+/// The tabs' contents, made on their first showing.
+Group createInfoTab(const Group& parent);
+Group createEditTab(const Group& parent);
+Group createFlagTab(const Group& parent);
+
+/// The flags that the picker offers: the table's, less the current one when it is among the first `maxFlagId`, cut
+/// to `maxFlagId`.
+std::vector<int> offeredFlags(int currentFlag, std::vector<int> table, int maxFlagId);
+
+/// Redraws the information tab's notice from the record; rewrites its title line.
+void refreshInfo(const Group& infoTab);
+void renameInfo(const Group& infoTab, const std::string& shortName, const std::string& name);
+
+}  // namespace allianceHallView

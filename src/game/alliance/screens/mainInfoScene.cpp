@@ -1,0 +1,103 @@
+#include <map>
+#include <vector>
+
+#include "core/runtime/runtime.h"
+#include "game/alliance/model/allianceMod.h"
+#include "game/alliance/sceneNames.h"
+#include "game/alliance/screens/flagMod.h"
+#include "game/alliance/screens/hallView.h"
+#include "platform/scene.h"
+#include "ui/widgets/board.h"
+#include "ui/widgets/maskLayer.h"
+#include "ui/widgets/tabPanel.h"
+
+namespace allianceHallView {
+namespace {
+
+using runtime::data::TbAllianceMember;
+
+constexpr int infoTab = 1;
+constexpr int editTab = 2;
+constexpr int flagTab = 3;
+
+/// The main hall: the alliance's information for everyone; notices, names and flag for the ranks with the right.
+class MainInfoScene : public scenes::SceneWith<allianceScenes::MainInfoParams>, public HallView {
+public:
+    void create() override {
+        if (const auto shared = allianceHall::visitRecord()) {
+            record_ = shared;
+        } else {
+            record_ = std::make_shared<HallRecord>();
+        }
+        const int rank = TbAllianceMember.AuthLv > 0 ? TbAllianceMember.AuthLv : allianceRank::member;
+        const bool mayEdit = allianceMod::checkIsAuthLv(rank, "ChangeApplySetting");
+        std::vector<tabPanel::TabEntry> tabs{{"基本信息", 22}};
+        if (mayEdit) tabs.insert(tabs.end(), {{"信息变更", 22}, {"旗帜变更", 22}});
+        uiMod::createMaskLayer({.parent = this, .alpha = 0.01});
+        panel_ = tabPanel::createTabPanel({.parent = this,
+                                           .tabCfg = tabs,
+                                           .titleImg = "text_title_zongbu",
+                                           .bgImgPath = "assets/unpack/bg/scene_bg_4.jpg",
+                                           .isNotTopBg = true,
+                                           .closeListener = [this] { closeHall(); }});
+        panel_->addCreateFunc(infoTab, [](const Group& parent) { return createInfoTab(parent); });
+        if (mayEdit) {
+            panel_->addCreateFunc(editTab, [](const Group& parent) { return createEditTab(parent); });
+            panel_->addCreateFunc(flagTab, [](const Group& parent) { return createFlagTab(parent); });
+        }
+        panel_->showTabContent(params.showId >= 1 && params.showId <= panel_->tabCount() ? params.showId : infoTab);
+    }
+
+    void willHide() override { cleanFlagEffect(); }
+
+    HallRecord& record() override { return *record_; }
+
+    void registerField(Field field, const InputBox& input) override { fields_[field] = input; }
+
+    void hideInputField(bool visible, std::optional<Field> field) override {
+        for (const auto& [index, input] : fields_) {
+            if (!field || *field == index) input->isVisible = visible;
+        }
+    }
+
+    void updateInfo(const std::string& inNotice) override {
+        record_->inNotice = inNotice;
+        if (const auto info = panel_->tabGroup(infoTab)) refreshInfo(info);
+    }
+
+    void updateName(const std::string& shortName, const std::string& name) override {
+        if (const auto info = panel_->tabGroup(infoTab)) renameInfo(info, shortName, name);
+    }
+
+    void registerPreviewFlag(const Group& flag) override { flags_.push_back(flag); }
+
+    void closeHall() override {
+        for (const auto& [index, input] : fields_) input->removeSelf();
+        fields_.clear();
+        allianceMod::updateAllianceMapTop();
+        scenes::hideOverlay(scenes::Effect::slideDown, 300ms);
+    }
+
+private:
+    void cleanFlagEffect() {
+        for (const auto& flag : flags_) {
+            if (const auto still = flag.as<flagMod::FlagObject>()) still->clean();
+        }
+    }
+
+    std::shared_ptr<HallRecord> record_;
+    TabPanel panel_;
+    std::map<Field, InputBox> fields_;
+    std::vector<Group> flags_;
+};
+
+const scenes::Entry<MainInfoScene> entry{allianceScenes::mainInfo};
+
+}  // namespace
+
+HallView* current() {
+    const auto overlay = scenes::overlay();
+    return overlay ? dynamic_cast<HallView*>(overlay.get()) : nullptr;
+}
+
+}  // namespace allianceHallView

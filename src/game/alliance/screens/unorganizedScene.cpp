@@ -1,0 +1,115 @@
+#include <fmt/format.h>
+
+#include "core/tables/getSettingMod.h"
+#include "game/alliance/model/allianceMod.h"
+#include "game/alliance/sceneNames.h"
+#include "game/alliance/screens/allianceListDialog.h"
+#include "game/alliance/screens/createAllianceDialog.h"
+#include "game/city/model/buildingMod.h"
+#include "game/common/smallWidgets.h"
+#include "platform/scene.h"
+#include "platform/tween.h"
+#include "ui/media/imageMod.h"
+#include "ui/widgets/board.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/labels.h"
+
+namespace {
+
+constexpr int mainHallType = 1;
+constexpr Millis slideTime = 300ms;
+
+/// The join panel: a board of its own over the overlay, holding the list.
+class JoinPanel : public display::GroupObject {
+public:
+    void build() {
+        y = SCREEN_H;
+        swallowInput();
+        gameUiMod::createBoardBg({.parent = this, .closeListener = [this] { close(); }});
+        imageMod::create(this, "text", 1, "text_title_apply_join", {HALF_W, 28});
+        list_ = allianceListDialog::create(this);
+        tween::to(this, {.time = slideTime, .y = 0});
+    }
+
+    void close() {
+        allianceListDialog::cleanAllianceListGroup(list_);
+        list_->removeSelf();
+        tween::to(this, {.time = slideTime, .y = SCREEN_H, .onComplete = [this] { removeSelf(); }});
+    }
+
+private:
+    AllianceList list_;
+};
+
+class UnorganizedScene : public scenes::SceneWith<allianceMod::UnorganizedParams> {
+    void create() override {
+        gameUiMod::createBoardBg({.parent = this});
+        imageMod::create(this, "text", 1, "text_alliance_title", {HALF_W, 28});
+        imageMod::create(this, "other", 1, "alliance_unorganized_art", {HALF_W, 360});
+        uiMod::plainText({.parent = this,
+                          .x = HALF_W,
+                          .y = 610,
+                          .str = "结交天下豪杰，共闯江湖",
+                          .size = 26,
+                          .color = 10,
+                          .align = Align::center});
+        const int hallLevel = buildingMod::getBuildingMaxLevel(mainHallType).level;
+        addDoor("申请加盟", getSettingMod::getEnvCfg("AllianceApplyMainBuildingLv", 6), 720, hallLevel,
+                [this] { joinPanel_ = display::make<JoinPanel>(this); });
+        addDoor("创建联盟", getSettingMod::getEnvCfg("AllianceCreateMainBuildingLv", 10), 900, hallLevel,
+                [this] { form_ = createAllianceDialog::create(this); });
+    }
+
+    void willHide() override {
+        gameUiMod::mainUiGroupEffect(false);
+        if (joinPanel_ && !joinPanel_->isRemoved()) joinPanel_->close();
+        if (form_ && !form_->isRemoved()) form_->removeSelf();
+    }
+
+    void addDoor(const char* label, int neededLevel, double doorY, int hallLevel, std::function<void()> open) {
+        const bool isOpen = hallLevel >= neededLevel;
+        myWidget::textButton({.parent = this,
+                              .x = HALF_W,
+                              .y = doorY,
+                              .text = label,
+                              .size = 30,
+                              .isRed = true,
+                              .scaleNum = 5,
+                              .isGray = !isOpen,
+                              .onRelease = std::move(open)});
+        if (neededLevel > 1) {
+            uiMod::plainText({.parent = this,
+                              .x = HALF_W,
+                              .y = doorY + 62,
+                              .str = fmt::format("正殿{}级开启", neededLevel),
+                              .size = 22,
+                              .color = isOpen ? 10 : 8,
+                              .align = Align::center});
+        }
+    }
+
+    Shared<JoinPanel> joinPanel_;
+    Group form_;
+};
+
+const scenes::Entry<UnorganizedScene> entry{allianceMod::unorganizedScene};
+
+/// The intelligence office of the headquarters map: the other alliances, to look at.
+class InstituteScene : public scenes::SceneWith<scenes::NoParams> {
+    void create() override {
+        gameUiMod::createBoardBg({.parent = this});
+        imageMod::create(this, "text", 1, "text_title_alliance_institute", {HALF_W, 28});
+        list_ = allianceListDialog::create(this, true);
+    }
+
+    void willHide() override {
+        allianceListDialog::cleanAllianceListGroup(list_);
+        list_->removeSelf();
+    }
+
+    AllianceList list_;
+};
+
+const scenes::Entry<InstituteScene> instituteEntry{allianceScenes::institute};
+
+}  // namespace

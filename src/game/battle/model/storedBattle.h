@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/battle/model/fightSetup.h"
+
+namespace storedBattle {
+
+/// Fetches a fight that the server has kept; a refusal is shown instead.
+void fetch(const std::string& historyId, std::function<void(const FightInitData&)> onFetched);
+
+}  // namespace storedBattle

@@ -1,0 +1,161 @@
+#include "game/contest/screens/contestScene.h"
+
+#include "game/contest/model/pvpMod.h"
+#include "game/contest/model/pvpRequests.h"
+#include "game/contest/screens/contestEffects.h"
+#include "game/contest/screens/contestOverlay.h"
+#include "game/contest/screens/contestPanels.h"
+#include "game/contest/screens/contestTopBars.h"
+#include "game/contest/screens/manorInfoBox.h"
+#include "ui/media/musicMod.h"
+#include "ui/widgets/toast.h"
+
+namespace {
+
+constexpr double hudDrop = 83;
+
+bool signsUp(const ContestReply& reply) {
+    using enum ContestStatus;
+    switch (reply.ActivityStatus) {
+        case closed:
+        case notEntered:
+        case ended:
+        case starting:
+            return true;
+        case running:
+            return reply.RoleStatus.IsAffirm.value_or(0) == 0;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void ContestScene::create() {
+    tasks_ = std::make_shared<ContestTasks>();
+    ticker_ = timer::every(this, 1000ms, [tasks = tasks_] { tasks->run(); });
+    map_ = pvpMapDialog::newMap(this, tasks_);
+    mapBgGroup = map_;
+    listenToPushes();
+    init(params.response);
+}
+
+void ContestScene::init(const ContestReply& reply) {
+    pvpMod::setActivityId(reply.ActivityId);
+    pvpMod::setActivityStatus(reply.ActivityStatus);
+    if (signsUp(reply)) {
+        if (!reply.Disciple.empty()) pvpMod::setDisciple(reply.Disciple);
+        if (!reply.EndTime.empty()) pvpMod::setEndTime(reply.EndTime);
+        pvpApplyDialog::create(this, reply, map_);
+    } else if (reply.ActivityStatus == ContestStatus::running) {
+        if (!reply.Disciple.empty()) pvpMod::setDisciple(reply.Disciple);
+        pvpMapDialog::initMatch(this, map_, reply);
+    }
+    if (topBar_) return;
+    topBar_ = pvpMod::getPvpType() == ContestKind::hegemony ? hegemonyMainUiDialog::create(this, map_, reply)
+                                                            : crossRealmMainUiDialog::create(this, map_, reply);
+    map_->topBar = topBar_;
+    map_->raiseArrow();
+}
+
+void ContestScene::listenToPushes() {
+    const ContestMap map = map_;
+    const auto boxOf = [map](int manorId) {
+        const auto manor = map->item(manorId);
+        return manor && manor->infoBox ? manor : nullptr;
+    };
+    pvpMod::createPvpPushListener({
+        .notice =
+            [map](const ContestNotice& notice) {
+                if (!map->overlay) return;
+                map->overlay->updateNotice(notice);
+                if (notice.EventType >= 4 && notice.EventType <= 6) map->overlay->buffTips(notice);
+            },
+        .attacked =
+            [map, boxOf](const ManorAttack& attack) {
+                map->createMapLine(attack.ManorId, attack);
+                if (const auto manor = boxOf(attack.ManorId)) pvpUi::refreshOpenBox(manor, map);
+                if (attack.ManorId >= pvpUi::firstBranchManor && attack.ManorId < pvpUi::centralManor) {
+                    if (const auto centre = boxOf(pvpUi::centralManor)) pvpUi::refreshOpenBox(centre, map);
+                }
+            },
+        .freed =
+            [map, boxOf](int manorId) {
+                const ManorState record{.ManorId = manorId, .Status = ManorStatus::free};
+                map->updateVilaState(manorId, record);
+                if (const auto manor = boxOf(manorId)) manor->infoBox->updateStatus({ManorDetail{{}, record}});
+            },
+        .guarded =
+            [map, boxOf](int manorId, const std::string& endTime) {
+                const ManorState record{
+                    .ManorId = manorId, .Status = ManorStatus::guarded, .Extra = {.EndTime = endTime}};
+                map->updateVilaState(manorId, record);
+                if (const auto manor = boxOf(manorId)) manor->infoBox->updateStatus({ManorDetail{{}, record}});
+            },
+        .scored =
+            [map](std::int64_t score) {
+                if (map->topBar) map->topBar->updateScore(score, true);
+            },
+        .ownAttacked =
+            [map](const std::string& attacker, bool lost) {
+                if (lost) map->resetArrow();
+                if (!attacker.empty()) {
+                    gameUiMod::showMsgPopup({.text = attacker + "攻打了你的山庄！", .showTime = 2000ms});
+                }
+                pvpUi::createRedScreen();
+            },
+        .buffed = [map](int manorId, const ManorBuff& buff) { map->updateBuff(manorId, buff); },
+    });
+}
+
+void ContestScene::willShow() {
+    musicMod::play(sounds::contestMusic);
+    std::optional<Millis> chatPeriod;
+    if (pvpMod::getPvpType() == ContestKind::expedition) chatPeriod = 5000ms;
+    mainUiGroup_ = mainUiMod::createMainUi({.parent = this, .isChatTimer = true, .chatUpdateTime = chatPeriod});
+    mainUiGroup_->y += hudDrop;
+    if (topBar_) topBar_->toFront();
+}
+
+void ContestScene::didShow() {
+    gameUiMod::scaleEffectFunc(true);
+}
+
+void ContestScene::willHide() {
+    pvpMod::cleanPush();
+    timer::cancel(ticker_);
+    tasks_->clear();
+    map_->cleanMap();
+    map_->clean();
+    pvpApplyDialog::changeEffectClean();
+    if (mainUiGroup_) {
+        mainUiGroup_->y -= hudDrop;
+        mainUiGroup_->removeChatTimer();
+    }
+    pvpUi::cleanRedScreen();
+    pvpMod::cleanSave();
+}
+
+void ContestScene::release() {
+    SceneWith::release();
+    map_ = nullptr;
+    topBar_ = nullptr;
+    mainUiGroup_ = nullptr;
+    tasks_ = nullptr;
+}
+
+namespace contestScenes {
+
+void showContest(const ContestReply& response) {
+    gameUiMod::changeEffect(mapScenes::contest, ContestParams{.response = response});
+}
+
+void enterContest(ContestKind kind) {
+    pvpMod::getManorData([](const ContestReply& reply) { showContest(reply); }, kind);
+}
+
+}  // namespace contestScenes
+
+namespace {
+const scenes::Entry<ContestScene> entry{contestScenes::contest};
+}  // namespace

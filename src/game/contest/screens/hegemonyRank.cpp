@@ -1,0 +1,441 @@
+#include "core/common/dates.h"
+#include "core/globals.h"
+#include "game/alliance/model/allianceMod.h"
+#include "game/alliance/screens/flagMod.h"
+#include "game/common/headCards.h"
+#include "game/common/smallWidgets.h"
+#include "game/contest/model/pvpMod.h"
+#include "game/contest/model/pvpRequests.h"
+#include "game/contest/screens/contestPanels.h"
+#include "game/contest/screens/rankPopups.h"
+#include "game/rules/numberText.h"
+#include "game/rules/tableLookups.h"
+#include "platform/scrollView.h"
+#include "platform/tween.h"
+#include "ui/media/imageMod.h"
+#include "ui/media/musicMod.h"
+#include "ui/widgets/accordion.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/labels.h"
+#include "ui/widgets/ninePatch.h"
+#include "ui/widgets/smallTabPanel.h"
+#include "ui/widgets/tabPanel.h"
+
+namespace {
+
+constexpr double boxY = 320;
+constexpr double listTop = 480;
+
+using Rankings = std::shared_ptr<const ContestRankings>;
+
+/// "争霸中 : " and the time left, counted on the contest's ticks from what was left when it was built.
+void addCountdown(const Group& parent, Point place, const ContestTaskList& tasks,
+                  std::vector<ContestTasks::Tick>& ticks) {
+    uiMod::plainText({.parent = parent,
+                      .x = place.x,
+                      .y = place.y,
+                      .str = "争霸中 : ",
+                      .size = 20,
+                      .color = 10,
+                      .anchor = Anchor::left});
+    const auto value = uiMod::plainText(
+        {.parent = parent, .x = place.x + 90, .y = place.y, .size = 20, .color = 6, .anchor = Anchor::left});
+    const auto& end = pvpMod::getEndTime();
+    const auto left =
+        std::make_shared<std::int64_t>(end.empty() ? 0 : common::dateToSec(end) - logicMod::getNowServerTime());
+    if (*left <= 0) return value->setText("未开启");
+    auto tick = std::make_shared<ContestTasks::Tick>(0);
+    *tick = tasks->add([value, left, tick, tasks] {
+        if (--*left >= 0) return value->setText(logicMod::transSecond(*left));
+        tasks->remove(*tick);
+        value->setText("未开启");
+    });
+    ticks.push_back(*tick);
+}
+
+std::string orNone(const std::optional<std::int64_t>& number) {
+    return number ? std::to_string(*number) : "无";
+}
+
+class CurrentSmallTab : public tabPanel::TabContent {
+public:
+    void build(Rankings rankings, bool isAlliance, ContestTaskList tasks, std::vector<ContestTasks::Tick>* ticks,
+               std::function<void()> closePanel) {
+        rankings_ = std::move(rankings);
+        isAlliance_ = isAlliance;
+        statusAtBuild_ = pvpMod::getActivityStatus().value_or(ContestStatus::closed);
+        if (!rankings_) {
+            gameUiMod::createNullViewTips(this, 32);
+            return;
+        }
+        addOwnBox(tasks, *ticks, std::move(closePanel));
+        addSections();
+    }
+
+private:
+    void addOwnBox(const ContestTaskList& tasks, std::vector<ContestTasks::Tick>& ticks,
+                   std::function<void()> closePanel) {
+        const auto& r = *rankings_;
+        uiMod::createRegularNinePatchImage({.parent = this, .x = HALF_W, .y = boxY, .width = 600, .height = 200});
+        const double textX = 170;
+        if (!isAlliance_) {
+            if (r.MasterId) headMod::newRoleHead({.parent = this, .x = 90, .y = boxY, .masterId = *r.MasterId});
+            const std::string name =
+                r.NickName.empty()
+                    ? ""
+                    : rankPopups::rankedName({.NickName = r.NickName, .AllianceShortName = r.AllianceShortName});
+            uiMod::plainText({.parent = this,
+                              .x = textX,
+                              .y = boxY - 70,
+                              .str = name,
+                              .size = 24,
+                              .color = 6,
+                              .anchor = Anchor::left});
+            uiMod::plainText({.parent = this,
+                              .x = textX,
+                              .y = boxY - 30,
+                              .str = "个人排名 : " + (r.RoleRank ? std::to_string(*r.RoleRank) : "无"),
+                              .size = 20,
+                              .color = 10,
+                              .anchor = Anchor::left});
+            uiMod::plainText({.parent = this,
+                              .x = textX,
+                              .y = boxY + 10,
+                              .str = "个人积分 : " + orNone(r.RoleScore),
+                              .size = 20,
+                              .color = 10,
+                              .anchor = Anchor::left});
+        } else {
+            if (r.AllianceFlagId) {
+                flagMod::create(
+                    {.parent = this, .x = 90, .y = boxY - 20, .id = *r.AllianceFlagId, .ifMove = true, .sizeId = 5});
+                myWidget::textButton({.parent = this,
+                                      .x = 470,
+                                      .y = boxY + 60,
+                                      .text = "贡献排行",
+                                      .size = 22,
+                                      .scaleNum = 2,
+                                      .onRelease = [this] { showContributions(); }});
+            } else {
+                myWidget::textButton({.parent = this,
+                                      .x = 470,
+                                      .y = boxY + 60,
+                                      .text = "加入联盟",
+                                      .size = 22,
+                                      .scaleNum = 2,
+                                      .onRelease = [closePanel] {
+                                          closePanel();
+                                          allianceMod::unorganizedScene.show(
+                                              {},
+                                              {.effect = scenes::Effect::fromBottom, .time = 400ms, .isModal = true});
+                                      }});
+            }
+            const bool hasAlliance = !r.AllianceName.empty();
+            uiMod::plainText({.parent = this,
+                              .x = textX,
+                              .y = boxY - 70,
+                              .str = hasAlliance ? "(" + r.AllianceShortName + ")" + r.AllianceName : "未加入联盟",
+                              .size = 24,
+                              .color = hasAlliance ? 6 : 8,
+                              .anchor = Anchor::left});
+            uiMod::plainText({.parent = this,
+                              .x = textX,
+                              .y = boxY - 30,
+                              .str = "联盟排名 : " + (r.AllianceRank ? std::to_string(*r.AllianceRank) : "无"),
+                              .size = 20,
+                              .color = 10,
+                              .anchor = Anchor::left});
+            uiMod::plainText({.parent = this,
+                              .x = textX,
+                              .y = boxY + 10,
+                              .str = "联盟积分 : " + orNone(r.AllianceScore),
+                              .size = 20,
+                              .color = 10,
+                              .anchor = Anchor::left});
+        }
+        addCountdown(this, {textX, boxY + 50}, tasks, ticks);
+    }
+
+    void addSections() {
+        const auto& r = *rankings_;
+        const auto list =
+            myWidget::newListView({.parent = this, .x = HALF_W, .y = listTop + 290, .width = SCREEN_W, .height = 580});
+        const auto header = [this](const std::string& title, bool withNote) {
+            const auto group = display::newGroup();
+            imageMod::create(group, "box", 3, "box_list")->setScale(1, 0.5);
+            uiMod::strokeText(
+                {.parent = group, .x = -260, .str = title, .size = 24, .color1 = 6, .anchor = Anchor::left});
+            if (withNote)
+                uiMod::plainText({.parent = group,
+                                  .x = -100,
+                                  .str = "(*奖励在赛事结束后邮件发放)",
+                                  .size = 18,
+                                  .color = 10,
+                                  .anchor = Anchor::left});
+            const auto arrow = imageMod::create(group, "other", 1, "arrow_down", {260, 0});
+            arrows_.push_back(arrow);
+            return group;
+        };
+        const auto& leaders = isAlliance_ ? r.AlliancesLeaderboard : r.RolesLeaderboard;
+        const auto live = display::newGroup();
+        for (const auto& [column, x] :
+             std::array<std::pair<const char*, double>, 3>{{{"排名", -200}, {"名称", 0}, {"积分", 200}}}) {
+            uiMod::strokeText({.parent = live, .x = x, .y = 60, .str = column, .size = 22, .color1 = 7});
+        }
+        for (std::size_t i = 0; i < std::min<std::size_t>(3, leaders.size()); ++i) {
+            const double rowY = 120 + 70 * double(i);
+            rankPopups::rankMark(live, int(i) + 1, {-200, rowY});
+            uiMod::plainText(
+                {.parent = live, .y = rowY, .str = rankPopups::rankedName(leaders[i]), .size = 22, .color = 10});
+            uiMod::strokeText({.parent = live, .x = 200, .y = rowY, .str = leaders[i].Score, .size = 22, .color1 = 6});
+        }
+        const auto title = isAlliance_ ? std::string("联盟") : std::string("个人");
+        myWidget::textButton(
+            {.parent = live, .y = 340, .text = "查看详细", .size = 22, .scaleNum = 2, .onRelease = [title, leaders] {
+                 rankPopups::showDetailedRanking(title, leaders);
+             }});
+        const auto awards = display::newGroup();
+        uiMod::strokeText({.parent = awards, .y = 50, .str = "第1名", .size = 24, .color1 = 6});
+        const auto& first = isAlliance_ ? r.AllianceFirstAward : r.RoleFirstAward;
+        const double used = rankPopups::awardGrid(awards, first, {0, 60});
+        if (!first.empty()) {
+            myWidget::textButton({.parent = awards,
+                                  .y = 100 + used,
+                                  .text = "查看所有奖励",
+                                  .size = 22,
+                                  .scaleNum = 2.4,
+                                  .onRelease = [this] { showAllAwards(); }});
+        }
+        const auto liveHeader = header(isAlliance_ ? "联盟实时排名" : "实时排名", false);
+        const auto awardHeader = header("排名奖励", true);
+        liveHeader->setPosition(HALF_W, 40);
+        live->setPosition(HALF_W, 40);
+        awardHeader->setPosition(HALF_W, 120);
+        awards->setPosition(HALF_W, 120);
+        const auto flip = [this](std::size_t open) {
+            musicMod::play(sounds::click);
+            for (std::size_t i = 0; i < arrows_.size(); ++i) arrows_[i]->rotation = i == open ? 180 : 0;
+        };
+        list->insertItems({{.header = liveHeader,
+                            .detail = live,
+                            .openListener = [flip] { flip(0); },
+                            .closeListener = [flip] { flip(9); }},
+                           {.header = awardHeader,
+                            .detail = awards,
+                            .openListener = [flip] { flip(1); },
+                            .closeListener = [flip] { flip(9); }}});
+        for (int section = 1; section <= 2; ++section) {
+            (section == 1 ? liveHeader : awardHeader)->onTap([list = list.get(), section] {
+                list->showSubItem(section);
+                return true;
+            });
+        }
+        list->showSubItem(1, true);
+        arrows_[0]->rotation = 180;
+    }
+
+    void showContributions() {
+        if (contributions_) {
+            return timer::after(this, 1ms,
+                                [this] { rankPopups::showContributions(contributions_->ContributionsLeaderboard); }),
+                   void();
+        }
+        pvpMod::getCurrentDonate(owned(this, [this](const ContestRankings& reply) {
+            contributions_ = std::make_shared<ContestRankings>(reply);
+            rankPopups::showContributions(reply.ContributionsLeaderboard);
+        }));
+    }
+
+    void showAllAwards() {
+        const std::string title = std::string(isAlliance_ ? "联盟" : "个人") + "排名奖励";
+        if (awards_)
+            return timer::after(this, 10ms, [this, title] { rankPopups::showRankAwards(title, *awards_); }), void();
+        if (statusAtBuild_ == ContestStatus::closed) return rankPopups::showRankAwards(title, {});
+        pvpMod::getAwardList(owned(this,
+                                   [this, title](const ContestAwards& reply) {
+                                       awards_ = std::make_shared<std::vector<ContestAwardTier>>(reply.AwardList);
+                                       rankPopups::showRankAwards(title, *awards_);
+                                   }),
+                             isAlliance_);
+    }
+
+    void release() override {
+        arrows_.clear();
+        TabContent::release();
+    }
+
+    Rankings rankings_;
+    bool isAlliance_ = false;
+    ContestStatus statusAtBuild_{};
+    std::vector<Image> arrows_;
+    std::shared_ptr<ContestRankings> contributions_;
+    std::shared_ptr<std::vector<ContestAwardTier>> awards_;
+};
+
+class CurrentTab : public tabPanel::TabContent {
+public:
+    void build(ContestTaskList tasks, std::vector<ContestTasks::Tick>* ticks, std::function<void()> closePanel) {
+        tasks_ = std::move(tasks);
+        ticks_ = ticks;
+        closePanel_ = std::move(closePanel);
+        if (pvpMod::getActivityStatus() == ContestStatus::running && pvpMod::getActivityId()) {
+            pvpMod::getCurrentRank(owned(this, [this](const ContestRankings& reply) {
+                addSmallTabs(std::make_shared<const ContestRankings>(reply));
+            }));
+        } else {
+            addSmallTabs(nullptr);
+        }
+    }
+
+private:
+    void addSmallTabs(Rankings rankings) {
+        const auto tabs = display::make<smallTabPanel::SmallTabGroupObject>(
+            this, smallTabPanel::SmallTabOptions{.tabCfg = {{"个   人"}, {"联   盟"}}});
+        for (const bool isAlliance : {false, true}) {
+            tabs->addTab<CurrentSmallTab>(isAlliance ? 2 : 1, rankings, isAlliance, tasks_, ticks_, closePanel_);
+        }
+        tabs->showTabContent(1);
+    }
+
+    void release() override {
+        closePanel_ = nullptr;
+        tasks_ = nullptr;
+        TabContent::release();
+    }
+
+    ContestTaskList tasks_;
+    std::vector<ContestTasks::Tick>* ticks_ = nullptr;
+    std::function<void()> closePanel_;
+};
+
+class HistorySmallTab : public tabPanel::TabContent {
+public:
+    void build(std::shared_ptr<const ContestRankings> rankings, bool isAlliance) {
+        std::array<const char*, 3> heads{"排名", isAlliance ? "联盟" : "玩家", "积分"};
+        const std::array<double, 3> places{90, HALF_W, SCREEN_W - 100};
+        for (std::size_t i = 0; i < 3; ++i) {
+            uiMod::strokeText({.parent = this, .x = places[i], .y = 230, .str = heads[i], .size = 22, .color1 = 7});
+        }
+        const auto list = widget::newScrollView({.parent = this,
+                                                 .left = 0,
+                                                 .top = 260,
+                                                 .width = SCREEN_W,
+                                                 .height = 820,
+                                                 .horizontalScrollDisabled = true});
+        const auto& rows = isAlliance ? rankings->AlliancesLeaderboard : rankings->RolesLeaderboard;
+        double rowY = 70;
+        int rank = 1;
+        for (const auto& row : rows) {
+            const bool isTop = rank <= 3;
+            const auto group = display::newGroup(list->content(), {HALF_W, rowY});
+            uiMod::createRegularNinePatchImage({.parent = group, .width = 600, .height = isTop ? 130 : 100});
+            rankPopups::rankMark(group, rank, {-230, 0}, "ally_rank_");
+            if (isAlliance) {
+                flagMod::create(
+                    {.parent = group, .x = -150, .id = row.AllianceFlagId.value_or(1), .ifMove = true, .sizeId = 4});
+                uiMod::plainText({.parent = group,
+                                  .x = -100,
+                                  .y = -16,
+                                  .str = "(" + row.AllianceShortName + ")" + row.AllianceName,
+                                  .size = 22,
+                                  .color = 10,
+                                  .anchor = Anchor::left});
+                uiMod::plainText({.parent = group,
+                                  .x = -100,
+                                  .y = 18,
+                                  .str = "盟主 : " + row.AllianceLeader,
+                                  .size = 18,
+                                  .color = 10,
+                                  .anchor = Anchor::left});
+            } else {
+                headMod::newRoleHead({.parent = group, .x = -150, .masterId = row.MasterId.value_or(1)})->setScale(0.6);
+                uiMod::plainText({.parent = group,
+                                  .x = -100,
+                                  .y = row.AllianceName.empty() ? 0 : -16,
+                                  .str = rankPopups::rankedName(row),
+                                  .size = 22,
+                                  .color = 10,
+                                  .anchor = Anchor::left});
+                if (!row.AllianceName.empty()) {
+                    uiMod::plainText({.parent = group,
+                                      .x = -100,
+                                      .y = 18,
+                                      .str = "联盟 : " + row.AllianceName,
+                                      .size = 18,
+                                      .color = 10,
+                                      .anchor = Anchor::left});
+                }
+            }
+            uiMod::strokeText({.parent = group,
+                               .x = 210,
+                               .str = logicMod::transNumToLong(double(row.Score)),
+                               .size = isTop ? 28 : 22,
+                               .color1 = 6});
+            rowY += isTop ? 140 : 110;
+            ++rank;
+        }
+    }
+};
+
+class HistoryTab : public tabPanel::TabContent {
+public:
+    void build() {
+        pvpMod::getHistoryRank(owned(this, [this](const ContestRankings& reply) {
+            const auto rankings = std::make_shared<const ContestRankings>(reply);
+            const auto tabs = display::make<smallTabPanel::SmallTabGroupObject>(
+                this, smallTabPanel::SmallTabOptions{.tabCfg = {{"个   人"}, {"联   盟"}}});
+            tabs->addTab<HistorySmallTab>(1, rankings, false);
+            tabs->addTab<HistorySmallTab>(2, rankings, true);
+            tabs->showTabContent(1);
+        }));
+    }
+};
+
+class HegemonyRankPanel : public display::GroupObject {
+public:
+    void build(ContestTaskList tasks) {
+        tasks_ = std::move(tasks);
+        const auto panel = tabPanel::createTabPanel({.parent = Group(this),
+                                                     .tabCfg = {{"当   前", 22}, {"上届排名", 22}},
+                                                     .titleImg = "text_hegemony_rank",
+                                                     .textPackIndex = 3,
+                                                     .bgImgPath = "assets/unpack/bg/scene_bg_1.jpg",
+                                                     .isNotTopBg = true,
+                                                     .closeListener = [this] { closeSelf(); }});
+        panel->addTab<CurrentTab>(1, tasks_, &ticks_, [this] { closeSelf(); });
+        panel->addTab<HistoryTab>(2);
+        panel->showTabContent(1);
+        y = SCREEN_H;
+        tween::to(Group(this), {.time = 300ms, .y = 0});
+    }
+
+    void closeSelf() {
+        if (isClosing_) return;
+        isClosing_ = true;
+        tween::to(Group(this),
+                  {.time = 300ms, .y = SCREEN_H, .onComplete = [self = Group(this)] { display::remove(self); }});
+    }
+
+private:
+    void release() override {
+        if (tasks_) {
+            for (auto tick : ticks_) tasks_->remove(tick);
+        }
+        tasks_ = nullptr;
+        GroupObject::release();
+    }
+
+    ContestTaskList tasks_;
+    std::vector<ContestTasks::Tick> ticks_;
+    bool isClosing_ = false;
+};
+
+}  // namespace
+
+namespace hegemonyRankDialog {
+
+Group newView(const ContestMap&, const ContestTaskList& tasks) {
+    return display::make<HegemonyRankPanel>(globalGroup(), tasks);
+}
+
+}  // namespace hegemonyRankDialog

@@ -1,0 +1,127 @@
+#include "game/mail/screens/reportParts.h"
+
+#include <array>
+#include <map>
+
+#include "base/jsonText.h"
+#include "core/common/text.h"
+#include "game/common/headMod.h"
+#include "game/rules/resourceOrder.h"
+#include "ui/media/imageMod.h"
+#include "ui/widgets/digits.h"
+#include "ui/widgets/labels.h"
+
+namespace reportParts {
+namespace {
+
+constexpr std::array resourceNames{"水晶", "铁矿", "木材", "粮食", "秘银"};
+constexpr int gatheredIngots = -1;
+
+struct SeatedPet {
+    int BeastType = 0;
+    int BeastQuality = 0;
+    int Rank = 0;
+    int Level = 1;
+    std::int64_t Power = 0;
+};
+RECORD(SeatedPet, BeastType, BeastQuality, Rank, Level, Power)
+
+using PetSeats = JsonText<std::map<int, SeatedPet>>;
+
+std::optional<std::int64_t> wholeNumber(const std::string& text) {
+    const auto number = Value(text).toNumber();
+    if (!number || *number != static_cast<double>(static_cast<std::int64_t>(*number))) return {};
+    return static_cast<std::int64_t>(*number);
+}
+
+}  // namespace
+
+std::string resourceName(int type) {
+    return type >= 1 && type <= std::ssize(resourceNames) ? resourceNames[type - 1] : "";
+}
+
+std::string resourceIconPath(int type) {
+    return "assets/unpack/icon/resource/" + std::to_string(type) + ".png";
+}
+
+std::optional<std::string> gainIconPath(int resType) {
+    if (resType == gatheredIngots) return resourceIconPath(resourceType::ingots);
+    if (resType >= resourceType::crystal && resType <= resourceType::mithril) return resourceIconPath(resType);
+    return {};
+}
+
+std::vector<Award> parseSpoils(const std::string& spoils) {
+    std::vector<Award> awards;
+    if (spoils.empty()) return awards;
+    for (const auto& entry : common::split(spoils, ";")) {
+        const auto fields = common::split(entry, ",");
+        if (fields.size() != 3) continue;
+        const auto type = wholeNumber(fields[0]);
+        const auto id = wholeNumber(fields[1]);
+        const auto count = wholeNumber(fields[2]);
+        if (!type || !id || !count) continue;
+        awards.push_back({.Type = static_cast<enums::goodsType>(*type), .Id = static_cast<int>(*id), .Count = *count});
+    }
+    return awards;
+}
+
+void labelledNumber(const Group& parent, Point leftMiddle, const std::string& label, const std::string& number,
+                    int front, int back) {
+    const auto text = uiMod::plainText({.parent = parent,
+                                        .x = leftMiddle.x,
+                                        .y = leftMiddle.y,
+                                        .str = label,
+                                        .size = 26,
+                                        .color = 4,
+                                        .anchor = Anchor::left});
+    uiMod::strokeText({.parent = parent,
+                       .x = leftMiddle.x + text->width(),
+                       .y = leftMiddle.y,
+                       .str = number,
+                       .size = 24,
+                       .color1 = front,
+                       .color2 = back,
+                       .anchor = Anchor::left});
+}
+
+void buildingPortrait(const Group& parent, Point position, int npcId, int level) {
+    const Group portrait = display::newGroup(parent, position);
+    imageMod::create(portrait, "box", 1, "box_head_bg1")->setScale(1.2);
+    const Image building = imageMod::create(portrait, "building", 1, "main_building_" + std::to_string(npcId));
+    building->setScale(0.6);
+    building->setMask("assets/unpack/other/building_mask.png");
+    building->maskScaleX = building->maskScaleY = 2.3;
+    const Group badge = display::newGroup(portrait, {0, 62});
+    imageMod::create(badge, "box", 1, "box_role_lv_bg");
+    uiMod::numberUsingImage(
+        {.parent = badge, .x = -6, .value = level, .set = "role_lv", .step = 9, .scale = 0.5, .groupAnchorX = 0.5});
+    imageMod::create(badge, "other", 1, "ji", {22, 0});
+}
+
+bool hasPets(const Value& spiritBeastInfo) {
+    const auto seats = record::read<PetSeats>(spiritBeastInfo);
+    return std::ranges::any_of(seats, [](const auto& seat) { return seat.second.BeastType > 0; });
+}
+
+std::int64_t petFormation(const Group& parent, Point topCentre, const Value& spiritBeastInfo, double columnGap) {
+    constexpr double pitch = 115;
+    std::int64_t power = 0;
+    for (const auto& [seat, pet] : record::read<PetSeats>(spiritBeastInfo)) {
+        if (seat < 1 || seat > 6 || pet.BeastType <= 0) continue;
+        const double x = topCentre.x + (seat <= 3 ? columnGap / 2 : -columnGap / 2);
+        const double y = topCentre.y + 55 + pitch * ((seat - 1) % 3);
+        headMod::newPetIcon({.parent = parent,
+                             .x = x,
+                             .y = y,
+                             .beastType = pet.BeastType,
+                             .beastQuality = pet.BeastQuality,
+                             .level = pet.Level,
+                             .rank = pet.Rank,
+                             .width = 100,
+                             .height = 100});
+        power += pet.Power;
+    }
+    return power;
+}
+
+}  // namespace reportParts

@@ -1,0 +1,112 @@
+#include "game/contest/model/pvpMod.h"
+#include "game/contest/screens/accusation.h"
+#include "game/contest/screens/contestTasks.h"
+#include "game/contest/screens/crossRealmEnter.h"
+#include "game/contest/screens/manorItem.h"
+#include "game/contest/screens/noticeText.h"
+#include "game/contest/screens/rankPopups.h"
+#include "game/contest/screens/swordfightBoard.h"
+#include "game/rules/tableLookups.h"
+#include "tests/support/requestTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class ContestScreens : public RequestTest {};
+
+TEST_F(ContestScreens, NoticesReadByTheirEventType) {
+    using pvpUi::NoticeStyle;
+    const auto runs = [](ContestNotice notice, NoticeStyle style = NoticeStyle::list) {
+        notice.ManorId = 1;
+        return pvpUi::noticeRuns(notice, style);
+    };
+    const auto won =
+        runs({.EventType = 1, .AName = "萧不凡", .AAlliance = "青龙", .DName = "楚天阔", .DAlliance = "天鹰"});
+    EXPECT_THAT(won.texts, ElementsAre("(青龙)萧不凡", "战胜了", "(天鹰)楚天阔", "并占领了", "听雨庄LV.1"));
+    EXPECT_THAT(won.colors, ElementsAre(9, 11, 9, 11, 7));
+    EXPECT_THAT(runs({.EventType = 0, .AName = "萧不凡"}).texts, ElementsAre("萧不凡", "占领了", "听雨庄LV.1"));
+    EXPECT_THAT(runs({.EventType = 0}).texts.front(), "");
+    EXPECT_TRUE(runs({.EventType = 2}).texts.empty());
+    EXPECT_TRUE(runs({.EventType = 9}).texts.empty());
+    EXPECT_EQ(runs({.EventType = 7, .DName = "燕南飞"}).texts, runs({.EventType = 3, .DName = "燕南飞"}).texts);
+    EXPECT_THAT(runs({.EventType = 5}).colors, ElementsAre(7, 11, 9));
+    EXPECT_THAT(runs({.EventType = 5}, NoticeStyle::banner).colors, ElementsAre(6, 3, 8));
+    EXPECT_THAT(runs({.EventType = 6}, NoticeStyle::buffTip).texts, ElementsAre("听雨庄LV.1", "已获得神武之力增益"));
+}
+
+TEST_F(ContestScreens, AwardTiersAreLabelledByTheirRanks) {
+    EXPECT_EQ(rankPopups::tierLabel({4}), "第4名");
+    EXPECT_EQ(rankPopups::tierLabel({4, 4}), "第4名");
+    EXPECT_EQ(rankPopups::tierLabel({4, 10}), "第4名-10名");
+    EXPECT_EQ(rankPopups::rankedName({.NickName = "萧不凡"}), "萧不凡");
+    EXPECT_EQ(rankPopups::rankedName({.NickName = "萧不凡", .AllianceShortName = "青龙"}), "(青龙)萧不凡");
+    EXPECT_EQ(rankPopups::rankedName({.AllianceName = "青龙会", .AllianceShortName = "青龙"}), "(青龙)青龙会");
+}
+
+TEST_F(ContestScreens, TheHubsEventsMoveOnByTheClockAndTheBannerPlaysBackAndForth) {
+    using namespace swordfightDialog;
+    const auto now = logicMod::getNowServerTime();
+    const jianghuzhiMod::Occurrence event{in(-60), in(0)};
+    EXPECT_EQ(clockOf(event, now).state, EventState::running);
+    EXPECT_EQ(clockOf(event, now + 1).state, EventState::ended);
+    EXPECT_EQ(clockOf(event, now - 60).state, EventState::running);
+    EXPECT_EQ(clockOf(event, now - 61).seconds, 1);
+    EXPECT_EQ(clockOf({}, now).state, EventState::notOpen);
+    EXPECT_THAT(pingPong(3), ElementsAre(2, 3, 2, 1));
+    EXPECT_THAT(pingPong(2), ElementsAre(2, 1));
+    EXPECT_TRUE(pingPong(1).empty());
+}
+
+TEST_F(ContestScreens, TheNoticePageOpensOnlyWebAddresses) {
+    using crossRealmWebNoticeDialog::noticeAddress;
+    EXPECT_EQ(noticeAddress("https://a.example/n.html"), "https://a.example/n.html");
+    EXPECT_EQ(noticeAddress("http://a.example/n.html"), "http://a.example/n.html");
+    const auto fallback = noticeAddress("");
+    EXPECT_TRUE(fallback.starts_with("https://"));
+    for (const char* unsafe : {"javascript:alert(1)", "file:///etc/passwd", "ftp://a.example", "data:text/html,x"}) {
+        EXPECT_EQ(noticeAddress(unsafe), fallback) << unsafe;
+    }
+}
+
+TEST_F(ContestScreens, ATickRemovedDuringAPassIsNotCalled) {
+    ContestTasks tasks;
+    std::vector<int> calls;
+    ContestTasks::Tick second = 0;
+    ContestTasks::Tick first = tasks.add([&] {
+        calls.push_back(1);
+        tasks.remove(second);
+        tasks.remove(first);
+    });
+    second = tasks.add([&] { calls.push_back(2); });
+    tasks.add([&] { calls.push_back(3); });
+    tasks.run();
+    tasks.run();
+    EXPECT_THAT(calls, ElementsAre(1, 3, 3));
+}
+
+TEST_F(ContestScreens, TheAccusationLimitFollowsTheTimesAccused) {
+    EXPECT_EQ(pvpUi::accuseLimit(0), 10);
+    EXPECT_EQ(pvpUi::accuseLimit(1), 20);
+    EXPECT_EQ(pvpUi::accuseLimit(5), 80);
+}
+
+TEST_F(ContestScreens, ANewerRecordEndsTheGuardsCountdown) {
+    const auto tasks = std::make_shared<ContestTasks>();
+    const auto manor = display::make<ManorItemObject>(nullptr, pvpMod::getPvpManorCfg(3), tasks);
+    manor->updateState({.ManorId = 3, .Status = ManorStatus::guarded, .Extra = {.EndTime = in(2)}});
+    EXPECT_EQ(manor->holderText(), "御林军");
+    manor->updateState({.ManorId = 3, .Status = ManorStatus::held, .Extra = {.Owner = "rival", .NickName = "萧不凡"}});
+    for (int second = 0; second < 4; ++second) tasks->run();
+    EXPECT_EQ(manor->holderText(), "萧不凡");
+
+    manor->updateState({.ManorId = 3, .Status = ManorStatus::guarded, .Extra = {.EndTime = in(2)}});
+    manor->updateState({.ManorId = 3, .Status = ManorStatus::guarded, .Extra = {.EndTime = in(5)}});
+    for (int second = 0; second < 3; ++second) tasks->run();
+    EXPECT_EQ(manor->holderText(), "御林军");
+    for (int second = 0; second < 3; ++second) tasks->run();
+    EXPECT_EQ(manor->holderText(), "无人占领");
+    display::remove(manor);
+}
+
+}  // namespace
