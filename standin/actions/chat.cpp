@@ -1,5 +1,7 @@
 // Chat. `Hidden.Chat`, `Hidden.AllianceChat` and `Hidden.ExpeditionChat` hold each channel's messages, oldest first;
 // a page holds only messages beyond the cursor that it was asked with.
+#include <algorithm>
+
 #include "standin/actions.h"
 
 using namespace standin;
@@ -10,6 +12,9 @@ constexpr int worldChannel = 1;
 constexpr int allianceChannel = 2;
 constexpr int playerText = 1;
 constexpr int sharedReport = 2;
+constexpr int drinkingParty = 4;
+constexpr int wineItem = 6;
+constexpr int ingots = 103;
 constexpr std::size_t pageSize = 10;
 // The expedition's one reading action is told which page is meant by these.
 constexpr int latestPage = -10;
@@ -42,7 +47,11 @@ Value greeting(Game& game) {
     world.editItems().push_back(
         line(game, raider, 2, Value{{"ReportType", 1}, {"ReportId", 900'006}, {"RivalName", "沈孤鸿"}, {"Attack", 1}},
              600, sharedReport));
-    world.editItems().push_back(line(game, first, 3, "江湖路远，各位少侠多多关照<em_1013>", 0));
+    world.editItems().push_back(
+        line(game, first, 3,
+             Value{{"MessageType", "BoozeParty"}, {"PartyId", "party-1"}, {"ItemId", 1}, {"Host", first["NickName"]}},
+             300, drinkingParty));
+    world.editItems().push_back(line(game, first, 4, "江湖路远，各位少侠多多关照<em_1013>", 0));
     return world;
 }
 
@@ -90,6 +99,8 @@ Value own(Game& game, int channel, const Value& content) {
 }  // namespace
 
 ON_LOAD {
+    setDefault(game.hidden["Parties"],
+               Value{{"party-1", {{"ItemId", 1}, {"Left", 10}, {"Host", "柳如烟"}, {"Drank", Value::list()}}}});
     setDefault(game.hidden["Chat"], greeting(game));
     setDefault(game.hidden["AllianceChat"], Value::list());
     setDefault(game.hidden["ExpeditionChat"], Value::list());
@@ -154,4 +165,56 @@ ACTION(12612) {
     }
     own(game, 3, request["Content"]);
     reply["MsgList"] = after(channelList(game, 3), request["LastMsg"].asInt64(), 1000);
+}
+
+// Drinking parties: `Hidden.Parties` holds each party's wine, the shares left and who drank.
+ACTION(12401) {
+    const int wine = request["ItemId"].asInt();
+    const Value& row = tableRow("TcItemBooze", {{"ItemId", wine}});
+    require(itemCount(game, wineItem, wine) > 0, "道具不足");
+    chargeItem(game, wineItem, wine);
+    const std::string party = game.newId("party");
+    game.hidden["Parties"][party] = {
+        {"ItemId", wine}, {"Left", row["Drinkers"]}, {"Host", game.role("NickName")}, {"Drank", Value::list()}};
+    own(game, worldChannel,
+        Value{{"MessageType", "BoozeParty"}, {"PartyId", party}, {"ItemId", wine}, {"Host", game.role("NickName")}});
+    channelList(game, worldChannel).editItems().back()["MsgType"] = drinkingParty;
+    reply["MsgList"] = after(channelList(game, worldChannel), request["LastMsg"].asInt64(), 1000);
+}
+
+ACTION(12402) {
+    Value& party = game.hidden["Parties"][request["PartyId"].asText()];
+    require(!party.isAbsent(), "酒宴不存在");
+    const bool drank =
+        std::ranges::any_of(party["Drank"].items(), [&](const Value& rid) { return rid.asText() == game.roleId(); });
+    if (drank || party["Left"].asInt() <= 0) {
+        reply["status"] = false;
+        reply["Info"] = drank ? "Drank" : "Ended";
+        return;
+    }
+    const Value& row = tableRow("TcItemBooze", {{"ItemId", party["ItemId"]}});
+    const int each = row["Price"].asInt() / std::max(row["Drinkers"].asInt(), 1);
+    party["Drank"].editItems().push_back(game.roleId());
+    add(party["Left"], -1);
+    reply["Awards"] = Value::list({grant(game, ingots, 0, each)});
+    reply["status"] = true;
+    own(game, worldChannel,
+        Value{{"MessageType", "BoozeAcknowledgement"},
+              {"PartyId", request["PartyId"]},
+              {"ItemId", party["ItemId"]},
+              {"Host", party["Host"]},
+              {"TextId", 2}});
+    channelList(game, worldChannel).editItems().back()["MsgType"] = drinkingParty;
+}
+
+ACTION(12403) {
+    const Value& party = game.hidden.get("Parties")[request["PartyId"].asText()];
+    require(!party.isAbsent(), "酒宴不存在");
+    const bool drank =
+        std::ranges::any_of(party["Drank"].items(), [&](const Value& rid) { return rid.asText() == game.roleId(); });
+    reply["status"] = !drank && party["Left"].asInt() > 0;
+    if (drank)
+        reply["Info"] = "Drank";
+    else if (party["Left"].asInt() <= 0)
+        reply["Info"] = "Ended";
 }

@@ -1,9 +1,6 @@
 // The escort agency: a day of carts on one road, the neighbours' carts beside the own one, bandits, robberies both
 // ways, notices, records and enemies.
 #include <algorithm>
-#include <tuple>
-
-#include <fmt/format.h>
 
 #include "base/json.h"
 #include "standin/actions.h"
@@ -142,16 +139,6 @@ Value lootOf(Game& game, int level) {
 }  // namespace
 
 ON_LOAD {
-    // A newcomer to the agency is given a few rob tokens and a blue flag.
-    if (!game.hidden["EscortWelcomed"].asBool()) {
-        // Their rows take ids of their own, so that the shared numbers, and so the seeds, stay as they were.
-        for (const auto& [type, id, count] : {std::tuple{specialItemType, robTokenId, 3}, {chargeFlagType, 2, 1}}) {
-            Value& item = ensureRow(game.data["TbItemData"], {{"ItemType", type}, {"ItemId", id}});
-            if (!item.has("Id")) item["Id"] = fmt::format("item-welcome-{}", game.newNumberIn("welcome"));
-            grantItem(game, type, id, count);
-        }
-        game.hidden["EscortWelcomed"] = true;
-    }
     setDefault(game.data["ChargeTimes"], 0);
     setDefault(game.hidden["LineUps"]["Escort"], Value::list());
     Value& state = escort(game);

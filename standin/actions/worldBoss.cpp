@@ -233,7 +233,7 @@ ACTION(12506) {
                 game.secondsUntil(fight["LastChallengeRoleTime"]) + env("WorldBossChallengeRoleInterval").asInt() < 0,
             "挑战冷却中");
     const Value army = slotsOf((*march)["ArmyTypeList"], (*march)["ArmyNumList"]);
-    Fighter defender = armyOf(rival, 30);
+    Fighter defender = armyOf(rival, 5);
     defender.name = rival["Name"].asText();
     const FightOutcome outcome = standin::fight(game, lordWith(game, army), defender);
     setTroops(*march, outcome.attacker.survivors);
@@ -243,11 +243,10 @@ ACTION(12506) {
                   {"RemainPower", troopPower(outcome.attacker.survivors)},
                   {"ArmyTypeList", (*march)["ArmyTypeList"]},
                   {"ArmyNumList", (*march)["ArmyNumList"]},
-                  {"BattleShortReport",
-                   {{"Id", game.newId("bossReport")},
-                    {"TargetName", rival["Name"]},
-                    {"HistoryId", outcome.historyId},
-                    {"IsWinner", outcome.attackerWon ? 1 : 0}}}});
+                  {"BattleShortReport", Value{{"Id", game.newId("bossReport")},
+                                              {"TargetName", rival["Name"]},
+                                              {"HistoryId", outcome.historyId},
+                                              {"IsWinner", outcome.attackerWon ? 1 : 0}}}});
     (void)boss;
     addRankings(game, reply);
 }
@@ -286,7 +285,7 @@ JOB("worldBossRivalChallenges") {
                {"ArmyNumList", (*march)["ArmyNumList"]},
                {"ArmyTypeList", (*march)["ArmyTypeList"]},
                {"RemainPower", troopPower(slotsOf((*march)["ArmyTypeList"], (*march)["ArmyNumList"]))},
-               {"BattleShortReport", {{"Id", game.newId("bossReport")}, {"TargetName", "铁掌帮主"}}}};
+               {"BattleShortReport", Value{{"Id", game.newId("bossReport")}, {"TargetName", "铁掌帮主"}}}};
     addRankings(game, push);
     game.push(13004, push);
 }

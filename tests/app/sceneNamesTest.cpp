@@ -12,13 +12,9 @@ namespace {
 const std::set<std::string> awaitedScenes{
     // clang-format off
     "scene.activity.activityScene",
-    "scene.allianceMap.allianceMysteryScene",
-    "scene.allianceMap.allianceResourceInfoScene",
     "scene.allianceMap.allianceShophouseScene",
-    "scene.jianghuzhi.jianghuzhiScene",
     "scene.mission.missionScene",
     "scene.rank.rankScene",
-    "scene.worldMap.worldBossScene",
     // clang-format on
 };
 

@@ -124,11 +124,10 @@ public:
     void build() {
         uiMod::createTouchBlocker(this);
         gameUiMod2::createActivityBoardBg({.parent = this, .closeListener = [this] { close(); }});
-        closed_ = uiMod::plainText({.parent = this, .x = HALF_W, .y = 420, .str = "暂未开启", .size = 24, .color = 10});
+        closed_ = uiMod::plainText({.parent = this, .x = HALF_W, .y = 420, .str = "暂未开启", .size = 24, .color = 1});
         clock_ = imageMod::create(this, "other", 1, "march_clock", {150, 420});
-        label_ =
-            uiMod::plainText({.parent = this, .x = 170, .y = 420, .size = 24, .color = 10, .anchor = Anchor::left});
-        time_ = uiMod::plainText({.parent = this, .x = 170, .y = 420, .size = 24, .color = 7, .anchor = Anchor::left});
+        label_ = uiMod::plainText({.parent = this, .x = 170, .y = 420, .size = 24, .color = 1, .anchor = Anchor::left});
+        time_ = uiMod::plainText({.parent = this, .x = 170, .y = 420, .size = 24, .color = 13, .anchor = Anchor::left});
         list_ = widget::newScrollView({.parent = this,
                                        .x = HALF_W,
                                        .top = 450,

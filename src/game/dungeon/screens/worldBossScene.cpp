@@ -265,7 +265,7 @@ void BossPanel::build() {
     uiMod::strokeText({.parent = this, .x = HALF_W, .y = 150, .str = boss.BossName, .size = 30, .color1 = 13});
     imageMod::create(this, "other", 1, "march_clock", {HALF_W - 60, 190});
     const auto timeLeft = uiMod::strokeText(
-        {.parent = this, .x = HALF_W - 40, .y = 190, .size = 20, .color1 = 7, .anchor = Anchor::left});
+        {.parent = this, .x = HALF_W - 40, .y = 190, .size = 20, .color1 = 1, .anchor = Anchor::left});
     const auto showTime = [timeLeft, end = boss.EndTime] {
         timeLeft->setText(logicMod::transSecond(std::max<std::int64_t>(0, serverClock::secondsUntil(end)), false));
     };

@@ -24,6 +24,7 @@
 #include "ui/media/musicMod.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/labels.h"
+#include "ui/widgets/ninePatch.h"
 #include "ui/widgets/popups.h"
 #include "ui/widgets/tabSet.h"
 #include "ui/widgets/toast.h"
@@ -101,6 +102,11 @@ public:
     void build(RankKind kind) {
         kind_ = kind;
         const bool isRole = kind == RankKind::role;
+        uiMod::createRegularNinePatchImage({.parent = this,
+                                            .x = HALF_W,
+                                            .y = (tabTop - 30 + SCREEN_H) / 2,
+                                            .width = SCREEN_W - 20,
+                                            .height = SCREEN_H - tabTop + 20});
         const std::vector<std::string> titles = isRole ? std::vector<std::string>{"名称", "部队战力", "伤害"}
                                                        : std::vector<std::string>{"联盟名称", "总战力", "总伤害"};
         for (std::size_t index = 0; index < titles.size(); ++index) {
@@ -145,26 +151,26 @@ private:
         if (entry.Rank >= 1 && entry.Rank <= 3) {
             imageMod::create(row, "other", 1, fmt::format("boss_rank_cup_{}", entry.Rank), {columns[0], 0});
         } else {
-            uiMod::strokeText({.parent = row, .x = columns[0], .str = entry.Rank, .size = 22, .color1 = color});
+            uiMod::plainText({.parent = row, .x = columns[0], .str = entry.Rank, .size = 22, .color = color});
         }
-        uiMod::strokeText({.parent = row, .x = columns[1] - 40, .str = entry.Name, .size = 20, .color1 = color});
-        uiMod::strokeText({.parent = row,
-                           .x = columns[2],
-                           .str = logicMod::transNumToLong(static_cast<double>(entry.Power)),
-                           .size = 20,
-                           .color1 = color});
-        uiMod::strokeText({.parent = row,
-                           .x = columns[3],
-                           .str = logicMod::transNumToLong(static_cast<double>(entry.Damage)),
-                           .size = 20,
-                           .color1 = color});
+        uiMod::plainText({.parent = row, .x = columns[1] - 40, .str = entry.Name, .size = 20, .color = color});
+        uiMod::plainText({.parent = row,
+                          .x = columns[2],
+                          .str = logicMod::transNumToLong(static_cast<double>(entry.Power)),
+                          .size = 20,
+                          .color = color});
+        uiMod::plainText({.parent = row,
+                          .x = columns[3],
+                          .str = logicMod::transNumToLong(static_cast<double>(entry.Damage)),
+                          .size = 20,
+                          .color = color});
         if (kind_ != RankKind::role) return;
         if (isOwn) {
-            uiMod::strokeText({.parent = row, .x = columns[4], .str = "我", .size = 22, .color1 = color});
+            uiMod::plainText({.parent = row, .x = columns[4], .str = "我", .size = 22, .color = color});
         } else if (entry.Status == 1) {
             imageMod::create(row, "other", 1, "small_alliance_icon", {columns[4], 0});
         } else if (entry.Status == 2) {
-            uiMod::strokeText({.parent = row, .x = columns[4], .str = "离开", .size = 20, .color1 = 9});
+            uiMod::plainText({.parent = row, .x = columns[4], .str = "离开", .size = 20, .color = 9});
         } else if (entry.Status == 3) {
             const auto button = display::newGroup(row, {columns[4], 0});
             imageMod::create(button, "button", 1, "btn_world_boss_challenge")->setScale(0.6);
@@ -226,6 +232,8 @@ private:
         view_ = gameUiMod::createArmyFormation(
             {.parent = this, .x = HALF_W * 0.2, .y = tabTop + 30, .formation = shown, .starRank = starRank_});
         view_->setScale(0.8);
+        recall_->toFront();
+        grey_->toFront();
     }
 
     std::map<int, int> starRank_;

@@ -10,9 +10,12 @@
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
 #include "game/alliance/model/allianceMod.h"
+#include "game/city/model/buildingMod.h"
 #include "game/common/smallWidgets.h"
 #include "game/mail/model/chatMod.h"
+#include "game/mail/model/drinkMod.h"
 #include "game/mail/screens/chatContent.h"
+#include "game/mail/screens/chatParty.h"
 #include "game/mail/screens/chatRows.h"
 #include "platform/clock.h"
 #include "platform/owner.h"
@@ -52,6 +55,7 @@ Millis pollPeriod() {
 
 void closeAll() {
     ++enterCount;
+    chatParty::cancelTransition();
 }
 
 void ChannelViewObject::build(ChatChannel channel) {
@@ -67,6 +71,24 @@ void ChannelViewObject::build(ChatChannel channel) {
     }
     buildList();
     buildInputBar();
+    if (channel == ChatChannel::world) {
+        myWidget::createButton({.parent = inputGroup_,
+                                .x = 580,
+                                .y = SCREEN_H - 170,
+                                .defaultFile = "btn_invite_drink",
+                                .onRelease = [this] {
+                                    if (buildingMod::getMainBuildingLevel() < drinkMod::hallLevelToDrink) {
+                                        return gameUiMod::showMsgPopup("正殿5级后方可请酒");
+                                    }
+                                    showField(false);
+                                    chatParty::openWinePicker(
+                                        {.lastMsg = store_.lastId(),
+                                         .showField = owned(this, [this] { showField(true); }),
+                                         .takeMessages = owned(this, [this](const ChatMessages& page) {
+                                             takeNewer(store_.append(page), true);
+                                         })});
+                                }});
+    }
     if (channel == ChatChannel::expedition) {
         nullGroup_ = gameUiMod::createNullViewTips(this, 35, {HALF_W, listTop + listHeight / 2});
         nullGroup_->isVisible = false;
@@ -200,9 +222,10 @@ Group ChannelViewObject::drawItem(const Item& item) {
                                  .top = item.top,
                                  .message = store_.messages()[*item.message],
                                  .channel = channel_,
-                                 .hideField = [this] { showField(false); },
-                                 .showField = [this] { showField(true); },
-                                 .poll = [this] { poll(); }});
+                                 // A report opened from a row may outlive this channel.
+                                 .hideField = owned(this, [this] { showField(false); }),
+                                 .showField = owned(this, [this] { showField(true); }),
+                                 .poll = owned(this, [this] { poll(); })});
 }
 
 void ChannelViewObject::refreshVisible() {

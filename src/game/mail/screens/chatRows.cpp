@@ -9,6 +9,7 @@
 #include "game/mail/model/chatSummary.h"
 #include "game/mail/model/reportRequests.h"
 #include "game/mail/screens/chatContent.h"
+#include "game/mail/screens/chatParty.h"
 #include "game/mail/screens/reportDialog.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
@@ -141,14 +142,28 @@ Group messageRow(const RowOptions& options) {
                       .color = 4,
                       .anchor = own ? Anchor::left : Anchor::right});
 
+    const Group bubble = display::newGroup(row, {0, bubbleTop});
+    const PartyNotice& party = message.Content.party;
+    if (message.MsgType == MessageKind::party && party.MessageType == "BoozeParty") {
+        const Group card = chatParty::partyCard({.parent = bubble,
+                                                 .notice = party,
+                                                 .hideField = options.hideField,
+                                                 .afterDrinking = [show = options.showField, poll = options.poll] {
+                                                     if (show) show();
+                                                     if (poll) poll();
+                                                 }});
+        card->x = own ? SCREEN_W - bubbleEdge - 420 : bubbleEdge;
+        return row;
+    }
     int color = 10;
     const auto segments = contentOf(message, color);
-    const Group bubble = display::newGroup(row, {0, bubbleTop});
-    const Group content = chatMod::createContentGroup({.parent = bubble,
-                                                       .tSplitMsg = segments,
-                                                       .colorId = color,
-                                                       .nMaxLen = lineUnits,
-                                                       .skipListener = options.hideField});
+    const Group content = message.MsgType == MessageKind::party
+                              ? chatParty::thanksLine(bubble, party)
+                              : chatMod::createContentGroup({.parent = bubble,
+                                                             .tSplitMsg = segments,
+                                                             .colorId = color,
+                                                             .nMaxLen = lineUnits,
+                                                             .skipListener = options.hideField});
     const double width = std::max(content->width() + 50, 78.0);
     const double height = std::max(content->height(), 30.0) + 30;
     const double left = own ? SCREEN_W - bubbleEdge - width : bubbleEdge;

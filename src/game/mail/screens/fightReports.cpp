@@ -1,6 +1,7 @@
 // The reports of fights that can be replayed: battles, monster fights and world-boss challenges.
 #include "core/runtime/runtime.h"
 #include "core/tables/controlSetting.h"
+#include "game/mail/model/reportTexts.h"
 #include "game/mail/screens/reportDialog.h"
 #include "game/mail/screens/reportOpening.h"
 #include "game/mail/screens/reportParts.h"
@@ -42,9 +43,7 @@ ReportViewer createBattleReport(const BattleReport& d, const std::string& owerId
     const std::string& own = isAttacker == 1 ? attacker : defender;
     const std::string& opponent = isAttacker == 1 ? defender : attacker;
     const std::int64_t overflow = isAttacker == 1 ? d.OverflowA : d.OverflowD;
-    const bool helpedDefender = owerId != d.DId && owerId != d.ARoleGuid && d.WinnerId == d.DId;
-    const bool isWon = owerId == d.WinnerId || helpedDefender;
-    const std::int64_t experience = owerId != d.WinnerId ? d.LoserGainJG : d.GainJG;
+    const auto [isWon, experience] = reportTexts::battleOutcome(d, owerId);
 
     viewer->insertTopImgBg({.imgName = isWon ? "report_attack_win.jpg" : "report_attack_lose.jpg",
                             .inScrollView = true,

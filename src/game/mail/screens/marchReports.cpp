@@ -1,34 +1,11 @@
 // The reports of marches that did not fight: a return, with its reason, and a gathering, with its gains.
-#include "core/tables/clientContent.h"
+#include "game/mail/model/reportTexts.h"
 #include "game/mail/screens/reportDialog.h"
 #include "game/mail/screens/reportOpening.h"
 #include "ui/widgets/labels.h"
 
 namespace reportDialog {
-namespace {
-
-using enum enums::reportReturnType;
-
-std::string returnLine(const ReturnReport& d) {
-    const auto& texts = clientContent->returnReport;
-    const auto found = texts.find(d.ReturnType);
-    const std::string reason = found == texts.end() ? std::string() : found->second;
-    switch (d.ReturnType) {
-        case STAY:
-            return d.TargetName + "Lv." + std::to_string(d.TargetLv) + "(" + std::to_string(d.X) + "," +
-                   std::to_string(d.Y) + ")" + reason;
-        case TARGET_LEAVE:
-        case WAR_PROTECT:
-        case TOWER_NO_EXIST:
-            return d.TargetName + reason;
-        case SEND_BACK:
-            return d.TargetName + "卫城已建设完成";
-        default:
-            return reason;
-    }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 ReportViewer createReturnReport(const ReturnReport& d, const Opening& opening) {
     const ReportViewer viewer = reportOpening::open(enums::reportType::RETURN_REPORT, opening);
@@ -36,7 +13,7 @@ ReportViewer createReturnReport(const ReturnReport& d, const Opening& opening) {
     uiMod::plainText({.parent = viewer->fixedGroup(),
                       .x = 50,
                       .y = 480,
-                      .str = returnLine(d),
+                      .str = reportTexts::returnLine(d),
                       .size = 26,
                       .color = 4,
                       .anchor = Anchor::topLeft,

@@ -5,6 +5,7 @@
 
 #include "core/tables/controlSetting.h"
 #include "game/common/headCards.h"
+#include "game/mail/model/reportTexts.h"
 #include "game/mail/screens/reportDialog.h"
 #include "game/mail/screens/reportParts.h"
 #include "game/rules/numberText.h"
@@ -26,48 +27,6 @@ constexpr double rowBoxHeight = 46;
 constexpr double rowGap = 2;
 constexpr int troopClasses = 4;
 constexpr int firstOwnHeadId = 100;
-
-struct Run {
-    std::string text;
-    int color = 14;
-};
-
-std::vector<Run> battleSentence(const BattleInfoOptions& o) {
-    const std::string& self = o.selfName;
-    const std::string& target = o.targetName;
-    const std::string& enemy = o.enemyName;
-    if (o.isAttacker == 1) {
-        switch (o.battleType) {
-            case WM_RESOURCE_BATTLE:
-                if (enemy == target) return {{"我方攻打了"}, {target + "Lv." + std::to_string(o.targetLv), 8}};
-                return {{"我方攻打了"}, {enemy, 8}, {"驻防的"}, {target, 6}};
-            case WORLD_TOWER_ATK:
-                return {{"我方攻打了"}, {target, 8}, {"的哨塔"}};
-            case SELF_DEFEND_FRIEND:
-                return {{"我方攻打了"}, {target, 8}, {","}, {enemy, 8}, {"驻防"}, {target}, {",抵御本次进攻"}};
-            case WORLD_BOSS_CHALLENGE_REPORT:
-                return {{"我方在魔王战中,对"}, {enemy, 8}, {"发起挑战"}};
-            default:
-                break;
-        }
-    } else if (o.isAttacker == 0) {
-        switch (o.battleType) {
-            case WM_BASE_BATTLE:
-                if (self == target) return {{"我方主城被"}, {enemy, 8}, {"攻打了"}};
-                return {{"我们的驻军遭到"}, {enemy, 8}, {"攻击了"}};
-            case WM_RESOURCE_BATTLE:
-                return {{"我方"}, {target, 6}, {"被"}, {enemy, 8}, {"攻打了"}};
-            case SELF_DEFEND_FRIEND:
-                if (o.owerId == o.defendId) return {{"驻防"}, {target, 6}, {"部队,受到"}, {enemy, 8}, {"攻击"}};
-                return {{"我方主城被"}, {enemy, 6}, {"攻打,驻防部队"}, {self, 8}, {"抵御本次进攻"}};
-            case WORLD_BOSS_CHALLENGE_REPORT:
-                return {{"我方在魔王战中,遭遇"}, {enemy, 8}, {"的挑战"}};
-            default:
-                break;
-        }
-    }
-    return {{"我方攻打了"}, {target, 8}};
-}
 
 Group rowBox(const Group& parent, double x, double y) {
     return uiMod::createRegularNinePatchImage({.parent = parent,
@@ -101,7 +60,14 @@ void ReportViewerObject::insertBattleInfo(const BattleInfoOptions& options) {
     const Group content = newContent();
     std::vector<std::string> texts;
     std::vector<int> colors;
-    for (const auto& run : battleSentence(options)) {
+    for (const auto& run : reportTexts::battleSentence({.selfName = options.selfName,
+                           .targetName = options.targetName,
+                           .enemyName = options.enemyName,
+                           .targetLv = options.targetLv,
+                           .battleType = options.battleType,
+                           .isAttacker = options.isAttacker,
+                           .owerId = options.owerId,
+                           .defendId = options.defendId})) {
         texts.push_back(run.text);
         colors.push_back(run.color);
     }

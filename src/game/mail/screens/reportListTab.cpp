@@ -10,6 +10,7 @@
 #include "game/dungeon/model/worldBossFight.h"
 #include "game/mail/model/reportKinds.h"
 #include "game/mail/model/reportRequests.h"
+#include "game/mail/model/reportTexts.h"
 #include "game/mail/screens/mailDialog.h"
 #include "game/mail/screens/reportDialog.h"
 #include "game/mail/screens/reportParts.h"
@@ -38,40 +39,6 @@ constexpr int pageSize = 10;
 constexpr Millis markReadAfter = 400ms;
 constexpr int emptyTipNumber = 11;
 constexpr double outdatedToastY = 385;
-
-std::string description(const ReportEntry& entry) {
-    const ReportExtra& extra = entry.Extra;
-    const bool atMine = entry.TargetType == 1;
-    const std::string& name = entry.TargetName;
-    switch (entry.ReportType) {
-        case SPY_REPORT:
-            if (atMine) return extra.Name.empty() ? "侦察野矿" : "侦察" + extra.Name + "占领的野矿";
-            return entry.TargetType == 0 ? "侦察" + name + "的主城" : "";
-        case BATTLE_REPORT:
-            if (entry.IsAttacker == 1) {
-                if (atMine) return extra.Name.empty() ? "进攻野矿" : "进攻" + extra.Name + "占领的野矿";
-                return entry.TargetType == 0 ? "进攻" + name + "的主城" : "";
-            }
-            if (atMine) return "占领的野矿受到" + name + "的攻击";
-            if (entry.TargetType != 0) return "";
-            if (extra.IsDefendBeAtk == 1) return "驻防" + name + "的部队受到" + extra.Name + "的攻击";
-            return "主城受到" + name + "的攻击";
-        case BE_SPY_REPORT:
-            return atMine ? "占领的野矿被" + name + "侦察" : "主城被" + name + "侦察";
-        case SPY_DYN_MONSTER_REPORT:
-            return "侦察了" + name;
-        case CURSE_REPORT:
-            return entry.IsAttacker == 1 ? "成功对" + name + "释放了诅咒" : "主城受到了" + name + "的诅咒";
-        case TOWER_FIGHT_REPORT:
-            return entry.IsAttacker == 1 ? "攻击了" + name + "的哨塔" : "哨塔遭到了" + name + "的攻击";
-        case WORLD_BOSS_CHALLENGE_REPORT:
-            return entry.IsAttacker == 1 ? "攻打魔王时,对" + name + "发起挑战" : "攻打魔王时,遭到" + name + "的挑战";
-        case MONSTER_REPORT:
-            return extra.MLv ? "进攻 " + name + "LV." + std::to_string(*extra.MLv) : "";
-        default:
-            return "";
-    }
-}
 
 bool showsResult(enums::reportType kind) {
     return kind == BATTLE_REPORT || kind == MONSTER_REPORT || kind == WORLD_BOSS_CHALLENGE_REPORT;
@@ -115,7 +82,7 @@ void ReportRowObject::build(const ReportEntry& entry) {
     uiMod::plainText({.parent = this,
                       .x = -150,
                       .y = -20,
-                      .str = description(entry),
+                      .str = reportTexts::description(entry),
                       .size = 22,
                       .color = 7,
                       .anchor = Anchor::topLeft,
@@ -129,7 +96,7 @@ void ReportRowObject::build(const ReportEntry& entry) {
                       .color = 11,
                       .anchor = Anchor::right});
     if (entry.ReportType == COLLECT_REPORT && entry.Extra.ResType) {
-        if (const auto path = reportParts::gainIconPath(*entry.Extra.ResType)) {
+        if (const auto path = reportTexts::gainIconPath(*entry.Extra.ResType)) {
             display::newImageRect(this, *path, {50, 50}, {170, 20});
             uiMod::plainText({.parent = this,
                               .x = 198,

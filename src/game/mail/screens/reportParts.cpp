@@ -15,7 +15,6 @@ namespace reportParts {
 namespace {
 
 constexpr std::array resourceNames{"水晶", "铁矿", "木材", "粮食", "秘银"};
-constexpr int gatheredIngots = -1;
 
 struct SeatedPet {
     int BeastType = 0;
@@ -28,12 +27,6 @@ RECORD(SeatedPet, BeastType, BeastQuality, Rank, Level, Power)
 
 using PetSeats = JsonText<std::map<int, SeatedPet>>;
 
-std::optional<std::int64_t> wholeNumber(const std::string& text) {
-    const auto number = Value(text).toNumber();
-    if (!number || *number != static_cast<double>(static_cast<std::int64_t>(*number))) return {};
-    return static_cast<std::int64_t>(*number);
-}
-
 }  // namespace
 
 std::string resourceName(int type) {
@@ -42,27 +35,6 @@ std::string resourceName(int type) {
 
 std::string resourceIconPath(int type) {
     return "assets/unpack/icon/resource/" + std::to_string(type) + ".png";
-}
-
-std::optional<std::string> gainIconPath(int resType) {
-    if (resType == gatheredIngots) return resourceIconPath(resourceType::ingots);
-    if (resType >= resourceType::crystal && resType <= resourceType::mithril) return resourceIconPath(resType);
-    return {};
-}
-
-std::vector<Award> parseSpoils(const std::string& spoils) {
-    std::vector<Award> awards;
-    if (spoils.empty()) return awards;
-    for (const auto& entry : common::split(spoils, ";")) {
-        const auto fields = common::split(entry, ",");
-        if (fields.size() != 3) continue;
-        const auto type = wholeNumber(fields[0]);
-        const auto id = wholeNumber(fields[1]);
-        const auto count = wholeNumber(fields[2]);
-        if (!type || !id || !count) continue;
-        awards.push_back({.Type = static_cast<enums::goodsType>(*type), .Id = static_cast<int>(*id), .Count = *count});
-    }
-    return awards;
 }
 
 void labelledNumber(const Group& parent, Point leftMiddle, const std::string& label, const std::string& number,

@@ -16,12 +16,6 @@ namespace reportParts {
 std::string resourceName(int type);
 /// The icon of a resource type 1 to 5, or 6 for ingots.
 std::string resourceIconPath(int type);
-/// A gathering's gain: its `ResType` 1 to 5, or -1 for ingots. Nothing for any other value.
-std::optional<std::string> gainIconPath(int resType);
-
-/// "type,id,count;..." as awards; entries that are not three whole numbers are left out.
-std::vector<Award> parseSpoils(const std::string& spoils);
-
 /// A label on paper followed by an outlined number, from its left edge.
 void labelledNumber(const Group& parent, Point leftMiddle, const std::string& label, const std::string& number,
                     int front = 6, int back = 11);

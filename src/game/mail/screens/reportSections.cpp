@@ -8,6 +8,7 @@
 #include "game/common/headCards.h"
 #include "game/common/headMod.h"
 #include "game/common/smallWidgets.h"
+#include "game/mail/model/reportTexts.h"
 #include "game/mail/screens/reportDialog.h"
 #include "game/mail/screens/reportParts.h"
 #include "game/role/model/fightPowerMod.h"
@@ -294,7 +295,7 @@ void ReportViewerObject::insertCollectInfo(const CollectInfoOptions& options) {
 }
 
 void ReportViewerObject::insertSpoilsInfo(const SpoilsOptions& options) {
-    const auto awards = reportParts::parseSpoils(options.spoils);
+    const auto awards = reportTexts::parseSpoils(options.spoils);
     const Group content = newContent();
     double height = 0;
     for (std::size_t index = 0; index < awards.size(); ++index) {
