@@ -2,14 +2,13 @@
 // down to the next hegemony.
 #include <fmt/format.h>
 
-#include "base/fault.h"
 #include "core/common/dates.h"
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "game/city/model/buildingMod.h"
 #include "game/common/shineEffects.h"
-#include "game/contest/model/pvpRequests.h"
+#include "game/contest/sceneNames.h"
 #include "game/hud/mainUiMod.h"
 #include "game/inn/model/innAction.h"
 #include "game/inn/sceneNames.h"
@@ -43,14 +42,8 @@ void openAgency() {
 }
 
 void enterHegemony() {
-    // The contest scene is not built yet; once it is, the reply is handed on to it.
-    if (!scenes::isDefined(mapScenes::contest)) return notBuilt("pvpScene.enterHegemony", fault::Reached::byTap);
     constexpr auto pvpType = ContestKind::hegemony;
-    pvpMod::getManorData(
-        [](const ContestReply& reply) {
-            gameUiMod::changeEffect(mapScenes::contest, Value{{"response", record::write(reply)}});
-        },
-        pvpType);
+    contestScenes::enterContest(pvpType);
 }
 
 const Spot spots[] = {
