@@ -19,7 +19,6 @@ const std::set<std::string> awaitedScenes{
     "scene.allianceMap.allianceShophouseScene",
     "scene.allianceMap.allianceWingRoomScene",
     "scene.chat.chatScene",
-    "scene.jianghuzhi.jianghuzhiScene",
     "scene.mailbox.mailboxScene",
     "scene.mission.missionScene",
     "scene.pet.petBuildingScene",
