@@ -44,6 +44,12 @@ int Game::newNumber() {
     return number;
 }
 
+int Game::newNumberIn(std::string_view series) {
+    Value& last = services["LastNumbers"][std::string(series)];
+    last = last.asInt(0) + 1;
+    return last.asInt();
+}
+
 std::string Game::newId(std::string_view kind) {
     return fmt::format("{}-{}", kind, newNumber());
 }

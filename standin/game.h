@@ -68,6 +68,9 @@ public:
     int newNumber();
     /// "march-17" for the kind "march".
     std::string newId(std::string_view kind);
+    /// A number of a series of its own, which leaves the shared numbers (and so the seeds and places drawn from
+    /// them) as they were: for what runs by the clock beside the player's own deeds.
+    int newNumberIn(std::string_view series);
 
     /// Goes out after the reply; lost when the player is not connected.
     void push(int id, Value body);

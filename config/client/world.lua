@@ -23,5 +23,6 @@ return {
             { point(40, -40), point(0, 0), point(-40, 40) },
         },
     },
-    worldBossOffset = {},
+    -- Where each kind of boss stands on its marker and its panel, so that its feet meet the ground.
+    worldBossOffset = { point(0, -20), point(-6, -24), point(4, -18), point(-10, -30) },
 }

@@ -1,11 +1,11 @@
--- The pellets that raise a pet's rank: five elements in five grades. Three make one of the next
+-- The pellets that raise a pet's rank: five elements in five grades. Five make one of the next
 -- grade, and split again.
 local goods = require("config.design.goods")
 local rows = require("config.design.rows")
 
 local ELEMENTS = { "金", "木", "水", "火", "土" }
 local GRADES = { "凝气", "聚元", "通玄", "化神", "九转" }
-local PER_GRADE = 3
+local PER_GRADE = 5
 
 return rows.range(1, #ELEMENTS * #GRADES, function(id)
     local element, grade = (id - 1) // #GRADES + 1, (id - 1) % #GRADES + 1

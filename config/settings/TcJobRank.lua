@@ -1,4 +1,4 @@
--- The star ranks of each troop class. Every second star opens one more potency.
+-- The star ranks of each troop class. Star i opens potency i.
 local lostSkills = require("config.design.lostSkills")
 local rows = require("config.design.rows")
 
@@ -15,7 +15,7 @@ local function rankOf(job, rank)
             return lostSkills.id(job, slot, quality)
         end),
         MaxPotencyLv = rank * lostSkills.potencyLevelsPerRank,
-        PotencyList = rows.range(1, (rank + 1) // 2, function(position)
+        PotencyList = rows.range(1, math.min(rank, potencies), function(position)
             return (job - 1) * potencies + position
         end),
         Effect = rows.range(1, potencies, function(position)

@@ -123,4 +123,5 @@ ACTION(11104) {
     reply["DonateAdd"] = grant(game, contributionType, 0, waiting * contributionPerHelp)["Count"];
     reply["AllianceExpAdd"] = grant(game, allianceExpType, 0, waiting * allianceExpPerHelp)["Count"];
     reply["AllianceLv"] = game.data["TbAlliance"]["Level"];
+    game.hidden["AllianceHelpRequests"] = Value::list();
 }

@@ -404,6 +404,12 @@ ACTION(11025) {
 ACTION(11041) {
     requireMembership(game);
     Value rows = members(game);
+    // A player who leads has taken the scripted leader's place.
+    if (ownRank(game) == leader) {
+        for (Value& member : rows.editItems()) {
+            if (member["AuthLv"].asInt() == leader) member["AuthLv"] = deputy;
+        }
+    }
     rows.push(ownMemberRow(game));
     reply["AllianceRoleData"] = rows;
 }

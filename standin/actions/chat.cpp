@@ -1,3 +1,7 @@
+// Chat. `Hidden.Chat`, `Hidden.AllianceChat` and `Hidden.ExpeditionChat` hold each channel's messages, oldest first;
+// a page holds only messages beyond the cursor that it was asked with.
+#include <algorithm>
+
 #include "standin/actions.h"
 
 using namespace standin;
@@ -5,28 +9,212 @@ using namespace standin;
 namespace {
 
 constexpr int worldChannel = 1;
+constexpr int allianceChannel = 2;
 constexpr int playerText = 1;
+constexpr int sharedReport = 2;
+constexpr int drinkingParty = 4;
+constexpr int wineItem = 6;
+constexpr int ingots = 103;
+constexpr std::size_t pageSize = 10;
+// The expedition's one reading action is told which page is meant by these.
+constexpr int latestPage = -10;
 
-Value greeting(Game& game) {
-    const Value& lord = game.hidden.get("Neighbours").at(0);
-    return {{"Id", 1},
+Value& channelList(Game& game, int channel) {
+    if (channel == allianceChannel) return game.hidden["AllianceChat"];
+    if (channel == worldChannel) return game.hidden["Chat"];
+    return game.hidden["ExpeditionChat"];
+}
+
+Value line(Game& game, const Value& lord, int id, const Value& content, Seconds ago, int type = playerText) {
+    return {{"Id", id},
             {"Channel", worldChannel},
-            {"MsgType", playerText},
+            {"MsgType", type},
             {"Rid", lord["Rid"]},
             {"Name", lord["NickName"]},
             {"Image", lord["MasterId"]},
             {"Alliance", lord["AllianceName"]},
-            {"Content", "江湖路远，各位少侠多多关照<em_1013>"},
-            {"Time", game.timeIn()}};
+            {"Content", content},
+            {"Time", game.timeIn(-ago)}};
+}
+
+Value greeting(Game& game) {
+    const auto& lords = game.hidden.get("Neighbours").items();
+    Value world = Value::list();
+    if (lords.empty()) return world;
+    const Value& first = lords.front();
+    const Value& raider = lords[2 % lords.size()];
+    world.editItems().push_back(line(game, raider, 1, "听雨楼的各位，300,200 有一处金矿<em_1010>", 900));
+    world.editItems().push_back(
+        line(game, raider, 2, Value{{"ReportType", 1}, {"ReportId", 900'006}, {"RivalName", "沈孤鸿"}, {"Attack", 1}},
+             600, sharedReport));
+    world.editItems().push_back(
+        line(game, first, 3,
+             Value{{"MessageType", "BoozeParty"}, {"PartyId", "party-1"}, {"ItemId", 1}, {"Host", first["NickName"]}},
+             300, drinkingParty));
+    world.editItems().push_back(line(game, first, 4, "江湖路远，各位少侠多多关照<em_1013>", 0));
+    return world;
+}
+
+Value after(const Value& list, std::int64_t cursor, std::size_t most) {
+    Value page = Value::list();
+    for (const Value& message : list.items()) {
+        if (message["Id"].asInt64() > cursor && page.size() < most) page.editItems().push_back(message);
+    }
+    return page;
+}
+
+Value before(const Value& list, std::int64_t cursor) {
+    std::vector<const Value*> earlier;
+    for (const Value& message : list.items()) {
+        if (message["Id"].asInt64() < cursor) earlier.push_back(&message);
+    }
+    Value page = Value::list();
+    const std::size_t from = earlier.size() > pageSize ? earlier.size() - pageSize : 0;
+    for (std::size_t index = from; index < earlier.size(); ++index) page.editItems().push_back(*earlier[index]);
+    return page;
+}
+
+Value latest(const Value& list) {
+    const auto& messages = list.items();
+    Value page = Value::list();
+    const std::size_t from = messages.size() > pageSize ? messages.size() - pageSize : 0;
+    for (std::size_t index = from; index < messages.size(); ++index) page.editItems().push_back(messages[index]);
+    return page;
+}
+
+Value own(Game& game, int channel, const Value& content) {
+    Value& list = channelList(game, channel);
+    const auto& items = list.items();
+    const std::int64_t id = items.empty() ? 1 : items.back()["Id"].asInt64() + 1;
+    const Value lord{{"Rid", game.roleId()},
+                     {"NickName", game.role("NickName")},
+                     {"MasterId", game.role("MasterId")},
+                     {"AllianceName", game.data.get("TbAlliance")["Name"]}};
+    Value message = line(game, lord, static_cast<int>(id), content, 0);
+    message["Channel"] = channel;
+    list.editItems().push_back(message);
+    return message;
 }
 
 }  // namespace
 
 ON_LOAD {
-    setDefault(game.hidden["Chat"], Value::list({greeting(game)}));
+    setDefault(game.hidden["Parties"],
+               Value{{"party-1", {{"ItemId", 1}, {"Left", 10}, {"Host", "柳如烟"}, {"Drank", Value::list()}}}});
+    setDefault(game.hidden["Chat"], greeting(game));
+    setDefault(game.hidden["AllianceChat"], Value::list());
+    setDefault(game.hidden["ExpeditionChat"], Value::list());
+    setDefault(game.hidden["ExpeditionClosed"], true);
+}
+
+ACTION(20101) {
+    const int channel = request["Channel"].asInt();
+    require(channel == worldChannel || channel == allianceChannel, "频道不存在");
+    const std::string text = request["Content"].asText();
+    require(!text.empty(), "输入内容不能为空");
+    own(game, channel, text);
+    reply["MsgList"] = after(channelList(game, channel), request["LastMsg"].asInt64(), 1000);
+}
+
+ACTION(20103) {
+    const int channel = request["Channel"].asInt();
+    require(channel == worldChannel || channel == allianceChannel, "频道不存在");
+    own(game, channel,
+        Value{{"ReportType", request["ReportType"]}, {"ReportId", request["ReportId"]}, {"Attack", 1}})["MsgType"] =
+        sharedReport;
+    channelList(game, channel).editItems().back()["MsgType"] = sharedReport;
 }
 
 ACTION(20104) {
     const auto& messages = game.hidden.get("Chat").items();
     reply["MsgList"] = messages.empty() ? Value::list() : Value::list({messages.back()});
+}
+
+ACTION(20105) {
+    reply["MsgList"] = latest(channelList(game, request["Channel"].asInt()));
+}
+
+ACTION(20106) {
+    reply["MsgList"] = before(channelList(game, request["Channel"].asInt()), request["FirstMsg"].asInt64());
+}
+
+ACTION(20107) {
+    reply["MsgList"] = after(channelList(game, request["Channel"].asInt()), request["LastMsg"].asInt64(), 1000);
+}
+
+// The expedition: `LastMsg` -10 asks for the latest page, a negative `Count` for what came before the cursor.
+ACTION(12611) {
+    const Value& list = channelList(game, 3);
+    const std::int64_t cursor = request["LastMsg"].asInt64();
+    const int count = request["Count"].asInt(0);
+    if (cursor == latestPage) {
+        reply["MsgList"] = latest(list);
+    } else if (count < 0) {
+        reply["MsgList"] = before(list, cursor);
+    } else {
+        reply["MsgList"] = after(list, cursor, static_cast<std::size_t>(count > 0 ? count : 20));
+    }
+    if (game.hidden.get("ExpeditionClosed").asBool()) reply["Closing"] = true;
+}
+
+ACTION(12612) {
+    if (game.hidden.get("ExpeditionClosed").asBool()) {
+        reply["Closing"] = true;
+        reply["MsgList"] = Value::list();
+        return;
+    }
+    own(game, 3, request["Content"]);
+    reply["MsgList"] = after(channelList(game, 3), request["LastMsg"].asInt64(), 1000);
+}
+
+// Drinking parties: `Hidden.Parties` holds each party's wine, the shares left and who drank.
+ACTION(12401) {
+    const int wine = request["ItemId"].asInt();
+    const Value& row = tableRow("TcItemBooze", {{"ItemId", wine}});
+    require(itemCount(game, wineItem, wine) > 0, "道具不足");
+    chargeItem(game, wineItem, wine);
+    const std::string party = game.newId("party");
+    game.hidden["Parties"][party] = {
+        {"ItemId", wine}, {"Left", row["Drinkers"]}, {"Host", game.role("NickName")}, {"Drank", Value::list()}};
+    own(game, worldChannel,
+        Value{{"MessageType", "BoozeParty"}, {"PartyId", party}, {"ItemId", wine}, {"Host", game.role("NickName")}});
+    channelList(game, worldChannel).editItems().back()["MsgType"] = drinkingParty;
+    reply["MsgList"] = after(channelList(game, worldChannel), request["LastMsg"].asInt64(), 1000);
+}
+
+ACTION(12402) {
+    Value& party = game.hidden["Parties"][request["PartyId"].asText()];
+    require(!party.isAbsent(), "酒宴不存在");
+    const bool drank =
+        std::ranges::any_of(party["Drank"].items(), [&](const Value& rid) { return rid.asText() == game.roleId(); });
+    if (drank || party["Left"].asInt() <= 0) {
+        reply["status"] = false;
+        reply["Info"] = drank ? "Drank" : "Ended";
+        return;
+    }
+    const Value& row = tableRow("TcItemBooze", {{"ItemId", party["ItemId"]}});
+    const int each = row["Price"].asInt() / std::max(row["Drinkers"].asInt(), 1);
+    party["Drank"].editItems().push_back(game.roleId());
+    add(party["Left"], -1);
+    reply["Awards"] = Value::list({grant(game, ingots, 0, each)});
+    reply["status"] = true;
+    own(game, worldChannel,
+        Value{{"MessageType", "BoozeAcknowledgement"},
+              {"PartyId", request["PartyId"]},
+              {"ItemId", party["ItemId"]},
+              {"Host", party["Host"]},
+              {"TextId", 2}});
+    channelList(game, worldChannel).editItems().back()["MsgType"] = drinkingParty;
+}
+
+ACTION(12403) {
+    const Value& party = game.hidden.get("Parties")[request["PartyId"].asText()];
+    require(!party.isAbsent(), "酒宴不存在");
+    const bool drank =
+        std::ranges::any_of(party["Drank"].items(), [&](const Value& rid) { return rid.asText() == game.roleId(); });
+    reply["status"] = !drank && party["Left"].asInt() > 0;
+    if (drank)
+        reply["Info"] = "Drank";
+    else if (party["Left"].asInt() <= 0)
+        reply["Info"] = "Ended";
 }

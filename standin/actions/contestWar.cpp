@@ -117,9 +117,7 @@ Value publicManor(const Value& manor) {
 void notice(Game& game, const Kind& kind, Value message) {
     Value& notices = contest(game, kind)["Notices"];
     message["CreateTime"] = game.timeIn();
-    // Numbered apart from the game's records, whose numbers other journeys rely on.
-    add(contest(game, kind)["NoticeCount"], 1);
-    message["Id"] = contest(game, kind)["NoticeCount"];
+    message["Id"] = game.newNumberIn(kind.key);
     notices.editItems().insert(notices.editItems().begin(), message);
 }
 
@@ -131,17 +129,10 @@ std::string ownName(Game& game) {
     return game.role("NickName").asText();
 }
 
-void startRounds(Game& game, const Kind& kind);
-
 Value contestState(Game& game, const Kind& kind) {
     prepare(game, kind);
     Value& state = contest(game, kind);
     const int now = status(game, kind);
-    // The rivals play only once the player has looked at the contest.
-    if ((now == 3 || now == 6) && !state["RoundsStarted"].asInt()) {
-        state["RoundsStarted"] = 1;
-        startRounds(game, kind);
-    }
     Value reply{{"ActivityId", kind.activityId},
                 {"ActivityStatus", now},
                 {"StartTime", state["StartTime"]},
@@ -439,6 +430,10 @@ const Kind& kindOf(const Value& arguments) {
 
 ON_LOAD {
     for (const Kind* kind : {&hegemony, &expedition}) prepare(game, *kind);
+}
+
+ON_LOGIN {
+    for (const Kind* kind : {&hegemony, &expedition}) startRounds(game, *kind);
 }
 
 JOB("contestRivals") {

@@ -56,23 +56,23 @@ void mirror(Game& game) {
                       {"ChargeBanditAppearTime", state["BanditAppearTime"]}});
 }
 
-void addNotice(Game& game, Value notice, bool pushes = true) {
-    Value& notices = escort(game)["Notices"];
-    notice["Id"] = game.newId("notice");
-    notice["CreateTime"] = game.timeIn();
-    Value::List list{notice};
-    for (const Value& older : notices.items()) list.push_back(older);
-    notices = Value(std::move(list));
-    if (pushes) game.push(noticePush, notice);
+/// Puts a dated record of that kind first in the list, newest first, and returns it.
+Value prepend(Game& game, const char* list, const char* kind, Value record) {
+    Value& records = escort(game)[list];
+    record["Id"] = game.newId(kind);
+    record["CreateTime"] = game.timeIn();
+    Value::List newestFirst{record};
+    for (const Value& older : records.items()) newestFirst.push_back(older);
+    records = Value(std::move(newestFirst));
+    return record;
+}
+
+void addNotice(Game& game, Value notice) {
+    game.push(noticePush, prepend(game, "Notices", "notice", std::move(notice)));
 }
 
 void addEvent(Game& game, Value event) {
-    Value& events = escort(game)["Events"];
-    event["Id"] = game.newId("event");
-    event["CreateTime"] = game.timeIn();
-    Value::List list{event};
-    for (const Value& older : events.items()) list.push_back(older);
-    events = Value(std::move(list));
+    prepend(game, "Events", "event", std::move(event));
 }
 
 Value lordNotice(Game& game, int type) {
@@ -139,12 +139,6 @@ Value lootOf(Game& game, int level) {
 }  // namespace
 
 ON_LOAD {
-    // A newcomer to the agency is given a few rob tokens and a blue flag.
-    if (!game.hidden["EscortWelcomed"].asBool()) {
-        grantItem(game, specialItemType, robTokenId, 3);
-        grantItem(game, chargeFlagType, 2, 1);
-        game.hidden["EscortWelcomed"] = true;
-    }
     setDefault(game.data["ChargeTimes"], 0);
     setDefault(game.hidden["LineUps"]["Escort"], Value::list());
     Value& state = escort(game);
@@ -178,7 +172,7 @@ ACTION(12101) {
                   {"ChargeEndTime", state["EndTime"]},
                   {"BanditList", json::encode(state["BanditList"])},
                   {"ChargerList", publicCarts(game)}});
-    if (state["ChargeStatus"].asInt() == noCart && sendsLeft(game) > 0) reply["TaskFlag"] = 0;
+    if (state["ChargeStatus"].asInt() == noCart) reply["TaskFlag"] = 0;
 }
 
 ACTION(12102) {
@@ -378,7 +372,7 @@ ACTION(12110) {
                   {"ChargerList", Value::list()},
                   {"KillBanditNum", 0}});
     mirror(game);
-    if (sendsLeft(game) > 0) reply["TaskFlag"] = 0;
+    reply["TaskFlag"] = 0;
 }
 
 ACTION(12111) {

@@ -2,8 +2,11 @@
 #include "core/enums/goods.h"
 #include "core/enums/march.h"
 #include "standin/actions.h"
+#include "standin/fight.h"
+#include "standin/goods.h"
 #include "standin/marches.h"
 #include "standin/muster.h"
+#include "standin/troops.h"
 
 using namespace standin;
 using enum enums::fightStatus;
@@ -34,9 +37,64 @@ void turnBack(Game& game, Value& march, enums::fightStatus status) {
     merge(march, {{"Status", status}, {"StartTime", game.timeIn()}, {"EndTime", game.timeIn(marchTime)}});
 }
 
-void addRankings(Value& reply) {
-    reply["RoleRankList"] = Value::list();
-    reply["AllianceRankList"] = Value::list();
+/// Two rival lords strike the boss beside the player: one of another alliance, whom the player may challenge, and one
+/// of the player's own.
+Value& rivals(Game& game) {
+    Value& fight = game.hidden["BossFight"];
+    setDefault(fight["Rivals"], Value::list({{{"RoleGuid", "rival-1"},
+                                              {"Name", "铁掌帮主"},
+                                              {"MasterId", 3},
+                                              {"Power", 42000},
+                                              {"Damage", 120000},
+                                              {"HomeLevel", 12},
+                                              {"Status", 3}},
+                                             {{"RoleGuid", "rival-2"},
+                                              {"Name", "青城剑客"},
+                                              {"MasterId", 5},
+                                              {"Power", 36000},
+                                              {"Damage", 80000},
+                                              {"HomeLevel", 10},
+                                              {"Status", 1}}}));
+    return fight["Rivals"];
+}
+
+void addRankings(Game& game, Value& reply) {
+    Value& fight = game.hidden["BossFight"];
+    Value entries = Value::list();
+    for (const Value& rival : rivals(game).items())
+        entries.push(pick(rival, {"RoleGuid", "Name", "MasterId", "Power", "Damage", "Status"}));
+    entries.push({{"RoleGuid", game.role("RoleGuid")},
+                  {"Name", game.role("NickName")},
+                  {"MasterId", game.role("MasterId")},
+                  {"Power", fight["Power"]},
+                  {"Damage", fight["Damage"]}});
+    std::ranges::stable_sort(entries.editItems(), [](const Value& a, const Value& b) {
+        return a["Damage"].asInt64() > b["Damage"].asInt64();
+    });
+    int rank = 1;
+    for (Value& entry : entries.editItems()) {
+        entry["Rank"] = rank;
+        if (entry["RoleGuid"] == game.role("RoleGuid")) fight["Rank"] = rank;
+        ++rank;
+    }
+    reply["RoleRankList"] = entries;
+    reply["AllianceRankList"] = Value::list({{{"Rank", 1}, {"Name", "听雨楼"}, {"Power", 180000}, {"Damage", 260000}},
+                                             {{"Rank", 2}, {"Name", "铁掌帮"}, {"Power", 150000}, {"Damage", 120000}}});
+}
+
+Value* attackingMarch(Game& game) {
+    for (Value& march : game.data["TbFightRecord"].editItems()) {
+        if (hasStatus(march, {WORLD_BOSS_ATTACKING})) return &march;
+    }
+    return nullptr;
+}
+
+/// Life and stage: the boss rages once half its life is gone.
+void strikeBoss(Game& game, Value& boss, std::int64_t damage) {
+    const auto life = std::max<std::int64_t>(0, boss["CurrentHP"].asInt64() - damage);
+    boss["CurrentHP"] = life;
+    boss["Stage"] = life * 2 < boss["MaxHP"].asInt64() ? 1 : 0;
+    (void)game;
 }
 
 }  // namespace
@@ -121,12 +179,115 @@ ACTION(12503) {
 
 ACTION(12504) {
     merge(reply, requireBoss(game, request["BossId"]));
-    merge(reply, {{"Damage", 0}, {"Rank", 0}});
-    addRankings(reply);
+    Value& fight = game.hidden["BossFight"];
+    setDefault(fight["Damage"], 0);
+    addRankings(game, reply);
+    merge(reply, pick(fight, {"Damage", "Rank", "LastAttackTime", "LastSkillAttackTime", "LastChallengeRoleTime"}));
 }
 
 ACTION(12507) {
-    addRankings(reply);
+    addRankings(game, reply);
+}
+
+ACTION(12505) {
+    Value& boss = requireBoss(game, request["BossId"]);
+    if (boss["CurrentHP"].asInt64() <= 0) refuse("魔王战已结束", 1);
+    Value* march = attackingMarch(game);
+    require(march != nullptr, "没有部队攻打当前魔王");
+    Value& fight = game.hidden["BossFight"];
+    const bool isSkill = request["Type"].asInt() == 1;
+    const auto intervals = env("WorldBossAttackInterval");
+    const char* lastField = isSkill ? "LastSkillAttackTime" : "LastAttackTime";
+    const auto interval = intervals.at(isSkill ? 1 : 0).asInt();
+    require(!fight.has(lastField) || game.secondsUntil(fight[lastField]) + interval < 0, "攻击冷却中");
+    if (isSkill) chargeIngots(game, env("WorldBossSkillAttackNeedGold").asInt());
+    const auto power = troopPower(slotsOf((*march)["ArmyTypeList"], (*march)["ArmyNumList"]));
+    const int effect = isSkill ? (boss["Stage"].asInt() > 0 ? 3 : 2) : 1;
+    const auto damage = power * (isSkill ? effect : 1);
+    strikeBoss(game, boss, damage);
+    add(fight["Damage"], static_cast<double>(damage));
+    fight["Power"] = power;
+    fight[lastField] = game.timeIn();
+    merge(reply, {{"CurrentHP", boss["CurrentHP"]},
+                  {"Stage", boss["Stage"]},
+                  {lastField, fight[lastField]},
+                  {"TotalDamage", fight["Damage"]},
+                  {"Damage", damage},
+                  {"Effect", effect},
+                  {"GameGold", game.role("GameGold")}});
+    addRankings(game, reply);
+    reply["Rank"] = fight["Rank"];
+    if (boss["CurrentHP"].asInt64() == 0) {
+        reply["FinalAwardList"] = grantAll(game, boss["FinalAttackAwardList"]);
+        game.schedule(1, "worldBossEnds");
+    }
+}
+
+ACTION(12506) {
+    Value& boss = requireBoss(game, request["BossId"]);
+    Value* march = attackingMarch(game);
+    require(march != nullptr, "没有部队攻打当前魔王");
+    Value& rival = requireRow(rivals(game), {{"RoleGuid", request["RoleGuid"]}}, "该城主已离开");
+    Value& fight = game.hidden["BossFight"];
+    require(!fight.has("LastChallengeRoleTime") ||
+                game.secondsUntil(fight["LastChallengeRoleTime"]) + env("WorldBossChallengeRoleInterval").asInt() < 0,
+            "挑战冷却中");
+    const Value army = slotsOf((*march)["ArmyTypeList"], (*march)["ArmyNumList"]);
+    Fighter defender = armyOf(rival, 5);
+    defender.name = rival["Name"].asText();
+    const FightOutcome outcome = standin::fight(game, lordWith(game, army), defender);
+    setTroops(*march, outcome.attacker.survivors);
+    fight["LastChallengeRoleTime"] = game.timeIn();
+    merge(reply, {{"IsWin", outcome.attackerWon ? 1 : 0},
+                  {"FightInitData", outcome.initData},
+                  {"RemainPower", troopPower(outcome.attacker.survivors)},
+                  {"ArmyTypeList", (*march)["ArmyTypeList"]},
+                  {"ArmyNumList", (*march)["ArmyNumList"]},
+                  {"BattleShortReport", Value{{"Id", game.newId("bossReport")},
+                                              {"TargetName", rival["Name"]},
+                                              {"HistoryId", outcome.historyId},
+                                              {"IsWinner", outcome.attackerWon ? 1 : 0}}}});
+    (void)boss;
+    addRankings(game, reply);
+}
+
+ACTION(12509) {
+    reply["BossHistory"] = Value::list({{{"Pic", 2},
+                                         {"Name", "断魂魔君"},
+                                         {"EndTime", "@-2d"},
+                                         {"HighestDamageRoleName", "铁掌帮主"},
+                                         {"FinalAttackRoleName", "青城剑客"},
+                                         {"HighestDamageAllnName", "铁掌帮"}},
+                                        {{"Pic", 3}, {"Name", "幽冥鬼母"}, {"EndTime", "@-5d"}}});
+}
+
+// A rival lord strikes the boss: its life is pushed to the client.
+JOB("worldBossRivalStrikes") {
+    for (auto& [id, activity] : game.data["TbBossActivity"].editFields()) {
+        for (Value& boss : activity["Boss"].editItems()) {
+            strikeBoss(game, boss, request.has("Damage") ? request["Damage"].asInt64() : 250000);
+            game.push(13001,
+                      {{"WorldBossHealth", {{boss["Id"].asText(), Value::list({boss["CurrentHP"], boss["Stage"]})}}}});
+        }
+    }
+}
+
+// A rival lord challenges the player's army at the boss; with `Wins` 1 the army falls.
+JOB("worldBossRivalChallenges") {
+    Value* march = attackingMarch(game);
+    if (!march) return;
+    const bool wins = request["Wins"].asInt() == 1;
+    if (wins) {
+        (*march)["ArmyNumList"] = Value::list({0, 0, 0, 0, 0, 0});
+        turnBack(game, *march, WORLD_BOSS_RETURN);
+    }
+    Value push{{"BossId", (*march)["TargetId"]},
+               {"ArmyNumList", (*march)["ArmyNumList"]},
+               {"ArmyTypeList", (*march)["ArmyTypeList"]},
+               {"RemainPower", troopPower(slotsOf((*march)["ArmyTypeList"], (*march)["ArmyNumList"]))},
+               {"BattleShortReport", Value{{"Id", game.newId("bossReport")}, {"TargetName", "铁掌帮主"}}}};
+    addRankings(game, push);
+    game.push(13004, push);
 }
 
 ACTION(12508) {

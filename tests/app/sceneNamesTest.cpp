@@ -12,20 +12,9 @@ namespace {
 const std::set<std::string> awaitedScenes{
     // clang-format off
     "scene.activity.activityScene",
-    "scene.allianceMap.allianceBlackMarketScene",
-    "scene.allianceMap.allianceMysteryScene",
-    "scene.allianceMap.allianceOfficeScene",
-    "scene.allianceMap.allianceResourceInfoScene",
     "scene.allianceMap.allianceShophouseScene",
-    "scene.allianceMap.allianceWingRoomScene",
-    "scene.chat.chatScene",
-    "scene.mailbox.mailboxScene",
     "scene.mission.missionScene",
-    "scene.pet.petBuildingScene",
-    "scene.pet.petFormationScene",
     "scene.rank.rankScene",
-    "scene.uniqueSkill.uniqueSkillScene",
-    "scene.worldMap.worldBossScene",
     // clang-format on
 };
 

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "base/fault.h"
 #include "core/runtime/runtime.h"
@@ -89,8 +91,32 @@ private:
 
     Point target() {
         if (!seldomTargets_.empty() && dice_.chance(seldomShare)) return dice_.pick(seldomTargets_);
-        if (!newTargets_.empty() && dice_.chance(newTargetShare)) return dice_.pick(newTargets_);
-        return targets_.empty() ? anywhere() : dice_.pick(targets_);
+        if (!newTargets_.empty() && dice_.chance(newTargetShare)) return tapped(dice_.pick(newTargets_));
+        return targets_.empty() ? anywhere() : tapped(weighedByScreen(targets_));
+    }
+
+    // Screens that have had few steps draw the monkey, so that a new screen gets its share beside the city: a target
+    // remembers where its last tap led, and is picked in inverse proportion to the steps spent there. A target that
+    // has not been tapped yet weighs the most.
+    Point weighedByScreen(const std::vector<Point>& targets) {
+        std::vector<double> weights;
+        double total = 0;
+        for (const auto& target : targets) {
+            const auto led = leadsTo_.find({place_, {target.x, target.y}});
+            const int steps = led == leadsTo_.end() ? 0 : stepsOn_[led->second];
+            weights.push_back(1.0 / (1 + steps));
+            total += weights.back();
+        }
+        double roll = dice_.between(0, total);
+        for (std::size_t index = 0; index < targets.size(); ++index) {
+            if ((roll -= weights[index]) <= 0) return targets[index];
+        }
+        return targets.back();
+    }
+
+    Point tapped(Point target) {
+        lastTap_ = Tap{place_, {target.x, target.y}};
+        return target;
     }
 
     static bool coversAny(const Bounds& target, const std::vector<Bounds>& buttons) {
@@ -108,6 +134,8 @@ private:
         const auto& place = overlay.empty() ? scenes::currentName() : overlay;
         stepsInPlace_ = place == place_ ? stepsInPlace_ + 1 : 0;
         place_ = place;
+        ++stepsOn_[place];
+        if (lastTap_) leadsTo_[*std::exchange(lastTap_, std::nullopt)] = place;
 
         auto earlierTargets = std::move(targets_);
         targets_.clear();
@@ -152,8 +180,14 @@ private:
         ++blockedSteps_;
     }
 
+    /// A target by the scene or overlay it is on and its centre.
+    using Tap = std::pair<std::string, std::pair<double, double>>;
+
     Rig& rig_;
     Dice dice_;
+    std::map<Tap, std::string> leadsTo_;
+    std::map<std::string, int> stepsOn_;
+    std::optional<Tap> lastTap_;
     std::string place_;
     int stepsInPlace_ = 0;
     std::vector<Point> targets_;

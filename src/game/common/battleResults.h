@@ -12,6 +12,8 @@ struct BattleResultOptions {
     BattleResult battleResult;
     /// Called once both are gone.
     std::function<void()> finishListener;
+    /// Over the awards of a staged result.
+    std::string awardHeading = "● 战斗奖励";
 };
 
 namespace gameUiMod {

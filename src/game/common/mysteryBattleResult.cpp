@@ -38,7 +38,7 @@ public:
         awards_ = display::newGroup(this);
         background->alpha = frame->alpha = awards_->alpha = 0;
         if (const auto& awards = options.battleResult.AwardsList) {
-            gameUiMod::addResultHeading(awards_, 545, "● 战斗奖励");
+            gameUiMod::addResultHeading(awards_, 545, options.awardHeading);
             gameUiMod::addResultAwards(awards_, 595, *awards, 130);
         }
 

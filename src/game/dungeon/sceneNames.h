@@ -10,5 +10,7 @@ namespace dungeonScenes {
 inline constexpr scenes::Door<DungeonReply> dungeon{mapScenes::dungeon};
 /// The battle and spy reports of the open instance.
 inline constexpr scenes::Door<> reports{"scene.dungeon.report.dungeonReportScene"};
+/// The fight with the world boss whose data `worldBossMod::enterBossFightScene` has fetched.
+inline constexpr scenes::Door<> worldBoss{"scene.worldMap.worldBossScene"};
 
 }  // namespace dungeonScenes

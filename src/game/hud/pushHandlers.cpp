@@ -101,6 +101,7 @@ void route(int pushId, void (*handler)(const Payload&)) {
     addPushListener<Payload>(pushId, handler);
 }
 
+// 10101 to 10106, 10303, 10311 and 10701 are also actions, whose declarations say so; a push shares only the id.
 void listenToWorld() {
     route(10101, marchPushes::onMarchTowardPlayer);
     route(10102, marchPushes::onMarchSeen);

@@ -2,21 +2,12 @@
 
 #include <array>
 
+#include "game/rules/fightStats.h"
 #include "game/rules/formation.h"
 #include "game/world/model/marchRecords.h"
 
-/// The lord's bonuses for one troop class, in percent.
-struct JobBuffs {
-    double attack = 0;
-    double health = 0;
-    double precision = 0;
-    double dodge = 0;
-    double strike = 0;
-    double armor = 0;
-    double destroy = 0;
-    double defend = 0;
-};
-RECORD(JobBuffs, attack, health, precision, dodge, strike, armor, destroy, defend)
+/// The lord's bonuses for one troop class, in percent; `job` and the final modifiers stay 0.
+using JobBuffs = FightStats;
 
 namespace logicMod {
 

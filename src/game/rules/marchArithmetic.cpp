@@ -53,6 +53,28 @@ std::int64_t getTravelTime(int x, int y, std::optional<atkTargetType> target, bo
     return shortenByPercent(static_cast<double>(seconds), percent);
 }
 
+std::int64_t getMarchTravelTime(const FightRecord& march) {
+    if (march.StartTime.empty()) return getTravelTime(march.TargetX, march.TargetY, march.TargetType);
+    return common::dateToSec(march.EndTime) - common::dateToSec(march.StartTime);
+}
+
+bool isHomewardStatus(enums::fightStatus status) {
+    using enum enums::fightStatus;
+    constexpr std::array homeward{RETURN,
+                                  SPY_RETURN,
+                                  CALL_BACK,
+                                  SPY_CALL_BACK,
+                                  DUNGEON_RECALL_RETURN,
+                                  DUNGEON_RETURN,
+                                  DUNGEON_SPY_RETURN,
+                                  DUNGEON_SPY_RECALL_RETURN,
+                                  ATK_ROLE_RETURN,
+                                  DEFEND_FRIEND_RETURN,
+                                  WORLD_BOSS_RETURN,
+                                  WORLD_BOSS_CALL_BACK};
+    return std::ranges::count(homeward, status) > 0;
+}
+
 std::int64_t getDungeonTravelTime(int x, int y) {
     const auto [homeX, homeY] = dungeonMod::getSelfDungeonNpcPos();
     const double onTheWay = euclideanDistance(homeX, homeY, x, y) * getEnvCfg("DungeonMoveUnitTimeNpc", 0.0);

@@ -12,6 +12,12 @@ double euclideanDistance(double x1, double y1, double x2, double y2);
 
 /// Seconds from the own city to the tile.
 std::int64_t getTravelTime(int x, int y, std::optional<enums::atkTargetType> target = {}, bool toFriend = false);
+/// Seconds that the march takes from its start to its end: its own times, or without a start the way from the own
+/// city to its target.
+std::int64_t getMarchTravelTime(const FightRecord& march);
+/// Whether an army of that status is on its way back.
+bool isHomewardStatus(enums::fightStatus status);
+
 /// Seconds from the own stronghold to the tile of the current dungeon.
 std::int64_t getDungeonTravelTime(int x, int y);
 

@@ -5,6 +5,7 @@
 #include "core/tables/getSettingMod.h"
 #include "game/city/model/buildingMod.h"
 #include "game/role/model/buffMod.h"
+#include "game/rules/marchRtUtils.h"
 #include "game/rules/rounding.h"
 #include "game/rules/tableLookups.h"
 
@@ -76,6 +77,10 @@ int getExtraArmyNum() {
 int getTotalLeadershipArmyNum() {
     const double percent = buffMod::getBuffAddition("LeaderImprove").percent;
     return toInt(roundDown(raiseByPercent(getBaseArmyNum() + getExtraArmyNum(), percent)));
+}
+
+bool isMarchQueueFull() {
+    return rtUtils::fightRecord::getUseQueueFightRecordNum() == getQueueLimit(QueueKind::fightRecord);
 }
 
 }  // namespace logicMod

@@ -14,6 +14,8 @@ std::int64_t getNowServerTime() {
 }
 
 Ref<const RoleUpgradeRow> getRoleUpgradeCfg(int level) {
+    // The table has a row for each level from 1, so a level beyond its length has none whatever the rows say.
+    if (level < 1 || level > TcRoleUpgrade.size()) return {};
     return TcRoleUpgrade.find(&RoleUpgradeRow::Level, level);
 }
 

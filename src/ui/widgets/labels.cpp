@@ -14,6 +14,8 @@ public:
     /// False once the last row allowed is full.
     bool write(const std::string& run, Color color) {
         color_ = color;
+        // Each run starts a text at the pen, even an empty run, and so does each row that a run starts.
+        owesText_ = true;
         const auto characters = common::ustring(run);
         for (const auto& character : characters) {
             if (options_.width <= 0 && options_.preRowNum > 0 && onRow_ == options_.preRowNum) startRow();
@@ -36,7 +38,8 @@ public:
 
 private:
     void flush() {
-        if (piece_.empty()) return;
+        if (piece_.empty() && !std::exchange(owesText_, false)) return;
+        owesText_ = false;
         const auto text = display::newText({.parent = group_,
                                             .text = std::exchange(piece_, {}),
                                             .x = pen_.x,
@@ -52,8 +55,10 @@ private:
         flush();
         pen_ = {0, pen_.y + options_.yOffset};
         onRow_ = 0;
+        owesText_ = true;
     }
 
+    bool owesText_ = false;
     Group group_;
     const MulColorTextOptions& options_;
     Color color_;

@@ -28,7 +28,11 @@ void buildMarquee() {
 void runNext() {
     if (display::exists(runningText)) return;
     if (queue.empty()) return clean();
-    if (!display::exists(background)) buildMarquee();
+    // A strip that has lost its background goes whole, so that there is never a second one.
+    if (!display::exists(background)) {
+        display::remove(marquee);
+        buildMarquee();
+    }
 
     auto& notice = queue.front();
     runningText = uiMod::mulColorText(

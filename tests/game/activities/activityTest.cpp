@@ -1,5 +1,7 @@
 #include "game/activities/model/activityMod.h"
 #include "game/activities/model/events.h"
+#include "game/contest/model/jianghuzhiMod.h"
+#include "game/login/model/loginMod.h"
 #include "tests/support/requestTest.h"
 
 namespace {
@@ -57,6 +59,21 @@ TEST_F(Activities, ExchangesNeedTheirCostsAndAUseLeft) {
 
     getPersonalActivityData<Reply>(7, {});
     answer(R"({"actionId": 11211, "ActivityId": 7})");
+}
+
+// What a model keeps of one role's session goes with its logout, so that the next role starts from nothing.
+TEST_F(Activities, TheShopsAndTheCalendarOfALoginEndWithIt) {
+    initProduct({});
+    answer(R"({"actionId": 11253})", R"({"Stat": 0, "ProductList": [{"ItemId": 4}]})");
+    ASSERT_TRUE(getProduct());
+    jianghuzhiMod::requestData({});
+    answer(R"({"actionId": 11261})", R"({"Stat": 0, "ActivityRemindNum": 2})");
+    jianghuzhiMod::setRedNum(3);
+
+    loginMod::handleLogout();
+    EXPECT_FALSE(getProduct());
+    EXPECT_EQ(jianghuzhiMod::getRedNum(), 0);
+    EXPECT_EQ(jianghuzhiMod::getCalendar().ActivityRemindNum, 0);
 }
 
 }  // namespace

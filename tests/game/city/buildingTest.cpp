@@ -18,6 +18,13 @@ using testing::ElementsAre;
 using testing::FieldsAre;
 using Buildings = ModelTest;
 
+TEST_F(Buildings, TheHallsTableNamesWhatOpensAtTheLevelsThatTheRowsGive) {
+    EXPECT_EQ(getBuildingCfg(buildingType::ironMine)->UnlockLevel, 7);
+    EXPECT_EQ(getTcBuildingLevel(buildingType::mainHall, 7)->LvDesc, "铁矿场、新资源区");
+    // The inn opens at level 6 of the hall.
+    EXPECT_EQ(getTcBuildingLevel(buildingType::mainHall, 6)->LvDesc, "客栈");
+}
+
 TEST_F(Buildings, APlotIsBuiltUpgradedHarvestedAndCleared) {
     listenTo({events::buildingConstruction, events::buildingUpgrade, events::buildingLvUp, events::buildingLvUpSpeed,
               events::buildingHarvest, events::buildingRemove});

@@ -166,3 +166,12 @@ TEST_F(Pets, OnlyAnAcceptedSummonReachesItsCaller) {
 }
 
 }  // namespace
+
+TEST(PetIncreases, AreRoundedToOneDecimalAndWholeOnesLoseIt) {
+    const struct {
+        double now;
+        double next;
+        const char* shown;
+    } cases[] = {{2.0, 2.3, "+0.3%"}, {12.3, 14.3, "+2%"}, {5.5, 5.5, ""}, {0.1, 0.7, "+0.6%"}};
+    for (const auto& row : cases) EXPECT_EQ(petMod::buffIncreaseText(row.now, row.next), row.shown) << row.now;
+}

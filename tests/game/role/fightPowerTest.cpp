@@ -58,9 +58,11 @@ TEST_F(FightPower, TheTopBarHearsOnlyOfListedActionsAndHoldBacks) {
     updateFightPower(10306);
     setReudceFightPower(120);
     setReudceFightPower();
+    load(TbLostSkill, R"([{"JobId": 1, "Power": 6000}])");
+    updateFightPower(10409);  // an item bought and used at once counts as one used
     topBar->removeSelf();
     updateTxtFightPower();
-    EXPECT_EQ(shown, (std::vector<std::int64_t>{5000, 4880, 5000}));
+    EXPECT_EQ(shown, (std::vector<std::int64_t>{5000, 4880, 5000, 6000}));
 }
 
 }  // namespace

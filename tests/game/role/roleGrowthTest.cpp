@@ -37,6 +37,22 @@ TEST_F(RoleGrowth, StaminaThatFillsUpLeavesYesterdaysPurchasesBehind) {
     EXPECT_EQ(stamina::nextPurchasePrice(), std::nullopt);
 }
 
+TEST_F(RoleGrowth, AnAnchorWrittenWithSlashesIsTakenAfreshAtEachPoint) {
+    const auto period = getSettingMod::getEnvCfg<std::int64_t>("PowerAddTime");
+    const auto anchor = in(-period);
+    auto slashed = anchor;
+    std::ranges::replace(slashed, '-', '/');
+    // The cycle is a second longer than the period: the point comes at the next tick, and the next countdown starts
+    // from what has run since the anchor.
+    for (const auto& [written, countdown] : {std::pair{anchor, period}, std::pair{slashed, std::int64_t{0}}}) {
+        role.CurrentPower = 10;
+        role.LastUsePowerTime = written;
+        stamina::Regeneration regeneration;
+        EXPECT_EQ(regeneration.tick(), countdown) << written;
+        EXPECT_EQ(role.CurrentPower, 11);
+    }
+}
+
 TEST_F(RoleGrowth, TheExperienceBonusIsRoundedDown) {
     load(runtime::tBuffCache, R"({"BadaoExp":{"AddValue":{"percent":10}}})");
     std::vector<std::int64_t> bonuses;

@@ -2,6 +2,7 @@
 #include "game/rules/roleGains.h"
 #include "game/rules/roleRtUtils.h"
 #include "game/rules/runtimeLookups.h"
+#include "game/rules/tableLookups.h"
 #include "tests/support/modelTest.h"
 
 namespace {
@@ -17,6 +18,19 @@ TEST_F(RoleRules, ResourcesFollowTheirOrderAndStopAtZero) {
     EXPECT_EQ(role.Stone, 397);
     resetAllResNum(std::vector<std::int64_t>{1, 2, 3});
     EXPECT_EQ(logicMod::getResValue(), (ResVector{1, 2, 3, 397, 496}));
+}
+
+TEST_F(RoleRules, ALevelsRowIsFoundByItsLevelWithinTheTableAndItsGainsByPlace) {
+    table("TcRoleUpgrade", R"([{"Level": 1, "SkillPointLimit": 1, "FightPower": 10},
+                              {"Level": 2, "SkillPointLimit": 3, "FightPower": 30},
+                              {"Level": 5, "SkillPointLimit": 9, "FightPower": 90}])");
+    EXPECT_EQ(logicMod::getRoleUpgradeCfg(2)->FightPower, 30);
+    // Three rows: a level beyond them has none, whatever a row says.
+    EXPECT_FALSE(logicMod::getRoleUpgradeCfg(5));
+    EXPECT_FALSE(logicMod::getRoleUpgradeCfg(0));
+    const auto gains = logicMod::handleLvUpAddSkillPoingAndFightPower(3);
+    EXPECT_EQ(gains.skillPoints, 6);
+    EXPECT_EQ(gains.fightPower, 60);
 }
 
 TEST_F(RoleRules, AFieldSetByNameIgnoresAbsentAndFalse) {

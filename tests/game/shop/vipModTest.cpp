@@ -43,7 +43,9 @@ TEST_F(Vip, PrivilegesAreMeasuredAgainstLevelZero) {
     EXPECT_THAT(getVipPrivilegeDesc("Free", 11), testing::FieldsAre("免费", "免费;7分"));
     EXPECT_EQ(getVipPrivilegeDesc("OutArmyNum", 10).description, "队列;+2");
     EXPECT_FALSE(getVipPrivilegeDesc("Same", 10).isShown());
-    EXPECT_THAT(getNextVipLvRightName(0, 10), testing::UnorderedElementsAre("OutArmyNum", "Speed"));
+    // Level 0's `VipLv` is 0 and the next one's more, so it is listed too, and has nothing to show.
+    EXPECT_THAT(getNextVipLvRightName(0, 10), testing::UnorderedElementsAre("OutArmyNum", "Speed", "VipLv"));
+    EXPECT_FALSE(getVipPrivilegeDesc("VipLv", 10).isShown());
     EXPECT_THAT(getNextVipLvRightName(10, 11), testing::IsEmpty());
 }
 

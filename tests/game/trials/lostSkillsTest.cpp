@@ -45,7 +45,8 @@ TEST_F(LostSkillRules, TheRedPointShowsWhatCanBeComposedOrRaised) {
     EXPECT_FALSE(isExistRedPoint());
 }
 
-TEST_F(LostSkillRules, FragmentsOfLowerQualityOrOfReplacedSkillsAreSpare) {
+// Slots 5 and 6 still lack skill 1, so its fragments stay although a lower rank calls for it too.
+TEST_F(LostSkillRules, FragmentsOfLowerQualityOrOfReplacedSkillsAreSpareUnlessASlotStillNeedsThem) {
     table("TcJobRank", R"([{"JobId": 1, "Rank": 0, "Quanlity": 1, "Slots": [1, 1, 1, 1, 1, 1]},
                            {"JobId": 1, "Rank": 1, "Quanlity": 2, "Slots": [5, 9, 13, 1, 1, 1]},
                            {"JobId": 1, "Rank": 2, "Quanlity": 2, "Slots": [17, 9, 21, 25, 1, 1]}])");
@@ -54,9 +55,12 @@ TEST_F(LostSkillRules, FragmentsOfLowerQualityOrOfReplacedSkillsAreSpare) {
     load(TbItem, R"([{"ItemType": 4, "ItemId": 5, "Count": 1}, {"ItemType": 4, "ItemId": 9, "Count": 7},
                      {"ItemType": 4, "ItemId": 13, "Count": 7}, {"ItemType": 4, "ItemId": 1, "Count": 2}])");
     const auto spare = getAllDecomPieceId();
-    EXPECT_THAT(spare.ids, ElementsAre(5, 1));
-    EXPECT_EQ(spare.count, 3);
-    EXPECT_EQ(spare.essence, 16);
+    EXPECT_THAT(spare.ids, ElementsAre(5));
+    EXPECT_EQ(spare.count, 1);
+    EXPECT_EQ(spare.essence, 10);
+
+    load(TbLostSkill, R"([{"JobId": 1, "Rank": 1, "Slot": [5, 9, 0, 1, 1, 1]}])");
+    EXPECT_THAT(getAllDecomPieceId().ids, ElementsAre(5, 1));
 }
 
 TEST_F(LostSkillRules, EachShippedSkillBelongsToOneClassSlotAndQuality) {

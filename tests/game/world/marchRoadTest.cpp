@@ -1,3 +1,4 @@
+#include "game/hud/model/ownMarches.h"
 #include "game/world/model/marchRecords.h"
 #include "game/world/screens/map/homeArrow.h"
 #include "game/world/screens/map/mapLineMod.h"
@@ -25,6 +26,14 @@ TEST(MarchGeometry, TheAnglePicksTheFiguresAndTheirTilt) {
     EXPECT_EQ(bearingOf({}, {0, -9}, Direction::ahead), (Bearing{Heading::up, 0}));
     EXPECT_EQ(bearingOf({}, {0, -9}, Direction::back), (Bearing{Heading::down, 0}));
     EXPECT_EQ(bearingOf({}, {}, Direction::ahead), (Bearing{Heading::down, 0}));
+}
+
+TEST(MarchGeometry, TheMapAndTheMarchQueueAgreeOnWhoIsGoingHome) {
+    for (int code = 0; code <= 60; ++code) {
+        const auto status = static_cast<enums::fightStatus>(code);
+        EXPECT_EQ(ownMarches::isHomeward(status), marchDirection(status) == Direction::back) << code;
+    }
+    EXPECT_TRUE(ownMarches::isHomeward(DUNGEON_RETURN));
 }
 
 TEST(MarchGeometry, TheStripCoversWhatCanBeSeenOfTheLine) {

@@ -4,6 +4,7 @@
 #include "game/dungeon/model/dungeonMap.h"
 #include "game/dungeon/model/dungeonMod.h"
 #include "game/dungeon/model/worldBossMod.h"
+#include "game/dungeon/screens/worldBossBoard.h"
 #include "ui/widgets/toast.h"
 
 namespace {
@@ -29,5 +30,8 @@ const drive::Opener dungeonAttack{"dungeonAttack", [](const Value& params) {
 /// Centres the open dungeon's map on a tile, as a drag there would.
 const drive::Opener dungeonGoto{
     "dungeonGoto", [](const Value& params) { dungeonMod::moveDungeonMapTo(params["X"].asInt(), params["Y"].asInt()); }};
+
+/// The board that the HUD's boss button opens while the boss is the advertised event.
+const drive::Opener bossBoard{"bossBoard", [](const Value&) { worldBossActivityDialog::create(); }};
 
 }  // namespace

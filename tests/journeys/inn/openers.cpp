@@ -28,7 +28,7 @@ const drive::Opener state{
         });
     }};
 
-const drive::Opener start{"escortStart", [](const Value&) { escortDialogs::openStartSend({}); }};
+const drive::Opener start{"escortStart", [](const Value&) { escortDialogs::expresssStartSendDialog({}); }};
 
 // The two panels that no screen places.
 const drive::Opener carPanels{"escortCarPanels", [](const Value&) {

@@ -48,6 +48,16 @@ TEST_F(Labels, RunsWrapByCountOrByWidth) {
     EXPECT_EQ(piecesOf(uiMod::mulColorText({.parent = view, .strs = {"一二三"}, .size = 20, .width = 50})).size(), 1u);
 }
 
+TEST_F(Labels, EveryRunPlacesATextAtThePenEvenAnEmptyOne) {
+    const auto runs = uiMod::mulColorText({.parent = view, .strs = {"甲", "", "乙"}});
+    EXPECT_EQ(piecesOf(runs), (Lines{"甲", "", "乙"}));
+    EXPECT_EQ(runs->child(1)->x, runs->child(0)->width());
+    // A run that starts on a full row leaves its empty text there and goes on below.
+    const auto counted = uiMod::mulColorText({.parent = view, .strs = {"abc", "d"}, .preRowNum = 3});
+    EXPECT_EQ(piecesOf(counted), (Lines{"abc", "", "d"}));
+    EXPECT_EQ(counted->child(2)->y, 30);
+}
+
 TEST_F(Labels, GreyComesAndGoesButATintStays) {
     const auto label = uiMod::strokeText({.parent = display::newGroup(view), .str = "灰"});
     uiMod::setFillColor(view, "red");

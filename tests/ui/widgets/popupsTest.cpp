@@ -101,6 +101,19 @@ TEST_F(Popups, TheLoadingViewBlocksAtOnceAndSpinsLate) {
     gameUiMod::closeNoMaskLoadingView();
 }
 
+TEST_F(Popups, AStripThatLostItsBackgroundIsBuiltAgainAndAlone) {
+    const auto strips = [before = globalGroup()->numChildren()] { return globalGroup()->numChildren() - before; };
+    noticeMod::addNoticeData({.ContentList = {"A"}, .PlayTime = 1});
+    noticeMod::addNoticeData({.ContentList = {"B"}, .PlayTime = 0});
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.name.ends_with("notice_bg")) item.object->removeSelf();
+    }
+    engine::stepFor(20s);
+    EXPECT_TRUE(sees("notice_bg"));
+    EXPECT_EQ(strips(), 1);
+    noticeMod::clean();
+}
+
 TEST_F(Popups, UrgentNoticesGoAheadOfTheRunsLeft) {
     noticeMod::addNoticeData({.ContentList = {"A"}, .PlayTime = 2});
     noticeMod::addNoticeData({.ContentList = {"B"}});

@@ -5,6 +5,7 @@
 #include "core/runtime/runtime.h"
 #include "game/activities/model/events.h"
 #include "game/login/model/loginData.h"
+#include "game/login/model/loginMod.h"
 #include "game/rules/roleRtUtils.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
@@ -17,6 +18,7 @@ constexpr WelfareType wholeList{};  // asks for every activity
 
 WelfareReply welfare;
 std::optional<Rows<ProductRow>> products;
+const loginMod::ClearsAtLogout clearsProducts{[] { products.reset(); }};
 int activityAttentionNum = 0;
 int ActivityNum = 0;
 

@@ -95,6 +95,15 @@ void leave(Leaving how) {
     disbands ? allianceAction::request_11012(done) : allianceAction::request_11023(done);
 }
 
+void recommendSelf(std::function<void()> then) {
+    allianceActions::recommendSelf.send({.AllianceId = allianceMod::getAllianceInfo().value_or("")},
+                                        [then = std::move(then)](const SelfRecommendReply& reply) {
+                                            TbAllianceMember.AuthLv = allianceRank::deputy;
+                                            if (reply.GameGold) Role.GameGold = *reply.GameGold;
+                                            if (then) then();
+                                        });
+}
+
 std::string shortNotice(const std::string& notice) {
     if (common::countLen(notice) <= noticeWidth) return notice;
     const auto lines = common::cutString(notice, noticeCut);

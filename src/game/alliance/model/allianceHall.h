@@ -48,6 +48,9 @@ Leaving leavingRight();
 /// Sends the leaving, and on success clears the membership and says so.
 void leave(Leaving how);
 
+/// Sends the self-recommendation as deputy; on success the player is one, and pays.
+void recommendSelf(std::function<void()> then);
+
 /// The shortest notice that the top bar shows whole, and where a longer one is cut.
 inline constexpr double noticeWidth = 30;
 inline constexpr double noticeCut = 26;

@@ -147,15 +147,21 @@ bool updateItemMysteryData(int chapterId, Callback<ChapterReply> then) {
     return false;
 }
 
-bool getChapterRewards(int chapterId, Callback<ChestReply> then) {
+bool getChapterRewards(int chapterId, Callback<ChestReply> then, std::function<void()> onRefusal) {
     if (checkChapterHasGetAwards(chapterId)) {
         show::message("奖励已领取。");
         return true;
     }
-    netProtocol::request<ChestReply>(11723, chapterParams(chapterId), [=](const ChestReply& reply) {
-        TbAllianceMember.MysteryReward.push_back(chapterId);
-        if (then) then(reply);
-    });
+    netProtocol::request<ChestReply>(
+        11723, chapterParams(chapterId),
+        [=](const ChestReply& reply) {
+            TbAllianceMember.MysteryReward.push_back(chapterId);
+            if (then) then(reply);
+        },
+        [onRefusal](const ChestReply& reply) {
+            netProtocol::showRefusal(reply);
+            if (onRefusal) onRefusal();
+        });
     return false;
 }
 

@@ -162,7 +162,7 @@ public:
                                               .horizontalScrollDisabled = true,
                                               .listener = [this](const widget::ScrollEvent&) { moveFlagsInView(); }});
         more_ = scroll_->newRow({HALF_W, 0});
-        imageMod::create(more_, "box", 1, "report_show_more");
+        imageMod::create(more_, "other", 1, "report_show_more");
         more_->isVisible = false;
         gameUiMod2::btnClick({.target = more_, .finishListener = [this] { askMore(); }, .musicType = 1});
         timer::after(this, firstPageDelay, [this] {

@@ -268,9 +268,14 @@ private:
         const auto picture = display::newImage(buildings_, "assets/unpack/buildings/" + row.pic, place);
         if (spot == hallSpot) hallPicture_ = picture;
         if (spot != closedSpot) {
-            const int sound = spot == rulesSpot ? 2 : spot == gateSpot ? 20 : 5;
-            gameUiMod2::btnClick(
-                {.target = picture, .finishListener = [this, spot] { openSpot(spot); }, .musicType = sound});
+            // A tap, so that a drag that begins on a building still moves the map.
+            const auto sound = spot == rulesSpot  ? sounds::buildingClick
+                               : spot == gateSpot ? sounds::sceneSwitch
+                                                  : sounds::mapPointClick;
+            picture->onTap([this, spot, sound] {
+                musicMod::play(sound);
+                openSpot(spot);
+            });
         }
         if (spot == closedSpot || spot == rulesSpot) return;
         const Point labelPlace = place - row.name.offset;

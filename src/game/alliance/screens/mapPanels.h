@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/display.h"
 
@@ -16,5 +18,10 @@ Group openWarList();
 Group openWarHistory();
 /// The members' calls for help.
 Group openHelpList();
+
+/// An applicant's power as the audit shows it: whole thousands and "K" above 100000.
+std::string applicantPower(std::int64_t power);
+/// What a call for help asks, from its type and `Extra`.
+std::string helpWanted(int type, const std::string& extra);
 
 }  // namespace allianceMapPanels

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/battle/model/battleRandom.h"
+#include "game/rules/fightStats.h"
 #include "game/rules/formation.h"
 #include "game/services/model/troopTables.h"
 
@@ -69,24 +70,14 @@ struct SkillBuff {
 /// The restraint rows that apply against each of the enemy's slots.
 using Restraints = std::array<std::vector<Ref<const RestrainRow>>, formationSlots>;
 
-/// The battle attributes of the troops in one slot.
-struct Army {
+/// The battle attributes of the troops in one slot. Of the ratings, precision, dodge, strike and armor are percent
+/// added to the design row's.
+struct Army : FightStats {
     int type = 0;
     std::int64_t num = 0;
     Side side{};
     int pos = 0;
     double lastHurt = 0;  ///< Damage that has not yet killed a whole troop.
-
-    double attack = 0;
-    double health = 0;
-    double precision = 0;  ///< These four are percent added to the design row's ratings.
-    double dodge = 0;
-    double strike = 0;
-    double armor = 0;
-    double destroy = 0;
-    double defend = 0;
-    double finalDamage = 0;
-    double finalProtect = 0;
 
     HaloBuff haloBuff;
     SkillBuff skillBuff;

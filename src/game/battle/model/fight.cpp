@@ -19,29 +19,31 @@ BonusRow bonusOf(const SideSetup& side, int job, int pos) {
     BonusRow bonus = ofClass == side.buffs.end() ? BonusRow{} : *ofClass;
     const auto ofSlot = side.posbuffs.find(pos);
     if (ofSlot == side.posbuffs.end()) return bonus;
-    for (const auto value :
-         {&BonusRow::attack, &BonusRow::health, &BonusRow::precision, &BonusRow::dodge, &BonusRow::strike,
-          &BonusRow::armor, &BonusRow::destroy, &BonusRow::defend, &BonusRow::finalDamage, &BonusRow::finalProtect}) {
+    for (const auto value : {&FightStats::attack, &FightStats::health, &FightStats::precision, &FightStats::dodge,
+                             &FightStats::strike, &FightStats::armor, &FightStats::destroy, &FightStats::defend,
+                             &FightStats::finalDamage, &FightStats::finalProtect}) {
         bonus.*value += ofSlot->second.*value;
     }
     return bonus;
 }
 
 Army calArmyAttribute(const FormationSlot& slot, const BonusRow& bonus, const DiscipleRow& troop) {
-    return {.type = slot.type,
-            .num = slot.num,
-            .pos = slot.pos,
-            .attack = troop.Attack * (1 + bonus.attack / 100),
-            .health = troop.Health * (1 + bonus.health / 100),
-            .precision = bonus.precision,
-            .dodge = bonus.dodge,
-            .strike = bonus.strike,
-            .armor = bonus.armor,
-            .destroy = troop.Destroy + bonus.destroy,
-            .defend = troop.Defend + bonus.defend,
-            .finalDamage = bonus.finalDamage,
-            .finalProtect = bonus.finalProtect,
-            .cfg = &troop};
+    Army army;
+    static_cast<FightStats&>(army) = {.attack = troop.Attack * (1 + bonus.attack / 100),
+                                      .health = troop.Health * (1 + bonus.health / 100),
+                                      .precision = bonus.precision,
+                                      .dodge = bonus.dodge,
+                                      .strike = bonus.strike,
+                                      .armor = bonus.armor,
+                                      .destroy = troop.Destroy + bonus.destroy,
+                                      .defend = troop.Defend + bonus.defend,
+                                      .finalDamage = bonus.finalDamage,
+                                      .finalProtect = bonus.finalProtect};
+    army.type = slot.type;
+    army.num = slot.num;
+    army.pos = slot.pos;
+    army.cfg = &troop;
+    return army;
 }
 
 void placeArmies(State& state, Side side, const SideSetup& setup, const Tables& tables) {

@@ -2,23 +2,11 @@
 
 #include <optional>
 
+#include "game/rules/fightStats.h"
 #include "game/rules/formation.h"
 
-/// What the server grants a troop class or a slot. `destroy` and `defend` are points, the rest percent.
-struct BonusRow {
-    int job = 0;
-    double attack = 0;
-    double health = 0;
-    double precision = 0;
-    double dodge = 0;
-    double strike = 0;
-    double armor = 0;
-    double destroy = 0;
-    double defend = 0;
-    double finalDamage = 0;
-    double finalProtect = 0;
-};
-RECORD(BonusRow, job, attack, health, precision, dodge, strike, armor, destroy, defend, finalDamage, finalProtect)
+/// What the server grants a troop class or a slot.
+using BonusRow = FightStats;
 
 struct SideSetup {
     Formation armys;

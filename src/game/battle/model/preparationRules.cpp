@@ -34,8 +34,7 @@ bool isContestLineUp(const BattlePreparation& battle) {
 bool isQueueFull(const BattlePreparation& battle) {
     if (isContestLineUp(battle) || isOneOf(battle, {TRIALS_ATK, ALLN_MYSTERY_ATK, SAVE_EXPRESS_FORMATION}))
         return false;
-    return rtUtils::fightRecord::getUseQueueFightRecordNum() ==
-           logicMod::getQueueLimit(logicMod::QueueKind::fightRecord);
+    return logicMod::isMarchQueueFull();
 }
 
 bool hasGarrisonAt(const MapPoint& target) {

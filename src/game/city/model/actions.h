@@ -38,12 +38,11 @@ struct HarvestRequest {
 };
 RECORD(HarvestRequest, PosList)
 
-inline constexpr net::Action<ConstructRequest, UpgradeStartedReply> construct{10101};
-inline constexpr net::Action<PositionRequest, UpgradeStartedReply> upgrade{10102};
-inline constexpr net::Action<PositionRequest> demolish{10103};
-/// The same id is the push of a garrison that has left (`hud/pushHandlers.cpp`).
+/// 10101 to 10106 are also pushes of the world (`hud/pushHandlers.cpp`), which share only the id.
+inline constexpr net::Action<ConstructRequest, UpgradeStartedReply> construct{10101, {.alsoPush = true}};
+inline constexpr net::Action<PositionRequest, UpgradeStartedReply> upgrade{10102, {.alsoPush = true}};
+inline constexpr net::Action<PositionRequest> demolish{10103, {.alsoPush = true}};
 inline constexpr net::Action<PositionRequest, UpgradeEndedReply> finishWithIngots{10105, {.alsoPush = true}};
-/// The same id is the push of a defence fight's record (`hud/pushHandlers.cpp`).
 inline constexpr net::Action<CheckUpgradeRequest, UpgradeEndedReply> checkUpgrade{
     10106, {.loading = net::Loading::none, .alsoPush = true}};
 inline constexpr net::Action<HarvestRequest, HarvestReply> harvest{10110};

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <functional>
 
+#include <fmt/format.h>
+
 #include "core/common/dates.h"
 #include "core/common/text.h"
 #include "core/tables/getSettingMod.h"
 #include "game/city/model/buildingMod.h"
+#include "game/city/model/buildingOutput.h"
 #include "game/role/model/buffMod.h"
 #include "game/rules/numberText.h"
 #include "game/rules/queueLimits.h"
@@ -54,10 +57,6 @@ int baseHelpCount() {
     return getEnvCfg("AllianceInitHelpLimit", 0);
 }
 
-double percentOf(int buff) {
-    return buffMod::getBuffAddition(buff).percent;
-}
-
 std::int64_t buffed(std::int64_t figure, const buffMod::BuffAddition& buff) {
     return logicMod::roundDown(logicMod::raiseByPercent(figure, buff.percent) + buff.fixed);
 }
@@ -95,12 +94,11 @@ Effects allianceHallEffects(const Step& step) {
 }
 
 Effects plotEffects(const Step& step, int resource) {
-    constexpr std::array outputBuffs{0, buffType::ironOutput, buffType::woodOutput, buffType::foodOutput,
-                                     buffType::mithrilOutput};
-    const double outputPercent = percentOf(nth(outputBuffs, resource)) + percentOf(buffType::allOutput);
+    const double outputPercent = nth(buildingMod::getAllResourceOutputAddition(), resource);
+    const double capacityPercent = nth(buildingMod::getAllResourceCapacityAddition(), resource);
     return {"详情",
             {step.effect("每小时产量: ", output(resource), {.percent = outputPercent}),
-             step.effect("容量: ", capacity(resource), {.percent = percentOf(buffType::allStorage)})}};
+             step.effect("容量: ", capacity(resource), {.percent = capacityPercent})}};
 }
 
 std::string fillFirstAmount(std::string text, std::string_view field, const ResVector& amounts) {
@@ -258,17 +256,24 @@ int initialPlotPage() {
 }
 
 std::optional<std::string> missingOutputReason(int resource) {
-    if (buildingMod::getResBuildingNum(resource + plotTypeOffset) > 0) return {};
-    const int hall = buildingMod::getMainBuildingLevel();
+    const int type = resource + plotTypeOffset;
+    if (buildingMod::getResBuildingNum(type) > 0) return {};
+    // The building's own row says when it opens, as it does for the build chooser and the world map.
+    const auto design = buildingMod::getBuildingCfg(type);
+    const int unlockLevel = design ? design->UnlockLevel : 0;
+    const auto lockedOrMissing = [&](const char* name) {
+        return buildingMod::getMainBuildingLevel() < unlockLevel ? fmt::format("正殿{}级解锁{}", unlockLevel, name)
+                                                                 : fmt::format("尚未建造{}", name);
+    };
     switch (resource) {
         case resourceType::wood:
             return "尚未建造木材场";
         case resourceType::food:
             return "尚未建造农场";
         case resourceType::iron:
-            return hall < 10 ? "正殿10级解锁铁矿场" : "尚未建造铁矿场";
+            return lockedOrMissing("铁矿场");
         case resourceType::mithril:
-            return hall < 15 ? "正殿15级解锁秘银场" : "尚未建造秘银场";
+            return lockedOrMissing("秘银场");
         default:
             return {};
     }

@@ -6,8 +6,8 @@
 #include "game/city/model/buildingMod.h"
 #include "game/city/model/buildingWorks.h"
 #include "game/city/model/levelFigures.h"
-#include "game/city/screens/panelParts.h"
 #include "game/common/dialogParts.h"
+#include "game/common/panelParts.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
 #include "ui/widgets/popups.h"
@@ -92,7 +92,8 @@ public:
         const auto description = levelFigures::description(type, level);
         if (const auto table = levelFigures::levelTable(type)) {
             addDescription(this, description);
-            addHeading(this, firstHeadingY, "● " + buildingMod::getTcBuilding(type)->Name + "升级详情");
+            const auto design = buildingMod::getTcBuilding(type);
+            addHeading(this, firstHeadingY, "● " + (design ? design->Name : "") + "升级详情");
             addTable(this, *table, level);
         } else {
             uiMod::plainText({.parent = this,

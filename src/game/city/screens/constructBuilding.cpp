@@ -3,9 +3,9 @@
 #include "game/city/model/buildingMod.h"
 #include "game/city/model/levelFigures.h"
 #include "game/city/sceneNames.h"
-#include "game/city/screens/panelParts.h"
 #include "game/common/buildingPanel.h"
 #include "game/common/dialogParts.h"
+#include "game/common/panelParts.h"
 #include "game/common/valueItems.h"
 #include "game/rules/numberText.h"
 #include "game/rules/resourceOrder.h"
@@ -69,7 +69,9 @@ private:
     void drawPage(int page) {
         if (isClosed_) return;
         const int type = nth(plotPages, page);
-        const BuildingLevelRow& first = *buildingMod::getTcBuildingLevel(type, 1);
+        // A patched table may lack the row: the page then shows no figures to reach.
+        const auto firstRow = buildingMod::getTcBuildingLevel(type, 1);
+        const BuildingLevelRow first = firstRow ? *firstRow : BuildingLevelRow{};
         page_->removeChildren();
         picture_ = addPicture(page_, type, plotPicturePlace);
         uiMod::anchored(imageMod::create(page_, "text", 1, fmt::format("text_title_{}", type), {20, 350}),
@@ -97,7 +99,7 @@ private:
             buildingMod::getMainBuildingLevel() < unlockLevel) {
             dialogParts::addCaption(page_, {HALF_W, needsY}, fmt::format("正殿{}级解锁", unlockLevel), 28,
                                     warningColor);
-        } else {
+        } else if (firstRow) {
             addNeeds(type, first);
         }
     }

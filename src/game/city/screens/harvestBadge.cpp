@@ -6,6 +6,7 @@
 #include "core/runtime/serverClock.h"
 #include "game/city/model/buildingState.h"
 #include "game/city/model/harvest.h"
+#include "game/city/model/levelFigures.h"
 #include "game/rules/resourceOrder.h"
 #include "platform/clock.h"
 #include "platform/shapes.h"
@@ -23,10 +24,6 @@ constexpr int iconsInFlight = 6;
 /// By resource.
 constexpr std::array harvestSounds{sounds::harvestCrystal, sounds::harvestIron, sounds::harvestWood,
                                    sounds::harvestFood, sounds::harvestMithril};
-
-int resourceOf(int type) {
-    return type - buildingType::crystalWorkshop + resourceType::crystal;
-}
 
 Point stripPlace(int resource) {
     const auto slot = std::ranges::find(resourceType::displayOrder, resource) - resourceType::displayOrder.begin();
@@ -70,7 +67,7 @@ void flyIcon(int resource, Point from) {
 
 void HarvestBadge::build(const Row<Building>& building) {
     building_ = building;
-    const int resource = resourceOf(building->BuildingType);
+    const int resource = levelFigures::resourceOf(building->BuildingType);
     const bool isFood = resource == resourceType::food;
     imageMod::create(this, "other", 1, "harvest_bg");
     createIcon(this, resource, {0, isFood ? -5.0 : -3.0})->setScale(isFood ? 1.2 : 1.1);
@@ -96,7 +93,7 @@ void HarvestBadge::getHarvest(bool tapped) {
     if (!buildingMod::isCityBroken()) {
         const auto amount = buildingMod::getHarvestAmount(*building_);
         raiseAmount(amount, origin, 100);
-        if (tapped) raiseAmountInStrip(resourceOf(building_->BuildingType), amount);
+        if (tapped) raiseAmountInStrip(levelFigures::resourceOf(building_->BuildingType), amount);
     }
     flyHarvestIcons(parent(), building_->BuildingType, [origin] { return origin; });
     building_->LastGatherTime = serverClock::nowText();
@@ -106,7 +103,8 @@ void HarvestBadge::getHarvest(bool tapped) {
 
 void flyHarvestIcons(const Object& owner, int type, std::function<Point()> origin) {
     if (!buildingType::isResource(type)) return;
-    timer::times(owner, 200ms, iconsInFlight, [type, origin](int) { flyIcon(resourceOf(type), origin()); });
+    timer::times(owner, 200ms, iconsInFlight,
+                 [type, origin](int) { flyIcon(levelFigures::resourceOf(type), origin()); });
 }
 
 void showStripGains(const ResVector& gains) {

@@ -5,6 +5,7 @@
 #include "core/common/dates.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
+#include "game/login/model/loginMod.h"
 
 namespace jianghuzhiMod {
 namespace {
@@ -14,6 +15,10 @@ constexpr int comingOffset = 5;
 
 Calendar lastCalendar;
 int redNum = 0;
+const loginMod::ClearsAtLogout clearsCalendar{[] {
+    lastCalendar = {};
+    redNum = 0;
+}};
 
 enum class Phase { running, upcoming, ended, notOpen };
 

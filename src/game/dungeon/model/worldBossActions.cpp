@@ -57,12 +57,15 @@ void askFightData(const std::string& bossId, Callback<FightDataReply> callback) 
     request<FightDataReply>(12504, {{"BossId", bossId}}, std::move(callback));
 }
 
-void strike(const std::string& bossId, AttackType type, Callback<StrikeReply> callback) {
-    const auto onRefusal = [deliver = announcingRanks<StrikeReply>(callback)](const Ranked<StrikeReply>& reply) {
+void strike(const std::string& bossId, AttackType type, Callback<StrikeReply> callback,
+            std::function<void()> onFailure) {
+    const auto onRefusal = [deliver = announcingRanks<StrikeReply>(callback),
+                            onFailure](const Ranked<StrikeReply>& reply) {
         if (reply.Stat == fightIsOver) return deliver(reply);
         netProtocol::showRefusal(reply);
+        if (onFailure) onFailure();
     };
-    request<StrikeReply>(12505, {{"BossId", bossId}, {"Type", type}}, std::move(callback), onRefusal);
+    request<StrikeReply>(12505, {{"BossId", bossId}, {"Type", type}}, std::move(callback), onRefusal, onFailure);
 }
 
 void challenge(const std::string& bossId, const std::string& roleGuid, Callback<ChallengeReply> callback) {

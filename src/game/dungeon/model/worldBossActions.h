@@ -109,7 +109,9 @@ void sendArmy(const std::string& bossId, const Formation& embattle, Callback<Mar
 /// `onFailure` runs after a refusal, and when the server drops the request.
 void askArrival(const std::string& fightId, Callback<ArrivalReply> callback, std::function<void()> onFailure);
 void askFightData(const std::string& bossId, Callback<FightDataReply> callback);
-void strike(const std::string& bossId, AttackType type, Callback<StrikeReply> callback);
+/// `onFailure` runs after a refusal other than the end of the fight, or without an answer.
+void strike(const std::string& bossId, AttackType type, Callback<StrikeReply> callback,
+            std::function<void()> onFailure = {});
 void challenge(const std::string& bossId, const std::string& roleGuid, Callback<ChallengeReply> callback);
 /// Fails in silence.
 void askRanks(const std::string& bossId);

@@ -53,21 +53,22 @@ void updateMarch(const Row<FightRecord>& march, const BossChallengeOutcome& outc
 
 }  // namespace
 
-void fightWihtBoss(AttackType type, Callback<StrikeReply> callback) {
+void fightWihtBoss(AttackType type, Callback<StrikeReply> callback, std::function<void()> onFailure) {
     const auto boss = getSceneBossInfo();
     if (!boss) {
         show::message("该魔王战已结束!");
         scenes::hideOverlay(scenes::Effect::slideDown, 300ms);
         return;
     }
-    strike(boss->Id, type, [callback](const StrikeReply& reply) {
+    const auto onReply = [callback](const StrikeReply& reply) {
         if (reply.ok()) {
             handleAtkBoss(reply);
             rtUtils::role::updateRoleGameGold(reply.GameGold);
             if (reply.FinalAwardList) goodsMod::awardAllGoods(*reply.FinalAwardList);
         }
         if (callback) callback(reply);
-    });
+    };
+    strike(boss->Id, type, onReply, std::move(onFailure));
 }
 
 void challengePlayerAtk(const std::string& roleGuid) {

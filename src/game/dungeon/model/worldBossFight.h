@@ -5,9 +5,11 @@
 /// What the player does at the boss whose fight panel is open.
 namespace worldBossMod {
 
-/// Closes the panel instead when its boss has gone.
+/// Closes the panel instead when its boss has gone. `onFailure` runs when the strike is refused or unanswered, so that
+/// the panel stops waiting for it.
 void fightWihtBoss(actions::worldBoss::AttackType type,
-                   netProtocol::Callback<actions::worldBoss::StrikeReply> callback = {});
+                   netProtocol::Callback<actions::worldBoss::StrikeReply> callback = {},
+                   std::function<void()> onFailure = {});
 void challengePlayerAtk(const std::string& roleGuid);
 
 /// The rankings arrive as events.

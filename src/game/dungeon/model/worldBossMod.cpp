@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/fault.h"
 #include "core/common/dates.h"
 #include "core/runtime/serverClock.h"
 #include "core/tables/getSettingMod.h"
@@ -181,18 +180,18 @@ void handleWorldBossQueueArrive(Row<FightRecord> march, std::function<void()> do
     askArrival(march->Id, onReply, done);
 }
 
-void callBossFightBack(Row<FightRecord> march) {
-    recall(march->Id, [march](const MarchReply& reply) {
+void callBossFightBack(Row<FightRecord> march, std::function<void()> onRecalled) {
+    recall(march->Id, [march, onRecalled](const MarchReply& reply) {
         march->StartTime = reply.StartTime;
         march->EndTime = reply.EndTime;
         march->Status = fightStatus::WORLD_BOSS_CALL_BACK;
         announceStatus(*march, reply.Status);
         worldMapLogicMod::updateMapElement();
+        if (onRecalled) onRecalled();
     });
 }
 
 void enterBossFightScene(const std::string& bossId) {
-    if (!scenes::isDefined(fightSceneName)) notBuilt("worldBossScene.create");
     askFightData(bossId, [bossId](const FightDataReply& reply) {
         updateBossDataWithBossId(bossId, reply.bossFields);
         fightData() = reply.fight;

@@ -38,7 +38,8 @@ bool checkHasBossFight();
 void worldBossAtk(const FormationRecord& options);
 /// Asks what became of a boss march whose time is up. `done` runs however the request ends.
 void handleWorldBossQueueArrive(Row<FightRecord> march, std::function<void()> done = {});
-void callBossFightBack(Row<FightRecord> march);
+/// `onRecalled` runs once the server has turned the army back.
+void callBossFightBack(Row<FightRecord> march, std::function<void()> onRecalled = {});
 
 void enterBossFightScene(const std::string& bossId);
 

@@ -55,7 +55,7 @@ public:
                                        .bottomPadding = cardGap,
                                        .horizontalScrollDisabled = true});
         more_ = display::newGroup(list_->content());
-        imageMod::create(more_, "box", 1, "report_show_more");
+        imageMod::create(more_, "other", 1, "report_show_more");
         more_->isVisible = false;
         gameUiMod2::btnClick(more_, [this] { askMore(); });
 

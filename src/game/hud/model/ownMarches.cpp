@@ -152,9 +152,7 @@ bool isTimed(enums::fightStatus status) {
 }
 
 bool isHomeward(enums::fightStatus status) {
-    constexpr std::array homeward{RETURN,          SPY_RETURN,           CALL_BACK,         SPY_CALL_BACK,
-                                  ATK_ROLE_RETURN, DEFEND_FRIEND_RETURN, WORLD_BOSS_RETURN, WORLD_BOSS_CALL_BACK};
-    return std::ranges::count(homeward, status) > 0;
+    return logicMod::isHomewardStatus(status);
 }
 
 double Progress::share() const {
@@ -162,9 +160,7 @@ double Progress::share() const {
 }
 
 Progress progressOf(const FightRecord& march) {
-    const auto total = march.StartTime.empty() ? logicMod::getTravelTime(march.TargetX, march.TargetY, march.TargetType)
-                                               : common::dateToSec(march.EndTime) - common::dateToSec(march.StartTime);
-    return {deadlines::secondsLeft(march.EndTime), total};
+    return {deadlines::secondsLeft(march.EndTime), logicMod::getMarchTravelTime(march)};
 }
 
 Point placeOf(const FightRecord& march) {

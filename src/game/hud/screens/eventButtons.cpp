@@ -10,6 +10,7 @@
 #include "game/common/alliancePop.h"
 #include "game/contest/model/jianghuzhiMod.h"
 #include "game/contest/sceneNames.h"
+#include "game/dungeon/screens/worldBossBoard.h"
 #include "game/hud/mapScenes.h"
 #include "game/hud/screens/hudParts.h"
 #include "game/shop/screens/buyGiftDialog.h"
@@ -77,7 +78,10 @@ void EventButtons::build() {
         addButton([this] { buyGiftDialog::createGiftDetailGroup(giftData_, owned(this, [this] { endGift(); })); });
     giftGroup_->isVisible = false;
     addActivityChest();
-    competitionGroup_ = addButton([] { openScreen(contestScenes::jianghuzhi, fromBottom, 300ms, {.showTabId = 1}); });
+    competitionGroup_ = addButton([this] {
+        if (shownEvent_ == "boss") return static_cast<void>(worldBossActivityDialog::create());
+        openScreen(contestScenes::jianghuzhi, fromBottom, 300ms, {.showTabId = 1});
+    });
     updateBigEvent();
 }
 

@@ -14,7 +14,7 @@ void openNotices();
 /// The escort master's words and the three choices. `onStart` opens the start dialog.
 void openChat(std::function<void()> onStart);
 /// Level, rewards, change and upgrade of the cart on offer, and the departure.
-void openStartSend(std::function<void()> startSend);
+void expresssStartSendDialog(std::function<void()> startSend);
 
 struct ChangeCarOptions {
     /// After a change, before the dialog closes.

@@ -94,7 +94,7 @@ private:
                           .color = 15,
                           .anchor = Anchor::right});
         if (event.EventType == 2) {
-            imageMod::create(row, "other2", 1, "express_event_2", frame->position());
+            imageMod::create(row, "other", 2, "express_event_2", frame->position());
             imageMod::create(row, "other", 1, "complete", {230, -20});
             uiMod::mulColorText({.parent = row,
                                  .x = -160,
@@ -108,7 +108,7 @@ private:
         }
         if (event.EventType == 0 || event.EventType == 1) {
             imageMod::create(row, "icon", 1, "dailytask_icon_3", frame->position());
-            imageMod::create(row, "other2", 1, "express_event_" + std::to_string(event.EventType),
+            imageMod::create(row, "other", 2, "express_event_" + std::to_string(event.EventType),
                              {frame->x + 30, frame->y + 30});
         }
         uiMod::mulColorText({.parent = row,
@@ -199,14 +199,18 @@ private:
              .left = uiMod::plainText(
                  {.parent = row, .x = 262 - 310, .y = 42, .size = 22, .color = 7, .anchor = Anchor::left})});
         const std::size_t index = rows_.size() - 1;
-        myWidget::textButton(
-            {.parent = row, .x = 530 - 310, .text = "劫  镖", .isRed = true, .onRelease = [this, index, enemy] {
-                 if (rows_[index].isOver) return gameUiMod::showMsgPopup("有效时间已过");
-                 expressUi::showRobOtherBox({.targetName = enemy.NickName,
-                                             .targetId = enemy.EnemyRid,
-                                             .isAppoint = enemy.Type != 0,
-                                             .listener = owned(this, [this] { showTokens(); })});
-             }});
+        myWidget::textButton({.parent = row,
+                              .x = 530 - 310,
+                              .text = "劫  镖",
+                              .isRed = true,
+                              .scaleNum = 1.6,
+                              .onRelease = [this, index, enemy] {
+                                  if (rows_[index].isOver) return gameUiMod::showMsgPopup("有效时间已过");
+                                  expressUi::showRobOtherBox({.targetName = enemy.NickName,
+                                                              .targetId = enemy.EnemyRid,
+                                                              .isAppoint = enemy.Type != 0,
+                                                              .listener = owned(this, [this] { showTokens(); })});
+                              }});
     }
 
     void tick() {
@@ -225,6 +229,15 @@ private:
     timer::Handle timer_;
 };
 
+/// The two tabs' contents; one of each exists at a time.
+Group expressReportDialog(const Group& parent) {
+    return display::make<ReportList>(parent);
+}
+
+Shared<EnemyList> expressEnemyDialog(const Group& parent) {
+    return display::make<EnemyList>(parent);
+}
+
 }  // namespace
 
 void openEvents(int showTabId) {
@@ -242,9 +255,9 @@ void openEvents(int showTabId) {
              if (*enemies) (*enemies)->clean();
              tween::to(group, {.time = slideTime, .y = SCREEN_H, .onComplete = [group] { group->removeSelf(); }});
          }});
-    panel->addCreateFunc(1, [](const Group& parent) -> Group { return display::make<ReportList>(parent); });
+    panel->addCreateFunc(1, [](const Group& parent) { return expressReportDialog(parent); });
     panel->addCreateFunc(2, [enemies](const Group& parent) -> Group {
-        *enemies = display::make<EnemyList>(parent);
+        *enemies = expressEnemyDialog(parent);
         return *enemies;
     });
     panel->showTabContent(showTabId == 2 ? 2 : 1);

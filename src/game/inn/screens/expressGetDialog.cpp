@@ -9,6 +9,7 @@
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
 #include "ui/widgets/buttons.h"
+#include "ui/widgets/labels.h"
 #include "ui/widgets/toast.h"
 
 namespace expressParts {
@@ -27,7 +28,8 @@ public:
         const auto master = display::newGroup(this, {170, 720});
         imageMod::create(master, "other", 1, "armed_escort");
         const auto plate = imageMod::create(master, "other", 1, "express_vertical_plate", {-120, -60});
-        imageMod::create(master, "text", 1, "text_express_master", plate->position());
+        uiMod::strokeText(
+            {.parent = master, .x = plate->x, .y = plate->y, .str = "龙门镖师", .size = 26, .color1 = 10, .width = 28});
         mark_ = imageMod::create(master, "other", 1, "express_exclamatory_mark", {0, -230});
         tween::to(mark_, {.time = 600ms, .y = -250, .iterations = 0, .tag = bobTag, .onRepeat = {}});
         master->onTap([this] { timer::after(this, 1ms, [this] { talk(); }); });
@@ -61,7 +63,8 @@ private:
     void talk() {
         if (!expressMod::getSendTaskFlag()) return gameUiMod::showMsgPopup("当前不在押镖时间!");
         if (expressMod::getTodayRemaindSendNum() <= 0) return gameUiMod::showMsgPopup("今日押镖次数已用完!");
-        escortDialogs::openChat([this] { escortDialogs::openStartSend(owned(this, [this] { startSend(); })); });
+        escortDialogs::openChat(
+            [this] { escortDialogs::expresssStartSendDialog(owned(this, [this] { startSend(); })); });
     }
 
     expressUi::DartCar car_;

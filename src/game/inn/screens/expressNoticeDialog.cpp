@@ -54,10 +54,11 @@ void addRobLine(const Group& row, const EscortNotice& notice) {
     const std::string name = shownName(notice.NickName, notice.AllanceName);
     const int level = notice.CarType;
     myWidget::textButton({.parent = row,
-                          .x = 210,
-                          .y = 60,
+                          .x = 225,
+                          .y = 55,
                           .text = "劫  镖",
                           .isRed = true,
+                          .scaleNum = 1.6,
                           .isGray = arrived || notice.LootNum >= limit,
                           .onRelease = [notice, name, level] {
                               if (hasArrived(notice)) return gameUiMod::showMsgPopup("该镖车已到达目的地");
@@ -68,7 +69,7 @@ void addRobLine(const Group& row, const EscortNotice& notice) {
 
 Group newRow(const Group& parent, const EscortNotice& notice) {
     const auto row = display::newGroup(parent);
-    imageMod::create(row, "box", 1, "box_express_notice_bg");
+    imageMod::create(row, "box", 1, "box_express_notice_bg", {20, 0});
     const auto head = headMod::newRoleHead({.parent = row, .x = -235, .masterId = std::max(notice.MasterId, 1)});
     const auto nickName = notice.NickName;
     head->onTap([nickName] {

@@ -16,6 +16,7 @@
 #include "game/shop/model/goodsMod.h"
 #include "game/shop/screens/goodsIcon.h"
 #include "platform/audio.h"
+#include "platform/shapes.h"
 #include "platform/timer.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
@@ -94,7 +95,7 @@ void openCartDetails(int place) {
                          .size = 24});
     uiMod::strokeLine({.parent = dialog, .x1 = 110, .y1 = top + 445, .x2 = 530, .color1 = {160, 120, 70}});
     addDetailLine(dialog, top + 475, "●劫镖奖励");
-    expressUi::addAwardRow(dialog, {HALF_W, top + 550}, cart->AwardList);
+    expressUi::addAwardRow(dialog, {HALF_W, top + 550}, cart->AwardList, 73, 11);
     uiMod::plainText({.parent = dialog,
                       .x = HALF_W,
                       .y = top + 635,
@@ -137,7 +138,7 @@ void addBanditRow(const Group& popup, const Group& list, double y, int banditId)
         {.parent = group, .x = -100, .y = 10, .str = "奖励 : ", .size = 22, .color = 11, .anchor = Anchor::left});
     const auto awards = expressUi::awardsOf(row->AwardList);
     for (std::size_t index = 0; index < awards.size() && index < 2; ++index) {
-        const double x = -5 + 100.0 * static_cast<double>(index);
+        const double x = -45 + 100.0 * static_cast<double>(index);
         const auto icon = goodsMod::getGoodsIcon(group, awards[index], 72, 72);
         icon->setPosition(x, 10);
         if (banditId >= rareBandits) {
@@ -148,17 +149,22 @@ void addBanditRow(const Group& popup, const Group& list, double y, int banditId)
                           .y = 62,
                           .str = goodsMod::getNewGoodsName(awards[index]),
                           .size = 16,
-                          .color = 14});
+                          .color = 11});
     }
-    myWidget::textButton(
-        {.parent = group, .x = 185, .y = 30, .text = "击  杀", .isRed = true, .onRelease = [popup, banditId] {
-             innAction::fightBandit(banditId, [popup](const escortActions::BanditReply& reply) {
-                 auto result = reply.Result;
-                 result.AwardsList = reply.Award;
-                 gameUiMod::playBatlle(reply.InitData, enums::battleType::EXPRESS_ATK, result);
-                 popup->removeSelf();
-             });
-         }});
+    myWidget::textButton({.parent = group,
+                          .x = 195,
+                          .y = 45,
+                          .text = "击  杀",
+                          .isRed = true,
+                          .scaleNum = 1.6,
+                          .onRelease = [popup, banditId] {
+                              innAction::fightBandit(banditId, [popup](const escortActions::BanditReply& reply) {
+                                  auto result = reply.Result;
+                                  result.AwardsList = reply.Award;
+                                  gameUiMod::playBatlle(reply.InitData, enums::battleType::EXPRESS_ATK, result);
+                                  popup->removeSelf();
+                              });
+                          }});
 }
 
 void openBandits() {
@@ -179,6 +185,8 @@ void openBandits() {
 class SendPanel : public EscortPartObject {
 public:
     void build() {
+        // Unseen under the road, it spares the drawing of the town beneath the overlay.
+        display::newImage(this, "assets/unpack/bg/scene_bg_4.jpg", SCREEN_CENTER);
         farRoad_ = expressUi::createRollBg(this, expressUi::farRoad, -0.4);
         nearRoad_ = expressUi::createRollBg(this, expressUi::nearRoad, -2);
         banditButton_ = display::newGroup(this, {70, 322});
@@ -244,6 +252,9 @@ private:
         Slot slot{.id = id, .group = display::newGroup(this, place)};
         slot.car = expressUi::createDartCar(slot.group);
         slot.car->setScale(0.55);
+        // A sprite takes no taps of its own.
+        display::newTouchArea(slot.group, {0, -5}, {140, 90});
+        slot.group->onTouch([] {});
         const auto plate = imageMod::create(slot.group, "other", 1, "world_map_element_name_bg", {0, 43});
         plate->yScale = 0.82;
         slot.name = uiMod::strokeText({.parent = slot.group, .y = 43, .size = 18});

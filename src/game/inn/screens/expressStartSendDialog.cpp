@@ -38,7 +38,7 @@ int upgradePrice() {
     return getEnvCfg("RefreshChargeCarGold", 0);
 }
 
-class StartDialog : public display::GroupObject {
+class ExpresssStartSendDialog : public display::GroupObject {
 public:
     void build(std::function<void()> startSend) {
         startSend_ = std::move(startSend);
@@ -155,7 +155,8 @@ void openChat(std::function<void()> onStart) {
     const auto box = display::newGroup(chat, {410, 870});
     display::newImage(box, "assets/unpack/box/box_escort_bg.png");
     const auto plate = imageMod::create(box, "other", 1, "express_vertical_plate", {-190, -115});
-    imageMod::create(box, "text", 1, "text_express_master", plate->position());
+    uiMod::strokeText(
+        {.parent = box, .x = plate->x, .y = plate->y, .str = "龙门镖师", .size = 26, .color1 = 10, .width = 28});
     uiMod::plainText({.parent = box,
                       .x = -150,
                       .y = -175,
@@ -190,8 +191,8 @@ void openChat(std::function<void()> onStart) {
     display::newImage(chat, "assets/unpack/other/escort_chat_role.png", {105, 900});
 }
 
-void openStartSend(std::function<void()> startSend) {
-    display::make<StartDialog>(globalGroup(), std::move(startSend));
+void expresssStartSendDialog(std::function<void()> startSend) {
+    display::make<ExpresssStartSendDialog>(globalGroup(), std::move(startSend));
 }
 
 }  // namespace escortDialogs

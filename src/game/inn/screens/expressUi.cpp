@@ -241,7 +241,7 @@ Awards awardsOf(const std::vector<AwardTriple>& triples) {
     return awards;
 }
 
-void addAwardRow(const Group& parent, Point centre, const Awards& awards, double iconSize) {
+void addAwardRow(const Group& parent, Point centre, const Awards& awards, double iconSize, int nameColor) {
     const double pitch = awards.size() > 5 ? 80 : 100;
     const double first = centre.x - pitch * (static_cast<double>(awards.size()) - 1) / 2;
     for (std::size_t index = 0; index < awards.size(); ++index) {
@@ -253,7 +253,7 @@ void addAwardRow(const Group& parent, Point centre, const Awards& awards, double
                           .y = centre.y + iconSize / 2 + 14,
                           .str = goodsMod::getNewGoodsName(awards[index]),
                           .size = 16,
-                          .color = 14});
+                          .color = nameColor});
     }
 }
 

@@ -118,6 +118,6 @@ void showSaveFormation(std::function<void()> closeListener = {});
 Awards awardsOf(const std::vector<AwardTriple>& triples);
 
 /// The awards as icons in one row about `x`, 100 apart, or 80 when more than five.
-void addAwardRow(const Group& parent, Point centre, const Awards& awards, double iconSize = 73);
+void addAwardRow(const Group& parent, Point centre, const Awards& awards, double iconSize = 73, int nameColor = 14);
 
 }  // namespace expressUi

@@ -45,9 +45,12 @@ void openAgency() {
 void enterHegemony() {
     // The contest scene is not built yet; once it is, the reply is handed on to it.
     if (!scenes::isDefined(mapScenes::contest)) return notBuilt("pvpScene.enterHegemony", fault::Reached::byTap);
-    pvpMod::getManorData([](const ContestReply& reply) {
-        gameUiMod::changeEffect(mapScenes::contest, Value{{"response", record::write(reply)}});
-    });
+    constexpr auto pvpType = ContestKind::hegemony;
+    pvpMod::getManorData(
+        [](const ContestReply& reply) {
+            gameUiMod::changeEffect(mapScenes::contest, Value{{"response", record::write(reply)}});
+        },
+        pvpType);
 }
 
 const Spot spots[] = {
@@ -65,7 +68,8 @@ public:
     void build() {
         gameUiMod::homeRankBuildingParticleEffect(this);
         imageMod::create(this, "box", 1, "box_hegemony_building_bg")->setScale(0.8);
-        typed_ = animations::txtShowEffect(this, {.text = "争霸即将开启", .size = 20, .colorId = 10}, {0, -15});
+        typed_ = animations::txtShowEffect(
+            this, {.text = "争霸即将开启", .size = 20, .colorId = 10, .playTime = 2s, .playInterval = 3s}, {0, -15});
         countdown_ = uiMod::strokeText({.parent = this, .y = 15, .size = 20, .color1 = 10});
     }
 
@@ -111,8 +115,8 @@ class InnMapScene : public scenes::Scene, public gameUiMod::MapScene {
         expressPoint_ = imageMod::create(this, "other", 1, "num_red_point", {520, 558});
         worshipPoint_->setScale(0.8);
         expressPoint_->setScale(0.8);
-        banner_ = display::make<Banner>(this);
-        banner_->setPosition(HALF_W, 150);
+        titleGroup_ = display::make<Banner>(this);
+        titleGroup_->setPosition(HALF_W, 150);
         refresh();
         updateTimer_ = timer::every(this, 1000ms, [this] { refresh(); });
         addRays();
@@ -134,7 +138,7 @@ class InnMapScene : public scenes::Scene, public gameUiMod::MapScene {
     void didHide() override {
         timer::cancel(updateTimer_);
         timer::cancel(effectTimer_);
-        banner_->stop();
+        titleGroup_->stop();
     }
 
     void addSpot(const Spot& spot, int hallLevel) {
@@ -180,7 +184,7 @@ class InnMapScene : public scenes::Scene, public gameUiMod::MapScene {
     void refresh() {
         expressPoint_->isVisible = expressMod::checkOutTipsStasus();
         worshipPoint_->isVisible = runtime::data::CanWorship == 1;
-        banner_->refresh();
+        titleGroup_->refresh();
     }
 
     /// Fades in, turns for ten seconds, and then keeps turning unseen between 0° and 10°.
@@ -202,7 +206,7 @@ class InnMapScene : public scenes::Scene, public gameUiMod::MapScene {
     }
 
     MainUi mainUiGroup_;
-    Shared<Banner> banner_;
+    Shared<Banner> titleGroup_;
     Image worshipPoint_;
     Image expressPoint_;
     std::vector<Group> labels_;

@@ -63,33 +63,33 @@ Group namedContent(const RobOptions& options, bool& hasToken) {
     }
     uiMod::mulColorText({.parent = content,
                          .x = 128,
-                         .y = 430,
+                         .y = 395,
                          .strs = {question, "指定劫镖", "?"},
                          .colors = {11, 9, 11},
                          .size = 28,
                          .width = 385});
     const auto tokens = expressMod::getRobTokenNum();
     hasToken = tokens >= 1;
-    addTokenLine(content, 560, "花费 : 劫镖令", "1", 7);
-    addTokenLine(content, 600, "当前拥有 : 劫镖令", std::to_string(tokens), hasToken ? 7 : 9);
+    addTokenLine(content, 485, "花费 : 劫镖令", "1", 7);
+    addTokenLine(content, 522, "当前拥有 : 劫镖令", std::to_string(tokens), hasToken ? 7 : 9);
     return content;
 }
 
 Group spyContent() {
     const auto content = display::newGroup();
-    imageMod::create(content, "button", 1, "btn_express_spy", {180, 470});
+    imageMod::create(content, "button", 1, "btn_express_spy", {170, 440});
     uiMod::plainText(
-        {.parent = content, .x = 250, .y = 420, .str = "城主:", .size = 24, .color = 11, .anchor = Anchor::left});
+        {.parent = content, .x = 240, .y = 395, .str = "城主:", .size = 24, .color = 11, .anchor = Anchor::left});
     uiMod::plainText({.parent = content,
-                      .x = 250,
-                      .y = 480,
+                      .x = 240,
+                      .y = 450,
                       .str = "距离我方主城不远处,发现形迹可疑镖车。",
                       .size = 24,
                       .color = 11,
                       .anchor = Anchor::left,
                       .width = 300});
     uiMod::mulColorText(
-        {.parent = content, .x = 250, .y = 560, .strs = {"是否前往", "劫镖", "?"}, .colors = {11, 9, 11}, .size = 24});
+        {.parent = content, .x = 240, .y = 515, .strs = {"是否前往", "劫镖", "?"}, .colors = {11, 9, 11}, .size = 24});
     return content;
 }
 
@@ -124,9 +124,10 @@ Group outcomeFrame(SoundId sound, bool isWin) {
     const auto screen = display::newGroup(globalGroup());
     const auto mask = uiMod::createMaskLayer({.parent = screen, .alpha = 0.9});
     gameUiMod::createRoleShineEffect({.parent = screen, .x = HALF_W, .y = 400, .hideRays = !isWin});
-    const std::string title = isWin ? "text_express_rob_success_" : "text_express_rob_faild_";
-    imageMod::create(screen, "text", 1, title + "1", {HALF_W, 440});
-    addHighlight(imageMod::create(screen, "text", 1, title + "2", {HALF_W, 440}));
+    imageMod::create(screen, "text", 1, isWin ? "text_express_rob_success_1" : "text_express_rob_faild_1",
+                     {HALF_W, 440});
+    addHighlight(imageMod::create(screen, "text", 1, isWin ? "text_express_rob_success_2" : "text_express_rob_faild_2",
+                                  {HALF_W, 440}));
     mask->onTap([screen] { screen->removeSelf(); });
     return screen;
 }
@@ -143,9 +144,9 @@ void showRobOtherBox(const RobOptions& options) {
     const Loot kind = options.carId ? Loot::roadside : options.targetName ? Loot::named : Loot::spy;
     bool canRob = true;
     const auto content = options.targetName ? namedContent(options, canRob) : spyContent();
-    addLine(content, 660);
+    addLine(content, 558);
     uiMod::plainText(
-        {.parent = content, .x = HALF_W, .y = 690, .str = "(注:劫镖成功获得对方资源)", .size = 20, .color = 15});
+        {.parent = content, .x = HALF_W, .y = 585, .str = "(注:劫镖成功获得对方资源)", .size = 20, .color = 15});
     gameUiMod::showConfirmDialog({.title = options.targetName ? "指定劫镖" : "探子报",
                                   .showG = content,
                                   .okText = "劫   镖",
@@ -163,6 +164,8 @@ void showRobAnimation(const RobReply& reply) {
     const auto sequence = display::newGroup(globalGroup());
     sequence->isVisible = false;
     uiMod::createTouchBlocker(sequence);
+    // Unseen under the road and the bars, it spares the drawing of all beneath.
+    display::newImage(sequence, "assets/unpack/bg/scene_bg_4.jpg", SCREEN_CENTER);
     const auto road = createRollBg(sequence, nearRoad, -2);
     road->y = -200;
     const auto car = createDartCar(sequence, {330, HALF_H});

@@ -19,12 +19,6 @@ std::string senderOf(const ChatMessage& message) {
     return message.Alliance.empty() ? name : fmt::format("({}){}", message.Alliance, name);
 }
 
-std::string partySummary(const PartyNotice& party) {
-    if (party.MessageType != "BoozeAcknowledgement") return "今朝有酒今朝醉，诸君，请共饮此杯！";
-    if (party.HostFlag) return "人生得意须尽欢，莫使金樽空对月！";
-    return fmt::format(fmt::runtime(nth(thanks, party.TextId, thanks.front())), party.Host);
-}
-
 std::string battleSummary(const SharedReport& report) {
     const auto rival = report.RivalName + (report.RivalAlliance.empty() ? "" : " (" + report.RivalAlliance + ")");
     return report.Attack == 1 ? fmt::format("战斗报告 : 攻击“{}”", rival)
@@ -45,6 +39,12 @@ std::vector<Segment> contentOf(const ChatMessage& message) {
 }
 
 }  // namespace
+
+std::string partySummary(const PartyNotice& party) {
+    if (party.MessageType != "BoozeAcknowledgement") return "今朝有酒今朝醉，诸君，请共饮此杯！";
+    if (party.HostFlag) return "人生得意须尽欢，莫使金樽空对月！";
+    return fmt::format(fmt::runtime(nth(thanks, party.TextId, thanks.front())), party.Host);
+}
 
 bool isFromOwnServer(const ChatMessage& message) {
     return message.ServerId == sdkConfClass::getServerInfo().id;

@@ -10,7 +10,7 @@
 struct SystemMailDetail : Reply {
     std::string Name;
     std::string Content;
-    JsonText<std::vector<AwardTriple>> Attachment;
+    JsonText<Awards> Attachment;
     Value Extra;  ///< An alliance notice, in a form that depends on its kind.
     int IsAttachmentOpend = 1;
 

@@ -33,6 +33,14 @@ std::optional<int> getMaillIndex(const std::string& id) {
     return mail->index;
 }
 
+std::vector<int> positionsOf(const std::vector<std::string>& ids) {
+    std::vector<int> positions;
+    for (const auto& id : ids) {
+        if (const auto position = getMaillIndex(id)) positions.push_back(*position);
+    }
+    return positions;
+}
+
 std::optional<std::string> getAbstractIds(const std::vector<int>& positions) {
     std::optional<std::string> ids;
     for (const int position : positions) {

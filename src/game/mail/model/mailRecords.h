@@ -43,6 +43,9 @@ namespace mailScene {
 inline constexpr int maxMails = 100;
 
 std::optional<int> getMaillIndex(const std::string& id);
+/// The present positions of the entries with these ids. A selection is held by id, because mail that arrives
+/// meanwhile moves every position.
+std::vector<int> positionsOf(const std::vector<std::string>& ids);
 /// The ids of the entries at these positions, joined for the delete request.
 std::optional<std::string> getAbstractIds(const std::vector<int>& positions);
 

@@ -53,7 +53,7 @@ struct BattleReport {
     std::string WinnerId;
     std::int64_t GainJG = 0;
     std::int64_t LoserGainJG = 0;
-    std::string Rewards;
+    std::optional<std::string> Rewards;  ///< Absent: no spoils at all.
     std::vector<std::int64_t> ResNumList;
 
     std::string ARoleGuid;
@@ -106,7 +106,7 @@ struct CollectReport {
     int TargetLv = 0;
     std::string ReturnTime;
     std::vector<std::int64_t> ResNumList;
-    std::string Rewards;
+    std::optional<std::string> Rewards;
     std::int64_t GameGold = 0;
 };
 RECORD(CollectReport, ReportId, X, Y, ResourceType, TargetName, TargetLv, ReturnTime, ResNumList, Rewards, GameGold)
@@ -147,3 +147,57 @@ extern Rows<ReturnReport> TbReturnReport;
 extern Rows<CollectReport> TbCollectReport;
 extern Rows<MonsterReport> TbMonsterReport;
 }  // namespace runtime::data
+
+/// Who spied on the player; their name is the list entry's `TargetName`.
+struct BeSpiedReport {
+    int AMasterId = 1;
+    int ALv = 1;
+    int AX = 0;
+    int AY = 0;
+    std::string SpyTime;
+    std::string SpyName;  ///< The player's place that was spied on.
+};
+RECORD(BeSpiedReport, AMasterId, ALv, AX, AY, SpyTime, SpyName)
+
+/// The player's spies at a monster fort.
+struct DynSpyReport {
+    std::int64_t Id = 0;
+    std::string TargetId;
+    std::string TargetName;
+    int TargetType = 1;  ///< The portrait of the fort's building.
+    int TargetLv = 1;
+    int TargetX = 0;
+    int TargetY = 0;
+    std::string SpyTime;
+    std::vector<SpiedArmy> Embattle;
+    TroopMap DiscipleInfo;
+};
+RECORD(DynSpyReport, Id, TargetId, TargetName, TargetType, TargetLv, TargetX, TargetY, SpyTime, Embattle, DiscipleInfo)
+
+struct CurseReport {
+    std::int64_t Id = 0;
+    std::int64_t ReportId = 0;
+    std::string CurseTime;
+    std::string CurseRoleName;  ///< Who cursed.
+    std::string TargetName;     ///< Whose city was cursed.
+    std::optional<TroopMap> LostDisciple;
+    std::optional<std::vector<std::int64_t>> LostResource;  ///< By resource type, from 1.
+};
+RECORD(CurseReport, Id, ReportId, CurseTime, CurseRoleName, TargetName, LostDisciple, LostResource)
+
+/// A watch tower's fight; fields that begin with A are the attacker's and with T the tower's.
+struct TowerReport {
+    std::int64_t Id = 0;
+    std::string BattleTime;
+    std::string AName;
+    int AMasterId = 1;
+    int ALevel = 1;
+    int AX = 0;
+    int AY = 0;
+    std::string DName;
+    int TX = 0;
+    int TY = 0;
+    std::int64_t TDurable = 0;
+    std::int64_t TotalDurable = 0;
+};
+RECORD(TowerReport, Id, BattleTime, AName, AMasterId, ALevel, AX, AY, DName, TX, TY, TDurable, TotalDurable)

@@ -1,5 +1,9 @@
 #include "game/pets/model/petRules.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 #include <algorithm>
 
 #include "core/common/numbers.h"
@@ -26,6 +30,15 @@ int kindId(const Pet& pet) {
 }
 
 }  // namespace
+
+std::string buffIncreaseText(double now, double next) {
+    // Both values are cut to one decimal already, so their difference differs from a tenth only by float error.
+    const double tenths = std::round((next - now) * 10);
+    if (tenths == 0) return "";
+    const double difference = tenths / 10;
+    return difference == std::trunc(difference) ? fmt::format("+{}%", static_cast<std::int64_t>(difference))
+                                                : fmt::format("+{:.1f}%", difference);
+}
 
 double getPetBuffValue(int beastType, int quality, int level, int rankId, int classId, PetAttribute key) {
     const auto kind = getPetCfg(beastType, quality);

@@ -12,6 +12,8 @@ namespace petMod {
 /// In percent, cut to one decimal; 0 when one of the design rows is missing.
 double getPetBuffValue(int beastType, int quality, int level, int rankId, int classId, PetAttribute key);
 PetBuffs getPetAllBuff(const Pet& pet);
+/// "+0.3%" from 2.0 to 2.3: the difference rounded to one decimal, a whole one without; empty for none.
+std::string buffIncreaseText(double now, double next);
 
 struct AttributeLook {
     PetAttribute key{};

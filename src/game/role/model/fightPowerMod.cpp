@@ -3,30 +3,58 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/city/model/actions.h"
 #include "game/city/model/buildingMod.h"
 #include "game/pets/model/petMod.h"
+#include "game/role/model/actions.h"
 #include "game/role/model/roleSkillMod.h"
 #include "game/rules/roleRtUtils.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"
+#include "game/services/model/actions.h"
+#include "game/shop/model/actions.h"
 #include "game/trials/model/lostSkillRecords.h"
+#include "game/world/model/actions.h"
 
 namespace fightPowerMod {
 namespace {
 
 using namespace runtime::data;
 
+constexpr int petsSeated = 12708;
+
 constexpr int powerChangingActions[] = {
-    10103, 10105, 10106, 10120,  // a building is removed, or its upgrade ends
-    10204, 10205, 10210,         // a study ends
-    10305, 10306, 10320,         // a recruitment ends
-    10311, 10312, 10321,         // a cure ends
-    10313, 10314,                // guards are dismissed
-    10708, 10713,                // an own march or an enemy's arrives
-    10020, 10021,                // talents are learned or reset
-    10407,                       // an item is used
-    12708,                       // pets are seated
+    // a building is removed, or its upgrade ends
+    cityActions::demolish.id,
+    cityActions::finishWithIngots.id,
+    cityActions::checkUpgrade.id,
+    cityActions::speedUp.id,
+    // a study ends
+    servicesActions::finishStudyWithIngots.id,
+    servicesActions::checkStudy.id,
+    servicesActions::speedUpStudy.id,
+    // a recruitment ends
+    servicesActions::finishRecruitWithIngots.id,
+    servicesActions::collectRecruits.id,
+    servicesActions::speedUpRecruits.id,
+    // a cure ends
+    servicesActions::checkCure.id,
+    servicesActions::finishCureWithIngots.id,
+    servicesActions::speedUpCure.id,
+    // guards are dismissed
+    servicesActions::dismissHealthy.id,
+    servicesActions::dismissWounded.id,
+    // an own march or an enemy's arrives
+    worldActions::arrival.id,
+    worldActions::hostileArrival.id,
+    // talents are learned or reset
+    roleActions::learnTalent.id,
+    roleActions::resetTalents.id,
+    // an item is used; bought and used at once, it changes the same figures
+    shopActions::useItem.id,
+    shopActions::buyAndUseItem.id,
+    petsSeated,
 };
 
 std::int64_t cachedTotal = 0;

@@ -32,7 +32,10 @@ int maximum() {
     return getSettingMod::getEnvCfg<int>("MaxPower");
 }
 
-Regeneration::Regeneration() : anchor_(Role.LastUsePowerTime), countdown_(secondsLeftInCycle()) {}
+// The anchor is kept in the form that the client writes, with "-", so that one the server writes with "/" is taken
+// afresh at each new point.
+Regeneration::Regeneration()
+    : anchor_(common::secToDate(common::dateToSec(Role.LastUsePowerTime))), countdown_(secondsLeftInCycle()) {}
 
 std::optional<std::int64_t> Regeneration::tick() {
     if (Role.CurrentPower >= maximum() || Role.LastUsePowerTime.empty()) return {};

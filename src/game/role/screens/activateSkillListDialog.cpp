@@ -2,10 +2,10 @@
 
 #include "core/common/text.h"
 #include "game/common/dialogParts.h"
+#include "game/common/roleParts.h"
 #include "game/common/shineEffects.h"
 #include "game/role/model/activateSkillMod.h"
 #include "game/role/screens/activateSkillIcon.h"
-#include "game/role/screens/roleParts.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/accordion.h"
 

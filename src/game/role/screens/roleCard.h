@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/common/roleParts.h"
 #include "game/role/model/stamina.h"
-#include "game/role/screens/roleParts.h"
 
 namespace roleDetailDialog {
 

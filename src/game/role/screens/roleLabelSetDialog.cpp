@@ -6,7 +6,7 @@
 #include "game/common/costDialog.h"
 #include "game/common/dialogParts.h"
 #include "game/common/inputBox.h"
-#include "game/role/screens/roleParts.h"
+#include "game/common/roleParts.h"
 #include "game/role/screens/tagLabels.h"
 #include "platform/timer.h"
 #include "ui/media/imageMod.h"

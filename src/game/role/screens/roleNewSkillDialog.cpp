@@ -4,8 +4,8 @@
 
 #include "core/tables/getSettingMod.h"
 #include "game/common/costDialog.h"
+#include "game/common/roleParts.h"
 #include "game/role/model/talents.h"
-#include "game/role/screens/roleParts.h"
 #include "game/role/screens/talentPopups.h"
 #include "game/role/screens/treeDrawing.h"
 #include "platform/shapes.h"

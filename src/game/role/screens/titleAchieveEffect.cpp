@@ -4,9 +4,9 @@
 #include "game/common/celebrationParts.h"
 #include "game/common/headCards.h"
 #include "game/common/model/celebrate.h"
+#include "game/common/roleParts.h"
 #include "game/common/shineEffects.h"
 #include "game/role/model/titleMod.h"
-#include "game/role/screens/roleParts.h"
 #include "ui/media/musicMod.h"
 #include "ui/widgets/buttons.h"
 

@@ -4,9 +4,9 @@
 
 #include "game/common/dialogParts.h"
 #include "game/common/headCards.h"
+#include "game/common/roleParts.h"
 #include "game/role/model/events.h"
 #include "game/role/model/titleMod.h"
-#include "game/role/screens/roleParts.h"
 #include "platform/scrollView.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"

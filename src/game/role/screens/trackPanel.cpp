@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/common/dialogParts.h"
-#include "game/role/screens/roleParts.h"
+#include "game/common/roleParts.h"
 #include "platform/shapes.h"
 #include "ui/widgets/popups.h"
 

@@ -148,11 +148,12 @@ inline constexpr net::Action<TechRequest, StudyEndedReply> finishStudyWithIngots
 inline constexpr net::Action<TechLevelRequest, StudyEndedReply> checkStudy{10205, {.loading = net::Loading::none}};
 inline constexpr net::Action<TechItemRequest, StudyEndedReply> speedUpStudy{10210};
 
-inline constexpr net::Action<RecruitRequest, RecruitReply> recruit{10303};
+/// 10303 and 10311 are also pushes of the alliance (`hud/pushHandlers.cpp`), which share only the id.
+inline constexpr net::Action<RecruitRequest, RecruitReply> recruit{10303, {.alsoPush = true}};
 inline constexpr net::Action<RecruitQueueRequest, RecruitReply> finishRecruitWithIngots{10305};
 inline constexpr net::Action<RecruitQueueRequest, RecruitReply> collectRecruits{10306, {.loading = net::Loading::none}};
 inline constexpr net::Action<CureRequest, CureReply> cure{10310};
-inline constexpr net::Action<CureQueueRequest, CureReply> checkCure{10311};
+inline constexpr net::Action<CureQueueRequest, CureReply> checkCure{10311, {.alsoPush = true}};
 inline constexpr net::Action<net::NoParams, CureReply> finishCureWithIngots{10312};
 inline constexpr net::Action<DismissRequest> dismissHealthy{10313};
 inline constexpr net::Action<DismissRequest> dismissWounded{10314};

@@ -98,7 +98,9 @@ void discipleRecruiting(int position, int discipleType, std::int64_t count, Call
         show::question({.content = "当前练功房侍卫招募队列已满。"});
         return;
     }
-    ResVector price = logicMod::getDiscipleCfg(discipleType)->Need;
+    const auto troop = logicMod::getDiscipleCfg(discipleType);
+    if (!troop) return show::refusal("该侍卫暂不可招募");
+    ResVector price = troop->Need;
     for (auto& amount : price) amount *= count;
     const servicesActions::RecruitRequest request{
         .DiscipleType = discipleType, .Count = count, .BuildingPos = position};
@@ -143,10 +145,11 @@ void discipleRecruitingSpeedUseItem(const RecruitBatch& batch, int itemId, std::
     servicesActions::speedUpRecruits.send(
         {.ItemId = itemId, .Num = number, .Pos = batch.BuildingPos}, [=](const Reply&) {
             const auto endTime = common::dateToSec(batch.EndTime) - speedMod::secondsSaved(itemId, number);
+            // A batch that the items finish is first shortened, and then marked as done: each is told.
+            models::disciple::updateDiscipleTime(batch.BuildingPos, batch.Id, common::secToDate(endTime));
             if (endTime <= serverClock::now()) {
                 discipleRecruitingSpeedComplete(batch);
             } else {
-                models::disciple::updateDiscipleTime(batch.BuildingPos, batch.Id, common::secToDate(endTime));
                 show::message("加速成功");
             }
             if (callback) callback();

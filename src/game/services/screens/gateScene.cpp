@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
 #include "core/runtime/serverClock.h"
+#include "game/common/roleParts.h"
 #include "game/common/shineEffects.h"
-#include "game/role/screens/roleParts.h"
 #include "game/rules/numberText.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/services/model/gateMod.h"

@@ -5,9 +5,9 @@
 #include "game/common/dialogParts.h"
 #include "game/common/discipleInfoDialog.h"
 #include "game/common/headMod.h"
+#include "game/common/roleParts.h"
 #include "game/common/smallWidgets.h"
 #include "game/role/model/buffMod.h"
-#include "game/role/screens/roleParts.h"
 #include "game/rules/numberText.h"
 #include "game/rules/resourceOrder.h"
 #include "game/rules/runtimeLookups.h"
@@ -38,6 +38,8 @@ public:
                                        .left = 0,
                                        .top = serviceParts::boardTop,
                                        .height = listBottom - serviceParts::boardTop,
+                                       // The last row keeps clear of the divider below, as the first does of the top.
+                                       .bottomPadding = 12,
                                        .horizontalScrollDisabled = true});
         emptyTip_ = gameUiMod::createNullViewTips(this, 7, {HALF_W, 480});
         addDivider(this, {HALF_W, listBottom + 4}, 600);

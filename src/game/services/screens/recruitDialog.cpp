@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "game/city/model/buildingMod.h"
-#include "game/city/screens/panelParts.h"
 #include "game/common/dialogParts.h"
+#include "game/common/panelParts.h"
+#include "game/common/roleParts.h"
 #include "game/role/model/buffMod.h"
-#include "game/role/screens/roleParts.h"
 #include "game/rules/numberText.h"
 #include "game/rules/resourceOrder.h"
 #include "game/rules/runtimeLookups.h"

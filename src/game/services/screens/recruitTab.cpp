@@ -8,7 +8,7 @@
 #include "game/common/dialogParts.h"
 #include "game/common/discipleInfoDialog.h"
 #include "game/common/headCards.h"
-#include "game/role/screens/roleParts.h"
+#include "game/common/roleParts.h"
 #include "game/rules/runtimeLookups.h"
 #include "platform/shapes.h"
 #include "platform/timer.h"

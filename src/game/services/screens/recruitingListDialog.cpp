@@ -2,10 +2,10 @@
 
 #include "core/common/dates.h"
 #include "core/runtime/serverClock.h"
-#include "game/city/screens/panelParts.h"
 #include "game/common/costDialog.h"
 #include "game/common/dialogParts.h"
 #include "game/common/headMod.h"
+#include "game/common/panelParts.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/serviceArithmetic.h"
 #include "game/rules/tableLookups.h"

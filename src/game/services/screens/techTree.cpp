@@ -1,7 +1,7 @@
 #include <ranges>
 
+#include "game/common/roleParts.h"
 #include "game/role/model/roleSkillMod.h"
-#include "game/role/screens/roleParts.h"
 #include "game/role/screens/treeDrawing.h"
 #include "game/rules/numberText.h"
 #include "game/services/model/techMod.h"

@@ -58,9 +58,13 @@ std::vector<std::string> getNextVipLvRightName(int level, int nextLevel) {
     const auto next = getVipCfg(nextLevel);
     if (level >= maxLevel || !current || !next) return {};
     std::vector<std::string> keys;
-    for (const auto& [key, value] : current->privileges) {
-        if ((value == 0 || key == marchQueuesKey) && next->privilege(key) > value) keys.push_back(key);
-    }
+    const auto consider = [&keys](const std::string& key, double value, double nextValue) {
+        if ((value == 0 || key == marchQueuesKey) && nextValue > value) keys.push_back(key);
+    };
+    for (const auto& [key, value] : current->privileges) consider(key, value, next->privilege(key));
+    // Every column counts, these too: with no name of their own they show nothing.
+    consider("VipLv", current->VipLv, next->VipLv);
+    consider("NeedPoint", static_cast<double>(current->NeedPoint), static_cast<double>(next->NeedPoint));
     return keys;
 }
 

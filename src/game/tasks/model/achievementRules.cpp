@@ -1,10 +1,16 @@
 #include "game/tasks/model/achievementRules.h"
 
 #include "core/runtime/runtime.h"
+#include "game/city/model/actions.h"
 #include "game/city/model/buildingOutput.h"
 #include "game/city/model/buildingRecords.h"
+#include "game/login/model/actions.h"
+#include "game/role/model/actions.h"
+#include "game/services/model/actions.h"
+#include "game/shop/model/actions.h"
 #include "game/shop/model/goodsRecords.h"
 #include "game/tasks/model/replyOutcome.h"
+#include "game/world/model/actions.h"
 
 namespace achievementMod {
 namespace {
@@ -17,8 +23,8 @@ using Result = std::optional<Progress>;
 /// Places in a list of the five resources.
 enum Resource { iron = 2, wood = 3, food = 4, mithril = 5 };
 
-constexpr int upgradeByItemAction = 10120;
-constexpr int enemyArrivalAction = 10713;
+constexpr int upgradeByItemAction = cityActions::speedUp.id;
+constexpr int enemyArrivalAction = worldActions::hostileArrival.id;
 constexpr int helpOneAction = 11103;
 
 Result addIf(bool applies, const Value& amount = 1) {
@@ -110,33 +116,41 @@ Result cameFirst(const HookContext& context) {
     return addIf(context.responseData["Rank"].asInt() == 1);
 }
 
-const std::vector<int> logins{10001, 10002, 10003};
-const std::vector<int> outputChanges{10020, 10105, 10106, 10120, 10204, 10205, 10210, 10407, 10409};
+const std::vector<int> logins{loginActions::login.id, 10002, loginActions::createRole.id};
+const std::vector<int> outputChanges{roleActions::learnTalent.id,
+                                     cityActions::finishWithIngots.id,
+                                     cityActions::checkUpgrade.id,
+                                     cityActions::speedUp.id,
+                                     servicesActions::finishStudyWithIngots.id,
+                                     servicesActions::checkStudy.id,
+                                     servicesActions::speedUpStudy.id,
+                                     shopActions::useItem.id,
+                                     shopActions::buyAndUseItem.id};
 
 const std::vector<Rule> requestRules{
     {1, logins, loginStreak},
     {2, logins, dayPlayed},
-    {3, {10105, 10106, 10120}, mainHallLevel},
-    {4, {90102}, recharged},
+    {3, {cityActions::finishWithIngots.id, cityActions::checkUpgrade.id, cityActions::speedUp.id}, mainHallLevel},
+    {4, {shopActions::verifyOrder.id}, recharged},
     {6, outputChanges, output<wood>},
     {7, outputChanges, output<food>},
-    {8, {10801}, accepted},  // fog explored
-    {9, {10708}, cultistSlain},
-    {10, {10709}, gathered<wood>},
-    {11, {10709}, gathered<food>},
+    {8, {worldActions::explore.id}, accepted},  // fog explored
+    {9, {worldActions::arrival.id}, cultistSlain},
+    {10, {worldActions::homecoming.id}, gathered<wood>},
+    {11, {worldActions::homecoming.id}, gathered<food>},
     {12, {11103, 11104}, helped},
     {13, {11612}, accepted},  // alliance donations
     {14, {11722}, accepted},  // the mystery realm
     {15, {11612}, contributed},
-    {16, {11822}, accepted},  // the black market
-    {17, {10718}, accepted},  // spying
-    {18, {10708}, accepted},  // sieges won
-    {19, {10713}, defenceWon},
-    {20, {10708, 10713}, cityBattleLost},
+    {16, {11822}, accepted},                        // the black market
+    {17, {worldActions::spyArrival.id}, accepted},  // spying
+    {18, {worldActions::arrival.id}, accepted},     // sieges won
+    {19, {worldActions::hostileArrival.id}, defenceWon},
+    {20, {worldActions::arrival.id, worldActions::hostileArrival.id}, cityBattleLost},
     {22, outputChanges, output<iron>},
     {23, outputChanges, output<mithril>},
-    {24, {10709}, gathered<iron>},
-    {25, {10709}, gathered<mithril>},
+    {24, {worldActions::homecoming.id}, gathered<iron>},
+    {25, {worldActions::homecoming.id}, gathered<mithril>},
 };
 
 const std::vector<Rule> pushRules{

@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <map>
 
+#include "game/city/model/actions.h"
 #include "game/city/model/buildingMod.h"
 #include "game/login/model/loginData.h"
+#include "game/role/model/actions.h"
+#include "game/services/model/actions.h"
+#include "game/shop/model/actions.h"
 #include "game/tasks/model/replyOutcome.h"
+#include "game/trials/model/actions.h"
+#include "game/world/model/actions.h"
 
 namespace taskLogicMod {
 namespace {
@@ -115,36 +121,45 @@ struct Evaluator {
 };
 
 const std::map<int, Evaluator> evaluators{
-    {101, {buildingFinished<true>, {10106}}},
-    {102, {buildingFinished<false>, {10105, 10106, 10120}}},
-    {201, {recruited, {10306}}},
-    {202, {cured, {10311, 10312, 10321}}},
+    {101, {buildingFinished<true>, {cityActions::checkUpgrade.id}}},
+    {102,
+     {buildingFinished<false>,
+      {cityActions::finishWithIngots.id, cityActions::checkUpgrade.id, cityActions::speedUp.id}}},
+    {201, {recruited, {servicesActions::collectRecruits.id}}},
+    {202,
+     {cured,
+      {servicesActions::checkCure.id, servicesActions::finishCureWithIngots.id, servicesActions::speedUpCure.id}}},
     {301, {itemGained, {10405, 10406}}},
-    {302, {itemHandled, {10407, 10409}}},  // used
-    {303, {itemHandled, {10408, 10409}}},  // bought
-    {401, {accepted, {10731}}},            // a bookmark
-    {402, {spied<0>, {10703}}},
-    {403, {spied<1>, {10703}}},
-    {404, {playerAttacked, {10708}}},
-    {405, {mineReached, {10708}}},
-    {406, {gathered, {10709}}},
-    {407, {cultistSlain, {10708}}},
-    {410, {accepted, {10801}}},  // fog explored
-    {411, {withStatus<visited>, {10708}}},
-    {412, {accepted, {10812}}},  // a watch tower repaired
+    {302, {itemHandled, {shopActions::useItem.id, shopActions::buyAndUseItem.id}}},  // used
+    {303, {itemHandled, {shopActions::buyItem.id, shopActions::buyAndUseItem.id}}},  // bought
+    {401, {accepted, {worldActions::addFavorite.id}}},                               // a bookmark
+    {402, {spied<0>, {worldActions::spy.id}}},
+    {403, {spied<1>, {worldActions::spy.id}}},
+    {404, {playerAttacked, {worldActions::arrival.id}}},
+    {405, {mineReached, {worldActions::arrival.id}}},
+    {406, {gathered, {worldActions::homecoming.id}}},
+    {407, {cultistSlain, {worldActions::arrival.id}}},
+    {410, {accepted, {worldActions::explore.id}}},  // fog explored
+    {411, {withStatus<visited>, {worldActions::arrival.id}}},
+    {412, {accepted, {worldActions::repairTower.id}}},  // a watch tower repaired
     {501, {accepted, {10602}}},
     {511, {accepted, {10505}}},
-    {601, {researched, {10204, 10205, 10210}}},
-    {701, {accepted, {12002, 12006}}},  // an active skill
-    {702, {accepted, {10011}}},         // the online award
-    {703, {accepted, {90102}}},         // a recharge
-    {704, {spedUpWithIngots, {10105, 10204, 10305, 10312}}},
-    {705, {accepted, {10951, 10952}}},  // a trial
-    {801, {accepted, {11822}}},         // the black market
-    {802, {accepted, {11722}}},         // the mystery realm
-    {803, {accepted, {11612}}},         // an alliance donation
+    {601,
+     {researched,
+      {servicesActions::finishStudyWithIngots.id, servicesActions::checkStudy.id, servicesActions::speedUpStudy.id}}},
+    {701, {accepted, {roleActions::useSkill.id, roleActions::curse.id}}},  // an active skill
+    {702, {accepted, {cityActions::collectOnlineAward.id}}},               // the online award
+    {703, {accepted, {shopActions::verifyOrder.id}}},                      // a recharge
+    {704,
+     {spedUpWithIngots,
+      {cityActions::finishWithIngots.id, servicesActions::finishStudyWithIngots.id,
+       servicesActions::finishRecruitWithIngots.id, servicesActions::finishCureWithIngots.id}}},
+    {705, {accepted, {trialsActions::attack.id, trialsActions::sweep.id}}},  // a trial
+    {801, {accepted, {11822}}},                                              // the black market
+    {802, {accepted, {11722}}},                                              // the mystery realm
+    {803, {accepted, {11612}}},                                              // an alliance donation
     {804, {helped, {11103, 11104}}},
-    {805, {withStatus<garrisoned>, {10708}}},
+    {805, {withStatus<garrisoned>, {worldActions::arrival.id}}},
 };
 
 }  // namespace

@@ -4,11 +4,16 @@
 
 #include "core/net/reply.h"
 #include "core/runtime/runtime.h"
+#include "game/login/model/actions.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
+#include "game/services/model/actions.h"
+#include "game/shop/model/actions.h"
+#include "game/tasks/model/actions.h"
 #include "game/tasks/model/taskEvaluators.h"
 #include "game/tasks/model/taskMod.h"
 #include "game/tasks/model/taskState.h"
+#include "game/world/model/actions.h"
 
 namespace taskMod {
 namespace {
@@ -17,13 +22,14 @@ using enums::taskStatus;
 using Kind = enums::taskBusinessType;
 using taskLogicMod::Judgement;
 
-constexpr int marchArrivalAction = 10708;
-constexpr int recruitsReadyAction = 10306;
-constexpr int donationAction = 10921;
-constexpr std::array skippedActions{9999, 10001, 90201, 20104, 10701};
+constexpr int marchArrivalAction = worldActions::arrival.id;
+constexpr int recruitsReadyAction = servicesActions::collectRecruits.id;
+constexpr int donationAction = tasksActions::donate.id;
+constexpr std::array skippedActions{loginActions::exchangeKeys.id, loginActions::login.id, shopActions::gift.id, 20104,
+                                    worldActions::fetchArea.id};
 
 constexpr int dungeonResultPush = 10401;
-constexpr int taskDonePush = 10801;
+constexpr int taskDonePush = 10801;  // also the action that explores the fog, which says so
 
 constexpr int stateCondition = 1;
 constexpr std::array keptKinds{Kind::HOME, Kind::DAILY};

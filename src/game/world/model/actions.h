@@ -221,9 +221,10 @@ struct CityReply : Reply {
 };
 RECORD(CityReply, CityStatus, IsWarProtect, FireEndTime, ReachMaxDefendArmy, MasterId, RoleLevel)
 
-/// Fetched often and quietly, and throttled on the way (`netProtocol::action10701`).
+/// Fetched often and quietly, and throttled on the way (`netProtocol::action10701`). The same id is the push of the
+/// server's notices (`hud/pushHandlers.cpp`).
 inline constexpr net::Action<AreaRequest, net::RawReply> fetchArea{
-    10701, {.loading = net::Loading::unmasked, .silentWhenLost = true, .skipsReplyHooks = true}};
+    10701, {.loading = net::Loading::unmasked, .silentWhenLost = true, .skipsReplyHooks = true, .alsoPush = true}};
 inline constexpr net::Action<TileRequest, MoveReply> moveCity{10702};
 inline constexpr net::Action<SpyRequest, SpyReply> spy{10703};
 inline constexpr net::Action<MarchRequest, MarchReply> march{10704};
@@ -249,7 +250,8 @@ inline constexpr net::Action<MineRequest, MineReply> mineDetails{10740};
 inline constexpr net::Action<MonsterRequest, MonsterReply> monsterDetails{10742};
 inline constexpr net::Action<CityRequest, CityReply> cityDetails{10743};
 inline constexpr net::Action<TowerRequest, TowerReply> towerDetails{10744};
-inline constexpr net::Action<TileRequest> explore{10801};
+/// The same id is the push of a task done (`tasks/model/taskHook.cpp`).
+inline constexpr net::Action<TileRequest> explore{10801, {.alsoPush = true}};
 using Office = net::Action<OfficeRequest, OfficeReply>;
 inline constexpr Office buildHeadquarters{11413};
 inline constexpr Office moveHeadquarters{11414};

@@ -17,8 +17,7 @@ Row<Favorite> getCollectDataById(const std::string& id) {
 }
 
 void deleteCollectData(const std::string& id) {
-    const auto last = std::find_if(TbFavorite.rbegin(), TbFavorite.rend(), [&](auto& row) { return row->Id == id; });
-    if (last != TbFavorite.rend()) TbFavorite.erase(std::next(last).base());
+    eraseRows(TbFavorite, &Favorite::Id, id);
 }
 
 void resetAllCollectData(const std::vector<Favorite>& rows) {

@@ -10,6 +10,7 @@
 namespace collect {
 
 Row<Favorite> getCollectDataById(const std::string& id);
+/// Every row with that id.
 void deleteCollectData(const std::string& id);
 void resetAllCollectData(const std::vector<Favorite>& rows);
 

@@ -25,9 +25,10 @@ void FavoriteEdits::upload() const {
 }
 
 FavoriteEdits::Change& FavoriteEdits::changeOf(const Favorite& favorite) {
-    // By id, because a tile can be bookmarked twice.
+    // By tile, and by id too, because a tile can be bookmarked twice.
     for (auto& change : changes_) {
-        if (change.favorite.Id == favorite.Id) return change;
+        const Favorite& known = change.favorite;
+        if (known.X == favorite.X && known.Y == favorite.Y && known.Id == favorite.Id) return change;
     }
     return changes_.emplace_back(Change{.favorite = favorite});
 }

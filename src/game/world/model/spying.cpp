@@ -42,8 +42,7 @@ std::int64_t secondsTo(MapTile target) {
 }
 
 bool isQueueFull() {
-    return rtUtils::fightRecord::getUseQueueFightRecordNum() ==
-           logicMod::getQueueLimit(logicMod::QueueKind::fightRecord);
+    return logicMod::isMarchQueueFull();
 }
 
 void send(const MapPoint& target, std::int64_t cost, std::function<void()> onSent) {

@@ -2,6 +2,8 @@
 
 #include <numbers>
 
+#include "game/rules/marchArithmetic.h"
+
 namespace marchGeometry {
 
 using enum enums::fightStatus;
@@ -18,21 +20,8 @@ Direction marchDirection(enums::fightStatus status) {
         case WORLD_BOSS_MARCH:
         case WORLD_BOSS_ATTACKING:
             return Direction::ahead;
-        case RETURN:
-        case SPY_RETURN:
-        case CALL_BACK:
-        case SPY_CALL_BACK:
-        case DUNGEON_RECALL_RETURN:
-        case DUNGEON_RETURN:
-        case DUNGEON_SPY_RETURN:
-        case DUNGEON_SPY_RECALL_RETURN:
-        case ATK_ROLE_RETURN:
-        case DEFEND_FRIEND_RETURN:
-        case WORLD_BOSS_RETURN:
-        case WORLD_BOSS_CALL_BACK:
-            return Direction::back;
         default:
-            return Direction::none;
+            return logicMod::isHomewardStatus(status) ? Direction::back : Direction::none;
     }
 }
 

@@ -29,11 +29,6 @@ Color tintOf(RoadSide side) {
     }
 }
 
-std::int64_t travelTimeOf(const FightRecord& march) {
-    if (march.StartTime.empty()) return logicMod::getTravelTime(march.TargetX, march.TargetY, march.TargetType);
-    return common::dateToSec(march.EndTime) - common::dateToSec(march.StartTime);
-}
-
 bool hasMenu(const FightRecord& march) {
     using enum enums::fightStatus;
     const bool isAtBoss =
@@ -78,7 +73,7 @@ void ArmyMarker::build(RoadEnds homeToTarget, Row<FightRecord> march) {
     isHomeward_ = direction == Direction::back;
     createArmySprites(this, *march_, bearingOf(ends_.start(), ends_.end(), direction));
 
-    travelTime_ = static_cast<double>(travelTimeOf(*march_));
+    travelTime_ = static_cast<double>(logicMod::getMarchTravelTime(*march_));
     endText_ = march_->EndTime;
     restartFrom(common::dateToSec(endText_));
     notedSecond_ = serverClock::now();

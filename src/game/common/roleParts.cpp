@@ -1,4 +1,4 @@
-#include "game/role/screens/roleParts.h"
+#include "game/common/roleParts.h"
 
 #include "game/common/dialogParts.h"
 #include "platform/shapes.h"

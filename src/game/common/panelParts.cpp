@@ -1,4 +1,4 @@
-#include "game/city/screens/panelParts.h"
+#include "game/common/panelParts.h"
 
 #include <fmt/format.h>
 

@@ -1,0 +1,154 @@
+#include "game/mail/screens/chatInputBar.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "core/globals.h"
+#include "core/tables/getSettingMod.h"
+#include "game/mail/model/chatText.h"
+#include "game/mail/screens/chatContent.h"
+#include "platform/clock.h"
+#include "platform/tween.h"
+#include "ui/media/imageMod.h"
+#include "ui/widgets/labels.h"
+#include "ui/widgets/maskLayer.h"
+
+namespace chatDialog {
+namespace {
+
+constexpr double keyboardRaise = 510;
+constexpr double pickerRaise = 300;
+constexpr double pickerHeight = 365;
+constexpr Millis raiseTime = 200ms;
+constexpr Millis sendAfter = 200ms;
+
+// Kept when the bar goes, so that a cooldown runs on across openings.
+std::map<std::string, std::int64_t> lastSendTimes;
+
+std::int64_t cooldownLeft(const std::string& key) {
+    const auto last = lastSendTimes.find(key);
+    if (last == lastSendTimes.end()) return 0;
+    return std::max<std::int64_t>(0, getSettingMod::getEnvCfg("MsgInterval", 4) - (deviceClock::now() - last->second));
+}
+
+}  // namespace
+
+void InputBarObject::build(const InputBarOptions& options) {
+    options_ = options;
+    const double y = options.y;
+    const Image divider = imageMod::create(this, "other", 1, "line_4", {HALF_W, y - 45});
+    divider->setSize({SCREEN_W, divider->height()});
+    imageMod::create(this, "box", 1, "chat_input_bg", {290, y});
+    field_ = native::newTextField({.parent = this,
+                                   .x = 290,
+                                   .y = y,
+                                   .width = 360,
+                                   .height = 56,
+                                   .placeholder = chatMod::getMsgLengthHint(),
+                                   .placeholderColor = Color::rgb(96, 75, 55),
+                                   .isBold = true,
+                                   .listener = [this](const native::EditEvent& event) {
+                                       if (event.phase == native::EditPhase::began) {
+                                           closePicker();
+                                           faceBtn_->isVisible = true;
+                                           keyboardBtn_->isVisible = false;
+                                           options_.raise(keyboardRaise);
+                                       } else if (event.isOver()) {
+                                           options_.raise(0);
+                                       }
+                                       typed_ = event.text;
+                                   }});
+    field_->isVisible = false;
+    faceBtn_ = myWidget::createButton(
+        {.parent = this, .x = 55, .y = y, .defaultFile = "btn_expression", .audioIndex = 3, .onRelease = [this] {
+             openPicker();
+         }});
+    keyboardBtn_ = myWidget::createButton(
+        {.parent = this, .x = 55, .y = y, .defaultFile = "btn_keyboard", .audioIndex = 3, .onRelease = [this] {
+             closePicker();
+             faceBtn_->isVisible = true;
+             keyboardBtn_->isVisible = false;
+             field_->focus();
+             field_->setSelection(typed_.size(), typed_.size());
+         }});
+    keyboardBtn_->isVisible = false;
+    sendBtn_ = myWidget::textButton(
+        {.parent = this, .x = 555, .y = y, .text = "发   送", .scaleNum = 1.6, .onRelease = [this] { pressSend(); }});
+    coolBtn_ = myWidget::textButton({.parent = this, .x = 555, .y = y, .scaleNum = 1.6, .isGray = true});
+    coolTxt_ = uiMod::plainText({.parent = this, .x = 555, .y = y, .size = 25, .color = 1});
+    showCooldown();
+}
+
+void InputBarObject::release() {
+    display::remove(picker_);
+    picker_ = {};
+}
+
+void InputBarObject::clearText() {
+    typed_.clear();
+    field_->setText("");
+}
+
+void InputBarObject::showField(bool shown) {
+    field_->isVisible = shown;
+}
+
+void InputBarObject::showCooldown() {
+    const std::int64_t left = cooldownLeft(options_.cooldownKey);
+    sendBtn_->isVisible = left <= 0;
+    coolBtn_->isVisible = coolTxt_->isVisible = left > 0;
+    coolTxt_->setText(fmt::format("{}s", left));
+    timer::cancel(cooldown_);
+    if (left > 0) cooldown_ = timer::after(this, 1000ms, [this] { showCooldown(); });
+}
+
+void InputBarObject::pressSend() {
+    native::dropKeyboardFocus();
+    lastSendTimes[options_.cooldownKey] = deviceClock::now();
+    showCooldown();
+    timer::after(this, sendAfter, [this] { options_.send(typed_); });
+}
+
+void InputBarObject::openPicker() {
+    faceBtn_->isVisible = false;
+    keyboardBtn_->isVisible = true;
+    native::dropKeyboardFocus();
+    if (!mask_) {
+        mask_ = uiMod::createTouchBlocker(this, {HALF_W, HALF_H - pickerRaise});
+        mask_->alpha = 0.01;
+        mask_->onTap([this] {
+            closePicker();
+            faceBtn_->isVisible = true;
+            keyboardBtn_->isVisible = false;
+        });
+        mask_->toBack();
+    }
+    timer::after(this, 10ms, [this] { options_.raise(pickerRaise); });
+    if (!picker_) {
+        picker_ = chatMod::createExpressionView({.parent = globalGroup(),
+                                                 .boxHeight = pickerHeight,
+                                                 .selectListener = [this](const chatMod::Emoticon& face) {
+                                                     typed_ += std::string(face.desc);
+                                                     field_->setText(typed_);
+                                                     field_->setSelection(typed_.size(), typed_.size());
+                                                 }});
+        picker_->y = SCREEN_H;
+        tween::to(picker_, {.time = raiseTime, .y = SCREEN_H - pickerHeight});
+    }
+}
+
+void InputBarObject::closePicker() {
+    if (mask_) {
+        timer::after(this, 10ms, [mask = mask_] { display::remove(mask); });
+        mask_ = {};
+    }
+    if (picker_) {
+        tween::to(picker_,
+                  {.time = raiseTime, .y = SCREEN_H, .onComplete = [picker = picker_] { display::remove(picker); }});
+        picker_ = {};
+        options_.raise(0);
+    }
+}
+
+}  // namespace chatDialog

@@ -1,0 +1,188 @@
+#include "game/mail/screens/chatRows.h"
+
+#include <fmt/format.h>
+
+#include "base/json.h"
+#include "core/runtime/runtime.h"
+#include "game/common/headCards.h"
+#include "game/common/playerDialog.h"
+#include "game/mail/model/chatSummary.h"
+#include "game/mail/model/reportRequests.h"
+#include "game/mail/screens/chatContent.h"
+#include "game/mail/screens/chatParty.h"
+#include "game/mail/screens/reportDialog.h"
+#include "ui/media/imageMod.h"
+#include "ui/media/musicMod.h"
+#include "ui/media/sounds.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/labels.h"
+#include "ui/widgets/ninePatch.h"
+
+namespace chatRows {
+namespace {
+
+constexpr double headX = 62;
+constexpr double bubbleEdge = 122;
+constexpr double nameY = 14;
+constexpr double bubbleTop = 34;
+constexpr double lineUnits = 32;
+
+bool isOwn(const ChatMessage& message) {
+    return message.Rid == runtime::data::Role.RoleGuid;
+}
+
+std::string nameLine(const ChatMessage& message, ChatChannel channel, bool isConversation) {
+    if (message.MsgType == MessageKind::system) return "系统消息";
+    if (isConversation) return message.Alliance.empty() ? message.Name : message.Name + " (" + message.Alliance + ")";
+    std::string line;
+    if (channel == ChatChannel::expedition && !message.ServerId.empty()) {
+        line = chatMod::isFromOwnServer(message) ? "(本服)" : "(" + message.ServerId + "服)";
+    }
+    if (channel == ChatChannel::world && !message.Alliance.empty()) line += "(" + message.Alliance + ")";
+    return line + message.Name;
+}
+
+std::vector<chatMod::Segment> contentOf(const ChatMessage& message, int& color) {
+    switch (message.MsgType) {
+        case MessageKind::system:
+            color = 9;
+            return chatMod::splitStrMsg(message.Content.text);
+        case MessageKind::text:
+            color = message.IsAuto == 1 ? 9 : 10;
+            return chatMod::splitStrMsg(message.Content.text);
+        case MessageKind::report:
+            color = 7;
+            return {{chatMod::reportSummary(message.Content.report)}};
+        case MessageKind::tags: {
+            color = 10;
+            return {{message.Content.tags.Txt}};
+        }
+        case MessageKind::party:
+            color = 15;
+            return {{chatMod::partySummary(message.Content.party)}};
+    }
+    return {};
+}
+
+void openShared(const ChatMessage& message, const RowOptions& options) {
+    const SharedReport& report = message.Content.report;
+    const reportDialog::Opening opening{.isShare = 1, .closeListener = options.showField};
+    const auto hide = options.hideField;
+    switch (report.ReportType) {
+        case enums::reportType::BATTLE_REPORT:
+            return reportRequests::askSharedBattle(report.ReportId, [=, sharer = message.Rid](const BattleReport& d) {
+                hide();
+                reportDialog::createBattleReport(d, sharer, report.Attack, opening);
+            });
+        case enums::reportType::MONSTER_REPORT:
+            return reportRequests::askSharedMonster(report.ReportId, [=](const MonsterReport& d) {
+                hide();
+                reportDialog::createMonsterReport(d, opening);
+            });
+        case enums::reportType::CURSE_REPORT:
+            return reportRequests::askCurse(report.ReportId, [=](const CurseReport& d) {
+                hide();
+                reportDialog::createBeCurseReport(d, 0, opening);
+            });
+        default:
+            return;
+    }
+}
+
+void tapHead(const ChatMessage& message, const RowOptions& options) {
+    if (message.MsgType == MessageKind::system) return;
+    if (options.channel == ChatChannel::expedition && !options.isConversation) return;
+    playerCard::request(message.Rid, [hide = options.hideField, show = options.showField](const PlayerCard& card) {
+        hide();
+        gameUiMod::showPlayerImformationDialog(card, show);
+    });
+}
+
+}  // namespace
+
+Group dayHeader(const Group& parent, int day, double top) {
+    const Group header = display::newGroup(parent, {HALF_W, top + dayHeaderHeight / 2});
+    imageMod::create(header, "other", 1, "title_bg_1")->alpha = 0.7;
+    uiMod::plainText({.parent = header,
+                      .str = fmt::format("{:04}-{:02}-{:02}", day / 10000, day / 100 % 100, day % 100),
+                      .size = 20,
+                      .color = 4});
+    return header;
+}
+
+Group messageRow(const RowOptions& options) {
+    const ChatMessage& message = options.message;
+    const bool own = isOwn(message);
+    const Group row = display::newGroup(options.parent, {0, options.top});
+    const double head = own ? SCREEN_W - headX : headX;
+    const Group headGroup = display::newGroup(row, {head, 50});
+    imageMod::create(headGroup, "box", 1, "box_head_bg1")->setScale(0.75);
+    if (message.MsgType == MessageKind::system) {
+        imageMod::create(headGroup, "other", 1, "chat_icon_system");
+    } else {
+        headMod::newRoleHead({.parent = headGroup, .masterId = message.Image > 0 ? message.Image : 1, .notBg = true})
+            ->setScale(0.7);
+    }
+    headGroup->onTap([message, options] { tapHead(message, options); });
+
+    const double nameX = own ? SCREEN_W - bubbleEdge : bubbleEdge;
+    uiMod::strokeText({.parent = row,
+                       .x = nameX,
+                       .y = nameY,
+                       .str = nameLine(message, options.channel, options.isConversation),
+                       .size = 20,
+                       .color1 = 1,
+                       .color2 = 11,
+                       .anchor = own ? Anchor::right : Anchor::left});
+    uiMod::plainText({.parent = row,
+                      .x = own ? 20.0 : SCREEN_W - 20.0,
+                      .y = nameY,
+                      .str = message.Time.size() >= 16 ? message.Time.substr(11, 5) : message.Time,
+                      .size = 20,
+                      .color = 4,
+                      .anchor = own ? Anchor::left : Anchor::right});
+
+    const Group bubble = display::newGroup(row, {0, bubbleTop});
+    const PartyNotice& party = message.Content.party;
+    if (message.MsgType == MessageKind::party && party.MessageType == "BoozeParty") {
+        const Group card = chatParty::partyCard({.parent = bubble,
+                                                 .notice = party,
+                                                 .hideField = options.hideField,
+                                                 .afterDrinking = [show = options.showField, poll = options.poll] {
+                                                     if (show) show();
+                                                     if (poll) poll();
+                                                 }});
+        card->x = own ? SCREEN_W - bubbleEdge - 420 : bubbleEdge;
+        return row;
+    }
+    int color = 10;
+    const auto segments = contentOf(message, color);
+    const Group content = message.MsgType == MessageKind::party
+                              ? chatParty::thanksLine(bubble, party)
+                              : chatMod::createContentGroup({.parent = bubble,
+                                                             .tSplitMsg = segments,
+                                                             .colorId = color,
+                                                             .nMaxLen = lineUnits,
+                                                             .skipListener = options.hideField});
+    const double width = std::max(content->width() + 50, 78.0);
+    const double height = std::max(content->height(), 30.0) + 30;
+    const double left = own ? SCREEN_W - bubbleEdge - width : bubbleEdge;
+    const auto box = uiMod::createRegularNinePatchImage({.parent = bubble,
+                                                         .x = left + width / 2,
+                                                         .y = height / 2,
+                                                         .imgPath = "assets/unpack/box/chat_row_bg.png",
+                                                         .width = width,
+                                                         .height = height,
+                                                         .cornerWidth = 30,
+                                                         .cornerHeight = 30});
+    if (own) box->xScale = -1;
+    box->toBack();
+    content->setPosition(left + 25, 15);
+    if (message.MsgType == MessageKind::report && !options.isConversation) {
+        gameUiMod2::btnClick(
+            {.target = box, .finishListener = [message, options] { openShared(message, options); }, .musicType = 7});
+    }
+    return row;
+}
+
+}  // namespace chatRows

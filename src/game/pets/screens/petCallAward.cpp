@@ -1,0 +1,261 @@
+// The result of a summon: a chest opens, and the awards are revealed one by one.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/globals.h"
+#include "game/common/celebrationParts.h"
+#include "game/common/headMod.h"
+#include "game/common/shineEffects.h"
+#include "game/pets/model/petMod.h"
+#include "game/pets/screens/petSummonDialog.h"
+#include "game/pets/screens/petUi.h"
+#include "game/shop/model/goodsMod.h"
+#include "platform/timer.h"
+#include "platform/tween.h"
+#include "ui/media/effectChains.h"
+#include "ui/media/imageMod.h"
+#include "ui/media/musicMod.h"
+#include "ui/media/sprNewMod.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/digits.h"
+#include "ui/widgets/labels.h"
+#include "ui/widgets/maskLayer.h"
+#include "ui/widgets/popups.h"
+#include "ui/widgets/toast.h"
+
+namespace petSummonDialog {
+namespace {
+
+constexpr auto tag = "petCallAward";
+constexpr Millis slowReveal = 400ms;
+constexpr Millis quickReveal = 100ms;
+constexpr int brightLevel = 4;
+constexpr double chestRise = 250;
+
+int levelOf(const Award& award) {
+    const auto row = goodsMod::getItemCfg(award.Type, award.Id);
+    if (row.ItemLv) return *row.ItemLv;
+    if (award.Type == enums::goodsType::PET) {
+        const auto kind = petMod::getPetCfgWithId(award.Id);
+        return kind ? kind->QualityLevel : 0;
+    }
+    return 0;
+}
+
+void showItemDetails(const Award& award) {
+    auto popup = gameUiMod::showBubblePopup({.height = 380, .title = "道具详情"});
+    const auto& box = popup->content();
+    headMod::newItemIcon({.parent = box, .x = 160, .y = HALF_H - 40, .itemType = award.Type, .itemId = award.Id});
+    uiMod::plainText({.parent = box,
+                      .x = 240,
+                      .y = HALF_H - 70,
+                      .str = goodsMod::getNewGoodsName(award),
+                      .size = 24,
+                      .color = 2,
+                      .anchor = Anchor::left});
+    uiMod::plainText({.parent = box,
+                      .x = 240,
+                      .y = HALF_H - 30,
+                      .str = fmt::format("数量 : {}", award.Count),
+                      .size = 22,
+                      .color = 2,
+                      .anchor = Anchor::left});
+    uiMod::plainText({.parent = box,
+                      .x = 100,
+                      .y = HALF_H + 40,
+                      .str = goodsMod::getGoodsDesc(award),
+                      .size = 20,
+                      .color = 2,
+                      .anchor = Anchor::topLeft,
+                      .width = 440});
+}
+
+class CallAwardObject : public display::GroupObject {
+public:
+    void build(Kind kind, const Awards& awards, int times, std::vector<int> newKinds, std::function<void()> repeat) {
+        kind_ = kind;
+        times_ = times;
+        newKinds_ = std::move(newKinds);
+        repeat_ = std::move(repeat);
+        awards_ = awards;
+        if (times == 1 && awards_.size() > 1) awards_.resize(1);
+        if (times == 10 && !awards_.empty()) awards_.pop_back();
+        swallowInput();
+        auto mask = uiMod::createMaskLayer({.parent = this, .alpha = 0.9});
+        mask->onTap([this] {
+            speed_ = quickReveal;
+            if (isFinished_) close();
+        });
+        openChest();
+    }
+
+private:
+    struct Cell {
+        Award award;
+        Object icon;
+        Image cover;
+        Text name;
+    };
+
+    void openChest() {
+        auto chest = imageMod::create(this, "button", 1, "btn_box", SCREEN_CENTER);
+        chest->setScale(1.5);
+        animations::apply1(chest, {.tag = tag, .addTime = -8ms, .listener = [this, chest] {
+                                       timer::after(this, 80ms, [this, chest] {
+                                           chest->setFrame(imageMod::frame({"button", 1, "btn_box_open"}));
+                                           musicMod::play(sounds::reward);
+                                           tween::to(chest, {.time = 200ms,
+                                                             .delay = 50ms,
+                                                             .y = HALF_H - chestRise,
+                                                             .tag = tag,
+                                                             .onComplete = [this] { decorate(); }});
+                                       });
+                                   }});
+    }
+
+    void decorate() {
+        const Point glow{HALF_W, HALF_H - chestRise};
+        auto title = celebration::addShineTitle(this, {HALF_W, 120}, {"text", 1, "gain_text"});
+        celebration::growIn(title, 300ms);
+        gameUiMod::createRayLine(this, glow);
+        celebration::addAwardLight(this, glow, 1);
+        celebration::addTurningLight(this, glow);
+        celebration::addStarField(this, SCREEN_CENTER);
+        uiMod::plainText({.parent = this,
+                          .x = HALF_W,
+                          .y = HALF_H - 100,
+                          .str = fmt::format("获得{}个小经验果，同时获赠以下物品", times_),
+                          .size = 24,
+                          .color = 2});
+        layOutIcons();
+        auto hurry = display::newRect(this, {HALF_W, HALF_H + 110}, {600, 250}, Color::black());
+        hurry->alpha = 0.01;
+        hurry->onTap([this] {
+            if (!isFinished_) speed_ = quickReveal;
+        });
+        hurry->toBack();
+        reveal(0);
+    }
+
+    void layOutIcons() {
+        const bool isOne = times_ == 1;
+        const double size = isOne ? 130 : 100;
+        for (std::size_t index = 0; index < awards_.size(); ++index) {
+            const auto& award = awards_[index];
+            const Point at = isOne ? Point{HALF_W, HALF_H + 60}
+                                   : Point{HALF_W + 120.0 * (static_cast<double>(index % 5) - 2),
+                                           HALF_H + 20 + 140.0 * static_cast<double>(index / 5)};
+            Cell cell{.award = award};
+            cell.icon = headMod::newItemIcon({.parent = this,
+                                              .x = at.x,
+                                              .y = at.y,
+                                              .itemType = award.Type,
+                                              .itemId = award.Id,
+                                              .count = award.Count,
+                                              .width = size,
+                                              .height = size});
+            cell.cover = display::newImageRect(this, "assets/unpack/other/pet_call_mask.png", {size, size}, at);
+            cell.name = uiMod::plainText({.parent = this,
+                                          .x = at.x,
+                                          .y = at.y + size / 2 + 14,
+                                          .str = goodsMod::getNewGoodsName(award),
+                                          .size = isOne ? 18.0 : 16.0,
+                                          .color = 2});
+            cell.name->isVisible = false;
+            cell.icon->onTap([award] {
+                if (award.Type == enums::goodsType::PET) {
+                    const auto kind = petMod::getPetCfgWithId(award.Id);
+                    if (kind) petUi::showOtherPetInfo(kind->BeastType, kind->QualityLevel);
+                    return;
+                }
+                showItemDetails(award);
+            });
+            cells_.push_back(cell);
+        }
+    }
+
+    void reveal(std::size_t index) {
+        if (index >= cells_.size()) return finish();
+        const auto& cell = cells_[index];
+        const bool isOne = times_ == 1;
+        cell.name->isVisible = true;
+        auto effect = sprNewMod::playSprite(this, "pet_call_icon_effect", cell.icon->position(), {.time = speed_});
+        effect->setScale(isOne ? 1.3 : 1);
+        tween::to(cell.cover, {.time = speed_ / 4, .x = cell.cover->x + cell.cover->width(), .alpha = 0, .tag = tag});
+        if (levelOf(cell.award) >= brightLevel) {
+            const Point at = cell.icon->position();
+            timer::after(this, speed_, [this, at, isOne] {
+                sprNewMod::playSprite(this, "activity_award_effect", at, {.time = 1000ms, .loopCount = 0})
+                    ->setScale(isOne ? 1.5 : 1.2);
+            });
+        }
+        if (celebrate(cell.award, [this, index] { reveal(index + 1); })) return;
+        timer::after(this, speed_, [this, index] { reveal(index + 1); });
+    }
+
+    /// Whether a celebration opens; the reveal goes on once it closes.
+    bool celebrate(const Award& award, std::function<void()> onClosed) {
+        if (award.Type != enums::goodsType::PET) return false;
+        const auto found = std::find(newKinds_.rbegin(), newKinds_.rend(), award.Id);
+        if (found != newKinds_.rend()) {
+            newKinds_.erase(std::next(found).base());
+            petUi::getNewPetEffect(award.Id, {}, false, owned(this, std::move(onClosed)));
+            return true;
+        }
+        if (award.BeastAttribute["BeastQuality"].asInt() < brightLevel) return false;
+        petUi::getNewPetEffect(award.Id, {}, true, owned(this, std::move(onClosed)));
+        return true;
+    }
+
+    void finish() {
+        isFinished_ = true;
+        const bool isOne = times_ == 1;
+        auto again = myWidget::textButton({.parent = this,
+                                           .x = HALF_W - 140,
+                                           .y = SCREEN_H - 140,
+                                           .text = isOne ? "再来一次" : "再来十次",
+                                           .isRed = true,
+                                           .onRelease = [this] {
+                                               timer::after(this, 10ms, [this] {
+                                                   const auto repeat = repeat_;
+                                                   close();
+                                                   if (repeat) repeat();
+                                               });
+                                           }});
+        const int price = kind_ == Kind::tokens ? (isOne ? 1 : 10) : (isOne ? 300 : 2880);
+        imageMod::create(this, "other", 1, kind_ == Kind::tokens ? "pet_call_token" : "small_res_6",
+                         {HALF_W - 170, SCREEN_H - 84});
+        uiMod::numberUsingPackImage(
+            {.parent = this, .x = HALF_W - 146, .y = SCREEN_H - 84, .value = price, .set = "num_vip", .step = 18});
+        (void)again;
+        myWidget::textButton(
+            {.parent = this, .x = HALF_W + 140, .y = SCREEN_H - 140, .text = "确认", .onRelease = [this] { close(); }});
+    }
+
+    void close() {
+        if (isClosing_) return;
+        isClosing_ = true;
+        tween::cancelTag(tag);
+        timer::after(this, 10ms, [this] { removeSelf(); });
+    }
+
+    Kind kind_{};
+    int times_ = 1;
+    Awards awards_;
+    std::vector<int> newKinds_;
+    std::vector<Cell> cells_;
+    std::function<void()> repeat_;
+    Millis speed_ = slowReveal;
+    bool isFinished_ = false;
+    bool isClosing_ = false;
+};
+
+}  // namespace
+
+void createCallAward(Kind kind, const Awards& awards, int times, std::vector<int> newKinds,
+                     std::function<void()> onRepeated) {
+    display::make<CallAwardObject>(globalGroup(), kind, awards, times, std::move(newKinds), std::move(onRepeated));
+}
+
+}  // namespace petSummonDialog

@@ -1,0 +1,259 @@
+// Raising a pet's class by letting it swallow other pets.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/event/eventManager.h"
+#include "core/globals.h"
+#include "game/common/dialogParts.h"
+#include "game/common/headCards.h"
+#include "game/common/headMod.h"
+#include "game/pets/model/events.h"
+#include "game/pets/model/petMod.h"
+#include "game/pets/model/petRequests.h"
+#include "game/pets/model/petRules.h"
+#include "game/pets/screens/petGrowthDialogs.h"
+#include "game/pets/screens/petUi.h"
+#include "platform/scrollView.h"
+#include "platform/shapes.h"
+#include "platform/timer.h"
+#include "platform/tween.h"
+#include "ui/media/imageMod.h"
+#include "ui/media/musicMod.h"
+#include "ui/media/sprNewMod.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/colors.h"
+#include "ui/widgets/labels.h"
+#include "ui/widgets/maskLayer.h"
+#include "ui/widgets/popups.h"
+#include "ui/widgets/progressBars.h"
+#include "ui/widgets/toast.h"
+
+namespace petGrowth {
+namespace {
+
+constexpr double boxHeight = 1000;
+constexpr double top = HALF_H - boxHeight / 2;
+constexpr auto flashTag = "petClassUpFlash";
+constexpr std::size_t quickPick = 12;
+constexpr double cellPitch = 130;
+
+class ClassUpObject : public display::GroupObject {
+public:
+    void build(Row<Pet> pet) {
+        pet_ = std::move(pet);
+        box_ =
+            gameUiMod::createPopupBoxBg({.parent = this, .height = boxHeight, .titleText = "进阶", .closeListener = [] {
+                                             tween::cancelTag(flashTag);
+                                         }});
+        content_ = display::newGroup(box_);
+        grid_ = widget::newScrollView({.parent = box_,
+                                       .left = 50,
+                                       .top = top + 520,
+                                       .width = SCREEN_W - 100,
+                                       .height = 300,
+                                       .horizontalScrollDisabled = true});
+        myWidget::textButton(
+            {.parent = box_, .x = HALF_W - 140, .y = top + 880, .text = "快速选取", .onRelease = [this] {
+                 quickSelect();
+             }});
+        myWidget::textButton(
+            {.parent = box_, .x = HALF_W + 140, .y = top + 880, .text = "进   阶", .isRed = true, .onRelease = [this] {
+                 send();
+             }});
+        dialogParts::addCaption(box_, {HALF_W, top + boxHeight - 40}, "被吞噬灵兽的经验、灵气丹、灵兽星魂100%返还", 20);
+        listener_ = eventManager::addEventListener(events::petClassUp, this, [this] { celebrate(); });
+        rebuild();
+    }
+
+private:
+    struct Cell {
+        Row<Pet> pet;
+        std::int64_t exp = 0;
+        Group mark;
+        bool isMarked = false;
+    };
+
+    void rebuild() {
+        tween::cancelTag(flashTag);
+        content_->removeChildren();
+        const auto& pet = *pet_;
+        headMod::newPetCard({.parent = content_,
+                             .x = HALF_W,
+                             .y = top + 150,
+                             .beastType = pet.BeastType,
+                             .beastQuality = pet.BeastQuality,
+                             .level = pet.Level,
+                             .rank = pet.Rank,
+                             .hideBg = true})
+            ->setScale(0.8);
+        petUi::addClassName(content_, {HALF_W - 110, top + 255}, pet.BeastType, pet.BeastQuality, pet.Class);
+        preview_ = display::newGroup(content_);
+        imageMod::create(preview_, "other", 1, "arrow_level_up", {HALF_W + 10, top + 255})->setScale(0.5);
+        imageMod::create(preview_, "box", 2, "box_pet_name_bg", {HALF_W + 130, top + 255})->setScale(0.62);
+        newName_ = uiMod::strokeText({.parent = preview_, .x = HALF_W + 130, .y = top + 255, .size = 24});
+        dialogParts::addHeading(content_, top + 295, "●提升侍卫战斗加成");
+        increases_.clear();
+        const auto rows = petMod::getBuffShowCfg(pet.BeastType, pet.BeastQuality);
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            const Point at{70 + 260.0 * static_cast<double>(index % 2),
+                           top + 340 + 34.0 * static_cast<double>(index / 2)};
+            dialogParts::addLabel(content_, at, rows[index].text + " : " + petUi::buffText(pet.Buffs.*rows[index].buff),
+                                  22);
+            increases_.push_back(dialogParts::addLabel(preview_, {at.x + 160, at.y}, "", 22, dialogParts::enoughColor));
+        }
+        dialogParts::addLabel(content_, {70, top + 450}, "进度 : ", 22);
+        bar_ = gameUiMod::createCutProgressBar({.parent = content_,
+                                                .x = 330,
+                                                .y = top + 450,
+                                                .barType = 1,
+                                                .barName = "bar_green",
+                                                .anchor = Anchor::center});
+        progress_ = uiMod::strokeText({.parent = content_, .x = 330, .y = top + 450, .size = 18});
+        dialogParts::addHeading(content_, top + 490, "●选择吞噬灵兽");
+        buildCells();
+        marked_ = 0;
+        update();
+        flash();
+    }
+
+    void buildCells() {
+        grid_->content()->removeChildren();
+        cells_.clear();
+        for (const auto& other : petMod::getPetListSortWithQuality()) {
+            if (other->BeastId == pet_->BeastId || other->Seat != 0) continue;
+            const auto index = cells_.size();
+            const Point at{70 + cellPitch * static_cast<double>(index % 4),
+                           70 + cellPitch * static_cast<double>(index / 4)};
+            auto icon = headMod::newPetIcon({.parent = grid_->content(),
+                                             .x = at.x,
+                                             .y = at.y,
+                                             .beastType = other->BeastType,
+                                             .beastQuality = other->BeastQuality,
+                                             .level = other->Level,
+                                             .rank = other->Rank,
+                                             .width = 110,
+                                             .height = 110});
+            auto mark = display::newGroup(grid_->content(), at);
+            auto cover = display::newRect(mark, {}, {110, 110}, {40, 120, 220});
+            cover->alpha = 0.4;
+            imageMod::create(mark, "other", 1, "check");
+            mark->isVisible = false;
+            cells_.push_back({.pet = other, .exp = petMod::getPetBeSwallowedExp(other->BeastId), .mark = mark});
+            icon->onTap([this, index] {
+                musicMod::play(sounds::commonClick);
+                toggle(index, !cells_[index].isMarked);
+                update();
+            });
+        }
+    }
+
+    void toggle(std::size_t index, bool isMarked) {
+        auto& cell = cells_[index];
+        if (cell.isMarked == isMarked) return;
+        cell.isMarked = isMarked;
+        cell.mark->isVisible = isMarked;
+        marked_ += isMarked ? cell.exp : -cell.exp;
+    }
+
+    void update() {
+        const auto& pet = *pet_;
+        const auto next = petMod::getPetClassCfg(pet.Class + 1);
+        const std::int64_t need = next ? next->NeedClassExp : 0;
+        const std::int64_t total = pet.ClassExp + marked_;
+        progress_->setText(fmt::format("{}/{}", total, need));
+        bar_->setBarScale(need == 0 ? 1 : std::min(1.0, static_cast<double>(total) / static_cast<double>(need)));
+        const int reached = petMod::getPetAfterSwallowClass(pet.BeastId, marked_);
+        preview_->isVisible = reached != pet.Class;
+        newName_->setText(petMod::getPetCompleteName(pet.BeastType, pet.BeastQuality, reached));
+        uiMod::setNewFontColorId(newName_, petMod::getPetClassColor(reached));
+        const auto rows = petMod::getBuffShowCfg(pet.BeastType, pet.BeastQuality);
+        for (std::size_t index = 0; index < rows.size() && index < increases_.size(); ++index) {
+            const double next =
+                petMod::getPetBuffValue(pet.BeastType, pet.BeastQuality, pet.Level, pet.Rank, reached, rows[index].key);
+            increases_[index]->setText(
+                reached == pet.Class ? "" : petMod::buffIncreaseText(pet.Buffs.*rows[index].buff, next));
+        }
+    }
+
+    void quickSelect() {
+        const bool selects = !clearsNext_;
+        clearsNext_ = selects;
+        for (std::size_t index = 0; index < cells_.size(); ++index) {
+            if (!selects)
+                toggle(index, false);
+            else if (index < quickPick)
+                toggle(index, true);
+        }
+        update();
+    }
+
+    void send() {
+        std::vector<std::string> chosen;
+        int highest = 0;
+        for (const auto& cell : cells_) {
+            if (!cell.isMarked) continue;
+            chosen.push_back(cell.pet->BeastId);
+            highest = std::max(highest, cell.pet->BeastQuality);
+        }
+        if (chosen.empty()) return gameUiMod::showMsgPopup("请选择需要吞噬的灵兽!");
+        const auto go = [this, chosen] {
+            clearsNext_ = false;
+            petMod::petClassUp(pet_->BeastId, chosen,
+                               owned(this, [this](const petMod::GrowthReply& reply) { returned_ = reply.Award; }));
+        };
+        if (highest >= 3) {
+            gameUiMod::showConfirmDialog(
+                {.content = fmt::format("所选灵兽中含有{}级灵兽,是否确定吞噬?", gradeLetter(highest)),
+                 .okListener = go});
+            return;
+        }
+        go();
+    }
+
+    void flash() {
+        const auto group = preview_;
+        tween::to(group, {.time = 500ms, .alpha = 0.2, .tag = flashTag, .onComplete = [this, group] {
+                              tween::to(group, {.time = 500ms, .alpha = 1, .tag = flashTag, .onComplete = [this] {
+                                                    flash();
+                                                }});
+                          }});
+    }
+
+    void celebrate() {
+        auto blocker = uiMod::createTouchBlocker(this);
+        blocker->alpha = 0.01;
+        tween::cancelTag(flashTag);
+        musicMod::play(sounds::cure);
+        auto gather = sprNewMod::playSprite(box_, "icon_gather", {HALF_W, top + 150});
+        gather->setScale(1.5);
+        gather->listener = [this, blocker] {
+            blocker->removeSelf();
+            if (!returned_.empty()) petUi::swallowBackAwardBox(returned_);
+            rebuild();
+        };
+    }
+
+    Row<Pet> pet_;
+    PopupBox box_;
+    Group content_;
+    Group preview_;
+    StrokeText newName_;
+    std::vector<Text> increases_;
+    ProgressBar bar_;
+    StrokeText progress_;
+    widget::ScrollView grid_;
+    std::vector<Cell> cells_;
+    std::int64_t marked_ = 0;
+    bool clearsNext_ = false;
+    Awards returned_;
+    eventManager::Listener listener_;
+};
+
+}  // namespace
+
+void openClassUp(Row<Pet> pet) {
+    display::make<ClassUpObject>(globalGroup(), std::move(pet));
+}
+
+}  // namespace petGrowth

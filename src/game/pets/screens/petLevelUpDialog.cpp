@@ -1,0 +1,226 @@
+// Feeding experience pills to a pet.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/globals.h"
+#include "core/runtime/runtime.h"
+#include "game/common/dialogParts.h"
+#include "game/common/headCards.h"
+#include "game/common/headMod.h"
+#include "game/pets/model/petMod.h"
+#include "game/pets/model/petRequests.h"
+#include "game/pets/model/petRules.h"
+#include "game/pets/screens/petGrowthDialogs.h"
+#include "game/pets/screens/petUi.h"
+#include "game/shop/model/goodsMod.h"
+#include "platform/timer.h"
+#include "platform/tween.h"
+#include "ui/media/imageMod.h"
+#include "ui/media/musicMod.h"
+#include "ui/media/sprNewMod.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/labels.h"
+#include "ui/widgets/maskLayer.h"
+#include "ui/widgets/popups.h"
+#include "ui/widgets/progressBars.h"
+#include "ui/widgets/slider.h"
+#include "ui/widgets/toast.h"
+
+namespace petGrowth {
+namespace {
+
+using enums::goodsType::PET_EXP_ITEM;
+
+constexpr double boxHeight = 900;
+constexpr double top = HALF_H - boxHeight / 2;
+constexpr double stripY = top + 600;
+constexpr double cellPitch = 130;
+
+std::int64_t pillExp(int itemId) {
+    return goodsMod::getItemCfg(PET_EXP_ITEM, itemId).Exp;
+}
+
+class LevelUpObject : public display::GroupObject {
+public:
+    void build(Row<Pet> pet) {
+        pet_ = std::move(pet);
+        shownLevel_ = pet_->Level;
+        box_ = gameUiMod::createPopupBoxBg({.parent = this, .height = boxHeight, .titleText = "升级"});
+        card_ = headMod::newPetCard({.parent = box_,
+                                     .x = HALF_W,
+                                     .y = top + 170,
+                                     .beastType = pet_->BeastType,
+                                     .beastQuality = pet_->BeastQuality,
+                                     .level = pet_->Level,
+                                     .rank = pet_->Rank,
+                                     .hideBg = true});
+        card_->setScale(0.85);
+        petUi::addClassName(box_, {HALF_W, top + 282}, pet_->BeastType, pet_->BeastQuality, pet_->Class);
+        dialogParts::addHeading(box_, top + 315, "●提升侍卫战斗加成");
+        const auto rows = petMod::getBuffShowCfg(pet_->BeastType, pet_->BeastQuality);
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            const Point at{70 + 260.0 * static_cast<double>(index % 2),
+                           top + 360 + 36.0 * static_cast<double>(index / 2)};
+            dialogParts::addLabel(box_, at, rows[index].text + " : ", 22);
+            buffs_.push_back(dialogParts::addLabel(box_, {at.x + 80, at.y}, "", 22, dialogParts::enoughColor));
+        }
+        dialogParts::addLabel(box_, {70, top + 480}, "经验 : ", 22);
+        bar_ = gameUiMod::createCutProgressBar(
+            {.parent = box_, .x = 330, .y = top + 480, .barType = 1, .barName = "bar_green", .anchor = Anchor::center});
+        expText_ = uiMod::strokeText({.parent = box_, .x = 330, .y = top + 480, .size = 18});
+        dialogParts::addCaption(box_, {HALF_W, top + 520}, "点击选择使用道具", 20);
+        strip_ = display::newGroup(box_);
+        empty_ = dialogParts::addCaption(box_, {HALF_W, stripY}, "当前没有经验丹", 24);
+        slider_ = gameUiMod::createMySlider({.parent = box_,
+                                             .x = HALF_W,
+                                             .y = top + 700,
+                                             .minNum = 0,
+                                             .maxValue = 0,
+                                             .showNum = true,
+                                             .haveSliderTxt = true,
+                                             .updateUi = [this](std::int64_t count) { preview(count); }});
+        myWidget::textButton(
+            {.parent = box_, .x = HALF_W, .y = top + 800, .text = "使   用", .isRed = true, .onRelease = [this] {
+                 use();
+             }});
+        buildStrip();
+        select(pills_.empty() ? std::optional<int>{} : std::optional<int>{pills_.front()->ItemId});
+    }
+
+private:
+    void buildStrip() {
+        strip_->removeChildren();
+        pills_ = goodsMod::getItemListWithItemType(PET_EXP_ITEM);
+        std::ranges::stable_sort(pills_, {}, [](const Row<BagEntry>& pill) { return pill->ItemId; });
+        const double first = HALF_W - cellPitch * (std::ssize(pills_) - 1) / 2;
+        for (std::size_t index = 0; index < pills_.size(); ++index) {
+            const auto pill = pills_[index];
+            const Point at{first + cellPitch * static_cast<double>(index), stripY};
+            auto icon = headMod::newItemIcon({.parent = strip_,
+                                              .x = at.x,
+                                              .y = at.y,
+                                              .itemType = PET_EXP_ITEM,
+                                              .itemId = pill->ItemId,
+                                              .count = pill->Count,
+                                              .width = 100,
+                                              .height = 100});
+            dialogParts::addCaption(strip_, {at.x, at.y + 66}, goodsMod::getNewGoodsName(goodsMod::toAward(*pill)), 16);
+            icon->onTap([this, id = pill->ItemId] { select(id); });
+        }
+        frame_ = imageMod::create(strip_, "other", 1, "item_chosen");
+        frame_->setScale(0.8);
+        frame_->isVisible = false;
+        empty_->isVisible = pills_.empty();
+    }
+
+    void select(std::optional<int> itemId) {
+        selected_ = itemId;
+        const auto found =
+            std::ranges::find_if(pills_, [&](const Row<BagEntry>& pill) { return itemId && pill->ItemId == *itemId; });
+        if (found == pills_.end()) {
+            selected_.reset();
+            slider_->setMaxValue(0);
+            return preview(0);
+        }
+        const auto index = std::distance(pills_.begin(), found);
+        frame_->isVisible = true;
+        frame_->setPosition(HALF_W - cellPitch * (std::ssize(pills_) - 1) / 2 + cellPitch * static_cast<double>(index),
+                            stripY);
+        const std::int64_t owned = (*found)->Count;
+        const std::int64_t each = pillExp(*itemId);
+        std::int64_t needed = 0;
+        if (each > 0) {
+            needed = (petMod::getPetMaxLvRemainExp(pet_->BeastId) + each - 1) / each;
+            if (needed > 0 &&
+                petMod::getPetAfterAddExpLevel(pet_->BeastId, needed * each) > runtime::data::Role.RoleLevel)
+                --needed;
+        }
+        slider_->setMaxValue(owned);
+        slider_->setNeedValue(std::min(owned, needed));
+        preview(0);
+    }
+
+    std::int64_t need() const {
+        const auto next = petMod::getPetLevelCfg(pet_->Level + 1);
+        return next ? next->NeedExp : 0;
+    }
+
+    void preview(std::int64_t count) {
+        count_ = count;
+        const std::int64_t added = selected_ ? count * pillExp(*selected_) : 0;
+        const std::int64_t total = pet_->Exp + added;
+        expText_->setText(fmt::format("{}/{}", total, need()));
+        bar_->setBarScale(need() == 0 ? 1 : std::min(1.0, static_cast<double>(total) / static_cast<double>(need())));
+        const int level = petMod::getPetAfterAddExpLevel(pet_->BeastId, added);
+        showBuffs(level);
+        card_->setPetGreenLv(level != pet_->Level ? std::optional<int>{level} : std::nullopt);
+    }
+
+    void showBuffs(int level) {
+        const auto rows = petMod::getBuffShowCfg(pet_->BeastType, pet_->BeastQuality);
+        for (std::size_t index = 0; index < rows.size() && index < buffs_.size(); ++index) {
+            const double value = petMod::getPetBuffValue(pet_->BeastType, pet_->BeastQuality, level, pet_->Rank,
+                                                         pet_->Class, rows[index].key);
+            buffs_[index]->setText("+" + petUi::buffText(value));
+        }
+    }
+
+    void use() {
+        if (count_ == 0) {
+            if (!selected_) return gameUiMod::showMsgPopup("当前没有经验丹");
+            if (pet_->Level == runtime::data::Role.RoleLevel) return gameUiMod::showMsgPopup("灵兽已到达当前最高等级!");
+            return gameUiMod::showMsgPopup("请选择要使用的经验丹数量");
+        }
+        petMod::petLevelUp(pet_->BeastId, PET_EXP_ITEM, *selected_, count_, owned(this, [this] { celebrate(); }));
+    }
+
+    void celebrate() {
+        auto blocker = uiMod::createTouchBlocker(this);
+        blocker->alpha = 0.01;
+        musicMod::play(sounds::cure);
+        const int oldLevel = shownLevel_;
+        buildStrip();
+        select(selected_);
+        showBuffs(oldLevel);
+        sprNewMod::playSprite(box_, "icon_gather", card_->position())->setScale(1.5);
+        if (pet_->Level == oldLevel) return blocker->removeSelf();
+        card_->setPetWhiteLv(pet_->Level);
+        card_->setPetGreenLv();
+        sprNewMod::playSprite(box_, "pet_level_up", card_->position())->setScale(0.85);
+        card_->setPetWhiteZoom();
+        shownLevel_ = pet_->Level;
+        timer::after(this, 1800ms, [this, blocker] {
+            showBuffs(pet_->Level);
+            blocker->removeSelf();
+        });
+    }
+
+    Row<Pet> pet_;
+    PopupBox box_;
+    PetCard card_;
+    std::vector<Text> buffs_;
+    ProgressBar bar_;
+    StrokeText expText_;
+    Group strip_;
+    Text empty_;
+    Image frame_;
+    Slider slider_;
+    Rows<BagEntry> pills_;
+    std::optional<int> selected_;
+    std::int64_t count_ = 0;
+    int shownLevel_ = 0;
+};
+
+}  // namespace
+
+void openLevelUp(Row<Pet> pet) {
+    display::make<LevelUpObject>(globalGroup(), std::move(pet));
+}
+
+std::string gradeLetter(int quality) {
+    static constexpr std::array<const char*, 6> letters{"C", "B", "A", "S", "SS", "SSS"};
+    return letters[static_cast<std::size_t>(std::clamp(quality, 1, 6) - 1)];
+}
+
+}  // namespace petGrowth

@@ -1,0 +1,318 @@
+// The pet hall's tabs of pets, pieces and items.
+#include "game/pets/screens/petListTabs.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/event/eventManager.h"
+#include "core/globals.h"
+#include "core/tables/getSettingMod.h"
+#include "game/common/celebrationParts.h"
+#include "game/common/dialogParts.h"
+#include "game/common/headCards.h"
+#include "game/common/headMod.h"
+#include "game/common/smallWidgets.h"
+#include "game/pets/model/events.h"
+#include "game/pets/model/petMod.h"
+#include "game/pets/model/petRequests.h"
+#include "game/pets/model/petRules.h"
+#include "game/pets/screens/petUi.h"
+#include "game/shop/model/goodsMod.h"
+#include "platform/scrollView.h"
+#include "platform/timer.h"
+#include "ui/media/imageMod.h"
+#include "ui/media/musicMod.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/labels.h"
+#include "ui/widgets/maskLayer.h"
+#include "ui/widgets/ninePatch.h"
+#include "ui/widgets/tabSet.h"
+#include "ui/widgets/toast.h"
+
+namespace {
+
+using enum enums::goodsType;
+
+constexpr double listTop = 150;
+constexpr double listBottom = 1050;
+constexpr std::size_t petCap = 200;
+
+widget::ScrollView newList(const Group& parent, double bottom = listBottom) {
+    return widget::newScrollView({.parent = parent,
+                                  .left = 0,
+                                  .top = listTop,
+                                  .height = bottom - listTop,
+                                  .bottomPadding = 30,
+                                  .horizontalScrollDisabled = true});
+}
+
+class PetListObject : public tabPanel::TabContent {
+public:
+    void build() {
+        list_ = newList(this);
+        count_ = uiMod::plainText({.parent = this, .x = HALF_W, .y = 1085, .size = 24, .color = 1});
+        listeners_ = {
+            eventManager::addEventListener(events::petDelete, this, [this] { rebuild(); }),
+            eventManager::addEventListener(events::petGetNew, this, [this] { isStale_ = true; }),
+            eventManager::addEventListener(events::petLevelUp, this,
+                                           [this](const events::PetChange& change) { redraw(change.beastId); }),
+            eventManager::addEventListener(events::petRankUp, this,
+                                           [this](const events::PetChange& change) { redraw(change.beastId); }),
+            eventManager::addEventListener(events::petClassUp, this,
+                                           [this](const events::PetChange& change) { redraw(change.beastId); }),
+        };
+        rebuild();
+    }
+
+    void preShowTab() override {
+        if (std::exchange(isStale_, false)) rebuild();
+    }
+
+    void removeTab() override {
+        for (const auto listener : listeners_) eventManager::removeEventListener(listener);
+        listeners_.clear();
+    }
+
+private:
+    void rebuild() {
+        list_->content()->removeChildren();
+        cards_.clear();
+        const auto pets = petMod::getPetListSortWithPower();
+        for (std::size_t index = 0; index < pets.size(); ++index) {
+            const auto& pet = pets[index];
+            auto card = headMod::newPetCard({.parent = list_->content(),
+                                             .x = HALF_W + 200.0 * (static_cast<double>(index % 3) - 1),
+                                             .y = 120 + 240.0 * static_cast<double>(index / 3),
+                                             .beastType = pet->BeastType,
+                                             .beastQuality = pet->BeastQuality,
+                                             .level = pet->Level,
+                                             .rank = pet->Rank,
+                                             .class_ = pet->Class});
+            card->onTap([pet] {
+                musicMod::play(sounds::click);
+                petInfoDialog::create(pet);
+            });
+            cards_.emplace_back(pet, card);
+        }
+        const int limit = getSettingMod::getEnvCfg("BeastNumLimit", 200);
+        count_->setText(fmt::format("数量 : {}/{}", pets.size(), limit));
+    }
+
+    void redraw(const std::string& beastId) {
+        for (const auto& [pet, card] : cards_) {
+            if (pet->BeastId != beastId) continue;
+            card->setPetWhiteLv(pet->Level);
+            card->setPetRank(pet->Rank);
+            card->setPetClass(pet->Class);
+        }
+    }
+
+    widget::ScrollView list_;
+    Text count_;
+    std::vector<std::pair<Row<Pet>, PetCard>> cards_;
+    std::vector<eventManager::Listener> listeners_;
+    bool isStale_ = false;
+};
+
+class PetPieceObject : public tabPanel::TabContent {
+public:
+    void build() {
+        list_ = newList(this, 1100);
+        rebuild();
+    }
+
+    void preShowTab() override { rebuild(); }
+
+private:
+    static bool isComplete(const BagEntry& entry) {
+        return entry.Count >= petMod::getPetPieceCfg(entry.ItemId).NeedNum;
+    }
+
+    void rebuild() {
+        list_->content()->removeChildren();
+        auto pieces = goodsMod::getItemListWithItemType(PET_PIECES);
+        std::ranges::stable_sort(pieces, [](const Row<BagEntry>& a, const Row<BagEntry>& b) {
+            if (isComplete(*a) != isComplete(*b)) return isComplete(*a);
+            const int qa = petMod::getPetPieceCfg(a->ItemId).BeastQuality;
+            const int qb = petMod::getPetPieceCfg(b->ItemId).BeastQuality;
+            return qa != qb ? qa > qb : a->ItemId < b->ItemId;
+        });
+        for (std::size_t index = 0; index < pieces.size(); ++index) {
+            const auto piece = pieces[index];
+            const Point at{HALF_W + 148.0 * (static_cast<double>(index % 4) - 1.5), 90 + 150.0 * (index / 4)};
+            auto icon = headMod::newItemIcon({.parent = list_->content(),
+                                              .x = at.x,
+                                              .y = at.y,
+                                              .itemType = PET_PIECES,
+                                              .itemId = piece->ItemId,
+                                              .count = piece->Count,
+                                              .showNeedNum = true,
+                                              .width = 120,
+                                              .height = 120});
+            if (isComplete(*piece))
+                imageMod::create(list_->content(), "other", 1, "num_red_point", {at.x - 52, at.y - 52});
+            icon->onTap([this, piece] {
+                musicMod::play(sounds::click);
+                showPiece(piece);
+            });
+        }
+        if (pieces.empty()) gameUiMod::createNullViewTips(list_->content(), 1, {HALF_W, 380});
+    }
+
+    void showPiece(const Row<BagEntry>& piece) {
+        const auto row = petMod::getPetPieceCfg(piece->ItemId);
+        auto popup = celebration::newScreen(0.7);
+        popup->mask->onTap([popup] { popup->close(); });
+        uiMod::plainText({.parent = popup,
+                          .x = HALF_W,
+                          .y = 220,
+                          .str = fmt::format("集齐{}个碎片即可召唤", row.NeedNum),
+                          .size = 26,
+                          .color = 2});
+        const bool isComplete = piece->Count >= row.NeedNum;
+        uiMod::mulColorText({.parent = popup,
+                             .x = HALF_W,
+                             .y = HALF_H - 225,
+                             .strs = {"【目前进度 : ", std::to_string(piece->Count), fmt::format("/{}】", row.NeedNum)},
+                             .colors = {2, isComplete ? 6 : 8, 2},
+                             .size = 26,
+                             .anchor = Anchor::center});
+        headMod::newPetSprite(popup, row.BeastType, {HALF_W, HALF_H - 40});
+        auto plate = display::newGroup(popup, {HALF_W, HALF_H + 110});
+        imageMod::create(plate, "box", 2, "box_pet_name_bg");
+        imageMod::create(plate, "other", 2, fmt::format("pet_quality_{}", row.BeastQuality), {-130, 0});
+        uiMod::strokeText({.parent = plate,
+                           .str = goodsMod::getNewGoodsName({.Type = PET, .Id = piece->ItemId}),
+                           .size = 28,
+                           .color1 = 2});
+        if (!isComplete) return;
+        myWidget::textButton({.parent = popup,
+                              .x = HALF_W,
+                              .y = HALF_H + 240,
+                              .text = "召   唤",
+                              .isRed = true,
+                              .onRelease = [this, popup, piece, row] { compose(popup, piece, row); }});
+    }
+
+    void compose(const celebration::Screen& popup, const Row<BagEntry>& piece, const PetPieceRow& row) {
+        if (petMod::getPetList().size() >= petCap) return gameUiMod::showMsgPopup("灵兽数量已达上限");
+        const int itemId = piece->ItemId;
+        petMod::petPieceCompose(owned(this,
+                                      [this, popup, itemId, row](const petMod::PetReply& reply) {
+                                          const Pet pet = reply;
+                                          petMod::addNewPet(pet);
+                                          const auto kind = petMod::getPetCfg(pet.BeastType, pet.BeastQuality);
+                                          if (kind) {
+                                              petMod::addBeastToList(kind->Id);
+                                              petUi::getNewPetEffect(kind->Id, petUi::lookOf(pet), true);
+                                          }
+                                          goodsMod::reduceItem(PET_PIECES, itemId, row.NeedNum);
+                                          rebuild();
+                                          popup->close();
+                                      }),
+                                itemId);
+    }
+
+    widget::ScrollView list_;
+};
+
+class PetItemObject : public tabPanel::TabContent {
+public:
+    void build() {
+        list_ = newList(this, 1100);
+        listeners_ = {
+            eventManager::addEventListener(events::petItemUpdate, this, [this] { rebuild(); }),
+            eventManager::addEventListener(events::petLevelUp, this, [this] { rebuild(); }),
+            eventManager::addEventListener(events::petRankUp, this, [this] { rebuild(); }),
+            eventManager::addEventListener(events::petClassUp, this, [this] { rebuild(); }),
+        };
+        rebuild();
+    }
+
+    void removeTab() override {
+        for (const auto listener : listeners_) eventManager::removeEventListener(listener);
+        listeners_.clear();
+    }
+
+private:
+    void rebuild() {
+        list_->content()->removeChildren();
+        auto items = goodsMod::getItemListWithItemType(PET_PELLET);
+        auto pills = goodsMod::getItemListWithItemType(PET_EXP_ITEM);
+        const auto byId = [](const Row<BagEntry>& a, const Row<BagEntry>& b) { return a->ItemId < b->ItemId; };
+        std::ranges::stable_sort(items, byId);
+        std::ranges::stable_sort(pills, byId);
+        items.insert(items.end(), pills.begin(), pills.end());
+        for (std::size_t index = 0; index < items.size(); ++index) addRow(items[index], 90 + 165.0 * index);
+        if (items.empty()) gameUiMod::createNullViewTips(list_->content(), 1, {HALF_W, 380});
+    }
+
+    void addRow(const Row<BagEntry>& item, double y) {
+        auto row = display::newGroup(list_->content(), {HALF_W, y});
+        imageMod::create(row, "box", 1, "box_list");
+        const Award goods = goodsMod::toAward(*item);
+        headMod::newItemIcon({.parent = row,
+                              .x = -225,
+                              .itemType = item->ItemType,
+                              .itemId = item->ItemId,
+                              .count = item->Count,
+                              .width = 130,
+                              .height = 130});
+        dialogParts::addLabel(row, {-140, -46}, goodsMod::getNewGoodsName(goods), 28, 11);
+        display::newRect(row, {70, -22}, {420, 2}, {170, 130, 80});
+        uiMod::plainText({.parent = row,
+                          .x = -140,
+                          .y = -8,
+                          .str = goodsMod::getGoodsDesc(goods),
+                          .size = 22,
+                          .color = 15,
+                          .anchor = Anchor::topLeft,
+                          .width = item->ItemType == PET_PELLET ? 250.0 : 420.0});
+        if (item->ItemType != PET_PELLET) return;
+        const auto pellet = getSetting::TcItemSpiritBeastPellet.find(&PetPelletRow::ItemId, item->ItemId);
+        if (!pellet) return;
+        const bool canResolve = !pellet->ResolveAward.empty() || !pellet->ResolveNeedResItem.empty();
+        const bool canCompose = (!pellet->ComposeAward.empty() || !pellet->ComposeNeedResItem.empty()) &&
+                                pellet->ComposeNeedNum <= item->Count;
+        const auto open = [pellet, item](petUi::PelletMode mode) { petUi::createBox(*pellet, mode, *item); };
+        myWidget::textButton({.parent = row,
+                              .x = 190,
+                              .y = -10,
+                              .text = "分   解",
+                              .scaleNum = 1.4,
+                              .isGray = !canResolve,
+                              .onRelease = [open] { open(petUi::PelletMode::resolve); }});
+        myWidget::textButton({.parent = row,
+                              .x = 190,
+                              .y = 50,
+                              .text = "合   成",
+                              .isRed = true,
+                              .scaleNum = 1.4,
+                              .isGray = !canCompose,
+                              .onRelease = [open] { open(petUi::PelletMode::compose); }});
+    }
+
+    widget::ScrollView list_;
+    std::vector<eventManager::Listener> listeners_;
+};
+
+}  // namespace
+
+namespace petListDialog {
+Group create(const Group& parent) {
+    return display::make<PetListObject>(parent);
+}
+}  // namespace petListDialog
+
+namespace petPieceDialog {
+Group create(const Group& parent) {
+    return display::make<PetPieceObject>(parent);
+}
+}  // namespace petPieceDialog
+
+namespace petItemDialog {
+Group create(const Group& parent) {
+    return display::make<PetItemObject>(parent);
+}
+}  // namespace petItemDialog

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "game/pets/model/petRecords.h"
+#include "game/pets/model/petTables.h"
+#include "game/shop/model/goodsRecords.h"
+#include "platform/text.h"
+
+/// The pet widgets that several screens share.
+namespace petUi {
+
+/// The five stars of a rank; the last lit one can flash.
+class PetStarObject : public display::GroupObject {
+public:
+    void build(int rankId, double spacing = 43);
+    void flashLast(const std::string& tag = {});
+    void cancelFlash();
+    void setLastStarAlpha(double alpha);
+
+private:
+    Image last_;
+    std::string tag_ = "petStarFlash";
+};
+using PetStar = Shared<PetStarObject>;
+
+PetStar createPetStar(const Group& parent, int rankId, double spacing = 43);
+
+/// What a card shows of a pet: its own record, or only the kind's first values.
+struct PetLook {
+    int Class = 0;
+    int Rank = 0;
+    int Level = 0;
+    std::optional<std::int64_t> Power;
+    std::optional<PetBuffs> Buffs;
+};
+PetLook lookOf(const Pet& pet);
+
+/// The celebration of a pet: of a kind that is new, or with `obtained` of one more.
+Group getNewPetEffect(int kindId, std::optional<PetLook> look, bool obtained, std::function<void()> onClose = {});
+/// The card of any pet, which a tap closes.
+void showOtherPetInfo(int beastType, int quality, std::optional<PetLook> look = {});
+
+enum class PelletMode { resolve, compose };
+/// Composes or resolves the pellet; `petItemUpdate` follows each success.
+void createBox(const PetPelletRow& pellet, PelletMode mode, const BagEntry& bagRow);
+/// What swallowed pets gave back.
+void swallowBackAwardBox(const Awards& awards);
+
+/// "神雕+2" in its class's colour, on the name plate with the quality badge.
+Group addNamePlate(const Group& parent, Point position, int beastType, int quality, int classId);
+/// The name with its class, in the class's colour, on a dark band that paper cannot swallow.
+Text addClassName(const Group& parent, Point position, int beastType, int quality, int classId, double size = 24);
+/// The bonus rows, two to a line, from their top left; returns the value texts by attribute.
+std::vector<Text> addBuffRows(const Group& parent, Point topLeft, int beastType, int quality, const PetBuffs& buffs,
+                              double lineHeight = 78);
+std::string buffText(double value);
+
+}  // namespace petUi

@@ -1,0 +1,500 @@
+// The lost-skill hall's first tab: a page for each troop class with its six slots, its stars and its attributes.
+#include <fmt/format.h>
+
+#include "core/globals.h"
+#include "game/common/awardGain.h"
+#include "game/common/dialogParts.h"
+#include "game/common/headMod.h"
+#include "game/shop/model/goodsMod.h"
+#include "game/trials/model/lostSkillRequests.h"
+#include "game/trials/model/trialsMod.h"
+#include "game/trials/model/trialsRequests.h"
+#include "game/trials/screens/lostSkillParts.h"
+#include "game/trials/screens/trialsUi.h"
+#include "platform/timer.h"
+#include "platform/tween.h"
+#include "ui/media/effectChains.h"
+#include "ui/media/imageMod.h"
+#include "ui/media/musicMod.h"
+#include "ui/media/sprNewMod.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/colors.h"
+#include "ui/widgets/labels.h"
+#include "ui/widgets/maskLayer.h"
+#include "ui/widgets/popups.h"
+#include "ui/widgets/tabSet.h"
+#include "ui/widgets/toast.h"
+
+namespace lostSkillDialog {
+namespace {
+
+using namespace lostSkillMod;
+using enums::goodsType::PIECES;
+
+constexpr double slotPitch = 151;
+constexpr double slotTop = 480;
+constexpr auto starUpTag = "skillDialog_StarUpSuccess";
+
+std::vector<timer::Handle> lightTimers;
+
+enum class Status { composable = 1, mastered, reachable, locked };
+
+constexpr std::array<const char*, 4> helpLines{
+    "1、每个侍卫身上最多可掌握6部绝学，每本绝学会增加对应侍卫的绝学属性，从而提高侍卫战斗属性；",
+    "2、绝学需由绝学残卷合成，绝学残卷可在试炼关卡中获得；",
+    "3、当侍卫身上集齐6部绝学后，可以进行升星，升星时将吞噬掉身上的绝学，不过加成的数值将保留，并且会解锁绝学潜能及提高"
+    "其等级上限；",
+    "4、侍卫潜能通过绝学精华进行升级，绝学精华可通过绝学残卷分解获得，此外还可在试炼中获得。",
+};
+
+std::string attributeName(const std::string& key) {
+    static const std::map<std::string, int> positions{{"Wugong", 0}, {"Shenfa", 1}, {"Neili", 2}, {"Jingmai", 3}};
+    const auto found = positions.find(key);
+    return found == positions.end() ? key : lostSkillParts::attributeNames[static_cast<std::size_t>(found->second)];
+}
+
+void showHelp() {
+    auto popup = gameUiMod::showBubblePopup({.height = 560, .title = "绝学说明"});
+    double y = HALF_H - 200;
+    for (const char* line : helpLines) {
+        auto text = uiMod::plainText({.parent = popup->content(),
+                                      .x = HALF_W - 240,
+                                      .y = y,
+                                      .str = line,
+                                      .size = 20,
+                                      .color = 10,
+                                      .anchor = Anchor::topLeft,
+                                      .width = 480});
+        y += text->height() + 12;
+    }
+}
+
+/// The skill's icon, name, description, effects and whether it is mastered, from `top`.
+void addDetails(const Group& parent, double top, int skillId, bool isMastered) {
+    const auto row = getLostSkillCfg(skillId);
+    headMod::newItemIcon({.parent = parent,
+                          .x = 140,
+                          .y = top + 60,
+                          .itemType = PIECES,
+                          .itemId = skillId,
+                          .isFrame = false,
+                          .isPiece = false,
+                          .isScale = false});
+    dialogParts::addLabel(parent, {220, top + 20}, row ? row->Name : "", 26, dialogParts::headingColor);
+    dialogParts::addLabel(parent, {430, top + 20}, isMastered ? "已掌握" : "未合成", 22,
+                          isMastered ? dialogParts::enoughColor : dialogParts::shortColor);
+    if (!row) return;
+    uiMod::plainText({.parent = parent,
+                      .x = 220,
+                      .y = top + 40,
+                      .str = row->Desc,
+                      .size = 20,
+                      .color = 10,
+                      .anchor = Anchor::topLeft,
+                      .width = 340});
+    for (std::size_t index = 0; index < row->Effect.size(); ++index) {
+        const auto& effect = row->Effect[index];
+        dialogParts::addLabel(parent, {220 + 170.0 * static_cast<double>(index), top + 120},
+                              fmt::format("{}：+{:g}", attributeName(effect.Attribute), effect.Value), 20,
+                              dialogParts::enoughColor);
+    }
+}
+
+class ClassPageObject;
+
+/// The count of a skill's fragments, and the button that composes them.
+class ComposeGroupObject : public display::GroupObject {
+public:
+    display::Callback<void()> onCompose{this};
+
+    void build(int skillId, double top, bool hasRule) {
+        skillId_ = skillId;
+        if (hasRule) display::newRect(this, {HALF_W, top}, {520, 2}, {170, 130, 80});
+        headMod::newItemIcon({.parent = this, .x = 140, .y = top + 70, .itemType = PIECES, .itemId = skillId});
+        count_ = dialogParts::addLabel(this, {220, top + 50}, "", 22);
+        dialogParts::addLabel(this, {220, top + 90}, fmt::format("需求：{}", getPiecesNum(skillId)), 22);
+        grey_ = myWidget::textButton({.parent = this, .x = 470, .y = top + 70, .text = "合  成", .isGray = true});
+        working_ = myWidget::textButton(
+            {.parent = this, .x = 470, .y = top + 70, .text = "合  成", .isRed = true, .onRelease = [this] {
+                 if (getCurPieces(skillId_) >= getPiecesNum(skillId_)) onCompose();
+             }});
+        updateNum();
+    }
+
+    void updateNum() {
+        const auto held = getCurPieces(skillId_);
+        const bool isEnough = held >= getPiecesNum(skillId_);
+        count_->setText(fmt::format("拥有：{}", held));
+        uiMod::setNewFontColorId(count_, isEnough ? 7 : 9);
+        grey_->isVisible = !isEnough;
+        working_->isVisible = isEnough;
+    }
+
+private:
+    int skillId_ = 0;
+    Text count_;
+    ImageButton grey_;
+    ImageButton working_;
+};
+using ComposeGroup = Shared<ComposeGroupObject>;
+
+class SkillTabObject;
+
+class ClassPageObject : public display::GroupObject {
+public:
+    display::Callback<void()> onSlotsChanged{this};
+    display::Callback<void(int, bool)> onHead{this};
+
+    void build(int jobId) {
+        jobId_ = jobId;
+        const auto record = getRecord(jobId);
+        rank_ = record ? record->Rank : 0;
+        auto figure = display::newImage(this, fmt::format("assets/unpack/other/whole_{}.png", jobId), {HALF_W, 520});
+        breathe(figure);
+        display::newImage(this, "assets/unpack/other/name_frame.png", {HALF_W, 300});
+        imageMod::create(this, "text", 1, fmt::format("text_lostskill_{}", jobId), {HALF_W, 300});
+        display::newImage(this, "assets/unpack/box/box_star.png", {HALF_W, 350});
+        stars_ = display::newGroup(this, {HALF_W, 350});
+        drawStars();
+        attributes_ = display::make<SkillAttributesObject>(
+            this, jobId, record ? record->Attribute : std::array<double, 4>{}, record ? record->Power : 0);
+        attributes_->setPosition(160, 810);
+        starUp_ = myWidget::textButton(
+            {.parent = this, .x = 200, .y = 1050, .text = "升   星", .isRed = true, .onRelease = [this] { starUp(); }});
+        starDot_ = imageMod::create(this, "other", 1, "num_red_point", {280, 1025});
+        shine_ = imageMod::create(this, "other", 1, "btn_light", {200, 1050});
+        myWidget::textButton(
+            {.parent = this, .x = 440, .y = 1050, .text = "激发潜能", .onRelease = [this] { openPotency(); }});
+        lightTimers.push_back(timer::every(this, 10ms, [this] { sweepLight(); }));
+        slots_ = display::newGroup(this);
+        updateEquip();
+        showLevelUp();
+    }
+
+    void updateEquip(std::optional<int> litSlot = {}) {
+        slots_->removeChildren();
+        mastered_ = 0;
+        const auto record = getRecord(jobId_);
+        const auto ids = getTcSlot(jobId_, rank_);
+        for (int slot = 1; slot <= 6; ++slot) {
+            const int skillId = ids[static_cast<std::size_t>(slot - 1)];
+            Status status = Status::locked;
+            if (record && record->Slot[static_cast<std::size_t>(slot - 1)] != 0) {
+                status = Status::mastered;
+                ++mastered_;
+            } else if (record && isCompound(*record, slot, jobId_)) {
+                status = Status::composable;
+            } else if (const auto row = getLostSkillCfg(skillId);
+                       row && std::ranges::any_of(row->StageId, trialsMod::checkSectionUnlockWithId)) {
+                status = Status::reachable;
+            }
+            addSlot(slot, skillId, status);
+        }
+        if (litSlot)
+            sprNewMod::playSprite(slots_, "light_rect", slotPlace(*litSlot), {.time = 1200ms, .loopCount = 1})
+                ->setScale(2);
+        if (mastered_ == 6 && rank_ < maxRank) {
+            for (int slot = 1; slot <= 6; ++slot) {
+                sprNewMod::playSprite(slots_, "light_rect", slotPlace(slot),
+                                      {.sequence = "some", .time = 1000ms, .loopCount = 0, .removeAtEnd = false})
+                    ->setScale(2);
+            }
+        }
+    }
+
+    SkillAttributes attributes() const { return attributes_; }
+
+private:
+    static Point slotPlace(int slot) {
+        return {slot <= 3 ? 90.0 : SCREEN_W - 90.0, slotTop + slotPitch * ((slot - 1) % 3)};
+    }
+
+    static void breathe(const Image& figure) {
+        tween::to(figure, {.time = 2000ms, .scale = 0.97, .tag = "roleEffect", .onComplete = [figure] {
+                               tween::to(figure,
+                                         {.time = 2000ms, .scale = 1, .tag = "roleEffect", .onComplete = [figure] {
+                                              breathe(figure);
+                                          }});
+                           }});
+    }
+
+    void drawStars() {
+        stars_->removeChildren();
+        for (int star = 0; star < rank_; ++star) {
+            display::newImage(stars_, "assets/unpack/other/star.png", {40.0 * (star - (rank_ - 1) / 2.0), 0})
+                ->setScale(1.3);
+        }
+    }
+
+    void showLevelUp() {
+        const auto record = getRecord(jobId_);
+        const bool can = record && isLevelUp(*record);
+        starDot_->isVisible = can;
+        shine_->isVisible = can;
+    }
+
+    void sweepLight() {
+        if (!shine_->isVisible) return;
+        step_ += 0.1;
+        shine_->x += step_;
+        if (shine_->x > starUp_->x + 160) {
+            shine_->x = starUp_->x - 160;
+            step_ = 0.1;
+        }
+    }
+
+    void addSlot(int slot, int skillId, Status status) {
+        const Point at = slotPlace(slot);
+        auto cell = display::newGroup(slots_, at);
+        display::newImage(cell, fmt::format("assets/unpack/icon/frame/quality_{}.png", getQuanlity(skillId)));
+        auto icon = headMod::newItemIcon({.parent = cell,
+                                          .itemType = PIECES,
+                                          .itemId = skillId,
+                                          .isFrame = false,
+                                          .isPiece = false,
+                                          .isScale = false});
+        if (status != Status::mastered) {
+            uiMod::setFillColor(icon);
+            const int number = static_cast<int>(status);
+            imageMod::create(cell, "other", 1, fmt::format("lostskill_status_{}", number), {0, 44});
+            imageMod::create(cell, "other", 1, fmt::format("status_{}", number), {34, -34});
+        }
+        cell->onTouch([](const TouchEvent& event) {
+            if (event.phase == TouchPhase::began) musicMod::play(sounds::tabClick);
+        });
+        cell->onTap([this, slot, skillId, status] {
+            if (status == Status::composable) return showCompose(slot, skillId);
+            if (status == Status::mastered) return showDetails(skillId);
+            showSources(skillId);
+        });
+    }
+
+    void showDetails(int skillId) {
+        auto popup = gameUiMod::showBubblePopup({.height = 300, .title = "绝学详情"});
+        addDetails(popup->content(), HALF_H - 100, skillId, true);
+    }
+
+    void showCompose(int slot, int skillId) {
+        auto layer = display::newGroup(globalGroup());
+        auto box = gameUiMod::createPopupBoxBg({.parent = layer, .height = 460, .titleText = "绝学详情"});
+        addDetails(box, HALF_H - 150, skillId, false);
+        auto group = display::make<ComposeGroupObject>(box, skillId, HALF_H + 20, true);
+        group->onCompose = [this, box, group, slot, skillId] { compose(box, group, slot, skillId); };
+    }
+
+    void compose(const PopupBox& box, const ComposeGroup& group, int slot, int skillId) {
+        requestCompose({.jobId = jobId_, .equipIndex = slot, .slotId = skillId},
+                       owned(this, [this, slot](const SkillReply& reply) {
+                           musicMod::play(sounds::reward);
+                           update(reply, slot);
+                       }));
+        timer::after(this, 1ms, [this, box, group] {
+            if (!group->isShown()) return;
+            onSlotsChanged();
+            box->removeGroup();
+        });
+    }
+
+    void showSources(int skillId) {
+        auto layer = display::newGroup(globalGroup());
+        auto box = gameUiMod::createPopupBoxBg(
+            {.parent = layer, .height = 760, .titleText = "绝学详情", .closeListener = [this] { onSlotsChanged(); }});
+        const double top = HALF_H - 300;
+        addDetails(box, top, skillId, false);
+        auto group = display::make<ComposeGroupObject>(box, skillId, top + 160, false);
+        group->onCompose = [this, box, group, skillId] {
+            const auto ids = getTcSlot(jobId_, rank_);
+            const auto found = std::ranges::find(ids, skillId);
+            if (found != ids.end()) compose(box, group, static_cast<int>(found - ids.begin()) + 1, skillId);
+        };
+        dialogParts::addHeading(box, top + 290, "残卷获取途径");
+        const auto row = getLostSkillCfg(skillId);
+        double y = top + 350;
+        for (const int sectionId : row ? row->StageId : std::vector<int>{}) {
+            addSource(box, group, sectionId, y);
+            y += 100;
+        }
+    }
+
+    void addSource(const PopupBox& box, const ComposeGroup& group, int sectionId, double y) {
+        const auto section = trialsMod::getTrialsSectionCfgById(sectionId);
+        if (!section) return;
+        dialogParts::addLabel(box, {70, y}, fmt::format("试炼第{}章", section->ChapterId), 22);
+        dialogParts::addLabel(box, {210, y}, section->TrainName, 22, dialogParts::headingColor);
+        const int chapter = section->ChapterId;
+        const int number = section->SectionId;
+        if (!trialsMod::checkSectionUnlock(chapter, number)) {
+            dialogParts::addLabel(box, {440, y}, "未解锁", 22, 9);
+            return;
+        }
+        if (trialsMod::getTrialsStar(chapter, number) != 3) {
+            myWidget::textButton(
+                {.parent = box, .x = 480, .y = y, .text = "前往", .scaleNum = 1.2, .onRelease = [box, chapter, number] {
+                     box->removeGroup();
+                     trialsMod::gotoTrialsScene(chapter, number);
+                 }});
+            return;
+        }
+        const auto sweep = [group, chapter, number] {
+            trialsMod::mopUpSection(chapter, number, owned(group, [group](const trialsMod::AwardReply& reply) {
+                                        gameUiMod::showNewGettAwardEffect({.itemList = reply.Award});
+                                        group->updateNum();
+                                    }));
+        };
+        myWidget::textButton({.parent = box,
+                              .x = 480,
+                              .y = y,
+                              .text = "扫荡",
+                              .isRed = true,
+                              .scaleNum = 1.2,
+                              .onRelease = [box, sweep] {
+                                  if (trialsMod::getTrialsAtkNum(true) > 0) return sweep();
+                                  trialsUi::showBuyAtkNumBox([box] { box->removeGroup(); }, sweep);
+                              }});
+    }
+
+    void openPotency() {
+        requestPotency(jobId_, owned(this, [this](const PotencyReply& reply) {
+                           potencyDialog::create(jobId_, getRank(jobId_), reply.PotencyList, attributes_);
+                       }));
+    }
+
+    void starUp() {
+        if (mastered_ != 6) return gameUiMod::showMsgPopup("集齐6件绝学方可升星");
+        timer::after(this, 1ms, [this] {
+            requestLvUp(jobId_, owned(this, [this](const SkillReply& reply) { celebrateStarUp(reply); }));
+        });
+    }
+
+    void celebrateStarUp(const SkillReply& reply) {
+        rank_ = reply.Rank.value_or(rank_);
+        musicMod::play(sounds::reward);
+        auto blocker = uiMod::createTouchBlocker(this);
+        blocker->alpha = 0.01;
+        timer::after(this, 10ms, [this, blocker, reply] {
+            const Point gather{HALF_W, HALF_H - 50};
+            for (const auto& cell : slots_->children()) {
+                tween::to(cell, {.time = 150ms, .x = gather.x, .y = gather.y, .tag = "skillEffect"});
+            }
+            auto flash = sprNewMod::playSprite(this, "starup", gather, {.time = 1500ms, .loopCount = 1});
+            flash->setScale(4);
+            flash->listener = [this, blocker, reply] {
+                blocker->removeSelf();
+                showCelebration(reply);
+            };
+        });
+    }
+
+    void showCelebration(const SkillReply& reply) {
+        auto screen = display::newGroup(globalGroup());
+        auto mask = uiMod::createMaskLayer({.parent = screen, .alpha = 0.85});
+        imageMod::create(screen, "text", 1, "text_lostskill_starup", {HALF_W, 240});
+        const auto now = getJobRankCfg(jobId_, rank_);
+        const auto before = getJobRankCfg(jobId_, rank_ - 1);
+        double y = 360;
+        if (now) {
+            for (const auto& effect : now->Effect) {
+                dialogParts::addCaption(screen, {HALF_W, y},
+                                        fmt::format("{} +{:g}", attributeName(effect.Attribute), effect.Value), 26, 6);
+                y += 44;
+            }
+            dialogParts::addCaption(screen, {HALF_W, y + 20}, fmt::format("潜能最高等级 : {}", now->MaxPotencyLv), 26,
+                                    3);
+            if (before && now->PotencyList.size() > before->PotencyList.size()) {
+                const auto potency = getPotencyCfg(now->PotencyList.back());
+                dialogParts::addCaption(screen, {HALF_W, y + 70}, "潜能解锁 : " + (potency ? potency->Name : ""), 26,
+                                        3);
+            }
+        }
+        mask->onTap([this, screen, reply] {
+            screen->removeSelf();
+            update(reply, {});
+        });
+    }
+
+    void update(const SkillReply& reply, std::optional<int> slot) {
+        const auto record = getRecord(jobId_);
+        onHead(reply.Rank.value_or(rank_), record && isHeadExistRedPoint(*record, jobId_));
+        showLevelUp();
+        if (reply.Attribute) attributes_->update(reply.Power.value_or(0), *reply.Attribute);
+        if (reply.Status == 1) {
+            rank_ = reply.Rank.value_or(rank_);
+            drawStars();
+            if (stars_->numChildren() > 0)
+                animations::apply8(stars_->child(stars_->numChildren() - 1), {.tag = starUpTag});
+            updateEquip();
+            return;
+        }
+        updateEquip(slot);
+    }
+
+    int jobId_ = 0;
+    int rank_ = 0;
+    int mastered_ = 0;
+    double step_ = 0.1;
+    Group stars_;
+    Group slots_;
+    SkillAttributes attributes_;
+    ImageButton starUp_;
+    Image starDot_;
+    Image shine_;
+};
+using ClassPage = Shared<ClassPageObject>;
+
+class SkillTabObject : public tabPanel::TabContent {
+public:
+    void build() {
+        myWidget::createButton(
+            {.parent = this, .x = SCREEN_W - 40, .y = 300, .defaultFile = "btn_info", .onRelease = showHelp});
+        heads_ = lostSkillParts::addHeads(this, 200, [this](int jobId) { choose(jobId); });
+        choose(1);
+        refreshHeads();
+    }
+
+    void removeTab() override {
+        for (const char* tag : {"skillEffect", "roleEffect", starUpTag}) tween::cancelTag(tag);
+        for (auto& [jobId, page] : pages_) page->removeSelf();
+        pages_.clear();
+        for (const auto& head : heads_) head->removeSelf();
+        heads_.clear();
+    }
+
+private:
+    void choose(int jobId) {
+        for (const auto& [number, page] : pages_) page->isVisible = number == jobId;
+        if (pages_.contains(jobId)) return;
+        auto page = display::make<ClassPageObject>(this, jobId);
+        page->onSlotsChanged = [this] {
+            for (const auto& [number, each] : pages_) each->updateEquip();
+            refreshHeads();
+        };
+        page->onHead = [this, jobId](int rank, bool redPoint) {
+            heads_[static_cast<std::size_t>(jobId - 1)]->update(rank, redPoint);
+        };
+        pages_[jobId] = page;
+    }
+
+    void refreshHeads() {
+        for (int jobId = 1; jobId <= jobCount && jobId <= std::ssize(heads_); ++jobId) {
+            const auto record = getRecord(jobId);
+            heads_[static_cast<std::size_t>(jobId - 1)]->update(record ? record->Rank : 0,
+                                                                record && isHeadExistRedPoint(*record, jobId));
+        }
+    }
+
+    std::vector<lostSkillParts::ClassHead> heads_;
+    std::map<int, ClassPage> pages_;
+};
+
+}  // namespace
+
+Group create(const Group& parent) {
+    return display::make<SkillTabObject>(parent);
+}
+
+void cancelTimer() {
+    for (const auto handle : lightTimers) timer::cancel(handle);
+    lightTimers.clear();
+}
+
+}  // namespace lostSkillDialog

@@ -1,0 +1,146 @@
+#include "core/common/dates.h"
+#include "game/alliance/model/allianceHall.h"
+#include "game/alliance/model/allianceLookups.h"
+#include "game/alliance/model/allianceMarket.h"
+#include "game/alliance/model/allianceMembers.h"
+#include "game/alliance/model/allianceNaming.h"
+#include "game/alliance/model/allianceTech.h"
+#include "game/alliance/model/mysteryRealm.h"
+#include "game/alliance/screens/hallView.h"
+#include "game/alliance/screens/mapPanels.h"
+#include "tests/support/requestTest.h"
+
+namespace {
+
+using namespace testing;
+
+class AllianceRules : public RequestTest {};
+
+Row<AllianceMember> member(int rank, std::optional<int> online, std::int64_t power, std::int64_t daily = 0) {
+    return makeRow(AllianceMember{.RoleName = std::to_string(power),
+                                  .AuthLv = rank,
+                                  .IsOnline = online,
+                                  .FightPower = power,
+                                  .DailyDonate = daily});
+}
+
+std::vector<std::string> names(const Rows<AllianceMember>& members) {
+    std::vector<std::string> shown;
+    for (const auto& each : members) shown.push_back(each->RoleName);
+    return shown;
+}
+
+TEST_F(AllianceRules, NamesAndNoticesAreMeasuredInHalvedWidths) {
+    using allianceNaming::refusal;
+    const auto limits = allianceNaming::limits();
+    EXPECT_EQ(limits.name, 8);
+    EXPECT_EQ(limits.shortName, 2);
+    EXPECT_EQ(limits.notice, 60);
+    const std::tuple<std::string, std::string, int, bool, std::optional<std::string>> cases[] = {
+        {"名称", "一二三四五六七八", 8, true, std::nullopt},
+        {"名称", "一二三四五六七八九", 8, true, "名称字数超出上限"},
+        {"名称", "abcdefghijklmnop", 8, true, std::nullopt},
+        {"名称", "abcdefghijklmnopq", 8, true, "名称字数超出上限"},
+        {"简称", "一二三", 2, true, "简称字数超出上限"},
+        {"名称", "   ", 8, true, "名称不能全为空格"},
+        {"名称", "", 8, true, "名称不能为空"},
+        {"宣言", "", 60, false, std::nullopt},
+    };
+    for (const auto& [word, text, limit, needsText, expected] : cases) {
+        EXPECT_EQ(refusal(word, text, limit, needsText), expected) << text;
+    }
+}
+
+TEST_F(AllianceRules, RenamesCostByTheirNumberAndNoticesAreCut) {
+    EXPECT_EQ(allianceHall::renameCost(0), 0);
+    EXPECT_EQ(allianceHall::renameCost(1), 500);
+    EXPECT_EQ(allianceHall::renameCost(2), 1000);
+    EXPECT_EQ(allianceHall::renameCost(4), 2000);
+    const std::string thirty(30, 'a');
+    EXPECT_EQ(allianceHall::shortNotice(thirty), thirty);
+    EXPECT_EQ(allianceHall::shortNotice(thirty + "b"), std::string(26, 'a') + "...");
+}
+
+TEST_F(AllianceRules, TheFlagPickerLeavesTheCurrentFlagOut) {
+    using allianceHallView::offeredFlags;
+    const std::vector<int> table{2, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18};
+    EXPECT_EQ(offeredFlags(1, table, 15).size(), 15U);
+    EXPECT_THAT(offeredFlags(14, table, 15), Not(Contains(14)));
+    EXPECT_EQ(offeredFlags(14, table, 15).size(), 14U);
+    EXPECT_EQ(offeredFlags(2, table, 3), (std::vector<int>{3, 4, 5}));
+}
+
+TEST_F(AllianceRules, MembersAreListedByRankPresenceAndPower) {
+    const auto [ordered, hasLeader] =
+        allianceMembers::sortMemberData({member(5, 1, 900), member(1, 0, 10), member(5, 0, 5000), member(2, 1, 50),
+                                         member(5, 1, 1200), member(5, std::nullopt, 7)});
+    EXPECT_TRUE(hasLeader);
+    EXPECT_THAT(names(ordered), ElementsAre("10", "50", "1200", "900", "5000"));
+    EXPECT_FALSE(allianceMembers::sortMemberData({member(2, 1, 1)}).second);
+}
+
+TEST_F(AllianceRules, RanksPutContributionThenRankThenPowerFirst) {
+    const auto ranking = allianceMembers::rankMembers(
+        {member(5, 1, 100, 30), member(3, 1, 50, 30), member(3, 1, 80, 30), member(1, 1, 10, 5)},
+        allianceMembers::Column::daily);
+    EXPECT_THAT(names(ranking), ElementsAre("80", "50", "100", "10"));
+}
+
+TEST_F(AllianceRules, ButtonsAndDeposalFollowTheViewersRights) {
+    using allianceMembers::buttonsFor;
+    const auto deputyOnLeader = buttonsFor(2, 1);
+    EXPECT_TRUE(deputyOnLeader.depose);
+    EXPECT_FALSE(deputyOnLeader.expel);
+    const auto deputyOnElder = buttonsFor(2, 3);
+    EXPECT_TRUE(deputyOnElder.expel && deputyOnElder.appoint && !deputyOnElder.depose);
+    const auto elderOnMember = buttonsFor(3, 5);
+    EXPECT_FALSE(elderOnMember.expel || elderOnMember.appoint || elderOnMember.depose);
+
+    const std::int64_t now = common::dateToSec("2024-05-15 10:00:00");
+    AllianceMember leader{.AuthLv = 1, .IsOnline = 0, .LastLoginTime = "2024-05-11 10:00:00"};
+    EXPECT_EQ(allianceMembers::deposal(leader, now).allowed, false);
+    EXPECT_EQ(allianceMembers::deposal(leader, now).days, 5);
+    leader.LastLoginTime = "2024-05-09 10:00:00";
+    EXPECT_TRUE(allianceMembers::deposal(leader, now).allowed);
+    leader.IsOnline = 1;
+    EXPECT_FALSE(allianceMembers::deposal(leader, now).allowed);
+}
+
+TEST_F(AllianceRules, PanelsWordPowerHelpAndRecords) {
+    EXPECT_EQ(allianceMapPanels::applicantPower(100000), "100000");
+    EXPECT_EQ(allianceMapPanels::applicantPower(100001), "100K");
+    EXPECT_EQ(allianceMapPanels::applicantPower(123456), "123K");
+    EXPECT_EQ(allianceMapPanels::helpWanted(3, ""), "帮我治疗侍卫");
+    EXPECT_EQ(allianceMapPanels::helpWanted(4, ""), "");
+    EXPECT_EQ(mysteryRealm::recordTime("2016-06-10 08:05:09"), "06/10  08:05");
+    EXPECT_EQ(mysteryRealm::recordRow({.HurtNum = {10, 1}, .ChapterId = 1}).attack, "击杀了");
+    EXPECT_EQ(mysteryRealm::recordRow({.HurtNum = {10, 0}, .ChapterId = 1}).enemyName, "玄天谷盗贼");
+}
+
+TEST_F(AllianceRules, TechnologiesAndTheMarket) {
+    const auto& tech1 = allianceMod::getAllianceTech(1);
+    const auto& tech3 = allianceMod::getAllianceTech(3);
+    const auto& tech4 = allianceMod::getAllianceTech(4);
+    EXPECT_EQ(allianceTech::effectText(tech1, 1, 1), "20人");
+    EXPECT_THAT(allianceTech::effectText(tech3, 1, 1), Not(StartsWith("+")));
+    EXPECT_THAT(allianceTech::effectText(tech4, 1, 1), AllOf(StartsWith("+"), EndsWith("%")));
+    EXPECT_EQ(allianceTech::heldBackBy(1, 3, 1), std::nullopt);
+    EXPECT_EQ(allianceTech::resourceCost(2, 0), 2000);
+    EXPECT_EQ(allianceTech::resourceCost(2, 4), 100000);
+
+    const TechListReply reply{.AllianceTech = {{.TechId = 1, .TechLv = 2}}};
+    EXPECT_EQ(allianceTech::allianceLevel(reply), 2);
+    const auto list = allianceTech::entries(reply);
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list.front().row->Id, 1);
+    EXPECT_EQ(list.front().state, allianceTech::State::listed);
+
+    const auto goods =
+        allianceMarket::sorted({{.Idx = 1, .ItemClass = 3}, {.Idx = 2, .ItemClass = 1}, {.Idx = 3, .ItemClass = 2}});
+    EXPECT_EQ(goods.front().Idx, 2);
+    EXPECT_EQ(goods.back().Idx, 1);
+    EXPECT_EQ(allianceMarket::renewalCost(0), 10);
+    EXPECT_EQ(allianceMarket::renewalCost(9), 100);
+}
+
+}  // namespace
