@@ -108,6 +108,10 @@ private:
 
 using TitlePlate = Shared<TitlePlateObject>;
 
+TitlePlate createTitlePlate(const Group& parent, const std::string& title) {
+    return display::make<TitlePlateObject>(parent, title);
+}
+
 Text plateText(const Group& content, const std::string& text, double textX = 0, double textY = 0) {
     return uiMod::strokeText({.parent = content, .x = textX, .y = textY, .str = text, .size = 30, .color1 = 16});
 }
@@ -190,7 +194,7 @@ void showHegemonyEndEffect(const ContestReply& reply, std::function<void()> onCl
                    : std::array<std::string, 3>{"text_hegemony_top_winner", "text_hegemony_top_best",
                                                 "text_hegemony_top_self_rank"};
     for (std::size_t index = 0; index < plateTitles.size(); ++index) {
-        const auto plate = display::make<TitlePlateObject>(root, plateTitles[index]);
+        const auto plate = createTitlePlate(root, plateTitles[index]);
         plate->setPosition(HALF_W, 500 + 165 * double(index));
         plate->isVisible = false;
         ceremony->plates.push_back(plate);

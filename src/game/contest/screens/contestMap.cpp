@@ -230,6 +230,10 @@ void ContestMapObject::updateLordOpenTime(std::int64_t seconds) {
 }
 
 void ContestMapObject::showLordFightOpen() {
+    showLordOpen();
+}
+
+void ContestMapObject::showLordOpen() {
     if (hasOpened_) return;
     hasOpened_ = true;
     bannerRow_->isVisible = false;
@@ -249,6 +253,13 @@ void ContestMapObject::cleanMap() {
         lines_.pop_back();
     }
     for (const auto& manor : manors_) manor->cancelEffect();
+}
+
+void ContestMapObject::createImperialMarker() {
+    const auto marker = display::newGroup(this, {1150, 900});
+    imageMod::create(marker, "building", 2, "manor_building_lord");
+    imageMod::create(marker, "other", 1, "world_map_element_name_bg", {0, 112})->setScale(1.2, 2);
+    uiMod::strokeText({.parent = marker, .y = 112, .str = "皇城", .size = 22, .color1 = 21, .color2 = 12});
 }
 
 namespace pvpMapDialog {

@@ -54,6 +54,8 @@ public:
     void showLordFightOpen();
     /// Stops the lines, the strikes and the map's tagged effects.
     void cleanMap();
+    /// The marker of the imperial city, which no contest map shows.
+    void createImperialMarker();
 
     std::size_t lineCount() const { return lines_.size(); }
 
@@ -68,6 +70,7 @@ private:
     void addArrow(const Group& view);
     void addOpeningBanner(const Group& view);
     void bringToCentre(Point point);
+    void showLordOpen();
 
     ContestTaskList tasks_;
     std::vector<ManorItem> manors_;

@@ -183,6 +183,10 @@ void initMatch(const Group& view, const ContestMap& map, const ContestReply& rep
     map->updateAllVilaState(reply.Manor);
     map->initRoleStatus(reply.RoleStatus);
     if (!reply.EndTime.empty()) pvpMod::setEndTime(reply.EndTime);
+    createCommonItem(view, map);
+}
+
+void createCommonItem(const Group& view, const ContestMap& map) {
     map->overlay = display::make<ContestOverlayObject>(view, map);
     map->raiseArrow();
 }

@@ -44,5 +44,7 @@ namespace pvpMapDialog {
 
 /// Lays the reply's manors and role status over the map and builds the match's controls. Once a showing.
 void initMatch(const Group& view, const ContestMap& map, const ContestReply& reply);
+/// The match's controls, which the map reaches as its `overlay`.
+void createCommonItem(const Group& view, const ContestMap& map);
 
 }  // namespace pvpMapDialog

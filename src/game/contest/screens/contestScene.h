@@ -40,5 +40,7 @@ Group create(const Group& view, const ContestReply& reply, const ContestMap& map
 void changeEffectClean();
 /// Removes the sign-up screen.
 void clean();
+/// Saves a line-up without confirming it, unless it is the saved one; no control of the screen uses it.
+void saveLineUp(const Formation& embattle, std::function<void()> close);
 
 }  // namespace pvpApplyDialog

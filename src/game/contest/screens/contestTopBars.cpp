@@ -121,7 +121,7 @@ protected:
             }
         });
         myWidget::createButton({.parent = this,
-                                .x = SCREEN_W - 44,
+                                .x = SCREEN_W - 32,
                                 .y = barY,
                                 .defaultFile = "btn_info",
                                 .overFile = "btn_info_over",
@@ -254,7 +254,7 @@ public:
     void build(const ContestMap& map, const ContestReply& reply) {
         buildFrame(map, ContestKind::expedition);
         const auto frame =
-            display::newImage(this, "assets/unpack/progress_bar/bar_score_compare_frame.png", {HALF_W + 45, 58});
+            display::newImage(this, "assets/unpack/progress_bar/bar_score_compare_frame.png", {HALF_W + 35, 58});
         const double inner = fullBar / 2;
         uiMod::strokeText({.parent = this,
                            .x = frame->x - inner - 14,

@@ -177,7 +177,7 @@ void ManorInfoBoxObject::release() {
     if (item_ && item_->infoBox.get() == this) item_->infoBox = nullptr;
     item_ = nullptr;
     map_ = nullptr;
-    refreshBuff_ = nullptr;
+    updateBuffTime_ = nullptr;
     GroupObject::release();
 }
 
@@ -199,7 +199,7 @@ void ManorInfoBoxObject::addBody(const Group& body, const ManorDetail& detail) {
     label(body, "等级 : " + std::to_string(row->Level), 250, 75);
     label(body, "攻克积分 : " + std::to_string(row->AttackScore), 250, 115);
     label(body, "占领积分 : " + std::to_string(row->OccupyScore) + "/s", 250, 155);
-    buffPanel_ = pvpUi::createBuffPanel(body, detail.Buff, {bodyWidth / 2, 260}, refreshBuff_);
+    buffPanel_ = pvpUi::createBuffPanel(body, detail.Buff, {bodyWidth / 2, 260}, updateBuffTime_);
     label(body, "● 守军状态", left, 345, 9, 24);
     uiMod::createRegularNinePatchImage({.parent = body, .x = bodyWidth / 2, .y = 370, .width = 520, .height = 4});
     if (detail.Status != ManorStatus::held) {
@@ -277,7 +277,7 @@ void ManorInfoBoxObject::addButtons(const ManorDetail& detail) {
 }
 
 void ManorInfoBoxObject::tick() {
-    if (refreshBuff_) refreshBuff_();
+    if (updateBuffTime_) updateBuffTime_();
     if (!isHostile_ || !attack_) {
         if (protection_ && ends_.protectionEnd) {
             const auto rest = *ends_.protectionEnd - now();

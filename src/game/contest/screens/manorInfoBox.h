@@ -34,7 +34,7 @@ private:
     bool isHostile_ = false;
     Countdowns ends_;
     Group buffPanel_;
-    std::function<void()> refreshBuff_;
+    std::function<void()> updateBuffTime_;
     ImageButton raid_, raidGrey_, attack_, attackGrey_;
     Text protection_, attackCd_, raidCd_, raidBonus_;
     timer::Handle timer_;

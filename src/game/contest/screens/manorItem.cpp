@@ -281,12 +281,12 @@ void ManorItemObject::playAtkEffect() {
         releaseVila();
         if (statusInfo_) {
             const auto held = std::move(*statusInfo_);
-            statusInfo_.reset();
+            releaseInfo();
             updateState(held);
         }
         if (battleResult_) {
             const auto result = std::move(*battleResult_);
-            battleResult_.reset();
+            releaseBattleResult();
             onResult(result);
         }
     });

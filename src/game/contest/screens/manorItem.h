@@ -41,7 +41,9 @@ public:
     void releaseVila() { lockStatus_ = false; }
     bool isLocked() const { return lockStatus_; }
     void saveNewInfo(const ManorState& record) { statusInfo_ = record; }
+    void releaseInfo() { statusInfo_.reset(); }
     void saveBattleResult(const ContestBattle& result) { battleResult_ = result; }
+    void releaseBattleResult() { battleResult_.reset(); }
     bool hasBattleResult() const { return battleResult_.has_value(); }
     /// Strikes, then shows what was held back and the own attack's result.
     void playAtkEffect();

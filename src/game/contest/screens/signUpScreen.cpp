@@ -254,4 +254,15 @@ void clean() {
     screen = nullptr;
 }
 
+void saveLineUp(const Formation& embattle, std::function<void()> close) {
+    if (pvpMod::ifSameDisciple(embattle)) return gameUiMod::showMsgPopup("与之前阵容一致！");
+    pvpMod::changeDisciple(
+        [embattle, close](const Reply&) {
+            pvpMod::setDisciple(embattle);
+            gameUiMod::showMsgPopup("成功设置阵容！");
+            if (close) close();
+        },
+        embattle, false);
+}
+
 }  // namespace pvpApplyDialog

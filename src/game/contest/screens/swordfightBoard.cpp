@@ -1,6 +1,5 @@
 #include "game/contest/screens/swordfightBoard.h"
 
-#include "base/fault.h"
 #include "core/common/dates.h"
 #include "core/tables/controlSetting.h"
 #include "game/city/model/buildingMod.h"
@@ -8,6 +7,7 @@
 #include "game/contest/model/pvpRequests.h"
 #include "game/contest/sceneNames.h"
 #include "game/contest/screens/crossRealmEnter.h"
+#include "game/dungeon/screens/worldBossBoard.h"
 #include "game/rules/numberText.h"
 #include "game/rules/tableLookups.h"
 #include "platform/shapes.h"
@@ -218,7 +218,7 @@ void BoardObject::clearReminder(int index) {
 void BoardObject::enter(int index) {
     const int hall = buildingMod::getMainBuildingLevel();
     if (index == bossIndex) {
-        notBuilt("worldBossActivityDialog.new", fault::Reached::byTap);
+        worldBossActivityDialog::create();
         return clearReminder(index);
     }
     if (index == hegemonyIndex) {
