@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
-#include "game/mail/model/mailRecords.h"
 #include "core/runtime/runtime.h"
+#include "game/mail/model/mailRecords.h"
 #include "game/mail/model/reportRecords.h"
 #include "game/mail/sceneNames.h"
 #include "platform/engine.h"
