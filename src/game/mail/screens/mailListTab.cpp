@@ -228,6 +228,7 @@ void MailListTabObject::placeShowMore() {
         showMore_->isVisible = runtime::mail.mailNum > std::ssize(runtime::data::TbAllMail);
     }
     if (isSelectMode_) showMore_->isVisible = false;
+    scrollView->setScrollHeight(showMore_->y + 60);
 }
 
 void MailListTabObject::loadMore() {
