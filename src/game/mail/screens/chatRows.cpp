@@ -64,6 +64,34 @@ std::vector<chatMod::Segment> contentOf(const ChatMessage& message, int& color) 
     return {};
 }
 
+/// The tags beneath a tag line: the system ones first, three to a row, right-aligned with the line.
+void addTagLabels(const Group& content, const SharedTags& tags) {
+    constexpr std::size_t mostSystem = 3;
+    constexpr std::size_t mostCustom = 6;
+    constexpr double pitchX = 140;
+    constexpr double pitchY = 50;
+    std::vector<std::string> labels(tags.System.begin(),
+                                    tags.System.begin() + std::min(tags.System.size(), mostSystem));
+    labels.insert(labels.end(), tags.Custom.begin(), tags.Custom.begin() + std::min(tags.Custom.size(), mostCustom));
+    if (labels.empty()) return;
+    const double right = std::max(content->width(), 3 * pitchX);
+    const double top = content->height() + 15;
+    const std::size_t perRow = 3;
+    for (std::size_t index = 0; index < labels.size(); ++index) {
+        const double x = right - pitchX * static_cast<double>(perRow - 1 - index % perRow) - pitchX / 2;
+        const double y = top + pitchY * static_cast<double>(index / perRow) + 20;
+        uiMod::createRegularNinePatchImage({.parent = content,
+                                            .x = x,
+                                            .y = y,
+                                            .imgPath = "assets/unpack/box/box_narrow_list.png",
+                                            .width = pitchX - 10,
+                                            .height = 40,
+                                            .cornerWidth = 12,
+                                            .cornerHeight = 12});
+        uiMod::plainText({.parent = content, .x = x, .y = y, .str = labels[index], .size = 18, .color = 1});
+    }
+}
+
 void openShared(const ChatMessage& message, const RowOptions& options) {
     const SharedReport& report = message.Content.report;
     const reportDialog::Opening opening{.isShare = 1, .closeListener = options.showField};
@@ -164,6 +192,7 @@ Group messageRow(const RowOptions& options) {
                                                              .colorId = color,
                                                              .nMaxLen = lineUnits,
                                                              .skipListener = options.hideField});
+    if (message.MsgType == MessageKind::tags) addTagLabels(content, message.Content.tags);
     const double width = std::max(content->width() + 50, 78.0);
     const double height = std::max(content->height(), 30.0) + 30;
     const double left = own ? SCREEN_W - bubbleEdge - width : bubbleEdge;

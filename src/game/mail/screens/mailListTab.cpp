@@ -56,10 +56,6 @@ public:
     void build(const Row<MailAbstract>& entry) {
         mail = entry;
         imageMod::create(this, "box", 1, "box_list")->setSize({600, 138});
-        readIcon_ =
-            headMod::newNamedIcon({.parent = this, .x = -225, .icontype = "mail_read", .width = 110, .height = 110});
-        unreadIcon_ =
-            headMod::newNamedIcon({.parent = this, .x = -225, .icontype = "mail_unread", .width = 110, .height = 110});
         redPoint_ = imageMod::create(this, "other", 1, "num_red_point", {-180, -42});
         uiMod::plainText(
             {.parent = this, .x = -155, .y = -40, .str = entry->Name, .size = 26, .color = 11, .anchor = Anchor::left});
@@ -92,8 +88,10 @@ public:
 
     void showRead() {
         const bool isRead = mail->IsRead != 0;
-        readIcon_->isVisible = isRead;
-        unreadIcon_->isVisible = !isRead;
+        display::remove(icon_);
+        icon_ = headMod::newNamedIcon(
+            {.parent = this, .x = -225, .icontype = isRead ? "mail_read" : "mail_unread", .width = 110, .height = 110});
+        redPoint_->toFront();
         redPoint_->isVisible = !isRead;
     }
     void setShowAward(bool shown) { award_->isVisible = shown; }
@@ -108,8 +106,7 @@ public:
     void setTicked(bool ticked) { tick_->isVisible = ticked && canTick(); }
 
 private:
-    Object readIcon_;
-    Object unreadIcon_;
+    Object icon_;
     Image redPoint_;
     Image award_;
     Image tickBox_;
@@ -231,6 +228,7 @@ void MailListTabObject::placeShowMore() {
         showMore_->isVisible = runtime::mail.mailNum > std::ssize(runtime::data::TbAllMail);
     }
     if (isSelectMode_) showMore_->isVisible = false;
+    scrollView->setScrollHeight(showMore_->y + 60);
 }
 
 void MailListTabObject::loadMore() {

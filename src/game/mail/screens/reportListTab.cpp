@@ -210,6 +210,7 @@ void ReportListTabObject::placeShowMore() {
         showMore_->setPosition(HALF_W, rows_.back()->y + showMoreBelow);
         showMore_->isVisible = runtime::report.reportNum > held;
     }
+    scrollView->setScrollHeight(showMore_->y + 60);
 }
 
 void ReportListTabObject::loadMore() {
