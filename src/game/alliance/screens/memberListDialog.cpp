@@ -56,7 +56,7 @@ public:
     void build(std::shared_ptr<SharedTable> table) {
         table_ = std::move(table);
         gameUiMod::createStoneButton({.parent = this, .x = HALF_W, .y = 1060, .label = "群邮件", .onRelease = [] {
-                                          notBuilt("mailDialog.createAllianceMailView", fault::Reached::byTap);
+                                          mailDialog::createWriteMailView({.isAlliance = true});
                                       }});
         timer::after(this, firstAsk, [this] {
             allianceAction::request_11041<MembersReply>(owned(this, [this](const MembersReply& reply) {

@@ -65,7 +65,9 @@ void ChannelViewObject::build(ChatChannel channel) {
         uiMod::plainText(
             {.parent = this, .x = HALF_W, .y = HALF_H - 40, .str = "加入联盟即可开启此频道", .size = 28, .color = 1});
         myWidget::textButton({.parent = this, .x = HALF_W, .y = HALF_H + 50, .text = "加   入", .onRelease = [] {
-                                  notBuilt("allianceScenes.unorganized", fault::Reached::byTap);
+                                  allianceMod::unorganizedScene.show(
+                                      {.tag = "join"},
+                                      {.effect = scenes::Effect::fromBottom, .time = 400ms, .isTap = true});
                               }});
         return;
     }
