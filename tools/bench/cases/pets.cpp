@@ -49,7 +49,9 @@ void petList() {
     petScenes::petBuilding.show();
     rig.wait(1s);
     // The first list decodes the pictures.
-    petListDialog::create(scenes::overlay())->removeSelf();
+    auto first = petListDialog::create(scenes::overlay());
+    bench::measure(90, [](int) { engine::step(); });
+    first->removeSelf();
     engine::step();
 
     Group list;

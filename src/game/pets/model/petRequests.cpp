@@ -1,5 +1,7 @@
 #include "game/pets/model/petRequests.h"
 
+#include "game/pets/model/actions.h"
+
 #include "base/json.h"
 #include "game/pets/model/events.h"
 #include "game/pets/model/petMod.h"
@@ -10,7 +12,6 @@ namespace petMod {
 namespace {
 
 using netProtocol::Callback;
-using netProtocol::request;
 
 void spendRankItems(const std::string& beastId) {
     const auto pet = getPetInfoWithBeastId(beastId);
@@ -35,24 +36,25 @@ void fromValue(const Value& value, PetReply& reply) {
 }
 
 void requestCallPet(Callback<CallReply> callback, CallType type, int times) {
-    request<CallReply>(12701, {{"Type", type}, {"Times", times}}, [callback](const CallReply& reply) {
+    petActions::call.send({.Type = type, .Times = times}, [callback](const CallReply& reply) {
         if (callback) callback(reply);
         eventManager::dispatchEvent(events::petCall);
     });
 }
 
 void composeOrResolve(Callback<AwardReply> callback, PelletWork work, int itemId, PelletTimes times) {
-    request<AwardReply>(12706, {{"Type", work}, {"ItemId", itemId}, {"TimesType", times}}, std::move(callback));
+    petActions::pellets.send({.Type = work, .ItemId = itemId, .TimesType = times}, std::move(callback));
 }
 
 void petPieceCompose(Callback<PetReply> callback, int itemId) {
-    request<PetReply>(12707, {{"ItemId", itemId}, {"ItemType", enums::goodsType::PET_PIECES}}, std::move(callback));
+    petActions::composePiece.send({.ItemId = itemId}, std::move(callback));
 }
 
 void petLevelUp(const std::string& beastId, enums::goodsType itemType, int itemId, std::int64_t itemNum,
                 std::function<void()> onDone) {
-    const Value params{{"BeastId", beastId}, {"ItemType", itemType}, {"ItemId", itemId}, {"ItemNum", itemNum}};
-    request<GrowthReply>(12703, params, [=](const GrowthReply& reply) {
+    const petActions::LevelUpRequest params{
+        .BeastId = beastId, .ItemType = itemType, .ItemId = itemId, .ItemNum = itemNum};
+    petActions::levelUp.send(params, [=](const GrowthReply& reply) {
         updatePetData(beastId, reply.petFields);
         goodsMod::reduceItem(itemType, itemId, itemNum);
         if (onDone) onDone();
@@ -61,7 +63,7 @@ void petLevelUp(const std::string& beastId, enums::goodsType itemType, int itemI
 }
 
 void petRankUp(const std::string& beastId, Callback<GrowthReply> onDone) {
-    request<GrowthReply>(12704, {{"BeastId", beastId}}, [=](const GrowthReply& reply) {
+    petActions::rankUp.send({.BeastId = beastId}, [=](const GrowthReply& reply) {
         updatePetData(beastId, reply.petFields);
         spendRankItems(beastId);
         if (reply.ConsumeBeastId) deletePetList(*reply.ConsumeBeastId);
@@ -72,8 +74,8 @@ void petRankUp(const std::string& beastId, Callback<GrowthReply> onDone) {
 }
 
 void petClassUp(const std::string& beastId, const std::vector<std::string>& swallowIds, Callback<GrowthReply> onDone) {
-    const Value params{{"BeastId", beastId}, {"BeastList", json::encode(record::write(swallowIds))}};
-    request<GrowthReply>(12705, params, [=](const GrowthReply& reply) {
+    const petActions::ClassUpRequest params{.BeastId = beastId, .BeastList = json::encode(record::write(swallowIds))};
+    petActions::classUp.send(params, [=](const GrowthReply& reply) {
         updatePetData(beastId, reply.petFields);
         goodsMod::awardAllGoods(reply.Award);
         deletePetList(swallowIds);
@@ -83,11 +85,11 @@ void petClassUp(const std::string& beastId, const std::vector<std::string>& swal
 }
 
 void getRank(Callback<RankReply> callback) {
-    request<RankReply>(12709, {}, std::move(callback));
+    petActions::ranks.send({}, std::move(callback));
 }
 
 void getRankDetail(Callback<PetReply> callback, const std::string& beastId) {
-    request<PetReply>(12710, {{"BeastId", beastId}}, std::move(callback));
+    petActions::rankedPet.send({.BeastId = beastId}, std::move(callback));
 }
 
 }  // namespace petMod

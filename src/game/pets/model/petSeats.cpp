@@ -1,5 +1,7 @@
 #include "game/pets/model/petSeats.h"
 
+#include "game/pets/model/actions.h"
+
 #include <algorithm>
 
 #include "base/json.h"
@@ -78,7 +80,7 @@ void updateFormation(const SeatChanges& changes) {
 void saveFormation(const PetFormation& oldFormation, const PetFormation& newFormation, std::function<void()> onSaved) {
     const auto changes = getChangeFormation(oldFormation, newFormation);
     if (changes.empty()) return show::message("阵容未变更!");
-    netProtocol::request(12708, {{"SeatDict", json::encode(record::write(changes))}}, [=](const Reply&) {
+    petActions::saveSeats.send({.SeatDict = json::encode(record::write(changes))}, [=](const Reply&) {
         updateFormation(changes);
         show::message("保存成功!");
         if (onSaved) onSaved();

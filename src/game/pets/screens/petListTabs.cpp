@@ -75,15 +75,34 @@ public:
     }
 
 private:
+    /// Builds the first rows at once and the others a few a frame; only the rows near the view are drawn.
     void rebuild() {
         list_->content()->removeChildren();
         cards_.clear();
-        const auto pets = petMod::getPetListSortWithPower();
-        for (std::size_t index = 0; index < pets.size(); ++index) {
-            const auto& pet = pets[index];
-            auto card = headMod::newPetCard({.parent = list_->content(),
-                                             .x = HALF_W + 200.0 * (static_cast<double>(index % 3) - 1),
-                                             .y = 120 + 240.0 * static_cast<double>(index / 3),
+        rows_.clear();
+        pets_ = petMod::getPetListSortWithPower();
+        const auto rowCount = (pets_.size() + perRow - 1) / perRow;
+        list_->setScrollHeight(firstRowY + rowPitch * static_cast<double>(rowCount));
+        timer::cancel(filling_);
+        while (rows_.size() < std::min(rowCount, firstRows)) addRow();
+        if (rows_.size() < rowCount) {
+            filling_ = timer::everyFrame(this, [this, rowCount](Millis) {
+                for (std::size_t made = 0; made < rowsPerFrame && rows_.size() < rowCount; ++made) addRow();
+                if (rows_.size() == rowCount) timer::cancel(filling_);
+            });
+        }
+        if (!culling_) culling_ = timer::everyFrame(this, [this](Millis) { cull(); });
+        const int limit = getSettingMod::getEnvCfg("BeastNumLimit", 200);
+        count_->setText(fmt::format("数量 : {}/{}", pets_.size(), limit));
+    }
+
+    void addRow() {
+        const std::size_t row = rows_.size();
+        auto group = display::newGroup(list_->content(), {0, firstRowY + rowPitch * static_cast<double>(row)});
+        for (std::size_t index = row * perRow; index < std::min(pets_.size(), (row + 1) * perRow); ++index) {
+            const auto& pet = pets_[index];
+            auto card = headMod::newPetCard({.parent = group,
+                                             .x = HALF_W + 200.0 * (static_cast<double>(index % perRow) - 1),
                                              .beastType = pet->BeastType,
                                              .beastQuality = pet->BeastQuality,
                                              .level = pet->Level,
@@ -95,8 +114,15 @@ private:
             });
             cards_.emplace_back(pet, card);
         }
-        const int limit = getSettingMod::getEnvCfg("BeastNumLimit", 200);
-        count_->setText(fmt::format("数量 : {}/{}", pets.size(), limit));
+        rows_.push_back(group);
+    }
+
+    void cull() {
+        const double scrolled = list_->contentPosition().y;
+        for (const auto& row : rows_) {
+            const double top = row->y + scrolled;
+            row->isVisible = top > -rowPitch && top < listBottom - listTop + rowPitch;
+        }
     }
 
     void redraw(const std::string& beastId) {
@@ -108,8 +134,18 @@ private:
         }
     }
 
+    static constexpr std::size_t perRow = 3;
+    static constexpr std::size_t firstRows = 5;
+    static constexpr std::size_t rowsPerFrame = 3;
+    static constexpr double firstRowY = 120;
+    static constexpr double rowPitch = 240;
+
     widget::ScrollView list_;
     Text count_;
+    Rows<Pet> pets_;
+    std::vector<Group> rows_;
+    timer::Handle filling_;
+    timer::Handle culling_;
     std::vector<std::pair<Row<Pet>, PetCard>> cards_;
     std::vector<eventManager::Listener> listeners_;
     bool isStale_ = false;

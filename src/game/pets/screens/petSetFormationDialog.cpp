@@ -205,7 +205,7 @@ private:
         isAsked_ = true;
         const auto saved = saved_;
         const auto edited = edited_;
-        gameUiMod::showConfirmDialog({.content = "灵兽阵容已变更,是否保存?",
+        gameUiMod::showConfirmDialog({.content = "灵兽阵容发生变更，是否保存？",
                                       .okListener = [saved, edited] { petMod::saveFormation(saved, edited); }});
     }
 

@@ -191,6 +191,22 @@ void showOtherPetInfo(int beastType, int quality, std::optional<PetLook> given) 
     card->mask->onTap([card] { card->close(); });
 }
 
+PetLineUp createPetFormation(const Group& parent, const std::map<int, Pet>& seats) {
+    PetLineUp lineUp{.group = display::newGroup(parent)};
+    auto box = imageMod::create(lineUp.group, "box", 1, "box_formation");
+    box->alpha = 0.4;
+    box->setAnchor(0.5, 0);
+    for (const auto& [seat, pet] : seats) {
+        headMod::newPetCard({.parent = lineUp.group,
+                             .x = ((seat + 2) % 3) * 180.0 - 180,
+                             .y = seat <= 3 ? 125.0 : 385.0,
+                             .beastType = pet.BeastType,
+                             .beastQuality = pet.BeastQuality});
+        lineUp.power += pet.Power;
+    }
+    return lineUp;
+}
+
 void swallowBackAwardBox(const Awards& awards) {
     const int rows = static_cast<int>((awards.size() + 2) / 3);
     auto popup = gameUiMod::showBubblePopup({.height = 120.0 + 150.0 * rows, .title = "吞噬返还"});

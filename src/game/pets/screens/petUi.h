@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -46,6 +47,13 @@ void showOtherPetInfo(int beastType, int quality, std::optional<PetLook> look = 
 enum class PelletMode { resolve, compose };
 /// Composes or resolves the pellet; `petItemUpdate` follows each success.
 void createBox(const PetPelletRow& pellet, PelletMode mode, const BagEntry& bagRow);
+/// The small line-up of seated pets under a battle report's "灵兽战力 : ", from the top edge of its box; by seat.
+struct PetLineUp {
+    Group group;
+    std::int64_t power = 0;
+};
+PetLineUp createPetFormation(const Group& parent, const std::map<int, Pet>& seats);
+
 /// What swallowed pets gave back.
 void swallowBackAwardBox(const Awards& awards);
 

@@ -1,14 +1,17 @@
 #include "game/trials/model/lostSkillRequests.h"
 
 #include "game/shop/model/goodsMod.h"
+#include "game/trials/model/lostSkillActions.h"
 
 namespace lostSkillMod {
 namespace {
 
 using netProtocol::Callback;
 
-void request(int actionId, Value params, Callback<SkillReply> apply, Callback<SkillReply> callback) {
-    netProtocol::request<SkillReply>(actionId, std::move(params), [=](const SkillReply& reply) {
+template <class Request>
+void request(const net::Action<Request, SkillReply>& action, const Request& params, Callback<SkillReply> apply,
+             Callback<SkillReply> callback) {
+    action.send(params, [=](const SkillReply& reply) {
         apply(reply);
         if (callback) callback(reply);
     });
@@ -38,15 +41,16 @@ void requestCompose(Composition composition, Callback<SkillReply> callback) {
         applyToClass(composition.jobId, reply);
         setFragments(composition.slotId, reply.PiecesCount);
     };
-    request(13002, {{"JobId", composition.jobId}, {"SlotId", composition.equipIndex}}, apply, std::move(callback));
+    request(lostSkillActions::compose, {.JobId = composition.jobId, .SlotId = composition.equipIndex}, apply,
+            std::move(callback));
 }
 
 void requestLvUp(int jobId, Callback<SkillReply> callback) {
-    request(13003, {{"JobId", jobId}}, std::bind_front(applyToClass, jobId), std::move(callback));
+    request(lostSkillActions::starUp, {.JobId = jobId}, std::bind_front(applyToClass, jobId), std::move(callback));
 }
 
 void requestPotency(int jobId, Callback<PotencyReply> callback) {
-    netProtocol::request<PotencyReply>(13004, {{"JobId", jobId}}, std::move(callback));
+    lostSkillActions::potencies.send({.JobId = jobId}, std::move(callback));
 }
 
 void requestUpPotency(int jobId, int potencyId, Callback<SkillReply> callback) {
@@ -54,7 +58,7 @@ void requestUpPotency(int jobId, int potencyId, Callback<SkillReply> callback) {
         applyToClass(jobId, reply);
         applyEssence(reply);
     };
-    request(13005, {{"JobId", jobId}, {"PotencyId", potencyId}}, apply, std::move(callback));
+    request(lostSkillActions::raisePotency, {.JobId = jobId, .PotencyId = potencyId}, apply, std::move(callback));
 }
 
 void requestDecompose(int pieceId, Callback<SkillReply> callback) {
@@ -62,11 +66,11 @@ void requestDecompose(int pieceId, Callback<SkillReply> callback) {
         applyEssence(reply);
         setFragments(pieceId, reply.Count);
     };
-    request(13006, {{"PieceId", pieceId}}, apply, std::move(callback));
+    request(lostSkillActions::decompose, {.PieceId = pieceId}, apply, std::move(callback));
 }
 
 void requestDecomposeAll(Callback<SkillReply> callback) {
-    request(13007, {}, applyEssence, std::move(callback));
+    request(lostSkillActions::decomposeAll, {}, applyEssence, std::move(callback));
 }
 
 }  // namespace lostSkillMod
