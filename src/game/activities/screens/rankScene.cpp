@@ -149,7 +149,7 @@ public:
     }
 
     /// Stops the alliance flags that move.
-    void stillFlags() {
+    void cleanFlag() {
         for (const auto& flag : flags_) flag->clean();
     }
 
@@ -159,7 +159,7 @@ protected:
     /// Replaces what an earlier reply drew.
     Group startList() {
         isLoaded_ = true;
-        stillFlags();
+        cleanFlag();
         flags_.clear();
         display::remove(scrollView);
         standing_->removeChildren();
@@ -326,6 +326,33 @@ private:
     }
 };
 
+}  // namespace
+
+// The four tabs, by the names that the lists are known by.
+namespace rankListDialog {
+class Tab : public LordTab {
+public:
+    void build() { LordTab::build(RankType::power); }
+};
+}  // namespace rankListDialog
+
+namespace rankKillDialog {
+class Tab : public LordTab {
+public:
+    void build() { LordTab::build(RankType::kills); }
+};
+}  // namespace rankKillDialog
+
+namespace rankChallengeDialog {
+using Tab = AllianceTab;
+}  // namespace rankChallengeDialog
+
+namespace rankPetDialog {
+using Tab = PetTab;
+}  // namespace rankPetDialog
+
+namespace {
+
 class RankScene : public scenes::Scene {
     void create() override {
         const auto panel = tabPanel::createTabPanel({.parent = this,
@@ -334,16 +361,16 @@ class RankScene : public scenes::Scene {
                                                      .bgImgPath = "assets/unpack/bg/scene_bg_1.jpg",
                                                      .closeListener = [this] { close(); }});
         panel_ = panel;
-        panel->addTab<LordTab>(1, RankType::power);
-        panel->addTab<LordTab>(2, RankType::kills);
-        panel->addTab<AllianceTab>(3);
-        panel->addTab<PetTab>(4);
+        panel->addTab<rankListDialog::Tab>(1);
+        panel->addTab<rankKillDialog::Tab>(2);
+        panel->addTab<rankChallengeDialog::Tab>(3);
+        panel->addTab<rankPetDialog::Tab>(4);
         panel->showTabContent(1);
         panel->enterEffect();
     }
 
     void close() {
-        if (const auto alliances = panel_->tabGroup(3).as<AllianceTab>()) alliances->stillFlags();
+        if (const auto alliances = panel_->tabGroup(3).as<rankChallengeDialog::Tab>()) alliances->cleanFlag();
         scenes::hideOverlay(scenes::Effect::slideDown, 300ms);
     }
 
