@@ -13,7 +13,6 @@ const std::set<std::string> awaitedScenes{
     // clang-format off
     "scene.activity.activityScene",
     "scene.allianceMap.allianceShophouseScene",
-    "scene.mission.missionScene",
     "scene.rank.rankScene",
     // clang-format on
 };
