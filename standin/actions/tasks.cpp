@@ -125,3 +125,8 @@ ACTION(10921) {
     require(row["TaskType"].asInt() == donationType && task["Status"].asInt() == running, "该任务不需要捐赠");
     task["Status"] = achieved;
 }
+
+// The tutorial's progress, which a new login resumes from.
+ACTION(10090) {
+    game.data["TbRole"]["NewbieGuide"] = request["NewbieGuide"];
+}
