@@ -171,8 +171,8 @@ public:
             foundNext = foundNext || isNext;
             states_.push_back(isReached ? State::reached : isNext ? State::next : State::later);
             const auto colors = states_.back() == State::later ? dim : lit;
-            dialogParts::addLabel(this, {-150, y - 30}, stage.Describe, 21, colors.text);
-            dialogParts::addLabel(this, {-150, y + 14}, "奖励: ", 20, colors.text);
+            dialogParts::addLabel(this, {-100, y - 30}, stage.Describe, 21, colors.text);
+            dialogParts::addLabel(this, {-100, y + 16}, "奖励: ", 20, colors.text);
             if (index + 1 < stages_.size()) dialogParts::addDivider(this, {0, y + stagePitch / 2}, 560);
         }
     }
@@ -187,7 +187,7 @@ public:
             addBadge(entry, stage, {-200, 0});
             for (std::size_t award = 0; award < stage.Awards.size(); ++award) {
                 const auto& item = stage.Awards[award];
-                const double x = -40 + static_cast<double>(award) * awardPitch;
+                const double x = -5 + static_cast<double>(award) * awardPitch;
                 const auto icon =
                     headMod::newItemIcon({.parent = entry, .x = x, .y = 16, .itemType = item.Type, .itemId = item.Id});
                 icon->setScale(0.6);
@@ -195,7 +195,7 @@ public:
                                       "x" + logicMod::transNumToLong(static_cast<double>(item.Count)), 20,
                                       states_[index] == State::later ? dim.count : lit.count);
             }
-            if (states_[index] == State::reached) imageMod::create(entry, "other", 2, "get", {250, 0});
+            if (states_[index] == State::reached) imageMod::create(entry, "other", 2, "get", {262, 0})->setScale(0.8);
             if (states_[index] == State::later) uiMod::setFillColor(entry);
         }
     }
