@@ -70,9 +70,9 @@ Group createTaskIcon(const Group& parent, std::optional<int> rowId, int jumpBuil
     if (rowId == homeTaskRow::recommended) {
         imageMod::create(icon, "box", 1, "box_head_bg1")->setScale(1.2);
         if (jumpBuildingType == 0 || jumpBuildingType == anyPlot) {
-            const ImageRef photo{"icon2", 1, fmt::format("head_photo{}", masterId())};
+            const ImageRef photo{"icon", 2, fmt::format("head_photo{}", masterId())};
             const auto face = imageMod::exists(photo) ? imageMod::create(icon, photo)
-                                                      : imageMod::create(icon, "icon2", 1, "head_photo1");
+                                                      : imageMod::create(icon, "icon", 2, "head_photo1");
             face->setScale(1.2);
         } else {
             buildingImage(icon, jumpBuildingType)->setScale(1.2);
