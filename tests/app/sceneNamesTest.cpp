@@ -12,7 +12,6 @@ namespace {
 const std::set<std::string> awaitedScenes{
     // clang-format off
     "scene.activity.activityScene",
-    "scene.mission.missionScene",
     // clang-format on
 };
 

@@ -1,6 +1,5 @@
 #include "game/login/model/replyHooks.h"
 
-#include "base/fault.h"
 #include "base/record.h"
 #include "game/role/model/activateSkillMod.h"
 #include "game/role/model/buffMod.h"
@@ -8,6 +7,7 @@
 #include "game/role/model/levelMod.h"
 #include "game/rules/roleRtUtils.h"
 #include "game/tasks/model/achievementMod.h"
+#include "game/tasks/model/guideMod.h"
 
 namespace replyHooks {
 namespace {
@@ -52,7 +52,7 @@ void afterReply(const Exchange& exchange) {
 
     fightPowerMod::updateFightPower(exchange.actionId);
 
-    notBuilt("guideMod.stepComplete");
+    guideMod::stepComplete(exchange.actionId, exchange.reply.get("Stat").asInt() == 0);
 }
 
 void afterPush(int commandId, const Value& payload) {

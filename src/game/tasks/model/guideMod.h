@@ -1,6 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/value.h"
+
 #include <string>
 #include <vector>
 
@@ -19,8 +25,13 @@ inline bool isShowing() {
 /// Ends the guide that is on screen.
 void clean();
 
-/// Stores how far the role has come in the tutorial; `onStored` runs once the server has it.
-void uploadData(int step, std::function<void()> onStored = {});
+/// Advances the tutorial: after a reply to `actionId` (refused ones move nothing), or after a tap without one.
+void stepComplete(std::optional<int> actionId = {}, bool isAccepted = true);
+/// Stores the tutorial's progress with the server; `stored` runs once it has been.
+void uploadData(int step, std::function<void()> stored);
+void uploadData(const Value& progress, std::function<void()> stored);
+/// The tutorial's step on screen, if one is.
+std::optional<int> forcedStep();
 
 /// Shows that step of the forced tutorial. Answers true, and shows nothing, when the tutorial is over.
 bool forceGuide(int step);

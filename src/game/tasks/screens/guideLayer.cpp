@@ -1,0 +1,265 @@
+#include <fmt/format.h>
+
+#include "core/globals.h"
+#include "game/tasks/model/guideMod.h"
+#include "game/tasks/model/guideView.h"
+#include "platform/scene.h"
+#include "platform/shapes.h"
+#include "platform/timer.h"
+#include "platform/tween.h"
+#include "ui/media/imageMod.h"
+#include "ui/media/sprNewMod.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/labels.h"
+#include "ui/widgets/mapScrollView.h"
+#include "ui/widgets/sceneChange.h"
+#include "ui/widgets/tabPanel.h"
+#include "ui/widgets/toast.h"
+
+namespace guideLayer {
+namespace {
+
+using guideSteps::Line;
+using guideSteps::Step;
+
+constexpr double boxY = 800;
+constexpr double arrowLow = 827;
+constexpr double arrowHigh = 833;
+constexpr double fingerReach = 10;
+constexpr double nearTop = 100;
+constexpr auto bobStep = 10ms;
+constexpr auto mapScroll = 400ms;
+
+/// The advisor's box, the mask with its spotlight and finger, and what a step draws at its target.
+struct Layer {
+    Group root;
+    Group others;
+    Group box;
+    Group mask;
+    // The box
+    Shape boxCatcher;
+    Group portrait;
+    Text name;
+    Group text;
+    Image arrow;
+    timer::Handle arrowTimer;
+    bool isWaiting = false;
+    std::function<void()> onNext;
+    // The mask
+    Shape catcher;
+    std::array<Shape, 4> panels;
+    Group spotlight;
+    Group finger;
+    timer::Handle fingerTimer;
+    std::function<void()> tapped;
+};
+
+Layer layer;
+
+void initGroup() {
+    if (layer.root && display::exists(layer.root)) return;
+    layer = {};
+    layer.root = display::newGroup(globalGroup());
+    layer.others = display::newGroup(layer.root);
+    layer.box = display::newGroup(layer.root);
+    layer.mask = display::newGroup(layer.root);
+}
+
+void buildBox() {
+    if (layer.boxCatcher) return;
+    layer.boxCatcher = display::newTouchArea(layer.box);
+    layer.boxCatcher->onTouch([](const TouchEvent& event) {
+        if (!layer.isWaiting) return false;
+        if (event.phase == TouchPhase::ended) {
+            layer.isWaiting = false;
+            timer::after(layer.box, 10ms, [] {
+                if (layer.onNext) std::exchange(layer.onNext, {})();
+            });
+        }
+        return true;
+    });
+    layer.boxCatcher->onTap([] { return layer.isWaiting; });
+    imageMod::create(layer.box, "box", 2, "prompt_bg_box", {HALF_W, boxY});
+    layer.portrait = display::newGroup(layer.box, {120, boxY - 60});
+    display::newImage(layer.portrait, "assets/unpack/npc/npc_0.png")->setScale(0.6);
+    imageMod::create(layer.portrait, "box", 1, "box_text_bg_3", {0, 100});
+    layer.name = uiMod::plainText({.parent = layer.portrait, .y = 100, .size = 24, .color = 1, .isBold = true});
+    layer.arrow = display::newImage(layer.box, "assets/unpack/other/next.png", {580, arrowLow});
+    layer.arrow->setScale(0.8);
+    layer.arrowTimer = timer::every(layer.arrow, bobStep, [step = 0.2]() mutable {
+        layer.arrow->y += step;
+        if (layer.arrow->y >= arrowHigh || layer.arrow->y <= arrowLow) step = -step;
+    });
+}
+
+void createTextBox(const Line& line, bool waits) {
+    initGroup();
+    buildBox();
+    layer.box->isVisible = true;
+    display::remove(std::exchange(layer.text, {}));
+    layer.portrait->x = line.side == 2 ? SCREEN_W - 120 : 120;
+    layer.name->setText(guideSteps::speakerName(line.speaker));
+    layer.portrait->setScale(0.6);
+    tween::to(layer.portrait, {.time = 300ms, .scale = 1, .easing = easing::outBack});
+
+    std::vector<std::string> strs;
+    std::vector<int> colors;
+    for (const auto& run : line.runs) {
+        strs.push_back(run.strs);
+        colors.push_back(run.colors);
+    }
+    const double textX = line.side == 2 ? 60 : 230;
+    layer.text = uiMod::mulColorText(
+        {.parent = layer.box, .x = textX, .y = boxY - 45, .strs = strs, .colors = colors, .size = 24, .preRowNum = 11});
+    layer.text->alpha = 0;
+    layer.arrow->isVisible = false;
+    tween::to(layer.text, {.time = 300ms, .alpha = 1, .onComplete = [waits] {
+                               if (waits) layer.arrow->isVisible = true;
+                           }});
+    layer.isWaiting = waits;
+}
+
+void createDialog(std::vector<Line> lines, std::function<void()> done, std::size_t index, bool isPointing) {
+    if (index >= lines.size()) {
+        if (layer.box) layer.box->isVisible = false;
+        if (done) done();
+        return;
+    }
+    const bool isLast = index + 1 == lines.size();
+    if (isPointing && isLast && done) {
+        createTextBox(lines[index], false);
+        return done();
+    }
+    createTextBox(lines[index], true);
+    layer.onNext = [lines = std::move(lines), done = std::move(done), index, isPointing]() mutable {
+        createDialog(std::move(lines), std::move(done), index + 1, isPointing);
+    };
+}
+
+void playSpotlight() {
+    tween::cancel(layer.spotlight);
+    layer.spotlight->maskScaleX = layer.spotlight->maskScaleY = 3;
+    layer.spotlight->alpha = 1;
+    tween::to(layer.spotlight, {.time = 600ms, .maskScaleX = 1, .maskScaleY = 1, .easing = easing::outCubic});
+    tween::to(layer.spotlight, {.time = 400ms, .delay = 600ms, .alpha = 0.02});
+}
+
+void createFinger(Point target) {
+    if (!layer.finger) {
+        layer.finger = display::newGroup(layer.mask);
+        sprNewMod::playSprite(layer.finger, "current_location", {}, {.time = 1s, .loopCount = 0});
+        const auto hand = imageMod::create(layer.finger, "other", 1, "finger");
+        uiMod::anchored(hand, Anchor::topLeft);
+        layer.fingerTimer = timer::every(layer.finger, bobStep, [step = 0.8, travelled = 0.0]() mutable {
+            travelled += step;
+            layer.finger->y += step;
+            if (std::abs(travelled) >= fingerReach) step = -step;
+        });
+    }
+    layer.finger->setPosition(target);
+    layer.finger->rotation = target.y < nearTop ? 40 : -120;
+}
+
+void buildMask() {
+    if (layer.catcher) return;
+    layer.catcher = display::newTouchArea(layer.mask);
+    layer.catcher->onTouch([] { return true; });
+    layer.catcher->onTap([] {
+        if (layer.tapped) layer.tapped();
+        return false;
+    });
+    for (auto& panel : layer.panels) {
+        panel = display::newTouchArea(layer.mask, {}, {1, 1});
+        panel->onTouch([] { return true; });
+        panel->onTap([] {
+            playSpotlight();
+            return true;
+        });
+    }
+    layer.spotlight = display::newGroup(layer.mask);
+    display::newRect(layer.spotlight, SCREEN_CENTER, {SCREEN_W * 3, SCREEN_H * 3}, Color{0, 0, 0, 0.8});
+    layer.spotlight->setMask("assets/unpack/other/guide_mask.png");
+    layer.spotlight->alpha = 0.02;
+}
+
+void placePanel(const Shape& panel, double left, double top, double right, double bottom) {
+    const double width = std::max(right - left, 0.0);
+    const double height = std::max(bottom - top, 0.0);
+    panel->setPosition((left + right) / 2, (top + bottom) / 2);
+    panel->setSize({width, height});
+}
+
+void drawOthers(const Step& step, Point target) {
+    layer.others->removeChildren();
+    const auto used = [tips = step.Tips] {
+        if (!tips.empty()) gameUiMod::showMsgPopup(tips);
+        layer.others->removeChildren();
+    };
+    if (step.btn) {
+        myWidget::createButton({.parent = layer.others,
+                                .x = target.x,
+                                .y = target.y,
+                                .normal = step.btn->skin,
+                                .scaleNum = step.btn->stretch,
+                                .label = myWidget::ButtonLabel{.text = step.btn->label, .color1 = 1, .color2 = 12},
+                                .onRelease = [used] {
+                                    used();
+                                    const auto overlay = scenes::overlay();
+                                    if (!overlay) return;
+                                    for (const auto& child : overlay->children()) {
+                                        if (const auto panel = child.as<tabPanel::TabPanelObject>())
+                                            return panel->close();
+                                    }
+                                }});
+    }
+    for (const auto& image : step.img) {
+        const auto picture =
+            imageMod::create(layer.others, image.pack, 1, image.name, target + Point{image.dx, image.dy});
+        picture->onTap([used] { used(); });
+    }
+}
+
+void createMask(const Step& step, std::function<void()> tapped) {
+    const auto& rect = *step.Rect;
+    const Point target{rect[0], rect[1]};
+    if (step.Move) {
+        if (const auto* map = dynamic_cast<gameUiMod::MapScene*>(scenes::current().get())) {
+            if (const auto view = map->mapBgGroup ? map->mapBgGroup.as<myWidget::MapScrollViewObject>() : nullptr) {
+                view->scrollToPosition({.x = step.Move->x, .y = step.Move->y, .time = mapScroll});
+            }
+        }
+    }
+    drawOthers(step, target);
+    buildMask();
+    layer.mask->isVisible = true;
+    layer.tapped = std::move(tapped);
+    const double left = rect[0] - rect[2] / 2;
+    const double right = rect[0] + rect[2] / 2;
+    const double top = rect[1] - rect[3] / 2;
+    const double bottom = rect[1] + rect[3] / 2;
+    placePanel(layer.panels[0], 0, 0, SCREEN_W, top);
+    placePanel(layer.panels[1], 0, bottom, SCREEN_W, SCREEN_H);
+    placePanel(layer.panels[2], 0, top, left, bottom);
+    placePanel(layer.panels[3], right, top, SCREEN_W, bottom);
+    layer.spotlight->maskX = target.x - HALF_W;
+    layer.spotlight->maskY = target.y - HALF_H;
+    createFinger(target);
+}
+
+void remove() {
+    display::remove(layer.root);
+    layer = {};
+}
+
+}  // namespace
+}  // namespace guideLayer
+
+const hookWiring::Answer answer{[] {
+    guideView::speak = [](std::vector<guideSteps::Line> lines, std::function<void()> done, bool isPointing) {
+        guideLayer::initGroup();
+        if (guideLayer::layer.mask) guideLayer::layer.mask->isVisible = false;
+        guideLayer::createDialog(std::move(lines), std::move(done), 0, isPointing);
+    };
+    guideView::point = guideLayer::createMask;
+    guideView::remove = guideLayer::remove;
+}};

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "core/runtime/runtime.h"
+#include "game/tasks/model/guideMod.h"
+#include "game/tasks/model/guideView.h"
+#include "tests/support/requestTest.h"
+
+namespace {
+
+using runtime::data::Role;
+
+class Guide : public RequestTest {
+protected:
+    void SetUp() override {
+        RequestTest::SetUp();
+        guideView::speak = [this](std::vector<guideSteps::Line> lines, std::function<void()> done, bool) {
+            spoken += static_cast<int>(lines.size());
+            if (done) done();
+        };
+        guideView::point = [this](guideSteps::Step step, std::function<void()> tapped) {
+            pointed.push_back(step.Id);
+            tap = std::move(tapped);
+        };
+        guideView::remove = [this] { ++removed; };
+        Role.NewbieGuide = "None";
+    }
+
+    void TearDown() override {
+        guideMod::clean();
+        guideView::speak = speak_;
+        guideView::point = point_;
+        guideView::remove = remove_;
+        RequestTest::TearDown();
+    }
+
+    int spoken = 0;
+    int removed = 0;
+    std::vector<int> pointed;
+    std::function<void()> tap;
+
+private:
+    decltype(guideView::speak) speak_ = guideView::speak;
+    decltype(guideView::point) point_ = guideView::point;
+    decltype(guideView::remove) remove_ = guideView::remove;
+};
+
+TEST_F(Guide, ABuildReplyStoresTheNextStepBeforeShowingIt) {
+    guideMod::forceGuide(3);
+    guideMod::stepComplete(10101, false);  // a refused build
+    guideMod::stepComplete(10102, true);   // another action
+    EXPECT_FALSE(hasSent());
+    EXPECT_EQ(guideMod::forcedStep(), 3);
+
+    guideMod::stepComplete(10101, true);
+    EXPECT_EQ(pointed, std::vector<int>{3}) << "nothing shows before the server has stored it";
+    answer("{}");
+    EXPECT_EQ(pointed, (std::vector<int>{3, 4}));
+    EXPECT_NE(Role.NewbieGuide.find(R"("id":4)"), std::string::npos) << Role.NewbieGuide;
+    EXPECT_NE(Role.NewbieGuide.find(R"("ver")"), std::string::npos) << Role.NewbieGuide;
+}
+
+TEST_F(Guide, ARefusedUploadKeepsTheStoredStepAndTheStepOnScreen) {
+    Role.NewbieGuide = R"({"id":10,"ver":1})";
+    guideMod::forceGuide(10);
+    guideMod::stepComplete(10101, true);
+    answer("{}", R"({"Stat": 1, "Info": "网络繁忙"})");
+    EXPECT_EQ(pointed, std::vector<int>{10});
+    EXPECT_EQ(Role.NewbieGuide, R"({"id":10,"ver":1})");
+}
+
+TEST_F(Guide, ATapStepEndsATenthOfASecondAfterTheTap) {
+    guideMod::forceGuide(1);
+    ASSERT_TRUE(tap);
+    tap();
+    engine::step(50ms);
+    EXPECT_EQ(pointed, std::vector<int>{1});
+    engine::step(60ms);
+    EXPECT_EQ(pointed, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(hasSent()) << "a tap stores nothing";
+}
+
+TEST_F(Guide, TheEndAndDamagedSteps) {
+    EXPECT_TRUE(guideMod::forceGuide(17)) << "over: nothing shows";
+    EXPECT_EQ(spoken, 0);
+    for (const int step : {0, 18}) {
+        EXPECT_FALSE(guideMod::forceGuide(step));
+        EXPECT_FALSE(guideMod::isShowing());
+    }
+    EXPECT_EQ(removed, 2);
+    EXPECT_TRUE(pointed.empty());
+}
+
+}  // namespace
