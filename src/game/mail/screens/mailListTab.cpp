@@ -270,7 +270,7 @@ void MailListTabObject::deleteItemMail(const std::vector<std::string>& ids, bool
     if (ids.empty()) return gameUiMod::showMsgPopup("请选择要删除的邮件");
     const auto joined = mailScene::getAbstractIds(mailScene::positionsOf(ids));
     if (!joined) return gameUiMod::showMsgPopup("删除失败");
-    const auto send = [this, ids, isAll, joined = *joined] {
+    auto send = owned(this, [this, ids, isAll, joined = *joined] {
         mailData::request_20018(isAll ? "" : joined, isAll, owned(this, [this, ids](const Reply&) {
                                     mailScene::deleteTbAllMail(mailScene::positionsOf(ids));
                                     std::erase_if(rows_, [&](const Shared<MailRowObject>& row) {
@@ -284,7 +284,7 @@ void MailListTabObject::deleteItemMail(const std::vector<std::string>& ids, bool
                                     gameUiMod::showMsgPopup("删除成功");
                                     scrollView->scrollToPosition({.y = 0, .time = 0ms});
                                 }));
-    };
+    });
     if (noConfirm) return send();
     gameUiMod::showConfirmDialog({.title = " 删 除 邮 件", .content = "确定删除所选择邮件?", .okListener = send});
 }

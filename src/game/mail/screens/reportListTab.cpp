@@ -286,15 +286,16 @@ void ReportListTabObject::deleteItemReport(std::int64_t id) {
 }
 
 void ReportListTabObject::clearAll() {
-    gameUiMod::showConfirmDialog({.title = "清 空 报 告", .content = "清空所有报告?", .okListener = [this] {
-                                      reportRequests::clearAll(owned(this, [this] {
-                                          for (const auto& row : rows_) row->removeSelf();
-                                          rows_.clear();
-                                          setReportNumTxt();
-                                          hideShowMore();
-                                          updateBtn();
-                                      }));
-                                  }});
+    gameUiMod::showConfirmDialog(
+        {.title = "清 空 报 告", .content = "清空所有报告?", .okListener = owned(this, [this] {
+                                                                 reportRequests::clearAll(owned(this, [this] {
+                                                                     for (const auto& row : rows_) row->removeSelf();
+                                                                     rows_.clear();
+                                                                     setReportNumTxt();
+                                                                     hideShowMore();
+                                                                     updateBtn();
+                                                                 }));
+                                                             })});
 }
 
 }  // namespace reportDialog
