@@ -86,12 +86,13 @@ Group stageAnnouncement(int stage) {
         imageMod::create(group, "text", 1, fmt::format("text_world_boss_stage_{}", std::clamp(stage, 1, bossStages)));
     const auto after =
         uiMod::strokeText({.parent = group, .str = "状态,技能攻击伤害提高", .size = 27, .color1 = 1, .color2 = 12});
-    const double total = before->width() + name->width() + after->width();
+    constexpr double gap = 6;
+    const double total = before->width() + name->width() + after->width() + 2 * gap;
     double x = -total / 2;
     for (const Object& part : std::initializer_list<Object>{before, name, after}) {
         part->x = x + part->width() / 2;
         part->y = -10;
-        x += part->width();
+        x += part->width() + gap;
     }
     return group;
 }
