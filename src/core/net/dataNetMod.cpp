@@ -19,7 +19,7 @@ namespace {
 
 // A declared action (`core/net/action.h`) brings its own policy. These lists hold what is still sent by bare id, and
 // empty as the features declare their actions.
-constexpr int withoutLoadingView[] = {10406, 10712, 11314, 11315, 11316, 11317, 11514, 11515, 11516, 12214, 12507};
+constexpr int withoutLoadingView[] = {10406, 10712, 11514, 11515, 11516, 12214};
 constexpr int silentOnNetworkError[] = {12214};
 
 template <std::size_t size>
