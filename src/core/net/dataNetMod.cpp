@@ -20,8 +20,8 @@ namespace {
 // A declared action (`core/net/action.h`) brings its own policy. These lists hold what is still sent by bare id, and
 // empty as the features declare their actions.
 constexpr int withoutLoadingView[] = {10406, 10712, 11314, 11315, 11316, 11317, 11514, 11515,
-                                      11516, 12214, 12507, 20104, 20107, 20106, 20020, 12611};
-constexpr int silentOnNetworkError[] = {12214, 20104, 20107};
+                                      11516, 12507, 20104, 20107, 20106, 20020, 12611};
+constexpr int silentOnNetworkError[] = {20104, 20107};
 
 template <std::size_t size>
 bool isAmong(const int (&actions)[size], int actionId) {
