@@ -161,10 +161,10 @@ private:
                                              .width = 110,
                                              .height = 110});
             auto mark = display::newGroup(group);
-            auto cover = display::newRect(mark, {}, {110, 110}, {40, 120, 220});
+            auto cover = display::newRect(mark, {}, {110, 110}, Color::rgb(40, 120, 220));
             cover->alpha = 0.4;
             cover->strokeWidth = 3;
-            cover->stroke = {60, 150, 255};
+            cover->stroke = Color::rgb(60, 150, 255);
             imageMod::create(mark, "other", 1, "check");
             mark->isVisible = false;
             cells_.push_back(

@@ -191,7 +191,7 @@ void showOtherPetInfo(int beastType, int quality, std::optional<PetLook> given) 
                        .size = 26,
                        .color1 = 4,
                        .anchor = Anchor::left});
-    display::newRect(card, {HALF_W, HALF_H + 80}, {520, 2}, {190, 150, 90});
+    display::newRect(card, {HALF_W, HALF_H + 80}, {520, 2}, Color::rgb(190, 150, 90));
     PetBuffs buffs;
     if (look.Buffs) {
         buffs = *look.Buffs;

@@ -45,7 +45,6 @@ void showHelp() {
 
 Group essenceGain(std::int64_t essence) {
     auto content = display::newGroup();
-    imageMod::create(content, "box", 1, "box_tips_1");
     imageMod::create(content, "other", 1, "essence_small", {-90, 0});
     uiMod::mulColorText({.parent = content,
                          .x = -64,
@@ -131,7 +130,7 @@ private:
                           .color = 10,
                           .anchor = Anchor::topLeft,
                           .width = 500});
-        display::newRect(box, {HALF_W, top + 230}, {520, 2}, {170, 130, 80});
+        display::newRect(box, {HALF_W, top + 230}, {520, 2}, Color::rgb(170, 130, 80));
         myWidget::createButton(
             {.parent = box, .x = 100, .y = top + 290, .defaultFile = "btn_info", .onRelease = showHelp});
         myWidget::textButton({.parent = box,
@@ -172,12 +171,13 @@ private:
                              .strs = {"可分解数量：", std::to_string(spare.count)},
                              .colors = {10, 7},
                              .anchor = Anchor::center});
-        uiMod::mulColorText({.parent = lines,
-                             .x = HALF_W,
-                             .y = HALF_H + 20,
-                             .strs = {"可得绝学精华：", grouped(spare.essence)},
-                             .colors = {10, 7},
-                             .anchor = Anchor::center});
+        auto label = dialogParts::addLabel(lines, {}, "可得绝学精华：", 24, 10);
+        auto icon = imageMod::create(lines, "other", 1, "essence_small");
+        auto amount = dialogParts::addLabel(lines, {}, grouped(spare.essence), 24, 7);
+        const double width = label->width() + icon->width() + amount->width() + 8;
+        label->setPosition(HALF_W - width / 2, HALF_H + 20);
+        icon->setPosition(label->x + label->width() + icon->width() / 2 + 4, HALF_H + 20);
+        amount->setPosition(icon->x + icon->width() / 2 + 4, HALF_H + 20);
         gameUiMod::showConfirmDialog({.title = "一键分解",
                                       .showG = lines,
                                       .okText = "分解",
