@@ -54,19 +54,8 @@ std::string attributeName(const std::string& key) {
 }
 
 void showHelp() {
-    auto popup = gameUiMod::showBubblePopup({.height = 560, .title = "绝学说明"});
-    double y = HALF_H - 200;
-    for (const char* line : helpLines) {
-        auto text = uiMod::plainText({.parent = popup->content(),
-                                      .x = HALF_W - 240,
-                                      .y = y,
-                                      .str = line,
-                                      .size = 20,
-                                      .color = 10,
-                                      .anchor = Anchor::topLeft,
-                                      .width = 480});
-        y += text->height() + 12;
-    }
+    trialsUi::showNotes(
+        {.title = "绝学说明", .lines = {helpLines.begin(), helpLines.end()}, .height = 560, .top = HALF_H - 200});
 }
 
 /// The skill's icon, name, description, effects and whether it is mastered, from `top`.

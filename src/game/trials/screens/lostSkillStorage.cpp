@@ -7,6 +7,7 @@
 #include "game/shop/model/goodsMod.h"
 #include "game/trials/model/lostSkillRequests.h"
 #include "game/trials/screens/lostSkillParts.h"
+#include "game/trials/screens/trialsUi.h"
 #include "platform/scrollView.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/buttons.h"
@@ -28,19 +29,8 @@ constexpr std::array<const char*, 3> helpLines{"1、绝学残卷可通过分解�
                                                "3、绝学精华可强化侍卫的潜能。"};
 
 void showHelp() {
-    auto popup = gameUiMod::showBubblePopup({.height = 360, .title = "分解说明"});
-    double y = HALF_H - 90;
-    for (const char* line : helpLines) {
-        auto text = uiMod::plainText({.parent = popup->content(),
-                                      .x = HALF_W - 240,
-                                      .y = y,
-                                      .str = line,
-                                      .size = 20,
-                                      .color = 10,
-                                      .anchor = Anchor::topLeft,
-                                      .width = 480});
-        y += text->height() + 12;
-    }
+    trialsUi::showNotes(
+        {.title = "分解说明", .lines = {helpLines.begin(), helpLines.end()}, .height = 360, .top = HALF_H - 90});
 }
 
 Group essenceGain(std::int64_t essence) {
