@@ -11,6 +11,7 @@
 #include "game/common/dialogParts.h"
 #include "game/common/headCards.h"
 #include "game/common/headMod.h"
+#include "game/common/petLineUp.h"
 #include "game/common/shineEffects.h"
 #include "game/pets/model/events.h"
 #include "game/pets/model/petMod.h"
@@ -205,19 +206,16 @@ void showOtherPetInfo(int beastType, int quality, std::optional<PetLook> given) 
 }
 
 PetLineUp createPetFormation(const Group& parent, const std::map<int, Pet>& seats) {
-    PetLineUp lineUp{.group = display::newGroup(parent)};
-    auto box = imageMod::create(lineUp.group, "box", 1, "box_formation");
-    box->alpha = 0.4;
-    box->setAnchor(0.5, 0);
+    petLineUp::Seats seated;
     for (const auto& [seat, pet] : seats) {
-        headMod::newPetCard({.parent = lineUp.group,
-                             .x = ((seat + 2) % 3) * 180.0 - 180,
-                             .y = seat <= 3 ? 125.0 : 385.0,
-                             .beastType = pet.BeastType,
-                             .beastQuality = pet.BeastQuality});
-        lineUp.power += pet.Power;
+        seated[seat] = {.BeastType = pet.BeastType,
+                        .BeastQuality = pet.BeastQuality,
+                        .Rank = pet.Rank,
+                        .Level = pet.Level,
+                        .Power = pet.Power};
     }
-    return lineUp;
+    const auto lineUp = petLineUp::create(parent, seated);
+    return {.group = lineUp.group, .power = lineUp.power};
 }
 
 void swallowBackAwardBox(const Awards& awards) {
