@@ -5,10 +5,10 @@
 #include "game/alliance/model/allianceTables.h"
 #include "game/city/model/buildingTables.h"
 #include "game/role/model/buffTables.h"
-#include "game/role/model/growthTables.h"
 #include "game/role/model/talentTables.h"
-#include "game/services/model/techTables.h"
-#include "game/services/model/troopTables.h"
+#include "game/rules/growthTables.h"
+#include "game/rules/techTables.h"
+#include "game/rules/troopTables.h"
 #include "game/shop/model/vipTables.h"
 #include "game/tasks/model/taskTables.h"
 

@@ -8,7 +8,7 @@
 #include "game/alliance/model/allianceTables.h"
 #include "game/city/model/buildingTables.h"
 #include "game/role/model/activeSkillTables.h"
-#include "game/role/model/growthTables.h"
+#include "game/rules/growthTables.h"
 #include "game/services/model/gateTables.h"
 #include "game/shop/model/vipTables.h"
 

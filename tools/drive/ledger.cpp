@@ -6,8 +6,8 @@
 
 #include "base/json.h"
 #include "core/runtime/runtime.h"
+#include "game/rules/marchRecords.h"
 #include "game/rules/runtimeLookups.h"
-#include "game/world/model/marchRecords.h"
 #include "game/world/model/watchTowerMod.h"
 
 namespace drive {

@@ -9,7 +9,7 @@
 #include "core/net/reply.h"
 #include "core/runtime/serverClock.h"
 #include "game/dungeon/model/worldBossMod.h"
-#include "game/world/model/marchRecords.h"
+#include "game/rules/marchRecords.h"
 
 namespace cannedReplies {
 namespace {

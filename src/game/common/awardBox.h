@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/activities/model/activityRecords.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 #include "platform/display.h"
 
 namespace gameUiMod {

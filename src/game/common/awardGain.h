@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 
 namespace gameUiMod {
 

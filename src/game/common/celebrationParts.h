@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/common/headMod.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 #include "platform/display.h"
 #include "platform/timer.h"
 #include "ui/media/imageRef.h"

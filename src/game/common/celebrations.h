@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/common/model/celebrate.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 #include "platform/display.h"
 
 /// What marks a new level or a skill's success. All of it only shows: the caller has already applied the change.

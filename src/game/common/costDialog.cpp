@@ -4,7 +4,7 @@
 #include "core/runtime/runtime.h"
 #include "game/common/dialogParts.h"
 #include "game/role/model/roleChanges.h"
-#include "game/rules/roleRtUtils.h"
+#include "game/role/model/roleRtUtils.h"
 #include "game/shop/sceneNames.h"
 #include "game/shop/screens/rechargeDialog.h"
 #include "platform/scene.h"

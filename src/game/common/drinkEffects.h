@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 #include "platform/display.h"
 
 /// The drinking party of the chat. It credits nothing.

@@ -4,7 +4,7 @@
 
 #include "core/common/dates.h"
 #include "core/runtime/serverClock.h"
-#include "game/world/model/marchRecords.h"
+#include "game/rules/marchRecords.h"
 #include "platform/scrollView.h"
 #include "platform/timer.h"
 #include "ui/widgets/labels.h"

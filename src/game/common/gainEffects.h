@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 #include "platform/display.h"
 
 /// Gains that fly to the part of the HUD that they concern. They credit nothing, and remove themselves.

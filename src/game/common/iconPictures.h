@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/shop/model/itemTables.h"
+#include "game/rules/itemTables.h"
 #include "platform/texture.h"
 
 /// Which picture shows which game thing.

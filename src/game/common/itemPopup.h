@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 #include "platform/geometry.h"
 
 namespace gameUiMod {

@@ -11,7 +11,7 @@
 #include "game/common/model/celebrate.h"
 #include "game/role/model/buffMod.h"
 #include "game/role/model/fightPowerMod.h"
-#include "game/rules/roleRtUtils.h"
+#include "game/role/model/roleRtUtils.h"
 #include "game/rules/rounding.h"
 #include "game/rules/tableLookups.h"
 #include "platform/tween.h"

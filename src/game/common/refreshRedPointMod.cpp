@@ -8,10 +8,10 @@
 #include "game/alliance/model/allianceMod.h"
 #include "game/alliance/model/allianceRecords.h"
 #include "game/common/model/show.h"
-#include "game/rules/marchRtUtils.h"
-#include "game/services/model/discipleRecords.h"
+#include "game/rules/discipleRecords.h"
 #include "game/tasks/model/taskMod.h"
 #include "game/trials/model/trialsMod.h"
+#include "game/world/model/marchRtUtils.h"
 #include "platform/scene.h"
 
 namespace refreshRedPointMod {

@@ -11,7 +11,7 @@
 #include "game/hud/mapScenes.h"
 #include "game/mail/model/chatText.h"
 #include "game/role/model/roleChanges.h"
-#include "game/rules/roleRtUtils.h"
+#include "game/role/model/roleRtUtils.h"
 #include "game/shop/model/goodsMod.h"
 #include "game/world/model/worldMapLogicMod.h"
 #include "platform/scene.h"

@@ -5,7 +5,7 @@
 #include "game/common/changeCost.h"
 #include "game/common/sectChooser.h"
 #include "game/role/model/roleChanges.h"
-#include "game/rules/roleRtUtils.h"
+#include "game/role/model/roleRtUtils.h"
 #include "game/shop/model/goodsMod.h"
 #include "ui/media/sounds.h"
 #include "ui/widgets/buttons.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/shop/model/itemTables.h"
+#include "game/rules/itemTables.h"
 
 /// The items that give an amount of a resource.
 namespace valueItems {

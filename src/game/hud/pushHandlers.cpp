@@ -15,9 +15,9 @@
 #include "game/mail/model/mailRecords.h"
 #include "game/role/model/buffMod.h"
 #include "game/role/model/titleMod.h"
-#include "game/rules/marchRtUtils.h"
 #include "game/services/model/gateMod.h"
 #include "game/world/model/areaData.h"
+#include "game/world/model/marchRtUtils.h"
 #include "game/world/model/worldMapLogicMod.h"
 #include "ui/widgets/noticeMod.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/model/battleRandom.h"
+#include "game/rules/battleRandom.h"
 
 namespace logicMod {
 

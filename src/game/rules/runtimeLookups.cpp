@@ -5,8 +5,6 @@
 #include "core/common/dates.h"
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
-#include "game/alliance/model/allianceMod.h"
-#include "game/dungeon/model/dungeonMod.h"
 
 namespace logicMod {
 namespace {
@@ -15,16 +13,6 @@ using namespace runtime::data;
 using enums::fightStatus;
 
 constexpr int defaultFavoriteLimit = 30;
-
-template <class T, class Test>
-Row<T> earliest(const Rows<T>& rows, std::string T::*endTime, Test counts) {
-    Row<T> first;
-    for (const auto& row : rows) {
-        if (!counts(*row)) continue;
-        if (!first || common::dateToSec((*row).*endTime) < common::dateToSec((*first).*endTime)) first = row;
-    }
-    return first;
-}
 
 }  // namespace
 
@@ -61,12 +49,6 @@ std::int64_t getDiscipleTotalNum(int discipleType) {
     return total;
 }
 
-Rows<Disciple> sortDisciple(bool inDungeon) {
-    auto guards = inDungeon ? dungeonMod::getSelfDiscipleData() : TbDisciple;
-    std::ranges::stable_sort(guards, std::greater{}, [](const auto& row) { return row->DiscipleType; });
-    return guards;
-}
-
 int howManyDiscipleNeedTreat() {
     return static_cast<int>(std::ranges::count_if(TbDisciple, [](const auto& row) { return row->RepairCount > 0; }));
 }
@@ -89,15 +71,6 @@ bool isFightRecordExist(const std::string& id) {
 bool isArmyCollect(int x, int y) {
     return std::ranges::any_of(TbFightRecord, [=](const auto& march) {
         return march->Status == fightStatus::COLLECT && march->TargetX == x && march->TargetY == y;
-    });
-}
-
-Row<IncomingMarch> getRecentEnemyFight() {
-    const auto ownAlliance = allianceMod::getAllianceInfo();
-    return earliest(TbEnemyFight, &IncomingMarch::ET, [&](const IncomingMarch& march) {
-        if (!ownAlliance) return true;
-        return march.AllianceId != *ownAlliance && march.Status != fightStatus::DEFEND_FRIEND &&
-               march.Status != fightStatus::DOING_DEFEND_FRIEND;
     });
 }
 

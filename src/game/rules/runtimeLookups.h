@@ -3,16 +3,28 @@
 #include <array>
 #include <optional>
 
+#include "core/common/dates.h"
+#include "game/rules/discipleRecords.h"
+#include "game/rules/favoriteRecords.h"
+#include "game/rules/goodsRecords.h"
+#include "game/rules/marchRecords.h"
 #include "game/rules/tableTypes.h"
-#include "game/services/model/discipleRecords.h"
-#include "game/services/model/techRecords.h"
-#include "game/shop/model/goodsRecords.h"
-#include "game/world/model/favoriteRecords.h"
-#include "game/world/model/marchRecords.h"
+#include "game/rules/techRecords.h"
 
 /// Questions about the player's data. Rows are the live ones, and empty when there is none. Of several that end at the
 /// same time, the first in its list counts as the earliest.
 namespace logicMod {
+
+/// Of the rows that count, the one whose end time comes first.
+template <class T, class Test>
+Row<T> earliest(const Rows<T>& rows, std::string T::*endTime, Test counts) {
+    Row<T> first;
+    for (const auto& row : rows) {
+        if (!counts(*row)) continue;
+        if (!first || common::dateToSec((*row).*endTime) < common::dateToSec((*first).*endTime)) first = row;
+    }
+    return first;
+}
 
 ResVector getResValue();
 
@@ -25,8 +37,6 @@ const Rows<RecruitBatch>& getDiscipleProduceQueue(int position);
 Row<RecruitBatch> getRecentDisciple(int position);
 /// The healthy guards of the type, at home and on the march.
 std::int64_t getDiscipleTotalNum(int discipleType);
-/// The guards at home, or those inside the current dungeon, from the highest troop type down.
-Rows<Disciple> sortDisciple(bool inDungeon = false);
 /// The number of troop types that have wounded.
 int howManyDiscipleNeedTreat();
 
@@ -36,8 +46,6 @@ Row<FightRecord> getFightRecordData(const std::string& id);
 bool isFightRecordExist(const std::string& id);
 /// Whether an own march gathers at the tile.
 bool isArmyCollect(int x, int y);
-/// The hostile march that arrives first. For a member of an alliance, allies and reinforcements are not hostile.
-Row<IncomingMarch> getRecentEnemyFight();
 /// The allied reinforcement that arrives first.
 Row<IncomingMarch> getRecentFriendFight();
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/enums/goods.h"
-#include "game/role/model/growthTables.h"
-#include "game/services/model/techTables.h"
-#include "game/services/model/troopTables.h"
-#include "game/shop/model/itemTables.h"
+#include "game/rules/growthTables.h"
+#include "game/rules/itemTables.h"
+#include "game/rules/techTables.h"
+#include "game/rules/troopTables.h"
 
 /// The rules library: plain functions over the player's data and the design tables, without a state of their own.
 /// Here are the clock and the look-ups in the design tables; a key without a row gives an empty result.

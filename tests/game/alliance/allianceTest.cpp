@@ -6,7 +6,7 @@
 #include "game/alliance/model/friendDefendMod.h"
 #include "game/alliance/model/headquarters.h"
 #include "game/city/model/buildingRecords.h"
-#include "game/services/model/discipleRecords.h"
+#include "game/rules/discipleRecords.h"
 #include "tests/support/requestTest.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "game/city/model/dailyAwards.h"
 #include "game/city/model/harvest.h"
 #include "game/city/screens/weatherMod.h"
-#include "game/services/model/discipleRecords.h"
-#include "game/services/model/techRecords.h"
+#include "game/rules/discipleRecords.h"
+#include "game/rules/techRecords.h"
 #include "platform/shapes.h"
 #include "tests/support/modelTest.h"
 

@@ -1,7 +1,7 @@
 #include "game/common/powerBreakdown.h"
 #include "game/common/valueItems.h"
 #include "game/role/model/buffMod.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 #include "tests/support/modelTest.h"
 
 namespace {

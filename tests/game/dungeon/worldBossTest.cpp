@@ -2,7 +2,7 @@
 #include "game/dungeon/model/worldBossFight.h"
 #include "game/dungeon/model/worldBossMod.h"
 #include "game/dungeon/model/worldBossPushes.h"
-#include "game/services/model/discipleRecords.h"
+#include "game/rules/discipleRecords.h"
 #include "tests/support/requestTest.h"
 
 namespace {

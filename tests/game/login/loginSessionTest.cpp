@@ -4,9 +4,9 @@
 #include "game/login/model/playTimeMod.h"
 #include "game/mail/model/mailRecords.h"
 #include "game/mail/model/reportRecords.h"
-#include "game/shop/model/goodsRecords.h"
-#include "game/world/model/favoriteRecords.h"
-#include "game/world/model/marchRecords.h"
+#include "game/rules/favoriteRecords.h"
+#include "game/rules/goodsRecords.h"
+#include "game/rules/marchRecords.h"
 #include "tests/core/coreTest.h"
 
 namespace {

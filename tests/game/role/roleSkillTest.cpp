@@ -1,6 +1,6 @@
 #include "game/role/model/roleSkillMod.h"
 #include "game/role/screens/treeDrawing.h"
-#include "game/services/model/techRecords.h"
+#include "game/rules/techRecords.h"
 #include "tests/support/modelTest.h"
 
 namespace {

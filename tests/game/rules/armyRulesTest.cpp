@@ -1,10 +1,10 @@
+#include "game/battle/model/formationRules.h"
 #include "game/city/model/buildingRecords.h"
+#include "game/city/model/queueLimits.h"
 #include "game/role/model/buffMod.h"
-#include "game/rules/formationRules.h"
-#include "game/rules/marchArithmetic.h"
-#include "game/rules/queueLimits.h"
-#include "game/rules/serviceArithmetic.h"
-#include "game/services/model/discipleRecords.h"
+#include "game/rules/discipleRecords.h"
+#include "game/services/model/serviceArithmetic.h"
+#include "game/world/model/marchArithmetic.h"
 #include "tests/support/modelTest.h"
 
 namespace {

@@ -1,11 +1,13 @@
-#include "game/rules/marchOutcomes.h"
+#include "game/world/model/marchOutcomes.h"
 
 #include "game/alliance/model/allianceMod.h"
-#include "game/rules/formationRules.h"
-#include "game/rules/marchRtUtils.h"
-#include "game/rules/reportRules.h"
+#include "game/battle/model/formationRules.h"
+#include "game/hud/model/incomingMarches.h"
+#include "game/mail/model/reportRules.h"
 #include "game/rules/runtimeLookups.h"
-#include "game/rules/troopCounts.h"
+#include "game/services/model/discipleStrength.h"
+#include "game/services/model/troopCounts.h"
+#include "game/world/model/marchRtUtils.h"
 #include "tests/support/modelTest.h"
 
 namespace {

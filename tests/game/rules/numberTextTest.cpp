@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/battle/model/battleRandom.h"
+#include "game/rules/battleRandom.h"
 #include "game/rules/chance.h"
 #include "game/rules/rounding.h"
 

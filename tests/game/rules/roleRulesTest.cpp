@@ -1,6 +1,6 @@
+#include "game/role/model/roleRtUtils.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/rules/roleGains.h"
-#include "game/rules/roleRtUtils.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"
 #include "tests/support/modelTest.h"

@@ -1,12 +1,12 @@
 #include "game/city/model/buildingRecords.h"
-#include "game/services/model/discipleRecords.h"
+#include "game/rules/discipleRecords.h"
+#include "game/rules/marchRecords.h"
 #include "game/tasks/model/achievementRecords.h"
 #include "game/tasks/model/events.h"
 #include "game/tasks/model/taskHook.h"
 #include "game/tasks/model/taskMod.h"
 #include "game/tasks/model/taskState.h"
 #include "game/tasks/screens/taskJump.h"
-#include "game/world/model/marchRecords.h"
 #include "tests/support/requestTest.h"
 
 namespace {

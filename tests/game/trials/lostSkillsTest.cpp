@@ -1,4 +1,4 @@
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 #include "game/trials/model/lostSkillRequests.h"
 #include "tests/support/requestTest.h"
 

@@ -1,5 +1,5 @@
 #include "game/hud/model/ownMarches.h"
-#include "game/world/model/marchRecords.h"
+#include "game/rules/marchRecords.h"
 #include "game/world/screens/map/homeArrow.h"
 #include "game/world/screens/map/mapLineMod.h"
 #include "game/world/screens/map/marchGeometry.h"

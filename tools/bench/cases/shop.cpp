@@ -1,4 +1,4 @@
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 #include "game/shop/sceneNames.h"
 #include "platform/engine.h"
 #include "platform/scene.h"

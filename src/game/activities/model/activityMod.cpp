@@ -6,7 +6,7 @@
 #include "game/activities/model/events.h"
 #include "game/login/model/loginData.h"
 #include "game/login/model/loginMod.h"
-#include "game/rules/roleRtUtils.h"
+#include "game/role/model/roleRtUtils.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/shop/model/goodsAwards.h"

@@ -2,7 +2,7 @@
 
 #include "game/activities/model/actions.h"
 #include "game/activities/model/activityRecords.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 
 /// The welfare activities and competitions that the server runs. Callbacks run on success only, after the model has
 /// taken the reply.

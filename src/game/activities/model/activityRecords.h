@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/net/reply.h"
+#include "game/rules/goodsRecords.h"
 #include "game/rules/tableTypes.h"
-#include "game/shop/model/goodsRecords.h"
 
 enum class WelfareType {
     firstRecharge = 1,

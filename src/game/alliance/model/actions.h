@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/net/action.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 
 /// The alliance's actions that its screens send through their models, besides the older `allianceAction` table.
 

@@ -7,7 +7,7 @@
 
 #include "game/alliance/model/allianceRecords.h"
 #include "game/role/model/buffRecords.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 #include "platform/scene.h"
 
 /// The player's standing in an alliance. Plain fields are read and written on `TbAllianceMember` and `TbAlliance`.

@@ -14,7 +14,7 @@
 #include "game/common/model/show.h"
 #include "game/role/model/buffMod.h"
 #include "game/role/model/roleSkillMod.h"
-#include "game/services/model/discipleRecords.h"
+#include "game/rules/discipleRecords.h"
 #include "game/services/model/techMod.h"
 
 namespace allianceMod {

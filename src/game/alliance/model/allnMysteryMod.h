@@ -8,7 +8,7 @@
 #include "game/alliance/model/allianceRecords.h"
 #include "game/alliance/model/allianceTables.h"
 #include "game/rules/formation.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 
 /// An unlocked chapter of the mystery realm.
 struct MysteryChapter {

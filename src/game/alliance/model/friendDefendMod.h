@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/world/model/marchRecords.h"
+#include "game/rules/marchRecords.h"
 
 /// The allied troops stationed in the own city: the entries of `TbFriendFight` whose status is `DEFEND`.
 namespace friendDefendMod {

@@ -4,7 +4,7 @@
 
 #include "core/enums/battle.h"
 #include "game/rules/formation.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 
 struct BattleVerdict {
     std::string winner;  ///< "A" or "B".

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "game/battle/model/battleRandom.h"
+#include "game/rules/battleRandom.h"
 #include "game/rules/fightStats.h"
 #include "game/rules/formation.h"
-#include "game/services/model/troopTables.h"
+#include "game/rules/troopTables.h"
 
 namespace battle {
 

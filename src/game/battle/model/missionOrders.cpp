@@ -3,10 +3,10 @@
 #include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "game/hud/model/ownMarches.h"
-#include "game/rules/marchOutcomes.h"
-#include "game/rules/marchRtUtils.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/world/model/actions.h"
+#include "game/world/model/marchOutcomes.h"
+#include "game/world/model/marchRtUtils.h"
 
 using enums::fightStatus;
 

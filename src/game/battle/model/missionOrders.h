@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/world/model/marchRecords.h"
+#include "game/rules/marchRecords.h"
 
 /// What the mission list can order an army to do. `done` runs once the order has been carried out.
 namespace missionOrders {

@@ -4,16 +4,16 @@
 
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
+#include "game/battle/model/formationRules.h"
+#include "game/city/model/queueLimits.h"
 #include "game/dungeon/model/worldBossMod.h"
 #include "game/inn/model/expressMod.h"
-#include "game/rules/formationRules.h"
-#include "game/rules/marchArithmetic.h"
-#include "game/rules/marchRtUtils.h"
 #include "game/rules/numberText.h"
-#include "game/rules/queueLimits.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/services/model/discipleStrength.h"
 #include "game/trials/model/trialsMod.h"
+#include "game/world/model/marchArithmetic.h"
+#include "game/world/model/marchRtUtils.h"
 
 using enum enums::battleType;
 using enums::atkTargetType;

@@ -4,9 +4,10 @@
 
 #include "game/battle/model/preparationRules.h"
 #include "game/battle/screens/guardCard.h"
+#include "game/city/model/queueLimits.h"
 #include "game/dungeon/model/dungeonMod.h"
-#include "game/rules/queueLimits.h"
 #include "game/rules/runtimeLookups.h"
+#include "game/services/model/discipleStrength.h"
 #include "platform/scrollView.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"

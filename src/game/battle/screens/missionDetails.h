@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/world/model/marchRecords.h"
+#include "game/rules/marchRecords.h"
 
 namespace missionArmiesDialog {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/net/netProtocol.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 
 struct UpgradeStartedReply : Reply {
     std::string UpgradeEndTime;

@@ -10,8 +10,8 @@
 #include "game/alliance/model/allianceMod.h"
 #include "game/city/model/buildingMod.h"
 #include "game/common/model/show.h"
-#include "game/rules/serviceArithmetic.h"
 #include "game/rules/tableLookups.h"
+#include "game/services/model/serviceArithmetic.h"
 
 namespace buildingJobs {
 

@@ -6,8 +6,8 @@
 #include "core/enums/goods.h"
 #include "game/alliance/model/allianceRecords.h"
 #include "game/city/model/buildingRecords.h"
-#include "game/services/model/discipleRecords.h"
-#include "game/services/model/techRecords.h"
+#include "game/rules/discipleRecords.h"
+#include "game/rules/techRecords.h"
 
 /// The timed jobs that a building shows a bar for.
 namespace buildingJobs {

@@ -8,7 +8,7 @@
 #include "core/tables/clientSetting.h"
 #include "core/tables/getSettingMod.h"
 #include "game/city/model/building.h"
-#include "game/rules/serviceArithmetic.h"
+#include "game/services/model/serviceArithmetic.h"
 
 namespace buildingMod {
 namespace {

@@ -6,9 +6,9 @@
 #include "core/runtime/serverClock.h"
 #include "game/city/model/building.h"
 #include "game/city/model/buildingMod.h"
+#include "game/city/model/queueLimits.h"
 #include "game/common/model/show.h"
-#include "game/rules/queueLimits.h"
-#include "game/rules/roleRtUtils.h"
+#include "game/role/model/roleRtUtils.h"
 #include "game/services/model/speedMod.h"
 #include "game/tasks/model/guideMod.h"
 

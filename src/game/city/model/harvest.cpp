@@ -7,7 +7,7 @@
 #include "game/city/model/building.h"
 #include "game/city/model/buildingOutput.h"
 #include "game/common/model/show.h"
-#include "game/rules/roleRtUtils.h"
+#include "game/role/model/roleRtUtils.h"
 #include "game/rules/runtimeLookups.h"
 #include "platform/clock.h"
 #include "platform/timer.h"

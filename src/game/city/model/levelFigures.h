@@ -7,7 +7,7 @@
 
 #include "game/city/model/buildingRecords.h"
 #include "game/city/model/buildingTables.h"
-#include "game/services/model/troopTables.h"
+#include "game/rules/troopTables.h"
 
 /// What a building's panels say about its levels.
 namespace levelFigures {

@@ -9,7 +9,7 @@
 #include "game/common/costDialog.h"
 #include "game/common/itemSpeedBox.h"
 #include "game/rules/runtimeLookups.h"
-#include "game/rules/serviceArithmetic.h"
+#include "game/services/model/serviceArithmetic.h"
 #include "game/services/model/speedMod.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"

@@ -9,7 +9,7 @@
 
 #include "base/time.h"
 #include "core/hooks.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 
 /// The effects that mark a gain, a new level or a skill's success, as a model asks for them (`show.h` tells how they
 /// are answered). All of them only show: the caller has already applied the change.

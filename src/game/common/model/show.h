@@ -6,7 +6,7 @@
 
 #include "core/hooks.h"
 #include "game/common/model/navigation.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 
 /// What a model asks the player to see, without knowing how it is drawn. The screens answer each request; app/
 /// wires them at start-up, and until then a request shows nothing. A request runs at once, as a direct call would.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/contest/model/contestRecords.h"
+#include "game/rules/goodsRecords.h"
 #include "game/rules/tableTypes.h"
-#include "game/shop/model/goodsRecords.h"
 
 struct ContestAwardTier {
     std::vector<int> RankRange;  ///< The first rank, and the last unless it is the only one.

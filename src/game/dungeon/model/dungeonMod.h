@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "game/dungeon/model/dungeonRecords.h"
-#include "game/services/model/discipleRecords.h"
+#include "game/rules/discipleRecords.h"
 
 /// The role's dungeons, and the one instance that is open. dungeonMap.h leads to its scene, dungeonLayout.h has the
 /// ground of its map, and dungeonSettlement.h applies the outcomes of its marches.

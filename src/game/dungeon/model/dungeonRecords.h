@@ -7,7 +7,7 @@
 
 #include "core/net/reply.h"
 #include "game/mail/model/reportDetails.h"
-#include "game/world/model/marchRecords.h"
+#include "game/rules/marchRecords.h"
 
 /// A dungeon that the role may play.
 struct DungeonEntry {

@@ -6,7 +6,7 @@
 #include "game/dungeon/model/dungeonMap.h"
 #include "game/dungeon/model/dungeonMod.h"
 #include "game/dungeon/model/localDungeonMod.h"
-#include "game/rules/marchRtUtils.h"
+#include "game/world/model/marchRtUtils.h"
 
 namespace dungeonMod {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/hooks.h"
 #include "game/dungeon/model/localDungeonRecords.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 
 /// What the prologue asks of the screen. The screens of the prologue answer each.
 namespace localDungeonView {

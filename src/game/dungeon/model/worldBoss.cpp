@@ -6,7 +6,7 @@
 #include "core/runtime/serverClock.h"
 #include "game/dungeon/model/events.h"
 #include "game/dungeon/model/worldBossMod.h"
-#include "game/rules/marchRtUtils.h"
+#include "game/world/model/marchRtUtils.h"
 
 namespace runtime::data {
 ROLE_DATA(TbBossActivity);

@@ -2,7 +2,7 @@
 
 #include "game/dungeon/model/worldBossRecords.h"
 #include "game/mail/model/reportRecords.h"
-#include "game/world/model/marchRecords.h"
+#include "game/rules/marchRecords.h"
 
 /// The changes of the boss records that both replies and pushes make.
 namespace models::worldBoss {

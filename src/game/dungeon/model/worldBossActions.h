@@ -4,7 +4,7 @@
 #include "game/battle/model/fightSetup.h"
 #include "game/dungeon/model/worldBossRecords.h"
 #include "game/mail/model/reportRecords.h"
-#include "game/rules/marchOutcomes.h"
+#include "game/world/model/marchOutcomes.h"
 
 /// What a challenge between two armies at a boss has left of the player's.
 struct BossChallengeOutcome : BossRankings {

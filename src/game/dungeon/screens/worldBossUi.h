@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "game/dungeon/model/worldBossPushes.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 #include "platform/display.h"
 #include "ui/media/sprNewMod.h"
 #include "ui/widgets/labels.h"

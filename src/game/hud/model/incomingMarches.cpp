@@ -2,17 +2,18 @@
 
 #include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
+#include "game/alliance/model/allianceMod.h"
 #include "game/alliance/model/friendDefendMod.h"
+#include "game/battle/model/formationRules.h"
 #include "game/common/model/show.h"
 #include "game/hud/model/deadlines.h"
 #include "game/role/model/fightPowerMod.h"
-#include "game/rules/formationRules.h"
-#include "game/rules/marchRtUtils.h"
-#include "game/rules/roleRtUtils.h"
+#include "game/role/model/roleRtUtils.h"
 #include "game/rules/runtimeLookups.h"
-#include "game/rules/troopCounts.h"
 #include "game/services/model/gateMod.h"
+#include "game/services/model/troopCounts.h"
 #include "game/world/model/actions.h"
+#include "game/world/model/marchRtUtils.h"
 #include "game/world/model/watchTowerMod.h"
 #include "game/world/model/worldMapLogicMod.h"
 #include "platform/timer.h"
@@ -242,3 +243,17 @@ void sendBack(const Row<IncomingMarch>& garrison, std::function<void()> sentBack
 }
 
 }  // namespace incomingMarches
+
+namespace logicMod {
+
+Row<IncomingMarch> getRecentEnemyFight() {
+    using enums::fightStatus;
+    const auto ownAlliance = allianceMod::getAllianceInfo();
+    return earliest(runtime::data::TbEnemyFight, &IncomingMarch::ET, [&](const IncomingMarch& march) {
+        if (!ownAlliance) return true;
+        return march.AllianceId != *ownAlliance && march.Status != fightStatus::DEFEND_FRIEND &&
+               march.Status != fightStatus::DOING_DEFEND_FRIEND;
+    });
+}
+
+}  // namespace logicMod

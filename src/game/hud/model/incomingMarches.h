@@ -4,7 +4,7 @@
 
 #include "game/hud/model/completionCheck.h"
 #include "game/mail/model/reportRecords.h"
-#include "game/world/model/marchRecords.h"
+#include "game/rules/marchRecords.h"
 
 /// Other players' marches on the own city or the player's points.
 namespace incomingMarches {
@@ -20,3 +20,8 @@ void fileReport(ReportEntry report);
 void sendBack(const Row<IncomingMarch>& garrison, std::function<void()> sentBack);
 
 }  // namespace incomingMarches
+
+namespace logicMod {
+/// The hostile march that arrives first. For a member of an alliance, allies and reinforcements are not hostile.
+Row<IncomingMarch> getRecentEnemyFight();
+}  // namespace logicMod

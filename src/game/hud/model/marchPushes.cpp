@@ -12,11 +12,11 @@
 #include "game/common/model/show.h"
 #include "game/hud/model/incomingMarches.h"
 #include "game/hud/model/ownMarches.h"
-#include "game/rules/marchRtUtils.h"
-#include "game/rules/roleRtUtils.h"
+#include "game/role/model/roleRtUtils.h"
 #include "game/rules/runtimeLookups.h"
-#include "game/rules/troopCounts.h"
+#include "game/services/model/troopCounts.h"
 #include "game/world/model/marchRoad.h"
+#include "game/world/model/marchRtUtils.h"
 #include "game/world/model/worldMapLogicMod.h"
 
 namespace marchPushes {

@@ -2,7 +2,7 @@
 
 #include "game/mail/model/reportRecords.h"
 #include "game/rules/formation.h"
-#include "game/world/model/marchRecords.h"
+#include "game/rules/marchRecords.h"
 
 /// What the server tells of other players' doings on the world map.
 namespace marchPushes {

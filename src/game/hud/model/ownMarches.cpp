@@ -7,10 +7,10 @@
 #include "core/runtime/runtime.h"
 #include "game/dungeon/model/worldBossMod.h"
 #include "game/hud/model/deadlines.h"
-#include "game/rules/marchArithmetic.h"
-#include "game/rules/marchOutcomes.h"
-#include "game/rules/marchRtUtils.h"
 #include "game/world/model/actions.h"
+#include "game/world/model/marchArithmetic.h"
+#include "game/world/model/marchOutcomes.h"
+#include "game/world/model/marchRtUtils.h"
 #include "game/world/model/worldLookups.h"
 #include "game/world/model/worldMapLogicMod.h"
 

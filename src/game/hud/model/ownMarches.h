@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "game/hud/model/completionCheck.h"
-#include "game/world/model/marchRecords.h"
+#include "game/rules/marchRecords.h"
 #include "platform/geometry.h"
 
 /// The player's armies on the move. The server does not push what becomes of them: it is asked when their time is up.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/rules/formation.h"
-#include "game/world/model/marchRecords.h"
+#include "game/rules/marchRecords.h"
 #include "platform/text.h"
 
 /// What the screens of incoming marches and garrisons have in common.

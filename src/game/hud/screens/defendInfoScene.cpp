@@ -1,13 +1,13 @@
 #include <fmt/format.h>
 
 #include "game/alliance/model/friendDefendMod.h"
+#include "game/battle/model/formationRules.h"
 #include "game/common/headCards.h"
 #include "game/common/smallWidgets.h"
 #include "game/hud/model/incomingMarches.h"
 #include "game/hud/sceneNames.h"
 #include "game/hud/screens/armyCards.h"
 #include "game/role/model/fightPowerMod.h"
-#include "game/rules/formationRules.h"
 #include "game/rules/tableLookups.h"
 #include "game/services/model/discipleStrength.h"
 #include "platform/scene.h"

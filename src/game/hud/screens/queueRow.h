@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/city/model/buildingRecords.h"
-#include "game/world/model/marchRecords.h"
+#include "game/rules/marchRecords.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/progressBars.h"
 

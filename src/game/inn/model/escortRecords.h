@@ -6,7 +6,7 @@
 
 #include "base/jsonText.h"
 #include "game/rules/formation.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 
 /// 1 to 5. The level names picture files, so any other reads as 1.
 struct CartLevel {

@@ -6,9 +6,9 @@
 #include "core/runtime/serverClock.h"
 #include "core/tables/getSettingMod.h"
 #include "game/city/model/buildingMod.h"
+#include "game/rules/itemTables.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
-#include "game/shop/model/itemTables.h"
 #include "platform/scene.h"
 
 namespace expressMod {

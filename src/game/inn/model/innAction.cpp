@@ -1,7 +1,7 @@
 #include "game/inn/model/innAction.h"
 
+#include "game/role/model/roleRtUtils.h"
 #include "game/rules/formationText.h"
-#include "game/rules/roleRtUtils.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/shop/model/goodsMod.h"

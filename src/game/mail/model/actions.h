@@ -11,7 +11,7 @@
 #include "game/mail/model/mailRecords.h"
 #include "game/mail/model/reportDetails.h"
 #include "game/mail/model/reportRecords.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 
 // The mailbox's, the chat's and the reports' actions on the game server. Each request carries the role's `Rid`.
 

@@ -1,7 +1,7 @@
 #include "game/mail/model/drinkMod.h"
 
 #include "core/runtime/runtime.h"
-#include "game/shop/model/itemTables.h"
+#include "game/rules/itemTables.h"
 
 namespace drinkMod {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/runtime/runtime.h"
-#include "game/rules/reportRules.h"
+#include "game/mail/model/reportRules.h"
 
 namespace reportRequests {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/enums/battle.h"
 #include "game/mail/model/reportDetails.h"
 #include "game/mail/model/reportRecords.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 
 /// What reports say in words, and what they read from their texts.
 namespace reportTexts {

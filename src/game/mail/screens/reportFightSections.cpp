@@ -11,7 +11,7 @@
 #include "game/mail/screens/reportParts.h"
 #include "game/rules/numberText.h"
 #include "game/rules/tableLookups.h"
-#include "game/services/model/troopTables.h"
+#include "game/rules/troopTables.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/ninePatch.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/value.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 #include "platform/display.h"
 
 /// Pieces that several report sections draw.

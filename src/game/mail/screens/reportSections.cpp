@@ -16,7 +16,7 @@
 #include "game/rules/numberText.h"
 #include "game/rules/resourceOrder.h"
 #include "game/rules/tableLookups.h"
-#include "game/services/model/troopTables.h"
+#include "game/rules/troopTables.h"
 #include "game/shop/model/goodsMod.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/labels.h"

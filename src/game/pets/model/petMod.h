@@ -6,7 +6,7 @@
 
 #include "game/pets/model/petRecords.h"
 #include "game/pets/model/petTables.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 
 /// The player's pets, their design rows and the summon counters. petRules.h has how they grow and are ordered,
 /// petSeats.h the formation, and petRequests.h what asks the server. An unknown `BeastId` is ignored everywhere.

@@ -2,7 +2,7 @@
 
 #include "core/net/netProtocol.h"
 #include "game/pets/model/petRecords.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 
 /// The pets' requests. A refusal shows its reason, changes nothing and does not call back.
 namespace petMod {

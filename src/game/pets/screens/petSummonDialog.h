@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 #include "platform/display.h"
 
 /// The first tab of the pet hall: summons with tokens or ingots, and their result.

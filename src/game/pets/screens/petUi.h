@@ -7,7 +7,7 @@
 
 #include "game/pets/model/petRecords.h"
 #include "game/pets/model/petTables.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 #include "platform/text.h"
 
 /// The pet widgets that several screens share.

@@ -13,8 +13,8 @@
 #include "game/role/model/curse.h"
 #include "game/role/model/titleMod.h"
 #include "game/rules/formation.h"
+#include "game/rules/goodsRecords.h"
 #include "game/rules/tableTypes.h"
-#include "game/shop/model/goodsRecords.h"
 
 /// The role's actions on the game server.
 namespace roleActions {

@@ -4,7 +4,7 @@
 #include "core/tables/getSettingMod.h"
 #include "game/role/model/actions.h"
 #include "game/role/model/buffMod.h"
-#include "game/rules/roleRtUtils.h"
+#include "game/role/model/roleRtUtils.h"
 #include "game/rules/rounding.h"
 #include "game/rules/tableLookups.h"
 #include "game/shop/model/itemUse.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/role/model/growthTables.h"
+#include "game/rules/growthTables.h"
 
 /// The three paths along which a lord grows besides the level, and never beyond it.
 namespace martialTracks {

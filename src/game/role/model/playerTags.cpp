@@ -8,7 +8,7 @@
 #include "core/tables/getSettingMod.h"
 #include "game/mail/model/chatText.h"
 #include "game/role/model/actions.h"
-#include "game/rules/roleRtUtils.h"
+#include "game/role/model/roleRtUtils.h"
 
 namespace roleLabelSetDialog {
 namespace {

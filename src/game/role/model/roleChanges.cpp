@@ -3,7 +3,7 @@
 #include "core/runtime/runtime.h"
 #include "game/hud/mapScenes.h"
 #include "game/role/model/actions.h"
-#include "game/rules/roleRtUtils.h"
+#include "game/role/model/roleRtUtils.h"
 #include "game/shop/model/goodsMod.h"
 #include "game/world/model/worldMapLogicMod.h"
 #include "platform/scene.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/role/model/talentTables.h"
-#include "game/services/model/techTables.h"
+#include "game/rules/techTables.h"
 
 struct LearnedTalent {
     int SkillId = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/rules/discipleRecords.h"
 #include "game/rules/formation.h"
-#include "game/services/model/discipleRecords.h"
 
 /// The changes of the guards and their queues. Each change of a queue is followed by its event.
 namespace models::disciple {

@@ -6,19 +6,19 @@
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "game/city/model/buildingMod.h"
+#include "game/city/model/queueLimits.h"
 #include "game/common/model/celebrate.h"
 #include "game/common/model/show.h"
 #include "game/role/model/buffMod.h"
 #include "game/role/model/fightPowerMod.h"
-#include "game/rules/queueLimits.h"
-#include "game/rules/roleRtUtils.h"
+#include "game/role/model/roleRtUtils.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"
-#include "game/rules/troopCounts.h"
 #include "game/services/model/actions.h"
 #include "game/services/model/disciple.h"
 #include "game/services/model/speedMod.h"
+#include "game/services/model/troopCounts.h"
 
 namespace discipleMod {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "game/rules/discipleRecords.h"
 #include "game/rules/formation.h"
-#include "game/rules/serviceArithmetic.h"
-#include "game/services/model/discipleRecords.h"
+#include "game/services/model/serviceArithmetic.h"
 
 /// Recruiting and curing; discipleStrength.h has what the guards are worth. A callback runs after the records have
 /// changed, and a refusal is shown instead.

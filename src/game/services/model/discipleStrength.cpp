@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "game/battle/model/formationRules.h"
+#include "game/city/model/queueLimits.h"
 #include "game/dungeon/model/dungeonMod.h"
-#include "game/rules/formationRules.h"
-#include "game/rules/queueLimits.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"
 
@@ -80,3 +80,13 @@ Formation getMaxPowerFormation(bool inDungeon) {
 }
 
 }  // namespace discipleMod
+
+namespace logicMod {
+
+Rows<Disciple> sortDisciple(bool inDungeon) {
+    auto guards = inDungeon ? dungeonMod::getSelfDiscipleData() : runtime::data::TbDisciple;
+    std::ranges::stable_sort(guards, std::greater{}, [](const auto& row) { return row->DiscipleType; });
+    return guards;
+}
+
+}  // namespace logicMod

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/shared.h"
+#include "game/rules/discipleRecords.h"
 #include "game/rules/formation.h"
-#include "game/services/model/discipleRecords.h"
 
 /// How many guards there are, and what they are worth in a fight.
 namespace discipleMod {
@@ -26,3 +26,8 @@ Rows<Disciple> getDiscipleListByBattleValue(bool inDungeon = false);
 Formation getMaxPowerFormation(bool inDungeon = false);
 
 }  // namespace discipleMod
+
+namespace logicMod {
+/// The guards at home, or those inside the current dungeon, from the highest troop type down.
+Rows<Disciple> sortDisciple(bool inDungeon = false);
+}  // namespace logicMod

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 
 /// The one entry through which screens hurry a timed queue. It never lowers the bag's count: the caller does.
 namespace speedMod {

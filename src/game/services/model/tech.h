@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "game/services/model/techRecords.h"
+#include "game/rules/techRecords.h"
 
 /// The changes of the research records, each followed by the event `techStudy`.
 namespace models::tech {

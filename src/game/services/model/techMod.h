@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "game/role/model/buffRecords.h"
-#include "game/services/model/techRecords.h"
-#include "game/services/model/techTables.h"
+#include "game/rules/techRecords.h"
+#include "game/rules/techTables.h"
 
 /// The research, as the rest of the client reaches it. A callback runs after the records have changed; a refusal is
 /// shown instead.

@@ -1,13 +1,12 @@
 #include <fmt/format.h>
 
 #include "core/runtime/runtime.h"
+#include "game/city/model/queueLimits.h"
 #include "game/common/dialogParts.h"
 #include "game/common/discipleInfoDialog.h"
 #include "game/common/headCards.h"
 #include "game/common/roleParts.h"
 #include "game/common/smallWidgets.h"
-#include "game/rules/marchRtUtils.h"
-#include "game/rules/queueLimits.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"
 #include "game/services/model/discipleMod.h"
@@ -15,6 +14,7 @@
 #include "game/services/sceneNames.h"
 #include "game/services/screens/foldingList.h"
 #include "game/services/screens/serviceParts.h"
+#include "game/world/model/marchRtUtils.h"
 #include "platform/scene.h"
 #include "platform/shapes.h"
 #include "ui/media/imageMod.h"

@@ -13,6 +13,7 @@
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"
 #include "game/services/model/discipleMod.h"
+#include "game/services/model/discipleStrength.h"
 #include "game/services/screens/serviceParts.h"
 #include "platform/scrollView.h"
 #include "ui/media/imageMod.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/services/model/troopTables.h"
+#include "game/rules/troopTables.h"
 #include "ui/widgets/tabSet.h"
 
 /// What the two service tabs of a recruit hall share: the frame, and the cards of the hall's troops.

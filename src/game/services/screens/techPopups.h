@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/services/model/techTables.h"
+#include "game/rules/techTables.h"
 #include "ui/widgets/labels.h"
 
 namespace techNewResearchDialog {

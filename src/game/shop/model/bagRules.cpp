@@ -6,8 +6,8 @@
 #include "core/common/dates.h"
 #include "core/runtime/serverClock.h"
 #include "game/alliance/model/allianceMod.h"
+#include "game/role/model/roleRtUtils.h"
 #include "game/rules/roleBuffRtUtils.h"
-#include "game/rules/roleRtUtils.h"
 #include "game/shop/model/goodsMod.h"
 
 namespace bagRules {

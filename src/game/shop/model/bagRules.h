@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 
 /// What the bag lets the player do with an entry.
 namespace bagRules {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/rules/goodsRecords.h"
 #include "game/rules/tableTypes.h"
-#include "game/shop/model/goodsRecords.h"
 
 /// Mirrors the goods that the server has granted. The gain itself is not shown: callers queue that effect.
 namespace goodsMod {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/shop/model/goodsRecords.h"
-#include "game/shop/model/itemTables.h"
+#include "game/rules/goodsRecords.h"
+#include "game/rules/itemTables.h"
 
 /// The catalogue of all kinds of goods, and the bag. goodsAwards.h applies awards, and itemUse.h the use of an item.
 namespace goodsMod {

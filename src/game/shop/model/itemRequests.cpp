@@ -1,7 +1,7 @@
 #include "game/shop/model/itemRequests.h"
 
 #include "core/net/netProtocol.h"
-#include "game/rules/roleRtUtils.h"
+#include "game/role/model/roleRtUtils.h"
 #include "game/shop/model/actions.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/shop/model/goodsMod.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/net/reply.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 
 /// The reply to the use of an item, or to its purchase and use.
 struct ItemUseReply : Reply {

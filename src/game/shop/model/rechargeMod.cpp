@@ -9,7 +9,7 @@
 #include "game/activities/model/activityMod.h"
 #include "game/common/model/show.h"
 #include "game/login/model/loginMod.h"
-#include "game/rules/roleRtUtils.h"
+#include "game/role/model/roleRtUtils.h"
 #include "game/shop/model/actions.h"
 #include "game/shop/model/goodsAwards.h"
 #include "platform/timer.h"

@@ -4,8 +4,8 @@
 
 #include "core/net/netProtocol.h"
 #include "game/account/model/payment.h"
+#include "game/rules/goodsRecords.h"
 #include "game/rules/tableTypes.h"
-#include "game/shop/model/goodsRecords.h"
 
 /// A gift pack: a row of the list, and the whole reply of 90201.
 struct GiftOffer : Reply {

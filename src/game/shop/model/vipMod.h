@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shop/model/itemTables.h"
+#include "game/rules/itemTables.h"
 #include "game/shop/model/vipTables.h"
 
 /// The VIP levels and their privileges, which count only while the activation runs.

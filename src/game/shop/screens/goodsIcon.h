@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/common/headMod.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 
 namespace goodsMod {
 

@@ -6,9 +6,9 @@
 #include "game/city/model/buildingRecords.h"
 #include "game/login/model/actions.h"
 #include "game/role/model/actions.h"
+#include "game/rules/goodsRecords.h"
 #include "game/services/model/actions.h"
 #include "game/shop/model/actions.h"
-#include "game/shop/model/goodsRecords.h"
 #include "game/tasks/model/replyOutcome.h"
 #include "game/world/model/actions.h"
 

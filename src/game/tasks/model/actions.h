@@ -4,7 +4,7 @@
 
 #include "core/enums/task.h"
 #include "core/net/action.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 #include "game/tasks/model/taskMod.h"
 
 /// The tasks' and achievements' actions on the game server.

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "core/net/reply.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 #include "game/tasks/model/taskRecords.h"
 #include "game/tasks/model/taskTables.h"
 

@@ -7,11 +7,11 @@
 #include "game/city/model/buildingOutput.h"
 #include "game/city/model/buildingRecords.h"
 #include "game/role/model/fightPowerMod.h"
-#include "game/services/model/discipleRecords.h"
-#include "game/services/model/techRecords.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/discipleRecords.h"
+#include "game/rules/goodsRecords.h"
+#include "game/rules/marchRecords.h"
+#include "game/rules/techRecords.h"
 #include "game/trials/model/lostSkillRecords.h"
-#include "game/world/model/marchRecords.h"
 
 namespace taskLogicMod {
 namespace {

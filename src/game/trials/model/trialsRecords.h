@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/rules/formation.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 
 /// Travels as one map: the stars under each section's number, beside `GetAward`.
 struct ChapterProgress {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 #include "game/trials/model/trialsMod.h"
 #include "platform/display.h"
 

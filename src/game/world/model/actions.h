@@ -8,9 +8,9 @@
 #include "core/enums/march.h"
 #include "core/enums/world.h"
 #include "core/net/action.h"
-#include "game/rules/marchOutcomes.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 #include "game/world/model/collectMod.h"
+#include "game/world/model/marchOutcomes.h"
 #include "game/world/model/smallMapData.h"
 #include "game/world/model/watchTowerMod.h"
 

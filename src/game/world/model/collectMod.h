@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/world/model/favoriteRecords.h"
+#include "game/rules/favoriteRecords.h"
 
 /// The list of bookmarked tiles.
 namespace collect {

@@ -8,10 +8,10 @@
 #include "game/alliance/model/headquarters.h"
 #include "game/city/model/buildingTables.h"
 #include "game/common/model/show.h"
-#include "game/rules/marchArithmetic.h"
-#include "game/rules/roleRtUtils.h"
+#include "game/role/model/roleRtUtils.h"
 #include "game/rules/rounding.h"
 #include "game/world/model/actions.h"
+#include "game/world/model/marchArithmetic.h"
 #include "game/world/model/watchTowerMod.h"
 
 namespace construction {

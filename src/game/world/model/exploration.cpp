@@ -4,10 +4,10 @@
 
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
-#include "game/rules/marchArithmetic.h"
-#include "game/rules/roleRtUtils.h"
+#include "game/role/model/roleRtUtils.h"
 #include "game/rules/rounding.h"
 #include "game/world/model/actions.h"
+#include "game/world/model/marchArithmetic.h"
 
 namespace exploration {
 namespace {

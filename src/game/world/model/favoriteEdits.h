@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/world/model/favoriteRecords.h"
+#include "game/rules/favoriteRecords.h"
 
 /// The changes made to the bookmarks in one opening of their screen, which go to the server together.
 class FavoriteEdits {

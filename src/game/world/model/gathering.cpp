@@ -4,9 +4,9 @@
 
 #include "core/common/dates.h"
 #include "core/runtime/serverClock.h"
-#include "game/rules/formationRules.h"
-#include "game/rules/marchArithmetic.h"
+#include "game/battle/model/formationRules.h"
 #include "game/rules/rounding.h"
+#include "game/world/model/marchArithmetic.h"
 
 namespace gathering {
 

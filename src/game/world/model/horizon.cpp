@@ -8,8 +8,8 @@
 
 #include "core/enums/world.h"
 #include "core/runtime/runtime.h"
+#include "game/rules/marchRecords.h"
 #include "game/world/model/mapTile.h"
-#include "game/world/model/marchRecords.h"
 
 namespace mapDataMod {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "base/record.h"
 #include "core/enums/world.h"
-#include "game/shop/model/goodsRecords.h"
+#include "game/rules/goodsRecords.h"
 #include "game/world/model/mapTile.h"
 
 /// How a dynamic monster or fort is named on the map.

@@ -6,13 +6,13 @@
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "game/role/model/buffMod.h"
-#include "game/rules/marchArithmetic.h"
-#include "game/rules/marchRtUtils.h"
+#include "game/role/model/roleRtUtils.h"
 #include "game/rules/roleBuffRtUtils.h"
-#include "game/rules/roleRtUtils.h"
 #include "game/shop/model/goodsMod.h"
 #include "game/world/model/actions.h"
 #include "game/world/model/mapDataMod.h"
+#include "game/world/model/marchArithmetic.h"
+#include "game/world/model/marchRtUtils.h"
 #include "game/world/model/worldLookups.h"
 
 namespace relocation {

@@ -2,15 +2,15 @@
 
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
+#include "game/city/model/queueLimits.h"
 #include "game/common/model/show.h"
-#include "game/rules/marchArithmetic.h"
-#include "game/rules/marchRtUtils.h"
-#include "game/rules/queueLimits.h"
+#include "game/role/model/roleRtUtils.h"
 #include "game/rules/resourceOrder.h"
-#include "game/rules/roleRtUtils.h"
 #include "game/rules/rounding.h"
 #include "game/rules/tableLookups.h"
 #include "game/world/model/actions.h"
+#include "game/world/model/marchArithmetic.h"
+#include "game/world/model/marchRtUtils.h"
 #include "game/world/model/worldMapLogicMod.h"
 
 namespace spying {

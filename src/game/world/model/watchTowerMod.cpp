@@ -12,10 +12,10 @@
 #include "game/city/model/buildingMod.h"
 #include "game/common/model/show.h"
 #include "game/login/model/loginData.h"
-#include "game/rules/marchRtUtils.h"
 #include "game/world/model/actions.h"
 #include "game/world/model/areaData.h"
 #include "game/world/model/mapPoint.h"
+#include "game/world/model/marchRtUtils.h"
 #include "game/world/model/worldMapLogicMod.h"
 
 namespace runtime::data {

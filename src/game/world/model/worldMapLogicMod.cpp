@@ -1,9 +1,9 @@
 #include "game/world/model/worldMapLogicMod.h"
 
+#include "game/rules/marchRecords.h"
 #include "game/world/model/areaData.h"
 #include "game/world/model/horizon.h"
 #include "game/world/model/mapDataMod.h"
-#include "game/world/model/marchRecords.h"
 #include "game/world/model/worldMapView.h"
 
 namespace worldMapLogicMod {

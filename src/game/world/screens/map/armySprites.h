@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/world/model/marchRecords.h"
+#include "game/rules/marchRecords.h"
 #include "game/world/screens/map/marchGeometry.h"
 #include "platform/display.h"
 

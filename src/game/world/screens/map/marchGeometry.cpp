@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "game/rules/marchArithmetic.h"
+#include "game/world/model/marchArithmetic.h"
 
 namespace marchGeometry {
 

@@ -2,8 +2,8 @@
 
 #include "core/common/dates.h"
 #include "core/runtime/serverClock.h"
-#include "game/rules/marchArithmetic.h"
 #include "game/rules/runtimeLookups.h"
+#include "game/world/model/marchArithmetic.h"
 #include "game/world/screens/map/armySprites.h"
 #include "game/world/screens/map/mapArt.h"
 #include "game/world/screens/positionInfoDialog.h"

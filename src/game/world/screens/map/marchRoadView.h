@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "game/rules/marchRecords.h"
 #include "game/world/model/mapTile.h"
-#include "game/world/model/marchRecords.h"
 #include "platform/display.h"
 #include "platform/timer.h"
 

@@ -1,9 +1,9 @@
 #include <map>
 
 #include "core/runtime/runtime.h"
+#include "game/battle/model/formationRules.h"
 #include "game/common/armyFormation.h"
 #include "game/hud/model/ownMarches.h"
-#include "game/rules/formationRules.h"
 #include "game/trials/model/lostSkillMod.h"
 #include "game/world/screens/menus/pointMenu.h"
 #include "game/world/screens/positionInfoDialog.h"

@@ -1,4 +1,4 @@
-#include "game/rules/reportRules.h"
+#include "game/mail/model/reportRules.h"
 
 #include "core/runtime/runtime.h"
 

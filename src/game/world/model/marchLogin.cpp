@@ -1,21 +1,7 @@
-#include "game/world/model/marchRecords.h"
+// The marches that the login reply brings, spies among them.
+#include "game/rules/marchRecords.h"
 
-#include "core/runtime/roleData.h"
 #include "game/login/model/loginData.h"
-
-namespace runtime {
-namespace data {
-ROLE_DATA(TbFightRecord);
-ROLE_DATA(TbEnemyFight);
-ROLE_DATA(TbFriendFight);
-ROLE_DATA(TbDefendArmy);
-}  // namespace data
-
-Row<IncomingMarch> getEnemyFight(const std::string& id) {
-    return findRow(data::TbEnemyFight, &IncomingMarch::Id, id);
-}
-
-}  // namespace runtime
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/shop/model/itemTables.h"
+#include "game/rules/itemTables.h"
 
 namespace getSetting {
 DesignTable<ItemTypeRow> TcItemType{"TcItemType"};

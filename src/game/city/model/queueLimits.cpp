@@ -1,13 +1,13 @@
-#include "game/rules/queueLimits.h"
+#include "game/city/model/queueLimits.h"
 
 #include "core/enums/city.h"
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
 #include "game/city/model/buildingMod.h"
 #include "game/role/model/buffMod.h"
-#include "game/rules/marchRtUtils.h"
 #include "game/rules/rounding.h"
 #include "game/rules/tableLookups.h"
+#include "game/world/model/marchRtUtils.h"
 
 namespace logicMod {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/rules/formation.h"
-#include "game/world/model/marchRecords.h"
+#include "game/rules/marchRecords.h"
 
 /// The figures that the player sees before and during a march. The server decides the real ones.
 namespace logicMod {

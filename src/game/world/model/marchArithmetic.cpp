@@ -1,4 +1,4 @@
-#include "game/rules/marchArithmetic.h"
+#include "game/world/model/marchArithmetic.h"
 
 #include <algorithm>
 #include <cmath>

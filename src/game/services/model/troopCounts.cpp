@@ -1,4 +1,4 @@
-#include "game/rules/troopCounts.h"
+#include "game/services/model/troopCounts.h"
 
 #include <algorithm>
 

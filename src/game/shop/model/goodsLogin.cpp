@@ -1,16 +1,8 @@
-#include "game/shop/model/goodsRecords.h"
+// The bag that the login reply brings.
+#include "game/rules/goodsRecords.h"
 
 #include "core/runtime/runtime.h"
 #include "game/login/model/loginData.h"
-
-namespace runtime::data {
-ROLE_DATA(TbItem);
-}
-
-Row<BagEntry> tbItem::create(BagEntry fields) {
-    fields.RoleGuid = runtime::getRoleGuid();
-    return makeRow(std::move(fields));
-}
 
 namespace {
 

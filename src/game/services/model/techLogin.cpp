@@ -1,10 +1,6 @@
-#include "game/services/model/techRecords.h"
+// The technologies that the login reply brings.
+#include "game/rules/techRecords.h"
 
-#include "core/runtime/roleData.h"
 #include "game/login/model/loginData.h"
-
-namespace runtime::data {
-ROLE_DATA(TbTechLevel);
-}
 
 const loginMod::ReadsLoginData readsTechs{loginMod::LoginStep::records, "TbTech", runtime::data::TbTechLevel};

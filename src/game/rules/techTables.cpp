@@ -1,4 +1,4 @@
-#include "game/services/model/techTables.h"
+#include "game/rules/techTables.h"
 
 namespace getSetting {
 DesignTable<TechnologyRow> TcTechnology{"TcTechnology"};

@@ -1,20 +1,20 @@
-#include "game/rules/marchOutcomes.h"
+#include "game/world/model/marchOutcomes.h"
 
 #include <algorithm>
 
 #include "core/enums/world.h"
 #include "core/runtime/serverClock.h"
+#include "game/battle/model/formationRules.h"
 #include "game/common/model/show.h"
 #include "game/role/model/fightPowerMod.h"
-#include "game/rules/formationRules.h"
-#include "game/rules/marchRtUtils.h"
+#include "game/role/model/roleRtUtils.h"
 #include "game/rules/roleGains.h"
-#include "game/rules/roleRtUtils.h"
 #include "game/rules/runtimeLookups.h"
-#include "game/rules/troopCounts.h"
 #include "game/services/model/disciple.h"
+#include "game/services/model/troopCounts.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/shop/model/goodsMod.h"
+#include "game/world/model/marchRtUtils.h"
 #include "game/world/model/worldMapLogicMod.h"
 #include "platform/timer.h"
 

@@ -1,4 +1,4 @@
-#include "game/services/model/troopTables.h"
+#include "game/rules/troopTables.h"
 
 namespace getSetting {
 DesignTable<DiscipleRow> TcDisciple{"TcDisciple"};

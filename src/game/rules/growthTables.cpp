@@ -1,4 +1,4 @@
-#include "game/role/model/growthTables.h"
+#include "game/rules/growthTables.h"
 
 int PathLevelRow::expOfTier(int tier) const {
     return tier >= 1 && tier <= std::ssize(tierExp) ? tierExp[tier - 1] : 0;

@@ -1,12 +1,12 @@
-#include "game/rules/marchRtUtils.h"
+#include "game/world/model/marchRtUtils.h"
 
 #include <algorithm>
 
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
-#include "game/rules/formationRules.h"
+#include "game/battle/model/formationRules.h"
 #include "game/rules/runtimeLookups.h"
-#include "game/rules/troopCounts.h"
+#include "game/services/model/troopCounts.h"
 #include "game/world/model/worldMapLogicMod.h"
 
 using runtime::data::TbEnemyFight;

@@ -1,13 +1,7 @@
-#include "game/services/model/discipleRecords.h"
+// The guards that the login reply brings.
+#include "game/rules/discipleRecords.h"
 
-#include "core/runtime/roleData.h"
 #include "game/login/model/loginData.h"
-
-namespace runtime::data {
-ROLE_DATA(TbDisciple);
-ROLE_DATA(TbDiscipleProduceQueue);
-ROLE_DATA(TbDiscipleCureQueue);
-}  // namespace runtime::data
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/rules/serviceArithmetic.h"
+#include "game/services/model/serviceArithmetic.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 #include "core/net/reply.h"
 #include "game/mail/model/reportRecords.h"
 #include "game/rules/formation.h"
-#include "game/shop/model/goodsRecords.h"
-#include "game/world/model/marchRecords.h"
+#include "game/rules/goodsRecords.h"
+#include "game/rules/marchRecords.h"
 
 /// `ReturnArmy` is a list of slots after a fight, and a map by troop type after a return.
 struct ReturningArmy {

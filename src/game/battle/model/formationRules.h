@@ -4,7 +4,7 @@
 
 #include "game/rules/fightStats.h"
 #include "game/rules/formation.h"
-#include "game/world/model/marchRecords.h"
+#include "game/rules/marchRecords.h"
 
 /// The lord's bonuses for one troop class, in percent; `job` and the final modifiers stay 0.
 using JobBuffs = FightStats;

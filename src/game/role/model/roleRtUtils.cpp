@@ -1,13 +1,13 @@
-#include "game/rules/roleRtUtils.h"
+#include "game/role/model/roleRtUtils.h"
 
 #include <algorithm>
 
 #include "core/runtime/serverClock.h"
 #include "core/tables/getSettingMod.h"
 #include "game/common/model/celebrate.h"
+#include "game/rules/itemTables.h"
 #include "game/rules/rounding.h"
 #include "game/rules/tableLookups.h"
-#include "game/shop/model/itemTables.h"
 #include "game/shop/model/vipMod.h"
 #include "platform/timer.h"
 

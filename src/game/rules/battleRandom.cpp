@@ -1,4 +1,4 @@
-#include "game/battle/model/battleRandom.h"
+#include "game/rules/battleRandom.h"
 
 namespace battleRandom {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/runtime/runtime.h"
-#include "game/role/model/growthTables.h"
+#include "game/rules/growthTables.h"
 
 /// The rules by which the role's resources, stamina, VIP points and TianDao experience change. Plain fields are read
 /// and written on `runtime::data::Role`.

@@ -1,15 +1,15 @@
-#include "game/rules/formationRules.h"
+#include "game/battle/model/formationRules.h"
 
 #include <algorithm>
 #include <cmath>
 #include <ranges>
 
+#include "game/city/model/queueLimits.h"
 #include "game/role/model/buffMod.h"
-#include "game/rules/marchArithmetic.h"
-#include "game/rules/queueLimits.h"
+#include "game/rules/discipleRecords.h"
 #include "game/rules/rounding.h"
 #include "game/rules/tableLookups.h"
-#include "game/services/model/discipleRecords.h"
+#include "game/world/model/marchArithmetic.h"
 
 namespace logicMod {
 namespace {
