@@ -72,7 +72,7 @@ TEST_F(RequestRoad, TreatsEachStatusInItsWay) {
 }
 
 TEST_F(RequestRoad, RetriesTheSameDataUnlessTheActionIsSilent) {
-    request(12214);
+    request(20104);
     answer({.isError = true});
     EXPECT_FALSE(retry);
 
