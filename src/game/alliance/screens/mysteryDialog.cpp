@@ -180,7 +180,9 @@ public:
     void build(int sectionId) {
         current_ = sectionId;
         uiMod::createMaskLayer({.parent = this, .alpha = 0.01});
-        const auto board = gameUiMod::createBoardBg({.parent = this, .closeListener = [this] { close(); }});
+        const auto board = gameUiMod::createBoardBg({.parent = this,
+                                                     .titleBgPath = "assets/unpack/bg/alln_mystery_title_bg.png",
+                                                     .closeListener = [this] { close(); }});
         row_ = display::newGroup(this);
         for (int section = 1; section <= sections; ++section) addSection(section);
         // The sections lie over the board, and its title bar and close button over them.
