@@ -29,6 +29,8 @@ constexpr double fingerReach = 10;
 constexpr double nearTop = 100;
 constexpr auto bobStep = 10ms;
 constexpr auto mapScroll = 400ms;
+constexpr double plainWidth = 350;
+constexpr double plainHeight = 400;
 
 /// The advisor's box, the mask with its spotlight and finger, and what a step draws at its target.
 struct Layer {
@@ -44,6 +46,7 @@ struct Layer {
     Image arrow;
     timer::Handle arrowTimer;
     bool isWaiting = false;
+    bool isTapSwallowed = false;
     std::function<void()> onNext;
     // The mask
     Shape catcher;
@@ -56,8 +59,12 @@ struct Layer {
 
 Layer layer;
 
+/// Creates the layer when missing, and keeps it above what the last tap brought up.
 void initGroup() {
-    if (layer.root && display::exists(layer.root)) return;
+    if (layer.root && display::exists(layer.root)) {
+        globalGroup()->toFront();
+        return layer.root->toFront();
+    }
     layer = {};
     layer.root = display::newGroup(globalGroup());
     layer.others = display::newGroup(layer.root);
@@ -72,13 +79,15 @@ void buildBox() {
         if (!layer.isWaiting) return false;
         if (event.phase == TouchPhase::ended) {
             layer.isWaiting = false;
+            // The tap that follows this release is the line's too.
+            layer.isTapSwallowed = true;
             timer::after(layer.box, 10ms, [] {
                 if (layer.onNext) std::exchange(layer.onNext, {})();
             });
         }
         return true;
     });
-    layer.boxCatcher->onTap([] { return layer.isWaiting; });
+    layer.boxCatcher->onTap([] { return layer.isWaiting || std::exchange(layer.isTapSwallowed, false); });
     imageMod::create(layer.box, "box", 2, "prompt_bg_box", {HALF_W, boxY});
     layer.portrait = display::newGroup(layer.box, {120, boxY - 60});
     display::newImage(layer.portrait, "assets/unpack/npc/npc_0.png")->setScale(0.6);
@@ -92,6 +101,34 @@ void buildBox() {
     });
 }
 
+Group colouredLine(const Line& line, double x) {
+    std::vector<std::string> strs;
+    std::vector<int> colors;
+    for (const auto& run : line.runs) {
+        strs.push_back(run.strs);
+        colors.push_back(run.colors);
+    }
+    return uiMod::mulColorText(
+        {.parent = layer.box, .x = x, .y = boxY - 45, .strs = strs, .colors = colors, .size = 24, .preRowNum = 11});
+}
+
+Group plainLine(const Line& line, double x) {
+    std::string text;
+    for (const auto& run : line.runs) text += run.strs;
+    const auto group = display::newGroup(layer.box);
+    uiMod::plainText({.parent = group,
+                      .x = x,
+                      .y = boxY - 45,
+                      .str = text,
+                      .size = 24,
+                      .color = 2,
+                      .anchor = Anchor::topLeft,
+                      .width = plainWidth,
+                      .height = plainHeight,
+                      .isBold = true});
+    return group;
+}
+
 void createTextBox(const Line& line, bool waits) {
     initGroup();
     buildBox();
@@ -102,21 +139,15 @@ void createTextBox(const Line& line, bool waits) {
     layer.portrait->setScale(0.6);
     tween::to(layer.portrait, {.time = 300ms, .scale = 1, .easing = easing::outBack});
 
-    std::vector<std::string> strs;
-    std::vector<int> colors;
-    for (const auto& run : line.runs) {
-        strs.push_back(run.strs);
-        colors.push_back(run.colors);
-    }
     const double textX = line.side == 2 ? 60 : 230;
-    layer.text = uiMod::mulColorText(
-        {.parent = layer.box, .x = textX, .y = boxY - 45, .strs = strs, .colors = colors, .size = 24, .preRowNum = 11});
+    layer.text = line.isPlain ? plainLine(line, textX) : colouredLine(line, textX);
     layer.text->alpha = 0;
     layer.arrow->isVisible = false;
     tween::to(layer.text, {.time = 300ms, .alpha = 1, .onComplete = [waits] {
                                if (waits) layer.arrow->isVisible = true;
                            }});
     layer.isWaiting = waits;
+    layer.isTapSwallowed = false;
 }
 
 void createDialog(std::vector<Line> lines, std::function<void()> done, std::size_t index, bool isPointing) {
