@@ -40,6 +40,9 @@ constexpr Rect allianceInfoButton{567, 170, 87, 87};
 constexpr std::array<double, 4> taskBar{200, 965, 240, 40};
 constexpr std::array<double, 4> trainingHall{322, 571, 100, 100};
 constexpr std::array<double, 4> buildButton{512, 1055, 140, 50};
+// Where the home map stands when the training hall's plot and the first lumber yard's lie under their steps' targets.
+constexpr Point trainingHallView{-665, 40};
+constexpr Point lumberYardView{-1471, -896};
 
 const std::vector<Step>& forcedSteps() {
     using enum Kind;
@@ -63,7 +66,7 @@ const std::vector<Step>& forcedSteps() {
          .Dialog = {say({plain("练功房已经修建完成，主城任务可"), hi("领取奖励"), plain("。")})}},
         {.Id = 5,
          .Rect = trainingHall,
-         .Move = Point{-603, -450},
+         .Move = trainingHallView,
          .Dialog = {say({hi("招募力士"), plain("，征战江湖吧！乱世纷扰以身挡，怒舞力斧血成行！")})}},
         {.Id = 6,
          .Rect = std::array<double, 4>{400, 678, 60, 60},
@@ -75,7 +78,7 @@ const std::vector<Step>& forcedSteps() {
          .Tips = "新手力士招募完成"},
         {.Id = 9,
          .Rect = std::array<double, 4>{322, 565, 80, 80},
-         .Move = Point{-1570, -820},
+         .Move = lumberYardView,
          .Dialog = {say({plain("发展首先需要资源，民女请城主先行"), hi("建造木材场"), plain("。")})}},
         {.Id = 10,
          .Type = server,

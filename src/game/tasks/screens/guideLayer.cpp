@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
 #include "core/globals.h"
+#include "game/common/buildingPanel.h"
 #include "game/tasks/model/guideMod.h"
 #include "game/tasks/model/guideView.h"
+#include "platform/inspect.h"
 #include "platform/scene.h"
 #include "platform/shapes.h"
 #include "platform/timer.h"
@@ -29,6 +31,9 @@ constexpr double fingerReach = 10;
 constexpr double nearTop = 100;
 constexpr auto bobStep = 10ms;
 constexpr auto mapScroll = 400ms;
+constexpr auto targetCheck = 500ms;
+/// How long a target may be missing before its step gives way.
+constexpr int checksBeforeGivingUp = 10;
 constexpr double plainWidth = 350;
 constexpr double plainHeight = 400;
 
@@ -55,6 +60,10 @@ struct Layer {
     Group finger;
     timer::Handle fingerTimer;
     std::function<void()> tapped;
+    // What the step points at
+    Point target;
+    bool isPointing = false;
+    int missingChecks = 0;
 };
 
 Layer layer;
@@ -191,8 +200,39 @@ void createFinger(Point target) {
     layer.finger->rotation = target.y < nearTop ? 40 : -120;
 }
 
+bool isInside(Object object, const Group& ancestor) {
+    for (Group group = object->parent(); group; group = group->parent()) {
+        if (group == ancestor) return true;
+    }
+    return false;
+}
+
+enum class TargetState { shown, covered, missing };
+
+/// What lies under the target, the guide's own objects aside: the screen's control, a dialog over it, or nothing.
+TargetState targetState() {
+    for (const auto& object : inspect::objectsAt(layer.target)) {
+        if (object == layer.root || isInside(object, layer.root)) continue;
+        if (!object->hasTapListener() && !object->hasTouchListener()) continue;
+        return isInside(object, globalGroup()) ? TargetState::covered : TargetState::shown;
+    }
+    return TargetState::missing;
+}
+
+/// Keeps the mask from holding the player: it steps aside while a dialog lies over the target, comes back when the
+/// target shows again, and ends the guide when there has long been nothing to tap there. The next showing of the
+/// home map resumes the tutorial at its stored step.
+void checkTarget() {
+    if (!layer.isPointing) return;
+    const auto state = targetState();
+    layer.mask->isVisible = state != TargetState::covered;
+    layer.missingChecks = state == TargetState::missing ? layer.missingChecks + 1 : 0;
+    if (layer.missingChecks >= checksBeforeGivingUp) guideMod::clean();
+}
+
 void buildMask() {
     if (layer.catcher) return;
+    timer::every(layer.mask, targetCheck, checkTarget);
     layer.catcher = display::newTouchArea(layer.mask);
     layer.catcher->onTouch([] { return true; });
     layer.catcher->onTap([] {
@@ -240,6 +280,8 @@ void drawOthers(const Step& step, Point target) {
                                     for (const auto& child : overlay->children()) {
                                         if (const auto panel = child.as<tabPanel::TabPanelObject>())
                                             return panel->close();
+                                        const auto building = child.as<tabPanel::BuildingPanelObject>();
+                                        if (building && building->closeListener) return building->closeListener();
                                     }
                                 }});
     }
@@ -262,10 +304,14 @@ void createMask(const Step& step, std::function<void()> tapped) {
     }
     drawOthers(step, target);
     buildMask();
-    layer.mask->isVisible = true;
-    layer.tapped = std::move(tapped);
     const double left = rect[0] - rect[2] / 2;
     const double right = rect[0] + rect[2] / 2;
+    layer.mask->isVisible = true;
+    layer.tapped = std::move(tapped);
+    // A step that takes a tap across the screen's width is reached whatever lies there.
+    layer.isPointing = left > 0 || right < SCREEN_W;
+    layer.missingChecks = 0;
+    layer.target = target;
     const double top = rect[1] - rect[3] / 2;
     const double bottom = rect[1] + rect[3] / 2;
     placePanel(layer.panels[0], 0, 0, SCREEN_W, top);
@@ -288,6 +334,7 @@ void remove() {
 const hookWiring::Answer answer{[] {
     guideView::speak = [](std::vector<guideSteps::Line> lines, std::function<void()> done, bool isPointing) {
         guideLayer::initGroup();
+        guideLayer::layer.isPointing = false;
         if (guideLayer::layer.mask) guideLayer::layer.mask->isVisible = false;
         guideLayer::createDialog(std::move(lines), std::move(done), 0, isPointing);
     };
