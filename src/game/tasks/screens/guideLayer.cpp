@@ -260,7 +260,7 @@ void placePanel(const Shape& panel, double left, double top, double right, doubl
     panel->setSize({width, height});
 }
 
-void drawOthers(const Step& step, Point target) {
+void createOtherObject(const Step& step, Point target) {
     layer.others->removeChildren();
     const auto used = [tips = step.Tips] {
         if (!tips.empty()) gameUiMod::showMsgPopup(tips);
@@ -302,7 +302,7 @@ void createMask(const Step& step, std::function<void()> tapped) {
             }
         }
     }
-    drawOthers(step, target);
+    createOtherObject(step, target);
     buildMask();
     const double left = rect[0] - rect[2] / 2;
     const double right = rect[0] + rect[2] / 2;
