@@ -5,6 +5,7 @@
 #include "game/activities/model/activityMod.h"
 #include "game/activities/model/welfareRules.h"
 #include "game/activities/screens/welfareDialogs.h"
+#include "game/activities/screens/welfareTiers.h"
 #include "platform/scrollView.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/sounds.h"
@@ -21,9 +22,9 @@ constexpr double barY = headerBottom + 40;
 constexpr double listTop = headerBottom + 80;
 constexpr double footerY = SCREEN_H - 46;
 constexpr double listBottom = footerY - 34;
-constexpr double iconLeft = -240;
-constexpr double iconPitch = 100;
-constexpr Point buttonPlace{206, 22};
+constexpr double iconLeft = -250;
+constexpr double iconPitch = 96;
+constexpr Point buttonPlace = TierListObject::buttonPlace;
 constexpr Millis tipTime = 1200ms;
 
 class ChargeWelfareObject : public display::GroupObject {
@@ -42,12 +43,14 @@ public:
         });
         recharge_->x = SCREEN_W - 130;
         recharge_->y = barY;
-        list_ = widget::newScrollView({.parent = this,
-                                       .left = 0,
-                                       .top = listTop,
-                                       .height = listBottom - listTop,
-                                       .horizontalScrollDisabled = true});
-        addTiers();
+        display::make<TierListObject>(
+            this, TierListObject::Options{.row = row,
+                                          .top = listTop,
+                                          .bottom = listBottom,
+                                          .business = business,
+                                          .addRow = [this](TierListObject& list, int tier, const Group& box) {
+                                              addTier(list, tier, box);
+                                          }});
         addFooter();
         if (row->Attention == WelfareRow::unopened) activityMod::unReadToRead(row->Type);
     }
@@ -60,21 +63,8 @@ private:
             {.parent = this, .x = 90, .y = barY, .value = row_->Value, .set = "activity_green", .step = 20});
     }
 
-    void addTiers() {
-        const auto& tiers = row_->tiers;
-        double y = tierPitch / 2;
-        for (int tier = 1; tier <= std::ssize(tiers); ++tier) {
-            if (!welfareRules::isListed(tiers[tier - 1], row_->Value)) continue;
-            addTier(tier, display::newGroup(list_->content(), {HALF_W, y}));
-            y += tierPitch;
-        }
-        display::newRect(list_->content(), {HALF_W, y + listSpacer / 2}, {10, listSpacer})->alpha = 0;
-        if (const auto tier = welfareRules::openingTier(tiers)) scrollTo(*tier, 0ms);
-    }
-
-    void addTier(int tier, const Group& box) {
+    void addTier(TierListObject& list, int tier, const Group& box) {
         const auto& step = row_->tiers[tier - 1];
-        imageMod::create(box, "other", 1, "welfare_tier_bg");
         uiMod::mulColorText({.parent = box,
                              .x = -270,
                              .y = -56,
@@ -88,14 +78,11 @@ private:
                           .business = business_});
         }
         switch (welfareRules::rechargeButton(row_->tiers, tier)) {
-            case TierButton::claim: {
-                const auto point = imageMod::create(box, "other", 1, "num_red_point", {282, -70});
-                const auto button = addClaimButton(box, buttonPlace, ClaimLook::active, sounds::reward.index);
-                button->onRelease = [this, tier, box, button, point] { claim(tier, box, button, point); };
+            case TierButton::claim:
+                list.addClaim(tier, box);
                 break;
-            }
             case TierButton::claimed:
-                imageMod::create(box, "other", 1, "award_got", buttonPlace)->setScale(0.8);
+                TierListObject::addStamp(box);
                 break;
             case TierButton::next:
                 addClaimButton(box, buttonPlace, ClaimLook::active, sounds::click.index,
@@ -106,22 +93,6 @@ private:
                 break;
         }
     }
-
-    void claim(int tier, const Group& box, const ImageButton& button, const Image& point) {
-        activityMod::getAward(row_->Type, tier, owned(this, [=, this](const activityMod::AwardReply& reply) {
-                                  display::remove(button);
-                                  display::remove(point);
-                                  imageMod::create(box, "other", 1, "award_got", buttonPlace)->setScale(0.8);
-                                  showClaimed(reply.Awards, business_, owned(this, [this, tier] { afterChest(tier); }));
-                              }));
-    }
-
-    void afterChest(int tier) {
-        if (const auto next = welfareRules::tierAfterClaim(row_->tiers, tier)) scrollTo(*next, 500ms);
-        row_->tiers[tier - 1].state = ClaimState::claimed;
-    }
-
-    void scrollTo(int tier, Millis time) { list_->scrollToPosition({.y = -tierPitch * (tier - 1), .time = time}); }
 
     void showShortfall(std::int64_t target) {
         display::remove(tip_);
@@ -165,14 +136,13 @@ private:
     Row<WelfareRow> row_;
     Business business_;
     RechargeButton recharge_;
-    widget::ScrollView list_;
     Group tip_;
 };
 
 }  // namespace
 
-Group create(const Group& parent, const Row<WelfareRow>& row, const Business& business) {
-    return display::make<ChargeWelfareObject>(parent, row, business);
+Group create(const Group& parent, const Row<WelfareRow>& welfareData, const Business& business) {
+    return display::make<ChargeWelfareObject>(parent, welfareData, business);
 }
 
 }  // namespace chargeWelfareDialog

@@ -53,36 +53,6 @@ Theme themeOf(int imageId) {
     return {"assets/unpack/other/activity_bg_9.jpg", "dialog_box_2"};
 }
 
-void showDetail(const std::string& title, const Award& goods, const std::vector<std::string>& runs,
-                const std::vector<int>& colors) {
-    const auto popup = gameUiMod::showBubblePopup({.height = 420, .title = title});
-    const auto& box = popup->content();
-    constexpr double top = HALF_H - 100;
-    headMod::newItemIcon({.parent = box,
-                          .x = 150,
-                          .y = top,
-                          .itemType = goods.Type,
-                          .itemId = goods.Id,
-                          .imgId = goods.ImgId,
-                          .itemLv = goods.ItemLv});
-    uiMod::plainText({.parent = box,
-                      .x = 230,
-                      .y = top - 22,
-                      .str = goodsMod::getNewGoodsName(goods),
-                      .size = 26,
-                      .color = goodsMod::getItemColorWithItemLv(goods.ItemLv),
-                      .anchor = Anchor::left});
-    uiMod::mulColorText({.parent = box, .x = 230, .y = top + 22, .strs = runs, .colors = colors, .size = 22});
-    uiMod::plainText({.parent = box,
-                      .x = 95,
-                      .y = top + 80,
-                      .str = goodsMod::getGoodsDesc(goods),
-                      .size = 22,
-                      .color = 2,
-                      .anchor = Anchor::topLeft,
-                      .width = 450});
-}
-
 /// One trade: its costs with what the player holds, the goods it gives, the trades left and its control.
 class TierRowObject : public display::GroupObject {
 public:
@@ -111,7 +81,7 @@ public:
                                             .opensDetail = false});
             const Award given = welfareRules::toAward(tier.awards[i], business);
             icon->onTap([given] {
-                showDetail("兑换道具详情", given, {"兑换数量 : ", std::to_string(given.Count)}, {2, 2});
+                showGoodsPopup("兑换道具详情", given, {{"兑换数量 : ", std::to_string(given.Count)}, {2, 2}});
                 return true;
             });
         }
@@ -165,9 +135,9 @@ private:
         icon->setScale(iconScale);
         icon->onTap([goods, need = cost.Count] {
             const auto held = activityMod::getItemCount(goods.Type, goods.Id);
-            showDetail("收集道具详情", goods,
-                       {"收集需求 : ", logicMod::transNum(static_cast<double>(held)), fmt::format("/{}", need)},
-                       {2, held >= need ? 7 : 9, 2});
+            showGoodsPopup("收集道具详情", goods,
+                           {{"收集需求 : ", logicMod::transNum(static_cast<double>(held)), fmt::format("/{}", need)},
+                            {2, held >= need ? 7 : 9, 2}});
             return true;
         });
         return icon;
@@ -216,7 +186,7 @@ private:
                                 .y = headerTop + 44,
                                 .defaultFile = "btn_info",
                                 .audioIndex = sounds::click.index,
-                                .onRelease = [] { showRules(); }});
+                                .onRelease = [] { showRules("兑换规则", rules, 520); }});
         const Group box = display::newGroup(this, {430, headerTop + 120});
         const auto text = uiMod::plainText({.parent = box,
                                             .x = -130,
@@ -230,22 +200,6 @@ private:
         frame->toBack();
         const double height = text->contentBounds().height() + 30;
         frame->setScale(1, height / frame->contentBounds().height());
-    }
-
-    static void showRules() {
-        const auto popup = gameUiMod::showBubblePopup({.height = 520, .title = "兑换规则"});
-        double y = HALF_H - 140;
-        for (const auto& line : rules) {
-            const auto text = uiMod::plainText({.parent = popup->content(),
-                                                .x = 80,
-                                                .y = y,
-                                                .str = line,
-                                                .size = 22,
-                                                .color = 2,
-                                                .anchor = Anchor::topLeft,
-                                                .width = 480});
-            y += text->contentBounds().height() + 12;
-        }
     }
 
     void addTime() {
@@ -321,8 +275,8 @@ private:
 
 }  // namespace
 
-Group create(const Group& parent, const Row<WelfareRow>& row, const Business& business) {
-    return display::make<CollectExchangeObject>(parent, row, business);
+Group create(const Group& parent, const Row<WelfareRow>& welfareData, const Business& business) {
+    return display::make<CollectExchangeObject>(parent, welfareData, business);
 }
 
 }  // namespace collectExchangeDialog

@@ -121,8 +121,8 @@ private:
 
 }  // namespace
 
-Group create(const Group& parent, const Row<WelfareRow>& row, const Business& business) {
-    return display::make<FirstChargeObject>(parent, row, business);
+Group create(const Group& parent, const Row<WelfareRow>& welfareData, const Business& business) {
+    return display::make<FirstChargeObject>(parent, welfareData, business);
 }
 
 }  // namespace firstChargeDialog

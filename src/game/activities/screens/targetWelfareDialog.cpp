@@ -6,6 +6,7 @@
 #include "game/activities/model/activityMod.h"
 #include "game/activities/model/welfareRules.h"
 #include "game/activities/screens/welfareDialogs.h"
+#include "game/activities/screens/welfareTiers.h"
 #include "game/rules/numberText.h"
 #include "platform/scrollView.h"
 #include "platform/shapes.h"
@@ -41,9 +42,9 @@ const std::map<WelfareType, Kind> kinds{
 constexpr double statusY = headerBottom - 24;
 constexpr double listTop = headerBottom + 10;
 constexpr double listBottom = SCREEN_H - 20;
-constexpr double iconLeft = -240;
-constexpr double iconPitch = 100;
-constexpr Point buttonPlace{206, 22};
+constexpr double iconLeft = -250;
+constexpr double iconPitch = 96;
+constexpr Point buttonPlace = TierListObject::buttonPlace;
 
 class TargetWelfareObject : public display::GroupObject {
 public:
@@ -53,12 +54,13 @@ public:
         if (row->Type == WelfareType::trials && row->Value <= 0) row->Value = 1;
         addBoard();
         addStatus();
-        list_ = widget::newScrollView({.parent = this,
-                                       .left = 0,
-                                       .top = listTop,
-                                       .height = listBottom - listTop,
-                                       .horizontalScrollDisabled = true});
-        addTiers();
+        display::make<TierListObject>(
+            this, TierListObject::Options{.row = row,
+                                          .top = listTop,
+                                          .bottom = listBottom,
+                                          .addRow = [this](TierListObject& list, int tier, const Group& box) {
+                                              addTier(list, tier, box);
+                                          }});
         if (row->Attention == WelfareRow::unopened) activityMod::unReadToRead(row->Type);
     }
 
@@ -131,21 +133,8 @@ private:
         });
     }
 
-    void addTiers() {
-        const auto& tiers = row_->tiers;
-        double y = tierPitch / 2;
-        for (int tier = 1; tier <= std::ssize(tiers); ++tier) {
-            if (!welfareRules::isListed(tiers[tier - 1], row_->Value)) continue;
-            addTier(tier, display::newGroup(list_->content(), {HALF_W, y}));
-            y += tierPitch;
-        }
-        display::newRect(list_->content(), {HALF_W, y + listSpacer / 2}, {10, listSpacer})->alpha = 0;
-        if (const auto tier = welfareRules::openingTier(tiers)) scrollTo(*tier, 0ms);
-    }
-
-    void addTier(int tier, const Group& box) {
+    void addTier(TierListObject& list, int tier, const Group& box) {
         const auto& step = row_->tiers[tier - 1];
-        imageMod::create(box, "other", 1, "welfare_tier_bg");
         uiMod::strokeText({.parent = box,
                            .x = -270,
                            .y = -56,
@@ -163,46 +152,26 @@ private:
             case ClaimState::notReached:
                 addClaimButton(box, buttonPlace, ClaimLook::grey, sounds::closeClick.index);
                 break;
-            case ClaimState::claimable: {
-                const auto point = imageMod::create(box, "other", 1, "num_red_point", {282, -70});
-                const auto button = addClaimButton(box, buttonPlace, ClaimLook::active, sounds::reward.index);
-                button->onRelease = [this, tier, box, button, point] { claim(tier, box, button, point); };
+            case ClaimState::claimable:
+                list.addClaim(tier, box);
                 break;
-            }
             case ClaimState::claimed:
-                imageMod::create(box, "other", 1, "award_got", buttonPlace)->setScale(0.8);
+                TierListObject::addStamp(box);
                 break;
         }
     }
-
-    void claim(int tier, const Group& box, const ImageButton& button, const Image& point) {
-        activityMod::getAward(row_->Type, tier, owned(this, [=, this](const activityMod::AwardReply& reply) {
-                                  display::remove(button);
-                                  display::remove(point);
-                                  imageMod::create(box, "other", 1, "award_got", buttonPlace)->setScale(0.8);
-                                  showClaimed(reply.Awards, {}, owned(this, [this, tier] { afterChest(tier); }));
-                              }));
-    }
-
-    void afterChest(int tier) {
-        if (const auto next = welfareRules::tierAfterClaim(row_->tiers, tier)) scrollTo(*next, 500ms);
-        row_->tiers[tier - 1].state = ClaimState::claimed;
-    }
-
-    void scrollTo(int tier, Millis time) { list_->scrollToPosition({.y = -tierPitch * (tier - 1), .time = time}); }
 
     void close() { closeDialog(this); }
 
     Row<WelfareRow> row_;
     Kind kind_;
-    widget::ScrollView list_;
     Image clock_;
 };
 
 }  // namespace
 
-Group create(const Group& parent, const Row<WelfareRow>& row, const Business&) {
-    return display::make<TargetWelfareObject>(parent, row);
+Group create(const Group& parent, const Row<WelfareRow>& welfareData, const Business&) {
+    return display::make<TargetWelfareObject>(parent, welfareData);
 }
 
 }  // namespace targetWelfareDialog

@@ -187,7 +187,7 @@ private:
                                 .y = headerTop + 44,
                                 .defaultFile = "btn_info",
                                 .audioIndex = sounds::click.index,
-                                .onRelease = [] { showRules(); }});
+                                .onRelease = [] { showRules("规   则", rules, 420); }});
         bubble_ = display::newGroup(this, {430, headerTop + 130});
         imageMod::create(bubble_, "other", 1, "dialog_box_2");
         showHint(firstHint);
@@ -205,22 +205,6 @@ private:
                                          .size = 22,
                                          .width = 270,
                                          .yOffset = 28});
-    }
-
-    static void showRules() {
-        const auto popup = gameUiMod::showBubblePopup({.height = 420, .title = "规   则"});
-        double y = HALF_H - 90;
-        for (const auto& line : rules) {
-            const auto text = uiMod::plainText({.parent = popup->content(),
-                                                .x = 80,
-                                                .y = y,
-                                                .str = line,
-                                                .size = 22,
-                                                .color = 2,
-                                                .anchor = Anchor::topLeft,
-                                                .width = 480});
-            y += text->contentBounds().height() + 12;
-        }
     }
 
     void addCards() {
@@ -343,8 +327,8 @@ private:
 
 }  // namespace
 
-Group create(const Group& parent, const Row<WelfareRow>& row, const Business&) {
-    return display::make<TimeLimitShopObject>(parent, row);
+Group create(const Group& parent, const Row<WelfareRow>& welfareData, const Business&) {
+    return display::make<TimeLimitShopObject>(parent, welfareData);
 }
 
 }  // namespace timeLimitShopDialog

@@ -127,8 +127,8 @@ void rechargeRoad(const Group& dialog) {
     });
 }
 
-void showGoodsDetail(const Award& goods, bool showsCount) {
-    const auto popup = gameUiMod::showBubblePopup({.height = 440, .title = "道具详情"});
+void showGoodsPopup(const std::string& title, const Award& goods, const DetailLine& line) {
+    const auto popup = gameUiMod::showBubblePopup({.height = 440, .title = title});
     const auto& box = popup->content();
     constexpr double top = HALF_H - 110;
     headMod::newItemIcon({.parent = box,
@@ -138,22 +138,17 @@ void showGoodsDetail(const Award& goods, bool showsCount) {
                           .itemId = goods.Id,
                           .imgId = goods.ImgId,
                           .itemLv = goods.ItemLv});
-    const double nameY = showsCount ? top - 22 : top;
+    const bool hasLine = !line.runs.empty();
     uiMod::plainText({.parent = box,
                       .x = 230,
-                      .y = nameY,
+                      .y = hasLine ? top - 22 : top,
                       .str = goodsMod::getNewGoodsName(goods),
                       .size = 26,
                       .color = goodsMod::getItemColorWithItemLv(goods.ItemLv),
                       .anchor = Anchor::left});
-    if (showsCount) {
-        uiMod::plainText({.parent = box,
-                          .x = 230,
-                          .y = top + 22,
-                          .str = fmt::format("数量 : {}", goods.Count),
-                          .size = 22,
-                          .color = 2,
-                          .anchor = Anchor::left});
+    if (hasLine) {
+        uiMod::mulColorText(
+            {.parent = box, .x = 230, .y = top + 22, .strs = line.runs, .colors = line.colors, .size = 22});
     }
     uiMod::plainText({.parent = box,
                       .x = 95,
@@ -163,6 +158,27 @@ void showGoodsDetail(const Award& goods, bool showsCount) {
                       .color = 2,
                       .anchor = Anchor::topLeft,
                       .width = 450});
+}
+
+void showGoodsDetail(const Award& goods, bool showsCount) {
+    const DetailLine count{{"数量 : ", std::to_string(goods.Count)}, {2, 2}};
+    showGoodsPopup("道具详情", goods, showsCount ? count : DetailLine{});
+}
+
+void showRules(const std::string& title, const std::vector<std::string>& lines, double height) {
+    const auto popup = gameUiMod::showBubblePopup({.height = height, .title = title});
+    double y = HALF_H - height / 2 + 90;
+    for (const auto& line : lines) {
+        const auto text = uiMod::plainText({.parent = popup->content(),
+                                            .x = 80,
+                                            .y = y,
+                                            .str = line,
+                                            .size = 22,
+                                            .color = 2,
+                                            .anchor = Anchor::topLeft,
+                                            .width = 480});
+        y += text->contentBounds().height() + 12;
+    }
 }
 
 FramedIcon addAwardIcon(const AwardIconOptions& options) {

@@ -57,8 +57,19 @@ private:
 /// Closes the dialog, hides the activities and opens the recharge screen, at its gift packs while the HUD offers one.
 void rechargeRoad(const Group& dialog);
 
-/// "道具详情": the icon, the name, the count unless hidden, and the description.
+/// The line under a goods popup's name, in coloured runs; none for no runs.
+struct DetailLine {
+    std::vector<std::string> runs;
+    std::vector<int> colors;
+};
+
+/// A goods popup: the icon, the name, the line under it and the description.
+void showGoodsPopup(const std::string& title, const Award& goods, const DetailLine& line);
+/// "道具详情", with "数量 : " and the count unless hidden.
 void showGoodsDetail(const Award& goods, bool showsCount = true);
+
+/// A bubble of numbered rules, one under the other.
+void showRules(const std::string& title, const std::vector<std::string>& lines, double height);
 
 struct AwardIconOptions {
     Group parent;

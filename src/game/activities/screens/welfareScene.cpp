@@ -19,9 +19,7 @@
 #include "platform/shapes.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
-#include "ui/media/musicMod.h"
 #include "ui/media/sceneEffects.h"
-#include "ui/media/sounds.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/tabPanel.h"
@@ -172,7 +170,6 @@ private:
     }
 
     void open(const Row<WelfareRow>& row) {
-        musicMod::play(sounds::commonClick);
         dim_->isVisible = true;
         dim_->alpha = 0.6;
         const auto dialog = dialogs.at(row->Type)(this, row, business_);
