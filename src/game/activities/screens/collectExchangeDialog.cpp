@@ -6,6 +6,7 @@
 #include "game/activities/model/activityMod.h"
 #include "game/activities/model/welfareRules.h"
 #include "game/activities/screens/welfareDialogs.h"
+#include "game/common/dialogParts.h"
 #include "game/rules/numberText.h"
 #include "game/rules/roleRtUtils.h"
 #include "game/shop/model/goodsMod.h"
@@ -81,7 +82,9 @@ public:
                                             .opensDetail = false});
             const Award given = welfareRules::toAward(tier.awards[i], business);
             icon->onTap([given] {
-                showGoodsPopup("兑换道具详情", given, {{"兑换数量 : ", std::to_string(given.Count)}, {2, 2}});
+                showGoodsPopup(
+                    "兑换道具详情", given,
+                    {{"兑换数量 : ", std::to_string(given.Count)}, {dialogParts::bodyColor, dialogParts::bodyColor}});
                 return true;
             });
         }
@@ -137,7 +140,8 @@ private:
             const auto held = activityMod::getItemCount(goods.Type, goods.Id);
             showGoodsPopup("收集道具详情", goods,
                            {{"收集需求 : ", logicMod::transNum(static_cast<double>(held)), fmt::format("/{}", need)},
-                            {2, held >= need ? 7 : 9, 2}});
+                            {dialogParts::bodyColor, held >= need ? dialogParts::enoughColor : dialogParts::shortColor,
+                             dialogParts::bodyColor}});
             return true;
         });
         return icon;

@@ -7,6 +7,7 @@
 #include "game/activities/model/welfareRules.h"
 #include "game/activities/screens/welfareDialogs.h"
 #include "game/activities/screens/welfareTiers.h"
+#include "game/common/dialogParts.h"
 #include "game/rules/numberText.h"
 #include "platform/scrollView.h"
 #include "platform/shapes.h"
@@ -94,7 +95,7 @@ private:
                           .y = HALF_H - 40,
                           .str = kind.infoText,
                           .size = 22,
-                          .color = 2,
+                          .color = dialogParts::bodyColor,
                           .anchor = Anchor::topLeft,
                           .width = 480});
     }

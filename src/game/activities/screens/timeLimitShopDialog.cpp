@@ -187,7 +187,7 @@ private:
                                 .y = headerTop + 44,
                                 .defaultFile = "btn_info",
                                 .audioIndex = sounds::click.index,
-                                .onRelease = [] { showRules("规   则", rules, 420); }});
+                                .onRelease = [] { showRules("规   则", rules, 480); }});
         bubble_ = display::newGroup(this, {430, headerTop + 130});
         imageMod::create(bubble_, "other", 1, "dialog_box_2");
         showHint(firstHint);

@@ -5,9 +5,11 @@
 #include <array>
 
 #include "base/random.h"
+#include "core/common/text.h"
 #include "core/globals.h"
 #include "game/activities/model/welfareRules.h"
 #include "game/common/awardBox.h"
+#include "game/common/dialogParts.h"
 #include "game/hud/mainUiMod.h"
 #include "game/shop/model/goodsMod.h"
 #include "game/shop/sceneNames.h"
@@ -144,7 +146,7 @@ void showGoodsPopup(const std::string& title, const Award& goods, const DetailLi
                       .y = hasLine ? top - 22 : top,
                       .str = goodsMod::getNewGoodsName(goods),
                       .size = 26,
-                      .color = goodsMod::getItemColorWithItemLv(goods.ItemLv),
+                      .color = dialogParts::headingColor,
                       .anchor = Anchor::left});
     if (hasLine) {
         uiMod::mulColorText(
@@ -155,29 +157,33 @@ void showGoodsPopup(const std::string& title, const Award& goods, const DetailLi
                       .y = top + 80,
                       .str = goodsMod::getGoodsDesc(goods),
                       .size = 22,
-                      .color = 2,
+                      .color = dialogParts::bodyColor,
                       .anchor = Anchor::topLeft,
                       .width = 450});
 }
 
 void showGoodsDetail(const Award& goods, bool showsCount) {
-    const DetailLine count{{"数量 : ", std::to_string(goods.Count)}, {2, 2}};
+    const DetailLine count{{"数量 : ", std::to_string(goods.Count)}, {dialogParts::bodyColor, dialogParts::bodyColor}};
     showGoodsPopup("道具详情", goods, showsCount ? count : DetailLine{});
 }
 
 void showRules(const std::string& title, const std::vector<std::string>& lines, double height) {
+    constexpr double lineWidth = 42;  // display units: a Chinese character is 2
+    constexpr double linePitch = 32;
     const auto popup = gameUiMod::showBubblePopup({.height = height, .title = title});
-    double y = HALF_H - height / 2 + 90;
-    for (const auto& line : lines) {
-        const auto text = uiMod::plainText({.parent = popup->content(),
-                                            .x = 80,
-                                            .y = y,
-                                            .str = line,
-                                            .size = 22,
-                                            .color = 2,
-                                            .anchor = Anchor::topLeft,
-                                            .width = 480});
-        y += text->contentBounds().height() + 12;
+    double y = HALF_H - height / 2 + 110;
+    for (const auto& rule : lines) {
+        for (const auto& line : common::cut(rule, lineWidth)) {
+            uiMod::plainText({.parent = popup->content(),
+                              .x = 80,
+                              .y = y,
+                              .str = line,
+                              .size = 22,
+                              .color = dialogParts::bodyColor,
+                              .anchor = Anchor::left});
+            y += linePitch;
+        }
+        y += 8;
     }
 }
 
