@@ -6,5 +6,7 @@
 namespace activityScenes {
 
 inline constexpr scenes::Door<> rank{"scene.rank.rankScene"};
+/// The welfare activities, from the HUD's chest.
+inline constexpr scenes::Door<> welfare{"scene.activity.activityScene"};
 
 }  // namespace activityScenes
