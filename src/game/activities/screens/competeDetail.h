@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/activities/model/competeRecords.h"
+#include "platform/display.h"
+
+/// The board of one running event: its time, points and rank, the buttons to its rankings and point rules, and its
+/// awards. Built in `globalGroup`, above the hub.
+namespace competeDetailDialog {
+
+Group create(CompeteKind kind, const CompeteRecord& record);
+
+}  // namespace competeDetailDialog
