@@ -1,5 +1,8 @@
 #include "game/activities/model/competeRules.h"
+#include "game/activities/screens/competeDetail.h"
+#include "game/activities/screens/competeHistory.h"
 #include "game/login/model/loginMod.h"
+#include "platform/engine.h"
 #include "tests/support/requestTest.h"
 
 namespace {
@@ -104,6 +107,33 @@ TEST_F(Competitions, EveryRankAwardListIsForgottenAtTheLogout) {
     // Another server's event may have the same id, and other awards.
     loginMod::handleLogout();
     EXPECT_FALSE(keptRankAwards("7"));
+}
+
+TEST_F(Competitions, AnswersThatComeAfterABoardHasClosedAreDropped) {
+    const auto record = fromJson<CompeteRecord>(R"({"Id": 7, "Name": "武林争锋", "EndTime": "2024-05-15 22:00:00"})");
+    struct Case {
+        std::function<Group()> open;
+        const char* request;
+        const char* reply;
+        const char* drawn;
+    };
+    const Case cases[] = {
+        {[&] { return competeDetailDialog::create(CompeteKind::competition, record); },
+         R"({"actionId": 11211, "ActivityId": 7})", R"({"Stat": 0, "Point": 5, "PointList": [10]})", "个人积分 : "},
+        {[] { return historyCompeteDialog::create(); }, R"({"actionId": 11231})",
+         R"({"Stat": 0, "HistoryRankList": [{"Name": "群雄逐鹿", "Date": "2024-05-14"}]})", "2024-05-14"},
+    };
+    for (const auto& [open, request, reply, drawn] : cases) {
+        for (const bool closesFirst : {false, true}) {
+            const auto board = open();
+            for (int frame = 0; frame < 8; ++frame) engine::step(50ms);
+            ASSERT_TRUE(hasSent()) << request;
+            if (closesFirst) display::remove(board);
+            answer(request, reply);
+            EXPECT_EQ(std::ranges::count(shown(), std::string(drawn)), closesFirst ? 0 : 1) << request;
+            display::remove(board);
+        }
+    }
 }
 
 }  // namespace

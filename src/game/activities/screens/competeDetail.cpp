@@ -14,6 +14,7 @@
 #include "game/shop/model/goodsMod.h"
 #include "platform/scrollView.h"
 #include "platform/shapes.h"
+#include "platform/texture.h"
 #include "platform/timer.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
@@ -90,6 +91,7 @@ private:
     }
 
     void askDetail() {
+        if (isClosing_) return;
         const auto onDetail = owned(this, [this](const CompeteDetailReply& reply) { show(reply); });
         if (record_.IsAllianceActivity == CompeteSide::personal) {
             activityMod::getPersonalActivityData<CompeteDetailReply>(record_.Id, onDetail);
@@ -112,7 +114,7 @@ private:
     void addHeader() {
         const auto header = display::newGroup(this, {HALF_W, headerY});
         imageMod::create(header, "box", 2, "box_compete_bg" + std::to_string(int(kind_)))->setScale(2, 0.75);
-        display::newImage(header, "assets/unpack/other/compete_bg_" + std::to_string(record_.ImageId) + ".png", {0, 6});
+        display::newImage(header, eventPicture(record_.ImageId), {0, 6});
         imageMod::create(header, "box", 2, "compete_top_" + std::to_string(int(kind_)), {0, -118})->setScale(2, 1);
         uiMod::strokeText({.parent = header, .y = -118, .str = record_.Name, .size = 28, .color1 = 21, .color2 = 12});
         const auto plate =
@@ -430,6 +432,7 @@ private:
     }
 
     void close() {
+        isClosing_ = true;
         tween::to(Group(this), {.time = slideTime, .y = SCREEN_H, .onComplete = [this] {
                                     timer::cancel(countdown);
                                     removeSelf();
@@ -444,9 +447,15 @@ private:
     std::vector<Image> arrows_;
     StrokeText time_;
     std::int64_t remaining_ = 0;
+    bool isClosing_ = false;
 };
 
 }  // namespace
+
+std::string eventPicture(int imageId) {
+    const auto picture = "assets/unpack/other/compete_bg_" + std::to_string(imageId) + ".png";
+    return display::imageExists(picture) ? picture : "assets/unpack/other/compete_bg_1.png";
+}
 
 Group create(CompeteKind kind, const CompeteRecord& record) {
     return display::make<DetailObject>(globalGroup(), kind, record);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/activities/model/competeRecords.h"
 #include "platform/display.h"
 
@@ -8,5 +10,8 @@
 namespace competeDetailDialog {
 
 Group create(CompeteKind kind, const CompeteRecord& record);
+
+/// The picture of an event, which the server chooses by number; the first one stands in for a number without one.
+std::string eventPicture(int imageId);
 
 }  // namespace competeDetailDialog

@@ -59,8 +59,7 @@ public:
         kind_ = kind;
         record_ = std::move(record);
         background_ = imageMod::create(this, "box", 2, framed("box_compete_bg", kind));
-        picture_ = display::newImage(this, "assets/unpack/other/compete_bg_" + std::to_string(record_.ImageId) + ".png",
-                                     {0, -42});
+        picture_ = display::newImage(this, competeDetailDialog::eventPicture(record_.ImageId), {0, -42});
         picture_->setScale(0.5);
         imageMod::create(this, "box", 2, framed("compete_top_", kind), {0, -cardSize.height / 2 + 22});
         uiMod::strokeText({.parent = this,
@@ -159,6 +158,7 @@ private:
                                       .content = "加入联盟后才可参与联盟活动",
                                       .okText = "加入联盟",
                                       .haveCancel = false,
+                                      .cut = 26,
                                       .okListener = [] {
                                           timer::after(globalGroup(), 300ms, [] {
                                               allianceMod::unorganizedScene.show(
