@@ -55,15 +55,15 @@ timer::Handle countdown;
 
 class DetailObject : public display::GroupObject {
 public:
-    void build(CompeteKind kind, CompeteRecord record) {
-        kind_ = kind;
+    void build(CompeteKind activityType, CompeteRecord record) {
+        activityType_ = activityType;
         record_ = std::move(record);
         uiMod::createMaskLayer({.parent = this, .alpha = 0.01});
         const auto board = gameUiMod::createBoardBg({.parent = Group(this),
                                                      .bgImgPath = "assets/unpack/bg/scene_bg_2.jpg",
                                                      .closeListener = [this] { close(); }});
-        imageMod::create(board->topBgGroup, "text", 2, competeRules::titleFrame(kind_, record_.IsAllianceActivity),
-                         {HALF_W, 29});
+        imageMod::create(board->topBgGroup, "text", 2,
+                         competeRules::titleFrame(activityType_, record_.IsAllianceActivity), {HALF_W, 29});
         addCountdown();
         y = SCREEN_H;
         tween::to(Group(this), {.time = slideTime, .y = 0});
@@ -104,7 +104,7 @@ private:
         detail_ = reply;
         addHeader();
         addPanel();
-        if (kind_ == CompeteKind::competition) {
+        if (activityType_ == CompeteKind::competition) {
             addSections();
         } else {
             addTable();
@@ -113,12 +113,13 @@ private:
 
     void addHeader() {
         const auto header = display::newGroup(this, {HALF_W, headerY});
-        imageMod::create(header, "box", 2, "box_compete_bg" + std::to_string(int(kind_)))->setScale(2, 0.75);
+        imageMod::create(header, "box", 2, "box_compete_bg" + std::to_string(int(activityType_)))->setScale(2, 0.75);
         display::newImage(header, eventPicture(record_.ImageId), {0, 6});
-        imageMod::create(header, "box", 2, "compete_top_" + std::to_string(int(kind_)), {0, -118})->setScale(2, 1);
+        imageMod::create(header, "box", 2, "compete_top_" + std::to_string(int(activityType_)), {0, -118})
+            ->setScale(2, 1);
         uiMod::strokeText({.parent = header, .y = -118, .str = record_.Name, .size = 28, .color1 = 21, .color2 = 12});
         const auto plate =
-            imageMod::create(header, "box", 2, "compete_title_bg" + std::to_string(int(kind_)), {-214, -72});
+            imageMod::create(header, "box", 2, "compete_title_bg" + std::to_string(int(activityType_)), {-214, -72});
         imageMod::create(header, "text", 2, competeRules::sideLabelFrame(record_.IsAllianceActivity),
                          plate->position());
         display::newRect(header, {0, 112}, {560, 40}, Color::black(0.55));
@@ -133,7 +134,7 @@ private:
         uiMod::strokeText({.parent = this,
                            .x = leftX,
                            .y = panelY,
-                           .str = "● " + competeRules::sideWord(side) + competeRules::kindWord(kind_),
+                           .str = "● " + competeRules::sideWord(side) + competeRules::kindWord(activityType_),
                            .size = 24,
                            .color1 = 21,
                            .color2 = 12,
@@ -160,8 +161,8 @@ private:
                                 .defaultFile = "btn_info",
                                 .overFile = "btn_info_over",
                                 .onRelease = [this] { competePopups::showPointRules(detail_.BehaviorCfg); }});
-        if (isAlliance && (kind_ == CompeteKind::competition || !isRanked)) {
-            const auto title = kind_ == CompeteKind::competition ? "我的积分 : " : "我的贡献 : ";
+        if (isAlliance && (activityType_ == CompeteKind::competition || !isRanked)) {
+            const auto title = activityType_ == CompeteKind::competition ? "我的积分 : " : "我的贡献 : ";
             uiMod::strokeText({.parent = this,
                                .x = leftX,
                                .y = panelY + 122,
@@ -180,7 +181,7 @@ private:
                                .color1 = 21,
                                .color2 = 12,
                                .anchor = Anchor::left});
-            const bool isAllianceRanking = isAlliance && kind_ == CompeteKind::competition;
+            const bool isAllianceRanking = isAlliance && activityType_ == CompeteKind::competition;
             myWidget::textButton({.parent = this,
                                   .x = rightX + 100,
                                   .y = panelY + 56,
@@ -193,7 +194,7 @@ private:
             myWidget::textButton({.parent = this,
                                   .x = rightX + 100,
                                   .y = panelY + (isRanked ? 120 : 56),
-                                  .text = kind_ == CompeteKind::competition ? "成员排行" : "贡献排行",
+                                  .text = activityType_ == CompeteKind::competition ? "成员排行" : "贡献排行",
                                   .size = 22,
                                   .scaleNum = 2,
                                   .onRelease = [this] { showMembers(); }});
@@ -214,12 +215,12 @@ private:
     }
 
     void showMembers() {
-        if (members_) return competePopups::showMembers(members_->RankData, kind_), void();
-        activityMod::checkAllianceCtrbRank<CompeteRankReply>(record_.Id,
-                                                             owned(this, [this](const CompeteRankReply& reply) {
-                                                                 members_ = reply;
-                                                                 competePopups::showMembers(reply.RankData, kind_);
-                                                             }));
+        if (members_) return competePopups::showMembers(members_->RankData, activityType_), void();
+        activityMod::checkAllianceCtrbRank<CompeteRankReply>(
+            record_.Id, owned(this, [this](const CompeteRankReply& reply) {
+                members_ = reply;
+                competePopups::showMembers(reply.RankData, activityType_);
+            }));
     }
 
     /// A header bar of the accordion, with its title, note and arrow.
@@ -439,7 +440,7 @@ private:
                                 }});
     }
 
-    CompeteKind kind_{};
+    CompeteKind activityType_{};
     CompeteRecord record_;
     CompeteDetailReply detail_;
     std::optional<CompeteRankReply> ranking_;
@@ -457,8 +458,8 @@ std::string eventPicture(int imageId) {
     return display::imageExists(picture) ? picture : "assets/unpack/other/compete_bg_1.png";
 }
 
-Group create(CompeteKind kind, const CompeteRecord& record) {
-    return display::make<DetailObject>(globalGroup(), kind, record);
+Group create(CompeteKind activityType, const CompeteRecord& record) {
+    return display::make<DetailObject>(globalGroup(), activityType, record);
 }
 
 }  // namespace competeDetailDialog

@@ -9,7 +9,7 @@
 /// awards. Built in `globalGroup`, above the hub.
 namespace competeDetailDialog {
 
-Group create(CompeteKind kind, const CompeteRecord& record);
+Group create(CompeteKind activityType, const CompeteRecord& record);
 
 /// The picture of an event, which the server chooses by number; the first one stands in for a number without one.
 std::string eventPicture(int imageId);

@@ -55,22 +55,23 @@ class CardObject : public display::GroupObject {
 public:
     display::Callback<void()> onEnded{this};
 
-    void build(CompeteKind kind, CompeteRecord record) {
-        kind_ = kind;
+    void build(CompeteKind activityType, CompeteRecord record) {
+        activityType_ = activityType;
         record_ = std::move(record);
-        background_ = imageMod::create(this, "box", 2, framed("box_compete_bg", kind));
+        background_ = imageMod::create(this, "box", 2, framed("box_compete_bg", activityType));
         picture_ = display::newImage(this, competeDetailDialog::eventPicture(record_.ImageId), {0, -42});
         picture_->setScale(0.5);
-        imageMod::create(this, "box", 2, framed("compete_top_", kind), {0, -cardSize.height / 2 + 22});
+        imageMod::create(this, "box", 2, framed("compete_top_", activityType), {0, -cardSize.height / 2 + 22});
         uiMod::strokeText({.parent = this,
                            .y = -cardSize.height / 2 + 22,
                            .str = record_.Name,
                            .size = 24,
                            .color1 = 21,
                            .color2 = 12});
-        const auto plate = imageMod::create(this, "box", 2, framed("compete_title_bg", kind), {-82, -104});
+        const auto plate = imageMod::create(this, "box", 2, framed("compete_title_bg", activityType), {-82, -104});
         imageMod::create(this, "text", 2, competeRules::sideLabelFrame(record_.IsAllianceActivity), plate->position());
-        textBox_ = imageMod::create(this, "box", 2, framed("box_compete_text_bg", kind), {0, firstLineY + lineGap});
+        textBox_ =
+            imageMod::create(this, "box", 2, framed("box_compete_text_bg", activityType), {0, firstLineY + lineGap});
         lines_ = display::newGroup(this);
 
         const auto now = logicMod::getNowServerTime();
@@ -95,7 +96,7 @@ private:
         lines_->removeChildren();
         uiMod::strokeText({.parent = lines_,
                            .y = firstLineY,
-                           .str = competeRules::startLine(kind_, record_.IsAllianceActivity),
+                           .str = competeRules::startLine(activityType_, record_.IsAllianceActivity),
                            .size = 20,
                            .color1 = 13,
                            .color2 = 12});
@@ -152,7 +153,7 @@ private:
                                         ContestKind::hegemony);
         }
         if (side == CompeteSide::personal || allianceMod::getAllianceInfo()) {
-            return competeDetailDialog::create(kind_, record_), void();
+            return competeDetailDialog::create(activityType_, record_), void();
         }
         gameUiMod::showConfirmDialog({.title = "加入联盟",
                                       .content = "加入联盟后才可参与联盟活动",
@@ -167,7 +168,7 @@ private:
                                       }});
     }
 
-    CompeteKind kind_{};
+    CompeteKind activityType_{};
     CompeteRecord record_;
     Image background_;
     Image picture_;

@@ -140,8 +140,8 @@ Group showRanking(const std::vector<CompeteRankRow>& rows, const std::string& ev
     return rankingPopup(eventName + "排名", {"排名", "名称", "积分"}, rows);
 }
 
-Group showMembers(const std::vector<CompeteRankRow>& rows, CompeteKind kind) {
-    const auto title = kind == CompeteKind::competition ? "成员积分排名" : "成员贡献排名";
+Group showMembers(const std::vector<CompeteRankRow>& rows, CompeteKind activityType) {
+    const auto title = activityType == CompeteKind::competition ? "成员积分排名" : "成员贡献排名";
     std::vector<CompeteRankRow> members;
     for (const auto& row : rows) members.push_back({.Name = row.Name, .Point = row.Point});
     return rankingPopup(title, {"名次", "名称", "积分贡献"}, members);

@@ -19,7 +19,7 @@ double framedGridHeight(std::size_t awards);
 /// The ranking of an event, under its name.
 Group showRanking(const std::vector<CompeteRankRow>& rows, const std::string& eventName);
 /// The ranking of the alliance's members in an alliance competition or target.
-Group showMembers(const std::vector<CompeteRankRow>& rows, CompeteKind kind);
+Group showMembers(const std::vector<CompeteRankRow>& rows, CompeteKind activityType);
 Group showRankAwards(const std::vector<RankAwardEntry>& entries);
 Group showPointRules(const std::map<std::string, std::string>& behaviorCfg);
 /// The name, count and description of one award.
