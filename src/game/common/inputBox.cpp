@@ -12,7 +12,7 @@ namespace gameUiMod2 {
 namespace {
 
 constexpr Millis slideTime = 200ms;
-constexpr int idleColor = 15;
+constexpr int idleColor = uiMod::palette::walnut;
 
 }  // namespace
 

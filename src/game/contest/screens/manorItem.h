@@ -11,7 +11,13 @@
 #include "ui/widgets/labels.h"
 #include "ui/widgets/progressBars.h"
 
-class ManorInfoBoxObject;
+/// A box open on one manor. While it is the manor's `infoBox`, the contest's pushes hand it each fresh detail.
+class ManorBox : public display::GroupObject {
+public:
+    virtual void updateStatus(const ManorDetail& detail) = 0;
+    /// Closes it.
+    virtual void removeGroup() = 0;
+};
 
 /// One manor on the contest map: its building, holder, troop bar, buff and the countdowns of its state. While a march
 /// line walks onto it, the records that arrive are held back and the latest is shown once the attack has struck.
@@ -25,7 +31,7 @@ public:
     /// The player's own attack, once its line has struck.
     display::Callback<void(const ContestBattle&)> onResult{this};
 
-    Shared<ManorInfoBoxObject> infoBox;
+    Shared<ManorBox> infoBox;
 
     void build(Ref<const ManorRow> row, ContestTaskList tasks);
 

@@ -5,6 +5,7 @@
 
 #include "core/tables/controlSetting.h"
 #include "game/common/headCards.h"
+#include "game/common/petLineUp.h"
 #include "game/mail/model/reportTexts.h"
 #include "game/mail/screens/reportDialog.h"
 #include "game/mail/screens/reportParts.h"
@@ -185,7 +186,10 @@ void ReportViewerObject::insertPetLostInfo(const Value& aSpiritBeastInfo, const 
         const double x = column == 0 ? -columnX : columnX;
         sideLabel(content, x, 23, column == 0 ? "进攻方" : "防守方");
         uiMod::createRegularNinePatchImage({.parent = content, .x = x, .y = 270, .width = rowBoxWidth, .height = 440});
-        const std::int64_t power = reportParts::petFormation(content, {x, 60}, *sides[column]);
+        const auto lineUp = petLineUp::create(content, petLineUp::readSeats(*sides[column]));
+        lineUp.group->setPosition(x, 150);
+        lineUp.group->setScale(0.45);
+        const std::int64_t power = lineUp.power;
         uiMod::mulColorText({.parent = content,
                              .x = x,
                              .y = 458,

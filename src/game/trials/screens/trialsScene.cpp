@@ -102,7 +102,7 @@ private:
             auto map = display::make<ChapterMapObject>(mapLayer_, chapter);
             maps_[chapter] = map;
         }
-        for (const auto& [number, map] : maps_) map->isVisible = number == chapter;
+        for (const auto& [number, map] : maps_) map->setShown(number == chapter);
     }
 
     void addSceneEvent() {
