@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "game/common/goodsIcon.h"
 #include "game/common/headMod.h"
 #include "game/rules/tableLookups.h"
 #include "game/shop/model/goodsMod.h"
-#include "game/shop/screens/goodsIcon.h"
 #include "platform/timer.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"

@@ -1,8 +1,39 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
+#include "game/common/battleResults.h"
 #include "game/dungeon/model/dungeonRecords.h"
+#include "game/dungeon/model/worldBossRecords.h"
 #include "game/hud/mapScenes.h"
+#include "platform/display.h"
 #include "platform/scene.h"
+
+/// The nearest world-boss activity: its countdown, a card for each boss with the way there, and the past fights.
+namespace worldBossActivityDialog {
+Group create();
+}
+
+/// What a boss pays: for the final blow, and by the damage ranks of players and of alliances.
+namespace worldBossAwardDilaog {
+Group create(const std::vector<AwardTriple>& finalAttack, const std::vector<BossRankAward>& roles,
+             const std::vector<BossRankAward>& alliances);
+}
+
+namespace worldBossUi {
+
+/// A boss's figure for the world map. `takeAway` removes it from its building, once the boss has been killed.
+Group createMapWorldBoss(const Row<WorldBoss>& boss, std::function<void()> takeAway);
+
+}  // namespace worldBossUi
+
+namespace worldBossUi {
+
+/// The end of a challenge between two armies at a boss, with the power that the player has left.
+void showChallengeResult(const BattleResultOptions& options);
+
+}  // namespace worldBossUi
 
 namespace dungeonScenes {
 

@@ -1,6 +1,14 @@
 #pragma once
 
+#include "game/rules/marchRecords.h"
 #include "platform/scene.h"
+
+namespace enemyFriendFightUi {
+
+/// The details of an own army that guards a tile, with the button that recalls it.
+void createWorldDefendInofDialog(const Row<FightRecord>& garrison);
+
+}  // namespace enemyFriendFightUi
 
 /// The lists that the HUD's status column opens.
 namespace hudScenes {

@@ -1,6 +1,14 @@
 #pragma once
 
+#include "platform/display.h"
 #include "platform/scene.h"
+
+/// The tab of the battle preparation in which the player seats the pets.
+namespace petSetFormationDialog {
+
+Group create(const Group& parent);
+
+}  // namespace petSetFormationDialog
 
 /// The pet hall and the pet formation, which the pet building opens.
 namespace petScenes {

@@ -2,6 +2,13 @@
 
 #include "platform/scene.h"
 
+namespace activateSkillBox {
+
+/// Shows the lord's active skills above everything.
+void create();
+
+}  // namespace activateSkillBox
+
 /// The lord's overlays.
 namespace roleScenes {
 

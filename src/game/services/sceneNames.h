@@ -1,7 +1,27 @@
 #pragma once
 
-#include "game/city/screens/buildingOverlay.h"
+#include <functional>
+
+#include "game/city/sceneNames.h"
+#include "platform/display.h"
 #include "platform/scene.h"
+
+namespace hospitalListDialog {
+
+/// Chooses wounded guards and starts their cure. `closeListener` closes whatever hosts the screen.
+Group create(const Group& parent, std::function<void()> closeListener);
+
+}  // namespace hospitalListDialog
+
+namespace ruinsDialog {
+
+/// Offers to rebuild a city in ruins, and stays until it is rebuilt. There is never more than one.
+void createRestoreBox();
+
+/// The player's city as the world map shows it.
+Image addCityPicture(const Group& parent, Point center);
+
+}  // namespace ruinsDialog
 
 /// The overlays of the city's halls, and the gate's scenes.
 namespace serviceScenes {

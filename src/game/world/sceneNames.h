@@ -1,6 +1,54 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "game/common/map/mapPopup.h"
+#include "game/rules/marchRecords.h"
+#include "game/world/model/mapPoint.h"
 #include "platform/scene.h"
+
+namespace positionInfoDialog {
+
+void showMineRules();
+/// How the own army's gathering goes; if that has ended, what can be done with the mine.
+void showResDetailDialog(const MapPoint& mine);
+/// Brings a gathering army home, after a question if it has not finished.
+void recallGatherers(const Row<FightRecord>& march);
+
+/// The small picture of what the mine yields.
+std::string yieldIcon(const MapPoint& mine);
+
+}  // namespace positionInfoDialog
+
+struct FightRecord;
+struct TowerReply;
+struct WorldBoss;
+
+/// The menus over the points of the world map. Each is built about its origin; the caller places it.
+namespace positionInfoDialog {
+
+MapPopup newResInfoDialog(const Row<MapPoint>& mine);
+MapPopup newPlayerInfoDialog(const Row<MapPoint>& city, int masterId, int roleLevel);
+MapPopup newArmyRoadInfoDialog(const Row<FightRecord>& recentFight);
+MapPopup newDynFortDialog(const Row<MapPoint>& fort);
+MapPopup newAllnMainDialog(const Row<MapPoint>& headquarters);
+MapPopup newWatchTowerDialog(const Row<MapPoint>& tower, const TowerReply& state);
+MapPopup newWorldBossInfoDialog(const Row<WorldBoss>& boss);
+/// Over a stronghold of the open dungeon; the dungeon's screens build it.
+MapPopup newDungeonStrongHold(const Row<MapPoint>& stronghold);
+/// `relocate` offers to move the own city there.
+MapPopup newBlankAreaDialog(int x, int y, std::function<void()> relocate);
+
+}  // namespace positionInfoDialog
+
+/// Using an item from the bag on an own march. Without a fitting item, a tip says where to get one.
+namespace speedUpCallBackDialog {
+
+void newBuyCallBackDialog(const std::string& fightId);
+void newBuySpeedUpDialog(const std::string& fightId);
+
+}  // namespace speedUpCallBackDialog
 
 /// The world map's overlays.
 namespace worldScenes {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "game/alliance/screens/flagMod.h"
+#include "game/common/flagMod.h"
 #include "platform/inspect.h"
 #include "platform/timer.h"
 #include "platform/tween.h"

@@ -3,7 +3,7 @@
 #include "game/city/model/buildingState.h"
 #include "game/city/model/dailyAwards.h"
 #include "game/city/model/harvest.h"
-#include "game/city/screens/weatherMod.h"
+#include "game/common/weatherMod.h"
 #include "game/rules/discipleRecords.h"
 #include "game/rules/techRecords.h"
 #include "platform/shapes.h"

@@ -1,6 +1,6 @@
 #include "game/city/model/buildingRecords.h"
+#include "game/common/chatContent.h"
 #include "game/mail/model/chatMod.h"
-#include "game/mail/screens/chatContent.h"
 #include "platform/text.h"
 #include "tests/support/requestTest.h"
 

@@ -1,5 +1,5 @@
 #include "game/common/petLineUp.h"
-#include "game/pets/screens/petUi.h"
+#include "game/common/petUi.h"
 #include "tests/game/common/screenTest.h"
 
 namespace {

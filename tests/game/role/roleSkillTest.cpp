@@ -1,5 +1,5 @@
+#include "game/common/treeDrawing.h"
 #include "game/role/model/roleSkillMod.h"
-#include "game/role/screens/treeDrawing.h"
 #include "game/rules/techRecords.h"
 #include "tests/support/modelTest.h"
 

@@ -1,5 +1,5 @@
 #include "game/rules/runtimeLookups.h"
-#include "game/services/screens/hospitalListDialog.h"
+#include "game/services/sceneNames.h"
 #include "platform/scrollView.h"
 #include "tests/game/common/screenTest.h"
 

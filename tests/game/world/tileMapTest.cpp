@@ -1,10 +1,10 @@
 #include <set>
 
 #include "base/random.h"
-#include "game/world/screens/map/cityElement.h"
-#include "game/world/screens/map/mapDynamicMod.h"
-#include "game/world/screens/map/mapElementMod.h"
-#include "game/world/screens/map/tileMapUtils.h"
+#include "game/common/map/cityElement.h"
+#include "game/common/map/mapDynamicMod.h"
+#include "game/common/map/mapElementMod.h"
+#include "game/common/map/tileMapUtils.h"
 #include "game/world/screens/map/tileMapUtils2.h"
 #include "platform/clock.h"
 #include "tests/game/world/worldTest.h"

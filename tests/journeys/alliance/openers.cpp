@@ -1,9 +1,9 @@
 #include "tools/drive/openers.h"
 #include "core/globals.h"
 #include "game/alliance/model/allianceAction.h"
-#include "game/alliance/screens/flagMod.h"
 #include "game/alliance/screens/memberListDialog.h"
 #include "game/alliance/screens/settingDialog.h"
+#include "game/common/flagMod.h"
 #include "platform/shapes.h"
 #include "ui/widgets/toast.h"
 

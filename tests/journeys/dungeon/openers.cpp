@@ -4,7 +4,7 @@
 #include "game/dungeon/model/dungeonMap.h"
 #include "game/dungeon/model/dungeonMod.h"
 #include "game/dungeon/model/worldBossMod.h"
-#include "game/dungeon/screens/worldBossBoard.h"
+#include "game/dungeon/sceneNames.h"
 #include "ui/widgets/toast.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "tools/drive/openers.h"
 
-#include "game/hud/screens/enemyFriendFightUi.h"
+#include "game/hud/sceneNames.h"
 #include "game/rules/runtimeLookups.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "tools/drive/openers.h"
 #include "core/globals.h"
-#include "game/mail/screens/chatContent.h"
+#include "game/common/chatContent.h"
 #include "platform/shapes.h"
 #include "ui/widgets/toast.h"
 

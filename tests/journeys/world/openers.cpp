@@ -1,14 +1,14 @@
 #include "tools/drive/openers.h"
 
+#include "game/common/map/mapElementMod.h"
+#include "game/common/map/mapLineMod.h"
+#include "game/common/map/tileMapUtils.h"
 #include "game/dungeon/model/dungeonLayout.h"
 #include "game/dungeon/model/dungeonMod.h"
 #include "game/world/model/atkFuncMod.h"
 #include "game/world/model/mapDataMod.h"
 #include "game/world/model/watchTowerMod.h"
 #include "game/world/model/worldMapLogicMod.h"
-#include "game/world/screens/map/mapElementMod.h"
-#include "game/world/screens/map/mapLineMod.h"
-#include "game/world/screens/map/tileMapUtils.h"
 #include "platform/scene.h"
 
 namespace {

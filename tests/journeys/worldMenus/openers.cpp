@@ -1,9 +1,8 @@
 #include "tools/drive/openers.h"
 
 #include "game/world/model/mapDataMod.h"
+#include "game/world/sceneNames.h"
 #include "game/world/screens/buildingInfoDialog.h"
-#include "game/world/screens/menus/mineDialogs.h"
-#include "game/world/screens/speedUpCallBackDialog.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/city/screens/weatherMod.h"
+#include "game/common/weatherMod.h"
 #include "platform/engine.h"
 #include "platform/window.h"
 #include "tools/bench/bench.h"

@@ -1,6 +1,6 @@
 #include "game/account/screens/midScene.h"
 
-#include "game/login/screens/loginBackground.h"
+#include "game/common/loginBackground.h"
 #include "platform/scene.h"
 #include "platform/timer.h"
 #include "ui/media/spineMod.h"

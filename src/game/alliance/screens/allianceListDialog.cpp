@@ -7,8 +7,8 @@
 
 #include "game/alliance/model/allianceAction.h"
 #include "game/alliance/model/allianceMod.h"
-#include "game/alliance/screens/flagMod.h"
 #include "game/common/allianceCard.h"
+#include "game/common/flagMod.h"
 #include "game/common/inputBox.h"
 #include "game/mail/model/chatText.h"
 #include "game/rules/numberText.h"

@@ -2,10 +2,10 @@
 
 #include "core/runtime/runtime.h"
 #include "game/alliance/model/allianceMod.h"
-#include "game/alliance/screens/flagMod.h"
 #include "game/alliance/screens/hallView.h"
 #include "game/alliance/screens/rulePopup.h"
 #include "game/common/convertMod.h"
+#include "game/common/flagMod.h"
 #include "game/common/shineEffects.h"
 #include "game/common/smallWidgets.h"
 #include "game/rules/numberText.h"

@@ -9,7 +9,7 @@
 #include "game/alliance/screens/slidePanel.h"
 #include "game/common/headCards.h"
 #include "game/common/smallWidgets.h"
-#include "game/mail/screens/mailDialog.h"
+#include "game/mail/sceneNames.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/effectScrollView.h"

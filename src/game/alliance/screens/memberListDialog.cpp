@@ -16,7 +16,7 @@
 #include "game/common/costDialog.h"
 #include "game/common/headCards.h"
 #include "game/common/smallWidgets.h"
-#include "game/mail/screens/mailDialog.h"
+#include "game/mail/sceneNames.h"
 #include "platform/timer.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"

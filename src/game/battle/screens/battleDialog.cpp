@@ -8,7 +8,7 @@
 #include "game/battle/screens/speedControl.h"
 #include "game/common/battleResults.h"
 #include "game/common/mysteryBattleResult.h"
-#include "game/dungeon/screens/worldBossResult.h"
+#include "game/dungeon/sceneNames.h"
 #include "game/role/model/fightPowerMod.h"
 #include "platform/audio.h"
 #include "platform/timer.h"

@@ -1,10 +1,10 @@
-#include "game/battle/screens/battlePrepareDialog.h"
+#include "game/battle/sceneNames.h"
 
 #include "game/battle/model/preparationRules.h"
 #include "game/battle/screens/setArmiesDialog.h"
 #include "game/common/costDialog.h"
 #include "game/common/refreshRedPointMod.h"
-#include "game/pets/screens/petSetFormationDialog.h"
+#include "game/pets/sceneNames.h"
 #include "game/role/model/fightPowerMod.h"
 #include "platform/tween.h"
 #include "ui/widgets/maskLayer.h"

@@ -3,7 +3,7 @@
 #include "core/runtime/serverClock.h"
 #include "game/battle/model/formationRules.h"
 #include "game/common/armyFormation.h"
-#include "game/mail/screens/reportDialog.h"
+#include "game/mail/sceneNames.h"
 #include "game/rules/numberText.h"
 #include "game/trials/model/lostSkillMod.h"
 #include "game/world/model/marchArithmetic.h"

@@ -1,6 +1,5 @@
 #include "core/groupUpdateTask.h"
 #include "game/city/sceneNames.h"
-#include "game/city/screens/buildingOverlay.h"
 #include "game/city/screens/levelUpDialog.h"
 #include "platform/scene.h"
 

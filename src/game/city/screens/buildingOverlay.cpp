@@ -1,4 +1,4 @@
-#include "game/city/screens/buildingOverlay.h"
+#include "game/city/sceneNames.h"
 
 #include "game/city/screens/buildDetails.h"
 #include "game/city/screens/levelUpDialog.h"

@@ -1,7 +1,7 @@
 #include "game/contest/screens/contestAttack.h"
 
 #include "core/common/dates.h"
-#include "game/battle/screens/battlePrepareDialog.h"
+#include "game/battle/sceneNames.h"
 #include "game/common/armyFormation.h"
 #include "game/common/headMod.h"
 #include "game/contest/model/lineUp.h"

@@ -2,8 +2,8 @@
 
 #include "base/random.h"
 #include "core/globals.h"
-#include "game/alliance/screens/flagMod.h"
 #include "game/common/barrageEffect.h"
+#include "game/common/flagMod.h"
 #include "game/common/headCards.h"
 #include "game/contest/model/crossRealmMod.h"
 #include "game/contest/model/lineUp.h"

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "game/common/map/homeArrow.h"
+#include "game/common/trialsLine.h"
 #include "game/contest/model/contestPushes.h"
 #include "game/contest/screens/contestTasks.h"
 #include "game/contest/screens/manorItem.h"
-#include "game/trials/screens/trialsLine.h"
-#include "game/world/screens/map/homeArrow.h"
 #include "ui/widgets/mapScrollView.h"
 
 class ContestOverlayObject;

@@ -1,7 +1,7 @@
 #include "core/common/dates.h"
 #include "core/globals.h"
 #include "game/alliance/model/allianceMod.h"
-#include "game/alliance/screens/flagMod.h"
+#include "game/common/flagMod.h"
 #include "game/common/headCards.h"
 #include "game/common/smallWidgets.h"
 #include "game/contest/model/pvpMod.h"

@@ -7,7 +7,7 @@
 #include "game/contest/model/pvpRequests.h"
 #include "game/contest/sceneNames.h"
 #include "game/contest/screens/crossRealmEnter.h"
-#include "game/dungeon/screens/worldBossBoard.h"
+#include "game/dungeon/sceneNames.h"
 #include "game/rules/numberText.h"
 #include "game/rules/tableLookups.h"
 #include "platform/shapes.h"

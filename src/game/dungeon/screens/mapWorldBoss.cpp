@@ -1,11 +1,11 @@
-#include "game/dungeon/screens/mapWorldBoss.h"
+#include "game/dungeon/sceneNames.h"
 
 #include <fmt/format.h>
 
 #include "core/tables/clientSetting.h"
+#include "game/common/map/mapArt.h"
 #include "game/dungeon/model/events.h"
 #include "game/world/model/mapDataMod.h"
-#include "game/world/screens/map/mapArt.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/spineMod.h"
 #include "ui/media/sprNewMod.h"

@@ -1,14 +1,14 @@
 // The menu over a stronghold of the dungeon's map, and the spy that it sends.
 #include <fmt/format.h>
 
-#include "game/battle/screens/battlePrepareDialog.h"
+#include "game/battle/sceneNames.h"
+#include "game/common/map/menuSteps.h"
 #include "game/dungeon/model/dungeonData.h"
 #include "game/dungeon/model/dungeonMod.h"
 #include "game/dungeon/screens/dungeonUi.h"
 #include "game/rules/numberText.h"
 #include "game/world/model/atkFuncMod.h"
-#include "game/world/screens/menus/menuSteps.h"
-#include "game/world/screens/positionInfoDialog.h"
+#include "game/world/sceneNames.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/popups.h"
 

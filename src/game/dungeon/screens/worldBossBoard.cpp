@@ -1,4 +1,4 @@
-#include "game/dungeon/screens/worldBossBoard.h"
+#include "game/dungeon/sceneNames.h"
 
 #include <fmt/format.h>
 

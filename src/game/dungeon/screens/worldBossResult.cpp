@@ -1,4 +1,4 @@
-#include "game/dungeon/screens/worldBossResult.h"
+#include "game/dungeon/sceneNames.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
 #include "game/hud/screens/bottomBar.h"
 
 #include "game/alliance/model/allianceMod.h"
-#include "game/city/screens/weatherMod.h"
 #include "game/common/refreshRedPointMod.h"
+#include "game/common/weatherMod.h"
 #include "game/hud/mainUiMod.h"
 #include "game/hud/mapScenes.h"
 #include "game/hud/screens/hudParts.h"

@@ -1,11 +1,11 @@
 #include "game/hud/screens/chatLine.h"
 
 #include "core/tables/getSettingMod.h"
+#include "game/common/chatContent.h"
 #include "game/hud/screens/hudParts.h"
 #include "game/mail/model/chatMod.h"
 #include "game/mail/model/chatSummary.h"
 #include "game/mail/sceneNames.h"
-#include "game/mail/screens/chatContent.h"
 #include "platform/shapes.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"

@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
 #include "game/common/refreshRedPointMod.h"
-#include "game/mail/screens/reportDialog.h"
+#include "game/mail/sceneNames.h"
 #include "game/role/model/curse.h"
 #include "platform/timer.h"
 #include "ui/media/musicMod.h"

@@ -1,4 +1,4 @@
-#include "game/hud/screens/enemyFriendFightUi.h"
+#include "game/hud/sceneNames.h"
 
 #include <fmt/format.h>
 

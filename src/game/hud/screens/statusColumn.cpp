@@ -6,7 +6,7 @@
 #include "game/hud/model/incomingMarches.h"
 #include "game/hud/sceneNames.h"
 #include "game/hud/screens/hudParts.h"
-#include "game/role/screens/activateSkillBox.h"
+#include "game/role/sceneNames.h"
 #include "game/rules/numberText.h"
 #include "game/rules/runtimeLookups.h"
 #include "platform/shapes.h"

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "core/globals.h"
-#include "game/battle/screens/battlePrepareDialog.h"
+#include "game/battle/sceneNames.h"
+#include "game/common/goodsIcon.h"
 #include "game/inn/model/innAction.h"
 #include "game/shop/model/goodsMod.h"
-#include "game/shop/screens/goodsIcon.h"
 #include "platform/scene.h"
 #include "platform/shapes.h"
 #include "platform/timer.h"

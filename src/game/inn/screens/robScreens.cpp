@@ -3,11 +3,11 @@
 
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
+#include "game/common/goodsIcon.h"
 #include "game/common/shineEffects.h"
 #include "game/inn/model/innAction.h"
 #include "game/inn/screens/expressUi.h"
 #include "game/shop/model/goodsMod.h"
-#include "game/shop/screens/goodsIcon.h"
 #include "platform/audio.h"
 #include "platform/shapes.h"
 #include "platform/timer.h"

@@ -1,4 +1,4 @@
-#include "game/login/screens/serverNotice.h"
+#include "game/login/sceneNames.h"
 
 #include "core/globals.h"
 #include "platform/native/webView.h"

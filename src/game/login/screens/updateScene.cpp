@@ -2,8 +2,8 @@
 
 #include "core/globals.h"
 #include "core/updater/updateStep.h"
+#include "game/common/loginBackground.h"
 #include "game/login/sceneNames.h"
-#include "game/login/screens/loginBackground.h"
 #include "platform/button.h"
 #include "platform/engine.h"
 #include "platform/scene.h"

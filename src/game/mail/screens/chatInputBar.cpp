@@ -6,8 +6,8 @@
 
 #include "core/globals.h"
 #include "core/tables/getSettingMod.h"
+#include "game/common/chatContent.h"
 #include "game/mail/model/chatText.h"
-#include "game/mail/screens/chatContent.h"
 #include "platform/clock.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"

@@ -4,11 +4,11 @@
 
 #include "base/json.h"
 #include "core/runtime/runtime.h"
+#include "game/common/chatContent.h"
 #include "game/common/headCards.h"
 #include "game/common/playerDialog.h"
 #include "game/mail/model/chatSummary.h"
 #include "game/mail/model/reportRequests.h"
-#include "game/mail/screens/chatContent.h"
 #include "game/mail/screens/chatParty.h"
 #include "game/mail/screens/reportDialog.h"
 #include "ui/media/imageMod.h"

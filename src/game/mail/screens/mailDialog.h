@@ -4,24 +4,12 @@
 #include <string>
 
 #include "game/mail/model/mailData.h"
+#include "game/mail/sceneNames.h"
 #include "platform/display.h"
 
 namespace mailDialog {
 
 class MailListTabObject;
-
-struct WriteMailOptions {
-    /// Empty leaves the recipient to the player.
-    std::string toName;
-    /// To every member of the player's alliance.
-    bool isAlliance = false;
-    std::string bgImgPath = "assets/unpack/bg/scene_bg_2.jpg";
-    std::string titleImg = "text_title_mail_write";
-    std::function<void()> closeListener;
-};
-
-/// The view in which a letter is written, above everything else.
-void createWriteMailView(const WriteMailOptions& options = {});
 
 struct SystemMailOptions {
     Row<SystemMailDetail> systemData;

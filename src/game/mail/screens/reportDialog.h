@@ -15,6 +15,7 @@
 #include "game/dungeon/model/worldBossActions.h"
 #include "game/mail/model/reportDetails.h"
 #include "game/mail/model/reportRecords.h"
+#include "game/mail/sceneNames.h"
 #include "platform/display.h"
 #include "platform/scrollView.h"
 #include "ui/widgets/buttons.h"
@@ -198,8 +199,6 @@ namespace reportDialog {
 
 /// An empty viewer on top of the screen. It does not slide in by itself.
 ReportViewer createReportDialog(const ViewerOptions& options);
-/// The same frame for another feature's content, titled with a frame of the "text" sheet.
-Group createReportDialog(std::string_view titleImg);
 
 /// What a report's buttons act on.
 struct ReportBtnParams {
@@ -255,8 +254,5 @@ ReportViewer createReturnReport(const ReturnReport& returnData, const Opening& o
 ReportViewer createCollectReport(const CollectReport& collectData, const Opening& opening = {});
 ReportViewer createBeCurseReport(const CurseReport& reportData, int isAttacker, const Opening& opening = {});
 void createTowerBattleReport(const TowerReport& reportData, int isAttacker, const Opening& opening = {});
-
-/// The city-cursed popup's way in: `reportData` is the reply of 10772, and no list is open.
-void createBeCurseReport(std::int64_t allReportId, const Value& reportData);
 
 }  // namespace reportDialog

@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
 #include "core/globals.h"
+#include "game/common/chatContent.h"
 #include "game/mail/model/chatText.h"
 #include "game/mail/model/mailSend.h"
-#include "game/mail/screens/chatContent.h"
 #include "game/mail/screens/mailDialog.h"
 #include "platform/native/textField.h"
 #include "platform/owner.h"

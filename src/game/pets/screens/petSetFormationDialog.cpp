@@ -1,17 +1,16 @@
 // The pet formation: six seats to fill, swap and empty, saved as the seats that changed.
-#include "game/pets/screens/petSetFormationDialog.h"
+#include "game/pets/sceneNames.h"
 
 #include <fmt/format.h>
 
 #include "core/globals.h"
 #include "game/common/dialogParts.h"
 #include "game/common/headCards.h"
+#include "game/common/petUi.h"
 #include "game/common/smallWidgets.h"
 #include "game/pets/model/petMod.h"
 #include "game/pets/model/petRules.h"
 #include "game/pets/model/petSeats.h"
-#include "game/pets/sceneNames.h"
-#include "game/pets/screens/petUi.h"
 #include "platform/scene.h"
 #include "platform/scrollView.h"
 #include "platform/shapes.h"

@@ -1,5 +1,5 @@
+#include "game/common/petUi.h"
 #include "game/pets/model/petView.h"
-#include "game/pets/screens/petUi.h"
 
 namespace {
 

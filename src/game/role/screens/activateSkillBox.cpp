@@ -1,10 +1,9 @@
-#include "game/role/screens/activateSkillBox.h"
+#include "game/role/sceneNames.h"
 
 #include "core/globals.h"
 #include "core/runtime/serverClock.h"
 #include "game/common/dialogParts.h"
 #include "game/common/roleParts.h"
-#include "game/role/sceneNames.h"
 #include "game/role/screens/activateSkillIcon.h"
 #include "game/role/screens/skillDetailBox.h"
 #include "game/rules/numberText.h"

@@ -4,8 +4,8 @@
 
 #include "game/common/dialogParts.h"
 #include "game/common/iconPictures.h"
+#include "game/common/treeDrawing.h"
 #include "game/role/model/talents.h"
-#include "game/role/screens/treeDrawing.h"
 #include "platform/scrollView.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/buttons.h"

@@ -1,10 +1,9 @@
 // The overlays through which the service buildings are worked.
 #include "game/city/model/buildingRecords.h"
-#include "game/city/screens/buildingOverlay.h"
+#include "game/city/sceneNames.h"
 #include "game/role/model/fightPowerMod.h"
 #include "game/services/sceneNames.h"
 #include "game/services/screens/buffInfoScene.h"
-#include "game/services/screens/hospitalListDialog.h"
 #include "game/services/screens/recruitDialog.h"
 #include "game/services/screens/techNewResearchDialog.h"
 #include "game/services/screens/towerManageDialog.h"

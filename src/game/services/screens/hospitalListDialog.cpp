@@ -1,4 +1,4 @@
-#include "game/services/screens/hospitalListDialog.h"
+#include "game/services/sceneNames.h"
 
 #include <fmt/format.h>
 

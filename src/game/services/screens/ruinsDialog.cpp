@@ -1,4 +1,4 @@
-#include "game/services/screens/ruinsDialog.h"
+#include "game/services/sceneNames.h"
 
 #include <fmt/format.h>
 

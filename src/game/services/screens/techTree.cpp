@@ -1,8 +1,8 @@
 #include <ranges>
 
 #include "game/common/roleParts.h"
+#include "game/common/treeDrawing.h"
 #include "game/role/model/roleSkillMod.h"
-#include "game/role/screens/treeDrawing.h"
 #include "game/rules/numberText.h"
 #include "game/services/model/techMod.h"
 #include "game/services/screens/serviceParts.h"

@@ -1,10 +1,10 @@
-#include "game/shop/screens/buyGiftDialog.h"
+#include "game/shop/sceneNames.h"
 
 #include "core/globals.h"
 #include "game/common/dialogParts.h"
+#include "game/common/goodsIcon.h"
 #include "game/shop/model/goodsMod.h"
 #include "game/shop/screens/giftCard.h"
-#include "game/shop/screens/goodsIcon.h"
 #include "platform/timer.h"
 #include "ui/media/musicMod.h"
 #include "ui/media/sounds.h"

@@ -2,7 +2,6 @@
 
 #include "game/common/tabbedOverlay.h"
 #include "game/shop/sceneNames.h"
-#include "game/shop/screens/buyGiftDialog.h"
 #include "game/shop/screens/buyGoldDialog.h"
 #include "game/shop/screens/orderListDialog.h"
 #include "platform/scene.h"

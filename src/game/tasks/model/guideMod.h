@@ -7,9 +7,6 @@
 
 #include "base/value.h"
 
-#include <string>
-#include <vector>
-
 /// The tutorial and the later guides.
 namespace guideMod {
 

@@ -2,7 +2,7 @@
 #include "core/globals.h"
 #include "game/common/model/show.h"
 #include "game/hud/mapScenes.h"
-#include "game/services/screens/hospitalListDialog.h"
+#include "game/services/sceneNames.h"
 #include "game/trials/screens/trialsMainUi.h"
 #include "platform/scene.h"
 #include "platform/tween.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "game/trials/screens/trialsLine.h"
+#include "game/common/trialsLine.h"
 #include "platform/sprite.h"
 #include "platform/text.h"
 #include "platform/timer.h"

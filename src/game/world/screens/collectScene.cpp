@@ -2,6 +2,7 @@
 
 #include "core/common/numbers.h"
 #include "game/common/dialogParts.h"
+#include "game/common/map/mapPopup.h"
 #include "game/common/smallWidgets.h"
 #include "game/mail/model/chatText.h"
 #include "game/world/model/collectMod.h"
@@ -9,7 +10,6 @@
 #include "game/world/model/mapTile.h"
 #include "game/world/model/worldMapLogicMod.h"
 #include "game/world/sceneNames.h"
-#include "game/world/screens/map/mapPopup.h"
 #include "platform/native/textField.h"
 #include "platform/scene.h"
 #include "platform/scrollView.h"

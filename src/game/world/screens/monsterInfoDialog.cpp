@@ -6,11 +6,11 @@
 
 #include "base/random.h"
 #include "game/common/dialogParts.h"
+#include "game/common/goodsIcon.h"
+#include "game/common/map/menuSteps.h"
 #include "game/shop/model/goodsMod.h"
-#include "game/shop/screens/goodsIcon.h"
 #include "game/world/model/monsterInfo.h"
 #include "game/world/screens/map/monsterElement.h"
-#include "game/world/screens/menus/menuSteps.h"
 #include "game/world/screens/speakerPopup.h"
 #include "ui/media/musicMod.h"
 #include "ui/widgets/progressBars.h"

@@ -1,15 +1,15 @@
-#include "game/world/screens/speedUpCallBackDialog.h"
+#include "game/world/sceneNames.h"
 
 #include <fmt/format.h>
 
 #include "core/globals.h"
 #include "game/common/dialogParts.h"
+#include "game/common/goodsIcon.h"
 #include "game/common/smallWidgets.h"
 #include "game/hud/model/ownMarches.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/services/model/speedMod.h"
 #include "game/shop/model/goodsMod.h"
-#include "game/shop/screens/goodsIcon.h"
 #include "platform/timer.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/maskLayer.h"

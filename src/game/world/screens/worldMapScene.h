@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "game/common/map/homeArrow.h"
+#include "game/common/map/openMenu.h"
 #include "game/hud/mapScenes.h"
 #include "game/world/screens/map/coordinateSearch.h"
-#include "game/world/screens/map/homeArrow.h"
-#include "game/world/screens/map/openMenu.h"
 #include "game/world/screens/map/tileMapUtils2.h"
 #include "platform/scene.h"
 #include "ui/widgets/sceneChange.h"

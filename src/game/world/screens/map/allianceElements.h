@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/world/screens/map/elementParts.h"
-#include "game/world/screens/map/mapElement.h"
+#include "game/common/map/elementParts.h"
+#include "game/common/map/mapElement.h"
 
 // The buildings that give their own side sight.
 

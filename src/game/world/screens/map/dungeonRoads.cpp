@@ -1,10 +1,10 @@
 // The marches of a dungeon's map.
 
+#include "game/common/map/mapElementMod.h"
+#include "game/common/map/mapLineMod.h"
+#include "game/common/map/mapPopup.h"
 #include "game/dungeon/model/dungeonMod.h"
 #include "game/dungeon/model/localDungeonMod.h"
-#include "game/world/screens/map/mapElementMod.h"
-#include "game/world/screens/map/mapLineMod.h"
-#include "game/world/screens/map/mapPopup.h"
 #include "game/world/screens/map/roadLayer.h"
 
 namespace mapLineMod {

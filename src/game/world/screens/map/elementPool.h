@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "game/world/screens/map/mapElement.h"
+#include "game/common/map/mapElement.h"
 
 /// The elements of one kind, by the number of their look. It only grows, so that scrolling creates nothing once it
 /// holds what a screen needs. A `Kind` has `build(int look)`.

@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "game/common/map/cityElement.h"
 #include "game/world/screens/map/allianceElements.h"
-#include "game/world/screens/map/cityElement.h"
 #include "game/world/screens/map/elementPool.h"
 #include "game/world/screens/map/fixedElements.h"
 #include "game/world/screens/map/groundPieces.h"

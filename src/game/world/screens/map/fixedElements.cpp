@@ -2,14 +2,14 @@
 
 #include "core/runtime/serverClock.h"
 #include "core/tables/clientSetting.h"
+#include "game/common/map/mapArt.h"
+#include "game/common/map/mapElementMod.h"
 #include "game/dungeon/model/worldBossMod.h"
-#include "game/dungeon/screens/mapWorldBoss.h"
+#include "game/dungeon/sceneNames.h"
 #include "game/world/model/crossServerMod.h"
 #include "game/world/model/marchRtUtils.h"
+#include "game/world/sceneNames.h"
 #include "game/world/screens/buildingInfoDialog.h"
-#include "game/world/screens/map/mapArt.h"
-#include "game/world/screens/map/mapElementMod.h"
-#include "game/world/screens/positionInfoDialog.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
 

@@ -1,7 +1,7 @@
 #include "game/world/screens/map/groundPieces.h"
 
 #include "core/tables/clientSetting.h"
-#include "game/world/screens/map/mapArt.h"
+#include "game/common/map/mapArt.h"
 #include "ui/media/imageMod.h"
 
 void TerrainPiece::build(int tileId) {

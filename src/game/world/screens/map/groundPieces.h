@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/world/screens/map/mapElement.h"
+#include "game/common/map/mapElement.h"
 
 // The elements that are nothing but a picture.
 

@@ -2,11 +2,11 @@
 
 #include "core/common/dates.h"
 #include "core/runtime/serverClock.h"
+#include "game/common/map/mapArt.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/world/model/marchArithmetic.h"
+#include "game/world/sceneNames.h"
 #include "game/world/screens/map/armySprites.h"
-#include "game/world/screens/map/mapArt.h"
-#include "game/world/screens/positionInfoDialog.h"
 #include "platform/clock.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"

@@ -2,9 +2,9 @@
 
 #include "base/random.h"
 #include "core/tables/clientSetting.h"
+#include "game/common/map/mapArt.h"
 #include "game/world/model/pointDetails.h"
 #include "game/world/model/worldLookups.h"
-#include "game/world/screens/map/mapArt.h"
 #include "game/world/screens/monsterInfoDialog.h"
 #include "ui/media/musicMod.h"
 #include "ui/media/sprNewMod.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/world/screens/map/elementParts.h"
-#include "game/world/screens/map/mapElement.h"
+#include "game/common/map/elementParts.h"
+#include "game/common/map/mapElement.h"
 
 /// A monster of the world, or a dynamic one that belongs to somebody's task.
 class MonsterElement : public MapElementObject {

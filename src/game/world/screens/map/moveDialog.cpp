@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "core/runtime/runtime.h"
+#include "game/common/goodsIcon.h"
 #include "game/shop/model/goodsMod.h"
 #include "game/shop/sceneNames.h"
-#include "game/shop/screens/goodsIcon.h"
 #include "game/world/model/relocation.h"
 #include "game/world/model/worldLookups.h"
 #include "platform/scene.h"

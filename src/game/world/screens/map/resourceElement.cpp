@@ -4,11 +4,11 @@
 
 #include "core/tables/clientSetting.h"
 #include "game/city/model/buildingMod.h"
+#include "game/common/map/mapArt.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/world/model/horizon.h"
 #include "game/world/model/pointDetails.h"
-#include "game/world/screens/map/mapArt.h"
-#include "game/world/screens/positionInfoDialog.h"
+#include "game/world/sceneNames.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
 #include "ui/widgets/toast.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/common/map/elementParts.h"
+#include "game/common/map/mapElement.h"
 #include "game/world/model/worldMapLogicMod.h"
-#include "game/world/screens/map/elementParts.h"
-#include "game/world/screens/map/mapElement.h"
 
 /// A mine. One that shows no level counts as used up.
 class ResourceElement : public MapElementObject {

@@ -2,7 +2,7 @@
 
 #include "core/common/dates.h"
 #include "core/runtime/serverClock.h"
-#include "game/world/screens/map/mapLineMod.h"
+#include "game/common/map/mapLineMod.h"
 #include "game/world/screens/map/marchGeometry.h"
 
 namespace mapLineMod {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/world/screens/map/tileMap.h"
+#include "game/common/map/tileMap.h"
 
 /// The tile map of the world.
 namespace tileMapUtils2 {

@@ -3,10 +3,10 @@
 #include "core/common/dates.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
+#include "game/common/map/mapElementMod.h"
+#include "game/common/map/mapLineMod.h"
+#include "game/common/map/mapPopup.h"
 #include "game/world/model/mapDataMod.h"
-#include "game/world/screens/map/mapElementMod.h"
-#include "game/world/screens/map/mapLineMod.h"
-#include "game/world/screens/map/mapPopup.h"
 #include "game/world/screens/map/roadLayer.h"
 
 namespace mapLineMod {

@@ -3,11 +3,10 @@
 #include "core/runtime/runtime.h"
 #include "game/battle/model/formationRules.h"
 #include "game/common/armyFormation.h"
+#include "game/common/map/pointMenu.h"
 #include "game/hud/model/ownMarches.h"
 #include "game/trials/model/lostSkillMod.h"
-#include "game/world/screens/menus/pointMenu.h"
-#include "game/world/screens/positionInfoDialog.h"
-#include "game/world/screens/speedUpCallBackDialog.h"
+#include "game/world/sceneNames.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/popups.h"
 

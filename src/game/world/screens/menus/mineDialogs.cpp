@@ -1,4 +1,4 @@
-#include "game/world/screens/menus/mineDialogs.h"
+#include "game/world/sceneNames.h"
 
 #include <fmt/format.h>
 
@@ -7,6 +7,7 @@
 #include "game/battle/model/formationRules.h"
 #include "game/common/armyFormation.h"
 #include "game/common/dialogParts.h"
+#include "game/common/map/menuSteps.h"
 #include "game/hud/model/ownMarches.h"
 #include "game/rules/numberText.h"
 #include "game/rules/roleBuffRtUtils.h"
@@ -16,7 +17,6 @@
 #include "game/world/model/marchArithmetic.h"
 #include "game/world/model/spying.h"
 #include "game/world/model/worldLookups.h"
-#include "game/world/screens/menus/menuSteps.h"
 #include "platform/timer.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/buttons.h"

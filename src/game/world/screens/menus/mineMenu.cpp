@@ -1,8 +1,7 @@
+#include "game/common/map/menuSteps.h"
 #include "game/world/model/gathering.h"
 #include "game/world/model/mapDataMod.h"
-#include "game/world/screens/menus/menuSteps.h"
-#include "game/world/screens/menus/mineDialogs.h"
-#include "game/world/screens/positionInfoDialog.h"
+#include "game/world/sceneNames.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/labels.h"
 

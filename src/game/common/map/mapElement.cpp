@@ -1,0 +1,39 @@
+#include "game/common/map/mapElement.h"
+
+#include <algorithm>
+
+#include "platform/tween.h"
+
+void MapElementObject::setHomes(Group layer, Group holding) {
+    layer_ = std::move(layer);
+    holding_ = std::move(holding);
+}
+
+void MapElementObject::setUse() {
+    isUse = isVisible = true;
+    layer_->insert(this);
+}
+
+void MapElementObject::setNouse() {
+    if (!isUse || isRemoved()) return;
+    onFreed();
+    tween::cancel(this);
+    alpha = 1;
+    isUse = isVisible = isStatic = false;
+    tile = {};
+    posData = {};
+    horizonRange = otherHorizonRange = std::nullopt;
+    holding_->insert(this);
+}
+
+void MapElementObject::standAt(Point centre) {
+    setPosition(centre);
+    if (!isUse || isRemoved()) return;
+    const auto isBehind = [this](const Object& other) { return other.get() != this && other->y <= y; };
+    toFront();
+    layer_->insertAt(std::ranges::count_if(layer_->children(), isBehind), this);
+}
+
+void MapElementObject::release() {
+    layer_ = holding_ = {};
+}

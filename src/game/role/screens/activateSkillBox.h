@@ -1,8 +1,0 @@
-#pragma once
-
-namespace activateSkillBox {
-
-/// Shows the lord's active skills above everything.
-void create();
-
-}  // namespace activateSkillBox
