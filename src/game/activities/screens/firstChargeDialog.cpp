@@ -13,6 +13,8 @@
 namespace firstChargeDialog {
 namespace {
 
+namespace palette = uiMod::palette;
+
 using enum enums::goodsType;
 using namespace welfareParts;
 
@@ -82,7 +84,7 @@ private:
                           .y = place.y + 72,
                           .str = goodsMod::getNewGoodsName(award),
                           .size = 20,
-                          .color = isSkill || isFigure ? 21 : 2});
+                          .color = isSkill || isFigure ? palette::amber : palette::title});
         icon->onTap([award] {
             if (award.Type == PET) {
                 if (const auto pet = petMod::getPetCfgWithId(award.Id)) {

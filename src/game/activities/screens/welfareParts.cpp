@@ -27,6 +27,8 @@
 namespace welfareParts {
 namespace {
 
+namespace palette = uiMod::palette;
+
 constexpr double lightStart = -140;
 constexpr double lightBack = -160;
 constexpr double lightEnd = 160;
@@ -47,8 +49,13 @@ void addFrame(const Group& dialog, const FrameOptions& options) {
         imageMod::create(dialog, "other", 1, "welfare_header_rim", {HALF_W, headerBottom});
     }
     imageMod::create(dialog, "other", 1, "welfare_title_bg", {HALF_W, titleY});
-    uiMod::strokeText(
-        {.parent = dialog, .x = HALF_W, .y = titleY, .str = options.title, .size = 32, .color1 = 2, .color2 = 12});
+    uiMod::strokeText({.parent = dialog,
+                       .x = HALF_W,
+                       .y = titleY,
+                       .str = options.title,
+                       .size = 32,
+                       .color1 = palette::title,
+                       .color2 = palette::outline});
     myWidget::closeButton(dialog, {SCREEN_W - 44, titleY}, options.onClose);
 }
 
