@@ -130,13 +130,7 @@ public:
 private:
     FramedIcon addCost(const AwardTriple& cost, Point place) {
         const Award goods = welfareRules::toAward(cost, business_);
-        const auto icon = headMod::newItemIcon({.parent = this,
-                                                .x = place.x,
-                                                .y = place.y,
-                                                .itemType = goods.Type,
-                                                .itemId = goods.Id,
-                                                .imgId = goods.ImgId,
-                                                .itemLv = goods.ItemLv});
+        const auto icon = addGoodsIcon(this, goods, place);
         icon->setScale(iconScale);
         icon->onTap([goods, need = cost.Count] {
             const auto held = activityMod::getItemCount(goods.Type, goods.Id);

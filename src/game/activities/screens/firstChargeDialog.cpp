@@ -63,14 +63,7 @@ private:
     }
 
     void addAward(const Award& award, Point place) {
-        const auto icon = headMod::newItemIcon({.parent = this,
-                                                .x = place.x,
-                                                .y = place.y,
-                                                .itemType = award.Type,
-                                                .itemId = award.Id,
-                                                .imgId = award.ImgId,
-                                                .itemLv = award.ItemLv,
-                                                .count = award.Count});
+        const auto icon = addGoodsIcon(this, award, place, award.Count);
         const bool isSkill = award.Type == PERSONALSKILL;
         const bool isFigure = award.Type == DISCIPLE || award.Type == PET;
         if (isSkill) {

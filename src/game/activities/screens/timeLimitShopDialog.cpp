@@ -251,13 +251,7 @@ private:
                           .Comment = product.Comment,
                           .ItemLv = product.ItemLv,
                           .ImgId = product.ImgId};
-        headMod::newItemIcon({.parent = content,
-                              .x = 150,
-                              .y = top,
-                              .itemType = goods.Type,
-                              .itemId = goods.Id,
-                              .imgId = goods.ImgId,
-                              .itemLv = goods.ItemLv});
+        addGoodsIcon(content, goods, {150, top});
         const auto name = product.ItemName.empty() ? goodsMod::getNewGoodsName(goods) : product.ItemName;
         dialogParts::addLabel(content, {225, top - 22}, name, 26, dialogParts::headingColor);
         dialogParts::addLabel(content, {225, top + 22}, fmt::format("限购数量 : {}/{}", card->bought(), product.Limit),
