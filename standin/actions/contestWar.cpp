@@ -1,6 +1,9 @@
 // The hegemony and the expedition, run by the clock: about to start, running, ended. The rivals of two alliances (and
 // of two servers) hold manors and attack, raid and withdraw on their own rounds; the player's own attacks are fought
 // here on the sizes of the two line-ups.
+#include <algorithm>
+#include <vector>
+
 #include "standin/actions.h"
 
 using namespace standin;
@@ -475,77 +478,57 @@ Value contributions(Game& game) {
 
 }  // namespace
 
-ACTION(12201) {
-    merge(reply, contestState(game, hegemony));
+namespace {
+
+const Kind& kindAsked(const Value& request);
+
+/// What both kinds answer alike, each under an id of its own.
+struct AnsweredByBoth {
+    int hegemonyId;
+    int expeditionId;
+    Handler answer;
+};
+
+const AnsweredByBoth answeredByBoth[] = {
+    {12201, 12601,
+     [](Game& game, const Value& request, Value& reply) { merge(reply, contestState(game, kindAsked(request))); }},
+    {12202, 12613, [](Game&, const Value&, Value& reply) { reply["AwardList"] = awards(); }},
+    {12203, 12602, [](Game& game, const Value& request, Value&) { saveLineUp(game, kindAsked(request), request); }},
+    {12204, 12606,
+     [](Game& game, const Value& request, Value& reply) { notices(game, kindAsked(request), request, reply); }},
+    {12205, 12603,
+     [](Game& game, const Value& request, Value& reply) {
+         attack(game, kindAsked(request), request, request["ManorId"].asInt(), reply);
+     }},
+    {12206, 12604,
+     [](Game& game, const Value& request, Value& reply) { withdraw(game, kindAsked(request), request, reply); }},
+    {12207, 12605,
+     [](Game& game, const Value& request, Value& reply) { detail(game, kindAsked(request), request, reply); }},
+    {12216, 12610,
+     [](Game& game, const Value& request, Value& reply) {
+         attack(game, kindAsked(request), request, request["AttackId"].asInt(), reply);
+     }},
+    {12217, 12608,
+     [](Game& game, const Value&, Value& reply) { reply["ContributionsLeaderboard"] = contributions(game); }},
+};
+
+const Kind& kindAsked(const Value& request) {
+    const int id = request["actionId"].asInt();
+    const bool isExpedition =
+        std::ranges::any_of(answeredByBoth, [id](const auto& both) { return both.expeditionId == id; });
+    return isExpedition ? expedition : hegemony;
 }
 
-ACTION(12202) {
-    reply["AwardList"] = awards();
-}
+const std::vector<Registration> bothKindsActions = [] {
+    std::vector<Registration> registered;
+    for (const auto& both : answeredByBoth) {
+        for (const int id : {both.hegemonyId, both.expeditionId})
+            registered.emplace_back(Trigger::action, id, both.answer);
+    }
+    return registered;
+}();
 
-ACTION(12203) {
-    saveLineUp(game, hegemony, request);
-}
-
-ACTION(12204) {
-    notices(game, hegemony, request, reply);
-}
-
-ACTION(12205) {
-    attack(game, hegemony, request, request["ManorId"].asInt(), reply);
-}
-
-ACTION(12206) {
-    withdraw(game, hegemony, request, reply);
-}
-
-ACTION(12207) {
-    detail(game, hegemony, request, reply);
-}
-
-ACTION(12216) {
-    attack(game, hegemony, request, request["AttackId"].asInt(), reply);
-}
-
-ACTION(12217) {
-    reply["ContributionsLeaderboard"] = contributions(game);
-}
-
-ACTION(12601) {
-    merge(reply, contestState(game, expedition));
-}
-
-ACTION(12613) {
-    reply["AwardList"] = awards();
-}
-
-ACTION(12602) {
-    saveLineUp(game, expedition, request);
-}
-
-ACTION(12606) {
-    notices(game, expedition, request, reply);
-}
-
-ACTION(12603) {
-    attack(game, expedition, request, request["ManorId"].asInt(), reply);
-}
-
-ACTION(12604) {
-    withdraw(game, expedition, request, reply);
-}
-
-ACTION(12605) {
-    detail(game, expedition, request, reply);
-}
-
-ACTION(12610) {
-    attack(game, expedition, request, request["AttackId"].asInt(), reply);
-}
-
-ACTION(12608) {
-    reply["ContributionsLeaderboard"] = contributions(game);
-}
+}  // namespace
 
 ACTION(12208) {
     requireRunning(game, hegemony);

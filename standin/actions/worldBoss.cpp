@@ -252,13 +252,15 @@ ACTION(12506) {
 }
 
 ACTION(12509) {
-    reply["BossHistory"] = Value::list({{{"Pic", 2},
-                                         {"Name", "断魂魔君"},
-                                         {"EndTime", "@-2d"},
-                                         {"HighestDamageRoleName", "铁掌帮主"},
-                                         {"FinalAttackRoleName", "青城剑客"},
-                                         {"HighestDamageAllnName", "铁掌帮"}},
-                                        {{"Pic", 3}, {"Name", "幽冥鬼母"}, {"EndTime", "@-5d"}}});
+    constexpr Seconds daySeconds = 86400;
+    reply["BossHistory"] =
+        Value::list({{{"Pic", 2},
+                      {"Name", "断魂魔君"},
+                      {"EndTime", game.timeIn(-2 * daySeconds - 3 * 3600)},
+                      {"HighestDamageRoleName", "铁掌帮主"},
+                      {"FinalAttackRoleName", "青城剑客"},
+                      {"HighestDamageAllnName", "铁掌帮"}},
+                     {{"Pic", 3}, {"Name", "幽冥鬼母"}, {"EndTime", game.timeIn(-5 * daySeconds - 7 * 3600)}}});
 }
 
 // A rival lord strikes the boss: its life is pushed to the client.

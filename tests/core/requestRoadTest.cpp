@@ -71,17 +71,14 @@ TEST_F(RequestRoad, TreatsEachStatusInItsWay) {
     EXPECT_EQ(steps, std::vector<std::string>{"success"});
 }
 
-TEST_F(RequestRoad, RetriesTheSameDataUnlessTheActionIsSilent) {
-    request(12214);
-    answer({.isError = true});
-    EXPECT_FALSE(retry);
-
+// A request without a declaration is offered again when lost; a declared action may be silent (below).
+TEST_F(RequestRoad, RetriesTheSameData) {
     runtime::sessionId = "s1";
     request(10104, {{"Position", 105}});
     answer({.isError = true});
     retry();
-    ASSERT_EQ(sent.size(), 3u);
-    EXPECT_EQ(sent[2].data, parse(R"({"actionId": 10104, "Position": 105, "Rid": "r7", "Sid": "s1"})"));
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].data, parse(R"({"actionId": 10104, "Position": 105, "Rid": "r7", "Sid": "s1"})"));
 }
 
 struct PositionRequest {

@@ -46,6 +46,14 @@ protected:
         listener({.response = std::move(reply)});
     }
 
+    /// The oldest request is lost on the way.
+    void lose() {
+        ASSERT_FALSE(waiting_.empty()) << "nothing was sent";
+        const auto listener = waiting_.front().second;
+        waiting_.pop_front();
+        listener({.isError = true});
+    }
+
     bool hasSent() const { return !waiting_.empty(); }
 
     /// The texts and images on screen once a popup has come in.

@@ -17,11 +17,9 @@ Reply readStatus(const Value& reply) {
 namespace dataNetMod {
 namespace {
 
-// A declared action (`core/net/action.h`) brings its own policy. These lists hold what is still sent by bare id, and
-// empty as the features declare their actions.
-constexpr int withoutLoadingView[] = {10406, 10712, 11314, 11315, 11316, 11317, 11514, 11515,
-                                      11516, 12214, 12507, 20104, 20107, 20106, 20020, 12611};
-constexpr int silentOnNetworkError[] = {12214, 20104, 20107};
+// A declared action (`core/net/action.h`) brings its own policy. This list holds what is still sent by bare id, and
+// empties as the features declare their actions.
+constexpr int withoutLoadingView[] = {10406, 10712, 11514, 11515, 11516};
 
 template <std::size_t size>
 bool isAmong(const int (&actions)[size], int actionId) {
@@ -32,7 +30,6 @@ net::Policy policyOf(const Request& request, int actionId) {
     if (request.policy) return *request.policy;
     net::Policy policy;
     if (isAmong(withoutLoadingView, actionId)) policy.loading = net::Loading::none;
-    policy.silentWhenLost = isAmong(silentOnNetworkError, actionId);
     return policy;
 }
 

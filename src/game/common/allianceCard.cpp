@@ -53,8 +53,12 @@ public:
 
 private:
     ImageButton addButton(const char* text, std::function<void()> onRelease) {
-        return myWidget::textButton(
-            {.parent = this, .x = HALF_W + buttonSpread, .y = 788, .text = text, .isInk = 1, .onRelease = onRelease});
+        return myWidget::textButton({.parent = this,
+                                     .x = HALF_W + buttonSpread,
+                                     .y = 788,
+                                     .text = text,
+                                     .isInk = myWidget::Backing::ink,
+                                     .onRelease = onRelease});
     }
 
     void apply() {

@@ -99,6 +99,16 @@ void GleamingTitleObject::startSweep() {
     tween::to(light_, {.time = 960ms, .maskX = 204, .iterations = 0});
 }
 
+timer::Handle GleamingTitleObject::stepSweep() {
+    constexpr double gleamEnd = 200;
+    constexpr double gleamStep = 4;
+    const Image light = light_;
+    return timer::every(this, 10ms, [light] {
+        light->maskX += gleamStep;
+        if (light->maskX > gleamEnd) light->maskX = gleamStart;
+    });
+}
+
 GleamingTitle addGleamingTitle(const Group& parent, Point position, const ImageRef& name, double gleamHeight) {
     const auto title = display::make<GleamingTitleObject>(parent, name, gleamHeight);
     title->setPosition(position);

@@ -7,6 +7,7 @@
 #include "game/common/headMod.h"
 #include "game/shop/model/goodsRecords.h"
 #include "platform/display.h"
+#include "platform/timer.h"
 #include "ui/media/imageRef.h"
 
 /// What the celebrations are built from. Every part moves by tweens, and so stops with its screen.
@@ -44,6 +45,8 @@ class GleamingTitleObject : public display::GroupObject {
 public:
     void build(const ImageRef& name, double gleamHeight);
     void startSweep();
+    /// The gleam steps 4 points every 10 ms from its start to 200 and begins again, on a timer that the title owns.
+    timer::Handle stepSweep();
 
 private:
     Image light_;

@@ -135,8 +135,8 @@ void gotoFullScene(const std::string& name) {
 }
 
 std::string tileText(const SkipPosOptions& options) {
-    if (options.style == 2) return fmt::format("{}, {}", options.x, options.y);
-    if (options.style == 3) return fmt::format("{}. {}", options.x, options.y);
+    if (options.style == TileForm::comma) return fmt::format("{}, {}", options.x, options.y);
+    if (options.style == TileForm::point) return fmt::format("{}. {}", options.x, options.y);
     return fmt::format("X:{} Y:{}", options.x, options.y);
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/common/model/navigation.h"
 #include "platform/display.h"
+#include "ui/widgets/colors.h"
 
 /// Takes the player to a building, a scene or a point of the world map.
 namespace convertMod {
@@ -18,18 +19,21 @@ void gotoWorldMapPos(int x, int y, bool openInfo = false, std::function<void()> 
 void gotoWorldMapPos();
 void gotoAllnHeadquarters();
 
+/// How a tile is written.
+enum class TileForm { labelled = 1, comma = 2, point = 3 };
+
 struct SkipPosOptions {
     Group parent;
     /// The tile.
     int x = 0;
     int y = 0;
     double fontSize = 24;
-    int colorId1 = 6;
-    int colorId2 = 11;
+    int colorId1 = uiMod::palette::green;
+    int colorId2 = uiMod::palette::darkBrown;
     /// A plain text in this colour instead of an outlined one.
     std::optional<int> textColorId;
-    /// 1 "X:123 Y:45", 2 "123, 45", 3 "123. 45".
-    int style = 1;
+    /// "X:123 Y:45", "123, 45" or "123. 45".
+    TileForm style = TileForm::labelled;
     bool isNotSkip = false;
     /// Acts on a tap instead of a touch.
     bool isNotTouch = false;

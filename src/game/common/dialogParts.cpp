@@ -57,13 +57,13 @@ void addButtonPair(const ButtonPair& buttons) {
                           .y = buttons.y,
                           .text = buttons.leftText,
                           .isRed = true,
-                          .isInk = 1,
+                          .isInk = myWidget::Backing::ink,
                           .onRelease = buttons.onLeft});
     myWidget::textButton({.parent = buttons.parent,
                           .x = HALF_W + spread,
                           .y = buttons.y,
                           .text = buttons.confirmText,
-                          .isInk = 1,
+                          .isInk = myWidget::Backing::ink,
                           .audioIndex = buttons.confirmSound,
                           .onRelease = buttons.onConfirm});
 }

@@ -9,10 +9,10 @@
 namespace dialogParts {
 
 /// The palette's colours on paper.
-inline constexpr int bodyColor = 10;
-inline constexpr int headingColor = 11;
-inline constexpr int enoughColor = 7;
-inline constexpr int shortColor = 9;
+inline constexpr int bodyColor = uiMod::palette::body;
+inline constexpr int headingColor = uiMod::palette::darkBrown;
+inline constexpr int enoughColor = uiMod::palette::darkGreen;
+inline constexpr int shortColor = uiMod::palette::deepRed;
 
 /// A text on paper, from its left end.
 Text addLabel(const Group& parent, Point left, uiMod::Caption text, double size = 24, int color = bodyColor);

@@ -150,7 +150,7 @@ void showDiscipleInfoDialog(int discipleType, const DiscipleInfoOptions& options
                           .y = 1008,
                           .text = "解  散",
                           .isRed = true,
-                          .isInk = 1,
+                          .isInk = myWidget::Backing::ink,
                           .isGray = countOf(discipleType, options.isHurt) <= 0,
                           .onRelease = proceed});
 }

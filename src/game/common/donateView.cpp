@@ -56,7 +56,12 @@ PopupBox createGoodsBox(const Donation& donation, const std::string& question) {
 }
 
 void addDonateButton(const Group& box, std::function<void()> onRelease) {
-    myWidget::textButton({.parent = box, .x = HALF_W, .y = 690, .text = "捐  赠", .isInk = 1, .onRelease = onRelease});
+    myWidget::textButton({.parent = box,
+                          .x = HALF_W,
+                          .y = 690,
+                          .text = "捐  赠",
+                          .isInk = myWidget::Backing::ink,
+                          .onRelease = onRelease});
 }
 
 void addNeedBadge(const Group& box, const Object& icon, std::int64_t need, std::int64_t owned) {

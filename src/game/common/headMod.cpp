@@ -20,9 +20,9 @@ using enums::goodsType;
 
 constexpr int topItemLevel = 5;
 constexpr int topGrade = 6;
-constexpr int countColor = 13;
-constexpr int enoughColor = 6;
-constexpr int shortColor = 8;
+constexpr int countColor = uiMod::palette::gold;
+constexpr int enoughColor = uiMod::palette::green;
+constexpr int shortColor = uiMod::palette::warning;
 constexpr double badgeTextInset = 5;
 constexpr Point cornerMarkInset{28, 30};
 

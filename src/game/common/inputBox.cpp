@@ -12,7 +12,7 @@ namespace gameUiMod2 {
 namespace {
 
 constexpr Millis slideTime = 200ms;
-constexpr int idleColor = 15;
+constexpr int idleColor = uiMod::palette::walnut;
 
 }  // namespace
 
@@ -20,11 +20,13 @@ void InputBoxObject::build(const InputBoxOptions& options) {
     options_ = options;
     const Bounds background = options.imgChat->boundsInParent();
     const bool isAndroid = common::deviceOS() == "Android";
+    // On Android a single-line field is drawn taller; a box of several lines keeps to its background.
+    const double stretch = isAndroid && !options.isBigBox ? 1.9 : 1;
     const native::TextFieldOptions field{.parent = this,
                                          .x = background.center().x,
                                          .y = background.center().y + (isAndroid ? 4 : 0),
                                          .width = background.width() - 30,
-                                         .height = (background.height() - 15) * (isAndroid ? 1.9 : 1),
+                                         .height = (background.height() - 15) * stretch,
                                          .text = options.defaultText,
                                          .size = 26,
                                          .color = uiMod::getNewColorParams(idleColor),

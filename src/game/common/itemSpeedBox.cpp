@@ -139,10 +139,12 @@ private:
         };
         slider_ = createMySlider(
             {.parent = controls_, .x = HALF_W, .y = 730, .showNum = true, .haveSliderTxt = true, .updateUi = showGain});
-        myWidget::textButton(
-            {.parent = controls_, .x = HALF_W, .y = 818, .text = "使   用", .isInk = 1, .onRelease = [this] {
-                 use();
-             }});
+        myWidget::textButton({.parent = controls_,
+                              .x = HALF_W,
+                              .y = 818,
+                              .text = "使   用",
+                              .isInk = myWidget::Backing::ink,
+                              .onRelease = [this] { use(); }});
     }
 
     void select(const Cell& cell) {

@@ -9,10 +9,10 @@
 /// The pieces of the building panels, which are dark.
 namespace panelParts {
 
-inline constexpr int headingColor = 13;
-inline constexpr int valueColor = 14;
-inline constexpr int highlightColor = 16;
-inline constexpr int warningColor = 8;
+inline constexpr int headingColor = uiMod::palette::gold;
+inline constexpr int valueColor = uiMod::palette::paper;
+inline constexpr int highlightColor = uiMod::palette::brightGreen;
+inline constexpr int warningColor = uiMod::palette::warning;
 
 /// Where the first heading stands, under the view of the building.
 inline constexpr double firstHeadingY = 448;

@@ -81,7 +81,7 @@ void roleRenameBox(std::function<void()> finishListener) {
                           .x = HALF_W,
                           .y = 712,
                           .text = "改   名",
-                          .isInk = 1,
+                          .isInk = myWidget::Backing::ink,
                           .isGray = !cost.isAffordable(),
                           .onRelease = submit});
 }

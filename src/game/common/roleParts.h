@@ -9,9 +9,9 @@
 namespace roleParts {
 
 /// The palette's colours on a dark ground.
-inline constexpr int lightColor = 1;
-inline constexpr int goldColor = 13;
-inline constexpr int hintColor = 6;
+inline constexpr int lightColor = uiMod::palette::light;
+inline constexpr int goldColor = uiMod::palette::gold;
+inline constexpr int hintColor = uiMod::palette::green;
 
 /// An outlined text, from its left end.
 StrokeText addOutlined(const Group& parent, Point left, uiMod::Caption text, double size = 24, int color = lightColor);

@@ -30,7 +30,7 @@ void cancelTweens(const Object& object) {
     }
 }
 
-void shootRay(const Object& ray, double angle) {
+void shootRay(const Object& ray, double angle, const std::string& tag) {
     ray->setPosition(rng::between(-10, 10), rng::between(-10, 10));
     ray->setScale(0.001);
     ray->rotation = angle;
@@ -42,7 +42,8 @@ void shootRay(const Object& ray, double angle) {
                     .rotation = angle + rng::between(5, 10),
                     .alpha = 0.001,
                     .easing = easing::outCubic,
-                    .onComplete = [ray, angle] { shootRay(ray, angle + rng::between(10, 20)); }});
+                    .tag = tag,
+                    .onComplete = [ray, angle, tag] { shootRay(ray, angle + rng::between(10, 20), tag); }});
 }
 
 void rise(const Object& star, const std::string& tag) {
@@ -87,10 +88,10 @@ void ShineObject::removeEffect() {
     cancelTweens(this);
 }
 
-Shine createRayLine(const Group& parent, Point position) {
+Shine createRayLine(const Group& parent, Point position, const std::string& tag) {
     const Shine burst = newShine(parent, position);
     for (int i = 0; i < 20; ++i) {
-        shootRay(uiMod::anchored(imageMod::create(burst, "other", 1, "awardline"), Anchor::left), i * 45);
+        shootRay(uiMod::anchored(imageMod::create(burst, "other", 1, "awardline"), Anchor::left), i * 45, tag);
     }
     return burst;
 }

@@ -22,8 +22,8 @@ using Shine = Shared<gameUiMod::ShineObject>;
 
 namespace gameUiMod {
 
-/// Rays that burst from the origin.
-Shine createRayLine(const Group& parent, Point position = {});
+/// Rays that burst from the origin; their tweens carry `tag`.
+Shine createRayLine(const Group& parent, Point position = {}, const std::string& tag = {});
 
 /// A hidden object of the caller's, and what starts its own animations.
 struct Reveal {

@@ -2,7 +2,7 @@
 
 #include "platform/scene.h"
 
-/// The scenes of mail and chat, which are not built yet.
+/// The scenes of mail and chat.
 namespace mailScenes {
 
 struct ChatParams {

@@ -123,7 +123,7 @@ void slantFlyEffect(const PetalOptions& options) {
     const Point start{-margin, 10.0 * rng::between(15, static_cast<int>((SCREEN_H + 300) / 10))};
     const auto name = fmt::format("fly_petal_{}", rng::between(1, 3));
     const Image petal = imageMod::create(orGlobal(options.parent), "weather", 1, name, start);
-    const bool isNear = options.style == 2;
+    const bool isNear = options.style == PetalSize::near;
     petal->setScale(isNear ? 2 : 1);
     const tween::Options flight{.time = isNear ? randomMillis(400, 500) : randomMillis(500, 700),
                                 .delay = randomMillis(1, isNear ? 100 : 200),

@@ -21,10 +21,12 @@ void buildingStrikeEffect(const HammerOptions& options);
 /// Three taps of a small hammer, which the parent also keeps.
 void buildingEffect(const HammerOptions& options);
 
+enum class PetalSize { usual = 1, near = 2 };
+
 struct PetalOptions {
     Group parent;
-    /// 2 is twice the size, and faster.
-    int style = 1;
+    /// A near petal is twice the size, and faster.
+    PetalSize style = PetalSize::usual;
     std::string tag = "slant_fly";
     Listener listener;
 };

@@ -10,11 +10,11 @@ namespace {
 constexpr double shadowDrop = 4;
 
 void addBacking(const Group& button, const ButtonOptions& options) {
-    if (options.isInk == 1) {
+    if (options.isInk == Backing::ink) {
         const int length = std::clamp(static_cast<int>(options.scaleNum), 1, 3);
         imageMod::create(button, "button", 1, fmt::format("btn_ink_{}", length), {-2, 0});
-    } else if (options.isInk == 2 || options.isInk == 3) {
-        imageMod::create(button, "button", 1, options.isInk == 2 ? "btn_black_bg" : "btn_brown_bg");
+    } else if (options.isInk == Backing::black || options.isInk == Backing::brown) {
+        imageMod::create(button, "button", 1, options.isInk == Backing::black ? "btn_black_bg" : "btn_brown_bg");
     }
 }
 
@@ -22,8 +22,9 @@ Object threeSliceFace(const Group& button, const ButtonOptions& options, bool is
     const auto face = display::newGroup(button);
     double right = 0;
     for (int slice = 1; slice <= 3; ++slice) {
-        const auto path = fmt::format("assets/unpack/button/btn_{}{}{}.png", options.normal == 1 ? "" : "red_", slice,
-                                      isPressed ? "_over" : "");
+        const auto path =
+            fmt::format("assets/unpack/button/btn_{}{}{}.png", options.normal == ButtonFace::plain ? "" : "red_", slice,
+                        isPressed ? "_over" : "");
         const auto image = uiMod::anchored(display::newImage(face, path, {right, 0}), Anchor::left);
         if (slice == 2) image->setWidth(image->width() * options.scaleNum);
         right += image->width();
@@ -39,7 +40,7 @@ std::string pressedFrame(const ButtonOptions& options) {
 }
 
 Object makeFace(const Group& button, const ButtonOptions& options, bool isPressed) {
-    if (options.normal != 0) return threeSliceFace(button, options, isPressed);
+    if (options.normal != ButtonFace::frames) return threeSliceFace(button, options, isPressed);
     return imageMod::create(button, "button", options.packIndex,
                             isPressed ? pressedFrame(options) : options.defaultFile);
 }
@@ -161,7 +162,7 @@ ImageButton textButton(const TextButtonOptions& options) {
         .parent = options.parent,
         .x = options.x,
         .y = options.y,
-        .normal = options.isRed ? 2 : 1,
+        .normal = options.isRed ? ButtonFace::red : ButtonFace::plain,
         .scaleNum = options.scaleNum,
         .isInk = options.isInk,
         .label = ButtonLabel{.text = options.text, .size = options.size, .color1 = options.color1},

@@ -8,12 +8,17 @@
 
 namespace myWidget {
 
+/// The three-slice face of a button, instead of its frames.
+enum class ButtonFace { frames = 0, plain = 1, red = 2 };
+/// What lies behind a button: an ink stroke as long as the face, or a black or brown plate.
+enum class Backing { none = 0, ink = 1, black = 2, brown = 3 };
+
 struct ButtonLabel {
     std::string text;
     /// Exactly this: nothing is added.
     double size = 25 + addTxtSize;
-    uiMod::Paint color1 = 2;
-    uiMod::Paint color2 = 12;
+    uiMod::Paint color1 = uiMod::palette::title;
+    uiMod::Paint color2 = uiMod::palette::outline;
     double alpha = 1;
     double x = 0;
     double y = 0;
@@ -28,11 +33,10 @@ struct ButtonOptions {
     std::string defaultFile;
     std::string overFile;
     int packIndex = 1;
-    /// Instead of frames, the three-slice button: 1 plain, 2 red. Its middle is stretched `scaleNum` times.
-    int normal = 0;
+    /// Instead of frames, the three-slice button, whose middle is stretched `scaleNum` times.
+    ButtonFace normal = ButtonFace::frames;
     double scaleNum = 1;
-    /// The backing: 1 ink, 2 black, 3 brown.
-    int isInk = 0;
+    Backing isInk = Backing::none;
     std::optional<ButtonLabel> label;
     Anchor anchor;
     /// In the "button" sounds.
@@ -102,10 +106,10 @@ struct TextButtonOptions {
     std::string text;
     /// Exactly this: nothing is added.
     double size = 25 + addTxtSize;
-    uiMod::Paint color1 = 1;
+    uiMod::Paint color1 = uiMod::palette::light;
     bool isRed = false;
     double scaleNum = 3;
-    int isInk = 0;
+    Backing isInk = Backing::none;
     int audioIndex = 1;
     bool isGray = false;
     std::function<void()> onRelease;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Color fallback = Color::rgb(251, 251, 251);
 
-constexpr std::array palette{
+constexpr std::array paletteColors{
     Color::rgb(235, 216, 200), Color::rgb(225, 202, 164), Color::rgb(195, 195, 195), Color::rgb(185, 145, 95),
     Color::rgb(126, 101, 68),  Color::rgb(88, 204, 68),   Color::rgb(12, 53, 18),    Color::rgb(236, 64, 18),
     Color::rgb(145, 32, 20),   Color::rgb(77, 48, 29),    Color::rgb(55, 29, 4),     Color::rgb(26, 18, 9),
@@ -67,7 +67,7 @@ void setEffect(const Object& tree, display::Effect effect) {
 }  // namespace
 
 Color getNewColorParams(int id) {
-    return nth(palette, id, fallback);
+    return nth(paletteColors, id, fallback);
 }
 
 Color namedColor(std::string_view name) {

@@ -139,7 +139,7 @@ void ConfirmDialogObject::addLines(const ConfirmDialogOptions& options) {
                                             .size = options.size,
                                             .color = 10,
                                             .anchor = leftEdge ? Anchor::left : Anchor::center});
-        if (options.alignType == 2 && !leftEdge) leftEdge = text->boundsInParent().xMin;
+        if (options.alignType == LineAlign::left && !leftEdge) leftEdge = text->boundsInParent().xMin;
         lineY += 35;
     }
 }
@@ -152,7 +152,7 @@ void ConfirmDialogObject::addButtons(const ConfirmDialogOptions& options, const 
                           .x = HALF_W + spread,
                           .y = buttonY,
                           .text = options.okText,
-                          .isInk = 1,
+                          .isInk = myWidget::Backing::ink,
                           .isGray = options.isGray,
                           .onRelease = answering(options.okListener)});
     if (options.haveCancel) {
@@ -161,7 +161,7 @@ void ConfirmDialogObject::addButtons(const ConfirmDialogOptions& options, const 
                               .y = buttonY,
                               .text = "取   消",
                               .isRed = true,
-                              .isInk = 1,
+                              .isInk = myWidget::Backing::ink,
                               .onRelease = answering(options.cancelListener)});
     }
 }

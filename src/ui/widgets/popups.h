@@ -80,6 +80,9 @@ private:
     bool isClosing_ = false;
 };
 
+/// The lines of a dialog's content.
+enum class LineAlign { centred = 1, left = 2 };
+
 struct ConfirmDialogOptions {
     /// Absent: `globalGroup`.
     Group parent;
@@ -96,10 +99,10 @@ struct ConfirmDialogOptions {
     /// A picture file instead of the box.
     std::string imgPath;
     double btnDeltaY = 0;
-    /// Of the content: its font size, the cells to a line, and 1 for centred or 2 for left-aligned lines.
+    /// Of the content: its font size, the cells to a line, and how its lines lie.
     double size = 28;
     int cut = 20;
-    int alignType = 1;
+    LineAlign alignType = LineAlign::centred;
     std::function<void()> okListener;
     /// For the cancel and close buttons.
     std::function<void()> cancelListener;

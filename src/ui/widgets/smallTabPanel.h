@@ -26,7 +26,7 @@ struct SmallTabOptions {
     std::string overTabImg = "btn_stab_over";
     std::map<int, TabFrames> tabImgCfg;
     /// Of the labels that are not selected.
-    int defaultColor = 5;
+    int defaultColor = uiMod::palette::dullBrown;
     double txtSize = 25;
     double txtYShift = 7;
     double yShawOffset = 4;

@@ -30,9 +30,10 @@ void TabPanelObject::build(const TabPanelOptions& options) {
         {.parent = this, .bgImgPath = options.bgImgPath, .titleBgPath = options.titleBgPath, .closeListener = [this] {
              close();
          }});
-    if (options.topType == 1) display::newImage(this, "assets/unpack/bg/scene_tab_top_1.jpg", {HALF_W, 115});
+    if (options.topType == TabBacking::secondBar)
+        display::newImage(this, "assets/unpack/bg/scene_tab_top_1.jpg", {HALF_W, 115});
 
-    const std::string frame = options.btnType == 2 ? "btn_stab" : "btn_tab";
+    const std::string frame = options.btnType == TabFrames::small ? "btn_stab" : "btn_tab";
     for (const auto& entry : options.tabCfg) {
         const Point place = tabPlace(tabCount() + 1) + Point{0, options.btnAddH};
         auto& added = addFrameTab(place, frame, frame + "_over", sounds::tabClick.index);

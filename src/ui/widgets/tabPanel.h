@@ -12,6 +12,11 @@ namespace tabPanel {
 /// The middle of the left edge of tab `id` in a full-screen panel.
 Point tabPlace(int id);
 
+/// The tabs' pictures.
+enum class TabFrames { usual = 1, small = 2 };
+/// What lies behind the row of tabs.
+enum class TabBacking { strip = 0, secondBar = 1 };
+
 struct TabPanelOptions {
     Group parent;
     std::vector<TabEntry> tabCfg;
@@ -22,10 +27,8 @@ struct TabPanelOptions {
     std::string titleBgPath = "assets/unpack/bg/scene_tab_top_0.jpg";
     /// No strip under the tabs.
     bool isNotTopBg = false;
-    /// 2: the small tab pictures.
-    int btnType = 1;
-    /// 1: a second bar behind the tabs.
-    int topType = 0;
+    TabFrames btnType = TabFrames::usual;
+    TabBacking topType = TabBacking::strip;
     /// Moves the tabs down.
     double btnAddH = 0;
     bool isHideTab = false;

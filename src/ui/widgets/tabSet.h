@@ -94,7 +94,7 @@ public:
 
     /// How the labels lie, from the centre of their tab.
     struct LabelStyle {
-        int color = 4;
+        int color = uiMod::palette::tan;
         double y = 5;
         double shadowY = 9;
         double selectedY = 0;

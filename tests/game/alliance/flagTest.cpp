@@ -46,4 +46,19 @@ TEST_F(Flags, MovementStopsWithCleanOrCancelTimer) {
     EXPECT_EQ(view->numChildren(), 5);
 }
 
+TEST_F(Flags, APausedFlagHoldsItsPicturesWhereTheyAreUntilLetGo) {
+    const auto flag = flagMod::create({.parent = view, .id = 14, .ifMove = true});
+    wait(300ms);
+    const auto bell = flag->child(2);
+    const auto ring = flag->child(3);
+    const auto held = std::pair{bell->alpha, ring->xScale};
+    flag->pause(true);
+    wait(500ms);
+    EXPECT_EQ(std::pair(bell->alpha, ring->xScale), held);
+    flag->pause(false);
+    wait(100ms);
+    EXPECT_GT(bell->alpha, held.first);
+    EXPECT_NE(ring->xScale, held.second);
+}
+
 }  // namespace

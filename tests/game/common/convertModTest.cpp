@@ -16,7 +16,8 @@ const scenes::Entry<scenes::Scene> entry{"test.common.emptyScene"};
 }  // namespace
 
 TEST_F(Navigation, ALinkIsWrittenInItsStyle) {
-    for (const int style : {1, 2, 3}) convertMod::createSkipPos({.x = 123, .y = 45, .style = style});
+    using enum convertMod::TileForm;
+    for (const auto style : {labelled, comma, point}) convertMod::createSkipPos({.x = 123, .y = 45, .style = style});
     for (const auto* text : {"X:123 Y:45", "123, 45", "123. 45"}) EXPECT_TRUE(isShown(text));
 }
 

@@ -52,6 +52,30 @@ TEST_F(Contests, EachKindAsksUnderItsOwnActions) {
     setIfQuickAct();
 }
 
+TEST_F(Contests, PollsGoOutBehindNoLoadingView) {
+    std::vector<std::string> views;
+    hooks.setLoadingView = [&](bool shown) { views.push_back(shown ? "mask" : "unmask"); };
+    hooks.setNoMaskLoadingView = [&](bool shown) { views.push_back(shown ? "spin" : "unspin"); };
+    const auto viewsOf = [&](std::string_view expected) {
+        answer(expected);
+        return std::exchange(views, {});
+    };
+    using Views = std::vector<std::string>;
+
+    getManorData({}, ContestKind::hegemony);
+    EXPECT_EQ(viewsOf(R"({"actionId": 12201})"), (Views{"mask", "unmask"}));
+    getManorData({}, ContestKind::hegemony, false, {.isPoll = true});
+    EXPECT_EQ(viewsOf(R"({"actionId": 12201})"), Views{});
+    getRoleRank({});
+    EXPECT_EQ(viewsOf(R"({"actionId": 12214})"), Views{});
+    getManorData({}, ContestKind::expedition, false, {.isPoll = true});
+    EXPECT_EQ(viewsOf(R"({"actionId": 12601})"), Views{});
+    getScoreCompare({});
+    EXPECT_EQ(viewsOf(R"({"actionId": 12609})"), Views{});
+    getMessage({}, {.Num = 1});
+    EXPECT_EQ(viewsOf(R"({"actionId": 12606, "Num": 1})"), (Views{"mask", "unmask"}));
+}
+
 TEST_F(Contests, TheLastScoreNeverExceedsTheCurrentOne) {
     EXPECT_EQ(getPvpRoleData().LastScore, 0);
     setPvpRoleData(fromJson<ContestRoleStatus>(

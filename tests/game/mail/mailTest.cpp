@@ -1,3 +1,5 @@
+#include "game/mail/model/chatMod.h"
+#include "game/mail/model/drinkMod.h"
 #include "game/mail/model/mailData.h"
 #include "game/mail/model/mailRecords.h"
 #include "game/mail/model/reportKinds.h"
@@ -78,6 +80,45 @@ TEST_F(MailRequests, NameTheirMailAndCursors) {
     mailData::request_20018("", true, [](const Reply&) { ADD_FAILURE(); });
     answer(R"({"actionId": 20018, "AbstractIds": "", "IsAll": 1})", R"({"Stat": 1, "Info": "邮件不存在"})");
     EXPECT_THAT(prompts, testing::ElementsAre("邮件不存在"));
+}
+
+// Polls and older pages must neither cover the screen nor, for the polls, ask to reconnect every 15 s.
+TEST_F(MailRequests, PollsAndOlderPagesKeepTheScreenFree) {
+    std::vector<std::string> seen;
+    hooks.setLoadingView = [&](bool shown) {
+        if (shown) seen.push_back("mask");
+    };
+    hooks.setNoMaskLoadingView = [&](bool shown) {
+        if (shown) seen.push_back("spin");
+    };
+    hooks.offerReconnect = [&](const std::function<void()>&) { seen.push_back("reconnect"); };
+    const std::tuple<std::function<void()>, const char*, std::vector<std::string>> cases[] = {
+        {[] { chatMod::getNewShowMessage({}); }, R"({"actionId": 20104})", {}},
+        {[] { chatMod::getNewestMessage(ChatChannel::world, 4, {}); }, R"({"actionId": 20107, "LastMsg": 4})", {}},
+        {[] { chatMod::getPreMessage(ChatChannel::alliance, 4, {}); },
+         R"({"actionId": 20106, "FirstMsg": 4})",
+         {"reconnect"}},
+        {[] { chatMod::getNewestMessage(ChatChannel::expedition, 4, {}); },
+         R"({"actionId": 12611, "Count": 20})",
+         {"reconnect"}},
+        {[] { mailData::request_20020("2024-05-15 09:00:00", "m7", {}); },
+         R"({"actionId": 20020, "AbstractId": "m7"})",
+         {"reconnect"}},
+        {[] { chatMod::getMessage(ChatChannel::world, {}); },
+         R"({"actionId": 20105, "Channel": 1})",
+         {"mask", "mask", "reconnect"}},
+        {[] { mailData::request_20021("2024-05-15 09:00:00", {}); },
+         R"({"actionId": 20021})",
+         {"mask", "mask", "reconnect"}},
+    };
+    for (const auto& [ask, expected, steps] : cases) {
+        seen.clear();
+        ask();
+        answer(expected, R"({"Stat": 0, "MsgList": [], "DetailList": []})");
+        ask();
+        lose();
+        EXPECT_EQ(seen, steps) << expected;
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "game/common/petLineUp.h"
 #include "game/pets/screens/petUi.h"
 #include "tests/game/common/screenTest.h"
 
@@ -16,6 +17,22 @@ TEST_F(PetWidgets, TheLineUpPutsSeatsTwoAndFiveInTheMiddleOfTheirRowsAndAddsThei
         const auto card = lineUp.group->child(index + 1);
         EXPECT_EQ(std::pair(card->x, card->y), places[index]) << index;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A report sends its line-up as a table or as the JSON text of one, keyed by seat numbers written as text.
+TEST(PetLineUp, SeatsAreReadFromATableOrItsTextAndOnlySeatedPetsOfSeatsOneToSixCount) {
+    const auto seats = petLineUp::readSeats(Value(std::string(
+        R"({"1": {"BeastType": 3, "BeastQuality": 2, "Power": 1200}, "6": {"BeastType": 1, "Power": 40},)"
+        R"( "7": {"BeastType": 2, "Power": 900}, "0": {"BeastType": 2}, "3": {"BeastType": 0, "Power": 5}})")));
+    ASSERT_EQ(seats.size(), 2u);
+    EXPECT_EQ(seats.at(1).BeastQuality, 2);
+    EXPECT_EQ(seats.at(6).Power, 40);
+    EXPECT_TRUE(petLineUp::readSeats(Value()).empty());
+    EXPECT_TRUE(petLineUp::readSeats(Value(std::string("not a line-up"))).empty());
 }
 
 }  // namespace

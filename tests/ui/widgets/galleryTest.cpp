@@ -57,7 +57,7 @@ TEST_F(Gallery, Controls) {
                               .text = "领 取",
                               .isRed = length == 2,
                               .scaleNum = length,
-                              .isInk = 1,
+                              .isInk = myWidget::Backing::ink,
                               .isGray = length == 3});
     }
     gameUiMod2::awardBoxClick({.parent = view, .x = 80, .y = 360});

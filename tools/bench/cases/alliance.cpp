@@ -1,7 +1,5 @@
-#include "core/globals.h"
 #include "game/alliance/model/allianceRecords.h"
 #include "game/alliance/model/allnMysteryMod.h"
-#include "game/alliance/screens/allianceListDialog.h"
 #include "game/alliance/screens/mysteryViews.h"
 #include "game/hud/mapScenes.h"
 #include "platform/engine.h"
@@ -32,13 +30,16 @@ std::optional<Point> place(const std::string& name) {
     return {};
 }
 
-/// The join list, paged on to more than a hundred alliances, scrolled up and down while the flags in view move.
+/// The join list, as a player without an alliance opens it from the HUD, paged on to more than a hundred alliances,
+/// scrolled up and down while the flags in view move.
 void measureList() {
     drive::Rig rig;
     rig.logIn("midgame");
     runtime::data::TbAllianceMember.AllianceId.clear();
-    allianceListDialog::create(globalGroup());
-    rig.wait(1s);
+    for (const char* way : {"btn_alliance", "申请加盟"}) {
+        if (const auto door = place(way)) rig.tap(*door);
+        rig.wait(1s);
+    }
     for (int page = 0; page < 9; ++page) {
         for (int pull = 0; pull < 6; ++pull) rig.drag({320, 1000}, {320, 300});
         rig.wait(1s);

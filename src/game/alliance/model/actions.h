@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "core/net/action.h"
+#include "game/alliance/model/allianceLists.h"
+#include "game/alliance/model/allianceRecords.h"
+#include "game/alliance/model/allianceReplies.h"
 #include "game/shop/model/goodsRecords.h"
 
-/// The alliance's actions that its screens send through their models, besides the older `allianceAction` table.
+/// The alliance's actions. The screens send them through their models: most through the `allianceAction` table, which
+/// checks the membership first, the mystery realm's through `allnMysteryMod`.
 
 struct AllianceIdRequest {
     std::string AllianceId;
@@ -63,6 +67,150 @@ struct DonateReply : Reply {
     std::optional<std::int64_t> GameGold;
 };
 RECORD(DonateReply, Resource, RoleDonateTime, TechLv, TechExp, AwardList, GameGold)
+
+/// Rows of a list, counted from 0, both ends included.
+struct ListPageRequest {
+    int StartPos = 0;
+    int EndPos = 0;
+};
+RECORD(ListPageRequest, StartPos, EndPos)
+
+struct SearchRequest {
+    std::string FindName;
+    int StartPos = 0;
+    int EndPos = 0;
+};
+RECORD(SearchRequest, FindName, StartPos, EndPos)
+
+/// One of the two is given.
+struct AllianceCardRequest {
+    std::optional<std::string> AllianceId;
+    std::optional<std::string> AllianceName;
+};
+RECORD(AllianceCardRequest, AllianceId, AllianceName)
+
+struct FoundRequest {
+    std::string Name;
+    std::string ShortName;
+    std::string OutNotice;
+};
+RECORD(FoundRequest, Name, ShortName, OutNotice)
+
+struct AskHelpRequest {
+    int Position = 0;
+    AllianceHelpType Type{};
+};
+RECORD(AskHelpRequest, Position, Type)
+
+struct HelpOneRequest {
+    std::string HelpId;
+};
+RECORD(HelpOneRequest, HelpId)
+
+struct HandOverRequest {
+    std::string AllianceId;
+    std::string ChangeRid;
+};
+RECORD(HandOverRequest, AllianceId, ChangeRid)
+
+struct SetRankRequest {
+    std::string AllianceId;
+    std::string ChangeRid;
+    int AuthLv = 0;
+};
+RECORD(SetRankRequest, AllianceId, ChangeRid, AuthLv)
+
+struct ExpelRequest {
+    std::string AllianceId;
+    std::string RevokeRid;
+};
+RECORD(ExpelRequest, AllianceId, RevokeRid)
+
+struct AuditRequest {
+    std::string ApplyId;
+    /// 1 accepts, 0 refuses.
+    int IsAllowable = 0;
+};
+RECORD(AuditRequest, ApplyId, IsAllowable)
+
+struct FlagRequest {
+    std::string AllianceId;
+    int FlagId = 0;
+};
+RECORD(FlagRequest, AllianceId, FlagId)
+
+/// One of the two notices is given.
+struct NoticeRequest {
+    std::string AllianceId;
+    std::optional<std::string> OutNotice;
+    std::optional<std::string> InNotice;
+};
+RECORD(NoticeRequest, AllianceId, OutNotice, InNotice)
+
+struct ApplySettingsRequest {
+    std::string AllianceId;
+    int Recommend = 0;
+    int Check = 0;
+};
+RECORD(ApplySettingsRequest, AllianceId, Recommend, Check)
+
+struct RenameRequest {
+    std::string AllianceId;
+    std::string Name;
+    std::string ShortName;
+};
+RECORD(RenameRequest, AllianceId, Name, ShortName)
+
+struct VoteRequest {
+    std::string AllianceId;
+    std::string VoteRid;
+};
+RECORD(VoteRequest, AllianceId, VoteRid)
+
+struct CandidacyRequest {
+    std::string AllianceId;
+    std::string Desc;
+};
+RECORD(CandidacyRequest, AllianceId, Desc)
+
+/// An unlocked chapter of the mystery realm.
+struct MysteryChapter {
+    int ChapterId = 0;
+    std::vector<std::string> Final;  ///< Once the guardians have fallen: who dealt the last blow, and when.
+    std::vector<std::array<std::int64_t, 2>> DiscipleData;  ///< Troop type and count of those left, by slot.
+
+    bool isCleared() const { return !Final.empty(); }
+};
+RECORD(MysteryChapter, ChapterId, Final, DiscipleData)
+
+struct ChapterRequest {
+    std::string AllianceId;
+    int ChapterId = 0;
+};
+RECORD(ChapterRequest, AllianceId, ChapterId)
+
+namespace allnMysteryMod {
+
+struct RealmReply : Reply {
+    std::vector<MysteryChapter> MysteryList;
+    std::optional<AllianceMembership> Member;  ///< In place of the three below.
+    std::vector<int> MysteryReward;
+    std::vector<int> DamageRecord;
+    std::string MysteryRefreshTime;
+};
+RECORD(RealmReply, MysteryList, Member, MysteryReward, DamageRecord, MysteryRefreshTime)
+
+struct ChapterReply : Reply {
+    MysteryChapter Mystery;
+};
+RECORD(ChapterReply, Mystery)
+
+struct ChestReply : Reply {
+    Awards AwardsList;
+};
+RECORD(ChestReply, AwardsList)
+
+}  // namespace allnMysteryMod
 
 struct MysteryAttackRequest {
     std::string AllianceId;
@@ -191,11 +339,48 @@ RECORD(TakeOffRequest, AllianceId, RackId)
 
 namespace allianceActions {
 
+inline constexpr net::Action<ListPageRequest, AllianceListReply> list{11001};
+inline constexpr net::Action<AllianceCardRequest, AllianceCardReply> card{11002};
+inline constexpr net::Action<SearchRequest, AllianceListReply> search{11003};
+inline constexpr net::Action<net::NoParams, AllianceSummaryReply> summary{11004};
+// What 11005, 11022, 11026 and 11061 ask of the server is not known; only their entries of the table send them.
+inline constexpr net::Action<AllianceIdRequest> action11005{11005};
+inline constexpr net::Action<FoundRequest, AllianceNamingReply> found{11011};
+inline constexpr net::Action<AllianceIdRequest> disband{11012};
+inline constexpr net::Action<HandOverRequest> handOver{11013};
+inline constexpr net::Action<AllianceIdRequest> apply{11021};
+inline constexpr net::Action<AllianceIdRequest> action11022{11022};
+inline constexpr net::Action<AllianceIdRequest> leave{11023};
+inline constexpr net::Action<AllianceIdRequest, ApplicantsReply> applicants{11024};
+inline constexpr net::Action<AuditRequest> audit{11025};
+inline constexpr net::Action<AllianceIdRequest> action11026{11026};
+inline constexpr net::Action<FlagRequest, AlliancePaidReply> changeFlag{11031};
+inline constexpr net::Action<NoticeRequest> changeNotice{11032};
+inline constexpr net::Action<ApplySettingsRequest> applySettings{11033};
+inline constexpr net::Action<AllianceIdRequest, MembersReply> members{11041};
+inline constexpr net::Action<SetRankRequest> setRank{11042};
+inline constexpr net::Action<ExpelRequest> expel{11043};
+inline constexpr net::Action<AllianceIdRequest, AlliancePaidReply> deposeLeader{11044};
+inline constexpr net::Action<net::NoParams> action11061{11061};
+inline constexpr net::Action<RenameRequest, AllianceNamingReply> renameAlliance{11062};
+inline constexpr net::Action<AllianceIdRequest, HelpRequestsReply> helpRequests{11101};
+inline constexpr net::Action<AskHelpRequest> askHelp{11102};
+inline constexpr net::Action<HelpOneRequest, AllianceHelpReply> helpOne{11103};
+inline constexpr net::Action<net::NoParams, AllianceHelpReply> helpAll{11104};
+inline constexpr net::Action<AllianceIdRequest, WarsReply> wars{11111};
+inline constexpr net::Action<AllianceIdRequest, WarHistoryReply> warHistory{11112};
+inline constexpr net::Action<AllianceIdRequest> election{11901};
+inline constexpr net::Action<VoteRequest> vote{11902};
+inline constexpr net::Action<CandidacyRequest> standForElection{11903};
+
 inline constexpr net::Action<AllianceIdRequest, HallSummaryReply> hallSummary{11006};
 inline constexpr net::Action<AllianceIdRequest, SelfRecommendReply> recommendSelf{11045};
 inline constexpr net::Action<net::NoParams, TechListReply> techList{11611};
 inline constexpr net::Action<DonateRequest, DonateReply> donate{11612};
+inline constexpr net::Action<AllianceIdRequest, allnMysteryMod::RealmReply> mysteryRealm{11721};
 inline constexpr net::Action<MysteryAttackRequest, MysteryAttackReply> mysteryAttack{11722};
+inline constexpr net::Action<ChapterRequest, allnMysteryMod::ChestReply> mysteryChest{11723};
+inline constexpr net::Action<ChapterRequest, allnMysteryMod::ChapterReply> mysteryChapter{11724};
 inline constexpr net::Action<MysteryRecordsRequest, MysteryRecordsReply> mysteryRecords{11725};
 inline constexpr net::Action<StorehouseRequest, StorehouseReply> storehouse{11801};
 inline constexpr net::Action<StorehouseRequest, OnSaleReply> onSale{11802};

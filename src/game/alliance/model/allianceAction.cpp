@@ -19,13 +19,16 @@ constexpr int applicantJoinedElsewhere = 1;
 constexpr Millis barrageInterval = 700ms;
 
 /// For actions whose statuses up to `lastAccepted` are outcomes that the caller words itself.
-template <class R>
-void requestAccepting(int lastAccepted, int actionId, Value params, const Callback<R>& listener) {
-    netProtocol::request<R>(actionId, std::move(params), listener, [=](const R& reply) {
+template <class Request, class Answer>
+void sendAccepting(const net::Action<Request, Answer>& action, int lastAccepted, const Request& request,
+                   const Callback<Answer>& listener) {
+    action.send(request, listener, [=](const Answer& reply) {
         if (reply.Stat < 0 || reply.Stat > lastAccepted) return netProtocol::showRefusal(reply);
         if (listener) listener(reply);
     });
 }
+
+using namespace allianceActions;
 
 void creditHelp(const AllianceHelpReply& reply) {
     if (reply.DonateAdd > 0) {
@@ -42,50 +45,46 @@ void creditHelp(const AllianceHelpReply& reply) {
 }  // namespace
 
 void request_11001(int startPos, int endPos, Callback<AllianceListReply> listener) {
-    netProtocol::request<AllianceListReply>(11001, {{"StartPos", startPos}, {"EndPos", endPos}}, std::move(listener));
+    list.send({.StartPos = startPos, .EndPos = endPos}, std::move(listener));
 }
 
 void request_11002(const Which& alliance, Callback<AllianceCardReply> listener, std::function<void()> onRefusal) {
-    netProtocol::request<AllianceCardReply>(
-        11002,
-        {{"AllianceId", record::write(alliance.allianceId)}, {"AllianceName", record::write(alliance.allianceName)}},
-        std::move(listener), [onRefusal = std::move(onRefusal)](const AllianceCardReply& reply) {
-            netProtocol::showRefusal(reply);
-            if (onRefusal) onRefusal();
-        });
+    card.send({.AllianceId = alliance.allianceId, .AllianceName = alliance.allianceName}, std::move(listener),
+              [onRefusal = std::move(onRefusal)](const AllianceCardReply& reply) {
+                  netProtocol::showRefusal(reply);
+                  if (onRefusal) onRefusal();
+              });
 }
 
 void request_11003(const std::string& findName, int startPos, int endPos, Callback<AllianceListReply> listener) {
-    netProtocol::request<AllianceListReply>(11003, {{"FindName", findName}, {"StartPos", startPos}, {"EndPos", endPos}},
-                                            std::move(listener));
+    search.send({.FindName = findName, .StartPos = startPos, .EndPos = endPos}, std::move(listener));
 }
 
 void request_11004(Callback<AllianceSummaryReply> listener) {
-    netProtocol::request<AllianceSummaryReply>(11004, {}, std::move(listener));
+    summary.send({}, std::move(listener));
 }
 
 void request_11061(Callback<Reply> listener) {
-    netProtocol::request(11061, {}, std::move(listener));
+    action11061.send({}, std::move(listener));
 }
 
 void request_11011(const std::string& name, const std::string& shortName, const std::string& outNotice,
                    Callback<AllianceNamingReply> listener) {
-    requestAccepting<AllianceNamingReply>(
-        lastNamingStatus, 11011, {{"Name", name}, {"ShortName", shortName}, {"OutNotice", outNotice}}, listener);
+    sendAccepting(found, lastNamingStatus, {.Name = name, .ShortName = shortName, .OutNotice = outNotice}, listener);
 }
 
 void request_11021(const std::string& allianceId, std::function<void()> listener) {
-    netProtocol::request(11021, {{"AllianceId", allianceId}}, [listener = std::move(listener)](const Reply&) {
+    apply.send({.AllianceId = allianceId}, [listener = std::move(listener)](const Reply&) {
         if (listener) listener();
     });
 }
 
 void request_11102(int position, AllianceHelpType type, Callback<Reply> listener) {
-    netProtocol::request(11102, {{"Position", position}, {"Type", type}}, std::move(listener));
+    askHelp.send({.Position = position, .Type = type}, std::move(listener));
 }
 
 void request_11103(const std::string& helpId, Callback<AllianceHelpReply> listener) {
-    netProtocol::request<AllianceHelpReply>(11103, {{"HelpId", helpId}}, [=](const AllianceHelpReply& reply) {
+    helpOne.send({.HelpId = helpId}, [=](const AllianceHelpReply& reply) {
         if (TbAllianceHelp.CanHelpNum > 0) --TbAllianceHelp.CanHelpNum;
         celebrate::helper(nth(reply.MasterId.ids, 1, 1));
         creditHelp(reply);
@@ -107,7 +106,7 @@ void request_11104(Callback<AllianceHelpReply> listener) {
         show::badges();
         if (listener) listener(reply);
     };
-    netProtocol::request<AllianceHelpReply>(11104, {}, onReply, onReply);
+    helpAll.send({}, onReply, onReply);
 }
 
 std::optional<std::string> requireMembership() {
@@ -119,52 +118,97 @@ std::optional<std::string> requireMembership() {
     return allianceId;
 }
 
+void request_11005(Callback<Reply> listener) {
+    memberRequest(action11005, {}, std::move(listener));
+}
+
+void request_11012(Callback<Reply> listener) {
+    memberRequest(disband, {}, std::move(listener));
+}
+
+void request_11022(Callback<Reply> listener) {
+    memberRequest(action11022, {}, std::move(listener));
+}
+
+void request_11023(Callback<Reply> listener) {
+    memberRequest(leave, {}, std::move(listener));
+}
+
+void request_11026(Callback<Reply> listener) {
+    memberRequest(action11026, {}, std::move(listener));
+}
+
+void request_11044(Callback<AlliancePaidReply> listener) {
+    memberRequest(deposeLeader, {}, std::move(listener));
+}
+
+void request_11901(Callback<Reply> listener) {
+    memberRequest(election, {}, std::move(listener));
+}
+
+void request_11024(Callback<ApplicantsReply> listener) {
+    memberRequest(applicants, {}, std::move(listener));
+}
+
+void request_11041(Callback<MembersReply> listener) {
+    memberRequest(members, {}, std::move(listener));
+}
+
+void request_11101(Callback<HelpRequestsReply> listener) {
+    memberRequest(helpRequests, {}, std::move(listener));
+}
+
+void request_11111(Callback<WarsReply> listener) {
+    memberRequest(wars, {}, std::move(listener));
+}
+
+void request_11112(Callback<WarHistoryReply> listener) {
+    memberRequest(warHistory, {}, std::move(listener));
+}
+
 void request_11013(const std::string& changeRid, Callback<Reply> listener) {
-    memberRequest<11013>({{"ChangeRid", changeRid}}, std::move(listener));
+    memberRequest(handOver, {.ChangeRid = changeRid}, std::move(listener));
 }
 
 void request_11042(const std::string& changeRid, int authLv, Callback<Reply> listener) {
-    memberRequest<11042>({{"ChangeRid", changeRid}, {"AuthLv", authLv}}, std::move(listener));
+    memberRequest(setRank, {.ChangeRid = changeRid, .AuthLv = authLv}, std::move(listener));
 }
 
 void request_11043(const std::string& revokeRid, Callback<Reply> listener) {
-    memberRequest<11043>({{"RevokeRid", revokeRid}}, std::move(listener));
+    memberRequest(expel, {.RevokeRid = revokeRid}, std::move(listener));
 }
 
 void request_11025(const std::string& applyId, bool isAllowable, Callback<Reply> listener) {
     if (!requireMembership()) return;
-    requestAccepting<Reply>(applicantJoinedElsewhere, 11025,
-                            {{"ApplyId", applyId}, {"IsAllowable", isAllowable ? 1 : 0}}, listener);
+    sendAccepting(audit, applicantJoinedElsewhere, {.ApplyId = applyId, .IsAllowable = isAllowable ? 1 : 0}, listener);
 }
 
 void request_11031(int flagId, Callback<AlliancePaidReply> listener) {
-    memberRequest<11031, AlliancePaidReply>({{"FlagId", flagId}}, std::move(listener));
+    memberRequest(changeFlag, {.FlagId = flagId}, std::move(listener));
 }
 
 void request_11032(const Notices& notices, Callback<Reply> listener) {
-    memberRequest<11032>(
-        {{"OutNotice", record::write(notices.outNotice)}, {"InNotice", record::write(notices.inNotice)}},
-        std::move(listener));
+    memberRequest(changeNotice, {.OutNotice = notices.outNotice, .InNotice = notices.inNotice}, std::move(listener));
 }
 
 void request_11033(ApplySettings settings, Callback<Reply> listener) {
-    memberRequest<11033>({{"Recommend", settings.recommend ? 1 : 0}, {"Check", settings.check ? 1 : 0}},
-                         std::move(listener));
+    memberRequest(applySettings, {.Recommend = settings.recommend ? 1 : 0, .Check = settings.check ? 1 : 0},
+                  std::move(listener));
 }
 
 void request_11062(const std::string& name, const std::string& shortName, Callback<AllianceNamingReply> listener) {
     const auto allianceId = requireMembership();
     if (!allianceId) return;
-    requestAccepting<AllianceNamingReply>(
-        lastNamingStatus, 11062, {{"AllianceId", *allianceId}, {"Name", name}, {"ShortName", shortName}}, listener);
+    sendAccepting(renameAlliance, lastNamingStatus, {.AllianceId = *allianceId, .Name = name, .ShortName = shortName},
+                  listener);
 }
 
 void request_11902(const std::string& voteRid, Callback<Reply> listener) {
-    memberRequest<11902>({{"VoteRid", voteRid}}, std::move(listener));
+    memberRequest(vote, {.VoteRid = voteRid}, std::move(listener));
 }
 
 void request_11903(const std::string& desc, Callback<Reply> listener) {
-    memberRequest<11903>({{"Desc", desc}}, std::move(listener));
+    memberRequest(standForElection, {.Desc = desc}, std::move(listener));
 }
 
 }  // namespace allianceAction

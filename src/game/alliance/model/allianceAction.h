@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/net/netProtocol.h"
-#include "game/alliance/model/allianceRecords.h"
-#include "game/alliance/model/allianceReplies.h"
+#include "game/alliance/model/actions.h"
 
 /// The alliance's requests. A listener runs on success only, unless its request says otherwise.
 namespace allianceAction {
@@ -41,38 +39,27 @@ void request_11104(Callback<AllianceHelpReply> listener);
 std::optional<std::string> requireMembership();
 
 /// Sends the action with the own alliance's id.
-template <int actionId, class R = Reply>
-void memberRequest(Value params, Callback<R> listener) {
+template <class Request, class Answer>
+void memberRequest(const net::Action<Request, Answer>& action, Request request, Callback<Answer> listener) {
     const auto allianceId = requireMembership();
     if (!allianceId) return;
-    params["AllianceId"] = *allianceId;
-    netProtocol::request<R>(actionId, std::move(params), std::move(listener));
+    request.AllianceId = *allianceId;
+    action.send(request, std::move(listener));
 }
 
-template <int actionId, class R = Reply>
-void memberQuery(Callback<R> listener) {
-    memberRequest<actionId, R>({}, std::move(listener));
-}
+void request_11005(Callback<Reply> listener);
+void request_11012(Callback<Reply> listener);  ///< The leader dismisses the alliance.
+void request_11022(Callback<Reply> listener);
+void request_11023(Callback<Reply> listener);  ///< Leaves it.
+void request_11026(Callback<Reply> listener);
+void request_11044(Callback<AlliancePaidReply> listener);  ///< Deposes the leader.
+void request_11901(Callback<Reply> listener);              ///< The leader's election.
 
-inline constexpr auto request_11005 = memberQuery<11005>;
-inline constexpr auto request_11012 = memberQuery<11012>;  ///< The leader dismisses the alliance.
-inline constexpr auto request_11022 = memberQuery<11022>;
-inline constexpr auto request_11023 = memberQuery<11023>;  ///< Leaves it.
-inline constexpr auto request_11026 = memberQuery<11026>;
-inline constexpr auto request_11044 = memberQuery<11044, AlliancePaidReply>;  ///< Deposes the leader.
-inline constexpr auto request_11901 = memberQuery<11901>;                     ///< The leader's election.
-
-// Lists, whose screens name the form of the reply: `request_11041<MembersReply>(listener)`.
-template <class R>
-inline constexpr auto request_11024 = memberQuery<11024, R>;  ///< `ApplyData`
-template <class R>
-inline constexpr auto request_11041 = memberQuery<11041, R>;  ///< `AllianceRoleData`
-template <class R>
-inline constexpr auto request_11101 = memberQuery<11101, R>;  ///< `AllianceHelpData`
-template <class R>
-inline constexpr auto request_11111 = memberQuery<11111, R>;  ///< `WarData`
-template <class R>
-inline constexpr auto request_11112 = memberQuery<11112, R>;  ///< `WarHistoryData`
+void request_11024(Callback<ApplicantsReply> listener);
+void request_11041(Callback<MembersReply> listener);
+void request_11101(Callback<HelpRequestsReply> listener);
+void request_11111(Callback<WarsReply> listener);
+void request_11112(Callback<WarHistoryReply> listener);
 
 /// Hands over the leadership; sets a rank; expels.
 void request_11013(const std::string& changeRid, Callback<Reply> listener);

@@ -15,8 +15,8 @@ constexpr auto neverRefreshed = "2016-06-10 00:00:00";
 
 Store store;
 
-Value chapterParams(int chapterId) {
-    return {{"AllianceId", TbAllianceMember.AllianceId}, {"ChapterId", chapterId}};
+ChapterRequest chapterRequest(int chapterId) {
+    return {.AllianceId = TbAllianceMember.AllianceId, .ChapterId = chapterId};
 }
 
 void takeMemberFields(const RealmReply& reply) {
@@ -127,12 +127,11 @@ void saveMysteryRefreshTime(std::string date) {
 }
 
 void updateMysteryData(Callback<RealmReply> then) {
-    netProtocol::request<RealmReply>(11721, {{"AllianceId", TbAllianceMember.AllianceId}},
-                                     [=](const RealmReply& reply) {
-                                         saveMysteryData(reply.MysteryList);
-                                         takeMemberFields(reply);
-                                         if (then) then(reply);
-                                     });
+    allianceActions::mysteryRealm.send({.AllianceId = TbAllianceMember.AllianceId}, [=](const RealmReply& reply) {
+        saveMysteryData(reply.MysteryList);
+        takeMemberFields(reply);
+        if (then) then(reply);
+    });
 }
 
 bool updateItemMysteryData(int chapterId, Callback<ChapterReply> then) {
@@ -140,7 +139,7 @@ bool updateItemMysteryData(int chapterId, Callback<ChapterReply> then) {
         if (then) then({});
         return true;
     }
-    netProtocol::request<ChapterReply>(11724, chapterParams(chapterId), [=](const ChapterReply& reply) {
+    allianceActions::mysteryChapter.send(chapterRequest(chapterId), [=](const ChapterReply& reply) {
         saveItemMysteryData(reply.Mystery);
         if (then) then(reply);
     });
@@ -152,8 +151,8 @@ bool getChapterRewards(int chapterId, Callback<ChestReply> then, std::function<v
         show::message("奖励已领取。");
         return true;
     }
-    netProtocol::request<ChestReply>(
-        11723, chapterParams(chapterId),
+    allianceActions::mysteryChest.send(
+        chapterRequest(chapterId),
         [=](const ChestReply& reply) {
             TbAllianceMember.MysteryReward.push_back(chapterId);
             if (then) then(reply);

@@ -5,20 +5,10 @@
 #include <vector>
 
 #include "core/net/netProtocol.h"
-#include "game/alliance/model/allianceRecords.h"
+#include "game/alliance/model/actions.h"
 #include "game/alliance/model/allianceTables.h"
 #include "game/rules/formation.h"
 #include "game/shop/model/goodsRecords.h"
-
-/// An unlocked chapter of the mystery realm.
-struct MysteryChapter {
-    int ChapterId = 0;
-    std::vector<std::string> Final;  ///< Once the guardians have fallen: who dealt the last blow, and when.
-    std::vector<std::array<std::int64_t, 2>> DiscipleData;  ///< Troop type and count of those left, by slot.
-
-    bool isCleared() const { return !Final.empty(); }
-};
-RECORD(MysteryChapter, ChapterId, Final, DiscipleData)
 
 /// The mystery realm, whose guardians the members of an alliance wear down together. The chapters are held only while
 /// its overlay is open.
@@ -63,25 +53,6 @@ void addMysterAtkNum();
 /// From when the next attack recovers.
 std::string getMysteryRefreshTime();
 void saveMysteryRefreshTime(std::string date);
-
-struct RealmReply : Reply {
-    std::vector<MysteryChapter> MysteryList;
-    std::optional<AllianceMembership> Member;  ///< In place of the three below.
-    std::vector<int> MysteryReward;
-    std::vector<int> DamageRecord;
-    std::string MysteryRefreshTime;
-};
-RECORD(RealmReply, MysteryList, Member, MysteryReward, DamageRecord, MysteryRefreshTime)
-
-struct ChapterReply : Reply {
-    MysteryChapter Mystery;
-};
-RECORD(ChapterReply, Mystery)
-
-struct ChestReply : Reply {
-    Awards AwardsList;
-};
-RECORD(ChestReply, AwardsList)
 
 void updateMysteryData(Callback<RealmReply> then);
 /// True when there is no such chapter: nothing is sent, and `then` gets an empty reply at once.

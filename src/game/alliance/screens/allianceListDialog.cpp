@@ -88,14 +88,17 @@ public:
         setFlagMoving(false);
     }
 
-    /// Only flags in view move; a flag out of view is a still picture and runs no timer.
+    /// Only flags in view move. A row starts with a still picture, builds its moving flag when it first comes into
+    /// view, and holds that flag still while out of view.
     void setFlagMoving(bool moving) {
         if (flag_ && moving == isFlagMoving_) return;
+        isFlagMoving_ = moving;
+        if (flag_ && isFlagBuiltMoving_) return flag_->pause(!moving);
         if (flag_) {
             flag_->clean();
             flag_->removeSelf();
         }
-        isFlagMoving_ = moving;
+        isFlagBuiltMoving_ = moving;
         flag_ = flagMod::create(
             {.parent = this, .x = isOtherList_ ? -250.0 : -185.0, .id = entry_.FlagId, .ifMove = moving, .sizeId = 4});
     }
@@ -129,6 +132,7 @@ private:
     AllianceListing entry_;
     bool isOtherList_ = false;
     bool isFlagMoving_ = false;
+    bool isFlagBuiltMoving_ = false;
     Image frame_;
     Shared<flagMod::FlagObject> flag_;
     ImageButton apply_;
@@ -231,6 +235,10 @@ private:
         }
         more_->isVisible = static_cast<int>(page.size()) >= asked;
         more_->setPosition(HALF_W, nextY_ + 40);
+        // Measured once a page: the view would otherwise measure every row and flag again in each frame.
+        const Bounds held = scroll_->content()->localBounds().value_or(Bounds{});
+        scroll_->setScrollWidth(held.xMax);
+        scroll_->setScrollHeight(held.yMax);
         moveFlagsInView();
     }
 

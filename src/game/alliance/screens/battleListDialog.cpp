@@ -87,7 +87,7 @@ public:
                                             .top = listTop,
                                             .height = SCREEN_H - listTop - 40,
                                             .horizontalScrollDisabled = true});
-        allianceAction::request_11112<WarHistoryReply>(owned(this, [this](const WarHistoryReply& reply) {
+        allianceAction::request_11112(owned(this, [this](const WarHistoryReply& reply) {
             if (reply.WarHistoryData) show(*reply.WarHistoryData);
         }));
     }
@@ -157,7 +157,7 @@ public:
                                 .defaultFile = "btn_history",
                                 .overFile = "btn_history_over",
                                 .onRelease = [] { openWarHistory(); }});
-        allianceAction::request_11111<WarsReply>(owned(this, [this](const WarsReply& reply) { show(reply.WarData); }));
+        allianceAction::request_11111(owned(this, [this](const WarsReply& reply) { show(reply.WarData); }));
     }
 
 private:

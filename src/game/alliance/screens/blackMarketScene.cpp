@@ -7,6 +7,7 @@
 #include "game/alliance/model/allianceMarket.h"
 #include "game/alliance/model/allianceMod.h"
 #include "game/alliance/sceneNames.h"
+#include "game/alliance/screens/rulePopup.h"
 #include "game/common/costDialog.h"
 #include "game/common/headMod.h"
 #include "game/common/shineEffects.h"
@@ -35,29 +36,16 @@ constexpr double costY = 1075;
 /// The first row of cards in the grid, which begins under the header.
 constexpr double cardTop = 130;
 
-constexpr std::array rules{"使用银票可兑换黑市道具；", "银票可在书院中捐献获得；",
-                           "每天0、6、12、18点黑市将刷新道具，一定几率出现稀有道具和热卖道具；",
-                           "稀有道具和热卖道具仅限购1次，售罄后需等待下次刷新，普通道具购买次数不限。"};
+constexpr std::array rules{"1、使用银票可兑换黑市道具；", "2、银票可在书院中捐献获得；",
+                           "3、每天0、6、12、18点黑市将刷新道具，一定几率出现稀有道具和热卖道具；",
+                           "4、稀有道具和热卖道具仅限购1次，售罄后需等待下次刷新，普通道具购买次数不限。"};
 
 bool isLimited(const MarketGoods& goods) {
     return goods.ItemClass == ItemClass::rare || goods.ItemClass == ItemClass::hot;
 }
 
 void showRules() {
-    const auto content = display::newGroup();
-    double lineY = HALF_H - 130;
-    for (std::size_t i = 0; i < rules.size(); ++i) {
-        const auto text = uiMod::plainText({.parent = content,
-                                            .x = HALF_W - 230,
-                                            .y = lineY,
-                                            .str = fmt::format("{}、{}", i + 1, rules[i]),
-                                            .size = 22,
-                                            .color = 10,
-                                            .anchor = Anchor::topLeft,
-                                            .width = 460});
-        lineY += text->height() + 10;
-    }
-    gameUiMod::showBubblePopup({.height = 430, .title = "黑市详情", .showG = content});
+    rulePopup::show("黑市详情", rules, 430, 130, 10);
 }
 
 /// One entry of the offer.

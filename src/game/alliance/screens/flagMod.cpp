@@ -42,6 +42,10 @@ void animate(const Flag& flag, std::function<void()> tick, std::vector<Object> t
     std::erase_if(tickTimers, [](timer::Handle handle) { return !timer::isActive(handle); });
     const auto handle = timer::every(flag, tickTime, std::move(tick));
     tickTimers.push_back(handle);
+    flag->pause = [handle, tweened](bool paused) {
+        paused ? timer::pause(handle) : timer::resume(handle);
+        for (const auto& object : tweened) tween::setPaused(object, paused);
+    };
     flag->clean = [handle, tweened = std::move(tweened)] {
         timer::cancel(handle);
         for (const auto& object : tweened) tween::cancel(object);

@@ -21,6 +21,8 @@ class FlagObject : public display::GroupObject {
 public:
     /// Stops the flag's movement, as its removal does too. The dungeon flag also removes itself.
     display::Callback<void()> clean{this};
+    /// Holds a moving flag where it is, or lets it move on; a still flag ignores it.
+    display::Callback<void(bool)> pause{this};
 };
 
 Shared<FlagObject> create(const Options& options);

@@ -32,6 +32,7 @@ constexpr double foldHeight = 380;
 constexpr int nameFold = 3;
 constexpr int takenColor = 9;
 constexpr int freeColor = 6;
+constexpr int typedColor = 10;
 
 enum Index { inNotice = 0, outNotice = 1, name = 2, shortName = 3 };
 
@@ -131,7 +132,7 @@ private:
         if (fold == nameFold) {
             addNameFields(detail);
         } else {
-            addField(detail, spec.fields.front(), {0, -40}, {520, 200}, false);
+            addField(detail, spec.fields.front(), {0, -40}, {520, 200}, true);
         }
         auto& button = saves_[fold - 1];
         button.active = myWidget::textButton(
@@ -179,7 +180,8 @@ private:
              .imgChat = box,
              .defaultText = fmt::format("(输入最多{}个字)", limits_[index]),
              .isBigBox = isBig,
-             .txtColor = 2,
+             // Typed text is brown, as in the founding form: the fields lie on paper, where a light colour is lost.
+             .txtColor = typedColor,
              .beganListener =
                  [this, index] {
                      if (index >= name) clearMarkers();

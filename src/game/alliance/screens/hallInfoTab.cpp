@@ -4,6 +4,7 @@
 #include "game/alliance/model/allianceMod.h"
 #include "game/alliance/screens/flagMod.h"
 #include "game/alliance/screens/hallView.h"
+#include "game/alliance/screens/rulePopup.h"
 #include "game/common/convertMod.h"
 #include "game/common/shineEffects.h"
 #include "game/common/smallWidgets.h"
@@ -62,38 +63,13 @@ void addSection(const Group& parent, double centerY, double height, const char* 
 }
 
 void showOfficeRules() {
-    const auto content = display::newGroup();
-    double lineY = HALF_H - 120;
-    for (const char* line : officeRules) {
-        const auto text = uiMod::plainText({.parent = content,
-                                            .x = HALF_W - 230,
-                                            .y = lineY,
-                                            .str = line,
-                                            .size = 22,
-                                            .color = 10,
-                                            .anchor = Anchor::topLeft,
-                                            .width = 460});
-        lineY += text->height() + 14;
-    }
-    gameUiMod::showBubblePopup({.height = 420, .title = "地图总部的规则说明", .showG = content});
+    rulePopup::show("地图总部的规则说明", officeRules, 420, 120, 14);
 }
 
 void askToLeave() {
     const auto how = allianceHall::leavingRight();
     if (how == allianceHall::Leaving::none) return;
-    const auto content = display::newGroup();
-    double lineY = HALF_H - 80;
-    for (const char* line : leaveWarning) {
-        const auto text = uiMod::plainText({.parent = content,
-                                            .x = HALF_W - 230,
-                                            .y = lineY,
-                                            .str = line,
-                                            .size = 28,
-                                            .color = 10,
-                                            .anchor = Anchor::topLeft,
-                                            .width = 460});
-        lineY += text->height() + 8;
-    }
+    const auto content = rulePopup::stackLines(leaveWarning, HALF_H - 80, 28, 8);
     gameUiMod::showConfirmDialog({.showG = content, .okListener = [how] { allianceHall::leave(how); }});
 }
 

@@ -63,7 +63,7 @@ public:
                                             .top = listTop,
                                             .height = SCREEN_H - listTop - 160,
                                             .horizontalScrollDisabled = true});
-        allianceAction::request_11101<HelpRequestsReply>(
+        allianceAction::request_11101(
             owned(this, [this](const HelpRequestsReply& reply) { show(reply.AllianceHelpData); }));
     }
 

@@ -44,7 +44,7 @@ public:
                                             .top = listTop,
                                             .height = switchY - listTop - 60,
                                             .horizontalScrollDisabled = true});
-        allianceAction::request_11024<ApplicantsReply>(
+        allianceAction::request_11024(
             owned(this, [this](const ApplicantsReply& reply) { showApplicants(reply.ApplyData); }));
     }
 

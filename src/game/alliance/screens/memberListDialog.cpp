@@ -59,7 +59,7 @@ public:
                                           mailDialog::createWriteMailView({.isAlliance = true});
                                       }});
         timer::after(this, firstAsk, [this] {
-            allianceAction::request_11041<MembersReply>(owned(this, [this](const MembersReply& reply) {
+            allianceAction::request_11041(owned(this, [this](const MembersReply& reply) {
                 table_->tAllianceRoleData = reply.AllianceRoleData;
                 table_->isLoaded = true;
                 members_ = reply.AllianceRoleData;

@@ -14,6 +14,7 @@
 #include "game/common/battleReplay.h"
 #include "game/shop/model/goodsAwards.h"
 #include "platform/shapes.h"
+#include "platform/timer.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
@@ -179,13 +180,20 @@ public:
 
     void build(int sectionId) {
         current_ = sectionId;
-        uiMod::createMaskLayer({.parent = this, .alpha = 0.01});
-        const auto board = gameUiMod::createBoardBg({.parent = this, .closeListener = [this] { close(); }});
+        uiMod::createTouchBlocker(this, SCREEN_CENTER);
+        const auto board = gameUiMod::createBoardBg({.parent = this,
+                                                     .titleBgPath = "assets/unpack/bg/alln_mystery_title_bg.png",
+                                                     .closeListener = [this] { close(); }});
         row_ = display::newGroup(this);
         for (int section = 1; section <= sections; ++section) addSection(section);
-        // The sections lie over the board, and its title bar and close button over them.
+        // The sections lie over the board and hide it wholly, and its title bar and close button lie over them.
         insert(board->topBgGroup);
         board->topBgGroup->setPosition(0, 0);
+        board->isVisible = false;
+        // Only the one or two sections on screen are drawn.
+        timer::everyFrame(this, [this](Millis) {
+            for (const auto& page : pages_) page->isVisible = std::abs(page->x) < SCREEN_W;
+        });
         title_ = imageMod::create(this, "text", 1, fmt::format("text_title_mystery_name_{}", current_), {HALF_W, 28});
         uiMod::plainText({.parent = this,
                           .x = 30,

@@ -8,6 +8,7 @@
 #include "game/alliance/model/mysteryRealm.h"
 #include "game/alliance/sceneNames.h"
 #include "game/alliance/screens/mysteryViews.h"
+#include "game/alliance/screens/rulePopup.h"
 #include "game/common/shineEffects.h"
 #include "game/common/smallWidgets.h"
 #include "game/rules/numberText.h"
@@ -35,20 +36,7 @@ constexpr std::array rules{"1、击败秘境章节内所有守护者后即可解
 constexpr int day = 86400;
 
 void showRules() {
-    const auto content = display::newGroup();
-    double lineY = HALF_H - 190;
-    for (const char* line : rules) {
-        const auto text = uiMod::plainText({.parent = content,
-                                            .x = HALF_W - 230,
-                                            .y = lineY,
-                                            .str = line,
-                                            .size = 22,
-                                            .color = 10,
-                                            .anchor = Anchor::topLeft,
-                                            .width = 460});
-        lineY += text->height() + 10;
-    }
-    gameUiMod::showBubblePopup({.height = 560, .title = "规则", .showG = content});
+    rulePopup::show("规则", rules, 560, 190, 10);
 }
 
 /// A section of the realm: its progress, its waiting chest, or what unlocks it.

@@ -8,6 +8,7 @@
 #include "game/alliance/model/allianceTech.h"
 #include "game/alliance/sceneNames.h"
 #include "game/alliance/screens/donateDialog.h"
+#include "game/alliance/screens/rulePopup.h"
 #include "game/common/headMod.h"
 #include "game/common/shineEffects.h"
 #include "platform/scene.h"
@@ -34,23 +35,6 @@ constexpr double rowPitch = 140;
 constexpr std::array rules{"1、联盟成员可享受联盟科技带来的加成；", "2、所有成员可通过捐献来提高科技的加成；",
                            "3、捐献后可以获得个人贡献及银票，银票可前往黑市兑换道具；",
                            "4、使用元宝捐献可获得2倍的科技点、银票及贡献；", "5、捐献次数每日0时刷新。"};
-
-void showLines(const char* title, const std::vector<std::string>& lines, double height) {
-    const auto content = display::newGroup();
-    double lineY = HALF_H - height / 2 + 90;
-    for (const auto& line : lines) {
-        const auto text = uiMod::plainText({.parent = content,
-                                            .x = HALF_W - 230,
-                                            .y = lineY,
-                                            .str = line,
-                                            .size = 22,
-                                            .color = 10,
-                                            .anchor = Anchor::topLeft,
-                                            .width = 460});
-        lineY += text->height() + 12;
-    }
-    gameUiMod::showBubblePopup({.height = height, .title = title, .showG = content});
-}
 
 /// The level and experience line of a technology: a bar, a wait for the alliance level, or the top.
 void addProgress(const Group& parent, const Entry& entry, int allianceLevel, Point left, bool isPopup) {
@@ -151,7 +135,7 @@ public:
             {.parent = this, .x = 180, .y = SCREEN_H - 70, .str = "", .size = 24, .color = 16, .anchor = Anchor::left});
         myWidget::createButton(
             {.parent = this, .x = 570, .y = SCREEN_H - 70, .defaultFile = "btn_info", .onRelease = [] {
-                 showLines("规则说明", {rules.begin(), rules.end()}, 460);
+                 rulePopup::show("规则说明", rules, 460, 140, 12);
              }});
         gameUiMod::createDialogLight(this, SCREEN_H - 150);
         timer::after(this, 300ms, [this] { update({}); });

@@ -127,8 +127,8 @@ public:
                                            .titleImg = "text_alliance_setting",
                                            .bgImgPath = "assets/unpack/bg/scene_bg_5.jpg",
                                            .titleBgPath = "assets/unpack/bg/second_title_bg.jpg",
-                                           .btnType = 2,
-                                           .topType = 1,
+                                           .btnType = tabPanel::TabFrames::small,
+                                           .topType = tabPanel::TabBacking::secondBar,
                                            .btnAddH = 9,
                                            .closeListener = [this] { closeSelf(true); }});
         panel_->addCreateFunc(editTab, [](const Group& parent) { return allianceHallView::createEditTab(parent); });

@@ -28,9 +28,9 @@ namespace {
 constexpr Point firstRow{48, 192};
 constexpr double rowPitch = 30;
 constexpr double textSize = 21;
-constexpr int labelColor = 10;
-constexpr int valueColor = 7;
-constexpr int weakColor = 9;
+constexpr int labelColor = uiMod::palette::body;
+constexpr int valueColor = uiMod::palette::darkGreen;
+constexpr int weakColor = uiMod::palette::deepRed;
 
 std::string placeText(const std::string& name, int x, int y) {
     return fmt::format("{}(X:{} Y:{})", name, x, y);

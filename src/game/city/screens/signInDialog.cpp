@@ -63,7 +63,7 @@ public:
         myWidget::createButton({.parent = this,
                                 .x = buttonPlace.x,
                                 .y = buttonPlace.y,
-                                .normal = 2,
+                                .normal = myWidget::ButtonFace::red,
                                 .scaleNum = 5,
                                 .isGray = isSigned,
                                 .onRelease = [this] { signIn(); }});

@@ -2,29 +2,13 @@
 
 #include <optional>
 
+#include "game/contest/model/actions.h"
 #include "game/contest/model/contestTables.h"
-
-/// The action under which a kind of contest asks each thing. A kind lacks what only the other's screens ask.
-struct ContestActions {
-    int state = 0;
-    int awards = 0;
-    int saveLineUp = 0;
-    int notices = 0;
-    int attack = 0;
-    int withdraw = 0;
-    int manorDetail = 0;
-    int withdrawAndAttack = 0;
-    int contributions = 0;
-    std::optional<int> currentRank;
-    std::optional<int> roleRank;
-    std::optional<int> scoreCompare;
-    std::optional<int> crossRank;
-};
 
 /// All that sets one kind of contest apart from the other.
 struct ContestBackEnd {
     const DesignTable<ManorRow>& manors;
-    ContestActions actions;
+    const contestActions::ContestActions& actions;
     const char* raidBonusSetting;
     int firstPushId = 0;
 

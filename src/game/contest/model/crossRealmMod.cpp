@@ -9,17 +9,7 @@ namespace crossRealmMod {
 
 const ContestBackEnd& backEnd() {
     static const ContestBackEnd expedition{.manors = getSetting::TcLongMenManorCfg_Cross,
-                                           .actions = {.state = 12601,
-                                                       .awards = 12613,
-                                                       .saveLineUp = 12602,
-                                                       .notices = 12606,
-                                                       .attack = 12603,
-                                                       .withdraw = 12604,
-                                                       .manorDetail = 12605,
-                                                       .withdrawAndAttack = 12610,
-                                                       .contributions = 12608,
-                                                       .scoreCompare = 12609,
-                                                       .crossRank = 12607},
+                                           .actions = contestActions::expedition,
                                            .raidBonusSetting = "LongMenCrossRaidAddAttack",
                                            .firstPushId = 12501};
     return expedition;
@@ -36,7 +26,7 @@ std::vector<ContestServer>& changeServerInfo(std::vector<ContestServer>& servers
 }
 
 void getHistoryBattle(netProtocol::Callback<PastExpeditions> callback) {
-    netProtocol::request<PastExpeditions>(12614, {}, std::move(callback));
+    contestActions::pastExpeditions.send({}, std::move(callback));
 }
 
 }  // namespace crossRealmMod

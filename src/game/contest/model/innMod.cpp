@@ -18,17 +18,7 @@ void changeToTown() {
 
 const ContestBackEnd& backEnd() {
     static const ContestBackEnd hegemony{.manors = getSetting::TcLongMenManorCfg,
-                                         .actions = {.state = 12201,
-                                                     .awards = 12202,
-                                                     .saveLineUp = 12203,
-                                                     .notices = 12204,
-                                                     .attack = 12205,
-                                                     .withdraw = 12206,
-                                                     .manorDetail = 12207,
-                                                     .withdrawAndAttack = 12216,
-                                                     .contributions = 12217,
-                                                     .currentRank = 12212,
-                                                     .roleRank = 12214},
+                                         .actions = contestActions::hegemony,
                                          .raidBonusSetting = "LongMenRaidAddAttack",
                                          .firstPushId = 12001};
     return hegemony;

@@ -5,6 +5,7 @@
 #include "core/common/dates.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
+#include "game/contest/model/actions.h"
 #include "game/login/model/loginMod.h"
 
 namespace jianghuzhiMod {
@@ -53,7 +54,7 @@ std::array<std::optional<Occurrence>, 3> Calendar::occurrences() const {
 }
 
 void requestData(netProtocol::Callback<Calendar> callback, Visit type) {
-    netProtocol::request<Calendar>(11261, {{"Type", type}}, [callback](const Calendar& reply) {
+    contestActions::calendar.send({.Type = type}, [callback](const Calendar& reply) {
         lastCalendar = reply;
         const auto reminds = [](const auto& event) { return event && event->Remind == 1; };
         redNum = static_cast<int>(std::ranges::count_if(reply.occurrences(), reminds));

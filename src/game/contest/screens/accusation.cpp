@@ -37,11 +37,13 @@ std::optional<int> accuseLimit(int beAccuseTimes) {
 }
 
 /// The older manor box: the holder, the accusation value, and attack, accuse or withdraw.
-class OldManorBoxObject : public display::GroupObject {
+class OldManorBoxObject : public ManorBox {
 public:
     void build(ManorItem item, ContestMap map) {
         item_ = std::move(item);
         map_ = std::move(map);
+        if (item_->infoBox) item_->infoBox->removeGroup();
+        item_->infoBox = Shared<ManorBox>(this);
         box_ = gameUiMod::createPopupBoxBg(
             {.parent = Group(this), .height = 640, .titleText = "山庄信息", .closeListener = [this] { release(); }});
         const auto& row = item_->row();
@@ -70,7 +72,7 @@ public:
                                item_->id());
     }
 
-    void updateStatus(const ManorDetail& detail) {
+    void updateStatus(const ManorDetail& detail) override {
         detail_ = detail;
         display::remove(lower_);
         if (countdown_) countdown_->deleteTime();
@@ -156,10 +158,12 @@ public:
         if (limit && value >= *limit) item_->updateState({.ManorId = item_->id(), .Status = ManorStatus::guarded});
     }
 
-    void removeGroup() { box_->removeGroup(); }
+    void removeGroup() override { box_->removeGroup(); }
 
 private:
     void release() override {
+        if (countdown_) countdown_->deleteTime();
+        if (item_ && item_->infoBox.get() == this) item_->infoBox = nullptr;
         item_ = nullptr;
         map_ = nullptr;
         GroupObject::release();

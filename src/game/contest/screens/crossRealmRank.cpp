@@ -10,6 +10,7 @@
 #include "game/contest/model/pvpMod.h"
 #include "game/contest/model/pvpRequests.h"
 #include "game/contest/screens/contestPanels.h"
+#include "game/contest/screens/rankPanel.h"
 #include "game/contest/screens/rankPopups.h"
 #include "game/rules/numberText.h"
 #include "game/rules/tableLookups.h"
@@ -35,8 +36,8 @@ bool isWaiting() {
 }
 
 /// The tabs' "征战中 : " line; `onOver` runs when the time is up, or at once when none is left.
-void addCountdown(const Group& parent, Point place, const ContestTaskList& tasks,
-                  std::vector<ContestTasks::Tick>& ticks, std::function<void()> onOver) {
+void addCountdown(const Group& parent, Point place, rankPanel::EndCountdowns& countdowns,
+                  std::function<void()> onOver) {
     const auto label = uiMod::plainText({.parent = parent,
                                          .x = place.x,
                                          .y = place.y,
@@ -46,26 +47,13 @@ void addCountdown(const Group& parent, Point place, const ContestTaskList& tasks
                                          .anchor = Anchor::right});
     const auto value = uiMod::plainText(
         {.parent = parent, .x = place.x, .y = place.y, .size = 22, .color = 6, .anchor = Anchor::left});
-    const auto& end = pvpMod::getEndTime();
-    auto left = std::make_shared<std::int64_t>(end.empty() ? 0 : common::dateToSec(end) - logicMod::getNowServerTime());
-    const auto over = [label, value](const char* text) {
+    const auto over = [label, value, onOver = std::move(onOver)](const char* text) {
         label->setText(text);
         label->fill = uiMod::getNewColorParams(8);
         value->setText("");
+        if (onOver) onOver();
     };
-    if (*left <= 0) {
-        over(isWaiting() ? "征战暂未开启" : "已结束");
-        if (onOver) onOver();
-        return;
-    }
-    auto tick = std::make_shared<ContestTasks::Tick>(0);
-    *tick = tasks->add([value, left, tick, tasks, over, onOver] {
-        if (--*left >= 0) return value->setText(logicMod::transSecond(*left));
-        tasks->remove(*tick);
-        over("已结束");
-        if (onOver) onOver();
-    });
-    ticks.push_back(*tick);
+    if (!countdowns.count(value, [over] { over("已结束"); })) over(isWaiting() ? "征战暂未开启" : "已结束");
 }
 
 void scoreBar(const Group& parent, const std::vector<ContestServer>& servers, Point centre) {
@@ -88,7 +76,7 @@ void scoreBar(const Group& parent, const std::vector<ContestServer>& servers, Po
 
 class AreaTab : public tabPanel::TabContent {
 public:
-    void build(Rankings rankings, ContestTaskList tasks, std::vector<ContestTasks::Tick>* ticks) {
+    void build(Rankings rankings, rankPanel::EndCountdowns* countdowns) {
         rankings_ = std::move(rankings);
         display::newImage(this, "assets/unpack/bg/cross_rank_top_bg.jpg", {HALF_W, topY});
         auto servers = rankings_->ServerInfo;
@@ -100,7 +88,7 @@ public:
         }
         const auto versus = imageMod::create(this, "other", 2, "pvp_vs", {HALF_W, topY + 10});
         scoreBar(this, servers, {HALF_W, topY + 150});
-        addCountdown(this, {HALF_W, topY - 130}, tasks, *ticks, [cards, versus] {
+        addCountdown(this, {HALF_W, topY - 130}, *countdowns, [cards, versus] {
             for (const auto& card : cards) card->effect = display::Effect::grayscale;
             versus->effect = display::Effect::grayscale;
         });
@@ -120,7 +108,7 @@ public:
         }
         gameUiMod::createStoneButton(
             {.parent = this, .x = 170, .y = SCREEN_H - 120, .label = "贡献排行", .onRelease = [this] {
-                 contributions();
+                 asked_.showContributions(this);
              }});
         gameUiMod::createStoneButton(
             {.parent = this, .x = SCREEN_W - 170, .y = SCREEN_H - 120, .label = "本场最佳奖励", .onRelease = [this] {
@@ -129,17 +117,6 @@ public:
     }
 
 private:
-    void contributions() {
-        if (contributions_)
-            return timer::after(this, 1ms,
-                                [this] { rankPopups::showContributions(contributions_->ContributionsLeaderboard); }),
-                   void();
-        pvpMod::getCurrentDonate(owned(this, [this](const ContestRankings& reply) {
-            contributions_ = std::make_shared<ContestRankings>(reply);
-            rankPopups::showContributions(reply.ContributionsLeaderboard);
-        }));
-    }
-
     void mvpAward() {
         if (rankings_->MvpAward.empty()) return;
         timer::after(this, 1ms, [awards = rankings_->MvpAward] {
@@ -159,12 +136,12 @@ private:
     }
 
     Rankings rankings_;
-    std::shared_ptr<ContestRankings> contributions_;
+    rankPanel::AskedOnce asked_;
 };
 
 class PersonTab : public tabPanel::TabContent {
 public:
-    void build(Rankings rankings, ContestTaskList tasks, std::vector<ContestTasks::Tick>* ticks) {
+    void build(Rankings rankings, rankPanel::EndCountdowns* countdowns) {
         const auto& r = *rankings;
         uiMod::createRegularNinePatchImage({.parent = this, .x = HALF_W, .y = 300, .width = 600, .height = 220});
         headMod::newRoleHead({.parent = this, .x = 100, .y = 290, .masterId = r.MasterId.value_or(1)});
@@ -181,10 +158,10 @@ public:
         line(r.NickName, 220, 6);
         line("个人排名 : " + (waits ? std::string("无") : std::to_string(r.RoleRank.value_or(0))), 260);
         line("个人积分 : " + (waits ? std::string("无") : std::to_string(r.RoleScore.value_or(1000))), 300);
-        addCountdown(this, {300, 350}, tasks, *ticks, {});
+        addCountdown(this, {300, 350}, *countdowns, {});
         myWidget::textButton(
             {.parent = this, .x = 500, .y = 350, .text = "排名奖励", .size = 22, .scaleNum = 2, .onRelease = [this] {
-                 rankAwards();
+                 asked_.showAwards(this, "排名奖励");
              }});
 
         uiMod::createRegularNinePatchImage({.parent = this, .x = HALF_W, .y = 760, .width = 600, .height = 620});
@@ -225,24 +202,13 @@ public:
     }
 
 private:
-    void rankAwards() {
-        if (awards_)
-            return timer::after(this, 10ms, [this] { rankPopups::showRankAwards("排名奖励", *awards_); }), void();
-        pvpMod::getAwardList(owned(this, [this](const ContestAwards& reply) {
-            awards_ = std::make_shared<std::vector<ContestAwardTier>>(reply.AwardList);
-            rankPopups::showRankAwards("排名奖励", *awards_);
-        }));
-    }
-
-    std::shared_ptr<std::vector<ContestAwardTier>> awards_;
+    rankPanel::AskedOnce asked_;
 };
 
-class CrossRankPanel : public display::GroupObject {
+class CrossRankPanel : public rankPanel::PanelObject {
 public:
     void build(ContestTaskList tasks) {
-        tasks_ = std::move(tasks);
-        y = SCREEN_H;
-        tween::to(Group(this), {.time = 300ms, .y = 0});
+        slideIn(std::move(tasks));
         pvpMod::getCrossRank(owned(this, [this](const ContestRankings& reply) {
             const auto rankings = std::make_shared<const ContestRankings>(reply);
             const auto panel = tabPanel::createTabPanel({.parent = Group(this),
@@ -252,31 +218,11 @@ public:
                                                          .bgImgPath = "assets/unpack/bg/scene_bg_4.jpg",
                                                          .isNotTopBg = true,
                                                          .closeListener = [this] { closeSelf(); }});
-            panel->addTab<AreaTab>(1, rankings, tasks_, &ticks_);
-            panel->addTab<PersonTab>(2, rankings, tasks_, &ticks_);
+            panel->addTab<AreaTab>(1, rankings, countdowns());
+            panel->addTab<PersonTab>(2, rankings, countdowns());
             panel->showTabContent(1);
         }));
     }
-
-    void closeSelf() {
-        if (isClosing_) return;
-        isClosing_ = true;
-        tween::to(Group(this),
-                  {.time = 300ms, .y = SCREEN_H, .onComplete = [self = Group(this)] { display::remove(self); }});
-    }
-
-private:
-    void release() override {
-        if (tasks_) {
-            for (auto tick : ticks_) tasks_->remove(tick);
-        }
-        tasks_ = nullptr;
-        GroupObject::release();
-    }
-
-    ContestTaskList tasks_;
-    std::vector<ContestTasks::Tick> ticks_;
-    bool isClosing_ = false;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/contest/model/pvpMod.h"
 #include "game/contest/model/pvpRequests.h"
 #include "game/contest/screens/contestPanels.h"
+#include "game/contest/screens/rankPanel.h"
 #include "game/contest/screens/rankPopups.h"
 #include "game/rules/numberText.h"
 #include "game/rules/tableLookups.h"
@@ -29,8 +30,7 @@ constexpr double listTop = 480;
 using Rankings = std::shared_ptr<const ContestRankings>;
 
 /// "争霸中 : " and the time left, counted on the contest's ticks from what was left when it was built.
-void addCountdown(const Group& parent, Point place, const ContestTaskList& tasks,
-                  std::vector<ContestTasks::Tick>& ticks) {
+void addCountdown(const Group& parent, Point place, rankPanel::EndCountdowns& countdowns) {
     uiMod::plainText({.parent = parent,
                       .x = place.x,
                       .y = place.y,
@@ -40,17 +40,8 @@ void addCountdown(const Group& parent, Point place, const ContestTaskList& tasks
                       .anchor = Anchor::left});
     const auto value = uiMod::plainText(
         {.parent = parent, .x = place.x + 90, .y = place.y, .size = 20, .color = 6, .anchor = Anchor::left});
-    const auto& end = pvpMod::getEndTime();
-    const auto left =
-        std::make_shared<std::int64_t>(end.empty() ? 0 : common::dateToSec(end) - logicMod::getNowServerTime());
-    if (*left <= 0) return value->setText("未开启");
-    auto tick = std::make_shared<ContestTasks::Tick>(0);
-    *tick = tasks->add([value, left, tick, tasks] {
-        if (--*left >= 0) return value->setText(logicMod::transSecond(*left));
-        tasks->remove(*tick);
-        value->setText("未开启");
-    });
-    ticks.push_back(*tick);
+    const auto notOpen = [value] { value->setText("未开启"); };
+    if (!countdowns.count(value, notOpen)) notOpen();
 }
 
 std::string orNone(const std::optional<std::int64_t>& number) {
@@ -59,7 +50,7 @@ std::string orNone(const std::optional<std::int64_t>& number) {
 
 class CurrentSmallTab : public tabPanel::TabContent {
 public:
-    void build(Rankings rankings, bool isAlliance, ContestTaskList tasks, std::vector<ContestTasks::Tick>* ticks,
+    void build(Rankings rankings, bool isAlliance, rankPanel::EndCountdowns* countdowns,
                std::function<void()> closePanel) {
         rankings_ = std::move(rankings);
         isAlliance_ = isAlliance;
@@ -68,92 +59,64 @@ public:
             gameUiMod::createNullViewTips(this, 32);
             return;
         }
-        addOwnBox(tasks, *ticks, std::move(closePanel));
+        addOwnBox(*countdowns, std::move(closePanel));
         addSections();
     }
 
 private:
-    void addOwnBox(const ContestTaskList& tasks, std::vector<ContestTasks::Tick>& ticks,
-                   std::function<void()> closePanel) {
+    void addOwnBox(rankPanel::EndCountdowns& countdowns, std::function<void()> closePanel) {
         const auto& r = *rankings_;
         uiMod::createRegularNinePatchImage({.parent = this, .x = HALF_W, .y = boxY, .width = 600, .height = 200});
         const double textX = 170;
+        const auto lines = [this, textX](const std::string& name, int nameColor, const std::string& rank,
+                                         const std::string& score) {
+            const std::array<std::tuple<const std::string&, double, int, int>, 3> rows{
+                {{name, -70, 24, nameColor}, {rank, -30, 20, 10}, {score, 10, 20, 10}}};
+            for (const auto& [text, offset, size, color] : rows) {
+                uiMod::plainText({.parent = this,
+                                  .x = textX,
+                                  .y = boxY + offset,
+                                  .str = text,
+                                  .size = size,
+                                  .color = color,
+                                  .anchor = Anchor::left});
+            }
+        };
         if (!isAlliance_) {
             if (r.MasterId) headMod::newRoleHead({.parent = this, .x = 90, .y = boxY, .masterId = *r.MasterId});
             const std::string name =
                 r.NickName.empty()
                     ? ""
                     : rankPopups::rankedName({.NickName = r.NickName, .AllianceShortName = r.AllianceShortName});
-            uiMod::plainText({.parent = this,
-                              .x = textX,
-                              .y = boxY - 70,
-                              .str = name,
-                              .size = 24,
-                              .color = 6,
-                              .anchor = Anchor::left});
-            uiMod::plainText({.parent = this,
-                              .x = textX,
-                              .y = boxY - 30,
-                              .str = "个人排名 : " + (r.RoleRank ? std::to_string(*r.RoleRank) : "无"),
-                              .size = 20,
-                              .color = 10,
-                              .anchor = Anchor::left});
-            uiMod::plainText({.parent = this,
-                              .x = textX,
-                              .y = boxY + 10,
-                              .str = "个人积分 : " + orNone(r.RoleScore),
-                              .size = 20,
-                              .color = 10,
-                              .anchor = Anchor::left});
+            lines(name, 6, "个人排名 : " + (r.RoleRank ? std::to_string(*r.RoleRank) : "无"),
+                  "个人积分 : " + orNone(r.RoleScore));
         } else {
+            const bool hasAlliance = !r.AllianceName.empty();
+            const auto button = [this](const char* text, std::function<void()> onRelease) {
+                myWidget::textButton({.parent = this,
+                                      .x = 470,
+                                      .y = boxY + 60,
+                                      .text = text,
+                                      .size = 22,
+                                      .scaleNum = 2,
+                                      .onRelease = std::move(onRelease)});
+            };
             if (r.AllianceFlagId) {
                 flagMod::create(
                     {.parent = this, .x = 90, .y = boxY - 20, .id = *r.AllianceFlagId, .ifMove = true, .sizeId = 5});
-                myWidget::textButton({.parent = this,
-                                      .x = 470,
-                                      .y = boxY + 60,
-                                      .text = "贡献排行",
-                                      .size = 22,
-                                      .scaleNum = 2,
-                                      .onRelease = [this] { showContributions(); }});
+                button("贡献排行", [this] { asked_.showContributions(this); });
             } else {
-                myWidget::textButton({.parent = this,
-                                      .x = 470,
-                                      .y = boxY + 60,
-                                      .text = "加入联盟",
-                                      .size = 22,
-                                      .scaleNum = 2,
-                                      .onRelease = [closePanel] {
-                                          closePanel();
-                                          allianceMod::unorganizedScene.show(
-                                              {},
-                                              {.effect = scenes::Effect::fromBottom, .time = 400ms, .isModal = true});
-                                      }});
+                button("加入联盟", [closePanel] {
+                    closePanel();
+                    allianceMod::unorganizedScene.show(
+                        {}, {.effect = scenes::Effect::fromBottom, .time = 400ms, .isModal = true});
+                });
             }
-            const bool hasAlliance = !r.AllianceName.empty();
-            uiMod::plainText({.parent = this,
-                              .x = textX,
-                              .y = boxY - 70,
-                              .str = hasAlliance ? "(" + r.AllianceShortName + ")" + r.AllianceName : "未加入联盟",
-                              .size = 24,
-                              .color = hasAlliance ? 6 : 8,
-                              .anchor = Anchor::left});
-            uiMod::plainText({.parent = this,
-                              .x = textX,
-                              .y = boxY - 30,
-                              .str = "联盟排名 : " + (r.AllianceRank ? std::to_string(*r.AllianceRank) : "无"),
-                              .size = 20,
-                              .color = 10,
-                              .anchor = Anchor::left});
-            uiMod::plainText({.parent = this,
-                              .x = textX,
-                              .y = boxY + 10,
-                              .str = "联盟积分 : " + orNone(r.AllianceScore),
-                              .size = 20,
-                              .color = 10,
-                              .anchor = Anchor::left});
+            lines(hasAlliance ? "(" + r.AllianceShortName + ")" + r.AllianceName : "未加入联盟", hasAlliance ? 6 : 8,
+                  "联盟排名 : " + (r.AllianceRank ? std::to_string(*r.AllianceRank) : "无"),
+                  "联盟积分 : " + orNone(r.AllianceScore));
         }
-        addCountdown(this, {textX, boxY + 50}, tasks, ticks);
+        addCountdown(this, {textX, boxY + 50}, countdowns);
     }
 
     void addSections() {
@@ -234,29 +197,10 @@ private:
         arrows_[0]->rotation = 180;
     }
 
-    void showContributions() {
-        if (contributions_) {
-            return timer::after(this, 1ms,
-                                [this] { rankPopups::showContributions(contributions_->ContributionsLeaderboard); }),
-                   void();
-        }
-        pvpMod::getCurrentDonate(owned(this, [this](const ContestRankings& reply) {
-            contributions_ = std::make_shared<ContestRankings>(reply);
-            rankPopups::showContributions(reply.ContributionsLeaderboard);
-        }));
-    }
-
     void showAllAwards() {
         const std::string title = std::string(isAlliance_ ? "联盟" : "个人") + "排名奖励";
-        if (awards_)
-            return timer::after(this, 10ms, [this, title] { rankPopups::showRankAwards(title, *awards_); }), void();
         if (statusAtBuild_ == ContestStatus::closed) return rankPopups::showRankAwards(title, {});
-        pvpMod::getAwardList(owned(this,
-                                   [this, title](const ContestAwards& reply) {
-                                       awards_ = std::make_shared<std::vector<ContestAwardTier>>(reply.AwardList);
-                                       rankPopups::showRankAwards(title, *awards_);
-                                   }),
-                             isAlliance_);
+        asked_.showAwards(this, title, isAlliance_);
     }
 
     void release() override {
@@ -268,15 +212,13 @@ private:
     bool isAlliance_ = false;
     ContestStatus statusAtBuild_{};
     std::vector<Image> arrows_;
-    std::shared_ptr<ContestRankings> contributions_;
-    std::shared_ptr<std::vector<ContestAwardTier>> awards_;
+    rankPanel::AskedOnce asked_;
 };
 
 class CurrentTab : public tabPanel::TabContent {
 public:
-    void build(ContestTaskList tasks, std::vector<ContestTasks::Tick>* ticks, std::function<void()> closePanel) {
-        tasks_ = std::move(tasks);
-        ticks_ = ticks;
+    void build(rankPanel::EndCountdowns* countdowns, std::function<void()> closePanel) {
+        countdowns_ = countdowns;
         closePanel_ = std::move(closePanel);
         if (pvpMod::getActivityStatus() == ContestStatus::running && pvpMod::getActivityId()) {
             pvpMod::getCurrentRank(owned(this, [this](const ContestRankings& reply) {
@@ -292,19 +234,17 @@ private:
         const auto tabs = display::make<smallTabPanel::SmallTabGroupObject>(
             this, smallTabPanel::SmallTabOptions{.tabCfg = {{"个   人"}, {"联   盟"}}});
         for (const bool isAlliance : {false, true}) {
-            tabs->addTab<CurrentSmallTab>(isAlliance ? 2 : 1, rankings, isAlliance, tasks_, ticks_, closePanel_);
+            tabs->addTab<CurrentSmallTab>(isAlliance ? 2 : 1, rankings, isAlliance, countdowns_, closePanel_);
         }
         tabs->showTabContent(1);
     }
 
     void release() override {
         closePanel_ = nullptr;
-        tasks_ = nullptr;
         TabContent::release();
     }
 
-    ContestTaskList tasks_;
-    std::vector<ContestTasks::Tick>* ticks_ = nullptr;
+    rankPanel::EndCountdowns* countdowns_ = nullptr;
     std::function<void()> closePanel_;
 };
 
@@ -391,10 +331,10 @@ public:
     }
 };
 
-class HegemonyRankPanel : public display::GroupObject {
+class HegemonyRankPanel : public rankPanel::PanelObject {
 public:
     void build(ContestTaskList tasks) {
-        tasks_ = std::move(tasks);
+        slideIn(std::move(tasks));
         const auto panel = tabPanel::createTabPanel({.parent = Group(this),
                                                      .tabCfg = {{"当   前", 22}, {"上届排名", 22}},
                                                      .titleImg = "text_hegemony_rank",
@@ -402,32 +342,10 @@ public:
                                                      .bgImgPath = "assets/unpack/bg/scene_bg_1.jpg",
                                                      .isNotTopBg = true,
                                                      .closeListener = [this] { closeSelf(); }});
-        panel->addTab<CurrentTab>(1, tasks_, &ticks_, [this] { closeSelf(); });
+        panel->addTab<CurrentTab>(1, countdowns(), [this] { closeSelf(); });
         panel->addTab<HistoryTab>(2);
         panel->showTabContent(1);
-        y = SCREEN_H;
-        tween::to(Group(this), {.time = 300ms, .y = 0});
     }
-
-    void closeSelf() {
-        if (isClosing_) return;
-        isClosing_ = true;
-        tween::to(Group(this),
-                  {.time = 300ms, .y = SCREEN_H, .onComplete = [self = Group(this)] { display::remove(self); }});
-    }
-
-private:
-    void release() override {
-        if (tasks_) {
-            for (auto tick : ticks_) tasks_->remove(tick);
-        }
-        tasks_ = nullptr;
-        GroupObject::release();
-    }
-
-    ContestTaskList tasks_;
-    std::vector<ContestTasks::Tick> ticks_;
-    bool isClosing_ = false;
 };
 
 }  // namespace

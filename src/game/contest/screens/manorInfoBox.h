@@ -6,12 +6,12 @@
 
 /// The box of a tapped manor: its figures, buff, holder and garrison, and the attack, raid or withdrawal open to the
 /// player with their countdowns.
-class ManorInfoBoxObject : public display::GroupObject {
+class ManorInfoBoxObject : public ManorBox {
 public:
     void build(const ManorItem& item, const ContestMap& map, const ManorDetail& detail);
     /// Shows a fresh detail: the box is replaced, or closed with a toast when the guards hold the manor.
-    void updateStatus(const ManorDetail& detail);
-    void removeGroup();
+    void updateStatus(const ManorDetail& detail) override;
+    void removeGroup() override;
 
 private:
     struct Countdowns {

@@ -1,5 +1,8 @@
 #include "game/dungeon/model/worldBossActions.h"
 
+#include <type_traits>
+
+#include "game/dungeon/model/actions.h"
 #include "game/dungeon/model/worldBoss.h"
 #include "game/rules/formationText.h"
 
@@ -9,17 +12,6 @@ namespace {
 constexpr int fightIsOver = 1;
 
 template <class R>
-struct Ranked : R {
-    BossRankings rankings;
-};
-
-template <class R>
-void fromValue(const Value& value, Ranked<R>& reply) {
-    record::merge<R>(reply, value);
-    record::merge(reply.rankings, value);
-}
-
-template <class R>
 Callback<Ranked<R>> announcingRanks(Callback<R> callback) {
     return [callback = std::move(callback)](const Ranked<R>& reply) {
         models::worldBoss::announceRankings(reply.rankings);
@@ -27,11 +19,12 @@ Callback<Ranked<R>> announcingRanks(Callback<R> callback) {
     };
 }
 
-template <class R>
-void request(int actionId, Value params, Callback<R> callback, Callback<Ranked<R>> onRefusal = {},
-             std::function<void()> onUnanswered = {}) {
-    netProtocol::request<Ranked<R>>(actionId, std::move(params), announcingRanks<R>(std::move(callback)),
-                                    std::move(onRefusal), std::move(onUnanswered));
+/// Sends a boss action whose rankings are announced before `callback` hears of a success.
+template <class Request, class R>
+void send(const net::Action<Request, Ranked<R>>& action, const std::type_identity_t<Request>& request,
+          std::type_identity_t<Callback<R>> callback, std::type_identity_t<Callback<Ranked<R>>> onRefusal = {},
+          std::function<void()> onUnanswered = {}) {
+    action.send(request, announcingRanks<R>(std::move(callback)), std::move(onRefusal), std::move(onUnanswered));
 }
 
 }  // namespace
@@ -42,7 +35,8 @@ void fromValue(const Value& value, FightDataReply& reply) {
 }
 
 void sendArmy(const std::string& bossId, const Formation& embattle, Callback<MarchReply> callback) {
-    request<MarchReply>(12502, {{"BossId", bossId}, {"ArmyEmbattle", formationText(embattle)}}, std::move(callback));
+    send(dungeonActions::sendBossArmy, {.BossId = bossId, .ArmyEmbattle = formationText(embattle)},
+         std::move(callback));
 }
 
 void askArrival(const std::string& fightId, Callback<ArrivalReply> callback, std::function<void()> onFailure) {
@@ -50,11 +44,11 @@ void askArrival(const std::string& fightId, Callback<ArrivalReply> callback, std
         netProtocol::showRefusal(reply);
         if (onFailure) onFailure();
     };
-    request<ArrivalReply>(12503, {{"FightId", fightId}}, std::move(callback), onRefusal, onFailure);
+    send(dungeonActions::bossArrival, {.FightId = fightId}, std::move(callback), onRefusal, onFailure);
 }
 
 void askFightData(const std::string& bossId, Callback<FightDataReply> callback) {
-    request<FightDataReply>(12504, {{"BossId", bossId}}, std::move(callback));
+    send(dungeonActions::bossFightData, {.BossId = bossId}, std::move(callback));
 }
 
 void strike(const std::string& bossId, AttackType type, Callback<StrikeReply> callback,
@@ -65,27 +59,27 @@ void strike(const std::string& bossId, AttackType type, Callback<StrikeReply> ca
         netProtocol::showRefusal(reply);
         if (onFailure) onFailure();
     };
-    request<StrikeReply>(12505, {{"BossId", bossId}, {"Type", type}}, std::move(callback), onRefusal, onFailure);
+    send(dungeonActions::strike, {.BossId = bossId, .Type = type}, std::move(callback), onRefusal, onFailure);
 }
 
 void challenge(const std::string& bossId, const std::string& roleGuid, Callback<ChallengeReply> callback) {
-    request<ChallengeReply>(12506, {{"BossId", bossId}, {"RoleGuid", roleGuid}}, std::move(callback));
+    send(dungeonActions::challenge, {.BossId = bossId, .RoleGuid = roleGuid}, std::move(callback));
 }
 
 void askRanks(const std::string& bossId) {
-    request<Reply>(12507, {{"BossId", bossId}}, {}, netProtocol::ignoreRefusal);
+    send(dungeonActions::bossRanks, {.BossId = bossId}, {}, netProtocol::ignoreRefusal);
 }
 
 void recall(const std::string& fightId, Callback<MarchReply> callback) {
-    request<MarchReply>(12508, {{"FightId", fightId}}, std::move(callback));
+    send(dungeonActions::recallBossArmy, {.FightId = fightId}, std::move(callback));
 }
 
 void askHistory(Callback<HistoryReply> callback) {
-    request<HistoryReply>(12509, {}, std::move(callback));
+    send(dungeonActions::bossHistory, {}, std::move(callback));
 }
 
 void askChallengeReport(std::int64_t reportId, Callback<ChallengeReport> callback) {
-    request<ChallengeReport>(10774, {{"ReportId", reportId}}, std::move(callback));
+    send(dungeonActions::challengeReport, {.ReportId = reportId}, std::move(callback));
 }
 
 }  // namespace actions::worldBoss

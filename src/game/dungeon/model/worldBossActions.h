@@ -25,6 +25,18 @@ using netProtocol::Callback;
 
 enum class AttackType { normal = 0, skill = 1 };
 
+/// A reply with the rankings that any boss reply may carry.
+template <class R>
+struct Ranked : R {
+    BossRankings rankings;
+};
+
+template <class R>
+void fromValue(const Value& value, Ranked<R>& reply) {
+    record::merge<R>(reply, value);
+    record::merge(reply.rankings, value);
+}
+
 struct MarchReply : Reply {
     std::string FightId;
     std::string StartTime;

@@ -98,7 +98,7 @@ public:
         if (!params.DungeonEndTime.empty()) {
             imageMod::create(this, "other", 1, "march_clock", {HALF_W - 50, 102});
             timeLeft_ = uiMod::strokeText(
-                {.parent = this, .x = HALF_W - 32, .y = 102, .size = 18, .color1 = 7, .anchor = Anchor::left});
+                {.parent = this, .x = HALF_W - 32, .y = 102, .size = 18, .color1 = 6, .anchor = Anchor::left});
         }
         addButton("btn_dungeon_info", {44, 56}, [] {
             dungeonMod::askDungeonProgress([](const DungeonProgress& progress) { showInformation(progress); });

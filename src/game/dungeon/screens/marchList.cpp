@@ -68,7 +68,7 @@ public:
             isReturning(status) ? "正在返回" : fmt::format("到({},{})", march.TargetX, march.TargetY);
         uiMod::plainText({.parent = this, .x = 64, .y = -12, .str = where, .size = 18, .anchor = Anchor::left});
         time_ = uiMod::plainText(
-            {.parent = this, .x = boxWidth - 22, .y = -12, .size = 18, .color = 7, .anchor = Anchor::right});
+            {.parent = this, .x = boxWidth - 22, .y = -12, .size = 18, .color = 6, .anchor = Anchor::right});
         bar_ = gameUiMod::createCutProgressBar({.parent = this, .x = 64, .y = 12, .barType = 8});
         update(march);
     }
@@ -134,7 +134,7 @@ void MarchListObject::refreshStatus() {
                        .x = 22,
                        .str = logicMod::transSecond(secondsLeft(last), false),
                        .size = 18,
-                       .color1 = 7,
+                       .color1 = 6,
                        .anchor = Anchor::left});
 }
 

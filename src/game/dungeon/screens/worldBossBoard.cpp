@@ -226,7 +226,7 @@ private:
         uiMod::createRegularNinePatchImage({.parent = card, .width = 530, .height = 210});
         const auto figure = worldBossUi::createItemBoss(card, past.Pic, true);
         figure->setPosition({-180, 10});
-        figure->setScale(0.55 * 0.6);
+        figure->setScale(0.55);
         const auto orNone = [](const std::string& name) { return name.empty() ? std::string("无") : name; };
         const auto end = common::dateToTable(past.EndTime);
         const double left = -60;

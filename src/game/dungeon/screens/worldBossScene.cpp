@@ -16,6 +16,7 @@
 #include "game/dungeon/model/worldBossFight.h"
 #include "game/dungeon/model/worldBossMod.h"
 #include "game/dungeon/sceneNames.h"
+#include "game/dungeon/screens/picturePreload.h"
 #include "game/dungeon/screens/worldBossBoard.h"
 #include "game/dungeon/screens/worldBossTabs.h"
 #include "game/dungeon/screens/worldBossUi.h"
@@ -46,6 +47,7 @@ constexpr Point topThreePlace{150, 430};
 constexpr Millis closeTime = 300ms;
 constexpr auto panelTag = "worldBossPanel";
 constexpr int defaultSkillCost = 200;
+constexpr int bossStages = 3;  ///< The enraged stages that have a name in lettering.
 
 const std::vector<std::string> helpLines{
     "1、每次进攻魔王消耗3点体力，每个城主只能有一支攻打魔王队列",
@@ -68,6 +70,10 @@ struct AttackKind {
 const AttackKind normalKind{AttackType::normal, "普通攻击", 0, "ck_attack", 0.8, {"battle_ck", 2}};
 const AttackKind skillKind{AttackType::skill, "技能攻击", 1, "ds_attack1", 1.4, {"battle_ds", 3}};
 
+/// The hits' and the strike-back's sprites, first drawn in the middle of a strike.
+const std::vector<std::string> strikePictures{"assets/pack/battle_effect.png",
+                                              "assets/unpack/sprites/fight/ds_attack1.png"};
+
 void closeOverlay() {
     scenes::hideOverlay(scenes::Effect::slideDown, closeTime);
 }
@@ -75,6 +81,25 @@ void closeOverlay() {
 /// A passing message about the fight.
 void bossMessage(std::string text, Millis time = 1500ms) {
     gameUiMod::showMsgPopup({.text = std::move(text), .showTime = time});
+}
+
+/// "魔王进入", the stage's name in its lettering, "状态,技能攻击伤害提高", centred on the group's origin.
+Group stageAnnouncement(int stage) {
+    const auto group = display::newGroup();
+    const auto before = uiMod::strokeText({.parent = group, .str = "魔王进入", .size = 27, .color1 = 1, .color2 = 12});
+    const auto name =
+        imageMod::create(group, "text", 1, fmt::format("text_world_boss_stage_{}", std::clamp(stage, 1, bossStages)));
+    const auto after =
+        uiMod::strokeText({.parent = group, .str = "状态,技能攻击伤害提高", .size = 27, .color1 = 1, .color2 = 12});
+    constexpr double gap = 6;
+    const double total = before->width() + name->width() + after->width() + 2 * gap;
+    double x = -total / 2;
+    for (const Object& part : std::initializer_list<Object>{before, name, after}) {
+        part->x = x + part->width() / 2;
+        part->y = -10;
+        x += part->width() + gap;
+    }
+    return group;
 }
 
 std::int64_t intervalOf(const AttackKind& kind) {
@@ -203,6 +228,7 @@ private:
     timer::Handle strikeBack_;
     timer::Handle rankPolling_;
     std::vector<eventManager::Listener> listeners_;
+    dungeonPictures::Held pictures_;
 };
 
 void AttackButton::build(const AttackKind& kind, BossPanel* panel) {
@@ -278,6 +304,7 @@ void BossPanel::build() {
     addTopThree(fight.RoleRankList);
     backdrop_ = display::newImage(this, "assets/unpack/box/world_boss_atk_black_bg.png", {HALF_W, 450});
     backdrop_->isVisible = false;
+    pictures_ = dungeonPictures::preload(strikePictures);
     figure_ = worldBossUi::createItemBoss(this, boss.PicId);
     figure_->setPosition(bossPlace + Point{110, 0});
     figure_->setScale(bossScale);
@@ -385,7 +412,7 @@ void BossPanel::setLife(std::int64_t life, int stage) {
     shownLife_ = life;
     lifeBar_->setLifePoint(life);
     if (stage != shownStage_ && stage > 0) {
-        bossMessage(fmt::format("魔王进入{}状态,技能攻击伤害提高", stage), 2500ms);
+        gameUiMod::showMsgPopup({.showTime = 2500ms, .showGroup = stageAnnouncement(stage)});
         shownStage_ = stage;
     }
     if (shownStage_ > 0) {

@@ -210,15 +210,24 @@ private:
     std::vector<std::pair<BossRank, Group>> rows_;
 };
 
+/// The power, the recall and the formation scroll together, so that the formation's second row can be reached.
 class FormationTab : public tabPanel::TabContent {
 public:
     void build() {
         const auto stars = lostSkillMod::getSelfStarRankList();
         for (int job = 1; job <= static_cast<int>(stars.size()); ++job) starRank_[job] = nth(stars, job);
-        power_ =
-            uiMod::strokeText({.parent = this, .x = 40, .y = tabTop, .size = 22, .color1 = 13, .anchor = Anchor::left});
+        list_ = widget::newScrollView({.parent = this,
+                                       .x = HALF_W,
+                                       .top = formationTop,
+                                       .width = SCREEN_W,
+                                       .height = SCREEN_H - formationTop,
+                                       .bottomPadding = 24,
+                                       .horizontalScrollDisabled = true});
+        const auto content = list_->content();
+        power_ = uiMod::strokeText(
+            {.parent = content, .x = 40, .y = headRowY, .size = 22, .color1 = 13, .anchor = Anchor::left});
         recall_ = myWidget::textButton(
-            {.parent = this, .x = 520, .y = tabTop, .text = "召 回", .onRelease = [] {
+            {.parent = content, .x = 520, .y = headRowY, .text = "召 回", .onRelease = [] {
                  const auto boss = worldBossMod::getSceneBossInfo();
                  const auto march = models::worldBoss::marchAt(boss);
                  if (!march || march->Status != fightStatus::WORLD_BOSS_ATTACKING) return;
@@ -228,12 +237,15 @@ public:
                           scenes::hideOverlay(scenes::Effect::slideDown, 300ms);
                       }});
              }});
-        grey_ = myWidget::textButton({.parent = this, .x = 520, .y = tabTop, .text = "召 回", .isGray = true});
+        grey_ = myWidget::textButton({.parent = content, .x = 520, .y = headRowY, .text = "召 回", .isGray = true});
         draw();
         eventManager::addEventListener(events::worldBossFormationChange, this, [this] { draw(); });
     }
 
 private:
+    static constexpr double formationTop = tabTop - 28;
+    static constexpr double headRowY = 28;
+
     void draw() {
         const auto formation = worldBossMod::getSceneBossFightFormation();
         Formation shown;
@@ -246,14 +258,18 @@ private:
         grey_->isVisible = !formation;
         power_->setText(fmt::format("部队战力 : {}", formation ? fightPowerMod::getBattleArrayFightPower(shown) : 0));
         display::remove(view_);
-        view_ = gameUiMod::createArmyFormation(
-            {.parent = this, .x = HALF_W * 0.2, .y = tabTop + 30, .formation = shown, .starRank = starRank_});
+        view_ = gameUiMod::createArmyFormation({.parent = list_->content(),
+                                                .x = HALF_W * 0.2,
+                                                .y = headRowY + 30,
+                                                .formation = shown,
+                                                .starRank = starRank_});
         view_->setScale(0.8);
         recall_->toFront();
         grey_->toFront();
     }
 
     std::map<int, int> starRank_;
+    widget::ScrollView list_;
     StrokeText power_;
     Object recall_;
     Object grey_;

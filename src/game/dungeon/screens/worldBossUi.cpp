@@ -21,6 +21,8 @@ namespace worldBossUi {
 namespace {
 
 constexpr Point buffPlace{0, 130};
+/// The size of the mask picture, which is drawn for the competitions' wider bar.
+constexpr Size competeMaskSize{500, 26};
 
 std::string spriteOf(int kind) {
     return fmt::format("world_boss_{}", kind >= 1 && kind <= figureKinds ? kind : 1);
@@ -82,9 +84,10 @@ void LifeBarObject::build(std::int64_t maximum) {
     maximum_ = std::max<std::int64_t>(0, maximum);
     imageMod::create(this, "other", 1, "world_boss_life_bar_bg");
     fill_ = imageMod::create(this, "other", 1, "world_boss_life_bar");
+    fill_->setMask("assets/unpack/other/compete_bar_mask.png");
     fullWidth_ = fill_->width();
-    uiMod::setAnchor(fill_, Anchor::left);
-    fill_->x = -fullWidth_ / 2;
+    fill_->maskScaleX = fullWidth_ / competeMaskSize.width;
+    fill_->maskScaleY = fill_->height() / competeMaskSize.height;
     text_ = uiMod::strokeText({.parent = this, .str = fmt::format("{}/{}", maximum_, maximum_), .size = 18});
     setLifePoint(maximum_);
 }
@@ -95,7 +98,8 @@ void LifeBarObject::setLifePoint(std::int64_t life) {
     // Without a maximum there is nothing to fill.
     const double share = maximum_ > 0 ? static_cast<double>(shown) / static_cast<double>(maximum_) : 0;
     fill_->isVisible = share > 0;
-    fill_->xScale = std::max(share, 0.001);
+    // The mask slides off to the left, so that the fill keeps its rounded start and is cut where the life ends.
+    fill_->maskX = -(1 - share) * fullWidth_;
 }
 
 LifeBar createWorldBossLifeBar(const Group& parent, std::int64_t maximum) {

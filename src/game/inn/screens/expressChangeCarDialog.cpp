@@ -105,7 +105,7 @@ private:
                                 .y = -60,
                                 .defaultFile = "btn_info",
                                 .overFile = "btn_info_over",
-                                .isInk = 2,
+                                .isInk = myWidget::Backing::black,
                                 .onRelease = [level] { showRewards(level); }});
         imageMod::create(row, "other", 1, "small_express_flag_" + std::to_string(level), {110, 10});
         Row entry{.level = level};

@@ -39,7 +39,9 @@ void addFlame(const Group& parent, Point wick) {
 void dropPetals(const Group& notice, const Group& behind, const Group& inFront) {
     timer::times(notice, 500ms, 0, [behind, inFront](int firing) {
         const bool isLarge = firing % 4 == 0;
-        animations::slantFlyEffect({.parent = isLarge ? inFront : behind, .style = isLarge ? 2 : 1, .tag = petalTag});
+        animations::slantFlyEffect({.parent = isLarge ? inFront : behind,
+                                    .style = isLarge ? animations::PetalSize::near : animations::PetalSize::usual,
+                                    .tag = petalTag});
     });
 }
 

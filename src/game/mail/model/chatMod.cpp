@@ -6,12 +6,11 @@
 #include "game/alliance/model/allianceMod.h"
 #include "game/city/model/buildingMod.h"
 #include "game/common/model/show.h"
+#include "game/mail/model/actions.h"
 #include "game/mail/model/chatText.h"
 
 namespace chatMod {
 namespace {
-
-constexpr int readExpeditionAction = 12611;
 
 // How the expedition's one reading action is told which page is meant.
 constexpr int latestPageCursor = -10;
@@ -34,12 +33,8 @@ std::optional<std::string> whyRefused(ChatChannel channel, std::string_view type
     return {};
 }
 
-void readExpedition(Value params, Callback<ChatPage> callback) {
-    netProtocol::request<ChatPage>(readExpeditionAction, std::move(params), std::move(callback));
-}
-
-void readInSilence(int actionId, Value params, Callback<ChatPage> callback) {
-    netProtocol::request<ChatPage>(actionId, std::move(params), std::move(callback), netProtocol::ignoreRefusal);
+void readExpedition(std::int64_t lastMsg, std::optional<int> count, Callback<ChatPage> callback) {
+    chatActions::readExpedition.send({.LastMsg = lastMsg, .Count = count}, std::move(callback));
 }
 
 Callback<ChatPage> messagesTo(Callback<ChatMessages> callback) {
@@ -56,45 +51,43 @@ bool sendMessage(ChatChannel channel, std::string_view typed, std::int64_t lastM
         return false;
     }
 
-    Value params{{"Content", subToFaceCode(replaceCharFunc(typed))}, {"LastMsg", lastMsg}};
+    const std::string content = subToFaceCode(replaceCharFunc(typed));
     if (channel == ChatChannel::expedition) {
-        netProtocol::request<ChatPage>(12612, params, [=](const ChatPage& page) {
+        chatActions::sendExpedition.send({.Content = content, .LastMsg = lastMsg}, [=](const ChatPage& page) {
             if (page.Closing) return show::refusal("远征暂未开启");
             if (callback) callback(page);
         });
     } else {
-        params["Channel"] = channel;
-        netProtocol::request<ChatPage>(20101, params, callback);
+        chatActions::send.send({.Channel = channel, .Content = content, .LastMsg = lastMsg}, callback);
     }
     return true;
 }
 
 void getMessage(ChatChannel channel, Callback<ChatPage> callback) {
-    if (channel == ChatChannel::expedition) return readExpedition({{"LastMsg", latestPageCursor}}, callback);
-    readInSilence(20105, {{"Channel", channel}}, callback);
+    if (channel == ChatChannel::expedition) return readExpedition(latestPageCursor, {}, std::move(callback));
+    chatActions::firstPage.send({.Channel = channel}, std::move(callback), netProtocol::ignoreRefusal);
 }
 
 void getNewestMessage(ChatChannel channel, std::int64_t lastMsg, Callback<ChatPage> callback) {
-    if (channel == ChatChannel::expedition)
-        return readExpedition({{"LastMsg", lastMsg}, {"Count", newerCount}}, callback);
-    readInSilence(20107, {{"Channel", channel}, {"LastMsg", lastMsg}}, callback);
+    if (channel == ChatChannel::expedition) return readExpedition(lastMsg, newerCount, std::move(callback));
+    chatActions::newerPage.send({.Channel = channel, .LastMsg = lastMsg}, std::move(callback),
+                                netProtocol::ignoreRefusal);
 }
 
 void getPreMessage(ChatChannel channel, std::int64_t firstMsg, Callback<ChatMessages> callback) {
-    const auto onPage = messagesTo(std::move(callback));
-    if (channel == ChatChannel::expedition)
-        return readExpedition({{"LastMsg", firstMsg}, {"Count", olderCount}}, onPage);
-    readInSilence(20106, {{"Channel", channel}, {"FirstMsg", firstMsg}}, onPage);
+    auto onPage = messagesTo(std::move(callback));
+    if (channel == ChatChannel::expedition) return readExpedition(firstMsg, olderCount, std::move(onPage));
+    chatActions::olderPage.send({.Channel = channel, .FirstMsg = firstMsg}, std::move(onPage),
+                                netProtocol::ignoreRefusal);
 }
 
 void sendReport(ChatChannel channel, std::int64_t reportId, enums::reportType reportType, Callback<Reply> callback) {
-    netProtocol::request(20103,
-                         {{"Channel", channel}, {"ReportId", reportId}, {"ReportType", reportType}, {"LastMsg", 0}},
-                         std::move(callback), netProtocol::ignoreRefusal);
+    chatActions::share.send({.Channel = channel, .ReportId = reportId, .ReportType = reportType, .LastMsg = 0},
+                            std::move(callback), netProtocol::ignoreRefusal);
 }
 
 void getNewShowMessage(Callback<ChatMessages> callback) {
-    readInSilence(20104, {}, messagesTo(std::move(callback)));
+    chatActions::ticker.send({}, messagesTo(std::move(callback)), netProtocol::ignoreRefusal);
 }
 
 }  // namespace chatMod

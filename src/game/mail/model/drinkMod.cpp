@@ -1,26 +1,11 @@
 #include "game/mail/model/drinkMod.h"
 
-#include "core/net/action.h"
 #include "core/runtime/runtime.h"
 #include "game/shop/model/itemTables.h"
 
 namespace drinkMod {
+
 namespace {
-
-struct InviteRequest {
-    int ItemId = 0;
-    std::int64_t LastMsg = 0;
-};
-RECORD(InviteRequest, ItemId, LastMsg)
-
-struct PartyRequest {
-    std::string PartyId;
-};
-RECORD(PartyRequest, PartyId)
-
-constexpr net::Action<InviteRequest, ChatPage> invite{12401};
-constexpr net::Action<PartyRequest, DrinkReply> drink{12402};
-constexpr net::Action<PartyRequest, DrinkCheckReply> check{12403};
 
 Ref<const ItemRow> wineRow(int wine) {
     return getSetting::TcItemBooze.find(&ItemRow::ItemId, wine);
@@ -65,7 +50,7 @@ std::string wineName(int wine) {
 }
 
 void requestInviteDrink(int itemId, std::int64_t lastMsg, std::function<void(const ChatPage&)> callback) {
-    invite.send({.ItemId = itemId, .LastMsg = lastMsg}, [itemId, callback](const ChatPage& page) {
+    drinkActions::invite.send({.ItemId = itemId, .LastMsg = lastMsg}, [itemId, callback](const ChatPage& page) {
         setCount(itemId, getCount(itemId) - 1);
         if (callback) callback(page);
     });
@@ -73,11 +58,11 @@ void requestInviteDrink(int itemId, std::int64_t lastMsg, std::function<void(con
 
 // Both answer a party that is over with status 0 and the word in `Info`; any other status is a refusal.
 void requestDrink(const std::string& partyId, std::function<void(const DrinkReply&)> callback) {
-    drink.send({.PartyId = partyId}, std::move(callback));
+    drinkActions::drink.send({.PartyId = partyId}, std::move(callback));
 }
 
 void requestIsDrinked(const std::string& partyId, std::function<void(const DrinkCheckReply&)> callback) {
-    check.send({.PartyId = partyId}, std::move(callback));
+    drinkActions::check.send({.PartyId = partyId}, std::move(callback));
 }
 
 }  // namespace drinkMod

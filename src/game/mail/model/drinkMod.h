@@ -4,19 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/mail/model/chatRecords.h"
-#include "game/shop/model/goodsRecords.h"
-
-struct DrinkReply : Reply {
-    bool status = false;  ///< True when the player drank.
-    ::Awards Awards;
-};
-RECORD(DrinkReply, status, Awards)
-
-struct DrinkCheckReply : Reply {
-    bool status = true;  ///< False once the player can drink no more: `Info` says "Drank" or "Ended".
-};
-RECORD(DrinkCheckReply, status)
+#include "game/mail/model/actions.h"
 
 /// Drinking parties: the wines in the bag, what a party pays out, and the party requests. A wine counts only when it
 /// is a whole number with a row of the wine table.

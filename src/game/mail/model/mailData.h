@@ -1,53 +1,7 @@
 #pragma once
 
-#include "base/jsonText.h"
 #include "core/net/netProtocol.h"
-#include "game/mail/model/chatRecords.h"
-#include "game/mail/model/mailRecords.h"
-#include "game/rules/tableTypes.h"
-#include "game/shop/model/goodsRecords.h"
-
-struct SystemMailDetail : Reply {
-    std::string Name;
-    std::string Content;
-    JsonText<Awards> Attachment;
-    Value Extra;  ///< An alliance notice, in a form that depends on its kind.
-    int IsAttachmentOpend = 1;
-
-    // The list entry's `Id` and `Fid`, for the view.
-    std::string Id;
-    std::string mailId;
-};
-RECORD(SystemMailDetail, Name, Content, Attachment, Extra, IsAttachmentOpend)
-
-struct ConversationMessage {
-    int Owner = 0;  ///< 0 for the player's own.
-    MessageContent Content;
-    std::string Time;
-    MessageKind MsgType = MessageKind::text;
-    int IsAuto = 0;
-    int IsMassMail = 0;
-    std::string Alliance;
-};
-RECORD(ConversationMessage, Owner, Content, Time, MsgType, IsAuto, IsMassMail, Alliance)
-
-struct ConversationPage : Reply {
-    std::vector<ConversationMessage> DetailList;  ///< Oldest first.
-    std::string OtherId;                          ///< The first page alone names the other side.
-    int OtherImage = 0;
-    std::string OtherName;
-};
-RECORD(ConversationPage, DetailList, OtherId, OtherImage, OtherName)
-
-struct MailSentReply : Reply {
-    std::optional<::MailAbstract> MailAbstract;
-};
-RECORD(MailSentReply, MailAbstract)
-
-struct AttachmentReply : Reply {
-    Awards AwardList;
-};
-RECORD(AttachmentReply, AwardList)
+#include "game/mail/model/actions.h"
 
 /// The mailbox's requests. Listeners run on success only, and it is for them to change the list.
 namespace mailData {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "game/mail/model/reportActions.h"
+#include "game/mail/model/actions.h"
 
 /// Fetching, caching and deleting reports. Callbacks run on success only; a refusal shows the server's words.
 namespace reportRequests {

@@ -82,14 +82,15 @@ private:
     void writeLink(const CoordinateLink& link) {
         const auto units = static_cast<double>(2 + std::to_string(link.x).size() + std::to_string(link.y).size());
         if (roomLeft() < units) newLine();
-        const auto drawn = convertMod::createSkipPos({.parent = group_,
-                                                      .x = link.x,
-                                                      .y = link.y,
-                                                      .fontSize = options_.fontSize - 1,
-                                                      .colorId2 = 7,
-                                                      .style = link.isDotted ? 3 : 2,
-                                                      .isNotTouch = true,
-                                                      .listener = options_.skipListener});
+        const auto drawn = convertMod::createSkipPos(
+            {.parent = group_,
+             .x = link.x,
+             .y = link.y,
+             .fontSize = options_.fontSize - 1,
+             .colorId2 = 7,
+             .style = link.isDotted ? convertMod::TileForm::point : convertMod::TileForm::comma,
+             .isNotTouch = true,
+             .listener = options_.skipListener});
         drawn->setPosition(pen_.x, pen_.y - 3);
         advance(drawn->width(), units);
     }

@@ -124,8 +124,9 @@ private:
                                      .message = filledIn(line),
                                      .channel = channel_ == 2 ? ChatChannel::alliance : ChatChannel::world,
                                      .isConversation = true,
-                                     .hideField = [this] { bar_->showField(false); },
-                                     .showField = [this] { bar_->showField(true); }});
+                                     // A player card opened from a row may close after the view.
+                                     .hideField = owned(this, [this] { bar_->showField(false); }),
+                                     .showField = owned(this, [this] { bar_->showField(true); })});
     }
 
     /// Lays the messages out from `top`, with a day header before each new day; gives the end of the block.

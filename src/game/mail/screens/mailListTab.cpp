@@ -1,7 +1,5 @@
 #include "game/mail/screens/mailListTab.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "core/common/dates.h"
@@ -18,23 +16,16 @@
 #include "platform/timer.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/labels.h"
-#include "ui/widgets/ninePatch.h"
 #include "ui/widgets/popups.h"
 #include "ui/widgets/toast.h"
 
 namespace mailDialog {
 namespace {
 
-constexpr double listTop = 200;
-constexpr double listHeight = 770;
-constexpr double firstRowY = 70;
-constexpr double rowPitch = 150;
-constexpr double showMoreBelow = 115;
+constexpr PagedListTab::Look listLook{.tab = 1, .rowPitch = 150, .showMoreBelow = 115, .emptyTipNumber = 10};
 constexpr double subjectUnits = 46;
 constexpr Millis markReadAfter = 400ms;
 constexpr Millis flyInAfter = 300ms;
-constexpr int emptyTipNumber = 10;
-constexpr int mailTab = 1;
 
 std::string subjectLine(const MailAbstract& mail) {
     std::string subject = chatMod::subToFaceDesc(mail.Subject);
@@ -114,26 +105,7 @@ private:
 };
 
 void MailListTabObject::build() {
-    scrollView = myWidget::customScrollView(
-        {.parent = this, .left = 0, .top = listTop, .height = listHeight, .horizontalScrollDisabled = true});
-    showMore_ = display::newGroup(scrollView->content(), {HALF_W, firstRowY});
-    uiMod::createRegularNinePatchImage({.parent = showMore_,
-                                        .imgPath = "assets/unpack/box/box_narrow_list.png",
-                                        .width = 560,
-                                        .height = 60,
-                                        .cornerWidth = 12,
-                                        .cornerHeight = 12});
-    imageMod::create(showMore_, "other", 1, "report_show_more");
-    gameUiMod2::btnClick({.target = showMore_, .finishListener = [this] { loadMore(); }, .musicType = 7});
-    showMore_->isVisible = false;
-    emptyTip_ = gameUiMod::createNullViewTips(this, emptyTipNumber, {HALF_W, listTop + listHeight / 2});
-    emptyTip_->isVisible = false;
-
-    unreadTxt_ = uiMod::plainText(
-        {.parent = this, .x = 40, .y = 1000, .str = "0条未读", .size = 24, .color = 1, .anchor = Anchor::left});
-    totalTxt_ = uiMod::plainText(
-        {.parent = this, .x = 40, .y = 1040, .str = "0条信息", .size = 24, .color = 1, .anchor = Anchor::left});
-
+    buildList(listLook);
     normalButtons_ = display::newGroup(this);
     selectBtn_ =
         myWidget::textButton({.parent = normalButtons_, .x = 300, .y = 1030, .text = "选   择", .onRelease = [this] {
@@ -213,22 +185,16 @@ void MailListTabObject::removeRows() {
 void MailListTabObject::addRow(const Row<MailAbstract>& mail) {
     const auto row = display::make<MailRowObject>(Group(), mail);
     scrollView->insertInto(row);
-    row->setPosition(HALF_W, firstRowY + rowPitch * static_cast<double>(rows_.size()));
+    row->setPosition(rowPlace(rows_.size()));
     row->setTickListener(isSelectMode_);
     gameUiMod2::btnClick({.target = row, .finishListener = [this, row] { tapRow(row); }, .musicType = 7});
     rows_.push_back(row);
 }
 
 void MailListTabObject::placeShowMore() {
-    if (rows_.empty()) {
-        showMore_->setPosition(HALF_W, firstRowY);
-        showMore_->isVisible = runtime::mail.mailNum > 0;
-    } else {
-        showMore_->setPosition(HALF_W, rows_.back()->y + showMoreBelow);
-        showMore_->isVisible = runtime::mail.mailNum > std::ssize(runtime::data::TbAllMail);
-    }
-    if (isSelectMode_) showMore_->isVisible = false;
-    scrollView->setScrollHeight(showMore_->y + 60);
+    const bool hasMore =
+        rows_.empty() ? runtime::mail.mailNum > 0 : runtime::mail.mailNum > std::ssize(runtime::data::TbAllMail);
+    PagedListTab::placeShowMore(rows_.size(), hasMore && !isSelectMode_);
 }
 
 void MailListTabObject::loadMore() {
@@ -247,15 +213,12 @@ void MailListTabObject::loadMore() {
 }
 
 void MailListTabObject::setMailNumTxt(std::optional<bool> visible) {
-    unreadTxt_->setText(fmt::format("{}条未读", runtime::mail.unreadNum));
-    totalTxt_->setText(fmt::format("{}条信息", runtime::mail.mailNum));
-    refreshRedPoint(runtime::mail.unreadNum);
-    if (visible) unreadTxt_->isVisible = totalTxt_->isVisible = *visible;
-    emptyTip_->isVisible = runtime::mail.mailNum == 0;
+    setCounters(runtime::mail.unreadNum, runtime::mail.mailNum);
+    if (visible) setCountersVisible(*visible);
 }
 
 void MailListTabObject::refreshRedPoint(int count) {
-    if (const auto tabs = panel()) tabs->setRoundNum(mailTab, count);
+    setBadge(count);
 }
 
 void MailListTabObject::updateBtn() {
@@ -307,7 +270,7 @@ void MailListTabObject::deleteItemMail(const std::vector<std::string>& ids, bool
     if (ids.empty()) return gameUiMod::showMsgPopup("请选择要删除的邮件");
     const auto joined = mailScene::getAbstractIds(mailScene::positionsOf(ids));
     if (!joined) return gameUiMod::showMsgPopup("删除失败");
-    const auto send = [this, ids, isAll, joined = *joined] {
+    auto send = owned(this, [this, ids, isAll, joined = *joined] {
         mailData::request_20018(isAll ? "" : joined, isAll, owned(this, [this, ids](const Reply&) {
                                     mailScene::deleteTbAllMail(mailScene::positionsOf(ids));
                                     std::erase_if(rows_, [&](const Shared<MailRowObject>& row) {
@@ -315,16 +278,13 @@ void MailListTabObject::deleteItemMail(const std::vector<std::string>& ids, bool
                                         row->removeSelf();
                                         return true;
                                     });
-                                    for (std::size_t index = 0; index < rows_.size(); ++index) {
-                                        rows_[index]->setPosition(HALF_W,
-                                                                  firstRowY + rowPitch * static_cast<double>(index));
-                                    }
+                                    layOutRows(rows_);
                                     setSelectMode(false);
                                     updateBtn();
                                     gameUiMod::showMsgPopup("删除成功");
                                     scrollView->scrollToPosition({.y = 0, .time = 0ms});
                                 }));
-    };
+    });
     if (noConfirm) return send();
     gameUiMod::showConfirmDialog({.title = " 删 除 邮 件", .content = "确定删除所选择邮件?", .okListener = send});
 }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/mail/model/mailRecords.h"
+#include "game/mail/screens/pagedListTab.h"
 #include "ui/widgets/buttons.h"
-#include "ui/widgets/tabSet.h"
 
 namespace mailDialog {
 
@@ -13,7 +13,7 @@ class MailRowObject;
 
 /// The mailbox's tab of mail: a row for each entry of the store, paged from the server, with a mode for ticking
 /// rows to delete. The selection is held by mail id.
-class MailListTabObject : public tabPanel::TabContent {
+class MailListTabObject : public PagedListTab {
 public:
     void build();
     void afterShowTab() override;
@@ -32,7 +32,7 @@ private:
     void addRow(const Row<MailAbstract>& mail);
     void removeRows();
     void placeShowMore();
-    void loadMore();
+    void loadMore() override;
     void setSelectMode(bool isSelect);
     void tapRow(const Shared<MailRowObject>& row);
     void toggleAll();
@@ -43,10 +43,6 @@ private:
     std::vector<std::string> selection_;
     bool isAllSelected_ = false;
     bool isSelectMode_ = false;
-    Group showMore_;
-    Group emptyTip_;
-    Text unreadTxt_;
-    Text totalTxt_;
     Group normalButtons_;
     Group selectButtons_;
     ImageButton selectBtn_;

@@ -5,6 +5,7 @@
 
 #include "core/tables/controlSetting.h"
 #include "game/common/headCards.h"
+#include "game/common/petLineUp.h"
 #include "game/mail/model/reportTexts.h"
 #include "game/mail/screens/reportDialog.h"
 #include "game/mail/screens/reportParts.h"
@@ -81,7 +82,8 @@ void ReportViewerObject::insertBattleInfo(const BattleInfoOptions& options) {
                                                 .yOffset = 35});
     double height = sentence->height() + 10;
     if (options.mArmyPercent) {
-        const double lineY = height + 15;
+        // Centred 30 points under the sentence, so that the line keeps clear of the next section's heading.
+        const double lineY = height + 10;
         const auto label = uiMod::plainText({.parent = content,
                                              .x = -250,
                                              .y = lineY,
@@ -185,7 +187,10 @@ void ReportViewerObject::insertPetLostInfo(const Value& aSpiritBeastInfo, const 
         const double x = column == 0 ? -columnX : columnX;
         sideLabel(content, x, 23, column == 0 ? "进攻方" : "防守方");
         uiMod::createRegularNinePatchImage({.parent = content, .x = x, .y = 270, .width = rowBoxWidth, .height = 440});
-        const std::int64_t power = reportParts::petFormation(content, {x, 60}, *sides[column]);
+        const auto lineUp = petLineUp::create(content, petLineUp::readSeats(*sides[column]));
+        lineUp.group->setPosition(x, 150);
+        lineUp.group->setScale(0.45);
+        const std::int64_t power = lineUp.power;
         uiMod::mulColorText({.parent = content,
                              .x = x,
                              .y = 458,

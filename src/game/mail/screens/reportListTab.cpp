@@ -1,7 +1,5 @@
 #include "game/mail/screens/reportListTab.h"
 
-#include <fmt/format.h>
-
 #include "core/common/dates.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
@@ -21,7 +19,6 @@
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
 #include "ui/media/sounds.h"
-#include "ui/widgets/ninePatch.h"
 #include "ui/widgets/popups.h"
 #include "ui/widgets/toast.h"
 
@@ -30,14 +27,10 @@ namespace {
 
 using enum enums::reportType;
 
-constexpr double listTop = 200;
-constexpr double listHeight = 770;
-constexpr double firstRowY = 70;
-constexpr double rowPitch = 165;
-constexpr double showMoreBelow = 125;
+constexpr mailDialog::PagedListTab::Look listLook{
+    .tab = 2, .rowPitch = 165, .showMoreBelow = 125, .emptyTipNumber = 11};
 constexpr int pageSize = 10;
 constexpr Millis markReadAfter = 400ms;
-constexpr int emptyTipNumber = 11;
 constexpr double outdatedToastY = 385;
 
 bool showsResult(enums::reportType kind) {
@@ -127,25 +120,7 @@ void ReportRowObject::showRead() {
 }
 
 void ReportListTabObject::build() {
-    scrollView = myWidget::customScrollView(
-        {.parent = this, .left = 0, .top = listTop, .height = listHeight, .horizontalScrollDisabled = true});
-    showMore_ = display::newGroup(scrollView->content(), {HALF_W, firstRowY});
-    uiMod::createRegularNinePatchImage({.parent = showMore_,
-                                        .imgPath = "assets/unpack/box/box_narrow_list.png",
-                                        .width = 560,
-                                        .height = 60,
-                                        .cornerWidth = 12,
-                                        .cornerHeight = 12});
-    imageMod::create(showMore_, "other", 1, "report_show_more");
-    gameUiMod2::btnClick({.target = showMore_, .finishListener = [this] { loadMore(); }, .musicType = 7});
-    showMore_->isVisible = false;
-
-    emptyTip_ = gameUiMod::createNullViewTips(this, emptyTipNumber, {HALF_W, listTop + listHeight / 2});
-    emptyTip_->isVisible = false;
-    unreadTxt_ = uiMod::plainText(
-        {.parent = this, .x = 40, .y = 1000, .str = "0条未读", .size = 24, .color = 1, .anchor = Anchor::left});
-    totalTxt_ = uiMod::plainText(
-        {.parent = this, .x = 40, .y = 1040, .str = "0条信息", .size = 24, .color = 1, .anchor = Anchor::left});
+    buildList(listLook);
     clearBtn_ = myWidget::textButton(
         {.parent = this, .x = 300, .y = 1030, .text = "清   空", .isRed = true, .onRelease = [this] { clearAll(); }});
     clearGrayBtn_ = myWidget::textButton({.parent = this, .x = 300, .y = 1030, .text = "清   空", .isGray = true});
@@ -190,27 +165,15 @@ void ReportListTabObject::buildRows() {
 void ReportListTabObject::addRow(const Row<ReportEntry>& entry) {
     const auto row = display::make<ReportRowObject>(Group(), *entry);
     scrollView->insertInto(row);
-    row->setPosition(HALF_W, firstRowY + rowPitch * static_cast<double>(rows_.size()));
+    row->setPosition(rowPlace(rows_.size()));
     gameUiMod2::btnClick({.target = row, .finishListener = [this, entry] { openReport(entry); }, .musicType = 7});
     rows_.push_back(row);
 }
 
-void ReportListTabObject::layOutRows() {
-    for (std::size_t index = 0; index < rows_.size(); ++index) {
-        rows_[index]->setPosition(HALF_W, firstRowY + rowPitch * static_cast<double>(index));
-    }
-}
-
 void ReportListTabObject::placeShowMore() {
     const auto held = std::ssize(runtime::data::TbAllReport);
-    if (rows_.empty()) {
-        showMore_->setPosition(HALF_W, firstRowY);
-        showMore_->isVisible = runtime::report.reportNum > 0;
-    } else {
-        showMore_->setPosition(HALF_W, rows_.back()->y + showMoreBelow);
-        showMore_->isVisible = runtime::report.reportNum > held;
-    }
-    scrollView->setScrollHeight(showMore_->y + 60);
+    const int total = runtime::report.reportNum;
+    PagedListTab::placeShowMore(rows_.size(), rows_.empty() ? total > 0 : total > held);
 }
 
 void ReportListTabObject::loadMore() {
@@ -229,14 +192,11 @@ void ReportListTabObject::loadMore() {
 }
 
 void ReportListTabObject::setReportNumTxt() {
-    unreadTxt_->setText(fmt::format("{}条未读", runtime::report.unreadNum));
-    totalTxt_->setText(fmt::format("{}条信息", runtime::report.reportNum));
-    refreshRedPoint(runtime::report.unreadNum);
-    emptyTip_->isVisible = runtime::report.reportNum == 0;
+    setCounters(runtime::report.unreadNum, runtime::report.reportNum);
 }
 
 void ReportListTabObject::refreshRedPoint(int count) {
-    if (const auto tabs = panel()) tabs->setRoundNum(2, count);
+    setBadge(count);
 }
 
 void ReportListTabObject::updateBtn() {
@@ -319,22 +279,23 @@ void ReportListTabObject::deleteItemReport(std::int64_t id) {
         rows_.erase(found);
     }
     reportRequests::removeFromList(id);
-    layOutRows();
+    layOutRows(rows_);
     placeShowMore();
     setReportNumTxt();
     updateBtn();
 }
 
 void ReportListTabObject::clearAll() {
-    gameUiMod::showConfirmDialog({.title = "清 空 报 告", .content = "清空所有报告?", .okListener = [this] {
-                                      reportRequests::clearAll(owned(this, [this] {
-                                          for (const auto& row : rows_) row->removeSelf();
-                                          rows_.clear();
-                                          setReportNumTxt();
-                                          showMore_->isVisible = false;
-                                          updateBtn();
-                                      }));
-                                  }});
+    gameUiMod::showConfirmDialog(
+        {.title = "清 空 报 告", .content = "清空所有报告?", .okListener = owned(this, [this] {
+                                                                 reportRequests::clearAll(owned(this, [this] {
+                                                                     for (const auto& row : rows_) row->removeSelf();
+                                                                     rows_.clear();
+                                                                     setReportNumTxt();
+                                                                     hideShowMore();
+                                                                     updateBtn();
+                                                                 }));
+                                                             })});
 }
 
 }  // namespace reportDialog

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "game/mail/model/reportRecords.h"
+#include "game/mail/screens/pagedListTab.h"
 #include "ui/widgets/buttons.h"
-#include "ui/widgets/tabSet.h"
 
 namespace reportDialog {
 
@@ -12,7 +12,7 @@ class ReportRowObject;
 
 /// The mailbox's tab of reports: a row for each entry of the list, newest first, the counters, "清   空" and
 /// "写邮件". Entries that arrive while it stands are counted, and get a row in the next mailbox.
-class ReportListTabObject : public tabPanel::TabContent {
+class ReportListTabObject : public mailDialog::PagedListTab {
 public:
     void build();
     void preShowTab() override;
@@ -27,18 +27,13 @@ private:
     void takeFirstPage();
     void buildRows();
     void addRow(const Row<ReportEntry>& entry);
-    void layOutRows();
     void placeShowMore();
-    void loadMore();
+    void loadMore() override;
     void openReport(const Row<ReportEntry>& entry);
     void markRead(std::int64_t entryId);
     void clearAll();
 
     std::vector<Shared<ReportRowObject>> rows_;
-    Group showMore_;
-    Group emptyTip_;
-    Text unreadTxt_;
-    Text totalTxt_;
     ImageButton clearBtn_;
     ImageButton clearGrayBtn_;
     bool hasBuiltRows_ = false;

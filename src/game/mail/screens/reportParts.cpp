@@ -3,29 +3,19 @@
 #include <array>
 #include <map>
 
-#include "base/jsonText.h"
 #include "core/common/text.h"
 #include "game/common/headMod.h"
+#include "game/common/petLineUp.h"
 #include "game/rules/resourceOrder.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/digits.h"
 #include "ui/widgets/labels.h"
+#include "ui/widgets/placement.h"
 
 namespace reportParts {
 namespace {
 
 constexpr std::array resourceNames{"水晶", "铁矿", "木材", "粮食", "秘银"};
-
-struct SeatedPet {
-    int BeastType = 0;
-    int BeastQuality = 0;
-    int Rank = 0;
-    int Level = 1;
-    std::int64_t Power = 0;
-};
-RECORD(SeatedPet, BeastType, BeastQuality, Rank, Level, Power)
-
-using PetSeats = JsonText<std::map<int, SeatedPet>>;
 
 }  // namespace
 
@@ -65,35 +55,15 @@ void buildingPortrait(const Group& parent, Point position, int npcId, int level)
     building->maskScaleX = building->maskScaleY = 2.3;
     const Group badge = display::newGroup(portrait, {0, 62});
     imageMod::create(badge, "box", 1, "box_role_lv_bg");
-    uiMod::numberUsingImage(
+    const auto digits = uiMod::numberUsingImage(
         {.parent = badge, .x = -6, .value = level, .set = "role_lv", .step = 9, .scale = 0.5, .groupAnchorX = 0.5});
-    imageMod::create(badge, "other", 1, "ji", {22, 0});
+    // The word at the digits' half size, so that both stay inside the plate.
+    const auto word = imageMod::create(badge, "other", 1, "ji", {digits->boundsInParent().xMax + 3, 0});
+    uiMod::anchored(word, Anchor::left)->setScale(0.5);
 }
 
 bool hasPets(const Value& spiritBeastInfo) {
-    const auto seats = record::read<PetSeats>(spiritBeastInfo);
-    return std::ranges::any_of(seats, [](const auto& seat) { return seat.second.BeastType > 0; });
-}
-
-std::int64_t petFormation(const Group& parent, Point topCentre, const Value& spiritBeastInfo, double columnGap) {
-    constexpr double pitch = 115;
-    std::int64_t power = 0;
-    for (const auto& [seat, pet] : record::read<PetSeats>(spiritBeastInfo)) {
-        if (seat < 1 || seat > 6 || pet.BeastType <= 0) continue;
-        const double x = topCentre.x + (seat <= 3 ? columnGap / 2 : -columnGap / 2);
-        const double y = topCentre.y + 55 + pitch * ((seat - 1) % 3);
-        headMod::newPetIcon({.parent = parent,
-                             .x = x,
-                             .y = y,
-                             .beastType = pet.BeastType,
-                             .beastQuality = pet.BeastQuality,
-                             .level = pet.Level,
-                             .rank = pet.Rank,
-                             .width = 100,
-                             .height = 100});
-        power += pet.Power;
-    }
-    return power;
+    return !petLineUp::readSeats(spiritBeastInfo).empty();
 }
 
 }  // namespace reportParts

@@ -23,9 +23,6 @@ void labelledNumber(const Group& parent, Point leftMiddle, const std::string& la
 /// A building's portrait with its level, as the world map draws a city or a fort.
 void buildingPortrait(const Group& parent, Point position, int npcId, int level);
 
-/// The six seats of a pet line-up, decoded from a table or its JSON text: seats 1 to 3 down the right-hand column,
-/// 4 to 6 down the left. Gives the sum of their power.
-std::int64_t petFormation(const Group& parent, Point topCentre, const Value& spiritBeastInfo, double columnGap = 120);
 /// Whether a line-up holds any pet.
 bool hasPets(const Value& spiritBeastInfo);
 

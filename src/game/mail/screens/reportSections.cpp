@@ -7,6 +7,7 @@
 #include "game/common/armyFormation.h"
 #include "game/common/headCards.h"
 #include "game/common/headMod.h"
+#include "game/common/petLineUp.h"
 #include "game/common/smallWidgets.h"
 #include "game/mail/model/reportTexts.h"
 #include "game/mail/screens/reportDialog.h"
@@ -206,8 +207,10 @@ void ReportViewerObject::insertArmiesInfo(const Formation& armyFormation, const 
 
 void ReportViewerObject::insertPetArmiesInfo(const Value& spiritBeastInfo) {
     const Group content = newContent();
-    const std::int64_t power = reportParts::petFormation(content, {0, 70}, spiritBeastInfo);
-    reportParts::labelledNumber(content, {-260, 20}, "灵兽战力 : ", logicMod::transNumToLong(power));
+    const auto lineUp = petLineUp::create(content, petLineUp::readSeats(spiritBeastInfo));
+    lineUp.group->setPosition(0, 50);
+    lineUp.group->setScale(0.9);
+    reportParts::labelledNumber(content, {-260, 20}, "灵兽战力 : ", logicMod::transNumToLong(lineUp.power));
     insertItemReport("灵兽阵容信息", content, 570);
 }
 

@@ -21,6 +21,7 @@
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
 #include "ui/media/sprNewMod.h"
+#include "ui/media/textEffects.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/labels.h"
@@ -37,6 +38,14 @@ constexpr double top = HALF_H - boxHeight / 2;
 constexpr auto flashTag = "petClassUpFlash";
 constexpr std::size_t quickPick = 12;
 constexpr double cellPitch = 130;
+constexpr auto effectTag = "petClassUpEffect";
+constexpr Point cardPlace{HALF_W, top + 150};
+constexpr Point namePlace{HALF_W - 110, top + 255};
+constexpr Point newNamePlace{HALF_W + 130, top + 255};
+/// How far the arrow's gleam starts to its left and ends to its right.
+constexpr double lightReach = 60;
+/// Far enough for the wipe's mask to leave the name.
+constexpr double wipeWidth = 400;
 
 class ClassUpObject : public display::GroupObject {
 public:
@@ -45,6 +54,7 @@ public:
         box_ =
             gameUiMod::createPopupBoxBg({.parent = this, .height = boxHeight, .titleText = "进阶", .closeListener = [] {
                                              tween::cancelTag(flashTag);
+                                             tween::cancelTag(effectTag);
                                          }});
         content_ = display::newGroup(box_);
         grid_ = widget::newScrollView({.parent = box_,
@@ -70,37 +80,55 @@ private:
     struct Cell {
         Row<Pet> pet;
         std::int64_t exp = 0;
+        Group group;
         Group mark;
         bool isMarked = false;
     };
 
+    static Point cellPlace(std::size_t index) {
+        return {70 + cellPitch * static_cast<double>(index % 4), 70 + cellPitch * static_cast<double>(index / 4)};
+    }
+
     void rebuild() {
         tween::cancelTag(flashTag);
         content_->removeChildren();
-        const auto& pet = *pet_;
-        headMod::newPetCard({.parent = content_,
-                             .x = HALF_W,
-                             .y = top + 150,
-                             .beastType = pet.BeastType,
-                             .beastQuality = pet.BeastQuality,
-                             .level = pet.Level,
-                             .rank = pet.Rank,
-                             .hideBg = true})
-            ->setScale(0.8);
-        petUi::addClassName(content_, {HALF_W - 110, top + 255}, pet.BeastType, pet.BeastQuality, pet.Class);
-        preview_ = display::newGroup(content_);
-        imageMod::create(preview_, "other", 1, "arrow_level_up", {HALF_W + 10, top + 255})->setScale(0.5);
-        imageMod::create(preview_, "box", 2, "box_pet_name_bg", {HALF_W + 130, top + 255})->setScale(0.62);
-        newName_ = uiMod::strokeText({.parent = preview_, .x = HALF_W + 130, .y = top + 255, .size = 24});
-        dialogParts::addHeading(content_, top + 295, "●提升侍卫战斗加成");
+        values_.clear();
         increases_.clear();
+        upArrows_.clear();
+        const auto& pet = *pet_;
+        shownClass_ = pet.Class;
+        card_ = headMod::newPetCard({.parent = content_,
+                                     .x = cardPlace.x,
+                                     .y = cardPlace.y,
+                                     .beastType = pet.BeastType,
+                                     .beastQuality = pet.BeastQuality,
+                                     .level = pet.Level,
+                                     .rank = pet.Rank,
+                                     .hideBg = true});
+        card_->setScale(0.8);
+        name_ = display::newGroup(content_, namePlace);
+        petUi::addClassName(name_, {}, pet.BeastType, pet.BeastQuality, pet.Class);
+        preview_ = display::newGroup(content_);
+        arrow_ = imageMod::create(preview_, "other", 1, "arrow_level_up", {HALF_W + 10, namePlace.y});
+        arrow_->setScale(0.5);
+        arrowLight_ = imageMod::create(preview_, "other", 1, "arrow_level_up_light", {HALF_W + 10, namePlace.y});
+        arrowLight_->setScale(0.5);
+        arrowLight_->setMask("assets/unpack/other/role_mask.png");
+        arrowLight_->maskScaleX = 0.3;
+        arrowLight_->maskX = -lightReach;
+        newNameGroup_ = display::newGroup(preview_, newNamePlace);
+        imageMod::create(newNameGroup_, "box", 2, "box_pet_name_bg")->setScale(0.62);
+        newName_ = uiMod::strokeText({.parent = newNameGroup_, .size = 24});
+        dialogParts::addHeading(content_, top + 295, "●提升侍卫战斗加成");
         const auto rows = petMod::getBuffShowCfg(pet.BeastType, pet.BeastQuality);
         for (std::size_t index = 0; index < rows.size(); ++index) {
             const Point at{70 + 260.0 * static_cast<double>(index % 2),
                            top + 340 + 34.0 * static_cast<double>(index / 2)};
-            dialogParts::addLabel(content_, at, rows[index].text + " : " + petUi::buffText(pet.Buffs.*rows[index].buff),
-                                  22);
-            increases_.push_back(dialogParts::addLabel(preview_, {at.x + 160, at.y}, "", 22, dialogParts::enoughColor));
+            auto label = dialogParts::addLabel(content_, at, rows[index].text + " : ", 22);
+            values_.push_back(dialogParts::addLabel(content_, {at.x + label->width(), at.y},
+                                                    petUi::buffText(pet.Buffs.*rows[index].buff), 22));
+            upArrows_.push_back(imageMod::create(preview_, "other", 1, "pet_buff_up", {at.x + 170, at.y}));
+            increases_.push_back(dialogParts::addLabel(preview_, {at.x + 184, at.y}, "", 22, dialogParts::enoughColor));
         }
         dialogParts::addLabel(content_, {70, top + 450}, "进度 : ", 22);
         bar_ = gameUiMod::createCutProgressBar({.parent = content_,
@@ -112,6 +140,7 @@ private:
         progress_ = uiMod::strokeText({.parent = content_, .x = 330, .y = top + 450, .size = 18});
         dialogParts::addHeading(content_, top + 490, "●选择吞噬灵兽");
         buildCells();
+        grid_->scrollToPosition({.y = 0, .time = {}});
         marked_ = 0;
         update();
         flash();
@@ -123,23 +152,23 @@ private:
         for (const auto& other : petMod::getPetListSortWithQuality()) {
             if (other->BeastId == pet_->BeastId || other->Seat != 0) continue;
             const auto index = cells_.size();
-            const Point at{70 + cellPitch * static_cast<double>(index % 4),
-                           70 + cellPitch * static_cast<double>(index / 4)};
-            auto icon = headMod::newPetIcon({.parent = grid_->content(),
-                                             .x = at.x,
-                                             .y = at.y,
+            auto group = display::newGroup(grid_->content(), cellPlace(index));
+            auto icon = headMod::newPetIcon({.parent = group,
                                              .beastType = other->BeastType,
                                              .beastQuality = other->BeastQuality,
                                              .level = other->Level,
                                              .rank = other->Rank,
                                              .width = 110,
                                              .height = 110});
-            auto mark = display::newGroup(grid_->content(), at);
-            auto cover = display::newRect(mark, {}, {110, 110}, {40, 120, 220});
+            auto mark = display::newGroup(group);
+            auto cover = display::newRect(mark, {}, {110, 110}, Color::rgb(40, 120, 220));
             cover->alpha = 0.4;
+            cover->strokeWidth = 3;
+            cover->stroke = Color::rgb(60, 150, 255);
             imageMod::create(mark, "other", 1, "check");
             mark->isVisible = false;
-            cells_.push_back({.pet = other, .exp = petMod::getPetBeSwallowedExp(other->BeastId), .mark = mark});
+            cells_.push_back(
+                {.pet = other, .exp = petMod::getPetBeSwallowedExp(other->BeastId), .group = group, .mark = mark});
             icon->onTap([this, index] {
                 musicMod::play(sounds::commonClick);
                 toggle(index, !cells_[index].isMarked);
@@ -220,26 +249,123 @@ private:
                           }});
     }
 
+    /// The swallowed pets fly into the card; a class gained rolls the bonuses up and brings the new name over.
     void celebrate() {
-        auto blocker = uiMod::createTouchBlocker(this);
-        blocker->alpha = 0.01;
+        blocker_ = uiMod::createTouchBlocker(this);
+        blocker_->alpha = 0.01;
+        std::vector<Cell*> marked;
+        std::vector<Cell*> rest;
+        for (auto& cell : cells_) (cell.isMarked ? marked : rest).push_back(&cell);
+        std::size_t place = 0;
+        for (auto* cell : marked) cell->group->setPosition(cellPlace(place++));
+        place = (place + 3) / 4 * 4;
+        const double markedHeight = cellPitch * static_cast<double>(place / 4);
+        for (auto* cell : rest) cell->group->setPosition(cellPlace(place++));
         tween::cancelTag(flashTag);
+        preview_->alpha = 1;
+        grid_->scrollToPosition({.y = 0, .time = {}});
         musicMod::play(sounds::cure);
-        auto gather = sprNewMod::playSprite(box_, "icon_gather", {HALF_W, top + 150});
-        gather->setScale(1.5);
-        gather->listener = [this, blocker] {
-            blocker->removeSelf();
-            if (!returned_.empty()) petUi::swallowBackAwardBox(returned_);
-            rebuild();
+        std::vector<Object> flying;
+        for (std::size_t index = 0; index < marked.size(); ++index) {
+            const auto& group = marked[index]->group;
+            if (index >= quickPick) {
+                group->isVisible = false;
+                continue;
+            }
+            const Point from = content_->contentToLocal(group->localToContent());
+            content_->insert(group);
+            group->setPosition(from);
+            flying.push_back(group);
+        }
+        const auto arrived = [this, flying, markedHeight] {
+            grid_->scrollToPosition({.y = -markedHeight, .time = 300ms});
+            for (const auto& group : flying) group->isVisible = false;
+            auto gather = sprNewMod::playSprite(content_, "icon_gather", cardPlace);
+            gather->setScale(1.5);
+            gather->listener = owned(this, [this] { pet_->Class != shownClass_ ? showNewClass() : finish(); });
         };
+        if (flying.empty()) return arrived();
+        for (std::size_t index = 0; index < flying.size(); ++index) {
+            const bool isLast = index + 1 == flying.size();
+            tween::to(
+                flying[index],
+                {.time = 300ms, .x = cardPlace.x, .y = cardPlace.y, .tag = effectTag, .onComplete = [arrived, isLast] {
+                     if (isLast) arrived();
+                 }});
+        }
+    }
+
+    void showNewClass() {
+        name_->setMask("assets/unpack/other/pet_name_wipe_mask.png");
+        tween::to(name_, {.time = 200ms, .maskX = wipeWidth, .tag = effectTag, .onComplete = [this] {
+                              tween::to(arrowLight_, {.time = 200ms, .maskX = lightReach, .tag = effectTag});
+                              for (const auto& text : increases_) {
+                                  tween::to(text, {.time = 200ms, .x = -110, .delta = true, .tag = effectTag});
+                              }
+                              timer::after(this, 200ms, [this] { growNewName(); });
+                          }});
+    }
+
+    void growNewName() {
+        tween::to(arrow_, {.time = 300ms, .alpha = 0, .tag = effectTag});
+        tween::to(newNameGroup_, {.time = 300ms, .scale = 1.2, .tag = effectTag, .onComplete = [this] {
+                                      tween::to(newNameGroup_,
+                                                {.time = 300ms, .scale = 1, .tag = effectTag, .onComplete = [this] {
+                                                     tween::to(newNameGroup_, {.time = 300ms,
+                                                                               .x = namePlace.x,
+                                                                               .y = namePlace.y,
+                                                                               .tag = effectTag,
+                                                                               .onComplete = [this] { finish(); }});
+                                                 }});
+                                  }});
+        const auto& pet = *pet_;
+        const auto rows = petMod::getBuffShowCfg(pet.BeastType, pet.BeastQuality);
+        for (std::size_t index = 0; index < rows.size() && index < values_.size(); ++index) {
+            increases_[index]->setText("");
+            const auto value = values_[index];
+            const double from = petMod::getPetBuffValue(pet.BeastType, pet.BeastQuality, pet.Level, pet.Rank,
+                                                        pet.Class - 1, rows[index].key);
+            const double to = pet.Buffs.*rows[index].buff;
+            tween::to(value, {.time = 200ms, .scale = 1.2, .tag = effectTag, .onComplete = [this, value, from, to] {
+                                  animations::numEffect(
+                                      value, {.beginNum = from,
+                                              .endNum = to,
+                                              .time = 300ms,
+                                              .suffix = "%",
+                                              .precision = 1,
+                                              .onEnd = owned(this, [value] {
+                                                  tween::to(value, {.time = 200ms, .scale = 1, .tag = effectTag});
+                                              })});
+                              }});
+            const auto up = upArrows_[index];
+            tween::to(up, {.time = 200ms, .y = -20, .delta = true, .tag = effectTag, .onComplete = [up] {
+                               tween::to(up, {.time = 300ms, .alpha = 0, .tag = effectTag});
+                           }});
+        }
+    }
+
+    void finish() {
+        blocker_->removeSelf();
+        if (!returned_.empty()) petUi::swallowBackAwardBox(std::exchange(returned_, {}));
+        tween::cancelTag(effectTag);
+        rebuild();
     }
 
     Row<Pet> pet_;
     PopupBox box_;
     Group content_;
+    PetCard card_;
+    Group name_;
     Group preview_;
+    Image arrow_;
+    Image arrowLight_;
+    Group newNameGroup_;
     StrokeText newName_;
+    std::vector<Text> values_;
+    std::vector<Image> upArrows_;
     std::vector<Text> increases_;
+    Object blocker_;
+    int shownClass_ = 0;
     ProgressBar bar_;
     StrokeText progress_;
     widget::ScrollView grid_;

@@ -19,6 +19,7 @@
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
 #include "ui/media/sprNewMod.h"
+#include "ui/media/textEffects.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/maskLayer.h"
@@ -36,6 +37,9 @@ constexpr double boxHeight = 900;
 constexpr double top = HALF_H - boxHeight / 2;
 constexpr double stripY = top + 600;
 constexpr double cellPitch = 130;
+constexpr Millis flyTime = 200ms;
+constexpr Millis rollDelay = 800ms;
+constexpr Millis rollTime = 1000ms;
 
 std::int64_t pillExp(int itemId) {
     return goodsMod::getItemCfg(PET_EXP_ITEM, itemId).Exp;
@@ -175,24 +179,65 @@ private:
         petMod::petLevelUp(pet_->BeastId, PET_EXP_ITEM, *selected_, count_, owned(this, [this] { celebrate(); }));
     }
 
+    Point cellPlace(int itemId) const {
+        const auto found =
+            std::ranges::find_if(pills_, [&](const Row<BagEntry>& pill) { return pill->ItemId == itemId; });
+        const auto index = found == pills_.end() ? 0 : std::distance(pills_.begin(), found);
+        return {HALF_W - cellPitch * (std::ssize(pills_) - 1) / 2 + cellPitch * static_cast<double>(index), stripY};
+    }
+
     void celebrate() {
         auto blocker = uiMod::createTouchBlocker(this);
         blocker->alpha = 0.01;
         musicMod::play(sounds::cure);
         const int oldLevel = shownLevel_;
+        const int usedPill = selected_.value_or(0);
         buildStrip();
-        select(selected_);
+        select(selected_ ? selected_ : pills_.empty() ? std::optional<int>{} : std::optional{pills_.front()->ItemId});
         showBuffs(oldLevel);
-        sprNewMod::playSprite(box_, "icon_gather", card_->position())->setScale(1.5);
-        if (pet_->Level == oldLevel) return blocker->removeSelf();
-        card_->setPetWhiteLv(pet_->Level);
         card_->setPetGreenLv();
+        const Point from = cellPlace(usedPill);
+        auto copy = headMod::newItemIcon({.parent = box_,
+                                          .x = from.x,
+                                          .y = from.y,
+                                          .itemType = PET_EXP_ITEM,
+                                          .itemId = usedPill,
+                                          .width = 100,
+                                          .height = 100});
+        const Point card = card_->position();
+        tween::to(copy, {.time = flyTime, .x = card.x, .y = card.y, .onComplete = [this, copy, blocker, oldLevel] {
+                             copy->removeSelf();
+                             sprNewMod::playSprite(box_, "icon_gather", card_->position())->setScale(1.5);
+                             if (pet_->Level == oldLevel) return blocker->removeSelf();
+                             levelRose(blocker, oldLevel);
+                         }});
+    }
+
+    /// The new level swells on the card, and each bonus counts up from the old level's to the new.
+    void levelRose(const Object& blocker, int oldLevel) {
+        card_->setPetWhiteLv(pet_->Level);
         sprNewMod::playSprite(box_, "pet_level_up", card_->position())->setScale(0.85);
         card_->setPetWhiteZoom();
         shownLevel_ = pet_->Level;
-        timer::after(this, 1800ms, [this, blocker] {
-            showBuffs(pet_->Level);
-            blocker->removeSelf();
+        timer::after(this, rollDelay, [this, blocker, oldLevel] {
+            const auto rows = petMod::getBuffShowCfg(pet_->BeastType, pet_->BeastQuality);
+            const std::size_t count = std::min(rows.size(), buffs_.size());
+            if (count == 0) return blocker->removeSelf();
+            for (std::size_t index = 0; index < count; ++index) {
+                const double from = petMod::getPetBuffValue(pet_->BeastType, pet_->BeastQuality, oldLevel, pet_->Rank,
+                                                            pet_->Class, rows[index].key);
+                animations::numEffect(
+                    buffs_[index],
+                    {.beginNum = from,
+                     .endNum = pet_->Buffs.*rows[index].buff,
+                     .time = rollTime,
+                     .prefix = "+",
+                     .suffix = "%",
+                     .precision = 1,
+                     .onEnd = index + 1 < count ? animations::Listener{} : animations::Listener{owned(this, [blocker] {
+                         blocker->removeSelf();
+                     })}});
+            }
         });
     }
 

@@ -296,7 +296,7 @@ private:
                               .width = 130,
                               .height = 130});
         dialogParts::addLabel(row, {-140, -46}, goodsMod::getNewGoodsName(goods), 28, 11);
-        display::newRect(row, {70, -22}, {420, 2}, {170, 130, 80});
+        display::newRect(row, {70, -22}, {420, 2}, Color::rgb(170, 130, 80));
         uiMod::plainText({.parent = row,
                           .x = -140,
                           .y = -8,

@@ -17,9 +17,11 @@
 #include "game/shop/model/goodsMod.h"
 #include "platform/scrollView.h"
 #include "platform/timer.h"
+#include "platform/tween.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
 #include "ui/media/sprNewMod.h"
+#include "ui/media/textEffects.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/labels.h"
@@ -34,6 +36,16 @@ using enum enums::goodsType;
 constexpr double boxHeight = 900;
 constexpr double top = HALF_H - boxHeight / 2;
 constexpr auto flashTag = "petRankUpFlash";
+constexpr auto effectTag = "petRankUpEffect";
+constexpr double cardY = top + 170;
+constexpr Point leftCard{HALF_W - 150, cardY};
+constexpr Point rightCard{HALF_W + 150, cardY};
+constexpr double starsBelow = 100;
+constexpr double nameBelow = 132;
+constexpr double starSpacing = 38;
+constexpr double starScale = 0.7;
+/// How far the arrow's gleam starts to its left and ends to its right.
+constexpr double lightReach = 60;
 
 std::int64_t ownedOf(const AwardTriple& cost) {
     if (const auto entry = logicMod::getItemInfo(cost.Type, cost.Id)) return entry->Count;
@@ -104,6 +116,12 @@ void showPelletSources(int pelletId) {
     if (sources.resolve) addWay(*sources.resolve, petUi::PelletMode::resolve);
 }
 
+/// A pet as the dialog shows it: its card, its stars and its name, from the card's centre.
+struct CardView {
+    Group group;
+    petUi::PetStar stars;
+};
+
 class RankUpObject : public display::GroupObject {
 public:
     void build(Row<Pet> pet) {
@@ -111,6 +129,7 @@ public:
         box_ =
             gameUiMod::createPopupBoxBg({.parent = this, .height = boxHeight, .titleText = "升星", .closeListener = [] {
                                              tween::cancelTag(flashTag);
+                                             tween::cancelTag(effectTag);
                                          }});
         content_ = display::newGroup(box_);
         dialogParts::addCaption(box_, {HALF_W, top + boxHeight - 40}, "被吞噬灵兽的经验、灵气丹、灵兽星魂100%返还", 20);
@@ -121,88 +140,49 @@ public:
 
 private:
     void refresh() {
-        tween::cancelTag(flashTag);
         content_->removeChildren();
+        costIcons_.clear();
+        costNames_.clear();
+        values_.clear();
+        upArrows_.clear();
+        increaseTexts_.clear();
         const auto& pet = *pet_;
         const auto nextRow = petMod::getPetRankCfg(pet.Rank + 1);
         const int next = nextRow ? pet.Rank + 1 : pet.Rank;
         bool isPossible = nextRow != nullptr;
-        addCard(HALF_W - 150, pet.Rank, pet.Class);
-        auto arrow = imageMod::create(content_, "other", 1, "arrow_level_up", {HALF_W, top + 170});
+        left_ = addCard(leftCard, pet.Rank, pet.Class);
+        increases_ = display::newGroup(content_);
+        arrow_ = imageMod::create(increases_, "other", 1, "arrow_level_up", {HALF_W, cardY});
+        arrowLight_ = imageMod::create(increases_, "other", 1, "arrow_level_up_light", {HALF_W, cardY});
+        arrowLight_->setMask("assets/unpack/other/role_mask.png");
+        arrowLight_->maskScaleX = 0.3;
+        arrowLight_->maskX = -lightReach;
         dialogParts::addHeading(content_, top + 330, "●提升侍卫战斗加成");
-        auto increases = display::newGroup(content_);
-        increases->insert(arrow);
         const auto rows = petMod::getBuffShowCfg(pet.BeastType, pet.BeastQuality);
         for (std::size_t index = 0; index < rows.size(); ++index) {
             const Point at{70 + 260.0 * static_cast<double>(index % 2),
                            top + 375 + 36.0 * static_cast<double>(index / 2)};
             const double now = pet.Buffs.*rows[index].buff;
-            dialogParts::addLabel(content_, at, rows[index].text + " : " + petUi::buffText(now), 22);
+            auto label = dialogParts::addLabel(content_, at, rows[index].text + " : ", 22);
+            auto value = dialogParts::addLabel(content_, {at.x + label->width(), at.y}, petUi::buffText(now), 22);
+            values_.push_back(value);
             const double after =
                 petMod::getPetBuffValue(pet.BeastType, pet.BeastQuality, pet.Level, next, pet.Class, rows[index].key);
-            dialogParts::addLabel(increases, {at.x + 160, at.y}, petMod::buffIncreaseText(now, after), 22,
-                                  dialogParts::enoughColor);
+            const auto increase = petMod::buffIncreaseText(now, after);
+            auto up = imageMod::create(content_, "other", 1, "pet_buff_up", {at.x + 170, at.y});
+            up->isVisible = !increase.empty();
+            upArrows_.push_back(up);
+            increaseTexts_.push_back(
+                dialogParts::addLabel(increases_, {at.x + 184, at.y}, increase, 22, dialogParts::enoughColor));
         }
         dialogParts::addHeading(content_, top + 500, "●所需材料");
-        auto strip = widget::newScrollView({.parent = content_,
-                                            .left = 40,
-                                            .top = top + 530,
-                                            .width = SCREEN_W - 80,
-                                            .height = 200,
-                                            .verticalScrollDisabled = true});
-        double x = 70;
-        if (nextRow) {
-            std::vector<AwardTriple> costs = nextRow->NeedResItem;
-            costs.insert(costs.end(), nextRow->NeedItem.begin(), nextRow->NeedItem.end());
-            for (const auto& cost : costs) {
-                const std::int64_t owned = ownedOf(cost);
-                if (owned < cost.Count) isPossible = false;
-                auto icon = headMod::newItemIcon({.parent = strip->content(),
-                                                  .x = x,
-                                                  .y = 70,
-                                                  .itemType = cost.Type,
-                                                  .itemId = cost.Id,
-                                                  .width = 100,
-                                                  .height = 100});
-                icon->setItemLimitCount(fmt::format("{}/{}", owned, cost.Count), true);
-                dialogParts::addCaption(strip->content(), {x, 140},
-                                        goodsMod::getNewGoodsName({.Type = cost.Type, .Id = cost.Id}), 16);
-                if (cost.Type == PET_PELLET) {
-                    icon->onTap([id = cost.Id] {
-                        musicMod::play(sounds::click);
-                        showPelletSources(id);
-                    });
-                }
-                x += 130;
-            }
-            const auto candidates =
-                petMod::getSortTargetPetListWithPower(pet.BeastType, pet.BeastQuality, true, pet.BeastId);
-            const int needed = nextRow->ConsumeSameType;
-            if (std::ssize(candidates) < needed) isPossible = false;
-            for (int index = 0; index < needed; ++index) {
-                const bool has = index < std::ssize(candidates);
-                auto icon = headMod::newPetIcon({.parent = strip->content(),
-                                                 .x = x,
-                                                 .y = 70,
-                                                 .beastType = pet.BeastType,
-                                                 .beastQuality = pet.BeastQuality,
-                                                 .width = 100,
-                                                 .height = 100});
-                dialogParts::addCaption(
-                    strip->content(), {x, 140},
-                    has ? petMod::getPetCompleteName(pet.BeastType, pet.BeastQuality, 1) : "材料不足", 16);
-                if (!has) uiMod::setFillColor(icon);
-                if (has) {
-                    const auto candidate = candidates[static_cast<std::size_t>(index)];
-                    icon->onTap([candidate] {
-                        musicMod::play(sounds::click);
-                        petUi::showOtherPetInfo(candidate->BeastType, candidate->BeastQuality,
-                                                petUi::lookOf(*candidate));
-                    });
-                }
-                x += 130;
-            }
-        }
+        strip_ = widget::newScrollView({.parent = content_,
+                                        .left = 40,
+                                        .top = top + 530,
+                                        .width = SCREEN_W - 80,
+                                        .height = 200,
+                                        .verticalScrollDisabled = true});
+        if (nextRow && !addCosts(*nextRow)) isPossible = false;
         int classAfter = pet.Class;
         if (isPossible && nextRow && nextRow->ConsumeSameType > 0) {
             const auto lowest = petMod::getPowerLowestPet(pet.BeastType, pet.BeastQuality);
@@ -210,7 +190,7 @@ private:
                 classAfter =
                     petMod::getPetAfterSwallowClass(pet.BeastId, petMod::getPetBeSwallowedExp(lowest->BeastId));
         }
-        auto right = addCard(HALF_W + 150, next, classAfter);
+        right_ = addCard(rightCard, next, classAfter);
         myWidget::textButton({.parent = content_,
                               .x = HALF_W,
                               .y = top + 780,
@@ -218,33 +198,105 @@ private:
                               .isRed = true,
                               .isGray = !isPossible,
                               .onRelease = [this, nextRow] { send(nextRow); }});
-        flash(increases);
-        right->flashLast(flashTag);
+        if (isFlashing_) startFlash();
     }
 
-    petUi::PetStar addCard(double x, int rank, int classId) {
+    /// The resources, items and pets that the next rank takes; false when one is short.
+    bool addCosts(const PetRankRow& nextRow) {
         const auto& pet = *pet_;
-        headMod::newPetCard({.parent = content_,
-                             .x = x,
-                             .y = top + 170,
+        bool isEnough = true;
+        double x = 70;
+        const auto addName = [&](const std::string& name) {
+            costNames_.push_back(dialogParts::addCaption(strip_->content(), {x, 140}, name, 16));
+        };
+        std::vector<AwardTriple> costs = nextRow.NeedResItem;
+        costs.insert(costs.end(), nextRow.NeedItem.begin(), nextRow.NeedItem.end());
+        for (const auto& cost : costs) {
+            const std::int64_t owned = ownedOf(cost);
+            if (owned < cost.Count) isEnough = false;
+            auto icon = headMod::newItemIcon({.parent = strip_->content(),
+                                              .x = x,
+                                              .y = 70,
+                                              .itemType = cost.Type,
+                                              .itemId = cost.Id,
+                                              .width = 100,
+                                              .height = 100});
+            icon->setItemLimitCount(fmt::format("{}/{}", owned, cost.Count), true);
+            addName(goodsMod::getNewGoodsName({.Type = cost.Type, .Id = cost.Id}));
+            if (cost.Type == PET_PELLET) {
+                icon->onTap([id = cost.Id] {
+                    musicMod::play(sounds::click);
+                    showPelletSources(id);
+                });
+            }
+            costIcons_.push_back(icon);
+            x += 130;
+        }
+        const auto candidates =
+            petMod::getSortTargetPetListWithPower(pet.BeastType, pet.BeastQuality, true, pet.BeastId);
+        const int needed = nextRow.ConsumeSameType;
+        if (std::ssize(candidates) < needed) isEnough = false;
+        for (int index = 0; index < needed; ++index) {
+            const bool has = index < std::ssize(candidates);
+            auto icon = headMod::newPetIcon({.parent = strip_->content(),
+                                             .x = x,
+                                             .y = 70,
+                                             .beastType = pet.BeastType,
+                                             .beastQuality = pet.BeastQuality,
+                                             .width = 100,
+                                             .height = 100});
+            addName(has ? petMod::getPetCompleteName(pet.BeastType, pet.BeastQuality, 1) : "材料不足");
+            if (!has) uiMod::setFillColor(icon);
+            if (has) {
+                const auto candidate = candidates[static_cast<std::size_t>(index)];
+                icon->onTap([candidate] {
+                    musicMod::play(sounds::click);
+                    petUi::showOtherPetInfo(candidate->BeastType, candidate->BeastQuality, petUi::lookOf(*candidate));
+                });
+            }
+            costIcons_.push_back(icon);
+            x += 130;
+        }
+        return isEnough;
+    }
+
+    CardView addCard(Point at, int rank, int classId) {
+        const auto& pet = *pet_;
+        CardView view{.group = display::newGroup(content_, at)};
+        headMod::newPetCard({.parent = view.group,
                              .beastType = pet.BeastType,
                              .beastQuality = pet.BeastQuality,
                              .level = pet.Level,
                              .hideBg = true})
             ->setScale(0.8);
-        auto stars = petUi::createPetStar(content_, rank, 38);
-        stars->setPosition(x, top + 270);
-        stars->setScale(0.7);
-        petUi::addClassName(content_, {x, top + 302}, pet.BeastType, pet.BeastQuality, classId, 22);
-        return stars;
+        view.stars = petUi::createPetStar(view.group, rank, starSpacing);
+        view.stars->setPosition(0, starsBelow);
+        view.stars->setScale(starScale);
+        petUi::addClassName(view.group, {0, nameBelow}, pet.BeastType, pet.BeastQuality, classId, 22);
+        return view;
     }
 
-    static void flash(const Group& group) {
-        tween::to(group, {.time = 500ms, .alpha = 0, .tag = flashTag, .onComplete = [group] {
-                              tween::to(group, {.time = 500ms, .alpha = 1, .tag = flashTag, .onComplete = [group] {
-                                                    flash(group);
-                                                }});
-                          }});
+    static void flash(const Object& object) {
+        tween::to(object, {.time = 500ms, .alpha = 0, .tag = flashTag, .onComplete = [object] {
+                               tween::to(object, {.time = 500ms, .alpha = 1, .tag = flashTag, .onComplete = [object] {
+                                                      flash(object);
+                                                  }});
+                           }});
+    }
+
+    void startFlash() {
+        isFlashing_ = true;
+        tween::cancelTag(flashTag);
+        increases_->alpha = 1;
+        flash(increases_);
+        right_.stars->flashLast(flashTag);
+    }
+
+    void stopFlash() {
+        isFlashing_ = false;
+        tween::cancelTag(flashTag);
+        increases_->alpha = 1;
+        right_.stars->cancelFlash();
     }
 
     void send(Ref<const PetRankRow> nextRow) {
@@ -261,27 +313,140 @@ private:
         go();
     }
 
+    /// The cost flies into the pet, which bursts into a star that lands on the new rank's row.
     void celebrate() {
-        auto blocker = uiMod::createTouchBlocker(this);
-        blocker->alpha = 0.01;
+        blocker_ = uiMod::createTouchBlocker(this);
+        blocker_->alpha = 0.01;
         musicMod::play(sounds::cure);
-        tween::cancelTag(flashTag);
-        const Point card{HALF_W - 150, top + 170};
-        sprNewMod::playSprite(box_, "icon_gather", card)->setScale(1.5);
-        timer::after(this, 200ms, [this, card, blocker] {
-            auto boom = sprNewMod::playSprite(box_, "pet_up_boom", card);
+        stopFlash();
+        right_.stars->setLastStarAlpha(0);
+        strip_->scrollToPosition({.x = 0, .time = {}});
+        const Point target = content_->localToContent(leftCard);
+        for (std::size_t index = 0; index < costIcons_.size(); ++index) {
+            const auto& icon = costIcons_[index];
+            const Point from = content_->contentToLocal(icon->localToContent());
+            content_->insert(icon);
+            icon->setPosition(from);
+            const bool isLast = index + 1 == costIcons_.size();
+            const Point to = content_->contentToLocal(target);
+            tween::to(icon, {.time = 300ms, .x = to.x, .y = to.y, .tag = effectTag, .onComplete = [this, isLast] {
+                                 if (isLast) gather();
+                             }});
+            if (index < costNames_.size()) tween::to(costNames_[index], {.time = 300ms, .alpha = 0, .tag = effectTag});
+        }
+        if (costIcons_.empty()) gather();
+    }
+
+    void gather() {
+        sprNewMod::playSprite(content_, "icon_gather", leftCard)->setScale(1.5);
+        timer::after(this, 200ms, [this] {
+            for (const auto& icon : costIcons_) icon->isVisible = false;
+            auto boom = sprNewMod::playSprite(content_, "pet_up_boom", leftCard);
             boom->setScale(1.5);
-            boom->listener = [this, blocker] {
-                refresh();
-                blocker->removeSelf();
-                if (!returned_.empty()) petUi::swallowBackAwardBox(returned_);
-            };
+            timer::after(this, 200ms, [this] {
+                left_.group->isVisible = false;
+                lightStar_ = imageMod::create(content_, "other", 1, "pet_light_star", leftCard);
+            });
+            boom->listener = owned(this, [this] { flyStar(); });
         });
+    }
+
+    void flyStar() {
+        if (!lightStar_) lightStar_ = imageMod::create(content_, "other", 1, "pet_light_star", leftCard);
+        const int lit = pet_->Rank % 5 == 0 ? 5 : pet_->Rank % 5;
+        const Point landing{rightCard.x + starSpacing * starScale * (lit - 3), rightCard.y + starsBelow};
+        tween::to(arrowLight_, {.time = 200ms, .delay = 100ms, .maskX = lightReach, .tag = effectTag});
+        tween::to(lightStar_, {.time = 300ms, .x = landing.x, .y = landing.y, .tag = effectTag, .onComplete = [this] {
+                                   const Point at = lightStar_->localToContent();
+                                   right_.group->insert(lightStar_);
+                                   lightStar_->setPosition(right_.group->contentToLocal(at));
+                                   right_.stars->setLastStarAlpha(1);
+                                   for (const auto& text : increaseTexts_) {
+                                       tween::to(text, {.time = 200ms, .x = -70, .delta = true, .tag = effectTag});
+                                   }
+                                   tween::to(right_.group,
+                                             {.time = 200ms, .scale = 1.2, .tag = effectTag, .onComplete = [this] {
+                                                  rollValues();
+                                              }});
+                               }});
+    }
+
+    void rollValues() {
+        const auto& pet = *pet_;
+        for (const auto& text : increaseTexts_) text->setText("");
+        const auto rows = petMod::getBuffShowCfg(pet.BeastType, pet.BeastQuality);
+        for (std::size_t index = 0; index < rows.size() && index < values_.size(); ++index) {
+            const auto value = values_[index];
+            const double from = petMod::getPetBuffValue(pet.BeastType, pet.BeastQuality, pet.Level, pet.Rank - 1,
+                                                        pet.Class, rows[index].key);
+            const double to = pet.Buffs.*rows[index].buff;
+            const bool isFirst = index == 0;
+            tween::to(value,
+                      {.time = 200ms, .scale = 1.2, .tag = effectTag, .onComplete = [this, value, from, to, isFirst] {
+                           animations::numEffect(value, {.beginNum = from,
+                                                         .endNum = to,
+                                                         .time = 300ms,
+                                                         .suffix = "%",
+                                                         .precision = 1,
+                                                         .onEnd = owned(this, [value] {
+                                                             tween::to(value,
+                                                                       {.time = 200ms, .scale = 1, .tag = effectTag});
+                                                         })});
+                           if (isFirst) settleRightCard();
+                       }});
+            const auto up = upArrows_[index];
+            tween::to(up, {.time = 200ms, .y = -20, .delta = true, .tag = effectTag, .onComplete = [up] {
+                               tween::to(up, {.time = 300ms, .alpha = 0, .tag = effectTag});
+                           }});
+        }
+        tween::to(arrow_, {.time = 300ms, .alpha = 0, .tag = effectTag});
+        if (values_.empty()) settleRightCard();
+    }
+
+    void settleRightCard() {
+        tween::to(lightStar_, {.time = 200ms, .alpha = 0, .tag = effectTag});
+        tween::to(right_.group, {.time = 200ms, .scale = 1, .tag = effectTag, .onComplete = [this] {
+                                     tween::to(right_.group, {.time = 400ms,
+                                                              .x = leftCard.x,
+                                                              .y = leftCard.y,
+                                                              .tag = effectTag,
+                                                              .onComplete = [this] { finish(); }});
+                                 }});
+    }
+
+    /// The dialog shows the new rank and fades its preview back in.
+    void finish() {
+        lightStar_ = nullptr;
+        refresh();
+        strip_->alpha = 0;
+        right_.group->alpha = 0;
+        arrow_->alpha = 0;
+        tween::to(arrow_, {.time = 300ms, .alpha = 1, .tag = effectTag});
+        tween::to(right_.group, {.time = 300ms, .alpha = 1, .tag = effectTag});
+        tween::to(strip_, {.time = 300ms, .alpha = 1, .tag = effectTag, .onComplete = [this] {
+                               blocker_->removeSelf();
+                               if (!returned_.empty()) petUi::swallowBackAwardBox(std::exchange(returned_, {}));
+                               startFlash();
+                           }});
     }
 
     Row<Pet> pet_;
     PopupBox box_;
     Group content_;
+    CardView left_;
+    CardView right_;
+    Group increases_;
+    Image arrow_;
+    Image arrowLight_;
+    Image lightStar_;
+    widget::ScrollView strip_;
+    std::vector<Object> costIcons_;
+    std::vector<Text> costNames_;
+    std::vector<Text> values_;
+    std::vector<Image> upArrows_;
+    std::vector<Text> increaseTexts_;
+    Object blocker_;
+    bool isFlashing_ = true;
     Awards returned_;
     std::vector<eventManager::Listener> listeners_;
 };

@@ -11,6 +11,7 @@
 #include "game/common/dialogParts.h"
 #include "game/common/headCards.h"
 #include "game/common/headMod.h"
+#include "game/common/petLineUp.h"
 #include "game/common/shineEffects.h"
 #include "game/pets/model/events.h"
 #include "game/pets/model/petMod.h"
@@ -19,6 +20,7 @@
 #include "game/rules/runtimeLookups.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/shop/model/goodsMod.h"
+#include "platform/timer.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
@@ -34,6 +36,7 @@ namespace {
 
 constexpr Millis flashTime = 500ms;
 constexpr double celebrationY = 236;
+constexpr auto rayTag = "cupEffect";
 
 PetLook firstLook(int beastType, int quality) {
     const auto kind = petMod::getPetCfg(beastType, quality);
@@ -129,25 +132,36 @@ std::vector<Text> addBuffRows(const Group& parent, Point topLeft, int beastType,
     return values;
 }
 
-Group getNewPetEffect(int kindId, std::optional<PetLook> look, bool obtained, std::function<void()> onClose) {
+NewPetEffect getNewPetEffect(int kindId, std::optional<PetLook> look, bool obtained, std::function<void()> onClose,
+                             const std::string& tag) {
     const auto kind = petMod::getPetCfgWithId(kindId);
     auto screen = celebration::newScreen();
     musicMod::play(sounds::celebration);
     const Point centre{HALF_W, celebrationY};
     celebration::addAwardLight(screen, centre, 3);
     imageMod::create(screen, "other", 1, "plectane", centre);
-    gameUiMod::createRayLine(screen, centre);
+    const auto rays = gameUiMod::createRayLine(screen, centre, rayTag);
     auto title =
         celebration::addShineTitle(screen, {HALF_W, 120}, {"text", 1, obtained ? "text_get_pet" : "text_get_new_pet"});
-    celebration::growIn(title, 800ms);
+    const auto shine = title->stepSweep();
+    tween::from(title, {.time = 800ms, .scale = 0.3, .easing = easing::outBack, .tag = tag});
     celebration::addStarField(screen, SCREEN_CENTER);
     if (kind) {
         headMod::newPetSprite(screen, kind->BeastType, SCREEN_CENTER);
         const int classId = look ? look->Class : kind->InitialClass;
         addNamePlate(screen, {HALF_W, HALF_H + 150}, kind->BeastType, kind->QualityLevel, classId);
     }
-    screen->mask->onTap([screen, onClose] { screen->close({}, onClose); });
-    return screen;
+    const auto removeEffect = [rays, shine, tag] {
+        timer::cancel(shine);
+        tween::cancelTag(tag);
+        rays->removeEffect();
+    };
+    screen->mask->onTap([screen, removeEffect, onClose] {
+        removeEffect();
+        screen->removeSelf();
+        if (onClose) onClose();
+    });
+    return {.group = screen, .removeEffect = removeEffect};
 }
 
 void showOtherPetInfo(int beastType, int quality, std::optional<PetLook> given) {
@@ -178,7 +192,7 @@ void showOtherPetInfo(int beastType, int quality, std::optional<PetLook> given) 
                        .size = 26,
                        .color1 = 4,
                        .anchor = Anchor::left});
-    display::newRect(card, {HALF_W, HALF_H + 80}, {520, 2}, {190, 150, 90});
+    display::newRect(card, {HALF_W, HALF_H + 80}, {520, 2}, Color::rgb(190, 150, 90));
     PetBuffs buffs;
     if (look.Buffs) {
         buffs = *look.Buffs;
@@ -192,19 +206,16 @@ void showOtherPetInfo(int beastType, int quality, std::optional<PetLook> given) 
 }
 
 PetLineUp createPetFormation(const Group& parent, const std::map<int, Pet>& seats) {
-    PetLineUp lineUp{.group = display::newGroup(parent)};
-    auto box = imageMod::create(lineUp.group, "box", 1, "box_formation");
-    box->alpha = 0.4;
-    box->setAnchor(0.5, 0);
+    petLineUp::Seats seated;
     for (const auto& [seat, pet] : seats) {
-        headMod::newPetCard({.parent = lineUp.group,
-                             .x = ((seat + 2) % 3) * 180.0 - 180,
-                             .y = seat <= 3 ? 125.0 : 385.0,
-                             .beastType = pet.BeastType,
-                             .beastQuality = pet.BeastQuality});
-        lineUp.power += pet.Power;
+        seated[seat] = {.BeastType = pet.BeastType,
+                        .BeastQuality = pet.BeastQuality,
+                        .Rank = pet.Rank,
+                        .Level = pet.Level,
+                        .Power = pet.Power};
     }
-    return lineUp;
+    const auto lineUp = petLineUp::create(parent, seated);
+    return {.group = lineUp.group, .power = lineUp.power};
 }
 
 void swallowBackAwardBox(const Awards& awards) {

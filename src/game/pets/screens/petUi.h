@@ -39,8 +39,15 @@ struct PetLook {
 };
 PetLook lookOf(const Pet& pet);
 
-/// The celebration of a pet: of a kind that is new, or with `obtained` of one more.
-Group getNewPetEffect(int kindId, std::optional<PetLook> look, bool obtained, std::function<void()> onClose = {});
+/// The celebration of a pet: of a kind that is new, or with `obtained` of one more. A tap on it stops its
+/// animations, removes it and then runs `onClose`.
+struct NewPetEffect {
+    Group group;
+    /// Stops its tweens and the timer of its shine, leaving it where it stands.
+    std::function<void()> removeEffect;
+};
+NewPetEffect getNewPetEffect(int kindId, std::optional<PetLook> look, bool obtained, std::function<void()> onClose = {},
+                             const std::string& tag = "getNewPetEffect");
 /// The card of any pet, which a tap closes.
 void showOtherPetInfo(int beastType, int quality, std::optional<PetLook> look = {});
 

@@ -37,7 +37,7 @@ using runtime::data::Role;
 constexpr double leftEdge = 36;
 constexpr double gaugeX = 112;
 constexpr int gaugeType = 1;
-constexpr int linkColor = 13;
+constexpr int linkColor = uiMod::palette::gold;
 constexpr Point headPlace{104, 372};
 
 void copyId() {

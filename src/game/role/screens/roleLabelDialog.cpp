@@ -55,9 +55,12 @@ void showGiftCodePopup() {
     const Image well = imageMod::create(box, "box", 2, "input_bg_box", {HALF_W, 505});
     well->setSize({440, 60});
     const auto input = gameUiMod2::createCommonInputBox({.parent = box, .imgChat = well, .txtColor = headingColor});
-    myWidget::textButton({.parent = box, .x = HALF_W, .y = 705, .text = "兑   换", .isInk = 1, .onRelease = [input] {
-                              giftCode::redeem(input->text());
-                          }});
+    myWidget::textButton({.parent = box,
+                          .x = HALF_W,
+                          .y = 705,
+                          .text = "兑   换",
+                          .isInk = myWidget::Backing::ink,
+                          .onRelease = [input] { giftCode::redeem(input->text()); }});
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ void SkillBox::addButton(const std::string& text, std::function<void()> action) 
                           .x = HALF_W,
                           .y = buttonY,
                           .text = text,
-                          .isInk = 1,
+                          .isInk = myWidget::Backing::ink,
                           .isGray = !action,
                           .onRelease = [this, action] { timer::after(this, 1ms, action); }});
 }

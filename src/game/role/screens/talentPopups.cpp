@@ -110,7 +110,7 @@ private:
                               .x = HALF_W,
                               .y = 734,
                               .text = "学   习",
-                              .isInk = 1,
+                              .isInk = myWidget::Backing::ink,
                               .isGray = !hasPoints,
                               .onRelease = [this] { learn(); }});
     }

@@ -21,8 +21,8 @@ namespace {
 using namespace gateMod;
 using roleParts::addCentered;
 
-constexpr int alarmColor = 8;
-constexpr int calmColor = 6;
+constexpr int alarmColor = uiMod::palette::warning;
+constexpr int calmColor = uiMod::palette::green;
 
 /// The gate or a beast. A redraw drops its countdowns with everything else.
 class Panel : public display::GroupObject {

@@ -20,7 +20,7 @@ namespace {
 
 using namespace runtime::data;
 
-constexpr int highlightColor = 16;
+constexpr int highlightColor = uiMod::palette::brightGreen;
 
 /// What a lord in exile finds in place of the home city.
 class RuinsScene : public scenes::Scene {

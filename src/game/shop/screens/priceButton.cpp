@@ -22,7 +22,7 @@ void create(const Group& parent, Point center, double yuan, std::function<void()
     myWidget::createButton({.parent = parent,
                             .x = center.x,
                             .y = center.y,
-                            .normal = 2,
+                            .normal = myWidget::ButtonFace::red,
                             .scaleNum = 2,
                             .audioIndex = sounds::buy.index,
                             .onRelease = std::move(onRelease)});

@@ -270,7 +270,7 @@ void createOtherObject(const Step& step, Point target) {
         myWidget::createButton({.parent = layer.others,
                                 .x = target.x,
                                 .y = target.y,
-                                .normal = step.btn->skin,
+                                .normal = static_cast<myWidget::ButtonFace>(step.btn->skin),
                                 .scaleNum = step.btn->stretch,
                                 .label = myWidget::ButtonLabel{.text = step.btn->label, .color1 = 1, .color2 = 12},
                                 .onRelease = [used] {

@@ -13,9 +13,9 @@
 #include "game/trials/screens/trialsUi.h"
 #include "platform/timer.h"
 #include "platform/tween.h"
-#include "ui/media/effectChains.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
+#include "ui/media/objectEffects.h"
 #include "ui/media/sprNewMod.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/colors.h"
@@ -33,7 +33,7 @@ using enums::goodsType::PIECES;
 
 constexpr double slotPitch = 151;
 constexpr double slotTop = 480;
-constexpr auto starUpTag = "skillDialog_StarUpSuccess";
+using lostSkillStarUp::starUpTag;
 
 std::vector<timer::Handle> lightTimers;
 
@@ -54,19 +54,8 @@ std::string attributeName(const std::string& key) {
 }
 
 void showHelp() {
-    auto popup = gameUiMod::showBubblePopup({.height = 560, .title = "绝学说明"});
-    double y = HALF_H - 200;
-    for (const char* line : helpLines) {
-        auto text = uiMod::plainText({.parent = popup->content(),
-                                      .x = HALF_W - 240,
-                                      .y = y,
-                                      .str = line,
-                                      .size = 20,
-                                      .color = 10,
-                                      .anchor = Anchor::topLeft,
-                                      .width = 480});
-        y += text->height() + 12;
-    }
+    trialsUi::showNotes(
+        {.title = "绝学说明", .lines = {helpLines.begin(), helpLines.end()}, .height = 560, .top = HALF_H - 200});
 }
 
 /// The skill's icon, name, description, effects and whether it is mastered, from `top`.
@@ -109,7 +98,7 @@ public:
 
     void build(int skillId, double top, bool hasRule) {
         skillId_ = skillId;
-        if (hasRule) display::newRect(this, {HALF_W, top}, {520, 2}, {170, 130, 80});
+        if (hasRule) display::newRect(this, {HALF_W, top}, {520, 2}, Color::rgb(170, 130, 80));
         headMod::newItemIcon({.parent = this, .x = 140, .y = top + 70, .itemType = PIECES, .itemId = skillId});
         count_ = dialogParts::addLabel(this, {220, top + 50}, "", 22);
         dialogParts::addLabel(this, {220, top + 90}, fmt::format("需求：{}", getPiecesNum(skillId)), 22);
@@ -173,6 +162,8 @@ public:
 
     void updateEquip(std::optional<int> litSlot = {}) {
         slots_->removeChildren();
+        slotCells_.clear();
+        slotLights_.clear();
         mastered_ = 0;
         const auto record = getRecord(jobId_);
         const auto ids = getTcSlot(jobId_, rank_);
@@ -195,9 +186,11 @@ public:
                 ->setScale(2);
         if (mastered_ == 6 && rank_ < maxRank) {
             for (int slot = 1; slot <= 6; ++slot) {
-                sprNewMod::playSprite(slots_, "light_rect", slotPlace(slot),
-                                      {.sequence = "some", .time = 1000ms, .loopCount = 0, .removeAtEnd = false})
-                    ->setScale(2);
+                auto light =
+                    sprNewMod::playSprite(slots_, "light_rect", slotPlace(slot),
+                                          {.sequence = "some", .time = 1000ms, .loopCount = 0, .removeAtEnd = false});
+                light->setScale(2);
+                slotLights_.push_back(light);
             }
         }
     }
@@ -246,6 +239,7 @@ private:
     void addSlot(int slot, int skillId, Status status) {
         const Point at = slotPlace(slot);
         auto cell = display::newGroup(slots_, at);
+        slotCells_.push_back(cell);
         display::newImage(cell, fmt::format("assets/unpack/icon/frame/quality_{}.png", getQuanlity(skillId)));
         auto icon = headMod::newItemIcon({.parent = cell,
                                           .itemType = PIECES,
@@ -366,49 +360,31 @@ private:
         });
     }
 
+    /// The six skills gather into one light, and the celebration of the new rank follows.
     void celebrateStarUp(const SkillReply& reply) {
         rank_ = reply.Rank.value_or(rank_);
         musicMod::play(sounds::reward);
         auto blocker = uiMod::createTouchBlocker(this);
         blocker->alpha = 0.01;
         timer::after(this, 10ms, [this, blocker, reply] {
+            for (const auto& light : slotLights_) light->removeSelf();
+            slotLights_.clear();
             const Point gather{HALF_W, HALF_H - 50};
-            for (const auto& cell : slots_->children()) {
-                tween::to(cell, {.time = 150ms, .x = gather.x, .y = gather.y, .tag = "skillEffect"});
-            }
-            auto flash = sprNewMod::playSprite(this, "starup", gather, {.time = 1500ms, .loopCount = 1});
-            flash->setScale(4);
-            flash->listener = [this, blocker, reply] {
+            std::vector<Object> cells;
+            for (const auto& cell : slotCells_) cells.push_back(cell);
+            animations::stepByStepFlyEffect(cells,
+                                            {.endX = gather.x, .endY = gather.y, .time = 150ms, .tag = "skillEffect"});
+            sprNewMod::playSprite(this, "starup", gather, {.time = 1500ms, .loopCount = 1})->setScale(4);
+            timer::after(this, 500ms, [this] {
+                for (const auto& cell : slotCells_) cell->isVisible = false;
+            });
+            timer::after(this, 1500ms, [this, blocker, reply] {
                 blocker->removeSelf();
-                showCelebration(reply);
-            };
-        });
-    }
-
-    void showCelebration(const SkillReply& reply) {
-        auto screen = display::newGroup(globalGroup());
-        auto mask = uiMod::createMaskLayer({.parent = screen, .alpha = 0.85});
-        imageMod::create(screen, "text", 1, "text_lostskill_starup", {HALF_W, 240});
-        const auto now = getJobRankCfg(jobId_, rank_);
-        const auto before = getJobRankCfg(jobId_, rank_ - 1);
-        double y = 360;
-        if (now) {
-            for (const auto& effect : now->Effect) {
-                dialogParts::addCaption(screen, {HALF_W, y},
-                                        fmt::format("{} +{:g}", attributeName(effect.Attribute), effect.Value), 26, 6);
-                y += 44;
-            }
-            dialogParts::addCaption(screen, {HALF_W, y + 20}, fmt::format("潜能最高等级 : {}", now->MaxPotencyLv), 26,
-                                    3);
-            if (before && now->PotencyList.size() > before->PotencyList.size()) {
-                const auto potency = getPotencyCfg(now->PotencyList.back());
-                dialogParts::addCaption(screen, {HALF_W, y + 70}, "潜能解锁 : " + (potency ? potency->Name : ""), 26,
-                                        3);
-            }
-        }
-        mask->onTap([this, screen, reply] {
-            screen->removeSelf();
-            update(reply, {});
+                lostSkillStarUp::showCelebration(jobId_, rank_, owned(this, [this, reply] {
+                                                     updateEquip();
+                                                     update(reply, {});
+                                                 }));
+            });
         });
     }
 
@@ -419,10 +395,8 @@ private:
         if (reply.Attribute) attributes_->update(reply.Power.value_or(0), *reply.Attribute);
         if (reply.Status == 1) {
             rank_ = reply.Rank.value_or(rank_);
-            drawStars();
-            if (stars_->numChildren() > 0)
-                animations::apply8(stars_->child(stars_->numChildren() - 1), {.tag = starUpTag});
-            updateEquip();
+            stars_->removeChildren();
+            lostSkillStarUp::starStamp(stars_, rank_, {});
             return;
         }
         updateEquip(slot);
@@ -434,6 +408,8 @@ private:
     double step_ = 0.1;
     Group stars_;
     Group slots_;
+    std::vector<Group> slotCells_;
+    std::vector<Object> slotLights_;
     SkillAttributes attributes_;
     ImageButton starUp_;
     Image starDot_;

@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "game/common/dialogParts.h"
 #include "game/common/smallWidgets.h"
 #include "game/trials/sceneNames.h"
@@ -10,6 +12,7 @@
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
+#include "ui/media/textEffects.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/effectScrollView.h"
 #include "ui/widgets/labels.h"
@@ -130,23 +133,57 @@ void SkillAttributesObject::update(std::int64_t power, const std::array<double, 
         const double gain = values[index] - values_[index];
         if (gain > 0) gains.push_back(fmt::format("{}: +{:g}", lostSkillParts::attributeNames[index], gain));
     }
+    showGains(gains);
+    const auto shown = values_;
+    const std::int64_t shownPower = power_;
     values_ = values;
     power_ = power;
     write();
-    tween::cancelTag("skillEffect");
-    auto effect = display::newGroup(parent());
-    effect->setPosition(0, 0);
-    auto picture = display::newImage(effect, "assets/unpack/other/hecheng_effect.png", SCREEN_CENTER);
-    (void)picture;
+    using lostSkillParts::attributeNames;
+    animations::numEffect(
+        powerText_,
+        {.beginNum = static_cast<double>(shownPower),
+         .endNum = static_cast<double>(power),
+         .prefix = fmt::format("{}绝学战力：", lostSkillParts::classNames[static_cast<std::size_t>(jobId_ - 1)]),
+         .suffix = ""});
+    for (std::size_t index = 0; index < rows_.size(); ++index) {
+        const std::string text = rows_[index]->text();
+        const std::string prefix = std::string(attributeNames[index]) + ":";
+        const auto open = text.find('(');
+        const bool isWhole = shown[index] == std::floor(shown[index]) && values[index] == std::floor(values[index]);
+        animations::numEffect(rows_[index], {.beginNum = shown[index],
+                                             .endNum = values[index],
+                                             .prefix = prefix,
+                                             .suffix = open == std::string::npos ? "" : text.substr(open),
+                                             .precision = isWhole ? 0 : 1});
+    }
+}
+
+void SkillAttributesObject::showGains(const std::vector<std::string>& gains) {
+    constexpr auto tag = "skillEffect";
+    constexpr auto mask = "assets/unpack/other/wudao_lvup_spark_mask.png";
+    tween::cancelTag(tag);
+    display::remove(effect_);
+    effect_ = display::newGroup(parent());
+    auto picture = display::newImage(effect_, "assets/unpack/other/hecheng_effect.png", SCREEN_CENTER);
+    picture->setMask(mask);
+    picture->maskX = -400;
+    tween::to(picture, {.time = 100ms, .maskX = 0, .tag = tag});
+    auto lines = display::newGroup(effect_, SCREEN_CENTER);
     for (std::size_t index = 0; index < gains.size(); ++index) {
-        uiMod::strokeText({.parent = effect,
-                           .x = HALF_W,
-                           .y = HALF_H - 20 + 40.0 * static_cast<double>(index),
+        uiMod::strokeText({.parent = lines,
+                           .y = -20 + 40.0 * static_cast<double>(index),
                            .str = gains[index],
                            .size = 26,
                            .color1 = 16});
     }
-    tween::to(effect, {.time = 200ms, .delay = 1000ms, .alpha = 0.1, .tag = "skillEffect", .onComplete = [effect] {
+    lines->setMask(mask);
+    lines->maskRotation = 45;
+    lines->maskX = -400;
+    lines->maskY = -300;
+    tween::to(lines, {.time = 600ms, .maskX = 0, .maskY = 0, .tag = tag});
+    const Group effect = effect_;
+    tween::to(effect, {.time = 200ms, .delay = 1000ms, .alpha = 0.1, .tag = tag, .onComplete = [effect] {
                            effect->removeSelf();
                        }});
 }

@@ -47,6 +47,15 @@ Group create(const Group& parent);
 void cancelTimer();
 }  // namespace lostSkillDialog
 
+namespace lostSkillStarUp {
+inline constexpr auto starUpTag = "skillDialog_StarUpSuccess";
+/// The stars of a rank centred on `centre` of `group`, the last stamped in and all of them glowing once. Takes every
+/// touch until the glow is gone, and then runs `listener`.
+void starStamp(const Group& group, int rank, Point centre, std::function<void()> listener = {});
+/// What a class's new rank brings. Once its details are written a tap closes it, running `onClose` first.
+void showCelebration(int jobId, int rank, std::function<void()> onClose);
+}  // namespace lostSkillStarUp
+
 namespace lostSkillStorage {
 Group create(const Group& parent);
 }
@@ -59,12 +68,15 @@ public:
 
 private:
     void write();
+    /// The compose light, and the gains revealed over it.
+    void showGains(const std::vector<std::string>& gains);
 
     int jobId_ = 0;
     std::array<double, 4> values_{};
     std::int64_t power_ = 0;
     Text powerText_;
     std::array<Text, 4> rows_;
+    Group effect_;
 };
 using SkillAttributes = Shared<SkillAttributesObject>;
 

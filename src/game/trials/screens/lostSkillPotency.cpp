@@ -135,18 +135,25 @@ private:
                          }));
     }
 
+    /// "恭喜你！…提升到 lvN" over the gain before and after, on the message popup's own background.
     void announce(int position, int before, int level) const {
         const auto& row = rows_[static_cast<std::size_t>(position - 1)];
         const std::string attribute = attributeNames[static_cast<std::size_t>(position - 1)];
         auto content = display::newGroup();
-        imageMod::create(content, "box", 2, "info_bg_1");
-        uiMod::mulColorText(
-            {.parent = content,
-             .y = -26,
-             .strs = {fmt::format("恭喜你！{}{}提升到", className(), attribute), fmt::format("lv{}", level)},
-             .colors = {3, 6},
-             .size = 28,
-             .anchor = Anchor::center});
+        auto lead = uiMod::strokeText({.parent = content,
+                                       .y = -26,
+                                       .str = fmt::format("恭喜你！{}{}提升到", className(), attribute),
+                                       .size = 28,
+                                       .anchor = Anchor::left});
+        auto reached = uiMod::strokeText({.parent = content,
+                                          .y = -26,
+                                          .str = fmt::format("lv{}", level),
+                                          .size = 28,
+                                          .color1 = 6,
+                                          .anchor = Anchor::left});
+        const double width = lead->width() + reached->width() + 8;
+        lead->x = -width / 2;
+        reached->x = lead->x + lead->width() + 8;
         uiMod::mulColorText({.parent = content,
                              .y = 24,
                              .strs = {fmt::format("{}:+{:g}", attribute, getTotalAtr(jobId_, row.potencyId, before)),
@@ -154,7 +161,7 @@ private:
                              .colors = {14, 6},
                              .size = 24,
                              .anchor = Anchor::center});
-        gameUiMod::showMsgPopup({.showGroup = content});
+        gameUiMod::showMsgPopup({.packIndex = 2, .bgName = "info_bg_1", .showGroup = content});
     }
 
     int jobId_ = 0;

@@ -7,6 +7,7 @@
 #include "game/shop/model/goodsMod.h"
 #include "game/trials/model/lostSkillRequests.h"
 #include "game/trials/screens/lostSkillParts.h"
+#include "game/trials/screens/trialsUi.h"
 #include "platform/scrollView.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/buttons.h"
@@ -28,24 +29,12 @@ constexpr std::array<const char*, 3> helpLines{"1、绝学残卷可通过分解�
                                                "3、绝学精华可强化侍卫的潜能。"};
 
 void showHelp() {
-    auto popup = gameUiMod::showBubblePopup({.height = 360, .title = "分解说明"});
-    double y = HALF_H - 90;
-    for (const char* line : helpLines) {
-        auto text = uiMod::plainText({.parent = popup->content(),
-                                      .x = HALF_W - 240,
-                                      .y = y,
-                                      .str = line,
-                                      .size = 20,
-                                      .color = 10,
-                                      .anchor = Anchor::topLeft,
-                                      .width = 480});
-        y += text->height() + 12;
-    }
+    trialsUi::showNotes(
+        {.title = "分解说明", .lines = {helpLines.begin(), helpLines.end()}, .height = 360, .top = HALF_H - 90});
 }
 
 Group essenceGain(std::int64_t essence) {
     auto content = display::newGroup();
-    imageMod::create(content, "box", 1, "box_tips_1");
     imageMod::create(content, "other", 1, "essence_small", {-90, 0});
     uiMod::mulColorText({.parent = content,
                          .x = -64,
@@ -131,7 +120,7 @@ private:
                           .color = 10,
                           .anchor = Anchor::topLeft,
                           .width = 500});
-        display::newRect(box, {HALF_W, top + 230}, {520, 2}, {170, 130, 80});
+        display::newRect(box, {HALF_W, top + 230}, {520, 2}, Color::rgb(170, 130, 80));
         myWidget::createButton(
             {.parent = box, .x = 100, .y = top + 290, .defaultFile = "btn_info", .onRelease = showHelp});
         myWidget::textButton({.parent = box,
@@ -172,12 +161,13 @@ private:
                              .strs = {"可分解数量：", std::to_string(spare.count)},
                              .colors = {10, 7},
                              .anchor = Anchor::center});
-        uiMod::mulColorText({.parent = lines,
-                             .x = HALF_W,
-                             .y = HALF_H + 20,
-                             .strs = {"可得绝学精华：", grouped(spare.essence)},
-                             .colors = {10, 7},
-                             .anchor = Anchor::center});
+        auto label = dialogParts::addLabel(lines, {}, "可得绝学精华：", 24, 10);
+        auto icon = imageMod::create(lines, "other", 1, "essence_small");
+        auto amount = dialogParts::addLabel(lines, {}, grouped(spare.essence), 24, 7);
+        const double width = label->width() + icon->width() + amount->width() + 8;
+        label->setPosition(HALF_W - width / 2, HALF_H + 20);
+        icon->setPosition(label->x + label->width() + icon->width() / 2 + 4, HALF_H + 20);
+        amount->setPosition(icon->x + icon->width() / 2 + 4, HALF_H + 20);
         gameUiMod::showConfirmDialog({.title = "一键分解",
                                       .showG = lines,
                                       .okText = "分解",

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/random.h"
+#include "platform/sprite.h"
 #include "platform/timer.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
@@ -34,9 +35,34 @@ public:
         timers_.clear();
     }
 
+    /// Holds every movement, timer and flapping wing where it is, or lets them go on.
+    void setRunning(bool isRunning) {
+        if (isRunning == isRunning_) return;
+        isRunning_ = isRunning;
+        for (const auto handle : timers_) isRunning ? timer::resume(handle) : timer::pause(handle);
+        if (isRunning) {
+            for (const auto& sprite : heldSprites_) sprite->play();
+            heldSprites_.clear();
+        }
+        hold(this, !isRunning);
+    }
+
 private:
+    void hold(const Object& object, bool isHeld) {
+        tween::setPaused(object, isHeld);
+        if (const auto sprite = object.as<display::SpriteObject>(); sprite && isHeld && sprite->isPlaying()) {
+            sprite->pause();
+            heldSprites_.push_back(sprite);
+        }
+        if (const auto* group = object->asGroup()) {
+            for (const auto& child : group->children()) hold(child, isHeld);
+        }
+    }
+
     std::vector<const char*> tags_;
     std::vector<timer::Handle> timers_;
+    std::vector<Shared<display::SpriteObject>> heldSprites_;
+    bool isRunning_ = true;
 };
 using Ambience = Shared<AmbienceObject>;
 
@@ -296,6 +322,10 @@ Builder getEffectFunc(int chapter) {
 
 void clean(const Group& ambience) {
     if (const auto parts = ambience.as<AmbienceObject>()) parts->clean();
+}
+
+void setRunning(const Group& ambience, bool isRunning) {
+    if (const auto parts = ambience.as<AmbienceObject>()) parts->setRunning(isRunning);
 }
 
 }  // namespace trialsDynEffect

@@ -11,5 +11,7 @@ using Builder = Group (*)(const Group& parent);
 Builder getEffectFunc(int chapter);
 /// Stops every movement and timer of an ambience that a builder made.
 void clean(const Group& ambience);
+/// A hidden map's ambience waits, untouched, until its map shows again.
+void setRunning(const Group& ambience, bool isRunning);
 
 }  // namespace trialsDynEffect

@@ -59,19 +59,12 @@ bool isNeverFought(int chapter) {
 }
 
 void showRules() {
-    auto popup = gameUiMod::showBubblePopup({.height = 522, .title = "说明"});
-    double y = HALF_H - 170;
-    for (const char* paragraph : rules) {
-        auto text = uiMod::plainText({.parent = popup->content(),
-                                      .x = HALF_W - 225,
-                                      .y = y,
-                                      .str = paragraph,
-                                      .size = 20,
-                                      .color = 10,
-                                      .anchor = Anchor::topLeft,
-                                      .width = 450});
-        y += text->height() + 16;
-    }
+    trialsUi::showNotes({.title = "说明",
+                         .lines = {rules.begin(), rules.end()},
+                         .height = 522,
+                         .top = HALF_H - 170,
+                         .width = 450,
+                         .gap = 16});
 }
 
 }  // namespace

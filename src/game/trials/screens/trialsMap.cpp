@@ -177,6 +177,11 @@ void ChapterMapObject::tapCity(int section) {
     trialsPopups::showAttack(row, [this] { checkLine(); });
 }
 
+void ChapterMapObject::setShown(bool isShown) {
+    isVisible = isShown;
+    if (ambience_) trialsDynEffect::setRunning(ambience_, isShown);
+}
+
 void ChapterMapObject::updateTotalStar() {
     if (auto box = starBox_.as<trialsPopups::StarBoxObject>()) box->refresh();
 }

@@ -48,6 +48,8 @@ public:
 
     void build(int chapter);
 
+    /// Shows or hides the map; a hidden map's ambience and burning cities wait until it shows again.
+    void setShown(bool isShown);
     void updateTotalStar();
     /// Stops the march line, the ambience and the pending win effects.
     void clean();

@@ -52,7 +52,7 @@ public:
                                        .horizontalScrollDisabled = true});
         placeholder_ = gameUiMod::createNullViewTips(this, emptyTip);
         placeholder_->isVisible = false;
-        display::newRect(this, {HALF_W, listTop + listHeight + 10}, {580, 2}, {170, 130, 80});
+        display::newRect(this, {HALF_W, listTop + listHeight + 10}, {580, 2}, Color::rgb(170, 130, 80));
         myWidget::textButton(
             {.parent = this, .x = HALF_W, .y = SCREEN_H - 80, .text = "清   空", .onRelease = [this] { clear(); }});
         y = SCREEN_H;
@@ -98,7 +98,7 @@ private:
                           .size = 18,
                           .color = textColor,
                           .anchor = Anchor::right});
-        display::newRect(row, {0, y + 22}, {rowWidth - 40, 2}, {170, 130, 80});
+        display::newRect(row, {0, y + 22}, {rowWidth - 40, 2}, Color::rgb(170, 130, 80));
         y += 50;
         if (report.Star > 0) {
             uiMod::plainText({.parent = row,

@@ -82,7 +82,7 @@ void closeResult(const Group& screen, const Awards& awards, std::optional<int> o
 void addAwards(const Group& screen, const Awards& awards, double top) {
     uiMod::strokeText(
         {.parent = screen, .x = 60, .y = top, .str = "● 奖励", .size = 24, .color1 = 3, .anchor = Anchor::left});
-    display::newRect(screen, {HALF_W, top + 26}, {520, 2}, {190, 150, 90});
+    display::newRect(screen, {HALF_W, top + 26}, {520, 2}, Color::rgb(190, 150, 90));
     const double first = HALF_W - awardPitch * (std::ssize(awards) - 1) / 2;
     for (std::size_t index = 0; index < awards.size(); ++index) {
         const auto& award = awards[index];

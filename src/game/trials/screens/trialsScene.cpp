@@ -64,6 +64,8 @@ private:
         const Place start = params.chapterId && params.sectionId ? Place{*params.chapterId, *params.sectionId}
                                                                  : trialsMod::getLastTrials();
         trialsUi::setDownArrow(start.chapter, start.section);
+        // The maps may stand a little below the top; the board fills that strip, and spares drawing the city beneath.
+        display::newImageRect(view_, "assets/unpack/bg/trials_board.jpg", {SCREEN_W, SCREEN_H}, SCREEN_CENTER);
         mapLayer_ = display::newGroup(view_);
         mainUi_ = display::make<TrialsMainUiObject>(view_, start.chapter);
         mainUi_->onChapter = [this](int chapter) { showChapter(chapter); };
@@ -102,7 +104,7 @@ private:
             auto map = display::make<ChapterMapObject>(mapLayer_, chapter);
             maps_[chapter] = map;
         }
-        for (const auto& [number, map] : maps_) map->isVisible = number == chapter;
+        for (const auto& [number, map] : maps_) map->setShown(number == chapter);
     }
 
     void addSceneEvent() {

@@ -198,4 +198,20 @@ void cleanDownArrow() {
     cleanDownArrowGroup();
 }
 
+void showNotes(const NotesOptions& options) {
+    auto popup = gameUiMod::showBubblePopup({.height = options.height, .title = options.title});
+    double y = options.top;
+    for (const auto& line : options.lines) {
+        auto text = uiMod::plainText({.parent = popup->content(),
+                                      .x = HALF_W - options.width / 2,
+                                      .y = y,
+                                      .str = line,
+                                      .size = 20,
+                                      .color = 10,
+                                      .anchor = Anchor::topLeft,
+                                      .width = options.width});
+        y += text->height() + options.gap;
+    }
+}
+
 }  // namespace trialsUi

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "game/shop/model/goodsRecords.h"
 #include "game/trials/model/trialsMod.h"
@@ -10,6 +12,19 @@
 /// What the trials screens share: the cloud cover, the chapter scroll, the challenge offer, the guide arrow, the
 /// chapter-opened effect and the result of a fight.
 namespace trialsUi {
+
+struct NotesOptions {
+    std::string title;
+    std::vector<std::string> lines;
+    double height = 0;
+    /// The first line's top.
+    double top = HALF_H;
+    /// The lines' width; they stand centred across the screen.
+    double width = 480;
+    double gap = 12;
+};
+/// A bubble popup of rules or notes, each line wrapped to the width.
+void showNotes(const NotesOptions& options);
 
 /// The clouds close over the screen; `onCovered` runs once they do.
 void trialsChangeEffectShow(std::function<void()> onCovered = {});

@@ -79,10 +79,12 @@ void showFort(const DungeonFortRow& fort) {
         addDungeonBlock(box, *dungeon, 665 + shift);
     }
     imageMod::create(box, "other", 1, "line_4", {HALF_W, 632 - shift});
-    myWidget::textButton(
-        {.parent = box, .x = HALF_W, .y = 695 - shift, .text = "确   定", .isInk = 1, .onRelease = [box] {
-             box->removeGroup();
-         }});
+    myWidget::textButton({.parent = box,
+                          .x = HALF_W,
+                          .y = 695 - shift,
+                          .text = "确   定",
+                          .isInk = myWidget::Backing::ink,
+                          .onRelease = [box] { box->removeGroup(); }});
 }
 
 void showTalk(int npcId, const WorldNpcRow& npc) {

@@ -14,8 +14,12 @@ BubblePopup show() {
 }
 
 void addButton(const BubblePopup& popup, const std::string& text, std::function<void()> onRelease) {
-    myWidget::textButton(
-        {.parent = popup->content(), .x = HALF_W, .y = 810, .text = text, .isInk = 1, .onRelease = onRelease});
+    myWidget::textButton({.parent = popup->content(),
+                          .x = HALF_W,
+                          .y = 810,
+                          .text = text,
+                          .isInk = myWidget::Backing::ink,
+                          .onRelease = onRelease});
 }
 
 void SpeechBubble::build(const std::string& line, double lift) {

@@ -89,8 +89,13 @@ ImageButton addLeavingButton(const PopupBox& box, Point place, const char* text,
         box->closeListener = action;
         box->removeGroup();
     };
-    return myWidget::textButton(
-        {.parent = box, .x = place.x, .y = place.y, .text = text, .isRed = isRed, .isInk = 1, .onRelease = leave});
+    return myWidget::textButton({.parent = box,
+                                 .x = place.x,
+                                 .y = place.y,
+                                 .text = text,
+                                 .isRed = isRed,
+                                 .isInk = myWidget::Backing::ink,
+                                 .onRelease = leave});
 }
 
 void openShop() {
@@ -125,8 +130,8 @@ void showRepair(const MapPoint& tower, TowerReply state) {
 
     constexpr Point buttonPlace{HALF_W, 770};
     const auto buyButton = addLeavingButton(box, buttonPlace, "前往购买", openShop);
-    const auto repairButton =
-        myWidget::textButton({.parent = box, .x = buttonPlace.x, .y = buttonPlace.y, .text = "修   复", .isInk = 1});
+    const auto repairButton = myWidget::textButton(
+        {.parent = box, .x = buttonPlace.x, .y = buttonPlace.y, .text = "修   复", .isInk = myWidget::Backing::ink});
     repairButton->onRelease = [box, slider, id = tower.id] { repair(box, id, slider->getValue()); };
     slider->updateUi = [=](std::int64_t points) {
         const bool isShort = points > owned;

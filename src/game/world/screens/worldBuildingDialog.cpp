@@ -109,8 +109,8 @@ private:
             lineY += 38;
         }
         addParagraph(lineY, texts.descriptionLabel, texts.description);
-        button_ =
-            myWidget::textButton({.parent = this, .x = HALF_W + 130, .y = buttonY, .text = texts.button, .isInk = 1});
+        button_ = myWidget::textButton(
+            {.parent = this, .x = HALF_W + 130, .y = buttonY, .text = texts.button, .isInk = myWidget::Backing::ink});
         button_->onRelease = [this, action] { onChosen(action); };
     }
 
@@ -201,7 +201,7 @@ public:
                               .y = buttonY,
                               .text = "取   消",
                               .isRed = true,
-                              .isInk = 1,
+                              .isInk = myWidget::Backing::ink,
                               .onRelease = [this] { box_->removeGroup(); }});
         const auto carousel = myWidget::newSlideView({.parent = box_, .y = 150, .height = 235, .showNum = 3});
         for (const Card card : cards_) carousel->insertNew(newCardPicture(card));

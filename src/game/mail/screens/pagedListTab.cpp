@@ -1,0 +1,75 @@
+#include "game/mail/screens/pagedListTab.h"
+
+#include <fmt/format.h>
+
+#include "core/globals.h"
+#include "game/common/smallWidgets.h"
+#include "ui/media/imageMod.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/labels.h"
+#include "ui/widgets/ninePatch.h"
+
+namespace mailDialog {
+namespace {
+
+constexpr double listTop = 200;
+constexpr double listHeight = 770;
+constexpr double firstRowY = 70;
+constexpr double showMoreHeight = 60;
+
+}  // namespace
+
+void PagedListTab::buildList(const Look& look) {
+    look_ = look;
+    scrollView = myWidget::customScrollView(
+        {.parent = this, .left = 0, .top = listTop, .height = listHeight, .horizontalScrollDisabled = true});
+    showMore_ = display::newGroup(scrollView->content(), {HALF_W, firstRowY});
+    uiMod::createRegularNinePatchImage({.parent = showMore_,
+                                        .imgPath = "assets/unpack/box/box_narrow_list.png",
+                                        .width = 560,
+                                        .height = showMoreHeight,
+                                        .cornerWidth = 12,
+                                        .cornerHeight = 12});
+    imageMod::create(showMore_, "other", 1, "report_show_more");
+    gameUiMod2::btnClick({.target = showMore_, .finishListener = [this] { loadMore(); }, .musicType = 7});
+    showMore_->isVisible = false;
+
+    emptyTip_ = gameUiMod::createNullViewTips(this, look.emptyTipNumber, {HALF_W, listTop + listHeight / 2});
+    emptyTip_->isVisible = false;
+    unreadTxt_ = uiMod::plainText(
+        {.parent = this, .x = 40, .y = 1000, .str = "0条未读", .size = 24, .color = 1, .anchor = Anchor::left});
+    totalTxt_ = uiMod::plainText(
+        {.parent = this, .x = 40, .y = 1040, .str = "0条信息", .size = 24, .color = 1, .anchor = Anchor::left});
+}
+
+Point PagedListTab::rowPlace(std::size_t index) const {
+    return {HALF_W, firstRowY + look_.rowPitch * static_cast<double>(index)};
+}
+
+void PagedListTab::placeShowMore(std::size_t rowCount, bool hasMore) {
+    const double y = rowCount == 0 ? firstRowY : rowPlace(rowCount - 1).y + look_.showMoreBelow;
+    showMore_->setPosition(HALF_W, y);
+    showMore_->isVisible = hasMore;
+    scrollView->setScrollHeight(y + showMoreHeight);
+}
+
+void PagedListTab::hideShowMore() {
+    showMore_->isVisible = false;
+}
+
+void PagedListTab::setCounters(int unread, int total) {
+    unreadTxt_->setText(fmt::format("{}条未读", unread));
+    totalTxt_->setText(fmt::format("{}条信息", total));
+    setBadge(unread);
+    emptyTip_->isVisible = total == 0;
+}
+
+void PagedListTab::setBadge(int unread) {
+    if (const auto tabs = panel()) tabs->setRoundNum(look_.tab, unread);
+}
+
+void PagedListTab::setCountersVisible(bool visible) {
+    unreadTxt_->isVisible = totalTxt_->isVisible = visible;
+}
+
+}  // namespace mailDialog
