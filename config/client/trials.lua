@@ -1,4 +1,5 @@
--- The chapter maps (1280 wide): the player's city, and the sections along a road that winds away from it.
+-- The chapter maps (1280 wide): the player's city at the top left, and the sections along a road that winds away
+-- from it, down the first bend, up the next. The first section stands where the tutorial points at it.
 local point = require("config.design.point")
 local rows = require("config.design.rows")
 local trials = require("config.design.trials")
@@ -6,15 +7,17 @@ local trials = require("config.design.trials")
 local CHAPTERS, SECTIONS = #trials.chapters, trials.sectionsPerChapter
 local SECTIONS_PER_BEND = 3
 local LANES = { 330, 560, 790 }
+local CITY = point(130, LANES[1] - 230)
 
-local function chapter(number)
-    local startsLow = number % 2 == 1
-    local function place(step)
-        local column, lane = step // SECTIONS_PER_BEND, step % SECTIONS_PER_BEND + 1
-        local climbs = (column % 2 == 0) == startsLow
-        return point(130 + 240 * column + 25 * (lane - 1), LANES[climbs and #LANES + 1 - lane or lane])
-    end
-    return { selfPos = place(0), sectionPos = rows.range(1, SECTIONS, place) }
+local function section(number)
+    local step = number - 1
+    local column, lane = step // SECTIONS_PER_BEND, step % SECTIONS_PER_BEND + 1
+    local descends = column % 2 == 0
+    return point(130 + 240 * column + 25 * (lane - 1), LANES[descends and lane or #LANES + 1 - lane])
+end
+
+local function chapter()
+    return { selfPos = CITY, sectionPos = rows.range(1, SECTIONS, section) }
 end
 
 return { trialsPosition = rows.range(1, CHAPTERS, chapter) }

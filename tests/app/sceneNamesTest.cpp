@@ -11,7 +11,6 @@ namespace {
 /// The scenes that something leads to and nobody has built yet.
 const std::set<std::string> awaitedScenes{
     // clang-format off
-    "scene.activity.activityScene",
     // clang-format on
 };
 

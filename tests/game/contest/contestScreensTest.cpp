@@ -4,6 +4,7 @@
 #include "game/contest/screens/crossRealmEnter.h"
 #include "game/contest/screens/manorItem.h"
 #include "game/contest/screens/noticeText.h"
+#include "game/contest/screens/pageLoader.h"
 #include "game/contest/screens/rankPopups.h"
 #include "game/contest/screens/swordfightBoard.h"
 #include "game/rules/tableLookups.h"
@@ -83,6 +84,62 @@ TEST_F(ContestScreens, ATickRemovedDuringAPassIsNotCalled) {
     tasks.run();
     tasks.run();
     EXPECT_THAT(calls, ElementsAre(1, 3, 3));
+}
+
+TEST_F(ContestScreens, OlderPagesStopAtAnEmptyCursorOrAHundredRows) {
+    using Loader = contestPages::PageLoader<ContestNotices>;
+    const auto list = widget::newScrollView({.width = SCREEN_W, .height = 950});
+    std::vector<std::optional<std::string>> asked;
+    std::function<void(const ContestNotices&)> deliver;
+    std::function<void()> refuse;
+    std::size_t rows = 0;
+    const Loader::Options options{.list = list,
+                                  .askPage =
+                                      [&](const std::optional<std::string>& lastId, auto onPage, auto onFail) {
+                                          asked.push_back(lastId);
+                                          deliver = std::move(onPage);
+                                          refuse = std::move(onFail);
+                                      },
+                                  .addRow = [](const ContestNotice&, double) {},
+                                  .onCount = [&](std::size_t count) { rows = count; }};
+    const auto page = [](std::size_t count, std::string lastId) {
+        ContestNotices notices;
+        notices.Message.resize(count);
+        notices.LastId = std::move(lastId);
+        return notices;
+    };
+    const auto pullUp = [&] {
+        list->content()->y = -1e6;  // the end in view
+        list->listener({.phase = TouchPhase::began, .point = {HALF_W, 900}});
+        list->listener({.limitReached = widget::Edge::bottom});
+        list->listener({.phase = TouchPhase::ended, .point = {HALF_W, 500}});
+    };
+    const auto saysNoMore = [] { return std::ranges::count(shown(), std::string("没有更早的记录了")) > 0; };
+
+    auto loader = std::make_unique<Loader>(options);
+    loader->loadFirst();
+    deliver(page(6, ""));
+    pullUp();
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(saysNoMore());
+
+    asked.clear();
+    engine::stepFor(5s);
+    loader = std::make_unique<Loader>(options);
+    loader->loadFirst();
+    deliver(page(60, "a"));
+    pullUp();
+    refuse();  // a refused page lets the player pull again
+    EXPECT_FALSE(loader->isLoading());
+    pullUp();
+    deliver(page(60, "b"));
+    EXPECT_EQ(rows, 100u);
+    EXPECT_FALSE(saysNoMore());
+    pullUp();
+    EXPECT_THAT(asked, ElementsAre(std::nullopt, "a", "a"));
+    EXPECT_TRUE(saysNoMore());
+    loader.reset();
+    display::remove(list);
 }
 
 TEST_F(ContestScreens, TheAccusationLimitFollowsTheTimesAccused) {

@@ -1,4 +1,5 @@
 #include "game/mail/model/chatMod.h"
+#include "game/mail/model/drinkMod.h"
 #include "game/mail/model/mailData.h"
 #include "game/mail/model/mailRecords.h"
 #include "game/mail/model/reportKinds.h"
@@ -82,10 +83,13 @@ TEST_F(MailRequests, NameTheirMailAndCursors) {
 }
 
 // Polls and older pages must neither cover the screen nor, for the polls, ask to reconnect every 15 s.
-TEST_F(MailRequests, PollsAndOlderPagesGoWithoutTheLoadingView) {
+TEST_F(MailRequests, PollsAndOlderPagesKeepTheScreenFree) {
     std::vector<std::string> seen;
     hooks.setLoadingView = [&](bool shown) {
         if (shown) seen.push_back("mask");
+    };
+    hooks.setNoMaskLoadingView = [&](bool shown) {
+        if (shown) seen.push_back("spin");
     };
     hooks.offerReconnect = [&](const std::function<void()>&) { seen.push_back("reconnect"); };
     const std::tuple<std::function<void()>, const char*, std::vector<std::string>> cases[] = {

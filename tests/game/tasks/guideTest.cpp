@@ -90,4 +90,37 @@ TEST_F(Guide, TheEndAndDamagedSteps) {
     EXPECT_TRUE(pointed.empty());
 }
 
+TEST_F(Guide, LevelsReachedDuringTheTutorialWaitForItsEnd) {
+    guideMod::forceGuide(16);
+    std::vector<int> levels{3};
+    guideMod::lvGuide(levels);
+    EXPECT_TRUE(levels.empty()) << "the list is taken";
+    EXPECT_EQ(guideMod::forcedStep(), 16) << "the step on screen stays";
+    EXPECT_EQ(removed, 0);
+
+    guideMod::stepComplete(10951, true);
+    answer("{}");  // 17 is stored and its line spoken
+    answer("{}");  // the end is stored
+    EXPECT_FALSE(guideMod::forcedStep());
+    ASSERT_EQ(pointed.size(), 2U);
+    EXPECT_EQ(pointed.back(), 0) << "then the level's guide points at the head";
+}
+
+TEST_F(Guide, ABuildingsGuideIsShownOnceAndItsMarkStoredAtItsEnd) {
+    Role.NewbieGuide = R"({"id":17,"ver":1})";
+    guideMod::buildingGudie("A4", 1);
+    EXPECT_TRUE(pointed.empty()) << "building 4 has no guide";
+
+    guideMod::buildingGudie("A2", 1);
+    ASSERT_EQ(pointed.size(), 1U);
+    tap();
+    engine::step(110ms);
+    answer("{}");
+    EXPECT_EQ(Role.NewbieGuide, R"({"bg":{"A2":{"1":1}},"id":17,"ver":1})");
+    EXPECT_FALSE(guideMod::isShowing());
+
+    guideMod::buildingGudie("A2", 1);
+    EXPECT_EQ(pointed.size(), 1U) << "never again";
+}
+
 }  // namespace

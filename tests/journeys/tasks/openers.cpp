@@ -25,3 +25,24 @@ const drive::Opener claimStage{"claimAchievement", [](const Value& params) {
                                }};
 
 }  // namespace
+
+#include "game/tasks/model/guideMod.h"
+
+namespace {
+
+/// The later guides as their callers start them: `{"levels": [3, 4]}`, `{"building": "414", "button": 1}`,
+/// `{"hall": 12}` or `{"orders": true}`.
+const drive::Opener guide{"guide", [](const Value& params) {
+                              if (params.has("levels")) {
+                                  auto levels = record::read<std::vector<int>>(params["levels"]);
+                                  guideMod::lvGuide(levels);
+                              } else if (params.has("building")) {
+                                  guideMod::buildingGudie(params["building"].asText(), params["button"].asInt());
+                              } else if (params.has("hall")) {
+                                  guideMod::buildingLvGuide(105, params["hall"].asInt());
+                              } else {
+                                  guideMod::orderGudie();
+                              }
+                          }};
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "game/dungeon/sceneNames.h"
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "platform/window.h"
 #include "standin/game.h"
 #include "standin/server.h"
 #include "tools/bench/bench.h"
@@ -79,6 +80,7 @@ void drag(int frame) {
 }
 
 void measureDrag() {
+    window::ensureContext();
     drive::Rig rig;
     rig.logIn("midgame");
     dungeonScenes::dungeon.go(busyDungeon());
@@ -92,6 +94,7 @@ void measureDrag() {
 
 /// All of the script's attacks loop, and its fifteen spies are out.
 void measurePrologue() {
+    window::ensureContext();
     drive::Rig rig;
     rig.logIn("midgame");
     localDungeonMod::enterLocalDungeon(1);
@@ -110,6 +113,7 @@ void measurePrologue() {
 
 /// The panel of a boss that the player's army attacks, with its rivals and the boss striking back.
 void measureBossPanel() {
+    window::ensureContext();
     drive::Rig rig;
     rig.logIn("midgame");
     rig.server().game().schedule(0, "worldBossOpens", {});

@@ -2,6 +2,7 @@
 // row opens the card of its lord, alliance or pet.
 #include <fmt/format.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -249,8 +250,47 @@ private:
                            owned(this, [this](const rankLists::RankListReply& reply) { draw(reply); }), {});
     }
 
+    /// A row's flag, which moves only while the row is in view.
+    struct FlagRow {
+        Group row;
+        int flagId = 0;
+        Shared<flagMod::FlagObject> flag;
+        bool isMoving = false;
+    };
+
+    void setFlagMoving(FlagRow& flagRow, bool moving) {
+        if (flagRow.flag && flagRow.isMoving == moving) return;
+        if (flagRow.flag) {
+            flagRow.flag->clean();
+            flagRow.flag->removeSelf();
+        }
+        flagRow.isMoving = moving;
+        flagRow.flag = flagMod::create({.parent = flagRow.row, .x = iconX, .id = flagRow.flagId, .ifMove = moving});
+        flagRow.flag->setScale(0.5);
+        keepFlag(flagRow.flag);
+    }
+
+    /// Rows out of view are not drawn, and their flags stand still.
+    void followView() {
+        if (!scrollView) return;
+        const double viewTop = -scrollView->contentPosition().y;
+        if (viewTop == shownTop_) return;
+        shownTop_ = viewTop;
+        const double viewBottom = viewTop + SCREEN_H - listTop;
+        for (auto& flagRow : flagRows_) {
+            const double half = flagRow.row->height() / 2;
+            const bool isInView = flagRow.row->y + half > viewTop && flagRow.row->y - half < viewBottom;
+            flagRow.row->isVisible = isInView;
+            setFlagMoving(flagRow, isInView);
+        }
+    }
+
     void draw(const rankLists::RankListReply& reply) {
+        flagRows_.clear();
+        shownTop_ = std::nan("");
         const auto list = startList();
+        timer::cancel(following_);
+        following_ = timer::everyFrame(this, [this](Millis) { followView(); });
         // An alliance that is not placed at all says nothing of its standing.
         if (reply.Rank.value_or(-1) != 0) showStanding(rankLists::placeText(reply.Rank), reply.FightPower.value_or(0));
         double top = 0;
@@ -259,9 +299,8 @@ private:
             ++place;
             const auto row = addRowFrame(list, place, top, entry.Fight);
             top += rowHeight(place);
-            const auto flag = flagMod::create({.parent = row, .x = iconX, .id = entry.FlagId, .ifMove = true});
-            flag->setScale(0.5);
-            keepFlag(flag);
+            flagRows_.push_back({row, entry.FlagId});
+            setFlagMoving(flagRows_.back(), false);
             addName(row, fmt::format("({}){}", entry.ShortName.value_or(""), entry.Name));
             addUnderLine(row, nameX, "盟主: " + entry.LeaderName);
             addUnderLine(row, nameX + 200, "成员: " + rankLists::membersText(entry.Member));
@@ -282,7 +321,12 @@ private:
                                                    .fightPower = card.FightPower});
                 });
         }
+        followView();
     }
+
+    std::vector<FlagRow> flagRows_;
+    double shownTop_ = 0;
+    timer::Handle following_;
 };
 
 class PetTab : public RankTab {

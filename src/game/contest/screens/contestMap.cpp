@@ -79,8 +79,9 @@ void ContestMapObject::release() {
 }
 
 void ContestMapObject::addManors() {
+    const ManorLayers layers{display::newGroup(this), display::newGroup(this), display::newGroup(this)};
     for (const auto& row : pvpMod::backEnd().manors.rows()) {
-        const auto manor = display::make<ManorItemObject>(this, Ref<const ManorRow>(&row), tasks_);
+        const auto manor = display::make<ManorItemObject>(this, Ref<const ManorRow>(&row), tasks_, layers);
         manor->setPosition(row.X, row.Y);
         manor->onOwnTroops = [this](std::int64_t inManor, std::int64_t atHome) {
             if (overlay) overlay->disciplestateBar(inManor, atHome);

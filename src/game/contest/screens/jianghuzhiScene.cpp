@@ -1,4 +1,4 @@
-#include "base/fault.h"
+#include "game/activities/sceneNames.h"
 #include "game/common/shineEffects.h"
 #include "game/contest/sceneNames.h"
 #include "game/contest/screens/swordfightBoard.h"
@@ -25,12 +25,7 @@ class JianghuzhiScene : public scenes::SceneWith<contestScenes::JianghuzhiParams
             board_ = swordfightDialog::create(parent, panel_);
             return board_;
         });
-        panel_->addCreateFunc(2, [](const Group& parent) -> Group {
-            const auto tab = display::newGroup(parent);
-            // The competitions are the activities' own tab, which is not built yet.
-            notBuilt("currentCompeteDialog.new", fault::Reached::byTap);
-            return tab;
-        });
+        panel_->addCreateFunc(2, [](const Group& parent) -> Group { return activityScenes::newCompetePage(parent); });
         panel_->showTabContent(params.showTabId);
         gameUiMod::createDialogLight(this, SCREEN_H - 40);
         motes_ = timer::every(this, 1000ms, [this] { animations::createItemLight(this); });
@@ -39,6 +34,7 @@ class JianghuzhiScene : public scenes::SceneWith<contestScenes::JianghuzhiParams
     void willHide() override {
         timer::cancel(motes_);
         if (board_) board_->cancelTimer();
+        activityScenes::cancelCompeteTimers();
     }
 
     void release() override {

@@ -52,26 +52,32 @@ std::string holderName(const ManorExtra& extra) {
 
 }  // namespace pvpUi
 
-void ManorItemObject::build(Ref<const ManorRow> row, ContestTaskList tasks) {
+void ManorItemObject::build(Ref<const ManorRow> row, ContestTaskList tasks, const ManorLayers& layers) {
     row_ = std::move(row);
     tasks_ = std::move(tasks);
     const bool isExpedition = pvpMod::getPvpType() == ContestKind::expedition;
     const bool isCentre = row_->Id == pvpUi::centralManor;
+    const auto partsIn = [this](const Group& layer) {
+        return layer ? display::newGroup(layer, {row_->X, row_->Y}) : Group(this);
+    };
+    ground_ = partsIn(layers.grounds);
+    label_ = partsIn(layers.labels);
+    mark_ = partsIn(layers.marks);
 
-    imageMod::create(this, "building", 1, "world_player_terrain", {0, 40});
-    building_ = display::newGroup(this);
+    imageMod::create(ground_, "building", 1, "world_player_terrain", {0, 40});
+    building_ = display::newGroup(ground_);
     const auto image = std::to_string(row_->ImageId);
     if (isExpedition) {
         imageMod::create(building_, "building", 1, "main_building_" + image);
     } else {
         imageMod::create(building_, "building", 2, "manor_building_" + image);
     }
-    const auto plate = imageMod::create(this, "other", 1, "world_map_element_name_bg", {0, 112});
+    const auto plate = imageMod::create(ground_, "other", 1, "world_map_element_name_bg", {0, 112});
     plate->setScale(1.2, 2);
 
-    const auto badge = display::newGroup(this, {-100, 60});
-    imageMod::create(badge, "other", 1, "lvbg");
-    uiMod::numberUsingImage({.parent = badge,
+    const Point badge{-100, 60};
+    imageMod::create(ground_, "other", 1, "lvbg", badge);
+    uiMod::numberUsingImage({.parent = display::newGroup(label_, badge),
                              .x = 12,
                              .value = row_->Level,
                              .set = "building_lv_yellow",
@@ -81,19 +87,19 @@ void ManorItemObject::build(Ref<const ManorRow> row, ContestTaskList tasks) {
                              .groupAnchorX = 0.5});
 
     uiMod::strokeText(
-        {.parent = this, .y = 98, .str = row_->Name, .size = 20, .color1 = isCentre ? guardColor : 1, .color2 = 12});
-    holder_ = uiMod::strokeText({.parent = this, .y = 126, .str = "无人占领", .size = 18, .color1 = freeColor});
+        {.parent = label_, .y = 98, .str = row_->Name, .size = 20, .color1 = isCentre ? guardColor : 1, .color2 = 12});
+    holder_ = uiMod::strokeText({.parent = label_, .y = 126, .str = "无人占领", .size = 18, .color1 = freeColor});
     troopBar_ = gameUiMod::createCutProgressBar(
-        {.parent = this, .x = -60, .y = 74, .barType = 4, .barName = "bar_red", .anchor = Anchor::left});
+        {.parent = mark_, .x = -60, .y = 74, .barType = 4, .barName = "bar_red", .anchor = Anchor::left});
     troopBar_->isVisible = false;
 
-    shield_ = imageMod::create(this, "other", 1, "war_protect");
+    shield_ = imageMod::create(mark_, "other", 1, "war_protect");
     shield_->setScale(isCentre ? 1 : 0.8);
     shield_->isVisible = false;
-    strike_ = sprNewMod::playSprite(this, "world_atk_effect", {0, -50}, {.loopCount = 0, .removeAtEnd = false});
+    strike_ = sprNewMod::playSprite(mark_, "world_atk_effect", {0, -50}, {.loopCount = 0, .removeAtEnd = false});
     strike_->isVisible = false;
 
-    onTap([this] {
+    ground_->onTap([this] {
         musicMod::play(sounds::mapPointClick);
         onTapped();
         return true;
@@ -101,6 +107,10 @@ void ManorItemObject::build(Ref<const ManorRow> row, ContestTaskList tasks) {
 }
 
 void ManorItemObject::release() {
+    for (const auto& parts : {ground_, label_, mark_}) {
+        if (parts.get() != this) display::remove(parts);
+    }
+    ground_ = label_ = mark_ = nullptr;
     GroupObject::release();
     infoBox = nullptr;
     tasks_ = nullptr;
@@ -112,7 +122,7 @@ void ManorItemObject::setHolder(std::string text, int color) {
 }
 
 void ManorItemObject::setFlag(std::string_view frame, int sheet) {
-    flag_ = display::newGroup(this, {0, -50});
+    flag_ = display::newGroup(mark_, {0, -50});
     imageMod::create(flag_, "other", sheet, frame);
 }
 
@@ -174,7 +184,7 @@ void ManorItemObject::updateBar(std::int64_t inManor, std::int64_t atHome) {
 
 void ManorItemObject::showCountdown(std::int64_t seconds) {
     display::remove(countdown_);
-    countdown_ = uiMod::numberUsingImage({.parent = this,
+    countdown_ = uiMod::numberUsingImage({.parent = label_,
                                           .x = countdownPlace.x,
                                           .y = countdownPlace.y,
                                           .value = std::to_string(seconds) + "s",
@@ -259,7 +269,7 @@ void ManorItemObject::createIcon(const ManorBuff& buff) {
     auto left = std::make_shared<std::int64_t>(secondsUntil(endTime));
     if (*left <= 0) return;
     deleteBuffLastTime();
-    buffIcon_ = pvpUi::createIcon(this, pvpMod::buffToEventType(buff).value_or(4), {-90, 112});
+    buffIcon_ = pvpUi::createIcon(mark_, pvpMod::buffToEventType(buff).value_or(4), {-90, 112});
     buffIcon_->setScale(0.45);
     buffTick_ = tasks_->add([this, left] {
         if (--*left <= 0) deleteBuffLastTime();

@@ -19,6 +19,15 @@ public:
     virtual void removeGroup() = 0;
 };
 
+/// The map's layers, into which every manor puts its parts: each layer then draws all manors in a few calls, where
+/// one manor after another would alternate between their pictures and their letters. A manor without them keeps its
+/// parts itself.
+struct ManorLayers {
+    Group grounds;  ///< Ground, building, name plate, level badge.
+    Group labels;   ///< Names, holders, level and countdown digits.
+    Group marks;    ///< Troop bar, shield, strike, flag, buff.
+};
+
 /// One manor on the contest map: its building, holder, troop bar, buff and the countdowns of its state. While a march
 /// line walks onto it, the records that arrive are held back and the latest is shown once the attack has struck.
 class ManorItemObject : public display::GroupObject {
@@ -33,7 +42,7 @@ public:
 
     Shared<ManorBox> infoBox;
 
-    void build(Ref<const ManorRow> row, ContestTaskList tasks);
+    void build(Ref<const ManorRow> row, ContestTaskList tasks, const ManorLayers& layers = {});
 
     int id() const { return row_->Id; }
     /// Who holds it, as the plate reads.
@@ -81,6 +90,9 @@ private:
     timer::Handle atkTimer_;
     std::optional<ManorStatus> status_;
 
+    Group ground_;
+    Group label_;
+    Group mark_;
     Group building_;
     StrokeText holder_;
     ProgressBar troopBar_;

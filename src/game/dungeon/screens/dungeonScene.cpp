@@ -1,4 +1,9 @@
 // The map of the open dungeon: its layout's ground, the strongholds and the marches, under the dungeon's own HUD.
+#include <fmt/format.h>
+
+#include <set>
+
+#include "core/runtime/runtime.h"
 #include "core/tables/clientSetting.h"
 #include "game/dungeon/model/dungeonLayout.h"
 #include "game/dungeon/model/dungeonMap.h"
@@ -6,6 +11,7 @@
 #include "game/dungeon/model/localDungeonMod.h"
 #include "game/dungeon/sceneNames.h"
 #include "game/dungeon/screens/dungeonUi.h"
+#include "game/dungeon/screens/picturePreload.h"
 #include "game/hud/mainUiMod.h"
 #include "game/world/model/mapDataMod.h"
 #include "game/world/screens/map/cityElement.h"
@@ -24,6 +30,31 @@ namespace {
 constexpr int mapSide = 20;
 /// Where the arrow is first aimed from.
 constexpr Point arrowStart{5, 5};
+
+/// The sheets of the strongholds' fall and of the attacks' clash, which the loading screen leaves to their first use:
+/// decoded then, each stalls the map for a tenth of a second in the middle of the fighting.
+constexpr const char* effectSheets[] = {"assets/pack/sprite3.png", "assets/pack/sprite4.png"};
+
+/// The pictures that the dungeon will show before long, and the prologue's speakers.
+dungeonPictures::Held preloadPictures() {
+    std::vector<std::string> paths(std::begin(effectSheets), std::end(effectSheets));
+    if (dungeonMod::checkIsLocalDungeon()) {
+        std::set<int> speakers;
+        bool roleSpeaks = false;
+        for (const auto& [id, row] : localDungeonMod::getScript().dialogCfg) {
+            if (row.IsRole) {
+                roleSpeaks = true;
+            } else {
+                speakers.insert(row.ImgId);
+            }
+        }
+        for (const int image : speakers) paths.push_back(fmt::format("assets/unpack/npc/npc_{}.png", image));
+        if (roleSpeaks) {
+            paths.push_back(fmt::format("assets/unpack/other/role_img_{}.png", runtime::data::Role.RegionId));
+        }
+    }
+    return dungeonPictures::preload(paths);
+}
 
 bool isOnMap(MapTile tile) {
     return tile.x >= 1 && tile.x <= mapSide && tile.y >= 1 && tile.y <= mapSide;
@@ -109,6 +140,7 @@ private:
         if (params.ExtraCfgId) localDungeonMod::afterDataInit(*params.ExtraCfgId);
 
         insert(dungeonUi::initDungeonUi(params));
+        pictures_ = preloadPictures();
     }
 
     void willShow() override {
@@ -139,6 +171,7 @@ private:
     void release() override {
         SceneWith::release();
         menu_.forget();
+        pictures_.clear();
     }
 
     void viewEfffectClean() override {
@@ -187,6 +220,7 @@ private:
     Group lineLayer_;
     Shared<mapUiMod::SelfArrowObject> arrow_;
     OpenMenu menu_;
+    dungeonPictures::Held pictures_;
 };
 
 }  // namespace

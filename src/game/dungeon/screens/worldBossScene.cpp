@@ -16,6 +16,7 @@
 #include "game/dungeon/model/worldBossFight.h"
 #include "game/dungeon/model/worldBossMod.h"
 #include "game/dungeon/sceneNames.h"
+#include "game/dungeon/screens/picturePreload.h"
 #include "game/dungeon/screens/worldBossBoard.h"
 #include "game/dungeon/screens/worldBossTabs.h"
 #include "game/dungeon/screens/worldBossUi.h"
@@ -68,6 +69,10 @@ struct AttackKind {
 
 const AttackKind normalKind{AttackType::normal, "普通攻击", 0, "ck_attack", 0.8, {"battle_ck", 2}};
 const AttackKind skillKind{AttackType::skill, "技能攻击", 1, "ds_attack1", 1.4, {"battle_ds", 3}};
+
+/// The hits' and the strike-back's sprites, first drawn in the middle of a strike.
+const std::vector<std::string> strikePictures{"assets/pack/battle_effect.png",
+                                              "assets/unpack/sprites/fight/ds_attack1.png"};
 
 void closeOverlay() {
     scenes::hideOverlay(scenes::Effect::slideDown, closeTime);
@@ -223,6 +228,7 @@ private:
     timer::Handle strikeBack_;
     timer::Handle rankPolling_;
     std::vector<eventManager::Listener> listeners_;
+    dungeonPictures::Held pictures_;
 };
 
 void AttackButton::build(const AttackKind& kind, BossPanel* panel) {
@@ -298,6 +304,7 @@ void BossPanel::build() {
     addTopThree(fight.RoleRankList);
     backdrop_ = display::newImage(this, "assets/unpack/box/world_boss_atk_black_bg.png", {HALF_W, 450});
     backdrop_->isVisible = false;
+    pictures_ = dungeonPictures::preload(strikePictures);
     figure_ = worldBossUi::createItemBoss(this, boss.PicId);
     figure_->setPosition(bossPlace + Point{110, 0});
     figure_->setScale(bossScale);

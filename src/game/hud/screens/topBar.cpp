@@ -32,6 +32,8 @@ using scenes::Effect::slideUp;
 
 constexpr double stripY = 22;
 constexpr Point headPlace{62, 110};
+/// What takes a tap on the head besides its picture: up to the VIP plate.
+constexpr Bounds headReach{20, 41, 80, 80};
 constexpr Point powerPlace{38, 0};
 constexpr double levelY = 162;
 constexpr double levelDigitStep = 12;
@@ -72,6 +74,8 @@ void TopBar::build() {
     addRecharge();
     addFightPower();
     addResources();
+    // The head's touch reaches over the strip's lower edge, where the guides point at it.
+    details_->toFront();
     addVip();
 
     updateElement();
@@ -222,6 +226,7 @@ void TopBar::shrinkFightPower() {
 
 void TopBar::updateHeadImg() {
     head_->removeChildren();
+    display::newTouchArea(head_, headReach.center() - headPlace, {headReach.width(), headReach.height()});
     headMod::newRoleHead({.parent = head_, .masterId = std::max(Role.MasterId, 1), .notBg = true});
 }
 

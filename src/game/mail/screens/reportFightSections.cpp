@@ -82,7 +82,8 @@ void ReportViewerObject::insertBattleInfo(const BattleInfoOptions& options) {
                                                 .yOffset = 35});
     double height = sentence->height() + 10;
     if (options.mArmyPercent) {
-        const double lineY = height + 15;
+        // Centred 30 points under the sentence, so that the line keeps clear of the next section's heading.
+        const double lineY = height + 10;
         const auto label = uiMod::plainText({.parent = content,
                                              .x = -250,
                                              .y = lineY,

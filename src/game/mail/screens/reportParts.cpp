@@ -10,6 +10,7 @@
 #include "ui/media/imageMod.h"
 #include "ui/widgets/digits.h"
 #include "ui/widgets/labels.h"
+#include "ui/widgets/placement.h"
 
 namespace reportParts {
 namespace {
@@ -54,9 +55,11 @@ void buildingPortrait(const Group& parent, Point position, int npcId, int level)
     building->maskScaleX = building->maskScaleY = 2.3;
     const Group badge = display::newGroup(portrait, {0, 62});
     imageMod::create(badge, "box", 1, "box_role_lv_bg");
-    uiMod::numberUsingImage(
+    const auto digits = uiMod::numberUsingImage(
         {.parent = badge, .x = -6, .value = level, .set = "role_lv", .step = 9, .scale = 0.5, .groupAnchorX = 0.5});
-    imageMod::create(badge, "other", 1, "ji", {22, 0});
+    // The word at the digits' half size, so that both stay inside the plate.
+    const auto word = imageMod::create(badge, "other", 1, "ji", {digits->boundsInParent().xMax + 3, 0});
+    uiMod::anchored(word, Anchor::left)->setScale(0.5);
 }
 
 bool hasPets(const Value& spiritBeastInfo) {

@@ -32,6 +32,7 @@ constexpr Millis slowReveal = 400ms;
 constexpr Millis quickReveal = 100ms;
 constexpr int brightLevel = 4;
 constexpr double chestRise = 250;
+constexpr double unseen = 0.0001;
 
 int levelOf(const Award& award) {
     const auto row = goodsMod::getItemCfg(award.Type, award.Id);
@@ -82,12 +83,15 @@ public:
         if (times == 1 && awards_.size() > 1) awards_.resize(1);
         if (times == 10 && !awards_.empty()) awards_.pop_back();
         swallowInput();
+        // Under the mask nothing of the screens beneath would show but a glimmer; an opaque board spares drawing them.
+        display::newImageRect(this, "assets/unpack/bg/pet_call_board.jpg", {SCREEN_W, SCREEN_H}, SCREEN_CENTER);
         auto mask = uiMod::createMaskLayer({.parent = this, .alpha = 0.9});
         mask->onTap([this] {
             speed_ = quickReveal;
             if (isFinished_) close();
         });
         openChest();
+        prepare();
     }
 
 private:
@@ -114,21 +118,46 @@ private:
                                    }});
     }
 
-    void decorate() {
+    /// Everything that the reveal shows, built unseen as the chest opens: drawn faint enough to be invisible, so that
+    /// its pictures and lettering are ready before the reveal rather than in the middle of it.
+    void prepare() {
+        decor_ = display::newGroup(this);
+        decor_->alpha = unseen;
         const Point glow{HALF_W, HALF_H - chestRise};
-        auto title = celebration::addShineTitle(this, {HALF_W, 120}, {"text", 1, "gain_text"});
-        celebration::growIn(title, 300ms);
-        gameUiMod::createRayLine(this, glow);
-        celebration::addAwardLight(this, glow, 1);
-        celebration::addTurningLight(this, glow);
-        celebration::addStarField(this, SCREEN_CENTER);
-        uiMod::plainText({.parent = this,
+        title_ = celebration::addShineTitle(decor_, {HALF_W, 120}, {"text", 1, "gain_text"});
+        gameUiMod::createRayLine(decor_, glow);
+        celebration::addAwardLight(decor_, glow, 1);
+        celebration::addTurningLight(decor_, glow);
+        celebration::addStarField(decor_, SCREEN_CENTER);
+        uiMod::plainText({.parent = decor_,
                           .x = HALF_W,
                           .y = HALF_H - 100,
                           .str = fmt::format("获得{}个小经验果，同时获赠以下物品", times_),
                           .size = 24,
                           .color = 2});
         layOutIcons();
+        const auto samples = display::newGroup(decor_);
+        for (const char* sprite : {"pet_call_icon_effect", "activity_award_effect"}) {
+            sprNewMod::createSprite(samples, sprite);
+        }
+        preload(decor_);
+        samples->removeSelf();
+        if (const auto& open = imageMod::frame({"button", 1, "btn_box_open"}).texture) open->preload();
+    }
+
+    static void preload(const Object& object) {
+        if (const auto image = object.as<display::ImageObject>(); image && image->frame().texture) {
+            image->frame().texture->preload();
+        }
+        if (const auto* group = object->asGroup()) {
+            for (const auto& child : group->children()) preload(child);
+        }
+    }
+
+    void decorate() {
+        decor_->alpha = 1;
+        title_->stepSweep();
+        celebration::growIn(title_, 300ms);
         auto hurry = display::newRect(this, {HALF_W, HALF_H + 110}, {600, 250}, Color::black());
         hurry->alpha = 0.01;
         hurry->onTap([this] {
@@ -147,7 +176,7 @@ private:
                                    : Point{HALF_W + 120.0 * (static_cast<double>(index % 5) - 2),
                                            HALF_H + 20 + 140.0 * static_cast<double>(index / 5)};
             Cell cell{.award = award};
-            cell.icon = headMod::newItemIcon({.parent = this,
+            cell.icon = headMod::newItemIcon({.parent = decor_,
                                               .x = at.x,
                                               .y = at.y,
                                               .itemType = award.Type,
@@ -155,8 +184,8 @@ private:
                                               .count = award.Count,
                                               .width = size,
                                               .height = size});
-            cell.cover = display::newImageRect(this, "assets/unpack/other/pet_call_mask.png", {size, size}, at);
-            cell.name = uiMod::plainText({.parent = this,
+            cell.cover = display::newImageRect(decor_, "assets/unpack/other/pet_call_mask.png", {size, size}, at);
+            cell.name = uiMod::plainText({.parent = decor_,
                                           .x = at.x,
                                           .y = at.y + size / 2 + 14,
                                           .str = goodsMod::getNewGoodsName(award),
@@ -242,6 +271,8 @@ private:
 
     Kind kind_{};
     int times_ = 1;
+    Group decor_;
+    celebration::GleamingTitle title_;
     Awards awards_;
     std::vector<int> newKinds_;
     std::vector<Cell> cells_;

@@ -1,12 +1,14 @@
 #include "game/tasks/model/guideMod.h"
 
-#include "base/fault.h"
 #include "base/json.h"
 #include "core/runtime/runtime.h"
 #include "game/account/model/sdkConfClass.h"
 #include "game/common/model/show.h"
+#include "game/hud/mapScenes.h"
+#include "game/login/model/loginMod.h"
 #include "game/tasks/model/actions.h"
 #include "game/tasks/model/guideView.h"
+#include "platform/scene.h"
 #include "platform/timer.h"
 
 namespace guideMod {
@@ -16,11 +18,20 @@ Status status = Status::idle;
 namespace {
 
 using guideSteps::lastForcedStep;
+using guideSteps::Step;
+using guideSteps::Steps;
 
 constexpr auto tapToNextStep = 100ms;
+constexpr auto homeMapPoll = 1000ms;
+constexpr auto overlaySlide = 300ms;
 
 std::optional<int> currentStep;
 timer::Handle nextStepTimer;
+/// Which guide holds the layer: a guide's delayed steps and endings act only while it still does.
+int guideRun = 0;
+/// The lord's levels whose guides are still to play.
+std::vector<int> pendingLevels;
+timer::Handle homeMapWait;
 
 Value storedProgress() {
     const auto& stored = runtime::data::Role.NewbieGuide;
@@ -29,25 +40,90 @@ Value storedProgress() {
     return *decoded;
 }
 
-void showStep(int number) {
-    const auto* step = guideSteps::forcedStep(number);
-    const auto tapped = [number, isTapStep = step->Type == guideSteps::Kind::tap] {
-        if (!isTapStep) return;
+/// Speaks the step's lines and then, if it has a target, points at it; `tapped` runs on a tap inside the target.
+void start(const Step& step, std::function<void()> tapped) {
+    if (!step.Rect) return guideView::speak(step.Dialog, {}, true);
+    guideView::speak(
+        step.Dialog, [step, tapped = std::move(tapped)] { guideView::point(step, tapped); }, true);
+}
+
+/// Runs `next` a tenth of a second after a tap, unless another guide has taken the layer by then.
+std::function<void()> afterTap(std::function<void()> next) {
+    return [run = guideRun, next = std::move(next)] {
         timer::cancel(nextStepTimer);
-        nextStepTimer = timer::after(noOwner, tapToNextStep, [number] {
-            if (currentStep == number) stepComplete();
+        nextStepTimer = timer::after(noOwner, tapToNextStep, [run, next] {
+            if (run == guideRun) next();
         });
     };
-    status = Status::showing;
-    if (!step->Rect) return guideView::speak(step->Dialog, {}, true);
-    guideView::speak(
-        step->Dialog, [step = *step, tapped] { guideView::point(step, tapped); }, true);
 }
+
+void showStep(int number) {
+    const auto* step = guideSteps::forcedStep(number);
+    std::function<void()> tapped;
+    if (step->Type == guideSteps::Kind::tap) {
+        tapped = afterTap([number] {
+            if (currentStep == number) stepComplete();
+        });
+    }
+    status = Status::showing;
+    start(*step, tapped);
+}
+
+/// What a later guide does as its last step begins to speak, and after its last line.
+struct Ending {
+    std::function<void()> atLastStep;
+    std::function<void()> done;
+};
+
+/// Points at each step but the last, which only speaks; each pointing step ends a tenth of a second after a tap.
+void runSequence(const Steps* steps, std::size_t index, Ending ending) {
+    if (index + 1 < steps->size()) {
+        status = Status::showing;
+        start((*steps)[index], afterTap([steps, index, ending] { runSequence(steps, index + 1, ending); }));
+        return;
+    }
+    status = Status::idle;
+    if (ending.atLastStep) ending.atLastStep();
+    const auto done = [run = guideRun, done = ending.done] {
+        if (run == guideRun && done) done();
+    };
+    guideView::speak(steps->back().Dialog, done, false);
+}
+
+/// A guide takes the layer: the steps and endings of the one before it no longer act.
+void takeLayer() {
+    ++guideRun;
+    timer::cancel(nextStepTimer);
+}
+
+void playLevels() {
+    while (!pendingLevels.empty() && !guideSteps::levelGuide(std::to_string(pendingLevels.front()))) {
+        pendingLevels.erase(pendingLevels.begin());
+    }
+    if (pendingLevels.empty()) return clean();
+    takeLayer();
+    if (scenes::overlay()) scenes::hideOverlay(scenes::Effect::slideDown, overlaySlide);
+    runSequence(guideSteps::levelGuide(std::to_string(pendingLevels.front())), 0, {.done = [] {
+                    if (!pendingLevels.empty()) pendingLevels.erase(pendingLevels.begin());
+                    playLevels();
+                }});
+}
+
+/// The tutorial is over: the level guides it held back may play.
+void finishTutorial() {
+    clean();
+    if (!pendingLevels.empty()) playLevels();
+}
+
+const loginMod::ClearsAtLogout clearsGuides{[] {
+    pendingLevels.clear();
+    timer::cancel(homeMapWait);
+}};
 
 }  // namespace
 
 void clean() {
-    timer::cancel(nextStepTimer);
+    takeLayer();
     currentStep.reset();
     status = Status::idle;
     guideView::remove();
@@ -59,6 +135,7 @@ bool forceGuide(int step) {
         clean();
         return false;
     }
+    takeLayer();
     currentStep = step;
     if (step < lastForcedStep) {
         showStep(step);
@@ -66,7 +143,7 @@ bool forceGuide(int step) {
     }
     status = Status::idle;
     guideView::speak(
-        guideSteps::forcedStep(step)->Dialog, [] { uploadData(lastForcedStep, clean); }, false);
+        guideSteps::forcedStep(step)->Dialog, [] { uploadData(lastForcedStep, finishTutorial); }, false);
     return false;
 }
 
@@ -106,20 +183,51 @@ std::optional<int> forcedStep() {
     return currentStep;
 }
 
-void buildingGudie(const std::string&, int) {
-    notBuilt("guideMod.buildingGudie");
+void buildingGudie(const std::string& position, int button) {
+    if (isShowing()) return;
+    const auto sub = std::to_string(button);
+    const auto* steps = guideSteps::buildingGuide(position, sub);
+    if (!steps) return;
+    auto progress = storedProgress();
+    if (progress.get("bg").get(position).get(sub).asInt() == 1) return;
+    takeLayer();
+    auto marked = std::make_shared<Value>(std::move(progress));
+    runSequence(steps, 0,
+                {.atLastStep =
+                     [marked, position, sub] {
+                         auto& guides = (*marked)["bg"];
+                         if (!guides.isMap()) guides = Value::map();
+                         auto& building = guides[position];
+                         if (!building.isMap()) building = Value::map();
+                         building[sub] = 1;
+                     },
+                 .done = [marked] { uploadData(*marked, clean); }});
 }
 
-void lvGuide(std::vector<int>&) {
-    notBuilt("guideMod.lvGuide");
+void lvGuide(std::vector<int>& levels) {
+    pendingLevels.insert(pendingLevels.end(), levels.begin(), levels.end());
+    levels.clear();
+    // A running tutorial keeps the layer: its levels' guides play once it is over.
+    if (currentStep) return;
+    playLevels();
 }
 
-void buildingLvGuide(int, int) {
-    notBuilt("guideMod.buildingLvGuide");
+void buildingLvGuide(int position, int level) {
+    const auto* steps = guideSteps::buildingLevelGuide(std::to_string(position), std::to_string(level));
+    if (!steps) return;
+    timer::cancel(homeMapWait);
+    homeMapWait = timer::every(noOwner, homeMapPoll, [steps] {
+        if (scenes::overlay() || scenes::currentName() != mapScenes::home) return;
+        timer::cancel(homeMapWait);
+        takeLayer();
+        runSequence(steps, 0, {});
+    });
 }
 
 void orderGudie() {
-    notBuilt("guideMod.orderGudie");
+    if (isShowing()) return;
+    takeLayer();
+    runSequence(&guideSteps::orderGuide(), 0, {.done = clean});
 }
 
 }  // namespace guideMod

@@ -21,6 +21,8 @@ struct Line {
     int speaker = 0;
     /// 2 puts the portrait at the right end of the box.
     int side = 1;
+    /// One string in bold, in place of coloured runs.
+    bool isPlain = false;
 };
 
 struct OtherButton {
@@ -57,6 +59,17 @@ inline constexpr int lastForcedStep = 17;
 
 /// Step n of the tutorial, or none.
 const Step* forcedStep(int number);
+
+using Steps = std::vector<Step>;
+
+/// The guide of a lord's level, or none.
+const Steps* levelGuide(const std::string& level);
+/// The guide of a building at a level, by its position, or none.
+const Steps* buildingLevelGuide(const std::string& position, const std::string& level);
+/// The guide of a building's button: a home position, or "A" and an alliance building's number; the button's number.
+const Steps* buildingGuide(const std::string& key, const std::string& button);
+/// The guide to the orders that wait to be verified.
+const Steps& orderGuide();
 
 /// The name of the advisor who speaks, or "".
 std::string speakerName(int speaker);

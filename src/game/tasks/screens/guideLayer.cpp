@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
 #include "core/globals.h"
+#include "game/common/buildingPanel.h"
 #include "game/tasks/model/guideMod.h"
 #include "game/tasks/model/guideView.h"
+#include "platform/inspect.h"
 #include "platform/scene.h"
 #include "platform/shapes.h"
 #include "platform/timer.h"
@@ -29,6 +31,11 @@ constexpr double fingerReach = 10;
 constexpr double nearTop = 100;
 constexpr auto bobStep = 10ms;
 constexpr auto mapScroll = 400ms;
+constexpr auto targetCheck = 500ms;
+/// How long a target may be missing before its step gives way.
+constexpr int checksBeforeGivingUp = 10;
+constexpr double plainWidth = 350;
+constexpr double plainHeight = 400;
 
 /// The advisor's box, the mask with its spotlight and finger, and what a step draws at its target.
 struct Layer {
@@ -44,6 +51,7 @@ struct Layer {
     Image arrow;
     timer::Handle arrowTimer;
     bool isWaiting = false;
+    bool isTapSwallowed = false;
     std::function<void()> onNext;
     // The mask
     Shape catcher;
@@ -52,12 +60,20 @@ struct Layer {
     Group finger;
     timer::Handle fingerTimer;
     std::function<void()> tapped;
+    // What the step points at
+    Point target;
+    bool isPointing = false;
+    int missingChecks = 0;
 };
 
 Layer layer;
 
+/// Creates the layer when missing, and keeps it above what the last tap brought up.
 void initGroup() {
-    if (layer.root && display::exists(layer.root)) return;
+    if (layer.root && display::exists(layer.root)) {
+        globalGroup()->toFront();
+        return layer.root->toFront();
+    }
     layer = {};
     layer.root = display::newGroup(globalGroup());
     layer.others = display::newGroup(layer.root);
@@ -72,13 +88,15 @@ void buildBox() {
         if (!layer.isWaiting) return false;
         if (event.phase == TouchPhase::ended) {
             layer.isWaiting = false;
+            // The tap that follows this release is the line's too.
+            layer.isTapSwallowed = true;
             timer::after(layer.box, 10ms, [] {
                 if (layer.onNext) std::exchange(layer.onNext, {})();
             });
         }
         return true;
     });
-    layer.boxCatcher->onTap([] { return layer.isWaiting; });
+    layer.boxCatcher->onTap([] { return layer.isWaiting || std::exchange(layer.isTapSwallowed, false); });
     imageMod::create(layer.box, "box", 2, "prompt_bg_box", {HALF_W, boxY});
     layer.portrait = display::newGroup(layer.box, {120, boxY - 60});
     display::newImage(layer.portrait, "assets/unpack/npc/npc_0.png")->setScale(0.6);
@@ -92,6 +110,34 @@ void buildBox() {
     });
 }
 
+Group colouredLine(const Line& line, double x) {
+    std::vector<std::string> strs;
+    std::vector<int> colors;
+    for (const auto& run : line.runs) {
+        strs.push_back(run.strs);
+        colors.push_back(run.colors);
+    }
+    return uiMod::mulColorText(
+        {.parent = layer.box, .x = x, .y = boxY - 45, .strs = strs, .colors = colors, .size = 24, .preRowNum = 11});
+}
+
+Group plainLine(const Line& line, double x) {
+    std::string text;
+    for (const auto& run : line.runs) text += run.strs;
+    const auto group = display::newGroup(layer.box);
+    uiMod::plainText({.parent = group,
+                      .x = x,
+                      .y = boxY - 45,
+                      .str = text,
+                      .size = 24,
+                      .color = 2,
+                      .anchor = Anchor::topLeft,
+                      .width = plainWidth,
+                      .height = plainHeight,
+                      .isBold = true});
+    return group;
+}
+
 void createTextBox(const Line& line, bool waits) {
     initGroup();
     buildBox();
@@ -102,21 +148,15 @@ void createTextBox(const Line& line, bool waits) {
     layer.portrait->setScale(0.6);
     tween::to(layer.portrait, {.time = 300ms, .scale = 1, .easing = easing::outBack});
 
-    std::vector<std::string> strs;
-    std::vector<int> colors;
-    for (const auto& run : line.runs) {
-        strs.push_back(run.strs);
-        colors.push_back(run.colors);
-    }
     const double textX = line.side == 2 ? 60 : 230;
-    layer.text = uiMod::mulColorText(
-        {.parent = layer.box, .x = textX, .y = boxY - 45, .strs = strs, .colors = colors, .size = 24, .preRowNum = 11});
+    layer.text = line.isPlain ? plainLine(line, textX) : colouredLine(line, textX);
     layer.text->alpha = 0;
     layer.arrow->isVisible = false;
     tween::to(layer.text, {.time = 300ms, .alpha = 1, .onComplete = [waits] {
                                if (waits) layer.arrow->isVisible = true;
                            }});
     layer.isWaiting = waits;
+    layer.isTapSwallowed = false;
 }
 
 void createDialog(std::vector<Line> lines, std::function<void()> done, std::size_t index, bool isPointing) {
@@ -160,8 +200,39 @@ void createFinger(Point target) {
     layer.finger->rotation = target.y < nearTop ? 40 : -120;
 }
 
+bool isInside(Object object, const Group& ancestor) {
+    for (Group group = object->parent(); group; group = group->parent()) {
+        if (group == ancestor) return true;
+    }
+    return false;
+}
+
+enum class TargetState { shown, covered, missing };
+
+/// What lies under the target, the guide's own objects aside: the screen's control, a dialog over it, or nothing.
+TargetState targetState() {
+    for (const auto& object : inspect::objectsAt(layer.target)) {
+        if (object == layer.root || isInside(object, layer.root)) continue;
+        if (!object->hasTapListener() && !object->hasTouchListener()) continue;
+        return isInside(object, globalGroup()) ? TargetState::covered : TargetState::shown;
+    }
+    return TargetState::missing;
+}
+
+/// Keeps the mask from holding the player: it steps aside while a dialog lies over the target, comes back when the
+/// target shows again, and ends the guide when there has long been nothing to tap there. The next showing of the
+/// home map resumes the tutorial at its stored step.
+void checkTarget() {
+    if (!layer.isPointing) return;
+    const auto state = targetState();
+    layer.mask->isVisible = state != TargetState::covered;
+    layer.missingChecks = state == TargetState::missing ? layer.missingChecks + 1 : 0;
+    if (layer.missingChecks >= checksBeforeGivingUp) guideMod::clean();
+}
+
 void buildMask() {
     if (layer.catcher) return;
+    timer::every(layer.mask, targetCheck, checkTarget);
     layer.catcher = display::newTouchArea(layer.mask);
     layer.catcher->onTouch([] { return true; });
     layer.catcher->onTap([] {
@@ -189,7 +260,7 @@ void placePanel(const Shape& panel, double left, double top, double right, doubl
     panel->setSize({width, height});
 }
 
-void drawOthers(const Step& step, Point target) {
+void createOtherObject(const Step& step, Point target) {
     layer.others->removeChildren();
     const auto used = [tips = step.Tips] {
         if (!tips.empty()) gameUiMod::showMsgPopup(tips);
@@ -209,6 +280,8 @@ void drawOthers(const Step& step, Point target) {
                                     for (const auto& child : overlay->children()) {
                                         if (const auto panel = child.as<tabPanel::TabPanelObject>())
                                             return panel->close();
+                                        const auto building = child.as<tabPanel::BuildingPanelObject>();
+                                        if (building && building->closeListener) return building->closeListener();
                                     }
                                 }});
     }
@@ -229,12 +302,16 @@ void createMask(const Step& step, std::function<void()> tapped) {
             }
         }
     }
-    drawOthers(step, target);
+    createOtherObject(step, target);
     buildMask();
-    layer.mask->isVisible = true;
-    layer.tapped = std::move(tapped);
     const double left = rect[0] - rect[2] / 2;
     const double right = rect[0] + rect[2] / 2;
+    layer.mask->isVisible = true;
+    layer.tapped = std::move(tapped);
+    // A step that takes a tap across the screen's width is reached whatever lies there.
+    layer.isPointing = left > 0 || right < SCREEN_W;
+    layer.missingChecks = 0;
+    layer.target = target;
     const double top = rect[1] - rect[3] / 2;
     const double bottom = rect[1] + rect[3] / 2;
     placePanel(layer.panels[0], 0, 0, SCREEN_W, top);
@@ -257,6 +334,7 @@ void remove() {
 const hookWiring::Answer answer{[] {
     guideView::speak = [](std::vector<guideSteps::Line> lines, std::function<void()> done, bool isPointing) {
         guideLayer::initGroup();
+        guideLayer::layer.isPointing = false;
         if (guideLayer::layer.mask) guideLayer::layer.mask->isVisible = false;
         guideLayer::createDialog(std::move(lines), std::move(done), 0, isPointing);
     };

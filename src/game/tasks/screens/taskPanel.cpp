@@ -5,6 +5,7 @@
 #include "game/hud/mapScenes.h"
 #include "game/tasks/model/taskMod.h"
 #include "game/tasks/screens/taskJump.h"
+#include "platform/scene.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
@@ -16,6 +17,8 @@ namespace {
 
 /// The prologue keeps the bar away until its awards have been shown.
 bool isTaskPanelShown = true;
+/// The bars on screen, so that hiding them needs no bar to be asked.
+std::vector<std::weak_ptr<TaskBar>> bars;
 
 using enums::taskBusinessType::HOME;
 
@@ -76,6 +79,11 @@ void TaskBar::change(const std::string& sceneName) {
 
 void setIsShowTaskPanel(bool isShown) {
     isTaskPanelShown = isShown;
+    std::erase_if(bars, [](const auto& bar) { return bar.expired(); });
+    for (const auto& each : bars) {
+        const auto bar = each.lock();
+        if (!bar->isRemoved()) bar->change(scenes::currentName());
+    }
 }
 
 void TaskBar::act() {
@@ -104,7 +112,9 @@ void TaskBar::slideContentIn() {
 }
 
 Shared<TaskBar> newTaskPanel(const Group& parent) {
-    return display::make<TaskBar>(parent);
+    auto bar = display::make<TaskBar>(parent);
+    bars.push_back(bar.pointer());
+    return bar;
 }
 
 }  // namespace taskPanel

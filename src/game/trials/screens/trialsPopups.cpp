@@ -155,8 +155,11 @@ private:
 void showAttack(Ref<const TrainSectionRow> section, std::function<void()> onMarch) {
     auto layer = popupLayer(true);
     constexpr double height = 780;
-    const double top = HALF_H - height / 2;
-    auto box = gameUiMod::createPopupBoxBg({.parent = layer, .height = height, .titleText = titleOf(*section)});
+    // The attack button stands where the tutorial points at it.
+    constexpr double attackY = 990;
+    constexpr double top = attackY + 70 - height;
+    auto box = gameUiMod::createPopupBoxBg(
+        {.parent = layer, .y = top + height / 2, .height = height, .titleText = titleOf(*section)});
     double y = top + 90 + addDrops(box, top + 90, *section);
 
     dialogParts::addHeading(box, y, "● 敌方部队");
@@ -186,7 +189,7 @@ void showAttack(Ref<const TrainSectionRow> section, std::function<void()> onMarc
                                    owned(box, [box, section, onMarch] { openPreparation(box, section, onMarch); }));
     };
     myWidget::textButton(
-        {.parent = box, .x = HALF_W, .y = top + height - 70, .text = "进  攻", .isRed = true, .onRelease = attack});
+        {.parent = box, .x = HALF_W, .y = attackY, .text = "进  攻", .isRed = true, .onRelease = attack});
 }
 
 void showSweep(Ref<const TrainSectionRow> section) {

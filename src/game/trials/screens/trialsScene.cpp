@@ -64,6 +64,8 @@ private:
         const Place start = params.chapterId && params.sectionId ? Place{*params.chapterId, *params.sectionId}
                                                                  : trialsMod::getLastTrials();
         trialsUi::setDownArrow(start.chapter, start.section);
+        // The maps may stand a little below the top; the board fills that strip, and spares drawing the city beneath.
+        display::newImageRect(view_, "assets/unpack/bg/trials_board.jpg", {SCREEN_W, SCREEN_H}, SCREEN_CENTER);
         mapLayer_ = display::newGroup(view_);
         mainUi_ = display::make<TrialsMainUiObject>(view_, start.chapter);
         mainUi_->onChapter = [this](int chapter) { showChapter(chapter); };

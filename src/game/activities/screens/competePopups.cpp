@@ -1,0 +1,237 @@
+#include "game/activities/screens/competePopups.h"
+
+#include <algorithm>
+
+#include "core/globals.h"
+#include "game/activities/model/competeRules.h"
+#include "game/common/headMod.h"
+#include "game/shop/model/goodsMod.h"
+#include "platform/scrollView.h"
+#include "ui/media/imageMod.h"
+#include "ui/widgets/labels.h"
+#include "ui/widgets/maskLayer.h"
+#include "ui/widgets/ninePatch.h"
+#include "ui/widgets/popups.h"
+
+namespace competePopups {
+namespace {
+
+constexpr double boxWidth = 580;
+constexpr double boxMaxHeight = 920;
+constexpr double titleRoom = 96;
+constexpr double rankRowPitch = 50;
+constexpr double ruleLinePitch = 47;
+constexpr double gridPitchX = 150;
+constexpr double gridPitchY = 170;
+constexpr double oneRowBox = 220;
+constexpr double furtherRowBox = 180;
+constexpr double columnX = 200;
+
+Award awardOf(const AwardTriple& triple) {
+    return {.Type = triple.Type, .Id = triple.Id, .Count = triple.Count};
+}
+
+/// The frame that the four list popups share: a dark layer, a box, the title over a line and a list that scrolls
+/// once the content is taller than the box. `fill` draws into the content, whose x runs from the box's centre.
+Group listPopup(const std::string& title, double contentHeight, const std::function<void(const Group&)>& fill) {
+    const auto popup = display::newGroup(globalGroup());
+    const double height = std::clamp(contentHeight + titleRoom + 30, 300.0, boxMaxHeight);
+    const auto close = [popup] { display::remove(popup); };
+    uiMod::createMaskLayer({.parent = popup, .alpha = 0.7, .onRelease = close});
+    uiMod::createRegularNinePatchImage({.parent = popup,
+                                        .x = HALF_W,
+                                        .y = HALF_H,
+                                        .imgPath = uiMod::popupBoxPath,
+                                        .width = boxWidth,
+                                        .height = height});
+    const double top = HALF_H - height / 2;
+    uiMod::strokeText(
+        {.parent = popup, .x = HALF_W, .y = top + 42, .str = title, .size = 28, .color1 = 21, .color2 = 12});
+    imageMod::create(popup, "other", 1, "line_4", {HALF_W, top + 76})->setScale(0.85, 1);
+    const auto view = widget::newScrollView({.parent = popup,
+                                             .left = HALF_W - boxWidth / 2,
+                                             .top = top + titleRoom,
+                                             .width = boxWidth,
+                                             .height = height - titleRoom - 24,
+                                             .horizontalScrollDisabled = true});
+    const auto content = display::newGroup(view->content(), {boxWidth / 2, 0});
+    fill(content);
+    view->setScrollHeight(contentHeight + 10);
+    view->onTap([close] {
+        close();
+        return true;
+    });
+    return popup;
+}
+
+void columnHeads(const Group& parent, std::array<const char*, 3> heads) {
+    const std::array<double, 3> places{-columnX, 0, columnX};
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+        uiMod::plainText({.parent = parent, .x = places[i], .y = 20, .str = heads[i], .size = 22, .color = 11});
+    }
+}
+
+/// The medal of places 1 to 3, the number beyond.
+void placeMark(const Group& parent, int place, double rowY) {
+    if (place <= 3) {
+        imageMod::create(parent, "other", 1, "rank_" + std::to_string(place), {-columnX, rowY})->setScale(0.7);
+        return;
+    }
+    uiMod::strokeText({.parent = parent, .x = -columnX, .y = rowY, .str = place, .size = 24, .color1 = 10});
+}
+
+Group rankingPopup(const std::string& title, std::array<const char*, 3> heads,
+                   const std::vector<CompeteRankRow>& rows) {
+    return listPopup(title, 60 + rankRowPitch * double(rows.size()), [&](const Group& content) {
+        columnHeads(content, heads);
+        double rowY = 70;
+        int place = 0;
+        for (const auto& row : rows) {
+            placeMark(content, ++place, rowY);
+            uiMod::plainText(
+                {.parent = content, .y = rowY, .str = competeRules::rankedName(row), .size = 22, .color = 10});
+            uiMod::plainText({.parent = content,
+                              .x = columnX + 50,
+                              .y = rowY,
+                              .str = row.Point,
+                              .size = 22,
+                              .color = 9,
+                              .anchor = Anchor::right});
+            rowY += rankRowPitch;
+        }
+    });
+}
+
+}  // namespace
+
+double framedGridHeight(std::size_t awards) {
+    const auto rows = (awards + 2) / 3;
+    return rows == 0 ? 0 : oneRowBox + furtherRowBox * double(rows - 1);
+}
+
+Group awardGrid(const Group& parent, const std::vector<AwardTriple>& awards, Point top, bool isFramed) {
+    const auto grid = display::newGroup(parent, top);
+    if (isFramed && !awards.empty()) {
+        const double height = framedGridHeight(awards.size());
+        uiMod::createRegularNinePatchImage(
+            {.parent = grid, .y = height / 2, .imgPath = uiMod::contentBox1Path, .width = 500, .height = height});
+    }
+    const double firstY = isFramed ? 85 : 60;
+    for (std::size_t i = 0; i < awards.size(); ++i) {
+        const Point cell{(double(i % 3) - 1) * gridPitchX, firstY + double(i / 3) * gridPitchY};
+        const auto& award = awards[i];
+        headMod::newItemIcon({.parent = grid,
+                              .x = cell.x,
+                              .y = cell.y,
+                              .itemType = award.Type,
+                              .itemId = award.Id,
+                              .count = award.Count});
+        uiMod::plainText({.parent = grid,
+                          .x = cell.x,
+                          .y = cell.y + 70,
+                          .str = goodsMod::getNewGoodsName(awardOf(award)),
+                          .size = 18,
+                          .color = isFramed ? 10 : 1});
+    }
+    return grid;
+}
+
+Group showRanking(const std::vector<CompeteRankRow>& rows, const std::string& eventName) {
+    return rankingPopup(eventName + "排名", {"排名", "名称", "积分"}, rows);
+}
+
+Group showMembers(const std::vector<CompeteRankRow>& rows, CompeteKind activityType) {
+    const auto title = activityType == CompeteKind::competition ? "成员积分排名" : "成员贡献排名";
+    std::vector<CompeteRankRow> members;
+    for (const auto& row : rows) members.push_back({.Name = row.Name, .Point = row.Point});
+    return rankingPopup(title, {"名次", "名称", "积分贡献"}, members);
+}
+
+Group showRankAwards(const std::vector<RankAwardEntry>& entries) {
+    double height = 10;
+    for (const auto& entry : entries) height += 50 + framedGridHeight(entry.Award.size()) + 20;
+    return listPopup("排名奖励", height, [&](const Group& content) {
+        double blockY = 24;
+        for (const auto& entry : entries) {
+            uiMod::strokeText({.parent = content,
+                               .y = blockY,
+                               .str = competeRules::rankRangeText(entry.RankRange),
+                               .size = 24,
+                               .color1 = 21,
+                               .color2 = 12});
+            awardGrid(content, entry.Award, {0, blockY + 26}, true);
+            blockY += 50 + framedGridHeight(entry.Award.size()) + 20;
+        }
+    });
+}
+
+Group showPointRules(const std::map<std::string, std::string>& behaviorCfg) {
+    const auto lines = competeRules::pointRuleLines(behaviorCfg);
+    const bool withNote = competeRules::needsBuildingNote(lines);
+    const double height = 60 + ruleLinePitch * double(lines.size()) + (withNote ? 50 : 0);
+    return listPopup("积分获取", height, [&](const Group& content) {
+        uiMod::plainText({.parent = content, .x = -150, .y = 20, .str = "行为", .size = 22, .color = 11});
+        uiMod::plainText({.parent = content, .x = 190, .y = 20, .str = "积分", .size = 22, .color = 11});
+        double lineY = 70;
+        for (const auto& line : lines) {
+            uiMod::plainText({.parent = content,
+                              .x = -250,
+                              .y = lineY,
+                              .str = line.text,
+                              .size = 21,
+                              .color = 10,
+                              .anchor = Anchor::left});
+            uiMod::plainText({.parent = content,
+                              .x = 250,
+                              .y = lineY,
+                              .str = line.unitPoint,
+                              .size = 21,
+                              .color = 9,
+                              .anchor = Anchor::right});
+            lineY += ruleLinePitch;
+        }
+        if (withNote) {
+            uiMod::plainText({.parent = content,
+                              .x = -250,
+                              .y = lineY + 4,
+                              .str = "*农田,木材场,铁矿场,秘银场不计入积分",
+                              .size = 19,
+                              .color = 8,
+                              .anchor = Anchor::left});
+        }
+    });
+}
+
+void showItemDetail(const AwardTriple& award) {
+    const auto content = display::newGroup();
+    const auto goods = awardOf(award);
+    headMod::newItemIcon(
+        {.parent = content, .x = HALF_W - 170, .y = HALF_H - 50, .itemType = award.Type, .itemId = award.Id});
+    const double textX = HALF_W - 95;
+    uiMod::plainText({.parent = content,
+                      .x = textX,
+                      .y = HALF_H - 76,
+                      .str = goodsMod::getNewGoodsName(goods),
+                      .size = 24,
+                      .color = 11,
+                      .anchor = Anchor::left,
+                      .isBold = true});
+    uiMod::plainText({.parent = content,
+                      .x = textX,
+                      .y = HALF_H - 30,
+                      .str = "数量 : " + std::to_string(award.Count),
+                      .size = 22,
+                      .color = 10,
+                      .anchor = Anchor::left});
+    uiMod::plainText({.parent = content,
+                      .x = HALF_W - 225,
+                      .y = HALF_H + 30,
+                      .str = goodsMod::getGoodsDesc(goods),
+                      .size = 20,
+                      .color = 10,
+                      .anchor = Anchor::topLeft,
+                      .width = 450});
+    gameUiMod::showBubblePopup({.height = 360, .title = "道具详情", .showG = content});
+}
+
+}  // namespace competePopups

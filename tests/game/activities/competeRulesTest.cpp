@@ -1,0 +1,139 @@
+#include "game/activities/model/competeRules.h"
+#include "game/activities/screens/competeDetail.h"
+#include "game/activities/screens/competeHistory.h"
+#include "game/login/model/loginMod.h"
+#include "platform/engine.h"
+#include "tests/support/requestTest.h"
+
+namespace {
+
+using namespace competeRules;
+using namespace testing;
+using Competitions = RequestTest;
+
+TEST(CompeteRules, TheStripFillsEachStepsSegmentInProportion) {
+    const std::vector<std::int64_t> steps{100, 300, 600};
+    struct Case {
+        std::int64_t points;
+        std::vector<std::int64_t> thresholds;
+        double ratio;
+    };
+    const Case cases[] = {
+        {200, steps, 0.5},      // half of the second segment
+        {300, steps, 2.0 / 3},  // on the second threshold
+        {600, steps, 1},        // on the last
+        {5000, steps, 1},       // beyond the last
+        {50, steps, 1.0 / 6},   // half of the first
+        {0, steps, sliver},     // nothing yet: a sliver
+        {0, {}, sliver},        // no steps at all
+        {0, {0, 100}, 0.5},     // a step of 0 is reached at once, without dividing by nothing
+    };
+    for (const auto& [points, thresholds, ratio] : cases) {
+        EXPECT_DOUBLE_EQ(fillRatio(points, thresholds), ratio) << points << " of " << thresholds.size();
+    }
+}
+
+TEST_F(Competitions, AStepIsReachedAsTheServerSaysOrElseByThePoints) {
+    const auto reached = [](const char* json) {
+        const auto detail = fromJson<CompeteDetailReply>(json);
+        std::vector<bool> steps;
+        for (std::size_t k = 0; k < detail.PointList.size(); ++k) steps.push_back(isStepReached(detail, k));
+        return steps;
+    };
+    EXPECT_THAT(reached(R"({"Point": 200, "PointList": [100, 300, 600]})"), ElementsAre(true, false, false));
+    EXPECT_THAT(reached(R"({"Point": 300, "PointList": [100, 300, 600]})"), ElementsAre(true, true, false));
+    EXPECT_THAT(reached(R"({"Point": 900, "PointList": [100, 300], "IsAwardOpen": [1, 0]})"), ElementsAre(true, false));
+    EXPECT_THAT(reached(R"({"Point": 900, "PointList": [100, 300], "IsAwardOpen": [0]})"), ElementsAre(false, true));
+    // Without its own points, an alliance's are shown and measured.
+    const auto alliance = fromJson<CompeteDetailReply>(R"({"AlliancePoint": 150, "PointList": [100, 300]})");
+    EXPECT_EQ(pointsOf(alliance), 150);
+    EXPECT_THAT(reached(R"({"AlliancePoint": 150, "PointList": [100, 300]})"), ElementsAre(true, false));
+}
+
+TEST(CompeteRules, LabelsFollowTheKindAndTheSide) {
+    using enum CompeteSide;
+    EXPECT_EQ(startLine(CompeteKind::competition, alliance), "个人赛事即将开启 : ");
+    EXPECT_EQ(startLine(CompeteKind::target, alliance), "联盟目标即将开启 : ");
+    EXPECT_EQ(startLine(CompeteKind::target, personal), "个人目标即将开启 : ");
+    EXPECT_EQ(startLine(CompeteKind::target, hegemony), "个人目标即将开启 : ");
+    EXPECT_EQ(titleFrame(CompeteKind::target, alliance), "text_tile_target_alliance");
+    EXPECT_EQ(titleFrame(CompeteKind::competition, personal), "text_tile_compete_person");
+    EXPECT_EQ(sideLabelFrame(hegemony), "text_compete_hegemony");
+
+    EXPECT_EQ(rankRangeText({4, 10}), "第4名-10名");
+    EXPECT_EQ(rankRangeText({1}), "第1名");
+    EXPECT_EQ(rankRangeText({1, 1}), "第1名");
+    EXPECT_EQ(rankedName({.Name = "XY", .AllianceName = "天剑阁", .ShortName = "天剑"}), "天剑阁");
+    EXPECT_EQ(rankedName({.Name = "XY", .ShortName = "AB"}), "(AB)XY");
+    EXPECT_EQ(rankedName({.Name = "XY"}), "XY");
+}
+
+TEST_F(Competitions, PointRulesListTheTablesRowsOfTheNamedAttributes) {
+    const auto recruits = pointRuleLines({{"201", "1,2,99"}});
+    EXPECT_THAT(recruits, ElementsAre(FieldsAre(201, "招募1个1阶侍卫", 130), FieldsAre(201, "招募1个2阶侍卫", 220)));
+    EXPECT_FALSE(needsBuildingNote(recruits));
+
+    const auto buildings = pointRuleLines({{"101", "0"}, {"102", "0"}});
+    EXPECT_THAT(buildings, ElementsAre(FieldsAre(101, "建筑建造获得1点战斗力", 1000),
+                                       FieldsAre(102, "建筑升级获得1点战斗力", 1000)));
+    EXPECT_TRUE(needsBuildingNote(buildings));
+
+    EXPECT_THAT(pointRuleLines({{"406", "6"}, {"407", "2"}, {"601", "0"}}),
+                ElementsAre(FieldsAre(406, "采集1单位元宝", 18000), FieldsAre(407, "击杀1个2级土匪", 5200),
+                            FieldsAre(601, "获得1点秘籍战斗力", 170)));
+    EXPECT_THAT(pointRuleLines({{"409", "12"}, {"999", "0"}}),
+                ElementsAre(FieldsAre(409, "防守击杀1个12阶侍卫", 92683)));
+
+    std::string everyTier;
+    for (int tier = 1; tier <= 49; ++tier) everyTier += (tier > 1 ? "," : "") + std::to_string(tier);
+    EXPECT_EQ(pointRuleLines({{"101", "0"},
+                              {"102", "0"},
+                              {"201", everyTier},
+                              {"406", "1,2,3,4,5,6"},
+                              {"407", everyTier},
+                              {"408", everyTier},
+                              {"409", everyTier},
+                              {"601", "0"}})
+                  .size(),
+              93U);
+}
+
+TEST_F(Competitions, EveryRankAwardListIsForgottenAtTheLogout) {
+    keepRankAwards("7", fromJson<std::vector<RankAwardEntry>>(R"([{"RankRange": [1], "Award": [[103, 0, 500]]}])"));
+    ASSERT_TRUE(keptRankAwards("7"));
+    EXPECT_EQ(keptRankAwards("7")->front().Award.front().Count, 500);
+    EXPECT_FALSE(keptRankAwards("8"));
+
+    // Another server's event may have the same id, and other awards.
+    loginMod::handleLogout();
+    EXPECT_FALSE(keptRankAwards("7"));
+}
+
+TEST_F(Competitions, AnswersThatComeAfterABoardHasClosedAreDropped) {
+    const auto record = fromJson<CompeteRecord>(R"({"Id": 7, "Name": "武林争锋", "EndTime": "2024-05-15 22:00:00"})");
+    struct Case {
+        std::function<Group()> open;
+        const char* request;
+        const char* reply;
+        const char* drawn;
+    };
+    const Case cases[] = {
+        {[&] { return competeDetailDialog::create(CompeteKind::competition, record); },
+         R"({"actionId": 11211, "ActivityId": 7})", R"({"Stat": 0, "Point": 5, "PointList": [10]})", "个人积分 : "},
+        {[] { return historyCompeteDialog::create(); }, R"({"actionId": 11231})",
+         R"({"Stat": 0, "HistoryRankList": [{"Name": "群雄逐鹿", "Date": "2024-05-14"}]})", "2024-05-14"},
+    };
+    for (const auto& [open, request, reply, drawn] : cases) {
+        for (const bool closesFirst : {false, true}) {
+            const auto board = open();
+            for (int frame = 0; frame < 8; ++frame) engine::step(50ms);
+            ASSERT_TRUE(hasSent()) << request;
+            if (closesFirst) display::remove(board);
+            answer(request, reply);
+            EXPECT_EQ(std::ranges::count(shown(), std::string(drawn)), closesFirst ? 0 : 1) << request;
+            display::remove(board);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "game/activities/model/welfareRules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace welfareRules;
+
+std::vector<WelfareTier> tiers(const std::vector<int>& records, int count) {
+    std::vector<WelfareTier> made(static_cast<std::size_t>(count));
+    std::size_t i = 0;
+    for (const int record : records) made[i++].state = static_cast<ClaimState>(record);
+    return made;
+}
+
+TEST(WelfareRules, ACommentEndsWithItsDatesWhenATildeLiesBetween) {
+    struct Case {
+        std::string comment;
+        std::string description;
+        std::string range;
+    };
+    const std::vector<Case> cases{
+        {"冲级有礼06/01 00:00~06/07 23:59", "冲级有礼", "06/01 00:00~06/07 23:59"},
+        {"06/01 00:00~06/07 23:59", "", "06/01 00:00~06/07 23:59"},
+        {"没有日期的描述", "没有日期的描述", ""},
+        {"只有起点06/01 00:00", "只有起点06/01 00:00", ""},
+        {"前12/30 08:00~01/02 10:30后", "前", "12/30 08:00~01/02 10:30"},
+    };
+    for (const auto& [comment, description, range] : cases) {
+        const auto parts = splitComment(comment);
+        EXPECT_EQ(parts.description, description) << comment;
+        EXPECT_EQ(parts.dateRange, range) << comment;
+    }
+}
+
+TEST(WelfareRules, TheListOpensAtTheFirstClaimOrTheNextTierButNeverScrollsForTierOne) {
+    struct Case {
+        std::vector<int> records;
+        int count;
+        std::optional<int> opening;
+    };
+    const std::vector<Case> cases{
+        {{2, 1}, 4, 2},      // the first claimable
+        {{2, 2, 1}, 3, 3},   // tiers 1 and 2 claimed, tier 3 reached
+        {{}, 3, {}},         // nothing reached: the next is tier 1
+        {{2, 2, 2}, 3, {}},  // all claimed
+        {{2, 2}, 4, 3},      // the next to reach
+        {{1, 1}, 3, {}},     // the first claimable is tier 1
+    };
+    for (const auto& [records, count, opening] : cases) {
+        EXPECT_EQ(openingTier(tiers(records, count)), opening) << count;
+    }
+}
+
+TEST(WelfareRules, OnlyTheFirstClaimMovesTheListToTheNextTierNotClaimed) {
+    EXPECT_EQ(tierAfterClaim(tiers({2, 1}, 4), 2), 3);
+    EXPECT_EQ(tierAfterClaim(tiers({1, 1}, 3), 2), std::nullopt);
+    auto after = tiers({1, 2}, 3);
+    EXPECT_EQ(tierAfterClaim(after, 1), 3);
+    EXPECT_EQ(tierAfterClaim(tiers({2, 2, 1}, 3), 3), std::nullopt);
+}
+
+TEST(WelfareRules, ARechargeTierIsClaimedClaimableNextOrLater) {
+    const auto ladder = tiers({2, 1}, 4);
+    EXPECT_EQ(rechargeButton(ladder, 1), TierButton::claimed);
+    EXPECT_EQ(rechargeButton(ladder, 2), TierButton::claim);
+    EXPECT_EQ(rechargeButton(ladder, 3), TierButton::next);
+    EXPECT_EQ(rechargeButton(ladder, 4), TierButton::later);
+    EXPECT_EQ(rechargeButton(tiers({}, 2), 1), TierButton::next);
+}
+
+TEST(WelfareRules, ATierShowsFromItsValue) {
+    EXPECT_TRUE(isListed({.showFrom = 0}, 0));
+    EXPECT_TRUE(isListed({.showFrom = 100}, 100));
+    EXPECT_FALSE(isListed({.showFrom = 100}, 99));
+}
+
+TEST(WelfareRules, TheGlowIsForLevelFourAndUpAndForEveryTechnique) {
+    EXPECT_TRUE(glows(enums::goodsType::PERSONALSKILL, 1));
+    EXPECT_TRUE(glows(enums::goodsType::BOX_ITEM, 4));
+    EXPECT_FALSE(glows(enums::goodsType::BOX_ITEM, 3));
+    const std::vector<BusinessRow> business{{.ItemId = 7, .ItemLv = 4}};
+    EXPECT_EQ(goodsLevel({.Type = enums::goodsType::BUSINESS_ITEM, .Id = 7}, business), 4);
+    EXPECT_EQ(goodsLevel({.Type = enums::goodsType::BUSINESS_ITEM, .Id = 8}, business), 1);
+    EXPECT_EQ(goodsLevel({.Type = enums::goodsType::VALUE_ITEM, .Id = 999999}, business), 1);
+}
+
+TEST(WelfareRules, ABusinessItemIsFoundByItsIdOrNotAtAll) {
+    const std::vector<BusinessRow> business{{.ItemId = 3, .ItemName = "福袋"}, {.ItemId = 3, .ItemName = "另一个"}};
+    EXPECT_EQ(findBussiness(business, 3)->ItemName, "福袋");
+    EXPECT_FALSE(findBussiness(business, 4));
+    EXPECT_FALSE(findBussiness({}, 3));
+    EXPECT_EQ(toAward({.Type = enums::goodsType::BUSINESS_ITEM, .Id = 3, .Count = 2}, business).ItemName, "福袋");
+}
+
+}  // namespace
