@@ -51,7 +51,7 @@ Point ScrollViewObject::contentPosition() const {
 }
 
 Size ScrollViewObject::scrollSize() const {
-    // Measuring the content walks all of it, which a long list cannot afford in every frame.
+    // Measuring the content walks all of it: a long list that fixes its size is spared that at every step of a drag.
     if (fixedWidth_ && fixedHeight_) return {*fixedWidth_, *fixedHeight_};
     const Bounds held = content_->localBounds().value_or(Bounds{});
     return {fixedWidth_.value_or(std::max(options_.scrollWidth, held.xMax)),

@@ -70,6 +70,7 @@ Value& requireInstance(Game& game) {
 /// A march from the own stronghold to the request's target, timed by two settings.
 Value setOut(Game& game, const Value& request, const char* baseTime, const char* timePerTile) {
     Value& instance = requireInstance(game);
+    require(game.secondsUntil(instance["DungeonEndTime"]) > 0, "副本已结束");
     const auto marchesOut = instance["FightRecordList"].size() + instance["SpyRecordList"].size();
     require(std::cmp_less(marchesOut, instance["OutArmyNum"].asInt()), "出征队列已满");
     const Value& own = instance["SelfNpcData"];

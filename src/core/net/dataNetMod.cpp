@@ -1,7 +1,5 @@
 #include "core/net/dataNetMod.h"
 
-#include <algorithm>
-
 #include "base/fault.h"
 #include "core/hooks.h"
 #include "core/net/netModule.h"
@@ -17,20 +15,10 @@ Reply readStatus(const Value& reply) {
 namespace dataNetMod {
 namespace {
 
-// A declared action (`core/net/action.h`) brings its own policy. This list holds what is still sent by bare id, and
-// empties as the features declare their actions.
-constexpr int withoutLoadingView[] = {10406, 10712, 11514, 11515, 11516};
-
-template <std::size_t size>
-bool isAmong(const int (&actions)[size], int actionId) {
-    return std::ranges::find(actions, actionId) != std::end(actions);
-}
-
-net::Policy policyOf(const Request& request, int actionId) {
-    if (request.policy) return *request.policy;
-    net::Policy policy;
-    if (isAmong(withoutLoadingView, actionId)) policy.loading = net::Loading::none;
-    return policy;
+// A declared action (`core/net/action.h`) brings its own policy; what is sent by bare id (the development tools'
+// table download) takes the usual one.
+net::Policy policyOf(const Request& request) {
+    return request.policy.value_or(net::Policy{});
 }
 
 void setLoadingViews(const net::Policy& policy, bool shown) {
@@ -47,14 +35,14 @@ void deliver(const Request& request, int actionId, const Value& reply) {
     exchange.snapshot = hooks.takeSnapshot(exchange);
     // A screen that fails must not keep the player's figures from being updated.
     if (request.callBackFunc) fault::guard("reply " + std::to_string(actionId), [&] { request.callBackFunc(reply); });
-    if (policyOf(request, actionId).skipsReplyHooks) return;
+    if (policyOf(request).skipsReplyHooks) return;
     hooks.applyCommonFields(reply);
     hooks.afterReply(exchange);
 }
 
 void complete(const Request& request, const netModule::Completion& completion) {
     const int actionId = request.data["actionId"].asInt();
-    const net::Policy policy = policyOf(request, actionId);
+    const net::Policy policy = policyOf(request);
     setLoadingViews(policy, false);
     if (request.loginCount != LOGINCOUNT) return;
 
@@ -74,7 +62,7 @@ void complete(const Request& request, const netModule::Completion& completion) {
 
 void callFunc(Request request) {
     if (request.loginCount != LOGINCOUNT) return;
-    setLoadingViews(policyOf(request, request.data["actionId"].asInt()), true);
+    setLoadingViews(policyOf(request), true);
     netModule::request(request.data, [request](const netModule::Completion& result) { complete(request, result); });
 }
 

@@ -17,7 +17,7 @@ struct Request {
     std::function<void(const Value& reply)> callBackFunc;
     std::function<void()> onUnanswered;
     int loginCount = LOGINCOUNT;
-    /// The declared policy; a request sent by bare id is looked up in the road's own lists.
+    /// The declared policy; without one, the usual policy.
     std::optional<net::Policy> policy;
 };
 

@@ -7,9 +7,9 @@
 #include "core/net/policy.h"
 #include "core/net/reply.h"
 
-/// The request road under the declared actions of `core/net/action.h`, which is how a feature sends. What is still
-/// sent by bare id here takes its loading view from the road's lists until its feature declares it. Parameters are
-/// numbers, texts and booleans; a structure travels as JSON text in one of them.
+/// The request road under the declared actions of `core/net/action.h`, which is how a feature sends. A request sent
+/// by bare id here (only development tools do) takes the usual policy: the masked loading view, a retry when lost.
+/// Parameters are numbers, texts and booleans; a structure travels as JSON text in one of them.
 ///
 /// The request road shows the loading view, offers to retry what the network lost, drops replies of an earlier login,
 /// and after the callback applies the common reply fields (resources, stamina, buffs, skills) and runs the reply hooks.

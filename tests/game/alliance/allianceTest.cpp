@@ -137,6 +137,46 @@ TEST_F(Alliances, RequestsCheckMembershipAndPassOnTheirOwnOutcomes) {
     EXPECT_THAT(prompts, ElementsAre("two", "twelve"));
 }
 
+TEST_F(Alliances, EachEntrySendsItsActionWithTheKeysOfItsTableAndNoOther) {
+    joinAs(2);
+    const std::pair<void (*)(), const char*> cases[] = {
+        {[] { request_11001(0, 19, {}); }, R"({"actionId": 11001, "StartPos": 0, "EndPos": 19, "AllianceId": null})"},
+        {[] { request_11002({.allianceName = "听雨楼"}, {}); },
+         R"({"actionId": 11002, "AllianceName": "听雨楼", "AllianceId": null})"},
+        {[] { request_11003("听", 20, 29, {}); },
+         R"({"actionId": 11003, "FindName": "听", "StartPos": 20, "EndPos": 29})"},
+        {[] { request_11004({}); }, R"({"actionId": 11004, "AllianceId": null})"},
+        {[] { request_11011("黑风寨", "黑风", "", {}); },
+         R"({"actionId": 11011, "Name": "黑风寨", "ShortName": "黑风", "OutNotice": ""})"},
+        {[] { request_11012({}); }, R"({"actionId": 11012, "AllianceId": "a"})"},
+        {[] { request_11013("r", {}); }, R"({"actionId": 11013, "AllianceId": "a", "ChangeRid": "r"})"},
+        {[] { request_11021("b", {}); }, R"({"actionId": 11021, "AllianceId": "b"})"},
+        {[] { request_11024({}); }, R"({"actionId": 11024, "AllianceId": "a"})"},
+        {[] { request_11031(16, {}); }, R"({"actionId": 11031, "AllianceId": "a", "FlagId": 16})"},
+        {[] { request_11032({.inNotice = "n"}, {}); },
+         R"({"actionId": 11032, "AllianceId": "a", "InNotice": "n", "OutNotice": null})"},
+        {[] { request_11041({}); }, R"({"actionId": 11041, "AllianceId": "a"})"},
+        {[] { request_11042("r", 3, {}); }, R"({"actionId": 11042, "AllianceId": "a", "ChangeRid": "r", "AuthLv": 3})"},
+        {[] { request_11043("r", {}); }, R"({"actionId": 11043, "AllianceId": "a", "RevokeRid": "r"})"},
+        {[] { request_11044({}); }, R"({"actionId": 11044, "AllianceId": "a"})"},
+        {[] { request_11062("落雁楼", "落雁", {}); },
+         R"({"actionId": 11062, "AllianceId": "a", "Name": "落雁楼", "ShortName": "落雁"})"},
+        {[] { request_11101({}); }, R"({"actionId": 11101, "AllianceId": "a"})"},
+        {[] { request_11102(105, AllianceHelpType::research, {}); },
+         R"({"actionId": 11102, "Position": 105, "Type": 2, "AllianceId": null})"},
+        {[] { request_11104({}); }, R"({"actionId": 11104, "AllianceId": null})"},
+        {[] { request_11111({}); }, R"({"actionId": 11111, "AllianceId": "a"})"},
+        {[] { request_11112({}); }, R"({"actionId": 11112, "AllianceId": "a"})"},
+        {[] { request_11902("r", {}); }, R"({"actionId": 11902, "AllianceId": "a", "VoteRid": "r"})"},
+        {[] { request_11903("d", {}); }, R"({"actionId": 11903, "AllianceId": "a", "Desc": "d"})"},
+    };
+    for (const auto& [send, expected] : cases) {
+        send();
+        answer(expected, R"({"Stat": 20, "Info": "refused"})");
+    }
+    EXPECT_FALSE(hasSent());
+}
+
 TEST_F(Alliances, HelpingIsCreditedAndLowersTheCount) {
     joinAs(5);
     TbAllianceHelp.CanHelpNum = 3;

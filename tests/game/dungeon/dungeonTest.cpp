@@ -3,6 +3,7 @@
 #include "game/dungeon/model/dungeonMap.h"
 #include "game/dungeon/model/dungeonMod.h"
 #include "game/dungeon/model/dungeonSettlement.h"
+#include "game/dungeon/model/worldBossActions.h"
 #include "platform/scene.h"
 #include "tests/support/requestTest.h"
 
@@ -135,6 +136,27 @@ TEST_F(Dungeon, EachSettlementReadsItsStatusesItsOwnWayAndAlwaysReleases) {
         answer(fmt::format(R"({{"actionId": {}}})", action), fmt::format(R"({{"Stat": {}, "Info": "不行"}})", stat));
         EXPECT_EQ(steps, expected) << action << " " << stat;
         EXPECT_EQ(prompts.size(), promptCount) << action << " " << stat;
+    }
+}
+
+// The settlements run by the clock and the boss's rankings every ten seconds: neither may cover the screen.
+TEST_F(Dungeon, SettlementsAndRankPollsGoWithoutTheLoadingView) {
+    int masks = 0;
+    hooks.setLoadingView = [&](bool shown) { masks += shown ? 1 : 0; };
+    const std::tuple<std::function<void()>, const char*, int> cases[] = {
+        {[] { dungeonData::request_11314("s", {}, {}); }, R"({"actionId": 11314, "SpyRecordId": "s"})", 0},
+        {[] { dungeonData::request_11315("f", {}, {}); }, R"({"actionId": 11315, "FightId": "f"})", 0},
+        {[] { dungeonData::request_11316("s", {}, {}); }, R"({"actionId": 11316, "SpyRecordId": "s"})", 0},
+        {[] { dungeonData::request_11317("f", {}, {}); }, R"({"actionId": 11317, "FightId": "f"})", 0},
+        {[] { actions::worldBoss::askRanks("b"); }, R"({"actionId": 12507, "BossId": "b"})", 0},
+        {[] { dungeonData::request_11303("d1", {}); }, R"({"actionId": 11303, "DungeonId": "d1"})", 1},
+        {[] { dungeonData::spy("n", {}); }, R"({"actionId": 11311, "NpcId": "n"})", 1},
+    };
+    for (const auto& [ask, expected, maskCount] : cases) {
+        masks = 0;
+        ask();
+        answer(expected, R"({"Stat": 1, "Info": "不行"})");
+        EXPECT_EQ(masks, maskCount) << expected;
     }
 }
 

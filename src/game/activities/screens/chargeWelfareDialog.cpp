@@ -15,6 +15,8 @@
 namespace chargeWelfareDialog {
 namespace {
 
+namespace palette = uiMod::palette;
+
 using namespace welfareParts;
 using welfareRules::TierButton;
 
@@ -69,7 +71,7 @@ private:
                              .x = -270,
                              .y = -56,
                              .strs = {"累计充值: ", fmt::format("￥{}", step.target)},
-                             .colors = {4, 6},
+                             .colors = {palette::tan, palette::green},
                              .size = 24});
         for (std::size_t i = 0; i < step.awards.size(); ++i) {
             addAwardIcon({.parent = box,
@@ -101,7 +103,7 @@ private:
         const auto runs =
             uiMod::mulColorText({.parent = tip_,
                                  .strs = {"城主只需再充", std::to_string(target - row_->Value), "元即可领取"},
-                                 .colors = {1, 6, 1},
+                                 .colors = {palette::light, palette::green, palette::light},
                                  .size = 28,
                                  .anchor = Anchor::center});
         timer::after(tip_, tipTime, [tip = tip_] { display::remove(tip); });
@@ -113,7 +115,7 @@ private:
                                  .x = HALF_W,
                                  .y = footerY,
                                  .strs = {"每日", "0点", "重置当日累计充值金额和进度"},
-                                 .colors = {14, 6, 14},
+                                 .colors = {palette::paper, palette::green, palette::paper},
                                  .size = 24,
                                  .anchor = Anchor::center});
             return;
@@ -123,7 +125,7 @@ private:
                              .x = HALF_W,
                              .y = footerY,
                              .strs = {"活动时间: ", range},
-                             .colors = {14, 6},
+                             .colors = {palette::paper, palette::green},
                              .size = 24,
                              .anchor = Anchor::center});
     }

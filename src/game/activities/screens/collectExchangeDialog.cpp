@@ -20,6 +20,8 @@
 namespace collectExchangeDialog {
 namespace {
 
+namespace palette = uiMod::palette;
+
 using namespace welfareParts;
 
 constexpr double timeY = headerBottom - 24;
@@ -92,7 +94,7 @@ public:
                                        .x = costLeft - 40,
                                        .y = height_ / 2 - 26,
                                        .size = 20,
-                                       .color = 1,
+                                       .color = palette::light,
                                        .anchor = Anchor::left});
         button_ = myWidget::textButton({.parent = this,
                                         .x = controlX,
@@ -128,13 +130,7 @@ public:
 private:
     FramedIcon addCost(const AwardTriple& cost, Point place) {
         const Award goods = welfareRules::toAward(cost, business_);
-        const auto icon = headMod::newItemIcon({.parent = this,
-                                                .x = place.x,
-                                                .y = place.y,
-                                                .itemType = goods.Type,
-                                                .itemId = goods.Id,
-                                                .imgId = goods.ImgId,
-                                                .itemLv = goods.ItemLv});
+        const auto icon = addGoodsIcon(this, goods, place);
         icon->setScale(iconScale);
         icon->onTap([goods, need = cost.Count] {
             const auto held = activityMod::getItemCount(goods.Type, goods.Id);
@@ -167,10 +163,20 @@ public:
         addBanner();
         addTime();
         imageMod::create(this, "other", 1, "activity_exchange_bar", {HALF_W, stripY});
-        uiMod::strokeText(
-            {.parent = this, .x = 150, .y = stripY, .str = "兑换条件", .size = 24, .color1 = 2, .color2 = 12});
-        uiMod::strokeText(
-            {.parent = this, .x = 420, .y = stripY, .str = "兑换物品", .size = 24, .color1 = 2, .color2 = 12});
+        uiMod::strokeText({.parent = this,
+                           .x = 150,
+                           .y = stripY,
+                           .str = "兑换条件",
+                           .size = 24,
+                           .color1 = palette::title,
+                           .color2 = palette::outline});
+        uiMod::strokeText({.parent = this,
+                           .x = 420,
+                           .y = stripY,
+                           .str = "兑换物品",
+                           .size = 24,
+                           .color1 = palette::title,
+                           .color2 = palette::outline});
         list_ = widget::newScrollView({.parent = this,
                                        .left = 0,
                                        .top = listTop,
@@ -196,7 +202,7 @@ private:
                                             .x = -130,
                                             .str = row_->Explain,
                                             .size = 20,
-                                            .color = 1,
+                                            .color = palette::light,
                                             .anchor = Anchor::left,
                                             .width = 260});
         const auto frame = theme.box.starts_with("assets/") ? display::newImage(box, theme.box)
@@ -213,12 +219,17 @@ private:
                                               .y = timeY,
                                               .str = "活动时间:",
                                               .size = 22,
-                                              .color1 = 1,
-                                              .color2 = 12,
+                                              .color1 = palette::light,
+                                              .color2 = palette::outline,
                                               .anchor = Anchor::left});
         const auto clock = imageMod::create(this, "other", 1, "welfare_clock", {148, timeY});
-        const auto text = uiMod::strokeText(
-            {.parent = this, .x = 172, .y = timeY, .size = 22, .color1 = 6, .color2 = 12, .anchor = Anchor::left});
+        const auto text = uiMod::strokeText({.parent = this,
+                                             .x = 172,
+                                             .y = timeY,
+                                             .size = 22,
+                                             .color1 = palette::green,
+                                             .color2 = palette::outline,
+                                             .anchor = Anchor::left});
         auto left = welfareRules::secondsLeft(row_->EndTime);
         auto ended = std::make_shared<bool>(left < 0);
         if (!*ended) text->setText(logicMod::transSecond(left));
@@ -229,7 +240,7 @@ private:
                 return true;
             }
             label->setText("活动已结束");
-            label->setFontColor(9, 12);
+            label->setFontColor(palette::deepRed, palette::outline);
             display::remove(clock);
             display::remove(text);
             return false;

@@ -38,11 +38,14 @@ constexpr double panelY = 440;
 constexpr double bodyTop = 640;
 constexpr double bodyHeight = SCREEN_H - bodyTop - 16;
 constexpr double leftX = 40;
+constexpr double middleX = 290;
 constexpr double rightX = 380;
 /// The strip: its bar runs from `barLeft` for `barWidth` points.
 constexpr double barLeft = -270;
 constexpr double barWidth = 500;
 constexpr double barY = 262;
+constexpr double barHeight = 26;
+constexpr Size maskSize{414, 22};
 /// Where a section's content starts, under its header.
 constexpr double sectionTop = 56;
 /// The points-award table.
@@ -161,17 +164,13 @@ private:
                                 .defaultFile = "btn_info",
                                 .overFile = "btn_info_over",
                                 .onRelease = [this] { competePopups::showPointRules(detail_.BehaviorCfg); }});
-        if (isAlliance && (activityType_ == CompeteKind::competition || !isRanked)) {
-            const auto title = activityType_ == CompeteKind::competition ? "我的积分 : " : "我的贡献 : ";
-            uiMod::strokeText({.parent = this,
-                               .x = leftX,
-                               .y = panelY + 122,
-                               .str = title + std::to_string(detail_.MyPoint),
-                               .size = 22,
-                               .color1 = 1,
-                               .color2 = 12,
-                               .anchor = Anchor::left});
+        const bool hasOwnBox = isAlliance && activityType_ == CompeteKind::competition;
+        if (hasOwnBox) {
+            display::newRoundedRect(this, {middleX, panelY + 62}, {150, 92}, 8, Color::black(0.4));
+            addOwnPoints("我的积分 : ", {middleX, panelY + 44});
         }
+        if (isAlliance && !isRanked)
+            addOwnPoints("我的贡献 : ", hasOwnBox ? Point{middleX, panelY + 120} : Point{middleX, panelY + 44});
         if (isRanked) {
             uiMod::strokeText({.parent = this,
                                .x = rightX,
@@ -199,6 +198,19 @@ private:
                                   .scaleNum = 2,
                                   .onRelease = [this] { showMembers(); }});
         }
+    }
+
+    /// A label with the player's own points below it.
+    void addOwnPoints(const std::string& label, Point place) {
+        uiMod::strokeText(
+            {.parent = this, .x = place.x, .y = place.y, .str = label, .size = 22, .color1 = 1, .color2 = 12});
+        uiMod::strokeText({.parent = this,
+                           .x = place.x,
+                           .y = place.y + 36,
+                           .str = detail_.MyPoint,
+                           .size = 24,
+                           .color1 = 6,
+                           .color2 = 12});
     }
 
     void showRanking() {
@@ -281,6 +293,9 @@ private:
         const auto fill =
             display::newImage(strip, "assets/unpack/progress_bar/bar_compete.png", {barLeft + barWidth / 2, barY});
         fill->setMask("assets/unpack/other/compete_bar_mask.png");
+        // The mask is drawn for a shorter bar: stretched over this one, it leaves uncovered what the ratio shows.
+        fill->maskScaleX = barWidth / maskSize.width;
+        fill->maskScaleY = barHeight / maskSize.height;
         fill->maskX = -barWidth * (1 - ratio);
         const auto glow = display::newImage(strip, "assets/unpack/progress_bar/bar_alliance_goal_light.png",
                                             {barLeft + barWidth * ratio, barY});

@@ -13,6 +13,8 @@
 namespace firstChargeDialog {
 namespace {
 
+namespace palette = uiMod::palette;
+
 using enum enums::goodsType;
 using namespace welfareParts;
 
@@ -61,14 +63,7 @@ private:
     }
 
     void addAward(const Award& award, Point place) {
-        const auto icon = headMod::newItemIcon({.parent = this,
-                                                .x = place.x,
-                                                .y = place.y,
-                                                .itemType = award.Type,
-                                                .itemId = award.Id,
-                                                .imgId = award.ImgId,
-                                                .itemLv = award.ItemLv,
-                                                .count = award.Count});
+        const auto icon = addGoodsIcon(this, award, place, award.Count);
         const bool isSkill = award.Type == PERSONALSKILL;
         const bool isFigure = award.Type == DISCIPLE || award.Type == PET;
         if (isSkill) {
@@ -82,7 +77,7 @@ private:
                           .y = place.y + 72,
                           .str = goodsMod::getNewGoodsName(award),
                           .size = 20,
-                          .color = isSkill || isFigure ? 21 : 2});
+                          .color = isSkill || isFigure ? palette::amber : palette::title});
         icon->onTap([award] {
             if (award.Type == PET) {
                 if (const auto pet = petMod::getPetCfgWithId(award.Id)) {

@@ -19,6 +19,8 @@
 namespace targetWelfareDialog {
 namespace {
 
+namespace palette = uiMod::palette;
+
 using namespace welfareParts;
 
 struct Kind {
@@ -107,8 +109,8 @@ private:
                            .y = statusY,
                            .str = kind_.statusLabel + shown(row_->Value),
                            .size = 22,
-                           .color1 = 1,
-                           .color2 = 12,
+                           .color1 = palette::light,
+                           .color2 = palette::outline,
                            .anchor = Anchor::left});
         clock_ = imageMod::create(this, "other", 1, "welfare_clock", {0, statusY});
         auto left = welfareRules::secondsLeft(row_->EndTime);
@@ -117,8 +119,8 @@ private:
                                              .y = statusY,
                                              .str = logicMod::transSecond(left),
                                              .size = 22,
-                                             .color1 = 6,
-                                             .color2 = 12,
+                                             .color1 = palette::green,
+                                             .color2 = palette::outline,
                                              .anchor = Anchor::right});
         const auto placeClock = [clock = clock_, text] { clock->x = text->x - text->contentWidth() - 20; };
         placeClock();
@@ -141,8 +143,8 @@ private:
                            .y = -56,
                            .str = kind_.tierLabel + shown(step.target),
                            .size = 24,
-                           .color1 = 2,
-                           .color2 = 12,
+                           .color1 = palette::title,
+                           .color2 = palette::outline,
                            .anchor = Anchor::left});
         for (std::size_t i = 0; i < step.awards.size(); ++i) {
             addAwardIcon({.parent = box,

@@ -23,6 +23,8 @@
 namespace timeLimitShopDialog {
 namespace {
 
+namespace palette = uiMod::palette;
+
 using namespace welfareParts;
 
 constexpr double listTop = headerBottom + 10;
@@ -41,8 +43,8 @@ struct Hint {
     std::vector<int> colors;
 };
 
-constexpr int hintColor = 2;
-constexpr int markColor = 6;
+constexpr int hintColor = uiMod::palette::title;
+constexpr int markColor = uiMod::palette::green;
 
 const std::vector<Hint> hints{
     {{"客官，商铺将于", "每日0点", "刷新限购次数。"}, {hintColor, markColor, hintColor}},
@@ -78,8 +80,12 @@ public:
                                       .itemId = product->ItemId,
                                       .imgId = product->ImgId,
                                       .itemLv = product->ItemLv});
-        uiMod::strokeText(
-            {.parent = content_, .y = 40, .str = product->ItemName, .size = 22, .color1 = 2, .color2 = 12});
+        uiMod::strokeText({.parent = content_,
+                           .y = 40,
+                           .str = product->ItemName,
+                           .size = 22,
+                           .color1 = palette::title,
+                           .color2 = palette::outline});
         addPrice();
         stamp_ = imageMod::create(this, "other", 1, "sold_out", {0, 92});
         onTap([this] {
@@ -104,8 +110,12 @@ private:
         const bool isNew = product_->Flag == 0;
         const Group mark = display::newGroup(content_, {-88, -110});
         imageMod::create(mark, "other", 1, isNew ? "welfare_ribbon_new" : "welfare_ribbon_hot");
-        uiMod::strokeText(
-            {.parent = mark, .y = -2, .str = isNew ? "新品" : "热卖", .size = 20, .color1 = 3, .color2 = 12});
+        uiMod::strokeText({.parent = mark,
+                           .y = -2,
+                           .str = isNew ? "新品" : "热卖",
+                           .size = 20,
+                           .color1 = palette::disabled,
+                           .color2 = palette::outline});
     }
 
     void addPrice() {
@@ -121,16 +131,16 @@ private:
                                                  .y = -13,
                                                  .str = product_->Price,
                                                  .size = 18,
-                                                 .color = 19,
+                                                 .color = palette::yellow,
                                                  .anchor = Anchor::left});
         const auto width = listPrice->contentBounds().width();
-        display::newRect(price_, {-38 + width / 2, -13}, {width + 4, 2}, uiMod::getNewColorParams(19));
+        display::newRect(price_, {-38 + width / 2, -13}, {width + 4, 2}, uiMod::getNewColorParams(palette::yellow));
         uiMod::plainText({.parent = price_,
                           .x = -38,
                           .y = 13,
                           .str = product_->Sale,
                           .size = 22,
-                          .color = 19,
+                          .color = palette::yellow,
                           .anchor = Anchor::left});
     }
 
@@ -176,7 +186,7 @@ public:
                           .y = footerY,
                           .str = "活动期间，每日0点刷新商铺限购次数",
                           .size = 22,
-                          .color = 14});
+                          .color = palette::paper});
         activityMod::initProduct(owned(this, [this](const activityMod::ProductsReply&) { addCards(); }));
     }
 
@@ -241,13 +251,7 @@ private:
                           .Comment = product.Comment,
                           .ItemLv = product.ItemLv,
                           .ImgId = product.ImgId};
-        headMod::newItemIcon({.parent = content,
-                              .x = 150,
-                              .y = top,
-                              .itemType = goods.Type,
-                              .itemId = goods.Id,
-                              .imgId = goods.ImgId,
-                              .itemLv = goods.ItemLv});
+        addGoodsIcon(content, goods, {150, top});
         const auto name = product.ItemName.empty() ? goodsMod::getNewGoodsName(goods) : product.ItemName;
         dialogParts::addLabel(content, {225, top - 22}, name, 26, dialogParts::headingColor);
         dialogParts::addLabel(content, {225, top + 22}, fmt::format("限购数量 : {}/{}", card->bought(), product.Limit),
@@ -263,8 +267,8 @@ private:
         const Group cost = display::newGroup(content);
         const auto label = dialogParts::addLabel(cost, {}, "花费 : ", 22);
         const auto ingot = dialogParts::addIngot(cost);
-        const auto figures =
-            dialogParts::addLabel(cost, {}, fmt::format("{}/{}", product.Sale, gold), 22, gold < product.Sale ? 9 : 15);
+        const auto figures = dialogParts::addLabel(cost, {}, fmt::format("{}/{}", product.Sale, gold), 22,
+                                                   gold < product.Sale ? palette::deepRed : palette::walnut);
         dialogParts::lineUp({label, ingot, figures}, {HALF_W, y + 40}, 0.5);
         gameUiMod::showConfirmDialog(
             {.title = "购买商品", .showG = content, .okText = "购   买", .height = 560, .okListener = [this, card] {
@@ -298,7 +302,7 @@ private:
         const Group runs = display::newGroup();
         uiMod::mulColorText({.parent = runs,
                              .strs = {"礼包购买成功，可在", "背包-宝箱", "中查看和使用。"},
-                             .colors = {1, 8, 1},
+                             .colors = {palette::light, palette::warning, palette::light},
                              .size = 24,
                              .anchor = Anchor::center});
         gameUiMod::showMsgPopup({.showGroup = runs});

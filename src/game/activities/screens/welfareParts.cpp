@@ -27,6 +27,8 @@
 namespace welfareParts {
 namespace {
 
+namespace palette = uiMod::palette;
+
 constexpr double lightStart = -140;
 constexpr double lightBack = -160;
 constexpr double lightEnd = 160;
@@ -47,8 +49,13 @@ void addFrame(const Group& dialog, const FrameOptions& options) {
         imageMod::create(dialog, "other", 1, "welfare_header_rim", {HALF_W, headerBottom});
     }
     imageMod::create(dialog, "other", 1, "welfare_title_bg", {HALF_W, titleY});
-    uiMod::strokeText(
-        {.parent = dialog, .x = HALF_W, .y = titleY, .str = options.title, .size = 32, .color1 = 2, .color2 = 12});
+    uiMod::strokeText({.parent = dialog,
+                       .x = HALF_W,
+                       .y = titleY,
+                       .str = options.title,
+                       .size = 32,
+                       .color1 = palette::title,
+                       .color2 = palette::outline});
     myWidget::closeButton(dialog, {SCREEN_W - 44, titleY}, options.onClose);
 }
 
@@ -129,17 +136,22 @@ void rechargeRoad(const Group& dialog) {
     });
 }
 
+FramedIcon addGoodsIcon(const Group& parent, const Award& goods, Point position, std::optional<std::int64_t> count) {
+    return headMod::newItemIcon({.parent = parent,
+                                 .x = position.x,
+                                 .y = position.y,
+                                 .itemType = goods.Type,
+                                 .itemId = goods.Id,
+                                 .imgId = goods.ImgId,
+                                 .itemLv = goods.ItemLv,
+                                 .count = count});
+}
+
 void showGoodsPopup(const std::string& title, const Award& goods, const DetailLine& line) {
     const auto popup = gameUiMod::showBubblePopup({.height = 440, .title = title});
     const auto& box = popup->content();
     constexpr double top = HALF_H - 110;
-    headMod::newItemIcon({.parent = box,
-                          .x = 150,
-                          .y = top,
-                          .itemType = goods.Type,
-                          .itemId = goods.Id,
-                          .imgId = goods.ImgId,
-                          .itemLv = goods.ItemLv});
+    addGoodsIcon(box, goods, {150, top});
     const bool hasLine = !line.runs.empty();
     uiMod::plainText({.parent = box,
                       .x = 230,
@@ -189,14 +201,7 @@ void showRules(const std::string& title, const std::vector<std::string>& lines, 
 
 FramedIcon addAwardIcon(const AwardIconOptions& options) {
     const Award award = welfareRules::toAward(options.goods, options.business);
-    const auto icon = headMod::newItemIcon({.parent = options.parent,
-                                            .x = options.position.x,
-                                            .y = options.position.y,
-                                            .itemType = award.Type,
-                                            .itemId = award.Id,
-                                            .imgId = award.ImgId,
-                                            .itemLv = award.ItemLv,
-                                            .count = award.Count});
+    const auto icon = addGoodsIcon(options.parent, award, options.position, award.Count);
     icon->setScale(options.scale);
     if (options.mayGlow && welfareRules::glows(award.Type, welfareRules::goodsLevel(options.goods, options.business))) {
         addGlow(options.parent, options.position, "activity_award_effect", options.scale * 1.1);

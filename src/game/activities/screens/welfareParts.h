@@ -57,6 +57,10 @@ private:
 /// Closes the dialog, hides the activities and opens the recharge screen, at its gift packs while the HUD offers one.
 void rechargeRoad(const Group& dialog);
 
+/// The icon of goods as an award record draws them: a business item by its own picture and level.
+FramedIcon addGoodsIcon(const Group& parent, const Award& goods, Point position,
+                        std::optional<std::int64_t> count = {});
+
 /// The line under a goods popup's name, in coloured runs; none for no runs.
 struct DetailLine {
     std::vector<std::string> runs;

@@ -27,6 +27,8 @@
 namespace welfareDialog {
 namespace {
 
+namespace palette = uiMod::palette;
+
 using Factory = Group (*)(const Group&, const Row<WelfareRow>&, const welfareParts::Business&);
 
 const std::map<WelfareType, Factory> dialogs{
@@ -66,8 +68,8 @@ public:
                            .y = -40,
                            .str = row->Name,
                            .size = 28,
-                           .color1 = 2,
-                           .color2 = 12,
+                           .color1 = palette::title,
+                           .color2 = palette::outline,
                            .anchor = Anchor::left});
         if (row->Comment) {
             addComment(*row->Comment);
@@ -103,7 +105,7 @@ private:
                                             .y = 4,
                                             .str = "剩余时间 : " + logicMod::transSecond(left),
                                             .size = 20,
-                                            .color = 6,
+                                            .color = palette::green,
                                             .anchor = Anchor::left});
         timers.push_back(timer::repeatWhile(this, 1000ms, [line, left]() mutable {
             if (--left > 0) {

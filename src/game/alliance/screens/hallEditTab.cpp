@@ -32,7 +32,7 @@ constexpr double foldHeight = 380;
 constexpr int nameFold = 3;
 constexpr int takenColor = 9;
 constexpr int freeColor = 6;
-constexpr int typedColor = 10;
+constexpr int typedColor = uiMod::palette::body;
 
 enum Index { inNotice = 0, outNotice = 1, name = 2, shortName = 3 };
 

@@ -69,7 +69,7 @@ void showOfficeRules() {
 void askToLeave() {
     const auto how = allianceHall::leavingRight();
     if (how == allianceHall::Leaving::none) return;
-    const auto content = rulePopup::stackLines(leaveWarning, HALF_H - 80, 28, 8);
+    const auto content = rulePopup::stackLines(leaveWarning, HALF_H - 130, 28, 8);
     gameUiMod::showConfirmDialog({.showG = content, .okListener = [how] { allianceHall::leave(how); }});
 }
 

@@ -19,6 +19,7 @@
 #include "game/common/buildingPanel.h"
 #include "game/common/model/show.h"
 #include "game/common/weatherMod.h"
+#include "game/dungeon/model/localDungeonMod.h"
 #include "game/hud/mainUiMod.h"
 #include "game/hud/mapScenes.h"
 #include "game/login/sceneNames.h"
@@ -50,8 +51,10 @@ struct GuideProgress {
 };
 RECORD(GuideProgress, ver, id)
 
-/// Starts or resumes the tutorial, unless it is over. One that an older client began counts as over.
+/// Starts or resumes the tutorial, unless it is over. One that an older client began counts as over. While the
+/// prologue's last dialogs play over the city, the tutorial waits: the prologue's end begins it.
 bool isTutorialDone() {
+    if (localDungeonMod::checkDungeonIsDoing()) return false;
     const auto& stored = runtime::data::Role.NewbieGuide;
     if (stored.empty() || stored == "None") {
         guideMod::forceGuide(1);

@@ -21,8 +21,6 @@ namespace worldBossUi {
 namespace {
 
 constexpr Point buffPlace{0, 130};
-/// The size of the mask picture, which is drawn for the competitions' wider bar.
-constexpr Size competeMaskSize{500, 26};
 
 std::string spriteOf(int kind) {
     return fmt::format("world_boss_{}", kind >= 1 && kind <= figureKinds ? kind : 1);
@@ -86,8 +84,6 @@ void LifeBarObject::build(std::int64_t maximum) {
     fill_ = imageMod::create(this, "other", 1, "world_boss_life_bar");
     fill_->setMask("assets/unpack/other/compete_bar_mask.png");
     fullWidth_ = fill_->width();
-    fill_->maskScaleX = fullWidth_ / competeMaskSize.width;
-    fill_->maskScaleY = fill_->height() / competeMaskSize.height;
     text_ = uiMod::strokeText({.parent = this, .str = fmt::format("{}/{}", maximum_, maximum_), .size = 18});
     setLifePoint(maximum_);
 }

@@ -83,6 +83,7 @@ private:
         pets_ = petMod::getPetListSortWithPower();
         const auto rowCount = (pets_.size() + perRow - 1) / perRow;
         list_->setScrollHeight(firstRowY + rowPitch * static_cast<double>(rowCount));
+        list_->setScrollWidth(SCREEN_W);
         timer::cancel(filling_);
         while (rows_.size() < std::min(rowCount, firstRows)) addRow();
         if (rows_.size() < rowCount) {

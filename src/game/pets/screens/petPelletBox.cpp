@@ -122,7 +122,6 @@ private:
 
     void showSuccess(const Awards& awards) const {
         auto content = display::newGroup();
-        imageMod::create(content, "box", 2, "prompt_bg_box");
         uiMod::strokeText(
             {.parent = content, .y = -30, .str = std::string(lookOf(mode_).title) + "成功！", .size = 28});
         if (!awards.empty()) {
@@ -144,7 +143,7 @@ private:
             uiMod::plainText(
                 {.parent = content, .x = 110, .y = 30, .str = fmt::format("+{}", award.Count), .size = 22, .color = 6});
         }
-        gameUiMod::showMsgPopup({.posy = 420, .showGroup = content});
+        gameUiMod::showMsgPopup({.posy = 420, .packIndex = 2, .bgName = "prompt_bg_box", .showGroup = content});
     }
 
     PetPelletRow pellet_;

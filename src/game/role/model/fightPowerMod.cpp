@@ -5,6 +5,7 @@
 
 #include "game/city/model/actions.h"
 #include "game/city/model/buildingMod.h"
+#include "game/pets/model/actions.h"
 #include "game/pets/model/petMod.h"
 #include "game/role/model/actions.h"
 #include "game/role/model/roleRtUtils.h"
@@ -22,7 +23,7 @@ namespace {
 
 using namespace runtime::data;
 
-constexpr int petsSeated = 12708;
+constexpr int petsSeated = petActions::saveSeats.id;
 
 constexpr int powerChangingActions[] = {
     // a building is removed, or its upgrade ends

@@ -1,6 +1,7 @@
 #include "game/tasks/model/achievementRules.h"
 
 #include "core/runtime/runtime.h"
+#include "game/alliance/model/actions.h"
 #include "game/city/model/actions.h"
 #include "game/city/model/buildingOutput.h"
 #include "game/city/model/buildingRecords.h"
@@ -25,7 +26,7 @@ enum Resource { iron = 2, wood = 3, food = 4, mithril = 5 };
 
 constexpr int upgradeByItemAction = cityActions::speedUp.id;
 constexpr int enemyArrivalAction = worldActions::hostileArrival.id;
-constexpr int helpOneAction = 11103;
+constexpr int helpOneAction = allianceActions::helpOne.id;
 
 Result addIf(bool applies, const Value& amount = 1) {
     if (!applies || !amount.toNumber()) return {};
@@ -138,11 +139,11 @@ const std::vector<Rule> requestRules{
     {9, {worldActions::arrival.id}, cultistSlain},
     {10, {worldActions::homecoming.id}, gathered<wood>},
     {11, {worldActions::homecoming.id}, gathered<food>},
-    {12, {11103, 11104}, helped},
-    {13, {11612}, accepted},  // alliance donations
-    {14, {11722}, accepted},  // the mystery realm
-    {15, {11612}, contributed},
-    {16, {11822}, accepted},                        // the black market
+    {12, {allianceActions::helpOne.id, allianceActions::helpAll.id}, helped},
+    {13, {allianceActions::donate.id}, accepted},
+    {14, {allianceActions::mysteryAttack.id}, accepted},
+    {15, {allianceActions::donate.id}, contributed},
+    {16, {allianceActions::marketBuy.id}, accepted},
     {17, {worldActions::spyArrival.id}, accepted},  // spying
     {18, {worldActions::arrival.id}, accepted},     // sieges won
     {19, {worldActions::hostileArrival.id}, defenceWon},

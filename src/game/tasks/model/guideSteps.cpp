@@ -43,6 +43,8 @@ constexpr std::array<double, 4> buildButton{512, 1055, 140, 50};
 // Where the home map stands when the training hall's plot and the first lumber yard's lie under their steps' targets.
 constexpr Point trainingHallView{-665, 40};
 constexpr Point lumberYardView{-1471, -896};
+// And where the inn, the way to the town, lies under the main hall's guide.
+constexpr Point innView{-1380, -440};
 
 const std::vector<Step>& forcedSteps() {
     using enum Kind;
@@ -131,7 +133,7 @@ const std::map<std::string, std::map<std::string, Steps>>& buildingLevelGuides()
         {"105",
          {{"12",
            {{.Rect = Rect{300, 400, 190, 145},
-             .Move = Point{-1300, -600},
+             .Move = innView,
              .Dialog = {say(
                  {plain("城主如今名震江湖，听闻"), hi("龙门镇"), plain("汇聚江湖能人异士，城主可乘马车前往结识。")})}},
             point({505, 610, 190, 145},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "game/alliance/model/actions.h"
 #include "game/city/model/actions.h"
 #include "game/city/model/buildingMod.h"
 #include "game/login/model/loginData.h"
@@ -155,10 +156,10 @@ const std::map<int, Evaluator> evaluators{
       {cityActions::finishWithIngots.id, servicesActions::finishStudyWithIngots.id,
        servicesActions::finishRecruitWithIngots.id, servicesActions::finishCureWithIngots.id}}},
     {705, {accepted, {trialsActions::attack.id, trialsActions::sweep.id}}},  // a trial
-    {801, {accepted, {11822}}},                                              // the black market
-    {802, {accepted, {11722}}},                                              // the mystery realm
-    {803, {accepted, {11612}}},                                              // an alliance donation
-    {804, {helped, {11103, 11104}}},
+    {801, {accepted, {allianceActions::marketBuy.id}}},
+    {802, {accepted, {allianceActions::mysteryAttack.id}}},
+    {803, {accepted, {allianceActions::donate.id}}},
+    {804, {helped, {allianceActions::helpOne.id, allianceActions::helpAll.id}}},
     {805, {withStatus<garrisoned>, {worldActions::arrival.id}}},
 };
 

@@ -5,6 +5,7 @@
 #include "core/net/reply.h"
 #include "core/runtime/runtime.h"
 #include "game/login/model/actions.h"
+#include "game/mail/model/actions.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/services/model/actions.h"
@@ -25,8 +26,8 @@ using taskLogicMod::Judgement;
 constexpr int marchArrivalAction = worldActions::arrival.id;
 constexpr int recruitsReadyAction = servicesActions::collectRecruits.id;
 constexpr int donationAction = tasksActions::donate.id;
-constexpr std::array skippedActions{loginActions::exchangeKeys.id, loginActions::login.id, shopActions::gift.id, 20104,
-                                    worldActions::fetchArea.id};
+constexpr std::array skippedActions{loginActions::exchangeKeys.id, loginActions::login.id, shopActions::gift.id,
+                                    chatActions::ticker.id, worldActions::fetchArea.id};
 
 constexpr int dungeonResultPush = 10401;
 constexpr int taskDonePush = 10801;  // also the action that explores the fog, which says so
