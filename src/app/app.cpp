@@ -12,7 +12,6 @@
 #include "game/account/model/sdkFunc.h"
 #include "game/login/model/systemEventMod.h"
 #include "game/login/sceneNames.h"
-#include "game/login/screens/updateScene.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/device.h"

@@ -3,11 +3,29 @@
 #include <functional>
 #include <string>
 
-#include "game/login/screens/loginScene.h"
-#include "game/login/screens/selectServerScene.h"
-#include "game/login/screens/updateScene.h"
+#include "game/account/model/accountRecord.h"
+#include "game/account/model/routeData.h"
 #include "platform/display.h"
 #include "platform/scene.h"
+
+struct UpdateSceneParams {
+    /// Called when the update step is over, with or without patches.
+    std::function<void()> listener;
+};
+
+struct SelectServerParams {
+    /// Called as the list closes, with or without a new choice.
+    std::function<void()> onClose;
+};
+
+struct LoginSceneParams {
+    std::string uid;
+    LoginKind stateIndex = LoginKind::login;
+    UpdateState isUpdate = UpdateState::current;
+    /// The server has just refused a login: the notice has been read, and entering again unasked would loop.
+    bool isAfterRefusal = false;
+};
+RECORD(LoginSceneParams, uid, stateIndex, isUpdate, isAfterRefusal)
 
 /// The server's notice page in a candlelit frame, above every scene. A tap anywhere closes it; a logout removes it
 /// without calling `onClose`. Only an http or https address is loaded.

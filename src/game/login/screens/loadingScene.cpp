@@ -8,7 +8,6 @@
 #include "game/hud/mapScenes.h"
 #include "game/login/model/loginMod.h"
 #include "game/login/sceneNames.h"
-#include "game/login/screens/loginScene.h"
 #include "game/services/model/gateRecords.h"
 #include "game/services/sceneNames.h"
 #include "platform/scene.h"

@@ -1,4 +1,4 @@
-#include "game/login/screens/loginScene.h"
+#include "game/login/sceneNames.h"
 
 #include "core/runtime/runtime.h"
 #include "game/account/model/sdkConfClass.h"
@@ -6,8 +6,6 @@
 #include "game/common/loginBackground.h"
 #include "game/login/model/loginMod.h"
 #include "game/login/model/playTimeMod.h"
-#include "game/login/sceneNames.h"
-#include "game/login/screens/selectServerScene.h"
 #include "game/login/screens/serverLine.h"
 #include "platform/button.h"
 #include "platform/device.h"

@@ -4,7 +4,6 @@
 #include "game/login/model/loginMod.h"
 #include "game/login/model/playTimeMod.h"
 #include "game/login/sceneNames.h"
-#include "game/login/screens/loginScene.h"
 #include "platform/scene.h"
 #include "ui/media/musicMod.h"
 

@@ -1,7 +1,6 @@
-#include "game/login/screens/selectServerScene.h"
+#include "game/login/sceneNames.h"
 
 #include "game/account/model/sdkConfClass.h"
-#include "game/login/sceneNames.h"
 #include "game/login/screens/serverLine.h"
 #include "platform/button.h"
 #include "platform/scene.h"

@@ -1,9 +1,8 @@
-#include "game/login/screens/updateScene.h"
+#include "game/login/sceneNames.h"
 
 #include "core/globals.h"
 #include "core/updater/updateStep.h"
 #include "game/common/loginBackground.h"
-#include "game/login/sceneNames.h"
 #include "platform/button.h"
 #include "platform/engine.h"
 #include "platform/scene.h"

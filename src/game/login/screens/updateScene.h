@@ -1,8 +1,0 @@
-#pragma once
-
-#include <functional>
-
-struct UpdateSceneParams {
-    /// Called when the update step is over, with or without patches.
-    std::function<void()> listener;
-};
