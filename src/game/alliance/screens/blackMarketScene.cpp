@@ -30,8 +30,8 @@ namespace {
 
 using allianceMarket::ItemClass;
 
-constexpr double gridTop = 180;
-constexpr double headerY = 130;
+constexpr double gridTop = 240;
+constexpr double headerY = 170;
 constexpr double costY = 1075;
 /// The first row of cards in the grid, which begins under the header.
 constexpr double cardTop = 130;
@@ -135,10 +135,10 @@ class BlackMarketScene : public scenes::SceneWith<scenes::NoParams> {
         countdown_ = uiMod::plainText(
             {.parent = this, .x = 190, .y = headerY, .str = "", .size = 22, .color = 16, .anchor = Anchor::left});
         notes_ = uiMod::plainText(
-            {.parent = this, .x = 540, .y = headerY, .str = "", .size = 22, .color = 1, .anchor = Anchor::right});
+            {.parent = this, .x = 522, .y = headerY, .str = "", .size = 22, .color = 1, .anchor = Anchor::right});
         noteIcon_ = imageMod::create(this, "icon", 1, "drafts_player", {500, headerY});
         myWidget::createButton(
-            {.parent = this, .x = 590, .y = headerY, .defaultFile = "btn_info", .onRelease = showRules});
+            {.parent = this, .x = 567, .y = headerY, .defaultFile = "btn_info", .onRelease = showRules});
         grid_ = myWidget::customScrollView({.parent = this,
                                             .left = 0,
                                             .top = gridTop,

@@ -34,6 +34,7 @@ constexpr std::array rules{"1、击败秘境章节内所有守护者后即可解
                            "5、击败秘境守护者后会出现通关宝箱，联盟内贡献值足够的成员可领取；",
                            "6、每日0点将重置联盟秘境的进度。"};
 constexpr int day = 86400;
+constexpr double countY = 170;
 
 void showRules() {
     rulePopup::show("规则", rules, 560, 190, 10);
@@ -128,13 +129,19 @@ class MysteryScene : public scenes::SceneWith<scenes::NoParams> {
              }});
         imageMod::create(this, "text", 1, "text_title_alliance_mystery", {HALF_W, 28});
         max_ = allnMysteryMod::getDailyAtkTotalNum();
-        uiMod::plainText(
-            {.parent = this, .x = 40, .y = 120, .str = "可攻击次数:", .size = 24, .color = 1, .anchor = Anchor::left});
+        uiMod::plainText({.parent = this,
+                          .x = 40,
+                          .y = countY,
+                          .str = "可攻击次数:",
+                          .size = 24,
+                          .color = 1,
+                          .anchor = Anchor::left});
         count_ = uiMod::plainText(
-            {.parent = this, .x = 175, .y = 120, .str = "", .size = 24, .color = 1, .anchor = Anchor::left});
+            {.parent = this, .x = 175, .y = countY, .str = "", .size = 24, .color = 1, .anchor = Anchor::left});
         countdown_ = uiMod::plainText(
-            {.parent = this, .x = 235, .y = 120, .str = "", .size = 24, .color = 16, .anchor = Anchor::left});
-        myWidget::createButton({.parent = this, .x = 590, .y = 120, .defaultFile = "btn_info", .onRelease = showRules});
+            {.parent = this, .x = 235, .y = countY, .str = "", .size = 24, .color = 16, .anchor = Anchor::left});
+        myWidget::createButton(
+            {.parent = this, .x = 567, .y = countY, .defaultFile = "btn_info", .onRelease = showRules});
         for (int section = 1; section <= allnMysteryMod::sectionCount; ++section) {
             const auto tile = display::make<SectionTile>(this, section);
             tile->setPosition(110 + ((section - 1) % 3) * 210.0, 360 + ((section - 1) / 3) * 380.0);

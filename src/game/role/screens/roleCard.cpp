@@ -38,7 +38,7 @@ constexpr double leftEdge = 36;
 constexpr double gaugeX = 112;
 constexpr int gaugeType = 1;
 constexpr int linkColor = uiMod::palette::gold;
-constexpr Point headPlace{104, 372};
+constexpr Point headPlace{104, 336};
 
 void copyId() {
     musicMod::play(sounds::commonClick);
@@ -54,18 +54,18 @@ void RoleCard::build() {
     updateRoleImage();
     addServerLine();
 
-    name_ = addOutlined(this, {leftEdge, 216}, "", 30, 20);
-    level_ = addOutlined(this, {0, 218}, fmt::format("LV.{}", Role.RoleLevel), 24, 21);
+    name_ = addOutlined(this, {leftEdge, 200}, "", 30, 20);
+    level_ = addOutlined(this, {0, 202}, fmt::format("LV.{}", Role.RoleLevel), 24, 21);
     updateNickName();
-    addIconLink({leftEdge, 266}, "role_rename_icon", "更改名字",
+    addIconLink({leftEdge, 248}, "role_rename_icon", "更改名字",
                 [this] { gameUiMod2::roleRenameBox(owned(this, [this] { updateNickName(); })); });
-    addIconLink({196, 266}, "role_sect_icon", "更换门派", [this] {
+    addIconLink({196, 248}, "role_sect_icon", "更换门派", [this] {
         gameUiMod2::changeRoleImage({.roleInfoPanel = {.updateRoleHead = owned(this, [this] { updateRoleHead(); }),
                                                        .updateRoleImage = owned(this, [this] { updateRoleImage(); })}});
     });
     addPortrait();
 
-    leadership_ = addOutlined(this, {leftEdge, 522}, "");
+    leadership_ = addOutlined(this, {leftEdge, 474}, "");
     updateLeadership();
     addExperience();
     addStamina();
@@ -138,7 +138,7 @@ void RoleCard::drawHead(int masterId) {
 }
 
 void RoleCard::addExperience() {
-    constexpr double y = 568;
+    constexpr double y = 512;
     addOutlined(this, {leftEdge, y}, "经验:");
     const auto gauge = display::make<Gauge>(this, Point{gaugeX, y}, gaugeType, "bar_blue");
     const auto next = logicMod::getRoleUpgradeCfg(logicMod::toInt(std::int64_t{Role.RoleLevel} + 1));
@@ -148,7 +148,7 @@ void RoleCard::addExperience() {
 }
 
 void RoleCard::addStamina() {
-    constexpr double y = 616;
+    constexpr double y = 550;
     addOutlined(this, {leftEdge, y}, "体力:");
     stamina_ = display::make<Gauge>(this, Point{gaugeX, y}, gaugeType, "bar_green");
     myWidget::textButton({.parent = this, .x = 530, .y = y - 4, .text = "增加体力", .scaleNum = 2, .onRelease = [this] {

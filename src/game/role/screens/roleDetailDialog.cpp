@@ -11,15 +11,15 @@ namespace {
 
 using martialTracks::Track;
 
-constexpr double buttonX = 566;
+constexpr double buttonX = 556;
 
 class DetailsTab : public display::GroupObject {
 public:
     void build() {
         card_ = display::make<RoleCard>(this);
-        addTianDaoRow(745);
-        addTableRow(Track::wudao, 898);
-        addTableRow(Track::badao, 1051);
+        addTianDaoRow(657);
+        addTableRow(Track::wudao, 827);
+        addTableRow(Track::badao, 997);
     }
 
 private:

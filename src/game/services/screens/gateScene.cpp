@@ -93,7 +93,7 @@ private:
     void drawGate(const GateState& gate) {
         constexpr Point statePlace{0, 166};
         const auto picture = display::newImage(this, "assets/unpack/other/gate.jpg");
-        addInfoButton({186, -106});
+        addInfoButton({237, -104});
         if (!isCityBroken()) {
             addDurabilityBar(this, statePlace, 1, gate.durability, row_->Durable);
             return addRepairButton(gate.durability, true);
