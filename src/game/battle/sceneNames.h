@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/battle/model/battleResult.h"
+#include "game/battle/model/fightSetup.h"
 #include "game/battle/model/preparation.h"
 #include "platform/display.h"
 
@@ -10,3 +12,15 @@ namespace battlePrepareDialog {
 Group create(const BattlePreparation& options);
 
 }  // namespace battlePrepareDialog
+
+/// The one door to the battle screen.
+namespace gameUiMod {
+
+/// Replays a fight that the server has decided. Without a result it ends by fading out.
+void playBatlle(const FightInitData& setup, std::optional<enums::battleType> battleType = {},
+                std::optional<BattleResult> result = {});
+
+/// Fetches a stored battle and replays it.
+void showBattleDialog(const std::string& historyId, std::optional<enums::battleType> battleType = {});
+
+}  // namespace gameUiMod

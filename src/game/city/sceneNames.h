@@ -47,3 +47,8 @@ inline constexpr scenes::Door<ConstructParams> construct{"scene.homeMap.construc
 inline constexpr scenes::Door<buildingOverlay::Params> levelUp{"scene.homeMap.buildingLevelUpScene"};
 
 }  // namespace cityScenes
+
+namespace homeMapScene {
+/// Resource icons fly from every resource building to the HUD.
+void showCollectAllEffect();
+}  // namespace homeMapScene

@@ -12,7 +12,7 @@
 #include "game/hud/mapScenes.h"
 #include "game/tasks/model/guideMod.h"
 #include "game/world/model/worldMapLogicMod.h"
-#include "game/world/screens/buildingInfoDialog.h"
+#include "game/world/sceneNames.h"
 #include "platform/scene.h"
 #include "platform/timer.h"
 #include "ui/media/chain.h"

@@ -6,7 +6,6 @@
 #include "game/role/model/roleChanges.h"
 #include "game/role/model/roleRtUtils.h"
 #include "game/shop/sceneNames.h"
-#include "game/shop/screens/rechargeDialog.h"
 #include "platform/scene.h"
 #include "platform/timer.h"
 #include "platform/tween.h"

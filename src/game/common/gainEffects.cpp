@@ -5,7 +5,7 @@
 #include "base/random.h"
 #include "core/globals.h"
 #include "core/hooks.h"
-#include "game/city/screens/homeMapScene.h"
+#include "game/city/sceneNames.h"
 #include "game/common/celebrationParts.h"
 #include "game/common/convertMod.h"
 #include "game/common/model/celebrate.h"

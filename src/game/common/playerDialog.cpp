@@ -10,8 +10,8 @@
 #include "game/common/allianceCard.h"
 #include "game/common/dialogParts.h"
 #include "game/common/headCards.h"
+#include "game/common/tagLabels.h"
 #include "game/mail/sceneNames.h"
-#include "game/role/screens/tagLabels.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/popups.h"
 

@@ -1,12 +1,12 @@
 #include <fmt/format.h>
 
 #include "core/hooks.h"
+#include "game/common/activateSkillIcon.h"
 #include "game/common/celebrationParts.h"
 #include "game/common/celebrations.h"
 #include "game/common/model/celebrate.h"
 #include "game/common/shineEffects.h"
 #include "game/role/model/activateSkillMod.h"
-#include "game/role/screens/activateSkillIcon.h"
 #include "game/rules/tableLookups.h"
 #include "platform/scrollView.h"
 #include "ui/widgets/grid.h"

@@ -4,7 +4,7 @@
 
 #include "core/common/text.h"
 #include "core/tables/clientContent.h"
-#include "game/hud/mainUiMod.h"
+#include "game/hud/mapScenes.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/labels.h"

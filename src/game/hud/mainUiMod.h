@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/time.h"
+#include "game/hud/mapScenes.h"
 #include "platform/display.h"
 
 /// The head-up display that the six map scenes share. It is built once for each login, and each scene takes it over.
@@ -47,8 +48,6 @@ namespace mainUiMod {
 MainUi createMainUi(const MainUiOptions& options);
 /// Empty unless the current scene holds the HUD.
 MainUi currentMainUi();
-/// Slides the top bar, the queue box and the event buttons off the screen, or back.
-void mainUiDynEffect(bool slideOut);
 /// Hides or shows the invitation to join an alliance.
 void updateEnterAllianceIcon(bool hasJoined);
 /// At logout.

@@ -30,3 +30,8 @@ inline constexpr scenes::Door<HomeMapParams> homeScene{home};
 inline constexpr scenes::Door<WorldMapParams> worldScene{world};
 
 }  // namespace mapScenes
+
+namespace mainUiMod {
+/// Slides the top bar, the queue box and the event buttons off the screen, or back.
+void mainUiDynEffect(bool slideOut);
+}  // namespace mainUiMod

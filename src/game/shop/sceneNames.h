@@ -38,3 +38,17 @@ inline constexpr scenes::Door<RechargeParams> recharge{"scene.recharge.rechargeS
 inline constexpr scenes::Door<> vip{"scene.mainUi.vip.vipScene"};
 
 }  // namespace shopScenes
+
+namespace rechargeDialog {
+
+struct Options {
+    Group parent;
+    int showTabId = 1;
+    /// Closing slides the panel down and removes it, instead of hiding the overlay.
+    bool isDialog = false;
+};
+
+/// The panel of the ingot offers, gift packs and orders.
+Group create(const Options& options);
+
+}  // namespace rechargeDialog

@@ -56,3 +56,8 @@ namespace worldScenes {
 inline constexpr scenes::Door<> collect{"scene.worldMap.collectScene"};
 
 }  // namespace worldScenes
+
+namespace buildingInfoDialog {
+/// The dialog of the fixed building on the tile; nothing when none stands there.
+void openAt(int x, int y);
+}  // namespace buildingInfoDialog

@@ -1,8 +1,8 @@
 #include "game/common/map/homeArrow.h"
 #include "game/common/map/mapLineMod.h"
+#include "game/common/map/marchGeometry.h"
 #include "game/hud/model/ownMarches.h"
 #include "game/rules/marchRecords.h"
-#include "game/world/screens/map/marchGeometry.h"
 #include "game/world/screens/map/roadLayer.h"
 #include "tests/game/world/worldTest.h"
 

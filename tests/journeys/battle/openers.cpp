@@ -5,7 +5,6 @@
 #include "game/battle/sceneNames.h"
 #include "game/battle/screens/missionArmiesDialog.h"
 #include "game/common/activityBoard.h"
-#include "game/common/battleReplay.h"
 #include "game/common/enemyComingPopup.h"
 #include "game/dungeon/model/worldBossRecords.h"
 #include "game/rules/formationText.h"

@@ -3,7 +3,7 @@
 #include "base/random.h"
 #include "core/event/listenerCount.h"
 #include "core/net/pushMod.h"
-#include "game/common/battleReplay.h"
+#include "game/battle/sceneNames.h"
 #include "game/common/weatherMod.h"
 #include "game/hud/mapScenes.h"
 #include "game/login/model/loginMod.h"

@@ -11,7 +11,6 @@
 #include "game/battle/sceneNames.h"
 #include "game/common/armyFormation.h"
 #include "game/common/awardGain.h"
-#include "game/common/battleReplay.h"
 #include "game/shop/model/goodsAwards.h"
 #include "platform/shapes.h"
 #include "platform/timer.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/city/sceneNames.h"
 #include "platform/display.h"
 
 /// What other features ask of the home city. While another scene is current, each does nothing or answers nothing.
@@ -10,9 +11,6 @@ bool isCurrent();
 
 /// Brings every building, plot, harvest badge and lock up to date with the records.
 void resumeHomeMap();
-
-/// Resource icons fly from every resource building to the HUD.
-void showCollectAllEffect();
 
 /// Harvests every building that is worth it.
 void collectAllHarvest();

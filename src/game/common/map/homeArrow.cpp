@@ -4,8 +4,8 @@
 
 #include "core/runtime/runtime.h"
 #include "game/common/map/mapPopup.h"
+#include "game/common/map/marchGeometry.h"
 #include "game/world/model/worldMapLogicMod.h"
-#include "game/world/screens/map/marchGeometry.h"
 #include "platform/timer.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/labels.h"

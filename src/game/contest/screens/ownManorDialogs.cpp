@@ -2,7 +2,7 @@
 
 #include "core/common/dates.h"
 #include "core/globals.h"
-#include "game/common/battleReplay.h"
+#include "game/battle/sceneNames.h"
 #include "game/common/headMod.h"
 #include "game/common/smallWidgets.h"
 #include "game/contest/model/lineUp.h"

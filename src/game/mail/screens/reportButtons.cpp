@@ -4,7 +4,6 @@
 #include "core/runtime/serverClock.h"
 #include "game/alliance/model/allianceMod.h"
 #include "game/battle/sceneNames.h"
-#include "game/common/battleReplay.h"
 #include "game/mail/model/chatMod.h"
 #include "game/mail/model/reportRequests.h"
 #include "game/mail/screens/mailDialog.h"

@@ -2,9 +2,9 @@
 
 #include "core/globals.h"
 #include "core/runtime/serverClock.h"
+#include "game/common/activateSkillIcon.h"
 #include "game/common/dialogParts.h"
 #include "game/common/roleParts.h"
-#include "game/role/screens/activateSkillIcon.h"
 #include "game/role/screens/skillDetailBox.h"
 #include "game/rules/numberText.h"
 #include "platform/scene.h"

@@ -1,11 +1,11 @@
 #include "game/role/screens/activateSkillListDialog.h"
 
 #include "core/common/text.h"
+#include "game/common/activateSkillIcon.h"
 #include "game/common/dialogParts.h"
 #include "game/common/roleParts.h"
 #include "game/common/shineEffects.h"
 #include "game/role/model/activateSkillMod.h"
-#include "game/role/screens/activateSkillIcon.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/accordion.h"
 

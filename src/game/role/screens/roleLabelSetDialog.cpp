@@ -7,7 +7,7 @@
 #include "game/common/dialogParts.h"
 #include "game/common/inputBox.h"
 #include "game/common/roleParts.h"
-#include "game/role/screens/tagLabels.h"
+#include "game/common/tagLabels.h"
 #include "platform/timer.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/buttons.h"

@@ -1,4 +1,4 @@
-#include "game/shop/screens/rechargeDialog.h"
+#include "game/shop/sceneNames.h"
 
 #include "game/common/tabbedOverlay.h"
 #include "game/shop/sceneNames.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/world/model/cfgTransMod.h"
+#include "game/world/sceneNames.h"
 
 /// What a tap on scenery, a fixed building or a bandit fort shows.
 namespace buildingInfoDialog {
@@ -13,7 +14,5 @@ struct Options {
 };
 
 void create(const Options& options);
-/// Opens nothing when no fixed building stands on the tile.
-void openAt(int x, int y);
 
 }  // namespace buildingInfoDialog

@@ -3,7 +3,7 @@
 #include "core/common/dates.h"
 #include "core/runtime/serverClock.h"
 #include "game/common/map/mapLineMod.h"
-#include "game/world/screens/map/marchGeometry.h"
+#include "game/common/map/marchGeometry.h"
 
 namespace mapLineMod {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/world/screens/map/marchGeometry.h"
+#include "game/common/map/marchGeometry.h"
 
 #include <numbers>
 

@@ -1,4 +1,4 @@
-#include "game/common/battleReplay.h"
+#include "game/battle/sceneNames.h"
 
 #include "core/hooks.h"
 #include "game/battle/model/battleView.h"

@@ -1,4 +1,4 @@
-#include "game/role/screens/activateSkillIcon.h"
+#include "game/common/activateSkillIcon.h"
 
 #include "game/common/iconPictures.h"
 #include "ui/media/imageMod.h"

@@ -1,4 +1,4 @@
-#include "game/role/screens/tagLabels.h"
+#include "game/common/tagLabels.h"
 
 #include <ranges>
 
