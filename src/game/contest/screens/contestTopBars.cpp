@@ -1,6 +1,5 @@
 #include "game/contest/screens/contestTopBars.h"
 
-#include "base/fault.h"
 #include "core/common/dates.h"
 #include "core/globals.h"
 #include "core/tables/clientSetting.h"
@@ -49,8 +48,6 @@ const std::vector<std::string> expeditionRules{
 
 void leave(ContestKind kind) {
     const auto* scene = kind == ContestKind::hegemony ? mapScenes::inn : mapScenes::home;
-    // The inn's town is another feature's, which may not be built yet.
-    if (!scenes::isDefined(scene)) return notBuilt(scene, fault::Reached::byTap);
     gameUiMod::changeEffect(scene);
 }
 
