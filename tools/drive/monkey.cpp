@@ -47,6 +47,7 @@ constexpr std::array seldomTapped{
     SeldomTapped{"拒绝用户协议将无法进入游戏", "确认"},
 };
 constexpr double seldomShare = 0.25;
+constexpr Millis settlingTime = 500ms;
 
 /// A player follows what a tap brings up (a building's menu, a dialog's buttons) more often than not.
 constexpr double newTargetShare = 50;
@@ -66,6 +67,9 @@ public:
 
     void act() {
         lookAround();
+        // A player looks at what has just come up before tapping: while it slides in, a button that leads out of
+        // the game could come under the finger.
+        if (isNewPlace_) return rig_.wait(settlingTime);
         if (!closeTargets_.empty() && stepsInPlace_ > restlessAfterSteps && place_ != homeScene &&
             dice_.chance(restlessChance)) {
             return rig_.tap(dice_.pick(closeTargets_));
@@ -121,8 +125,13 @@ private:
     }
 
     Point tapped(Point target) {
+        if (isTracing_) fmt::print("monkey: tap {:.0f} {:.0f}\n", target.x, target.y);
         lastTap_ = Tap{place_, {target.x, target.y}};
         return target;
+    }
+
+    static bool touchesAny(const Bounds& target, const std::vector<Bounds>& buttons) {
+        return std::ranges::any_of(buttons, [&](const Bounds& button) { return target.overlaps(button); });
     }
 
     static bool coversAny(const Bounds& target, const std::vector<Bounds>& buttons) {
@@ -138,6 +147,8 @@ private:
     // layer or nothing has the input.
     void lookAround() {
         auto place = currentPlace();
+        isNewPlace_ = place != place_;
+        if (isTracing_ && isNewPlace_) fmt::print("monkey: {} -> {}\n", place_, place);
         // Dialogs come and go on a screen that the player stays on.
         const auto screenOf = [](std::string_view place) { return place.substr(0, place.find('>')); };
         stepsInPlace_ = screenOf(place) == screenOf(place_) ? stepsInPlace_ + 1 : 0;
@@ -173,7 +184,7 @@ private:
             if (coversScreen(listener)) {
                 blocker = listener;
             } else {
-                (coversAny(target, seldomButtons) ? seldomTargets_ : targets_).push_back(target.center());
+                (touchesAny(target, seldomButtons) ? seldomTargets_ : targets_).push_back(target.center());
                 if (coversAny(target, closers)) closeTargets_.push_back(target.center());
             }
         }
@@ -194,6 +205,7 @@ private:
 
     Rig& rig_;
     Dice dice_;
+    const bool isTracing_ = std::getenv("DRIVE_MONKEY_TRACE") != nullptr;
     std::map<Tap, std::string> leadsTo_;
     std::map<std::string, int> stepsOn_;
     std::optional<Tap> lastTap_;
@@ -203,6 +215,7 @@ private:
     std::vector<Point> newTargets_;
     std::vector<Point> seldomTargets_;
     std::vector<Point> closeTargets_;
+    bool isNewPlace_ = false;
     Object blocker_;
     Millis blockedSince_ = deviceClock::uptime();
     int blockedSteps_ = 0;
