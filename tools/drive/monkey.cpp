@@ -39,10 +39,12 @@ constexpr int mostStepsSignedOut = 150;
 struct SeldomTapped {
     std::string_view shown;
     std::string_view button;
+    /// Above every screen, so that it says nothing of whether the screen beneath takes input.
+    bool floats = false;
 };
 constexpr std::array seldomTapped{
-    SeldomTapped{{}, "sdks/accountSys/image/buoy.png"},     // the account's floating button signs out in two taps
-    SeldomTapped{{}, "sdks/accountSys/image/qiehuan.png"},  // the user centre's switch of account
+    SeldomTapped{{}, "sdks/accountSys/image/buoy.png", true},  // the account's floating button signs out in two taps
+    SeldomTapped{{}, "sdks/accountSys/image/qiehuan.png"},     // the user centre's switch of account
     SeldomTapped{"要退出游戏吗", "确定"},
     SeldomTapped{"拒绝用户协议将无法进入游戏", "确认"},
 };
@@ -162,6 +164,7 @@ private:
         seldomTargets_.clear();
         closeTargets_.clear();
         std::vector<Bounds> seldomButtons;
+        std::vector<Bounds> floatingButtons;
         std::vector<Bounds> closers;
         const auto items = inspect::visibleItems();
         const auto isShown = [&](std::string_view text) {
@@ -171,13 +174,16 @@ private:
         for (const auto& seldom : seldomTapped) {
             if (!isShown(seldom.shown)) continue;
             for (const auto& item : items) {
-                if (item.name == seldom.button) seldomButtons.push_back(item.bounds);
+                if (item.name != seldom.button) continue;
+                seldomButtons.push_back(item.bounds);
+                if (seldom.floats) floatingButtons.push_back(item.bounds);
             }
         }
         for (const auto& item : items) {
             if (std::ranges::find(closeButtons, item.name) != closeButtons.end()) closers.push_back(item.bounds);
         }
         Object blocker;
+        bool takesInput = false;
         for (const auto& target : inspect::touchTargets()) {
             const auto listener = listenerAt(target.center());
             if (!listener) continue;
@@ -186,9 +192,10 @@ private:
             } else {
                 (touchesAny(target, seldomButtons) ? seldomTargets_ : targets_).push_back(target.center());
                 if (coversAny(target, closers)) closeTargets_.push_back(target.center());
+                takesInput = takesInput || !touchesAny(target, floatingButtons);
             }
         }
-        if (!targets_.empty() || !seldomTargets_.empty() || blocker != blocker_) {
+        if (takesInput || blocker != blocker_) {
             blockedSince_ = deviceClock::uptime();
             blockedSteps_ = 0;
         }
