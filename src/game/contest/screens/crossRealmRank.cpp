@@ -15,6 +15,7 @@
 #include "game/rules/numberText.h"
 #include "game/rules/tableLookups.h"
 #include "platform/scrollView.h"
+#include "platform/shapes.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/sprNewMod.h"
@@ -245,6 +246,8 @@ Group serverCard(const Group& parent, const ContestServer& server, bool isOwn, b
         uiMod::strokeText({.parent = card, .y = pieceY, .str = piece, .size = 22, .color1 = 19});
         pieceY += 23;
     }
+    // The points' light colours stand on a dark text plate, not on the card's paper.
+    display::newRect(card, {0, 95}, {184, 34}, Color::black(0.6));
     uiMod::mulColorText({.parent = card,
                          .x = -70,
                          .y = 95,
