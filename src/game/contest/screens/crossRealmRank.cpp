@@ -36,18 +36,25 @@ bool isWaiting() {
     return pvpMod::getActivityStatus() == ContestStatus::starting;
 }
 
-/// The tabs' "征战中 : " line; `onOver` runs when the time is up, or at once when none is left.
-void addCountdown(const Group& parent, Point place, rankPanel::EndCountdowns& countdowns,
+/// The tabs' "征战中 : " line; `onOver` runs when the time is up, or at once when none is left. The area tab
+/// draws it on the dark banner, the personal tab on its paper box: each in the colours that read there.
+enum class Backing { dark, paper };
+void addCountdown(const Group& parent, Point place, rankPanel::EndCountdowns& countdowns, Backing backing,
                   std::function<void()> onOver) {
+    const bool isDark = backing == Backing::dark;
     const auto label = uiMod::plainText({.parent = parent,
                                          .x = place.x,
                                          .y = place.y,
                                          .str = "征战中 : ",
                                          .size = 22,
-                                         .color = 10,
+                                         .color = isDark ? uiMod::palette::light : 10,
                                          .anchor = Anchor::right});
-    const auto value = uiMod::plainText(
-        {.parent = parent, .x = place.x, .y = place.y, .size = 22, .color = 6, .anchor = Anchor::left});
+    const auto value = uiMod::plainText({.parent = parent,
+                                         .x = place.x,
+                                         .y = place.y,
+                                         .size = 22,
+                                         .color = isDark ? 6 : uiMod::palette::darkGreen,
+                                         .anchor = Anchor::left});
     const auto over = [label, value, onOver = std::move(onOver)](const char* text) {
         label->setText(text);
         label->fill = uiMod::getNewColorParams(8);
@@ -89,7 +96,7 @@ public:
         }
         const auto versus = imageMod::create(this, "other", 2, "pvp_vs", {HALF_W, topY + 10});
         scoreBar(this, servers, {HALF_W, topY + 150});
-        addCountdown(this, {HALF_W, topY - 130}, *countdowns, [cards, versus] {
+        addCountdown(this, {HALF_W, topY - 130}, *countdowns, Backing::dark, [cards, versus] {
             for (const auto& card : cards) card->effect = display::Effect::grayscale;
             versus->effect = display::Effect::grayscale;
         });
@@ -159,7 +166,7 @@ public:
         line(r.NickName, 220, 6);
         line("个人排名 : " + (waits ? std::string("无") : std::to_string(r.RoleRank.value_or(0))), 260);
         line("个人积分 : " + (waits ? std::string("无") : std::to_string(r.RoleScore.value_or(1000))), 300);
-        addCountdown(this, {300, 350}, *countdowns, {});
+        addCountdown(this, {300, 350}, *countdowns, Backing::paper, {});
         myWidget::textButton(
             {.parent = this, .x = 500, .y = 350, .text = "排名奖励", .size = 22, .scaleNum = 2, .onRelease = [this] {
                  asked_.showAwards(this, "排名奖励");
