@@ -36,13 +36,16 @@ void raiseCup(const Group& screen, double facing, std::function<void()> onRaised
 
 void addPrize(const Group& screen, const Award& prize) {
     constexpr double y = 645;
+    // A party pays its drinkers in ingots: a prize of a known kind is drawn as that kind, so that its picture is
+    // the one its name says; only an untyped prize is a numeric item.
+    const bool isTyped = prize.Type != enums::goodsType{};
     const auto rows = getSetting::TcItemNumeric.findAll(&ItemRow::ItemId, prize.Id);
     headMod::newItemIcon({.parent = screen,
                           .x = HALF_W,
                           .y = y,
-                          .itemType = enums::goodsType::VALUE_ITEM,
+                          .itemType = isTyped ? prize.Type : enums::goodsType::VALUE_ITEM,
                           .itemId = prize.Id,
-                          .itemLv = rows.empty() ? 1 : rows.back()->ItemLv,
+                          .itemLv = rows.empty() || isTyped ? 1 : rows.back()->ItemLv,
                           .count = prize.Count});
     uiMod::plainText({.parent = screen,
                       .x = HALF_W,
