@@ -56,8 +56,18 @@ constexpr double newTargetShare = 50;
 /// A player who has long been on one screen closes it, except the city. The back key would offer to quit.
 constexpr int restlessAfterSteps = 25;
 constexpr double restlessChance = 8;
-constexpr std::array closeButtons{"btn_rect_close",   "btn_world_return", "btn_mission_return",
-                                  "btn_dungeon_back", "btn_big_back_1",   "btn_big_back_over_1"};
+constexpr std::array closeButtons{"btn_rect_close",
+                                  "btn_world_return",
+                                  "btn_mission_return",
+                                  "btn_dungeon_back",
+                                  "btn_big_back_1",
+                                  "btn_big_back_over_1",
+                                  "sdks/accountSys/image/back.png",
+                                  "<"};
+/// A screen that has had more than this share of all steps is left sooner and more often.
+constexpr double crowdedShare = 0.05;
+constexpr int crowdedRestlessAfterSteps = 8;
+constexpr double crowdedRestlessChance = 25;
 constexpr std::string_view homeScene = "scene.homeMap.homeMapScene";
 
 constexpr std::array typedTexts{"1", "0", "42", "600", "999999999999", "-5", "abc123", "江湖儿女", "%s{}\"\\&=", " "};
@@ -72,8 +82,9 @@ public:
         // A player looks at what has just come up before tapping: while it slides in, a button that leads out of
         // the game could come under the finger.
         if (isNewPlace_) return rig_.wait(settlingTime);
-        if (!closeTargets_.empty() && stepsInPlace_ > restlessAfterSteps && place_ != homeScene &&
-            dice_.chance(restlessChance)) {
+        const bool isCrowded = isCrowdedScreen();
+        if (!closeTargets_.empty() && stepsInPlace_ > (isCrowded ? crowdedRestlessAfterSteps : restlessAfterSteps) &&
+            place_ != homeScene && dice_.chance(isCrowded ? crowdedRestlessChance : restlessChance)) {
             return rig_.tap(dice_.pick(closeTargets_));
         }
         const double roll = dice_.between(0, 100);
@@ -99,11 +110,24 @@ public:
     }
 
 private:
+    // Whether the screen under the current place has had more than its share of the steps, over the run and the
+    // earlier ones.
+    bool isCrowdedScreen() const {
+        const auto screen = place_.substr(0, place_.find('>'));
+        double onScreen = 0;
+        double total = 0;
+        for (const auto& [place, steps] : stepsOn_) {
+            total += steps;
+            if (place.starts_with(screen)) onScreen += steps;
+        }
+        return total > 0 && onScreen / total > crowdedShare;
+    }
+
     Point anywhere() { return {dice_.between(0, SCREEN_W), dice_.between(0, SCREEN_H)}; }
 
     Point target() {
         if (!seldomTargets_.empty() && dice_.chance(seldomShare)) return dice_.pick(seldomTargets_);
-        if (!newTargets_.empty() && dice_.chance(newTargetShare)) return tapped(dice_.pick(newTargets_));
+        if (!newTargets_.empty() && dice_.chance(newTargetShare)) return tapped(weighedByScreen(newTargets_));
         return targets_.empty() ? anywhere() : tapped(weighedByScreen(targets_));
     }
 
@@ -303,7 +327,9 @@ bool takeSteps(Journey& journey, const MonkeyOptions& options) {
         tally.count();
         if (hostility) fault::take();
         journey.checkFaults();
-        if (monkey.isStuck() && !hostility) throw std::runtime_error("the screen has taken no input for 30 s");
+        if (monkey.isStuck() && !hostility) {
+            throw std::runtime_error("the screen has taken no input for 30 s: it goes to " + describeInputHolder());
+        }
         stepsSignedOut = runtime::alreadyLogin ? 0 : stepsSignedOut + 1;
         const char* ending = monkey.isStuck()                      ? "blocked"
                              : engine::isQuitting()                ? "quit"

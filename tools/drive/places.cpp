@@ -1,6 +1,7 @@
 #include "tools/drive/places.h"
 
 #include <cxxabi.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
@@ -137,6 +138,15 @@ std::vector<Point> picturesOfMap(const Object& listener, const std::vector<inspe
         if (std::ranges::find(pictures, bounds.center()) == pictures.end()) pictures.push_back(bounds.center());
     }
     return pictures;
+}
+
+std::string describeInputHolder() {
+    const auto listener = listenerAt(SCREEN_CENTER);
+    if (!listener) return "nothing takes touches";
+    std::string chain = fmt::format("{} of {:.0f}x{:.0f}, alpha {}", kindOf(*listener), listener->contentWidth(),
+                                    listener->contentHeight(), listener->alpha);
+    for (Object object = listener->parent(); object; object = object->parent()) chain += " in " + kindOf(*object);
+    return chain;
 }
 
 std::string currentPlace() {
