@@ -30,6 +30,7 @@ constexpr bool isList<Rows<T>> = true;
 /// a field or two of a table, so the view copies those alone, and only once in a pass.
 template <auto& table>
 void addField(Value& view, const std::string& name) {
+    // A list without rows is still a table, which the first field read shapes.
     if constexpr (isList<std::remove_cvref_t<decltype(table)>>) {
         if (view.isAbsent()) {
             view = Value::list();
@@ -64,13 +65,7 @@ const std::map<std::string, AddField, std::less<>> namedTables{
     {"TbAllianceMember", addField<TbAllianceMember>},
 };
 
-/// The fields that a check reads of its table's rows.
-std::vector<std::string> fieldsRead(const TaskCondition& condition) {
-    std::vector<std::string> fields{condition.FltK, condition.CdtK};
-    if (condition.ST == trialPassed) fields = {"TrainClass", "Level", "IsPass"};
-    std::erase(fields, std::string());
-    return fields;
-}
+constexpr std::array trialFields{"TrainClass", "Level", "IsPass"};
 
 Judgement reaching(const TaskCondition& condition, std::int64_t value) {
     const auto threshold = condition.CdtV.asInt64();
@@ -151,11 +146,15 @@ const Value& StateView::table(const TaskCondition& condition) {
     const auto source = namedTables.find(condition.TbName);
     if (source == namedTables.end()) return none;
     auto& view = tables_[condition.TbName];
-    for (const auto& name : fieldsRead(condition)) {
-        if (view.fields.insert(name).second) source->second(view.rows, name);
+    const auto read = [&](std::string_view name) {
+        if (!view.fields.contains(name)) source->second(view.rows, *view.fields.emplace(name).first);
+    };
+    if (condition.ST == trialPassed) {
+        std::ranges::for_each(trialFields, read);
+    } else {
+        read(condition.FltK);
+        read(condition.CdtK);
     }
-    // A list without rows is still a table, which no field has yet shaped.
-    if (view.rows.isAbsent()) source->second(view.rows, {});
     return view.rows;
 }
 

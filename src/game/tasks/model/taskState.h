@@ -24,7 +24,7 @@ public:
 private:
     struct Table {
         Value rows;
-        std::set<std::string> fields;
+        std::set<std::string, std::less<>> fields;
     };
 
     /// Absent for an unknown name.
