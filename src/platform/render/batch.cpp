@@ -226,6 +226,10 @@ unsigned createTexture(int width, int height, const std::uint8_t* rgba) {
 
 void updateTexture(unsigned texture, int x, int y, int width, int height, const std::uint8_t* rgba) {
     drawWaitingWith(texture);
+    fillTexture(texture, x, y, width, height, rgba);
+}
+
+void fillTexture(unsigned texture, int x, int y, int width, int height, const std::uint8_t* rgba) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
