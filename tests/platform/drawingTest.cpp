@@ -188,6 +188,40 @@ TEST_F(Drawing, PicturesOfOneTextureShareADrawUnlessSomethingBetweenOverlaps) {
     EXPECT_NEAR(drawsOfAFrame().second.g, 0, 0.01);
 }
 
+TEST_F(Drawing, ADrawOfManyQuadsStopsOnlyTheQuadsNearThemAndABigPictureIsNotSmoothedToSaveADraw) {
+    const std::string file = writeHalfWhite();
+    const auto drawsOfAFrame = [] {
+        const std::size_t before = render::drawCount();
+        engine::capture();
+        return render::drawCount() - before;
+    };
+    const auto ground = display::newGroup({});
+    display::newImage(ground, file, {100, 100});
+    // Forty squares around the middle of the screen: the picture inside them overlaps none.
+    for (int step = 0; step < 10; ++step) {
+        for (const Point corner : {Point{200.0 + 24 * step, 200}, Point{200.0 + 24 * step, 430},
+                                   Point{200, 224.0 + 22 * step}, Point{430, 224.0 + 22 * step}}) {
+            display::newRect(ground, corner + Point{5, 5}, {10, 10}, red);
+        }
+    }
+    const auto inside = display::newImage(ground, file, {320, 320});
+    EXPECT_EQ(drawsOfAFrame(), 2u);
+    inside->setPosition(222, 320);
+    EXPECT_EQ(drawsOfAFrame(), 3u);
+    display::remove(ground);
+
+    // Two pictures of 200 by 200 read texel by texel; a third, scaled, would smooth them all.
+    display::Pixels large{200, 200};
+    large.bytes.assign(4 * 200 * 200, 255);
+    large.savePng(folder + "/large.png");
+    display::newImage({}, folder + "/large.png", {120, 120});
+    display::newImage({}, folder + "/large.png", {120, 400});
+    const auto scaled = display::newImage({}, folder + "/large.png", {400, 800});
+    EXPECT_EQ(drawsOfAFrame(), 1u);
+    scaled->setScale(1.5);
+    EXPECT_EQ(drawsOfAFrame(), 2u);
+}
+
 TEST_F(Drawing, SmallPicturesShareAPageAndItsDrawsAndNoneBleedsIntoAnother) {
     const auto write = [&](const std::string& name, int width, std::initializer_list<std::uint8_t> texel) {
         display::Pixels pixels{width, 20};
