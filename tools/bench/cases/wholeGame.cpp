@@ -158,9 +158,9 @@ void startAndPeak() {
     Rig rig;
     rig.logIn("midgame");
     look(rig, 0ms);
-    bench::report("Processor time from the start to the drawn city", bench::processorTime() / 1s, 1.5, "s");
+    bench::report("Processor time from the start to the drawn city", bench::processorTime() / 1s, 1, "s");
     playRound(rig);
-    bench::report("Peak memory over city, world and battle", bench::peakMegabytes(), 450, "MB");
+    bench::report("Peak memory over city, world and battle", bench::peakMegabytes(), 400, "MB");
 }
 
 const bench::Case startCase{"game.start", startAndPeak};
