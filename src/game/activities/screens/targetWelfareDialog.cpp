@@ -13,6 +13,7 @@
 #include "platform/shapes.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/sounds.h"
+#include "ui/widgets/board.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/popups.h"
 
@@ -42,6 +43,7 @@ const std::map<WelfareType, Kind> kinds{
      {"正殿升级", "正殿等级 : ", "当前正殿等级 : ", "可以通过升级解锁主城关联建筑来解锁升级正殿。"}},
 };
 
+constexpr double boardTitleY = 25;
 constexpr double statusY = headerBottom - 24;
 constexpr double listTop = headerBottom + 10;
 constexpr double listBottom = SCREEN_H - 20;
@@ -74,14 +76,15 @@ private:
 
     void addBoard() {
         const auto type = static_cast<int>(row_->Type);
-        const auto board = display::newImage(this, "assets/unpack/bg/scene_bg_5.jpg", SCREEN_CENTER);
-        board->swallowInput();
+        // The toolkit's board: its painted title plate and its close button at the top-right corner.
+        const auto board = gameUiMod::createBoardBg(
+            {.parent = this, .bgImgPath = "assets/unpack/bg/scene_bg_5.jpg", .closeListener = [this] { close(); }});
         const Point bannerCenter{HALF_W, headerTop + headerHeight / 2};
         display::newImage(this, "assets/unpack/bg/alliance_basic_setting_bg.jpg", bannerCenter);
         display::newImage(this, fmt::format("assets/unpack/other/activity_bg_{}.jpg", type), bannerCenter);
         imageMod::create(this, "other", 1, "welfare_header_rim", {HALF_W, headerBottom});
-        imageMod::create(this, "text", 3, fmt::format("text_title_activity_{}", type), {HALF_W, titleY});
-        myWidget::closeButton(this, {SCREEN_W - 44, titleY}, [this] { close(); });
+        imageMod::create(board->topBgGroup, "text", 3, fmt::format("text_title_activity_{}", type),
+                         {HALF_W, boardTitleY});
         myWidget::createButton({.parent = this,
                                 .x = 50,
                                 .y = headerTop + 44,

@@ -203,11 +203,18 @@ public:
                           .anchor = Anchor::left});
         attacks_ = uiMod::plainText(
             {.parent = this, .x = 165, .y = 110, .str = "", .size = 22, .color = 16, .anchor = Anchor::left});
-        uiMod::plainText(
+        // The icon and the figure follow the label, so that the icon never covers its last glyph.
+        const auto label = uiMod::plainText(
             {.parent = this, .x = 380, .y = 110, .str = "总贡献:", .size = 22, .color = 1, .anchor = Anchor::left});
-        imageMod::create(this, "icon", 1, "contribution", {480, 110});
-        donate_ = uiMod::plainText(
-            {.parent = this, .x = 502, .y = 110, .str = "", .size = 22, .color = 16, .anchor = Anchor::left});
+        const auto icon = imageMod::create(this, "icon", 1, "contribution", {0, 110});
+        icon->x = label->x + label->width() + 6 + icon->width() / 2;
+        donate_ = uiMod::plainText({.parent = this,
+                                    .x = icon->x + icon->width() / 2 + 6,
+                                    .y = 110,
+                                    .str = "",
+                                    .size = 22,
+                                    .color = 16,
+                                    .anchor = Anchor::left});
         left_ = imageMod::create(this, "other", 1, "arrow", {28, HALF_H});
         right_ = imageMod::create(this, "other", 1, "arrow", {SCREEN_W - 28, HALF_H});
         right_->xScale = -1;

@@ -15,6 +15,7 @@
 #include "game/rules/numberText.h"
 #include "game/rules/tableLookups.h"
 #include "platform/scrollView.h"
+#include "platform/shapes.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/sprNewMod.h"
@@ -35,18 +36,25 @@ bool isWaiting() {
     return pvpMod::getActivityStatus() == ContestStatus::starting;
 }
 
-/// The tabs' "征战中 : " line; `onOver` runs when the time is up, or at once when none is left.
-void addCountdown(const Group& parent, Point place, rankPanel::EndCountdowns& countdowns,
+/// The tabs' "征战中 : " line; `onOver` runs when the time is up, or at once when none is left. The area tab
+/// draws it on the dark banner, the personal tab on its paper box: each in the colours that read there.
+enum class Backing { dark, paper };
+void addCountdown(const Group& parent, Point place, rankPanel::EndCountdowns& countdowns, Backing backing,
                   std::function<void()> onOver) {
+    const bool isDark = backing == Backing::dark;
     const auto label = uiMod::plainText({.parent = parent,
                                          .x = place.x,
                                          .y = place.y,
                                          .str = "征战中 : ",
                                          .size = 22,
-                                         .color = 10,
+                                         .color = isDark ? uiMod::palette::light : 10,
                                          .anchor = Anchor::right});
-    const auto value = uiMod::plainText(
-        {.parent = parent, .x = place.x, .y = place.y, .size = 22, .color = 6, .anchor = Anchor::left});
+    const auto value = uiMod::plainText({.parent = parent,
+                                         .x = place.x,
+                                         .y = place.y,
+                                         .size = 22,
+                                         .color = isDark ? 6 : uiMod::palette::darkGreen,
+                                         .anchor = Anchor::left});
     const auto over = [label, value, onOver = std::move(onOver)](const char* text) {
         label->setText(text);
         label->fill = uiMod::getNewColorParams(8);
@@ -88,7 +96,7 @@ public:
         }
         const auto versus = imageMod::create(this, "other", 2, "pvp_vs", {HALF_W, topY + 10});
         scoreBar(this, servers, {HALF_W, topY + 150});
-        addCountdown(this, {HALF_W, topY - 130}, *countdowns, [cards, versus] {
+        addCountdown(this, {HALF_W, topY - 130}, *countdowns, Backing::dark, [cards, versus] {
             for (const auto& card : cards) card->effect = display::Effect::grayscale;
             versus->effect = display::Effect::grayscale;
         });
@@ -158,7 +166,7 @@ public:
         line(r.NickName, 220, 6);
         line("个人排名 : " + (waits ? std::string("无") : std::to_string(r.RoleRank.value_or(0))), 260);
         line("个人积分 : " + (waits ? std::string("无") : std::to_string(r.RoleScore.value_or(1000))), 300);
-        addCountdown(this, {300, 350}, *countdowns, {});
+        addCountdown(this, {300, 350}, *countdowns, Backing::paper, {});
         myWidget::textButton(
             {.parent = this, .x = 500, .y = 350, .text = "排名奖励", .size = 22, .scaleNum = 2, .onRelease = [this] {
                  asked_.showAwards(this, "排名奖励");
@@ -245,6 +253,8 @@ Group serverCard(const Group& parent, const ContestServer& server, bool isOwn, b
         uiMod::strokeText({.parent = card, .y = pieceY, .str = piece, .size = 22, .color1 = 19});
         pieceY += 23;
     }
+    // The points' light colours stand on a dark text plate, not on the card's paper.
+    display::newRect(card, {0, 95}, {184, 34}, Color::black(0.6));
     uiMod::mulColorText({.parent = card,
                          .x = -70,
                          .y = 95,

@@ -38,8 +38,12 @@ void addCountdown(const Group& parent, Point place, rankPanel::EndCountdowns& co
                       .size = 20,
                       .color = 10,
                       .anchor = Anchor::left});
-    const auto value = uiMod::plainText(
-        {.parent = parent, .x = place.x + 90, .y = place.y, .size = 20, .color = 6, .anchor = Anchor::left});
+    const auto value = uiMod::plainText({.parent = parent,
+                                         .x = place.x + 90,
+                                         .y = place.y,
+                                         .size = 20,
+                                         .color = uiMod::palette::darkGreen,
+                                         .anchor = Anchor::left});
     const auto notOpen = [value] { value->setText("未开启"); };
     if (!countdowns.count(value, notOpen)) notOpen();
 }

@@ -35,7 +35,8 @@ using enums::fightStatus;
 
 constexpr double tabTop = 860;
 constexpr double rowPitch = 56;
-constexpr double columns[] = {60, 220, 400, 520, 600};
+// The last column holds the challenge button, which must stay inside the panel's frame.
+constexpr double columns[] = {60, 210, 370, 480, 570};
 constexpr int defaultChallengeInterval = 60;
 
 bool isAttackingBoss(const Row<WorldBoss>& boss) {

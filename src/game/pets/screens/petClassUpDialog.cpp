@@ -122,13 +122,14 @@ private:
         dialogParts::addHeading(content_, top + 295, "●提升侍卫战斗加成");
         const auto rows = petMod::getBuffShowCfg(pet.BeastType, pet.BeastQuality);
         for (std::size_t index = 0; index < rows.size(); ++index) {
-            const Point at{70 + 260.0 * static_cast<double>(index % 2),
-                           top + 340 + 34.0 * static_cast<double>(index / 2)};
+            const Point at = petGrowth::buffCell(index, top + 340, 34);
             auto label = dialogParts::addLabel(content_, at, rows[index].text + " : ", 22);
             values_.push_back(dialogParts::addLabel(content_, {at.x + label->width(), at.y},
                                                     petUi::buffText(pet.Buffs.*rows[index].buff), 22));
-            upArrows_.push_back(imageMod::create(preview_, "other", 1, "pet_buff_up", {at.x + 170, at.y}));
-            increases_.push_back(dialogParts::addLabel(preview_, {at.x + 184, at.y}, "", 22, dialogParts::enoughColor));
+            upArrows_.push_back(
+                imageMod::create(preview_, "other", 1, "pet_buff_up", {at.x + petGrowth::buffArrowOffset, at.y}));
+            increases_.push_back(dialogParts::addLabel(preview_, {at.x + petGrowth::buffRiseOffset, at.y}, "", 22,
+                                                       dialogParts::enoughColor));
         }
         dialogParts::addLabel(content_, {70, top + 450}, "进度 : ", 22);
         bar_ = gameUiMod::createCutProgressBar({.parent = content_,

@@ -64,8 +64,7 @@ public:
         dialogParts::addHeading(box_, top + 315, "●提升侍卫战斗加成");
         const auto rows = petMod::getBuffShowCfg(pet_->BeastType, pet_->BeastQuality);
         for (std::size_t index = 0; index < rows.size(); ++index) {
-            const Point at{70 + 260.0 * static_cast<double>(index % 2),
-                           top + 360 + 36.0 * static_cast<double>(index / 2)};
+            const Point at = petGrowth::buffCell(index, top + 360, 36);
             dialogParts::addLabel(box_, at, rows[index].text + " : ", 22);
             buffs_.push_back(dialogParts::addLabel(box_, {at.x + 80, at.y}, "", 22, dialogParts::enoughColor));
         }
@@ -266,6 +265,12 @@ void openLevelUp(Row<Pet> pet) {
 std::string gradeLetter(int quality) {
     static constexpr std::array<const char*, 6> letters{"C", "B", "A", "S", "SS", "SSS"};
     return letters[static_cast<std::size_t>(std::clamp(quality, 1, 6) - 1)];
+}
+
+Point buffCell(std::size_t index, double firstRowY, double rowGap) {
+    constexpr double left = 56;
+    constexpr double columnGap = 276;
+    return {left + columnGap * static_cast<double>(index % 2), firstRowY + rowGap * static_cast<double>(index / 2)};
 }
 
 }  // namespace petGrowth

@@ -160,8 +160,7 @@ private:
         dialogParts::addHeading(content_, top + 330, "●提升侍卫战斗加成");
         const auto rows = petMod::getBuffShowCfg(pet.BeastType, pet.BeastQuality);
         for (std::size_t index = 0; index < rows.size(); ++index) {
-            const Point at{70 + 260.0 * static_cast<double>(index % 2),
-                           top + 375 + 36.0 * static_cast<double>(index / 2)};
+            const Point at = petGrowth::buffCell(index, top + 375, 36);
             const double now = pet.Buffs.*rows[index].buff;
             auto label = dialogParts::addLabel(content_, at, rows[index].text + " : ", 22);
             auto value = dialogParts::addLabel(content_, {at.x + label->width(), at.y}, petUi::buffText(now), 22);
@@ -169,11 +168,11 @@ private:
             const double after =
                 petMod::getPetBuffValue(pet.BeastType, pet.BeastQuality, pet.Level, next, pet.Class, rows[index].key);
             const auto increase = petMod::buffIncreaseText(now, after);
-            auto up = imageMod::create(content_, "other", 1, "pet_buff_up", {at.x + 170, at.y});
+            auto up = imageMod::create(content_, "other", 1, "pet_buff_up", {at.x + petGrowth::buffArrowOffset, at.y});
             up->isVisible = !increase.empty();
             upArrows_.push_back(up);
-            increaseTexts_.push_back(
-                dialogParts::addLabel(increases_, {at.x + 184, at.y}, increase, 22, dialogParts::enoughColor));
+            increaseTexts_.push_back(dialogParts::addLabel(increases_, {at.x + petGrowth::buffRiseOffset, at.y},
+                                                           increase, 22, dialogParts::enoughColor));
         }
         dialogParts::addHeading(content_, top + 500, "●所需材料");
         strip_ = widget::newScrollView({.parent = content_,

@@ -66,6 +66,9 @@ void addAwardItems(const Group& parent, double y, const std::vector<AwardTriple>
     constexpr double left = HALF_W - 250;
     constexpr double iconY = 120;
     constexpr double stripHeight = 200;
+    // The detail popup is only 500 high: its strip stands closer under the heading, so that a name wrapped onto a
+    // second line stays inside the frame.
+    constexpr double stripIconY = 104;
     dialogParts::addDivider(parent, {HALF_W, y});
     dialogParts::addLabel(parent, {left, y + 30}, "● 奖励", 24, dialogParts::headingColor);
 
@@ -74,7 +77,7 @@ void addAwardItems(const Group& parent, double y, const std::vector<AwardTriple>
     if (stripWidth) {
         const auto strip = widget::newScrollView({.parent = parent,
                                                   .left = HALF_W - *stripWidth / 2,
-                                                  .top = y + iconY - 60,
+                                                  .top = y + stripIconY - 60,
                                                   .width = *stripWidth,
                                                   .height = stripHeight,
                                                   .scrollWidth = static_cast<double>(awards.size()) * pitch,
