@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
 
+#include "base/heap.h"
 #include "core/event/listenerCount.h"
 #include "core/net/pushMod.h"
 #include "platform/audio.h"
@@ -18,24 +18,13 @@
 #include "platform/tween.h"
 #include "tools/drive/rig.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer's runtime answers this; its header is not always installed.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
 namespace drive {
 namespace {
 
 constexpr double megabyte = 1024.0 * 1024.0;
 
-// Under the address sanitizer the allocator is its own, and the C library's figures stay at nothing.
 double allocatedBytes() {
-#if defined(__SANITIZE_ADDRESS__)
-    return static_cast<double>(__sanitizer_get_current_allocated_bytes());
-#else
-    const auto info = mallinfo2();
-    return static_cast<double>(info.uordblks + info.hblkhd);
-#endif
+    return static_cast<double>(heap::inUse());
 }
 
 double residentBytes() {
