@@ -90,6 +90,10 @@ std::size_t textureBytes() {
     return bytes;
 }
 
+std::size_t textureCount() {
+    return library().textures.size();
+}
+
 void Texture::unloadAll() {
     for (const auto& [key, texture] : library().textures) texture->unload();
     // Pages of pictures that nothing keeps any more.
