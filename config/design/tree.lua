@@ -26,11 +26,11 @@ local function parentsOf(node, row, above)
     return parents
 end
 
-local function placeRow(lines, mainType, level, firstId)
+local function placeRow(lines, mainType, level, numbers)
     local row = {}
     for index, line in ipairs(lines) do
         row[index] = {
-            id = firstId + index - 1,
+            id = numbers(line),
             mainType = mainType,
             level = level,
             x = CENTRE_X + (2 * index - #lines - 1) * SPACING[#lines] // 2,
@@ -48,12 +48,28 @@ end
 
 -- The nodes of all trees, numbered from 1. A tree is a list of rows, and a row a list of lines:
 -- name, text, buff, gain per level, number of levels and, where it is not the buff's, the picture.
+-- Lines marked `later` joined the trees after the others: they are numbered after all of them, so that the
+-- numbers which the players' records hold stay the same.
 function tree.nodes(trees)
+    local earlier = 0
+    for _, lineRows in ipairs(trees) do
+        for _, lines in ipairs(lineRows) do
+            for _, line in ipairs(lines) do
+                earlier = earlier + (line.later and 0 or 1)
+            end
+        end
+    end
+    local taken = { earlier = 0, later = earlier }
+    local numbers = function(line)
+        local kind = line.later and "later" or "earlier"
+        taken[kind] = taken[kind] + 1
+        return taken[kind]
+    end
     local nodes = {}
     for mainType, lineRows in ipairs(trees) do
         local above = {}
         for level, lines in ipairs(lineRows) do
-            local row = placeRow(lines, mainType, level, #nodes + 1)
+            local row = placeRow(lines, mainType, level, numbers)
             for _, node in ipairs(row) do
                 node.parents = parentsOf(node, row, above)
                 nodes[node.id] = node

@@ -16,7 +16,22 @@
 
 namespace audio {
 
+namespace {
+
+std::size_t soundsAlive = 0;
+
+/// Keeps the count of sounds as they come and go.
+struct Tally {
+    Tally() { ++soundsAlive; }
+    Tally(const Tally&) = delete;
+    Tally& operator=(const Tally&) = delete;
+    ~Tally() { --soundsAlive; }
+};
+
+}  // namespace
+
 struct SoundData {
+    Tally tally;
     std::string path;
     bool isStream = false;
     bool isBroken = false;
@@ -154,6 +169,10 @@ void close() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     mixer = {};
+}
+
+std::size_t soundCount() {
+    return soundsAlive;
 }
 
 Sound loadSound(const std::string& path) {

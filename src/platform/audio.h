@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,6 +60,9 @@ void update();
 
 /// The path, as it was loaded, of the sound on a channel; empty when it is free.
 std::string playingOn(int channel);
+
+/// How many sounds are loaded and still held by someone.
+std::size_t soundCount();
 
 /// The observer hears of every sound that starts, by its path as it was loaded.
 void setObserver(std::function<void(const std::string& path)> observer);

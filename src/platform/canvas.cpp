@@ -37,9 +37,9 @@ void Canvas::drawFrame(const Frame& frame, const Bounds& place, Color color) {
     if (!matrix.apply(kept).overlaps(visible) || color.a * alpha < faintest) return;
 
     Texture& texture = *frame.texture;
-    const Bounds source = Matrix::placing({}, 1.0 / texture.width(), 1.0 / texture.height()).apply(frame.rect);
     const unsigned handle = texture.handle();
     if (!handle) return;
+    const Bounds source = texture.source(frame.rect);
     const Matrix own = matrix;
     const render::Filter filter = settleOnPixels(frame, kept);
     if (isCutWorthIt(frame, kept)) {

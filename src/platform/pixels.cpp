@@ -5,6 +5,7 @@
 
 #include "base/files.h"
 #include "platform/render/pictureFile.h"
+#include "platform/render/pngDecoding.h"
 #include "platform/texture.h"
 
 #ifdef __GLIBC__
@@ -32,7 +33,12 @@ void keepFreedMemory() {
 std::optional<Pixels> Pixels::load(const std::string& file) {
     if (!render::readPictureSize(file)) return std::nullopt;
     keepFreedMemory();
-    Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
+    const auto contents = files::read(file);
+    if (!contents) return std::nullopt;
+    // The pictures that the game ships are decoded here; what this decoder does not take goes on to the general one.
+    if (auto decoded = render::decodePng(*contents)) return decoded;
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(contents->data(), static_cast<int>(contents->size())), 1),
+                    SDL_FreeSurface);
     if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }

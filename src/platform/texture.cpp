@@ -12,15 +12,50 @@ namespace {
 
 constexpr Millis keptUnused = 45s;
 
+/// A page holds the loose pictures no longer or higher than `largestPacked`: icons, cards, portraits and buildings,
+/// which screens show many of at once. Backgrounds and sheets, already one texture each, keep their own.
+constexpr int pageSide = 2048;
+constexpr int largestPacked = 512;
+/// Each picture's edge texels are repeated this far around it, which reads as a texture of its own would, clamped
+/// at its edges, however it is scaled or filtered.
+constexpr int pageBorder = 2;
+
+struct Page {
+    unsigned handle = 0;
+    PagePacker packer{pageSide, pageBorder};
+};
+
 struct Library {
     /// By the path asked for, or by the file that stands in for it.
     std::map<std::string, Shared<Texture>, std::less<>> textures;
     std::function<std::optional<std::string>(std::string_view)> pathHook;
+    /// In the order they were opened; a picture goes onto the first with room for it.
+    std::vector<Page> pages;
 };
 
 Library& library() {
     static auto* instance = new Library;
     return *instance;
+}
+
+/// The picture with its border, each border texel repeating the nearest edge texel.
+std::vector<std::uint8_t> bordered(const Pixels& picture) {
+    constexpr int channels = 4;
+    const int width = picture.width + 2 * pageBorder;
+    const int height = picture.height + 2 * pageBorder;
+    std::vector<std::uint8_t> bytes(std::size_t{channels} * width * height);
+    for (int row = 0; row < height; ++row) {
+        const int from = std::clamp(row - pageBorder, 0, picture.height - 1);
+        const auto* source = &picture.bytes[std::size_t{channels} * from * picture.width];
+        auto* target = &bytes[std::size_t{channels} * row * width];
+        for (int column = 0; column < pageBorder; ++column) {
+            std::copy_n(source, channels, target + channels * column);
+            std::copy_n(source + channels * (picture.width - 1), channels,
+                        target + channels * (pageBorder + picture.width + column));
+        }
+        std::copy_n(source, std::size_t{channels} * picture.width, target + channels * pageBorder);
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -55,8 +90,15 @@ std::size_t textureBytes() {
     return bytes;
 }
 
+std::size_t textureCount() {
+    return library().textures.size();
+}
+
 void Texture::unloadAll() {
     for (const auto& [key, texture] : library().textures) texture->unload();
+    // Pages of pictures that nothing keeps any more.
+    for (const Page& page : library().pages) render::deleteTexture(page.handle);
+    library().pages.clear();
 }
 
 Texture::Texture(std::string path, std::string file, int width, int height)
@@ -71,7 +113,21 @@ Texture::~Texture() {
 }
 
 void Texture::unload() {
-    if (handle_) render::deleteTexture(std::exchange(handle_, 0));
+    const unsigned handle = std::exchange(handle_, 0);
+    const auto slot = std::exchange(slot_, std::nullopt);
+    if (!handle) return;
+    if (!slot) {
+        render::deleteTexture(handle);
+        return;
+    }
+    auto& pages = library().pages;
+    const auto page = std::ranges::find(pages, handle, &Page::handle);
+    if (page == pages.end()) return;
+    page->packer.release(*slot);
+    if (page->packer.isEmpty()) {
+        render::deleteTexture(handle);
+        pages.erase(page);
+    }
 }
 
 void Texture::preload() {
@@ -91,12 +147,41 @@ unsigned Texture::handle() {
     lastUsed_ = deviceClock::uptime();
     if (handle_ || isBroken_) return handle_;
     if (const auto decoded = Pixels::load(file_)) {
-        handle_ = render::createTexture(decoded->width, decoded->height, decoded->bytes.data());
+        if (!pack(*decoded)) handle_ = render::createTexture(decoded->width, decoded->height, decoded->bytes.data());
     } else {
         isBroken_ = true;
         fault::record("broken picture " + path_);
     }
     return handle_;
+}
+
+bool Texture::pack(const Pixels& decoded) {
+    if (std::max(decoded.width, decoded.height) > largestPacked || !render::isReady()) return false;
+    auto& pages = library().pages;
+    Page* page = nullptr;
+    for (Page& each : pages) {
+        if ((slot_ = each.packer.place(decoded.width, decoded.height))) {
+            page = &each;
+            break;
+        }
+    }
+    if (!page) {
+        page = &pages.emplace_back(Page{render::createTexture(pageSide, pageSide, nullptr)});
+        slot_ = page->packer.place(decoded.width, decoded.height);
+        if (!slot_) return false;
+    }
+    // The room was free, so no quad that waits to be drawn reads it.
+    render::fillTexture(page->handle, slot_->x - pageBorder, slot_->y - pageBorder, decoded.width + 2 * pageBorder,
+                        decoded.height + 2 * pageBorder, bordered(decoded).data());
+    handle_ = page->handle;
+    return true;
+}
+
+Bounds Texture::source(const Bounds& rect) const {
+    if (!slot_) return Matrix::placing({}, 1.0 / width_, 1.0 / height_).apply(rect);
+    const auto across = [&](double x) { return (slot_->x + x) / pageSide; };
+    const auto down = [&](double y) { return (slot_->y + y) / pageSide; };
+    return {across(rect.xMin), down(rect.yMin), across(rect.xMax), down(rect.yMax)};
 }
 
 Frame Frame::ofFile(std::string_view path) {

@@ -13,6 +13,7 @@
 #include "base/shared.h"
 #include "base/time.h"
 #include "platform/geometry.h"
+#include "platform/pagePacker.h"
 
 namespace display {
 
@@ -29,7 +30,9 @@ struct Pixels {
     Color at(int x, int y) const;
 };
 
-/// A PNG or JPG file, shared by all that show it. It is decoded when it is first drawn.
+/// A PNG or JPG file, shared by all that show it. It is decoded when it is first drawn. A small one then goes onto a
+/// page that it shares with other small pictures, so that the pictures of a screen can be drawn together; it leaves
+/// its page when it is freed, and a page that holds nothing more is freed too.
 class Texture {
 public:
     /// `path` is relative to the resources, or absolute. Empty when there is no such picture, which is no fault.
@@ -55,17 +58,23 @@ public:
     bool isIntact() const;
     /// The pixels, kept from then on. Masks are hit-tested against them.
     const Pixels& pixels();
-    /// The renderer's name for the picture; 0 for a broken one.
+    /// The renderer's name for the picture, or for the page that holds it; 0 for a broken one.
     unsigned handle();
+    /// Part of the picture, in its own pixels, as fractions of the texture that `handle` names; call `handle` first.
+    Bounds source(const Bounds& rect) const;
 
 private:
     void unload();
+    /// Onto a page, if it is small enough and decoded; tells whether it went.
+    bool pack(const Pixels& decoded);
 
     std::string path_;
     std::string file_;
     int width_;
     int height_;
     unsigned handle_ = 0;
+    /// Where it lies on its page; nothing for a texture of its own.
+    std::optional<PageSlot> slot_;
     bool isBroken_ = false;
     Millis lastUsed_{};
     std::optional<Pixels> pixels_;

@@ -188,6 +188,67 @@ TEST_F(Drawing, PicturesOfOneTextureShareADrawUnlessSomethingBetweenOverlaps) {
     EXPECT_NEAR(drawsOfAFrame().second.g, 0, 0.01);
 }
 
+TEST_F(Drawing, ADrawOfManyQuadsStopsOnlyTheQuadsNearThemAndABigPictureIsNotSmoothedToSaveADraw) {
+    const std::string file = writeHalfWhite();
+    const auto drawsOfAFrame = [] {
+        const std::size_t before = render::drawCount();
+        engine::capture();
+        return render::drawCount() - before;
+    };
+    const auto ground = display::newGroup({});
+    display::newImage(ground, file, {100, 100});
+    // Forty squares around the middle of the screen: the picture inside them overlaps none.
+    for (int step = 0; step < 10; ++step) {
+        for (const Point corner : {Point{200.0 + 24 * step, 200}, Point{200.0 + 24 * step, 430},
+                                   Point{200, 224.0 + 22 * step}, Point{430, 224.0 + 22 * step}}) {
+            display::newRect(ground, corner + Point{5, 5}, {10, 10}, red);
+        }
+    }
+    const auto inside = display::newImage(ground, file, {320, 320});
+    EXPECT_EQ(drawsOfAFrame(), 2u);
+    inside->setPosition(222, 320);
+    EXPECT_EQ(drawsOfAFrame(), 3u);
+    display::remove(ground);
+
+    // Two pictures of 200 by 200 read texel by texel; a third, scaled, would smooth them all.
+    display::Pixels large{200, 200};
+    large.bytes.assign(4 * 200 * 200, 255);
+    large.savePng(folder + "/large.png");
+    display::newImage({}, folder + "/large.png", {120, 120});
+    display::newImage({}, folder + "/large.png", {120, 400});
+    const auto scaled = display::newImage({}, folder + "/large.png", {400, 800});
+    EXPECT_EQ(drawsOfAFrame(), 1u);
+    scaled->setScale(1.5);
+    EXPECT_EQ(drawsOfAFrame(), 2u);
+}
+
+TEST_F(Drawing, SmallPicturesShareAPageAndItsDrawsAndNoneBleedsIntoAnother) {
+    const auto write = [&](const std::string& name, int width, std::initializer_list<std::uint8_t> texel) {
+        display::Pixels pixels{width, 20};
+        for (int index = 0; index < width * 20; ++index) pixels.bytes.insert(pixels.bytes.end(), texel);
+        pixels.savePng(folder + "/" + name);
+        return folder + "/" + name;
+    };
+    const auto redFile = write("red.png", 20, {255, 0, 0, 255});
+    const auto greenFile = write("green.png", 20, {0, 255, 0, 255});
+    const auto wideFile = write("wide.png", 600, {0, 0, 255, 255});
+    display::newImage({}, redFile, {100, 100});
+    // Stretched, the green one is read between texels up to its edges, where its neighbours lie on the page.
+    display::newImage({}, greenFile, {300, 300})->setScale(7.3);
+    const std::size_t before = render::drawCount();
+    const auto pixels = engine::capture().value();
+    EXPECT_EQ(render::drawCount() - before, 1u);
+    for (const Point edge : {Point{227, 300}, Point{372, 300}, Point{300, 227}, Point{300, 372}}) {
+        const Color found = pixels.at(edge.x, edge.y);
+        EXPECT_LT(found.r + found.b, 0.01) << edge.x << ", " << edge.y;
+        EXPECT_GT(found.g, 0.99) << edge.x << ", " << edge.y;
+    }
+    const auto handle = [](const std::string& file) { return display::Texture::find(file)->handle(); };
+    EXPECT_EQ(handle(redFile), handle(greenFile));
+    // A picture too long for a page keeps a texture of its own.
+    EXPECT_NE(handle(wideFile), handle(redFile));
+}
+
 TEST_F(Drawing, MeasuresAndWrapsTextAtOnce) {
     const auto text = display::newText({.text = "江湖", .size = 20});
     EXPECT_EQ(text->width(), 40);

@@ -19,6 +19,7 @@
 #include "game/login/model/playTimeMod.h"
 #include "game/mail/model/chatText.h"
 #include "platform/folders.h"
+#include "tests/support/gameDecoders.h"
 
 namespace {
 
@@ -97,8 +98,14 @@ void readSavedFiles(std::string_view bytes) {
 
 const std::map<std::string, void (*)(std::string_view)>& decoders() {
     static const std::map<std::string, void (*)(std::string_view)> all{
-        {"reply", readReply},     {"push", readPushes}, {"patchList", readPatchList},
-        {"overlay", readOverlay}, {"chat", readChat},   {"savedFiles", readSavedFiles},
+        {"reply", readReply},         {"push", readPushes},
+        {"patchList", readPatchList}, {"overlay", readOverlay},
+        {"chat", readChat},           {"savedFiles", readSavedFiles},
+        {"mailText", readMailText},   {"mail", readMailReplies},
+        {"reports", readReports},     {"contestPush", readContestPushes},
+        {"bossPush", readBossPushes}, {"gamePush", readGamePushes},
+        {"prologue", readPrologue},   {"alliance", readAllianceReplies},
+        {"inn", readInnReplies},      {"activities", readActivityReplies},
     };
     return all;
 }

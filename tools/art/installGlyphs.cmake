@@ -7,8 +7,10 @@ if(EXISTS "${FOLDER}/installed-${wanted}")
     return()
 endif()
 file(COPY_FILE "${manifest}" "${FOLDER}/package.json")
+# Node trusts the system's store of certificates in place of its own, so that a machine whose own authority stands
+# between it and the registry needs nothing but that authority in the store.
 execute_process(
-    COMMAND npm install --ignore-scripts --no-audit --no-fund --no-package-lock --loglevel=error
+    COMMAND ${CMAKE_COMMAND} -E env NODE_OPTIONS=--use-openssl-ca npm install --ignore-scripts --no-audit --no-fund --no-package-lock --loglevel=error
     WORKING_DIRECTORY "${FOLDER}"
     OUTPUT_QUIET
     COMMAND_ERROR_IS_FATAL ANY)

@@ -19,6 +19,8 @@ struct Frames {
     Samples work;
     /// Until the picture is finished.
     Samples total;
+    /// Draw calls, on average.
+    double draws = 0;
 };
 
 /// Draws `count` frames. `step` moves the world on by one frame, and is given the frame's number.

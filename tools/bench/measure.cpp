@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/engine.h"
+#include "platform/render/batch.h"
 #include "tools/bench/bench.h"
 
 namespace {
@@ -76,6 +77,7 @@ Frames measure(int count, const std::function<void(int)>& step) {
     engine::draw();
     glFinish();
     Frames frames;
+    const std::size_t drawsBefore = render::drawCount();
     for (int frame = 0; frame < count; ++frame) {
         inDriver = {};
         const auto submit = [&] {
@@ -88,14 +90,16 @@ Frames measure(int count, const std::function<void(int)>& step) {
             glFinish();
         }));
     }
+    frames.draws = static_cast<double>(render::drawCount() - drawsBefore) / std::max(count, 1);
     return frames;
 }
 
 void reportFrames(const std::string& what, const Frames& frames, Millis workLimit, double floorsLimit) {
     report(what + ": before rasterising", frames.work.percentile(0.99).count(), workLimit.count(), "ms");
     report(what + ": whole frame", frames.total.percentile(0.99) / floorTime(), floorsLimit, "x floor");
-    fmt::print("| {}: medians | {:.2f} ms before rasterising, {:.2f} ms in all, floor {:.2f} ms | |\n", what,
-               frames.work.percentile(0.5).count(), frames.total.percentile(0.5).count(), floorTime().count());
+    fmt::print("| {}: medians | {:.2f} ms before rasterising, {:.2f} ms in all, floor {:.2f} ms; {:.1f} draws | |\n",
+               what, frames.work.percentile(0.5).count(), frames.total.percentile(0.5).count(), floorTime().count(),
+               frames.draws);
 }
 
 }  // namespace bench

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <map>
@@ -11,6 +12,7 @@
 #include "platform/folders.h"
 #include "standin/rows.h"
 #include "standin/save.h"
+#include "tools/drive/census.h"
 #include "tools/drive/journey.h"
 #include "tools/drive/ledger.h"
 #include "tools/drive/monkey.h"
@@ -270,6 +272,65 @@ void monkey(Journey& journey, Line& line) {
     runMonkey(journey, options);
 }
 
+std::string roundName(const Journey& journey) {
+    return journey.round() > 0 ? fmt::format("round {}", journey.round()) : "census";
+}
+
+/// The census of this line's first run, taken now if this is it.
+const Census* earlierCensus(Journey& journey, const Census& now) {
+    const auto [mark, isFirst] = journey.censusMarks.try_emplace(journey.lineNumber(), now);
+    return isFirst ? nullptr : &mark->second;
+}
+
+// What animates comes and goes with the time: the census holds the most of each kind over a few seconds, once what
+// the last tap started has settled.
+Census settledCensus(Journey& journey) {
+    constexpr Millis settling = 1s;
+    constexpr Millis sampled = 3s;
+    journey.rig.wait(settling);
+    Census most = takeCensus();
+    for (Millis waited{}; waited < sampled; waited += engine::frameTime) {
+        journey.rig.step();
+        const Census now = takeCensus();
+        for (auto& [kind, count] : most.counts) count = std::max(count, now.counts.at(kind));
+        most.cached = now.cached;
+        most.allocatedMegabytes = std::max(most.allocatedMegabytes, now.allocatedMegabytes);
+        most.residentMegabytes = std::max(most.residentMegabytes, now.residentMegabytes);
+    }
+    // Weighing the stand-in copies its state, which is too slow for every frame.
+    const Census last = takeCensus(&journey.rig);
+    most.allocatedMegabytes = std::max(most.allocatedMegabytes, last.allocatedMegabytes);
+    most.standInMegabytes = last.standInMegabytes;
+    return most;
+}
+
+void counts(Journey& journey, Line& line) {
+    const bool isSteady = line.accept("steady");
+    const Census now = settledCensus(journey);
+    fmt::print("{}: {}\n", roundName(journey), describe(now));
+    if (!isSteady) return;
+    if (const Census* earlier = earlierCensus(journey, now)) {
+        const auto changes = changedCounts(*earlier, now);
+        expect(changes.empty(), fmt::format("since the first time: {}", fmt::join(changes, ", ")));
+    }
+}
+
+void memory(Journey& journey, Line& line) {
+    expect(line.accept("within"), "memory within 5%");
+    const auto limit = line.word();
+    expect(limit.ends_with('%'), "memory within 5%");
+    const double share = std::stod(limit) / 100;
+    const Census now = settledCensus(journey);
+    const Census* earlier = earlierCensus(journey, now);
+    const double growth = earlier ? memoryGrowth(*earlier, now) : 0;
+    fmt::print(
+        "{}: {:.2f} MB in use by the client ({:+.1f} %), {:.2f} MB by the stand-in and the rig, {:.1f} MB "
+        "resident\n",
+        roundName(journey), now.clientMegabytes(), 100 * growth, now.standInMegabytes, now.residentMegabytes);
+    expect(growth <= share, fmt::format("the client's memory went from {:.2f} MB to {:.2f} MB",
+                                        earlier ? earlier->clientMegabytes() : 0, now.clientMegabytes()));
+}
+
 using Command = void (*)(Journey&, Line&);
 
 const std::map<std::string, Command> commands{
@@ -309,6 +370,8 @@ const std::map<std::string, Command> commands{
     {"shot", shot},
     {"dump", [](Journey&, Line&) { fmt::print("{}", describeScreen(true)); }},
     {"monkey", monkey},
+    {"counts", counts},
+    {"memory", memory},
 };
 
 }  // namespace

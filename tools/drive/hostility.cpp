@@ -13,7 +13,41 @@ namespace {
 
 constexpr int firstGameAction = 10001;
 
-std::vector<standin::Game::Push> pushesOfJourneys() {
+/// The ten slots of a contest's pushes, the hegemony's ids first; the expedition's lie this far above them.
+constexpr int firstHegemonyPush = 12001;
+constexpr int lastHegemonyPush = 12010;
+constexpr int expeditionOffset = 500;
+/// An id that the client never listens to.
+constexpr int unknownPush = 19999;
+
+// Every push of the features comes at any moment, also those that no journey spells out: the contest slots that
+// the journeys leave out, the expedition's slots as the hegemony's, a competition goal, the unused slots and an
+// unknown id.
+void addPushesOfFeatures(std::vector<standin::Game::Push>& pushes) {
+    const Value::List contestants{Value{{"type", 1}, {"num", 50}}};
+    pushes.push_back(
+        {firstHegemonyPush, Value{{"ManorId", 3},
+                                  {"Status", 2},
+                                  {"Extra", Value{{"Owner", "r-2"}, {"NickName", "燕南飞"}, {"ShortName", "天鹰"}}},
+                                  {"RoleGuid", "r-2"},
+                                  {"LeaveManor", 1},
+                                  {"HomeNum", 40},
+                                  {"Message", Value{{"EventType", 1}, {"ManorId", 3}, {"AName", "燕南飞"}}}}});
+    pushes.push_back({firstHegemonyPush + 2, Value::map()});
+    pushes.push_back({firstHegemonyPush + 3, Value{{"BeAccuseTime", "2024-05-15 10:05:00"}, {"CurrentAccuse", 3}}});
+    pushes.push_back({firstHegemonyPush + 5, Value::map()});
+    pushes.push_back({firstHegemonyPush + 8, Value{{"Manors", Value::list()}}});
+    pushes.push_back({firstHegemonyPush + 7, Value{{"ManorDisciple", Value::list()}, {"HomeDisciple", contestants}}});
+    pushes.push_back({10802, Value::map()});
+    pushes.push_back({unknownPush, Value{{"Stat", 0}}});
+    const auto count = pushes.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        if (pushes[index].id < firstHegemonyPush || pushes[index].id > lastHegemonyPush) continue;
+        pushes.push_back({pushes[index].id + expeditionOffset, pushes[index].body});
+    }
+}
+
+std::vector<standin::Game::Push> knownPushes() {
     std::vector<standin::Game::Push> pushes;
     const auto folder = standin::sourcePath("tests/journeys/");
     for (const auto& name : files::listTree(folder)) {
@@ -24,6 +58,7 @@ std::vector<standin::Game::Push> pushesOfJourneys() {
             if (line.accept("push")) pushes.push_back({static_cast<int>(line.number()), line.json()});
         }
     }
+    addPushesOfFeatures(pushes);
     return pushes;
 }
 
@@ -51,13 +86,18 @@ Value nonsense(Dice& dice) {
     return dice.pick(values);
 }
 
-// Spoils one place, at any depth.
+// Spoils one place, at any depth: drops a field, repeats an item of a list, or puts nonsense in its place.
 void spoil(Value& value, Dice& dice, bool isRoot) {
     if (value.size() == 0 || (!isRoot && dice.chance(15))) {
         if (!isRoot) value = nonsense(dice);
     } else if (value.isMap()) {
         auto& fields = value.editFields();
-        spoil(std::next(fields.begin(), dice.below(fields.size()))->second, dice, false);
+        const auto field = std::next(fields.begin(), dice.below(fields.size()));
+        if (dice.chance(20)) {
+            fields.erase(field);
+        } else {
+            spoil(field->second, dice, false);
+        }
     } else if (dice.chance(15)) {
         value.push(dice.pick(value.items()));
     } else {
@@ -67,7 +107,7 @@ void spoil(Value& value, Dice& dice, bool isRoot) {
 
 }  // namespace
 
-Hostility::Hostility(Rig& rig, unsigned seed) : rig_(rig), dice_(seed), knownPushes_(pushesOfJourneys()) {
+Hostility::Hostility(Rig& rig, unsigned seed) : rig_(rig), dice_(seed), knownPushes_(knownPushes()) {
     rig.traffic().saboteur = std::bind_front(&Hostility::sabotage, this);
     rig.server().pushFilter = [this](standin::Game::Push& push) {
         if (std::ranges::count(knownPushes_, push.id, &standin::Game::Push::id) == 0) knownPushes_.push_back(push);

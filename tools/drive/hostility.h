@@ -15,7 +15,8 @@ public:
     Hostility(const Hostility&) = delete;
     Hostility& operator=(const Hostility&) = delete;
 
-    /// Sends a push out of the blue: one that a journey spells out, or that the stand-in has sent.
+    /// Sends a push out of the blue: one that a journey spells out, that the stand-in has sent, or any other push of
+    /// the features.
     void surprise();
 
 private:

@@ -18,6 +18,11 @@ Journey::Journey(const Value& state)
       monkeySteps(state["monkeySteps"].asInt()),
       state_(state),
       next_(state["next"].asInt()) {
+    for (const auto& loop : state["loops"].items()) {
+        loops_.push_back({.first = static_cast<std::size_t>(loop["first"].asInt()),
+                          .rounds = loop["rounds"].asInt(),
+                          .round = loop["round"].asInt()});
+    }
     std::istringstream text(state["text"].asText());
     for (std::string line; std::getline(text, line);) lines_.push_back(line);
     if (!state.has("save")) return;
@@ -39,6 +44,7 @@ Journey::Outcome Journey::play() {
         Line line(lines_[next_++]);
         if (line.atEnd()) continue;
         try {
+            if (loop(line)) continue;
             runCommand(*this, line);
             if (!line.atEnd()) throw std::runtime_error("unexpected " + line.word());
             checkFaults();
@@ -60,10 +66,37 @@ Value Journey::putDown() {
     state["folder"] = rig.folder();
     state["next"] = next_;
     state["monkeySteps"] = monkeySteps;
+    state["loops"] = Value::list();
+    for (const auto& loop : loops_) {
+        state["loops"].push({{"first", static_cast<int>(loop.first)}, {"rounds", loop.rounds}, {"round", loop.round}});
+    }
     state["launch"] = record::write(launch);
     state["plans"] = rig.traffic().plans();
     state["save"] = rig.server().game().toSave();
     return state;
+}
+
+// `drive --rounds N` gives every block N rounds, so that a short test and a long run share their lines.
+bool Journey::loop(Line& line) {
+    if (line.accept("repeat")) {
+        const int written = static_cast<int>(line.number());
+        const int rounds = state_.has("rounds") ? state_["rounds"].asInt() : written;
+        if (rounds < 1) throw std::runtime_error("a block is played at least once");
+        if (!line.atEnd()) throw std::runtime_error("unexpected " + line.word());
+        loops_.push_back({.first = next_, .rounds = rounds});
+        return true;
+    }
+    if (!line.accept("end")) return false;
+    if (loops_.empty()) throw std::runtime_error("an end without its repeat");
+    if (!line.atEnd()) throw std::runtime_error("unexpected " + line.word());
+    Loop& innermost = loops_.back();
+    if (innermost.round < innermost.rounds) {
+        ++innermost.round;
+        next_ = innermost.first;
+    } else {
+        loops_.pop_back();
+    }
+    return true;
 }
 
 void Journey::restart(bool repeatLine) {

@@ -6,8 +6,10 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -20,6 +22,7 @@
 #include "tools/drive/dice.h"
 #include "tools/drive/hostility.h"
 #include "tools/drive/journey.h"
+#include "tools/drive/places.h"
 
 namespace drive {
 namespace {
@@ -36,32 +39,52 @@ constexpr int mostStepsSignedOut = 150;
 struct SeldomTapped {
     std::string_view shown;
     std::string_view button;
+    /// Above every screen, so that it says nothing of whether the screen beneath takes input.
+    bool floats = false;
 };
 constexpr std::array seldomTapped{
-    SeldomTapped{{}, "sdks/accountSys/image/buoy.png"},  // the account's floating button signs out in two taps
+    SeldomTapped{{}, "sdks/accountSys/image/buoy.png", true},  // the account's floating button signs out in two taps
+    SeldomTapped{{}, "sdks/accountSys/image/qiehuan.png"},     // the user centre's switch of account
     SeldomTapped{"要退出游戏吗", "确定"},
     SeldomTapped{"拒绝用户协议将无法进入游戏", "确认"},
 };
 constexpr double seldomShare = 0.25;
+constexpr Millis settlingTime = 500ms;
 
 /// A player follows what a tap brings up (a building's menu, a dialog's buttons) more often than not.
 constexpr double newTargetShare = 50;
 /// A player who has long been on one screen closes it, except the city. The back key would offer to quit.
 constexpr int restlessAfterSteps = 25;
 constexpr double restlessChance = 8;
-constexpr std::array closeButtons{"btn_rect_close", "btn_world_return", "btn_mission_return", "btn_dungeon_back"};
+constexpr std::array closeButtons{"btn_rect_close",
+                                  "btn_world_return",
+                                  "btn_mission_return",
+                                  "btn_dungeon_back",
+                                  "btn_big_back_1",
+                                  "btn_big_back_over_1",
+                                  "sdks/accountSys/image/back.png",
+                                  "<"};
+/// A screen that has had more than this share of all steps is left sooner and more often.
+constexpr double crowdedShare = 0.05;
+constexpr int crowdedRestlessAfterSteps = 8;
+constexpr double crowdedRestlessChance = 25;
 constexpr std::string_view homeScene = "scene.homeMap.homeMapScene";
 
 constexpr std::array typedTexts{"1", "0", "42", "600", "999999999999", "-5", "abc123", "江湖儿女", "%s{}\"\\&=", " "};
 
 class Monkey {
 public:
-    Monkey(Rig& rig, unsigned seed) : rig_(rig), dice_(seed) {}
+    Monkey(Rig& rig, unsigned seed, std::map<std::string, int> stepsOn = {})
+        : rig_(rig), dice_(seed), stepsOn_(std::move(stepsOn)) {}
 
     void act() {
         lookAround();
-        if (!closeTargets_.empty() && stepsInPlace_ > restlessAfterSteps && place_ != homeScene &&
-            dice_.chance(restlessChance)) {
+        // A player looks at what has just come up before tapping: while it slides in, a button that leads out of
+        // the game could come under the finger.
+        if (isNewPlace_) return rig_.wait(settlingTime);
+        const bool isCrowded = isCrowdedScreen();
+        if (!closeTargets_.empty() && stepsInPlace_ > (isCrowded ? crowdedRestlessAfterSteps : restlessAfterSteps) &&
+            place_ != homeScene && dice_.chance(isCrowded ? crowdedRestlessChance : restlessChance)) {
             return rig_.tap(dice_.pick(closeTargets_));
         }
         const double roll = dice_.between(0, 100);
@@ -87,11 +110,24 @@ public:
     }
 
 private:
+    // Whether the screen under the current place has had more than its share of the steps, over the run and the
+    // earlier ones.
+    bool isCrowdedScreen() const {
+        const auto screen = place_.substr(0, place_.find('>'));
+        double onScreen = 0;
+        double total = 0;
+        for (const auto& [place, steps] : stepsOn_) {
+            total += steps;
+            if (place.starts_with(screen)) onScreen += steps;
+        }
+        return total > 0 && onScreen / total > crowdedShare;
+    }
+
     Point anywhere() { return {dice_.between(0, SCREEN_W), dice_.between(0, SCREEN_H)}; }
 
     Point target() {
         if (!seldomTargets_.empty() && dice_.chance(seldomShare)) return dice_.pick(seldomTargets_);
-        if (!newTargets_.empty() && dice_.chance(newTargetShare)) return tapped(dice_.pick(newTargets_));
+        if (!newTargets_.empty() && dice_.chance(newTargetShare)) return tapped(weighedByScreen(newTargets_));
         return targets_.empty() ? anywhere() : tapped(weighedByScreen(targets_));
     }
 
@@ -115,8 +151,13 @@ private:
     }
 
     Point tapped(Point target) {
+        if (isTracing_) fmt::print("monkey: tap {:.0f} {:.0f}\n", target.x, target.y);
         lastTap_ = Tap{place_, {target.x, target.y}};
         return target;
+    }
+
+    static bool touchesAny(const Bounds& target, const std::vector<Bounds>& buttons) {
+        return std::ranges::any_of(buttons, [&](const Bounds& button) { return target.overlaps(button); });
     }
 
     static bool coversAny(const Bounds& target, const std::vector<Bounds>& buttons) {
@@ -128,14 +169,18 @@ private:
         rig_.drag(from, anywhere());
     }
 
-    // Finds the targets that no screen-wide layer lies over. Without any, such a layer or nothing has the input.
+    // Finds the targets that no screen-wide layer lies over, and the pictures of a map. Without any but those, such a
+    // layer or nothing has the input.
     void lookAround() {
-        const auto& overlay = scenes::overlayName();
-        const auto& place = overlay.empty() ? scenes::currentName() : overlay;
-        stepsInPlace_ = place == place_ ? stepsInPlace_ + 1 : 0;
-        place_ = place;
+        auto place = currentPlace();
+        isNewPlace_ = place != place_;
+        if (isTracing_ && isNewPlace_) fmt::print("monkey: {} -> {}\n", place_, place);
+        // Dialogs come and go on a screen that the player stays on.
+        const auto screenOf = [](std::string_view place) { return place.substr(0, place.find('>')); };
+        stepsInPlace_ = screenOf(place) == screenOf(place_) ? stepsInPlace_ + 1 : 0;
         ++stepsOn_[place];
-        if (lastTap_) leadsTo_[*std::exchange(lastTap_, std::nullopt)] = place;
+        place_ = std::move(place);
+        if (lastTap_) leadsTo_[*std::exchange(lastTap_, std::nullopt)] = place_;
 
         auto earlierTargets = std::move(targets_);
         targets_.clear();
@@ -143,6 +188,7 @@ private:
         seldomTargets_.clear();
         closeTargets_.clear();
         std::vector<Bounds> seldomButtons;
+        std::vector<Bounds> floatingButtons;
         std::vector<Bounds> closers;
         const auto items = inspect::visibleItems();
         const auto isShown = [&](std::string_view text) {
@@ -152,32 +198,37 @@ private:
         for (const auto& seldom : seldomTapped) {
             if (!isShown(seldom.shown)) continue;
             for (const auto& item : items) {
-                if (item.name == seldom.button) seldomButtons.push_back(item.bounds);
+                if (item.name != seldom.button) continue;
+                seldomButtons.push_back(item.bounds);
+                if (seldom.floats) floatingButtons.push_back(item.bounds);
             }
         }
         for (const auto& item : items) {
             if (std::ranges::find(closeButtons, item.name) != closeButtons.end()) closers.push_back(item.bounds);
         }
         Object blocker;
+        bool takesInput = false;
         for (const auto& target : inspect::touchTargets()) {
             const auto listener = listenerAt(target.center());
             if (!listener) continue;
             if (coversScreen(listener)) {
                 blocker = listener;
             } else {
-                (coversAny(target, seldomButtons) ? seldomTargets_ : targets_).push_back(target.center());
+                (touchesAny(target, seldomButtons) ? seldomTargets_ : targets_).push_back(target.center());
                 if (coversAny(target, closers)) closeTargets_.push_back(target.center());
+                takesInput = takesInput || !touchesAny(target, floatingButtons);
             }
         }
-        for (const auto& target : targets_) {
-            if (std::ranges::find(earlierTargets, target) == earlierTargets.end()) newTargets_.push_back(target);
-        }
-        if (!targets_.empty() || !seldomTargets_.empty() || blocker != blocker_) {
+        if (takesInput || blocker != blocker_) {
             blockedSince_ = deviceClock::uptime();
             blockedSteps_ = 0;
         }
         blocker_ = blocker;
         ++blockedSteps_;
+        if (blocker) std::ranges::copy(picturesOfMap(blocker, items), std::back_inserter(targets_));
+        for (const auto& target : targets_) {
+            if (std::ranges::find(earlierTargets, target) == earlierTargets.end()) newTargets_.push_back(target);
+        }
     }
 
     /// A target by the scene or overlay it is on and its centre.
@@ -185,6 +236,7 @@ private:
 
     Rig& rig_;
     Dice dice_;
+    const bool isTracing_ = std::getenv("DRIVE_MONKEY_TRACE") != nullptr;
     std::map<Tap, std::string> leadsTo_;
     std::map<std::string, int> stepsOn_;
     std::optional<Tap> lastTap_;
@@ -194,16 +246,39 @@ private:
     std::vector<Point> newTargets_;
     std::vector<Point> seldomTargets_;
     std::vector<Point> closeTargets_;
+    bool isNewPlace_ = false;
     Object blocker_;
     Millis blockedSince_ = deviceClock::uptime();
     int blockedSteps_ = 0;
 };
 
 // Where the steps were spent, for judging long runs: with DRIVE_MONKEY_TALLY naming a file, each run of the client
-// adds a line to it: its steps, those signed in, how it ended, and "place=steps" for every scene or overlay.
+// adds a line to it: its steps, those signed in, how it ended, and "place=steps" for every scene or overlay
+// and the dialogs above them.
+// A long run of many starts reads the file back, so that each start goes where the earlier ones went least.
 class Tally {
 public:
     Tally() : path_(std::getenv("DRIVE_MONKEY_TALLY")) {}
+
+    /// The steps in each place over the earlier lines of the file.
+    std::map<std::string, int> earlierSteps() const {
+        std::map<std::string, int> steps;
+        if (!path_) return steps;
+        std::ifstream file(path_);
+        for (std::string line; std::getline(file, line);) {
+            std::istringstream fields(line);
+            std::string field;
+            for (int skipped = 0; skipped < 3 && fields >> field; ++skipped) {
+            }
+            while (fields >> field) {
+                const auto equals = field.rfind('=');
+                if (equals == std::string::npos) continue;
+                steps[field.substr(0, equals)] += std::atoi(field.c_str() + equals + 1);
+            }
+        }
+        return steps;
+    }
+
     Tally(const Tally&) = delete;
     Tally& operator=(const Tally&) = delete;
 
@@ -221,8 +296,7 @@ public:
         if (!path_) return;
         ++steps_;
         if (runtime::alreadyLogin) ++stepsSignedIn_;
-        const auto& overlay = scenes::overlayName();
-        ++places_[overlay.empty() ? scenes::currentName() : overlay];
+        ++places_[currentPlace()];
     }
 
 private:
@@ -236,7 +310,8 @@ private:
 // False when the client has to be started again before the rest of the steps.
 bool takeSteps(Journey& journey, const MonkeyOptions& options) {
     const unsigned seed = options.seed * 1'000'003 + journey.monkeySteps;
-    Monkey monkey(journey.rig, seed);
+    Tally tally;
+    Monkey monkey(journey.rig, seed, tally.earlierSteps());
     Dice dice(seed + 1);
     // A new start signs in by itself, against a fair server: steps taken meanwhile only get in its way, and a spoilt
     // login would leave it waiting for a tap.
@@ -244,7 +319,6 @@ bool takeSteps(Journey& journey, const MonkeyOptions& options) {
     std::optional<Hostility> hostility;
     if (options.isHostile) hostility.emplace(journey.rig, seed + 2);
 
-    Tally tally;
     int stepsSignedOut = 0;
     while (journey.monkeySteps < options.steps) {
         ++journey.monkeySteps;
@@ -253,7 +327,9 @@ bool takeSteps(Journey& journey, const MonkeyOptions& options) {
         tally.count();
         if (hostility) fault::take();
         journey.checkFaults();
-        if (monkey.isStuck() && !hostility) throw std::runtime_error("the screen has taken no input for 30 s");
+        if (monkey.isStuck() && !hostility) {
+            throw std::runtime_error("the screen has taken no input for 30 s: it goes to " + describeInputHolder());
+        }
         stepsSignedOut = runtime::alreadyLogin ? 0 : stepsSignedOut + 1;
         const char* ending = monkey.isStuck()                      ? "blocked"
                              : engine::isQuitting()                ? "quit"

@@ -42,6 +42,8 @@ public:
 
     /// The requests of a name since they were last forgotten.
     std::vector<Value>& requests(const std::string& name) { return requests_[name]; }
+    /// Of every name: the most recent of each, which are kept until they are checked.
+    const std::map<std::string, std::vector<Value>>& allRequests() const { return requests_; }
 
     /// Carries every request that is out to the stand-in and back, then hands the client the answers that are due.
     void exchange();

@@ -119,6 +119,13 @@ void removePushListner(int commandId) {
     handlers.erase(commandId);
 }
 
+void deliver(int commandId, const Value& payload) {
+    if (const auto found = handlers.find(commandId); found != handlers.end()) {
+        const auto handler = found->second;
+        handler(payload);
+    }
+}
+
 std::size_t listenerCount() {
     return handlers.size();
 }

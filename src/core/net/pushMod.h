@@ -27,6 +27,10 @@ void addPushListener(int commandId, std::function<void(const std::type_identity_
 
 void removePushListner(int commandId);
 
+/// Hands a decoded payload to the handler of its id at once, letting what it throws pass where the channel would
+/// record it: for the fuzzers, which look for what that would hide.
+void deliver(int commandId, const Value& payload);
+
 /// The handlers that are set, for finding leaks.
 std::size_t listenerCount();
 

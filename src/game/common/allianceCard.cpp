@@ -8,6 +8,7 @@
 #include "game/alliance/model/allianceAction.h"
 #include "game/alliance/model/allianceMod.h"
 #include "game/alliance/model/allianceRecords.h"
+#include "game/alliance/model/allianceReplies.h"
 #include "game/common/dialogParts.h"
 #include "game/common/flagMod.h"
 #include "game/mail/sceneNames.h"
@@ -87,6 +88,20 @@ private:
 
 Group createAllianceInfo(const AllianceInfoOptions& options) {
     return display::make<AllianceCard>(globalGroup(), options);
+}
+
+Group createAllianceInfo(const AllianceCardReply& card, const AllianceNames& names,
+                         std::function<void()> closelistener) {
+    return createAllianceInfo({.allianceId = names.allianceId,
+                               .allianceName = names.allianceName,
+                               .shortName = names.shortName,
+                               .flagId = card.FlagId,
+                               .outNotice = card.OutNotice,
+                               .leaderName = card.LeaderName,
+                               .memberCount = card.MemberCount,
+                               .memberCountLimit = card.MemberCountLimit,
+                               .fightPower = card.FightPower,
+                               .closelistener = std::move(closelistener)});
 }
 
 }  // namespace gameUiMod

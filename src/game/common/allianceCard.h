@@ -6,6 +6,8 @@
 
 #include "platform/display.h"
 
+struct AllianceCardReply;
+
 namespace gameUiMod {
 
 struct AllianceInfoOptions {
@@ -23,5 +25,16 @@ struct AllianceInfoOptions {
 
 /// An alliance's card, from which a lord without an alliance applies to it.
 Group createAllianceInfo(const AllianceInfoOptions& options);
+
+/// Whose card it is, as the list, map or card that opened it names the alliance.
+struct AllianceNames {
+    std::string allianceId;
+    std::string allianceName;
+    std::string shortName;
+};
+
+/// The card with the figures of the alliance's answer to a look-up.
+Group createAllianceInfo(const AllianceCardReply& card, const AllianceNames& names,
+                         std::function<void()> closelistener = {});
 
 }  // namespace gameUiMod

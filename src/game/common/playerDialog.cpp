@@ -88,15 +88,9 @@ private:
             });
             return allianceAction::request_11002({.allianceId = card_.AllianceId}, keep);
         }
-        createAllianceInfo({.allianceId = card_.AllianceId,
-                            .allianceName = card_.AllianceName,
-                            .shortName = card_.ShortName,
-                            .flagId = alliance_->FlagId,
-                            .outNotice = alliance_->OutNotice,
-                            .leaderName = alliance_->LeaderName,
-                            .memberCount = alliance_->MemberCount,
-                            .memberCountLimit = alliance_->MemberCountLimit,
-                            .fightPower = alliance_->FightPower});
+        createAllianceInfo(
+            *alliance_,
+            {.allianceId = card_.AllianceId, .allianceName = card_.AllianceName, .shortName = card_.ShortName});
     }
 
     PlayerCard card_;

@@ -1,5 +1,7 @@
 #include "game/hud/pushHandlers.h"
 
+#include <limits>
+
 #include "core/net/pushMod.h"
 #include "core/runtime/runtime.h"
 #include "game/alliance/model/allianceMod.h"
@@ -116,7 +118,11 @@ void listenToWorld() {
 void listenToAlliance() {
     route(10301, onMembership);
     route(10303, allianceMod::afterAskedHelpful);
-    addPushListener(10311, [](const Value&) { ++runtime::ui.unreadBattleMailNum; });
+    addPushListener(10311, [](const Value&) {
+        // The count comes from the server, and may already be as large as it goes.
+        auto& unread = runtime::ui.unreadBattleMailNum;
+        if (unread < std::numeric_limits<int>::max()) ++unread;
+    });
     route(10331, onAllianceStage);
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/common/map/mapPopup.h"
 #include "game/rules/marchRecords.h"
+#include "game/world/model/cfgTransMod.h"
 #include "game/world/model/mapPoint.h"
 #include "platform/scene.h"
 
@@ -57,7 +58,25 @@ inline constexpr scenes::Door<> collect{"scene.worldMap.collectScene"};
 
 }  // namespace worldScenes
 
+/// What a tap on scenery, a fixed building or a bandit fort shows.
 namespace buildingInfoDialog {
+
+struct Options {
+    /// Both are object ids of fixed buildings, or 0.
+    int buildingId = 0;
+    int dialogId = 0;
+    Ref<const DungeonFortRow> fortCfg;
+};
+
+void create(const Options& options);
 /// The dialog of the fixed building on the tile; nothing when none stands there.
 void openAt(int x, int y);
+
 }  // namespace buildingInfoDialog
+
+/// Shows a monster of the world map, and offers to attack it.
+namespace monsterInfoDialog {
+
+void create(const Row<MapPoint>& monster);
+
+}  // namespace monsterInfoDialog

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <unordered_map>
 
@@ -14,9 +15,57 @@ namespace {
 using display::BlendMode;
 
 constexpr std::size_t maxQuads = 4096;
-/// How many draws back a quad looks for one of its style, and how many quads of a draw it compares one by one.
+/// How many draws back a quad looks for one of its style, and how many quads of a draw it compares one by one before it
+/// asks their coverage.
 constexpr std::size_t lookBack = 16;
 constexpr std::size_t comparedQuads = 32;
+
+/// The cells of a coarse grid over the target that a draw's quads touch: what tells whether a new quad overlaps them
+/// once they are too many to compare one by one. It may say so of a quad that only comes near them, never the reverse.
+class Coverage {
+public:
+    void reset(int width, int height) {
+        cellWidth_ = std::max(1.0, static_cast<double>(width) / columns);
+        cellHeight_ = std::max(1.0, static_cast<double>(height) / rowCount);
+        rows_.fill(0);
+    }
+
+    void add(const Bounds& box) {
+        const std::uint32_t mask = columnsOf(box);
+        for (int row = cell(box.yMin, cellHeight_, rowCount); row <= cell(box.yMax, cellHeight_, rowCount); ++row) {
+            rows_[row] |= mask;
+        }
+    }
+
+    bool touches(const Bounds& box) const {
+        const std::uint32_t mask = columnsOf(box);
+        for (int row = cell(box.yMin, cellHeight_, rowCount); row <= cell(box.yMax, cellHeight_, rowCount); ++row) {
+            if (rows_[row] & mask) return true;
+        }
+        return false;
+    }
+
+private:
+    static constexpr int columns = 32;
+    static constexpr int rowCount = 64;
+
+    /// Beyond the target, the cells at its edge.
+    static int cell(double at, double side, int count) {
+        const double index = at / side;
+        return index >= count - 1 ? count - 1 : index > 0 ? static_cast<int>(index) : 0;
+    }
+
+    std::uint32_t columnsOf(const Bounds& box) const {
+        const int first = cell(box.xMin, cellWidth_, columns);
+        const int last = cell(box.xMax, cellWidth_, columns);
+        const std::uint32_t upToLast = last == columns - 1 ? ~0u : (1u << (last + 1)) - 1;
+        return upToLast & ~((1u << first) - 1);
+    }
+
+    double cellWidth_ = 1;
+    double cellHeight_ = 1;
+    std::array<std::uint32_t, rowCount> rows_{};
+};
 
 /// The quads of one draw call.
 struct Batch {
@@ -25,12 +74,15 @@ struct Batch {
     /// Each quad's box on the target, and all of them together.
     std::vector<Bounds> boxes;
     Bounds box;
+    Coverage coverage;
+    /// The pixels of its quads, while they are all read texel by texel.
+    double texelArea = 0;
 
     bool isFull() const { return boxes.size() == maxQuads; }
 
     bool overlaps(const Bounds& quad) const {
         if (!box.overlaps(quad)) return false;
-        if (boxes.size() > comparedQuads) return true;
+        if (boxes.size() > comparedQuads) return coverage.touches(quad);
         return std::ranges::any_of(boxes, [&](const Bounds& other) { return other.overlaps(quad); });
     }
 
@@ -38,6 +90,7 @@ struct Batch {
         box = boxes.empty() ? quad : box.united(quad);
         vertices.insert(vertices.end(), std::begin(corners), std::end(corners));
         boxes.push_back(quad);
+        coverage.add(quad);
     }
 };
 
@@ -147,9 +200,16 @@ Bounds boxOf(const Vertex (&corners)[4]) {
     return box;
 }
 
-/// A picture that may be read texel by texel looks the same smoothed, so a filter alone keeps no quad from a draw.
-bool canJoin(const Batch& batch, const Style& style) {
-    return !batch.isFull() && Style{style.texture, style.blendMode, style.effect, batch.style.filter} == batch.style;
+/// A picture that may be read texel by texel looks the same smoothed, so a draw of either filter can take a quad of
+/// the other, all then smoothed; but not when that smooths more pixels than another draw costs.
+bool canJoin(const Batch& batch, const Style& style, const Bounds& quad) {
+    constexpr double smoothedForADraw = 100 * 100;
+    if (batch.isFull() || Style{style.texture, style.blendMode, style.effect, batch.style.filter} != batch.style) {
+        return false;
+    }
+    if (style.filter == batch.style.filter) return true;
+    const double smoothed = style.filter == Filter::smooth ? batch.texelArea : quad.width() * quad.height();
+    return smoothed <= smoothedForADraw;
 }
 
 /// The draw that a quad can join: the last of its style, if no quad of the draws after it overlaps the new one,
@@ -158,7 +218,7 @@ Batch* batchFor(const Style& style, const Bounds& quad) {
     const std::size_t count = state->batchCount;
     for (std::size_t back = 1; back <= std::min(count, lookBack); ++back) {
         Batch& batch = state->batches[count - back];
-        if (canJoin(batch, style)) return &batch;
+        if (canJoin(batch, style, quad)) return &batch;
         if (batch.overlaps(quad)) return nullptr;
     }
     return nullptr;
@@ -170,6 +230,8 @@ Batch& newBatch(const Style& style) {
     batch.style = style;
     batch.vertices.clear();
     batch.boxes.clear();
+    batch.coverage.reset(state->width, state->height);
+    batch.texelArea = 0;
     return batch;
 }
 
@@ -226,6 +288,10 @@ unsigned createTexture(int width, int height, const std::uint8_t* rgba) {
 
 void updateTexture(unsigned texture, int x, int y, int width, int height, const std::uint8_t* rgba) {
     drawWaitingWith(texture);
+    fillTexture(texture, x, y, width, height, rgba);
+}
+
+void fillTexture(unsigned texture, int x, int y, int width, int height, const std::uint8_t* rgba) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
@@ -273,6 +339,7 @@ void addQuad(const Style& style, const Vertex (&corners)[4]) {
         batch->style.filter = Filter::smooth;
     }
     batch->add(corners, quad);
+    if (batch->style.filter == Filter::texels) batch->texelArea += quad.width() * quad.height();
 }
 
 void setClip(const Bounds& pixels) {

@@ -52,6 +52,8 @@ bool isReady();
 
 unsigned createTexture(int width, int height, const std::uint8_t* rgba);
 void updateTexture(unsigned texture, int x, int y, int width, int height, const std::uint8_t* rgba);
+/// Into a part of the texture that no waiting quad reads, so that they need not be drawn first.
+void fillTexture(unsigned texture, int x, int y, int width, int height, const std::uint8_t* rgba);
 void deleteTexture(unsigned texture);
 unsigned whiteTexture();
 

@@ -101,8 +101,8 @@ private:
 
         if (mask) {
             auto& texture = *mask->texture;
-            const Matrix toFractions = Matrix::placing({}, 1.0 / texture.width(), 1.0 / texture.height());
-            masks_.push_back({texture.handle(), unitToPixels.inverse(), toFractions.apply(mask->rect)});
+            const unsigned handle = texture.handle();
+            masks_.push_back({handle, unitToPixels.inverse(), texture.source(mask->rect)});
         }
         confine(canvas.visible);
         drawInside(object, canvas);

@@ -22,6 +22,8 @@ void AccordionBase::buildView(const AccordionOptions& options) {
                                   .bottomPadding = 30,
                                   .horizontalScrollDisabled = true,
                                   .listener = options.listener});
+    // It never scrolls across, so its content need not be measured for a width at every step of a drag.
+    view->setScrollWidth(options.width);
     details_ = display::newGroup(view->content());
     headers_ = display::newGroup(view->content());
 }

@@ -31,6 +31,10 @@ void closeLoadingView() {
     display::remove(std::exchange(maskedView, {}));
 }
 
+bool isLoadingShown() {
+    return maskedView && display::exists(maskedView);
+}
+
 void createNoMaskLoadingView() {
     closeNoMaskLoadingView();
     unmaskedView = createSpinnerView({50, SCREEN_H - 160}, 0.4);

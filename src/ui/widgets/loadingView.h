@@ -6,6 +6,8 @@ namespace gameUiMod {
 /// Blocks every touch from the start.
 void createLoadingView();
 void closeLoadingView();
+/// Whether a request that blocks the screen is out.
+bool isLoadingShown();
 
 /// Small, in a corner, and blocks nothing.
 void createNoMaskLoadingView();

@@ -17,6 +17,15 @@ int TabContent::tabId() const {
     return own == tabs->tabGroups_.end() ? 0 : own->first;
 }
 
+void TabContent::addList(double top, double bottomPadding) {
+    scrollView = myWidget::customScrollView({.parent = this,
+                                             .left = 0,
+                                             .top = top,
+                                             .height = SCREEN_H - top - 18,
+                                             .bottomPadding = bottomPadding,
+                                             .horizontalScrollDisabled = true});
+}
+
 void TabSet::addCreateFunc(int id, CreateFunc create) {
     if (!isRemoved()) tabCreateFunc_[id] = std::move(create);
 }

@@ -31,6 +31,10 @@ public:
     Shared<TabSet> panel() const;
     /// 0 until the content has been added.
     int tabId() const;
+
+    /// Makes `scrollView` the tab's list: the screen's width, from `top` to just above the board's foot, scrolling
+    /// only up and down, with `bottomPadding` of room below its last row.
+    void addList(double top, double bottomPadding = 0);
 };
 
 /// Makes a tab's content inside `parent`.

@@ -131,13 +131,18 @@ TEST_F(Tasks, ConditionsOnTheState) {
         {yards + R"("ST": 2, "CdtV": 10)", false, 9, 10},
         {yards + R"("ST": 3, "CdtV": 1, "Num": 3)", false, 2, 3},
         {R"("ST": 3, "TbName": "TbResourceBuilding", "Num": 4)", true, 4, 4},
+        {R"("ST": 3, "TbName": "TbResourceBuilding", "CdtK": "Position", "CdtV": 1, "Num": 4)", false, 0, 4},
+        {R"("ST": 1, "TbName": "TbRole", "CdtK": "VipLv", "CdtV": 1)", false, 0, 1},
         {R"("ST": 2, "TbName": "TbNothing", "CdtV": 1)", false, {}, 0},
         {R"("ST": 4, "ResType": 2, "CdtV": 100)", false, 0, 100},
         {R"("ST": 9, "CdtV": 1)", false, 0, 1},
     };
+    // Alone, and in turn in one view, as a walk over the tasks reads them: a field read later joins what it holds.
+    taskLogicMod::StateView walk;
     for (const auto& [condition, isMet, current, target] : cases) {
-        const auto judgement = taskLogicMod::StateView().judge(fromJson<TaskCondition>("{" + condition + "}"));
-        EXPECT_THAT(judgement, FieldsAre(isMet, current, target)) << condition;
+        const auto read = fromJson<TaskCondition>("{" + condition + "}");
+        EXPECT_THAT(taskLogicMod::StateView().judge(read), FieldsAre(isMet, current, target)) << condition;
+        EXPECT_THAT(walk.judge(read), FieldsAre(isMet, current, target)) << condition;
     }
 
     const auto trial = fromJson<TaskCondition>(R"({"ST": 6, "CdtV": [2, 5]})");

@@ -129,6 +129,32 @@ TEST_F(Roads, AMarchOfNoLengthAndNoTimeHasArrived) {
     EXPECT_FALSE(isShown("map_foot"));
 }
 
+TEST_F(Roads, TheFootprintsFlowOnePointAStepAndTheLastGoesBackToTheStart) {
+    // 100 points on screen: three footprints, at 0, 45 and 90.
+    const auto march = makeRow<FightRecord>(
+        {.Id = "a", .Status = MARCH, .TargetX = 210, .TargetY = 200, .StartTime = in(0), .EndTime = in(60)});
+    addOwnRoad({200, 200}, march);
+    const auto strip = shown("map_foot").at(0).as<FootprintStrip>();
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(shown("map_foot").size(), 1u);
+    ASSERT_EQ(strip->count(), 3);
+    const auto positions = [&] {
+        return std::vector{strip->cellPosition(0), strip->cellPosition(1), strip->cellPosition(2)};
+    };
+    EXPECT_EQ(positions(), (std::vector<double>{0, 45, 90}));
+    // The last passes its home at the first step, and so lies a point behind the first from then on.
+    const std::pair<int, std::vector<double>> steps[] = {{1, {1, 46, 0}}, {44, {45, 90, 44}}, {1, {46, 0, 45}}};
+    for (const auto& [count, expected] : steps) {
+        for (int step = 0; step < count; ++step) strip->flow();
+        EXPECT_EQ(positions(), expected);
+    }
+    // The strip is as wide as its footprints reach, from its start on.
+    const Bounds bounds = strip->localBounds().value();
+    EXPECT_LT(bounds.xMin, 0);
+    EXPECT_GT(bounds.xMax, 90);
+    EXPECT_EQ(strip->position(), Point{});
+}
+
 TEST_F(Roads, AnotherPlayersRoadIsDrawnOnceForEachStatusAndGoesOnArrival) {
     createOthersMarchRoad(road(MARCH, -1));
     EXPECT_FALSE(findRoad("r"));

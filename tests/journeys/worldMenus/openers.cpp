@@ -2,7 +2,6 @@
 
 #include "game/world/model/mapDataMod.h"
 #include "game/world/sceneNames.h"
-#include "game/world/screens/buildingInfoDialog.h"
 
 namespace {
 

@@ -1,22 +1,17 @@
 #include <GLES2/gl2.h>
 
 #include "base/random.h"
-#include "core/event/listenerCount.h"
-#include "core/net/pushMod.h"
 #include "game/battle/sceneNames.h"
 #include "game/common/weatherMod.h"
 #include "game/hud/mapScenes.h"
 #include "game/login/model/loginMod.h"
 #include "game/services/sceneNames.h"
 #include "platform/engine.h"
-#include "platform/http.h"
-#include "platform/input.h"
 #include "platform/render/batch.h"
 #include "platform/scene.h"
-#include "platform/timer.h"
-#include "platform/tween.h"
 #include "platform/window.h"
 #include "tools/bench/bench.h"
+#include "tools/drive/census.h"
 #include "tools/drive/rig.h"
 #include "tools/drive/screen.h"
 
@@ -87,19 +82,8 @@ void openOverlays(Rig& rig) {
     }
 }
 
-using Census = std::map<std::string, double>;
-
-/// What the engine and the core keep for the screens and the login, counted in the city once the login has settled, so
-/// that what a logout fails to clear adds up from round to round.
-Census takeCensus() {
-    return {{"display objects", display::DisplayObject::liveCount()},
-            {"timers", timer::count()},
-            {"tweens", tween::count()},
-            {"touch listeners", input::listenerCount()},
-            {"event listeners", eventManager::listenerCount()},
-            {"push listeners", pushMod::listenerCount()},
-            {"requests awaiting a reply", http::pending()}};
-}
+using drive::Census;
+using drive::takeCensus;
 
 // Each round makes the same cosmetic draws. The weather goes on from login to login and changes with the time of day,
 // so it is closed for the count.
@@ -120,9 +104,10 @@ Census playRound(Rig& rig) {
 }
 
 void reportChange(const std::string& what, const Census& before, const Census& after) {
-    for (const auto& [kind, count] : before) {
-        bench::report(fmt::format("{}: change in {} (from {})", what, kind, count), std::abs(after.at(kind) - count), 0,
-                      "");
+    for (const auto& [kind, count] : before.counts) {
+        const auto later = static_cast<double>(after.counts.at(kind));
+        bench::report(fmt::format("{}: change in {} (from {})", what, kind, count),
+                      std::abs(later - static_cast<double>(count)), 0, "");
     }
 }
 
@@ -158,9 +143,9 @@ void startAndPeak() {
     Rig rig;
     rig.logIn("midgame");
     look(rig, 0ms);
-    bench::report("Processor time from the start to the drawn city", bench::processorTime() / 1s, 1.5, "s");
+    bench::report("Processor time from the start to the drawn city", bench::processorTime() / 1s, 1, "s");
     playRound(rig);
-    bench::report("Peak memory over city, world and battle", bench::peakMegabytes(), 450, "MB");
+    bench::report("Peak memory over city, world and battle", bench::peakMegabytes(), 400, "MB");
 }
 
 const bench::Case startCase{"game.start", startAndPeak};

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "core/globals.h"
 #include "game/activities/model/competeRules.h"
 #include "game/common/headMod.h"
 #include "game/shop/model/goodsMod.h"
-#include "platform/scrollView.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/labels.h"
-#include "ui/widgets/maskLayer.h"
+#include "ui/widgets/listPopup.h"
 #include "ui/widgets/ninePatch.h"
 #include "ui/widgets/popups.h"
 
@@ -31,37 +29,23 @@ Award awardOf(const AwardTriple& triple) {
     return {.Type = triple.Type, .Id = triple.Id, .Count = triple.Count};
 }
 
-/// The frame that the four list popups share: a dark layer, a box, the title over a line and a list that scrolls
-/// once the content is taller than the box. `fill` draws into the content, whose x runs from the box's centre.
+/// The frame that the four list popups share: the title over a line, and a list whose content's x runs from the box's
+/// centre.
 Group listPopup(const std::string& title, double contentHeight, const std::function<void(const Group&)>& fill) {
-    const auto popup = display::newGroup(globalGroup());
-    const double height = std::clamp(contentHeight + titleRoom + 30, 300.0, boxMaxHeight);
-    const auto close = [popup] { display::remove(popup); };
-    uiMod::createMaskLayer({.parent = popup, .alpha = 0.7, .onRelease = close});
-    uiMod::createRegularNinePatchImage({.parent = popup,
-                                        .x = HALF_W,
-                                        .y = HALF_H,
-                                        .imgPath = uiMod::popupBoxPath,
-                                        .width = boxWidth,
-                                        .height = height});
-    const double top = HALF_H - height / 2;
-    uiMod::strokeText(
-        {.parent = popup, .x = HALF_W, .y = top + 42, .str = title, .size = 28, .color1 = 21, .color2 = 12});
-    imageMod::create(popup, "other", 1, "line_4", {HALF_W, top + 76})->setScale(0.85, 1);
-    const auto view = widget::newScrollView({.parent = popup,
-                                             .left = HALF_W - boxWidth / 2,
-                                             .top = top + titleRoom,
-                                             .width = boxWidth,
-                                             .height = height - titleRoom - 24,
-                                             .horizontalScrollDisabled = true});
-    const auto content = display::newGroup(view->content(), {boxWidth / 2, 0});
-    fill(content);
-    view->setScrollHeight(contentHeight + 10);
-    view->onTap([close] {
-        close();
-        return true;
-    });
-    return popup;
+    return gameUiMod::listPopup({.title = title,
+                                 .contentHeight = contentHeight,
+                                 .width = boxWidth,
+                                 .frameHeight = titleRoom + 30,
+                                 .minHeight = 300,
+                                 .maxHeight = boxMaxHeight,
+                                 .titleY = 42,
+                                 .dividerY = 76,
+                                 .listTop = titleRoom,
+                                 .footRoom = 24,
+                                 .titleColor = 21,
+                                 .contentX = boxWidth / 2,
+                                 .scrollRoom = 10,
+                                 .fill = fill});
 }
 
 void columnHeads(const Group& parent, std::array<const char*, 3> heads) {

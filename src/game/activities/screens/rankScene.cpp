@@ -84,6 +84,24 @@ double rowHeight(int place) {
     return place <= 3 ? medalRowPitch : rowPitch;
 }
 
+/// Lays the framed rows of a list one under another, from place 1 down.
+class RowStack {
+public:
+    explicit RowStack(Group list) : list_(std::move(list)) {}
+
+    Group next(std::int64_t value) {
+        ++place_;
+        const auto row = addRowFrame(list_, place_, top_, value);
+        top_ += rowHeight(place_);
+        return row;
+    }
+
+private:
+    Group list_;
+    double top_ = 0;
+    int place_ = 0;
+};
+
 void addUnderLine(const Group& row, double x, const std::string& text) {
     uiMod::plainText({.parent = row, .x = x, .y = 30, .str = text, .size = 20, .color = 15, .anchor = Anchor::left});
 }
@@ -214,14 +232,10 @@ private:
     }
 
     void draw(const rankLists::RankListReply& reply) {
-        const auto list = startList();
+        RowStack rows(startList());
         showStanding(rankLists::placeText(reply.Rank), reply.FightPower.value_or(0));
-        double top = 0;
-        int place = 0;
         for (const RankEntry& entry : reply.RankList) {
-            ++place;
-            const auto row = addRowFrame(list, place, top, entry.Fight);
-            top += rowHeight(place);
+            const auto row = rows.next(entry.Fight);
             headMod::newRoleHead(
                 {.parent = row, .x = iconX, .masterId = entry.MasterId, .width = iconSize, .height = iconSize});
             addName(row, entry.ShortName ? fmt::format("({}){}", *entry.ShortName, entry.Name) : entry.Name);
@@ -288,17 +302,13 @@ private:
     void draw(const rankLists::RankListReply& reply) {
         flagRows_.clear();
         shownTop_ = std::nan("");
-        const auto list = startList();
+        RowStack rows(startList());
         timer::cancel(following_);
         following_ = timer::everyFrame(this, [this](Millis) { followView(); });
         // An alliance that is not placed at all says nothing of its standing.
         if (reply.Rank.value_or(-1) != 0) showStanding(rankLists::placeText(reply.Rank), reply.FightPower.value_or(0));
-        double top = 0;
-        int place = 0;
         for (const RankEntry& entry : reply.RankList) {
-            ++place;
-            const auto row = addRowFrame(list, place, top, entry.Fight);
-            top += rowHeight(place);
+            const auto row = rows.next(entry.Fight);
             flagRows_.push_back({row, entry.FlagId});
             setFlagMoving(flagRows_.back(), false);
             addName(row, fmt::format("({}){}", entry.ShortName.value_or(""), entry.Name));
@@ -310,15 +320,9 @@ private:
                     allianceAction::request_11002({.allianceName = name}, std::move(show));
                 },
                 [entry](const AllianceCardReply& card) {
-                    gameUiMod::createAllianceInfo({.allianceId = card.AllianceId,
-                                                   .allianceName = entry.Name,
-                                                   .shortName = entry.ShortName.value_or(""),
-                                                   .flagId = card.FlagId,
-                                                   .outNotice = card.OutNotice,
-                                                   .leaderName = card.LeaderName,
-                                                   .memberCount = card.MemberCount,
-                                                   .memberCountLimit = card.MemberCountLimit,
-                                                   .fightPower = card.FightPower});
+                    gameUiMod::createAllianceInfo(card, {.allianceId = card.AllianceId,
+                                                         .allianceName = entry.Name,
+                                                         .shortName = entry.ShortName.value_or("")});
                 });
         }
         followView();
@@ -339,14 +343,10 @@ private:
     }
 
     void draw(const petMod::RankReply& reply) {
-        const auto list = startList();
+        RowStack rows(startList());
         showStanding(rankLists::placeText(reply.SelfRank), reply.SelfPower);
-        double top = 0;
-        int place = 0;
         for (const auto& pet : reply.Leaderboard) {
-            ++place;
-            const auto row = addRowFrame(list, place, top, pet.Power);
-            top += rowHeight(place);
+            const auto row = rows.next(pet.Power);
             headMod::newPetIcon({.parent = row,
                                  .x = iconX,
                                  .beastType = pet.BeastType,

@@ -15,6 +15,7 @@
 #include "game/shop/sceneNames.h"
 #include "platform/scene.h"
 #include "platform/shapes.h"
+#include "platform/timer.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/sounds.h"
@@ -62,10 +63,13 @@ void addFrame(const Group& dialog, const FrameOptions& options) {
 void closeDialog(const Group& dialog) {
     const auto blocker = uiMod::createTouchBlocker(globalGroup());
     blocker->alpha = 0.01;
-    tween::to(dialog, {.time = slideTime, .y = dialog->y + SCREEN_H, .onComplete = [dialog, blocker] {
-                           display::remove(blocker);
-                           display::remove(dialog);
-                       }});
+    // The blocker keeps its own time: the dialog may go with the activities before its slide is over, and its tween
+    // with it.
+    timer::after(blocker, slideTime, [dialog, blocker] {
+        display::remove(blocker);
+        display::remove(dialog);
+    });
+    tween::to(dialog, {.time = slideTime, .y = dialog->y + SCREEN_H});
 }
 
 void RechargeButtonObject::build(const std::string& textPicture, double scale, std::function<void()> onRelease) {

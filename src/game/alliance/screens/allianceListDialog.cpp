@@ -270,19 +270,12 @@ private:
         const auto& entry = row->entry();
         const auto& card = *row->details;
         const bool isOtherList = isOtherList_;
-        gameUiMod::createAllianceInfo({.allianceId = entry.AllianceId,
-                                       .allianceName = entry.Name,
-                                       .shortName = entry.ShortName,
-                                       .flagId = card.FlagId,
-                                       .outNotice = card.OutNotice,
-                                       .leaderName = card.LeaderName,
-                                       .memberCount = card.MemberCount,
-                                       .memberCountLimit = card.MemberCountLimit,
-                                       .fightPower = card.FightPower,
-                                       .closelistener = owned(this, [this, row, isOtherList] {
-                                           setInputHidden(false);
-                                           if (!isOtherList) row->refresh();
-                                       })});
+        gameUiMod::createAllianceInfo(
+            card, {.allianceId = entry.AllianceId, .allianceName = entry.Name, .shortName = entry.ShortName},
+            owned(this, [this, row, isOtherList] {
+                setInputHidden(false);
+                if (!isOtherList) row->refresh();
+            }));
     }
 
     bool isOtherList_ = false;

@@ -8,6 +8,7 @@
 #include "game/alliance/model/allianceMod.h"
 #include "game/alliance/sceneNames.h"
 #include "game/alliance/screens/mapPanels.h"
+#include "game/alliance/screens/rulePopup.h"
 #include "game/common/convertMod.h"
 #include "game/common/flagMod.h"
 #include "game/common/refreshRedPointMod.h"
@@ -79,7 +80,7 @@ void addVerticalLabel(const Group& parent, const std::string& text, Point center
 }
 
 void showRules() {
-    const auto content = display::newGroup();
+    const auto content = rulePopup::stackLines(rules, HALF_H - 250, 22, 20, 95, 450);
     uiMod::createRegularNinePatchImage({.parent = content,
                                         .x = HALF_W,
                                         .y = HALF_H + 30,
@@ -87,19 +88,8 @@ void showRules() {
                                         .width = 530,
                                         .height = 610,
                                         .cornerWidth = 40,
-                                        .cornerHeight = 40});
-    double lineY = HALF_H - 250;
-    for (const char* line : rules) {
-        const auto text = uiMod::plainText({.parent = content,
-                                            .x = 95,
-                                            .y = lineY,
-                                            .str = line,
-                                            .size = 22,
-                                            .color = 10,
-                                            .anchor = Anchor::topLeft,
-                                            .width = 450});
-        lineY += text->height() + 20;
-    }
+                                        .cornerHeight = 40})
+        ->toBack();
     gameUiMod::showBubblePopup({.height = 740, .title = "总部说明", .showG = content});
 }
 

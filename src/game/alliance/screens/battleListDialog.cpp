@@ -144,13 +144,7 @@ class WarPanel : public allianceSlidePanel::PanelObject {
 public:
     void build() {
         PanelObject::build({.titleImg = "text_title_battle", .onClose = [] { allianceMod::updateAllianceMapLeft(); }});
-        display::newImageRect(this, "assets/unpack/bg/alliance_main_bottom_bg.jpg", {SCREEN_W, 150},
-                              {HALF_W, SCREEN_H - 75});
-        list_ = myWidget::customScrollView({.parent = this,
-                                            .left = 0,
-                                            .top = listTop,
-                                            .height = SCREEN_H - listTop - 160,
-                                            .horizontalScrollDisabled = true});
+        list_ = addListOverFoot(listTop);
         myWidget::createButton({.parent = this,
                                 .x = HALF_W,
                                 .y = SCREEN_H - 80,

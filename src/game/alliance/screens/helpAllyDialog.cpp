@@ -56,13 +56,7 @@ public:
                                 allianceMod::updateAllianceMapLeft();
                                 refreshRedPointMod::reflashAllRedBall();
                             }});
-        display::newImageRect(this, "assets/unpack/bg/alliance_main_bottom_bg.jpg", {SCREEN_W, 150},
-                              {HALF_W, SCREEN_H - 75});
-        list_ = myWidget::customScrollView({.parent = this,
-                                            .left = 0,
-                                            .top = listTop,
-                                            .height = SCREEN_H - listTop - 160,
-                                            .horizontalScrollDisabled = true});
+        list_ = addListOverFoot(listTop);
         allianceAction::request_11101(
             owned(this, [this](const HelpRequestsReply& reply) { show(reply.AllianceHelpData); }));
     }

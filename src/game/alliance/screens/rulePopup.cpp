@@ -5,18 +5,18 @@
 
 namespace rulePopup {
 
-Group stackLines(std::span<const char* const> lines, double top, double size, double gap) {
+Group stackLines(std::span<const char* const> lines, double top, double size, double gap, double left, double width) {
     const auto content = display::newGroup();
     double lineY = top;
     for (const char* line : lines) {
         const auto text = uiMod::plainText({.parent = content,
-                                            .x = HALF_W - 230,
+                                            .x = left,
                                             .y = lineY,
                                             .str = line,
                                             .size = size,
                                             .color = 10,
                                             .anchor = Anchor::topLeft,
-                                            .width = 460});
+                                            .width = width});
         lineY += text->height() + gap;
     }
     return content;

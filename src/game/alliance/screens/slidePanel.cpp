@@ -6,6 +6,7 @@
 #include "ui/media/imageMod.h"
 #include "ui/widgets/board.h"
 #include "ui/widgets/digits.h"
+#include "ui/widgets/effectScrollView.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/maskLayer.h"
 
@@ -27,6 +28,13 @@ void PanelObject::close() {
     onClose();
     tween::cancel(this);
     tween::to(this, {.time = slideTime, .y = SCREEN_H, .onComplete = [this] { removeSelf(); }});
+}
+
+EffectScrollView PanelObject::addListOverFoot(double top) {
+    display::newImageRect(this, "assets/unpack/bg/alliance_main_bottom_bg.jpg", {SCREEN_W, 150},
+                          {HALF_W, SCREEN_H - 75});
+    return myWidget::customScrollView(
+        {.parent = this, .left = 0, .top = top, .height = SCREEN_H - top - 160, .horizontalScrollDisabled = true});
 }
 
 SlidePanel open(const Options& options) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/display.h"
+#include "ui/widgets/effectScrollView.h"
 
 /// The alliance's panels that slide up over everything: a near-transparent mask, a board and its title.
 namespace allianceSlidePanel {
@@ -23,6 +24,8 @@ public:
     void build(const Options& options);
     /// Slides down in 300 ms and removes itself.
     void close();
+    /// The bar along the panel's foot, and a list from `top` down to it.
+    EffectScrollView addListOverFoot(double top);
 };
 
 }  // namespace allianceSlidePanel

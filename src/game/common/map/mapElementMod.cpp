@@ -1,9 +1,9 @@
 #include "game/common/map/mapElementMod.h"
 
+#include "game/common/map/elementPools.h"
 #include "game/dungeon/model/events.h"
 #include "game/dungeon/model/worldBossRecords.h"
 #include "game/world/model/mapDataMod.h"
-#include "game/world/screens/map/elementPools.h"
 
 namespace mapElementMod {
 namespace {

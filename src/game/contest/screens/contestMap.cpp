@@ -7,7 +7,6 @@
 #include "game/contest/model/pvpMod.h"
 #include "game/contest/screens/contestEffects.h"
 #include "game/contest/screens/contestOverlay.h"
-#include "game/contest/screens/manorInfoBox.h"
 #include "game/rules/tableLookups.h"
 #include "platform/clock.h"
 #include "platform/tween.h"
@@ -90,7 +89,7 @@ void ContestMapObject::addManors() {
         manor->onOpened = [this] { showLordFightOpen(); };
         manor->onResult = [](const ContestBattle& result) { pvpUi::battleResult(result); };
         const ManorItemObject* raw = manor.get();
-        manor->onTapped = [this, raw] { pvpUi::manorInfoBox(item(raw->id()), ContestMap(this)); };
+        manor->onTapped = [this, raw] { onManorTapped(item(raw->id())); };
         manors_.push_back(manor);
     }
 }

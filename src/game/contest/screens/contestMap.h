@@ -31,6 +31,8 @@ public:
     Shared<ContestTopBarObject> topBar;
     /// The sign-up screen's confirm button, which the bars hide at the end.
     Group btnGroup;
+    /// A tap on a manor; the scene opens its box.
+    display::Callback<void(const ManorItem&)> onManorTapped{this};
 
     void build(const Group& view, ContestTaskList tasks);
 

@@ -35,6 +35,7 @@ void ContestScene::create() {
     tasks_ = std::make_shared<ContestTasks>();
     ticker_ = timer::every(this, 1000ms, [tasks = tasks_] { tasks->run(); });
     map_ = pvpMapDialog::newMap(this, tasks_);
+    map_->onManorTapped = [this](const ManorItem& manor) { pvpUi::manorInfoBox(manor, map_); };
     mapBgGroup = map_;
     listenToPushes();
     init(params.response);

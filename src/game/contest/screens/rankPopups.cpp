@@ -1,12 +1,10 @@
 #include "game/contest/screens/rankPopups.h"
 
-#include "core/globals.h"
 #include "game/common/headMod.h"
 #include "game/shop/model/goodsMod.h"
-#include "platform/scrollView.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/labels.h"
-#include "ui/widgets/maskLayer.h"
+#include "ui/widgets/listPopup.h"
 #include "ui/widgets/ninePatch.h"
 
 namespace rankPopups {
@@ -89,31 +87,12 @@ double awardGrid(const Group& parent, const std::vector<AwardTriple>& awards, Po
 }
 
 Group popupOf(const std::string& title, double contentHeight, const std::function<void(const Group&)>& fill) {
-    const auto popup = display::newGroup(globalGroup());
-    const double height = std::min(contentHeight + 110, popupMaxHeight);
-    uiMod::createMaskLayer({.parent = popup, .alpha = 0.7, .onRelease = [popup] { display::remove(popup); }});
-    uiMod::createRegularNinePatchImage({.parent = popup,
-                                        .x = HALF_W,
-                                        .y = HALF_H,
-                                        .imgPath = uiMod::popupBoxPath,
-                                        .width = popupWidth,
-                                        .height = height});
-    const double top = HALF_H - height / 2;
-    uiMod::strokeText(
-        {.parent = popup, .x = HALF_W, .y = top + 40, .str = title, .size = 28, .color1 = 6, .color2 = 12});
-    const auto view = widget::newScrollView({.parent = popup,
-                                             .left = HALF_W - popupWidth / 2,
-                                             .top = top + 80,
-                                             .width = popupWidth,
-                                             .height = height - 100,
-                                             .horizontalScrollDisabled = true});
-    const auto content = display::newGroup(view->content(), {-(HALF_W - popupWidth / 2), 0});
-    fill(content);
-    view->onTap([popup] {
-        display::remove(popup);
-        return true;
-    });
-    return popup;
+    return gameUiMod::listPopup({.title = title,
+                                 .contentHeight = contentHeight,
+                                 .width = popupWidth,
+                                 .maxHeight = popupMaxHeight,
+                                 .contentX = -(HALF_W - popupWidth / 2),
+                                 .fill = fill});
 }
 
 void showRankAwards(const std::string& title, const std::vector<ContestAwardTier>& tiers) {

@@ -3,6 +3,7 @@
 #include "core/event/eventManager.h"
 #include "core/globals.h"
 #include "core/groupUpdateTask.h"
+#include "core/hooks.h"
 #include "core/net/dataNetMod.h"
 #include "core/net/pushMod.h"
 #include "core/runtime/runtime.h"
@@ -50,6 +51,9 @@ void handleLogout() {
     emptyCaches();
     groupUpdateTask::removeAllUiElement();
     globalGroup()->removeChildren();
+    // The spinners of the session's requests, which will never be answered now.
+    hooks.setLoadingView(false);
+    hooks.setNoMaskLoadingView(false);
 }
 
 void relogin() {

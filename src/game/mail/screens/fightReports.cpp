@@ -31,6 +31,26 @@ std::vector<std::int64_t> fourOf(const std::vector<std::int64_t>& values) {
     return four;
 }
 
+/// The losses of a fight between two lords, from a detail of either kind of report.
+template <class Detail>
+LostInfoOptions lostInfoOf(const Detail& d, std::string attackName, std::string defendName, int isShare) {
+    return {.attackName = std::move(attackName),
+            .defendName = std::move(defendName),
+            .attackLost = d.ADeadStat,
+            .defendLost = d.DDeadStat,
+            .aMasterId = d.AMasterId,
+            .dMasterId = d.DMasterId,
+            .ALevel = d.ALevel,
+            .DLevel = d.DLevel,
+            .aShortName = d.AShortName,
+            .dShortName = d.DShortName,
+            .posX = d.X,
+            .posY = d.Y,
+            .posAX = d.AX,
+            .posAY = d.AY,
+            .isShare = isShare};
+}
+
 }  // namespace
 
 ReportViewer createBattleReport(const BattleReport& d, const std::string& owerId, int isAttacker,
@@ -64,21 +84,8 @@ ReportViewer createBattleReport(const BattleReport& d, const std::string& owerId
         viewer->insertResInfo(
             {.reportType = enums::reportType::BATTLE_REPORT, .resInfo = d.ResNumList, .battleResult = isWon ? 1 : 0});
     }
-    viewer->insertLostInfo({.attackName = withAlliance(d.AName, d.AAllianceName),
-                            .defendName = withAlliance(d.DName, d.DAllianceName),
-                            .attackLost = d.ADeadStat,
-                            .defendLost = d.DDeadStat,
-                            .aMasterId = d.AMasterId,
-                            .dMasterId = d.DMasterId,
-                            .ALevel = d.ALevel,
-                            .DLevel = d.DLevel,
-                            .aShortName = d.AShortName,
-                            .dShortName = d.DShortName,
-                            .posX = d.X,
-                            .posY = d.Y,
-                            .posAX = d.AX,
-                            .posAY = d.AY,
-                            .isShare = opening.isShare});
+    viewer->insertLostInfo(
+        lostInfoOf(d, withAlliance(d.AName, d.AAllianceName), withAlliance(d.DName, d.DAllianceName), opening.isShare));
     if (reportParts::hasPets(d.ASpiritBeastInfo) || reportParts::hasPets(d.DSpiritBeastInfo)) {
         viewer->insertPetLostInfo(d.ASpiritBeastInfo, d.DSpiritBeastInfo);
     }
@@ -112,10 +119,8 @@ ReportViewer createMonsterReport(const MonsterReport& d, const Opening& opening)
     const std::string label = d.MName + "LV." + std::to_string(d.MLv);
     viewer->insertTopImgBg(
         {.imgName = "report_attack_monster.jpg", .inScrollView = true, .isWin = d.IsWin, .txtTime = d.BattleTime});
-    viewer->insertBattleInfo({.targetName = label,
-                              .battleType = WM_MONSTER_BATTLE,
-                              .isAttacker = 1,
-                              .mArmyPercent = d.MArmyPercent.value_or(0)});
+    viewer->insertBattleInfo({.targetName = label, .battleType = WM_MONSTER_BATTLE, .isAttacker = 1},
+                             d.MArmyPercent.value_or(0));
     if (!d.Rewards.empty()) viewer->insertSpoilsInfo({.spoils = d.Rewards, .type1 = 1});
     const auto& role = runtime::data::Role;
     viewer->insertLostInfo({.attackName = d.AName.empty() ? role.NickName : d.AName,
@@ -162,21 +167,7 @@ void createWorldBossChallengeReport(const ReportEntry& shortReport, const Challe
                               .enemyName = isChallenger ? defender : attacker,
                               .battleType = WORLD_BOSS_CHALLENGE_REPORT,
                               .isAttacker = shortReport.IsAttacker});
-    viewer->insertLostInfo({.attackName = d.AName,
-                            .defendName = d.DName,
-                            .attackLost = d.ADeadStat,
-                            .defendLost = d.DDeadStat,
-                            .aMasterId = d.AMasterId,
-                            .dMasterId = d.DMasterId,
-                            .ALevel = d.ALevel,
-                            .DLevel = d.DLevel,
-                            .aShortName = d.AShortName,
-                            .dShortName = d.DShortName,
-                            .posX = d.X,
-                            .posY = d.Y,
-                            .posAX = d.AX,
-                            .posAY = d.AY,
-                            .isShare = 1});
+    viewer->insertLostInfo(lostInfoOf(d, d.AName, d.DName, 1));
     viewer->addButtons(
         {reportOpening::button(viewer, own, ReportBtn::replay, {.historyId = d.HistoryId}, !d.HistoryId.empty()),
          reportOpening::button(viewer, own, ReportBtn::write, {.enemyName = d.TName}),

@@ -15,6 +15,7 @@
 #include "game/dungeon/model/worldBossActions.h"
 #include "game/mail/model/reportDetails.h"
 #include "game/mail/model/reportRecords.h"
+#include "game/mail/model/reportTexts.h"
 #include "game/mail/sceneNames.h"
 #include "platform/display.h"
 #include "platform/scrollView.h"
@@ -71,19 +72,6 @@ struct ResInfoOptions {
     int resLv = 1;
     std::int64_t gameGold = 0;
     std::vector<std::int64_t> needGatherRes;
-};
-
-struct BattleInfoOptions {
-    std::string selfName;
-    std::string targetName;
-    std::string enemyName;
-    int targetLv = 0;
-    enums::battleType battleType{};
-    int isAttacker = 0;
-    std::string owerId;
-    std::string defendId;
-    /// A monster's troops left, in per cent.
-    std::optional<double> mArmyPercent;
 };
 
 struct CurseInfoOptions {
@@ -167,7 +155,8 @@ public:
     void insertArmiesInfo(const Formation& armyFormation, const StarRanks& starRank = {});
     void insertPetArmiesInfo(const Value& spiritBeastInfo);
     void insertDefendNum(std::int64_t number);
-    void insertBattleInfo(const BattleInfoOptions& options);
+    /// The sentence of who attacked whom; with `mArmyPercent`, a monster's troops left, in per cent, under it.
+    void insertBattleInfo(const reportTexts::Sides& sides, std::optional<double> mArmyPercent = {});
     void insertCurseInfo(const CurseInfoOptions& options);
     void insertCurseDiscipleLost(const TroopCounts& lostDisciple);
     void insertTowerInfo(const TowerInfoOptions& options);

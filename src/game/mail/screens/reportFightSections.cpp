@@ -57,18 +57,11 @@ struct Side {
 
 }  // namespace
 
-void ReportViewerObject::insertBattleInfo(const BattleInfoOptions& options) {
+void ReportViewerObject::insertBattleInfo(const reportTexts::Sides& sides, std::optional<double> mArmyPercent) {
     const Group content = newContent();
     std::vector<std::string> texts;
     std::vector<int> colors;
-    for (const auto& run : reportTexts::battleSentence({.selfName = options.selfName,
-                           .targetName = options.targetName,
-                           .enemyName = options.enemyName,
-                           .targetLv = options.targetLv,
-                           .battleType = options.battleType,
-                           .isAttacker = options.isAttacker,
-                           .owerId = options.owerId,
-                           .defendId = options.defendId})) {
+    for (const auto& run : reportTexts::battleSentence(sides)) {
         texts.push_back(run.text);
         colors.push_back(run.color);
     }
@@ -81,24 +74,24 @@ void ReportViewerObject::insertBattleInfo(const BattleInfoOptions& options) {
                                                 .width = 500,
                                                 .yOffset = 35});
     double height = sentence->height() + 10;
-    if (options.mArmyPercent) {
+    if (mArmyPercent) {
         // Centred 30 points under the sentence, so that the line keeps clear of the next section's heading.
         const double lineY = height + 10;
         const auto label = uiMod::plainText({.parent = content,
                                              .x = -250,
                                              .y = lineY,
-                                             .str = options.targetName + " : ",
+                                             .str = sides.targetName + " : ",
                                              .size = 26,
                                              .color = 4,
                                              .anchor = Anchor::left});
         const double barX = -250 + label->width() + 110;
         const ProgressBar bar = gameUiMod::createCutProgressBar(
             {.parent = content, .x = barX, .y = lineY, .barType = 4, .barName = "bar_orange"});
-        bar->setBarScale(*options.mArmyPercent / 100);
+        bar->setBarScale(*mArmyPercent / 100);
         uiMod::strokeText({.parent = content,
                            .x = barX,
                            .y = lineY,
-                           .str = fmt::format("{}%", *options.mArmyPercent),
+                           .str = fmt::format("{}%", *mArmyPercent),
                            .size = 18,
                            .color1 = 1,
                            .color2 = 11});

@@ -47,8 +47,11 @@ public:
     }
 
 private:
-    static constexpr double gateButtonY = 226;
-    static constexpr double beastButtonY = 152;
+    // The gate's state and its button share the row under its picture; the beasts' info buttons stand where the
+    // gate's guide points at the guardian's notes.
+    static constexpr Point gateStatePlace{-100, 180};
+    static constexpr Point gateButtonPlace{170, 180};
+    static constexpr Point beastButtonPlace{0, 152};
     static constexpr double beastStateY = 84;
     static constexpr Point beastPlace{0, -66};
 
@@ -60,11 +63,9 @@ private:
 
     /// Without an action it is grey.
     void addButton(const char* frame, std::function<void()> action) {
-        myWidget::createButton({.parent = this,
-                                .y = id_ == gateId ? gateButtonY : beastButtonY,
-                                .defaultFile = frame,
-                                .isGray = !action,
-                                .onRelease = action});
+        const Point place = id_ == gateId ? gateButtonPlace : beastButtonPlace;
+        myWidget::createButton(
+            {.parent = this, .x = place.x, .y = place.y, .defaultFile = frame, .isGray = !action, .onRelease = action});
     }
 
     void addInfoButton(Point place) {
@@ -91,11 +92,10 @@ private:
     }
 
     void drawGate(const GateState& gate) {
-        constexpr Point statePlace{0, 166};
         const auto picture = display::newImage(this, "assets/unpack/other/gate.jpg");
         addInfoButton({237, -104});
         if (!isCityBroken()) {
-            addDurabilityBar(this, statePlace, 1, gate.durability, row_->Durable);
+            addDurabilityBar(this, gateStatePlace, 1, gate.durability, row_->Durable);
             return addRepairButton(gate.durability, true);
         }
 
@@ -105,12 +105,13 @@ private:
                   [this, gate] { showEmergencyRepair(*row_, gate.time, owned(this, [this] { redrawAll(); })); });
         const std::string& brokenUntil = getMainCityStatus().time;
         if (!gate.time.empty()) {
-            countDown(addCentered(this, statePlace, "抢修冷却时间 : ", 20, alarmColor), gate.time,
+            countDown(addCentered(this, gateStatePlace, "抢修冷却时间 : ", 20, alarmColor), gate.time,
                       [this, gate] { settleAt(gate.durability); });
         } else if (serverClock::secondsUntil(brokenUntil) > 0) {
-            countDown(addCentered(this, statePlace, "破城中 : ", 28, alarmColor), brokenUntil, [this] { redrawAll(); });
+            countDown(addCentered(this, gateStatePlace, "破城中 : ", 28, alarmColor), brokenUntil,
+                      [this] { redrawAll(); });
         } else {
-            addCentered(this, statePlace, "破城中", 28, alarmColor);
+            addCentered(this, gateStatePlace, "破城中", 28, alarmColor);
         }
     }
 
@@ -122,7 +123,7 @@ private:
         const auto frame = fmt::format("{}{}", isGuarding ? "gate_lion_light_" : "gate_lion_", id_);
         const auto picture = imageMod::create(this, "other", 2, frame, beastPlace);
         if (!beast || beast->durability < fallen) picture->effect = display::Effect::grayscale;
-        addInfoButton({112, -174});
+        addInfoButton({83, -176});
 
         if (!beast) {
             addButton("btn_gate_unlock", [this] { showUnlock(*row_, redrawing()); });
@@ -148,7 +149,7 @@ private:
         addRepairButton(durability, !isCityBroken());
         if (!isCityBroken()) return;
         bar->effect = display::Effect::grayscale;
-        imageMod::create(this, "other", 1, "failure", {0, beastButtonY});
+        imageMod::create(this, "other", 1, "failure", beastButtonPlace);
     }
 
     void addTimeStrip(const char* title, const std::string& endTime, std::function<void()> onEnd) {
@@ -165,8 +166,8 @@ class GateScene : public scenes::Scene {
         serviceParts::addBoard(this, "text_title_menlou", {}, serviceParts::darkBoard);
         display::newImage(this, "assets/unpack/bg/defense_bg.jpg", {HALF_W, 342});
         panels_ = {display::make<Panel>(this, gateId, Point{HALF_W, 290}),
-                   display::make<Panel>(this, firstBeastId, Point{167, 820}),
-                   display::make<Panel>(this, firstBeastId + 1, Point{473, 820})};
+                   display::make<Panel>(this, firstBeastId, Point{167, 716}),
+                   display::make<Panel>(this, firstBeastId + 1, Point{473, 716})};
         panels_.front()->redrawAll = [this] {
             for (const auto& panel : panels_) panel->redraw();
         };

@@ -19,8 +19,9 @@ constexpr std::array drawerFrames{"btn_tech_battle", "btn_tech_res", "btn_tech_d
 constexpr auto flashTag = "techBtnFlash";
 constexpr double statusY = 1000;
 
+/// The resource drawer stands where the library's guide asks the player to choose a scroll.
 Point drawerPlace(int mainType) {
-    return {HALF_W + (mainType - 2) * 186.0, 654};
+    return {HALF_W + (mainType - 2) * 186.0, 390};
 }
 
 class ResearchHall : public display::GroupObject {

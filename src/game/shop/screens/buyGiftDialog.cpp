@@ -23,11 +23,7 @@ constexpr double cardPitch = GiftCard::pictureSize.height + 14;
 class GiftTab : public tabPanel::TabContent {
 public:
     void build() {
-        scrollView = myWidget::customScrollView({.parent = this,
-                                                 .left = 0,
-                                                 .top = listTop,
-                                                 .height = SCREEN_H - listTop - 18,
-                                                 .horizontalScrollDisabled = true});
+        addList(listTop);
         emptyTip_ = uiMod::strokeText(
             {.parent = this, .x = HALF_W, .y = HALF_H, .str = "暂无礼包", .size = 32, .color1 = 1, .color2 = 12});
         emptyTip_->isVisible = false;

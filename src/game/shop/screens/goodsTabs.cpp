@@ -90,8 +90,7 @@ void CostLine::setCost(std::int64_t cost) {
 
 void GoodsList::showRows(int count) {
     if (!scrollView) {
-        scrollView = myWidget::customScrollView(
-            {.parent = this, .left = 0, .top = listTop, .height = listHeight, .horizontalScrollDisabled = true});
+        addList(listTop);
         timer::everyFrame(this, [this](Millis) { addRowsInReach(); });
     }
     rowCount_ = count;

@@ -31,11 +31,7 @@ void updateBadge(tabPanel::TabSet& panel, const Rows<Order>& orders) {
 }
 
 void OrderList::build(Rows<Order> orders, int listedAt) {
-    scrollView = myWidget::customScrollView({.parent = this,
-                                             .left = 0,
-                                             .top = listTop,
-                                             .height = SCREEN_H - listTop - 18,
-                                             .horizontalScrollDisabled = true});
+    addList(listTop);
     emptyTip_ = gameUiMod::createNullViewTips(this, noOrdersTip);
     show(std::move(orders), listedAt);
 }

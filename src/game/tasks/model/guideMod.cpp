@@ -32,6 +32,8 @@ int guideRun = 0;
 /// The lord's levels whose guides are still to play.
 std::vector<int> pendingLevels;
 timer::Handle homeMapWait;
+/// A tutorial whose target went away, waiting for the home map.
+timer::Handle resumeWait;
 
 Value storedProgress() {
     const auto& stored = runtime::data::Role.NewbieGuide;
@@ -115,9 +117,19 @@ void finishTutorial() {
     if (!pendingLevels.empty()) playLevels();
 }
 
+bool isHomeMapFree() {
+    return !scenes::overlay() && scenes::currentName() == mapScenes::home;
+}
+
+/// The step stored with the server; the first when none is.
+int storedStep() {
+    return storedProgress().get("id").asInt(1);
+}
+
 const loginMod::ClearsAtLogout clearsGuides{[] {
     pendingLevels.clear();
     timer::cancel(homeMapWait);
+    timer::cancel(resumeWait);
 }};
 
 }  // namespace
@@ -129,7 +141,20 @@ void clean() {
     guideView::remove();
 }
 
+void targetLost() {
+    const bool wasTutorial = currentStep.has_value();
+    clean();
+    if (!wasTutorial) return;
+    timer::cancel(resumeWait);
+    resumeWait = timer::every(noOwner, homeMapPoll, [] {
+        if (!isHomeMapFree()) return;
+        timer::cancel(resumeWait);
+        if (!currentStep) forceGuide(storedStep());
+    });
+}
+
 bool forceGuide(int step) {
+    timer::cancel(resumeWait);
     if (!currentStep && step == lastForcedStep) return true;
     if (!guideSteps::forcedStep(step)) {
         clean();
@@ -217,7 +242,7 @@ void buildingLvGuide(int position, int level) {
     if (!steps) return;
     timer::cancel(homeMapWait);
     homeMapWait = timer::every(noOwner, homeMapPoll, [steps] {
-        if (scenes::overlay() || scenes::currentName() != mapScenes::home) return;
+        if (!isHomeMapFree()) return;
         timer::cancel(homeMapWait);
         takeLayer();
         runSequence(steps, 0, {});

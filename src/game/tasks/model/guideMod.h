@@ -21,6 +21,9 @@ inline bool isShowing() {
 
 /// Ends the guide that is on screen.
 void clean();
+/// The step's target has long been away. A later guide ends; the tutorial ends its step and, as soon as the home map
+/// is shown with nothing over it, resumes at the step stored with the server.
+void targetLost();
 
 /// Advances the tutorial: after a reply to `actionId` (refused ones move nothing), or after a tap without one.
 void stepComplete(std::optional<int> actionId = {}, bool isAccepted = true);

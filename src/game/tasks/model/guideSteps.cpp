@@ -37,8 +37,14 @@ Step speakOnly(std::vector<Line> lines) {
 constexpr Rect rolePortrait{50, 50, 60, 60};
 constexpr Rect allianceInfoButton{567, 170, 87, 87};
 
+// The screens of the tutorial's targets.
+constexpr auto homeMap = "homeMapScene";
+constexpr auto trainingHall = "recruitBuildingScene";
+constexpr auto construction = "constructBuilding";
+constexpr auto trials = "trialsScene";
+
 constexpr std::array<double, 4> taskBar{200, 965, 240, 40};
-constexpr std::array<double, 4> trainingHall{322, 571, 100, 100};
+constexpr std::array<double, 4> trainingHallPlot{322, 571, 100, 100};
 constexpr std::array<double, 4> buildButton{512, 1055, 140, 50};
 // Where the home map stands when the training hall's plot and the first lumber yard's lie under their steps' targets.
 constexpr Point trainingHallView{-665, 40};
@@ -52,27 +58,33 @@ const std::vector<Step>& forcedSteps() {
         {.Id = 1,
          .Rect = taskBar,
          .Dialog = {say({plain("民女乃“江湖第一谋士”"), hi("月倾城"), plain("，听闻城主重出江湖，特地前来协助。")}),
-                    say({plain("天下武功，唯快不破，"), hi("主城任务"), plain("可助卿快速提升实力。")})}},
+                    say({plain("天下武功，唯快不破，"), hi("主城任务"), plain("可助卿快速提升实力。")})},
+         .On = homeMap},
         {.Id = 2,
-         .Rect = trainingHall,
-         .Dialog = {say({hi("练功房"), plain("可以招募四种侍卫，需要"), hi("建造"), plain("方可招募。")})}},
+         .Rect = trainingHallPlot,
+         .Dialog = {say({hi("练功房"), plain("可以招募四种侍卫，需要"), hi("建造"), plain("方可招募。")})},
+         .On = homeMap},
         {.Id = 3,
          .Type = server,
          .Rect = std::array<double, 4>{512, 1050, 140, 50},
          .Cmd = 10101,
-         .Dialog = {say({plain("此练功房可招募"), hi("力士"), plain("，力士侍卫身强体壮，素以力斧攻击横排敌人。")})}},
+         .Dialog = {say({plain("此练功房可招募"), hi("力士"), plain("，力士侍卫身强体壮，素以力斧攻击横排敌人。")})},
+         .On = trainingHall},
         {.Id = 4,
          .Type = server,
          .Rect = taskBar,
          .Cmd = 10902,
-         .Dialog = {say({plain("练功房已经修建完成，主城任务可"), hi("领取奖励"), plain("。")})}},
+         .Dialog = {say({plain("练功房已经修建完成，主城任务可"), hi("领取奖励"), plain("。")})},
+         .On = homeMap},
         {.Id = 5,
-         .Rect = trainingHall,
+         .Rect = trainingHallPlot,
          .Move = trainingHallView,
-         .Dialog = {say({hi("招募力士"), plain("，征战江湖吧！乱世纷扰以身挡，怒舞力斧血成行！")})}},
+         .Dialog = {say({hi("招募力士"), plain("，征战江湖吧！乱世纷扰以身挡，怒舞力斧血成行！")})},
+         .On = homeMap},
         {.Id = 6,
          .Rect = std::array<double, 4>{400, 678, 60, 60},
-         .Dialog = {say({plain("城主点击选择"), hi("招募"), plain("。")})}},
+         .Dialog = {say({plain("城主点击选择"), hi("招募"), plain("。")})},
+         .On = homeMap},
         {.Id = 7, .Rect = buildButton, .Cmd = 10303, .btn = OtherButton{"招  募", 4, 1}},
         {.Id = 8,
          .Rect = std::array<double, 4>{325, 465, 60, 60},
@@ -81,28 +93,33 @@ const std::vector<Step>& forcedSteps() {
         {.Id = 9,
          .Rect = std::array<double, 4>{322, 565, 80, 80},
          .Move = lumberYardView,
-         .Dialog = {say({plain("发展首先需要资源，民女请城主先行"), hi("建造木材场"), plain("。")})}},
+         .Dialog = {say({plain("发展首先需要资源，民女请城主先行"), hi("建造木材场"), plain("。")})},
+         .On = homeMap},
         {.Id = 10,
          .Type = server,
          .Rect = buildButton,
          .Cmd = 10101,
-         .Dialog = {say({plain("城主，请点击"), hi("建造"), plain("。")})}},
+         .Dialog = {say({plain("城主，请点击"), hi("建造"), plain("。")})},
+         .On = construction},
         {.Id = 11,
          .Rect = std::array<double, 4>{191, 1090, 85, 85},
          .Dialog = {say(
-             {plain("今主城规模渐显，而江湖纷争频频，城主可在"), hi("试炼"), plain("中先行验兵，以待江湖征战！")})}},
+             {plain("今主城规模渐显，而江湖纷争频频，城主可在"), hi("试炼"), plain("中先行验兵，以待江湖征战！")})},
+         .On = homeMap},
         {.Id = 12,
          .Rect = std::array<double, 4>{-100, -100, 2000, 2000},
          .Dialog = {say(
              {plain("此乃"), hi("试炼之图卷"), plain("，上有九州地貌及背景等详述，现在开启城主的试炼吧！")})}},
         {.Id = 13,
          .Rect = std::array<double, 4>{150, 370, 100, 100},
-         .Dialog = {say({plain("九州试炼乃侍卫历练的最佳场所,"), hi("进攻"), plain("试炼据点可解锁更多地图。")})}},
-        {.Id = 14, .Rect = std::array<double, 4>{323, 990, 140, 50}},
+         .Dialog = {say({plain("九州试炼乃侍卫历练的最佳场所,"), hi("进攻"), plain("试炼据点可解锁更多地图。")})},
+         .On = trials},
+        {.Id = 14, .Rect = std::array<double, 4>{323, 990, 140, 50}, .On = trials},
         {.Id = 15,
          .Rect = std::array<double, 4>{161, 1026, 140, 50},
-         .Dialog = {say({hi("推荐阵容"), plain("，助您快速布阵")})}},
-        {.Id = 16, .Type = server, .Rect = std::array<double, 4>{471, 1026, 140, 50}, .Cmd = 10951},
+         .Dialog = {say({hi("推荐阵容"), plain("，助您快速布阵")})},
+         .On = trials},
+        {.Id = 16, .Type = server, .Rect = std::array<double, 4>{471, 1026, 140, 50}, .Cmd = 10951, .On = trials},
         {.Id = 17,
          .Dialog = {say({plain("各种艰难险阻正等城主逐一攻破，不妨一路披荆斩棘"), hi("继续征战"), plain("吧！")})}},
     };

@@ -53,6 +53,9 @@ struct Step {
     std::optional<OtherButton> btn;
     std::vector<OtherImage> img;
     std::string Tips;
+    /// The screen that holds the target, by the end of its name; a later guide's step takes the screen shown as it
+    /// begins to point.
+    std::string On;
 };
 
 inline constexpr int lastForcedStep = 17;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "game/alliance/model/actions.h"
 #include "game/city/model/actions.h"
@@ -166,8 +167,20 @@ const std::map<int, Evaluator> evaluators{
 }  // namespace
 
 bool judgeInterFace(int actionId, int evaluator) {
-    const auto found = evaluators.find(evaluator);
-    return found != evaluators.end() && std::ranges::count(found->second.actions, actionId) > 0;
+    return std::ranges::count(evaluatorsOf(actionId), evaluator) > 0;
+}
+
+const std::vector<int>& evaluatorsOf(int actionId) {
+    static const auto byAction = [] {
+        std::unordered_map<int, std::vector<int>> table;
+        for (const auto& [id, evaluator] : evaluators) {
+            for (const int action : evaluator.actions) table[action].push_back(id);
+        }
+        return table;
+    }();
+    static const std::vector<int> none;
+    const auto found = byAction.find(actionId);
+    return found != byAction.end() ? found->second : none;
 }
 
 std::optional<ProgressEntry> evaluate(const TaskCondition& condition, const HookContext& context) {

@@ -46,16 +46,15 @@ Rows<TaskRecord> tasksOf(Kind kind) {
 Judgement judgeCount(TaskRecord& task, const TaskCondition& condition, const HookContext* exchange) {
     auto& counts = task.Progress.counts;
     const auto target = condition.ActCount;
-    const bool isStored = counts.contains(condition.ST);
-    const auto stored = isStored ? counts[condition.ST].ActCount : 0;
-    if (!exchange) return {.current = stored, .target = target};
-
-    if (!taskLogicMod::judgeInterFace(exchange->actionId, condition.ST)) return {};
-    if (isStored && stored >= target) return {true, target, target};
+    const auto stored = counts.find(condition.ST);
+    const bool isStored = stored != counts.end();
+    if (!exchange) return {.current = isStored ? stored->second.ActCount : 0, .target = target};
+    if (isStored && stored->second.ActCount >= target) return {true, target, target};
 
     const auto gain = taskLogicMod::evaluate(condition, *exchange);
     if (!gain) return {};
-    const auto total = logicMod::roundDown(static_cast<double>(stored) + static_cast<double>(gain->ActCount));
+    const auto before = isStored ? stored->second.ActCount : 0;
+    const auto total = logicMod::roundDown(static_cast<double>(before) + static_cast<double>(gain->ActCount));
     counts.try_emplace(condition.ST, *gain).first->second.ActCount = total;
     return {total >= target, total, target};
 }
@@ -66,22 +65,31 @@ void cretateCProgress(TaskRecord& task, const Judgement& judgement) {
     task.CProgress.front() = {*judgement.current, judgement.target};
 }
 
-/// The pass over one kind's tasks. Without an exchange it takes only those that have never been evaluated.
-void normalTaskJudge(Kind kind, const HookContext* exchange) {
-    taskLogicMod::StateView state;
+/// The walk over one kind's tasks. Without an exchange it takes only those that have never been evaluated. A count
+/// that the action cannot advance is left alone without a look.
+void normalTaskJudge(Kind kind, const HookContext* exchange, taskLogicMod::StateView& state) {
+    static const std::vector<int> atLogin;
+    const auto& bound = exchange ? taskLogicMod::evaluatorsOf(exchange->actionId) : atLogin;
     for (const auto& task : tasksOf(kind)) {
         if (!exchange && !task->CProgress.empty()) continue;
 
-        const auto row = getTaskCfg(kind, *task);
-        if (task->Status == taskStatus::DOING && row && row->Condition.FT != 0) {
+        const auto row = task->Status == taskStatus::DOING ? getTaskCfg(kind, *task) : nullptr;
+        if (row && row->Condition.FT != 0) {
             const auto& condition = row->Condition;
-            const auto judgement =
-                condition.FT == stateCondition ? state.judge(condition) : judgeCount(*task, condition, exchange);
+            const bool isState = condition.FT == stateCondition;
+            if (!isState && exchange && std::ranges::count(bound, condition.ST) == 0) continue;
+            const auto judgement = isState ? state.judge(condition) : judgeCount(*task, condition, exchange);
             cretateCProgress(*task, judgement);
             if (judgement.isMet) taskModel::taskAchieve(kind, task);
         }
         if (task->Status != taskStatus::DOING && task->CProgress.empty()) task->CProgress.emplace_back();
     }
+}
+
+/// One walk over both lists, with one view of the state.
+void judgeKept(const HookContext* exchange) {
+    taskLogicMod::StateView state;
+    for (const auto kind : keptKinds) normalTaskJudge(kind, exchange, state);
 }
 
 /// The server has decided it; no event is dispatched.
@@ -136,15 +144,16 @@ void activate(const HookContext& context) {
     if (context.nType == Source::push) return takePush(context.actionId, context.responseData);
     if (std::ranges::count(skippedActions, context.actionId) > 0) return;
     if (context.actionId == donationAction) return donateTaskJudge(context);
-    for (const auto kind : keptKinds) normalTaskJudge(kind, &context);
+    judgeKept(&context);
 }
 
 void init() {
-    for (const auto kind : keptKinds) init(kind);
+    judgeKept(nullptr);
 }
 
 void init(Kind kind) {
-    normalTaskJudge(kind, nullptr);
+    taskLogicMod::StateView state;
+    normalTaskJudge(kind, nullptr, state);
 }
 
 void recordTaskProgress(int dungeonCfgId, const std::string& dungeonId) {

@@ -21,26 +21,51 @@ using namespace runtime::data;
 /// `ST` of a condition on the state.
 enum Check { field = 1, bestRow = 2, rowCount = 3, output = 4, fightPower = 5, trialPassed = 6 };
 
+template <class T>
+constexpr bool isList = false;
+template <class T>
+constexpr bool isList<Rows<T>> = true;
+
+/// Adds one field to what the view holds of a table: to each row of a list, or to a single record. Conditions read
+/// a field or two of a table, so the view copies those alone, and only once in a pass.
 template <auto& table>
-Value copyOf() {
-    return record::write(table);
+void addField(Value& view, const std::string& name) {
+    // A list without rows is still a table, which the first field read shapes.
+    if constexpr (isList<std::remove_cvref_t<decltype(table)>>) {
+        if (view.isAbsent()) {
+            view = Value::list();
+            for (std::size_t row = 0; row < table.size(); ++row) view.push(Value::map());
+        }
+        if (name.empty()) return;
+        auto& rows = view.editItems();
+        for (std::size_t row = 0; row < table.size() && row < rows.size(); ++row) {
+            rows[row][name] = record::field(*table[row], name);
+        }
+    } else {
+        if (view.isAbsent()) view = Value::map();
+        if (!name.empty()) view[name] = record::field(table, name);
+    }
 }
 
-const std::map<std::string, Value (*)()> namedTables{
-    {"TbRole", copyOf<Role>},
-    {"TbRoleDynamicData", copyOf<Role>},
-    {"Role", copyOf<Role>},
-    {"TbUpgradeableBuilding", copyOf<TbHomeBuilding>},
-    {"TbHomeBuilding", copyOf<TbHomeBuilding>},
-    {"TbResourceBuilding", copyOf<TbResourceBuilding>},
-    {"TbTechLevel", copyOf<TbTechLevel>},
-    {"TbDisciple", copyOf<TbDisciple>},
-    {"TbItem", copyOf<TbItem>},
-    {"TbFightRecord", copyOf<TbFightRecord>},
-    {"TbLostSkill", copyOf<TbLostSkill>},
-    {"TbAlliance", copyOf<TbAlliance>},
-    {"TbAllianceMember", copyOf<TbAllianceMember>},
+using AddField = void (*)(Value&, const std::string&);
+
+const std::map<std::string, AddField, std::less<>> namedTables{
+    {"TbRole", addField<Role>},
+    {"TbRoleDynamicData", addField<Role>},
+    {"Role", addField<Role>},
+    {"TbUpgradeableBuilding", addField<TbHomeBuilding>},
+    {"TbHomeBuilding", addField<TbHomeBuilding>},
+    {"TbResourceBuilding", addField<TbResourceBuilding>},
+    {"TbTechLevel", addField<TbTechLevel>},
+    {"TbDisciple", addField<TbDisciple>},
+    {"TbItem", addField<TbItem>},
+    {"TbFightRecord", addField<TbFightRecord>},
+    {"TbLostSkill", addField<TbLostSkill>},
+    {"TbAlliance", addField<TbAlliance>},
+    {"TbAllianceMember", addField<TbAllianceMember>},
 };
+
+constexpr std::array trialFields{"TrainClass", "Level", "IsPass"};
 
 Judgement reaching(const TaskCondition& condition, std::int64_t value) {
     const auto threshold = condition.CdtV.asInt64();
@@ -106,7 +131,7 @@ Judgement StateView::judge(const TaskCondition& condition) {
         case bestRow:
         case rowCount:
         case trialPassed:
-            return judgeTable(condition, table(condition.TbName));
+            return judgeTable(condition, table(condition));
         case output:
             return reaching(condition, nth(buildingMod::getAllResourceOutput(), condition.ResType.asInt()));
         case fightPower:
@@ -116,11 +141,21 @@ Judgement StateView::judge(const TaskCondition& condition) {
     }
 }
 
-const Value& StateView::table(const std::string& name) {
-    const auto [entry, isNew] = tables_.try_emplace(name);
-    if (const auto source = namedTables.find(name); isNew && source != namedTables.end())
-        entry->second = source->second();
-    return entry->second;
+const Value& StateView::table(const TaskCondition& condition) {
+    static const Value none;
+    const auto source = namedTables.find(condition.TbName);
+    if (source == namedTables.end()) return none;
+    auto& view = tables_[condition.TbName];
+    const auto read = [&](std::string_view name) {
+        if (!view.fields.contains(name)) source->second(view.rows, *view.fields.emplace(name).first);
+    };
+    if (condition.ST == trialPassed) {
+        std::ranges::for_each(trialFields, read);
+    } else {
+        read(condition.FltK);
+        read(condition.CdtK);
+    }
+    return view.rows;
 }
 
 }  // namespace taskLogicMod

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "game/tasks/model/taskTables.h"
@@ -14,17 +15,22 @@ struct Judgement {
     std::int64_t target = 0;
 };
 
-/// Tests conditions on the player's state, which name their tables and fields. It serves for one pass over the tasks,
-/// and reads each table once.
+/// Tests conditions on the player's state, which name their tables and fields. It serves for one walk over the tasks,
+/// and copies each field of a table that a condition reads once.
 class StateView {
 public:
     Judgement judge(const TaskCondition& condition);
 
 private:
-    /// Absent for an unknown name.
-    const Value& table(const std::string& name);
+    struct Table {
+        Value rows;
+        std::set<std::string, std::less<>> fields;
+    };
 
-    std::map<std::string, Value> tables_;
+    /// Absent for an unknown name.
+    const Value& table(const TaskCondition& condition);
+
+    std::map<std::string, Table> tables_;
 };
 
 /// The checks that read a table, on that table.

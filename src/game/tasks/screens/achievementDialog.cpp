@@ -10,6 +10,7 @@
 #include "game/tasks/model/achievementTables.h"
 #include "game/tasks/screens/missionTabs.h"
 #include "game/tasks/screens/taskParts.h"
+#include "platform/timer.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
@@ -233,9 +234,18 @@ public:
         list_->insertItems(std::move(items));
         shield_ = uiMod::createTouchBlocker(this);
         shield_->isVisible = false;
+        showHeadersInView();
+        timer::everyFrame(this, [this](Millis) { showHeadersInView(); });
     }
 
 private:
+    /// Only the headers in the view are drawn: most of the 27 lie above or below it.
+    void showHeadersInView() {
+        const double top = -list_->view->contentPosition().y - headerPitch;
+        const double bottom = top + listHeight + 2 * headerPitch;
+        for (const auto& header : headers_) header->isVisible = header->y > top && header->y < bottom;
+    }
+
     void tapHeader(int index) {
         if (isMoving_) return;
         isMoving_ = true;

@@ -202,12 +202,7 @@ public:
     Shared<RowBonus> bonus;
 
     void build(int row) {
-        scrollView = myWidget::customScrollView({.parent = this,
-                                                 .left = 0,
-                                                 .top = listTop,
-                                                 .height = SCREEN_H - listTop - 18,
-                                                 .bottomPadding = listEndRoom,
-                                                 .horizontalScrollDisabled = true});
+        addList(listTop, listEndRoom);
         double y = firstCardY;
         for (const auto& task : taskModel::getDailyTaskData()) {
             const auto design = taskMod::getTaskCfg(DAILY, *task);

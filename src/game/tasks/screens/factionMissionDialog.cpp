@@ -178,12 +178,7 @@ void TaskCard::openDetail() {
 }
 
 void HomeTasksTab::build() {
-    scrollView = myWidget::customScrollView({.parent = this,
-                                             .left = 0,
-                                             .top = listTop,
-                                             .height = SCREEN_H - listTop - 18,
-                                             .bottomPadding = listEndRoom,
-                                             .horizontalScrollDisabled = true});
+    addList(listTop, listEndRoom);
     const auto block = display::newGroup(this, {cardX, blockY});
     addCardBacking(block, "推荐任务");
     emptyTip_ = uiMod::plainText({.parent = block, .y = 92, .str = "暂无任务", .size = 24, .color = tipColor});

@@ -13,6 +13,7 @@
 #include "ui/media/sprNewMod.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/labels.h"
+#include "ui/widgets/loadingView.h"
 #include "ui/widgets/mapScrollView.h"
 #include "ui/widgets/sceneChange.h"
 #include "ui/widgets/tabPanel.h"
@@ -60,9 +61,11 @@ struct Layer {
     Group finger;
     timer::Handle fingerTimer;
     std::function<void()> tapped;
-    // What the step points at
+    // What the step points at, and on which screen
     Point target;
     bool isPointing = false;
+    bool hasOthers = false;
+    std::string screen;
     int missingChecks = 0;
 };
 
@@ -209,8 +212,16 @@ bool isInside(Object object, const Group& ancestor) {
 
 enum class TargetState { shown, covered, missing };
 
-/// What lies under the target, the guide's own objects aside: the screen's control, a dialog over it, or nothing.
+/// The overlay shown, or else the scene.
+const std::string& shownScreen() {
+    return scenes::overlay() ? scenes::overlayName() : scenes::currentName();
+}
+
+/// What lies under the target, the guide's own objects aside: the screen's control, a dialog over it, or nothing. A
+/// target on another screen than the step's is missing, whatever lies there; what the step draws itself is shown.
 TargetState targetState() {
+    if (layer.hasOthers) return TargetState::shown;
+    if (!shownScreen().ends_with(layer.screen)) return TargetState::missing;
     for (const auto& object : inspect::objectsAt(layer.target)) {
         if (object == layer.root || isInside(object, layer.root)) continue;
         if (!object->hasTapListener() && !object->hasTouchListener()) continue;
@@ -220,14 +231,16 @@ TargetState targetState() {
 }
 
 /// Keeps the mask from holding the player: it steps aside while a dialog lies over the target, comes back when the
-/// target shows again, and ends the guide when there has long been nothing to tap there. The next showing of the
-/// home map resumes the tutorial at its stored step.
+/// target shows again, and gives way when the target has long been away: its screen closed or never opened, or
+/// nothing to tap there. While a request is out, its reply may yet bring the target, and the wait does not count.
 void checkTarget() {
-    if (!layer.isPointing) return;
+    if (!layer.isPointing || gameUiMod::isLoadingShown()) return;
+    // A step that names no screen has the one shown at its first look, once what its tap opened has come up.
+    if (layer.screen.empty()) layer.screen = shownScreen();
     const auto state = targetState();
     layer.mask->isVisible = state != TargetState::covered;
     layer.missingChecks = state == TargetState::missing ? layer.missingChecks + 1 : 0;
-    if (layer.missingChecks >= checksBeforeGivingUp) guideMod::clean();
+    if (layer.missingChecks >= checksBeforeGivingUp) guideMod::targetLost();
 }
 
 void buildMask() {
@@ -310,6 +323,8 @@ void createMask(const Step& step, std::function<void()> tapped) {
     layer.tapped = std::move(tapped);
     // A step that takes a tap across the screen's width is reached whatever lies there.
     layer.isPointing = left > 0 || right < SCREEN_W;
+    layer.hasOthers = step.btn || !step.img.empty();
+    layer.screen = step.On;
     layer.missingChecks = 0;
     layer.target = target;
     const double top = rect[1] - rect[3] / 2;

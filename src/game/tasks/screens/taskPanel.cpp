@@ -113,6 +113,8 @@ void TaskBar::slideContentIn() {
 
 Shared<TaskBar> newTaskPanel(const Group& parent) {
     auto bar = display::make<TaskBar>(parent);
+    // A bar that is gone would keep its memory for as long as it is listed, and each HUD makes one.
+    std::erase_if(bars, [](const auto& each) { return each.expired(); });
     bars.push_back(bar.pointer());
     return bar;
 }

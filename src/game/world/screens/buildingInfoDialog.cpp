@@ -1,4 +1,4 @@
-#include "game/world/screens/buildingInfoDialog.h"
+#include "game/world/sceneNames.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "game/world/screens/monsterInfoDialog.h"
+#include "game/world/sceneNames.h"
 
 #include <fmt/format.h>
 
@@ -8,9 +8,9 @@
 #include "game/common/dialogParts.h"
 #include "game/common/goodsIcon.h"
 #include "game/common/map/menuSteps.h"
+#include "game/common/map/monsterElement.h"
 #include "game/shop/model/goodsMod.h"
 #include "game/world/model/monsterInfo.h"
-#include "game/world/screens/map/monsterElement.h"
 #include "game/world/screens/speakerPopup.h"
 #include "ui/media/musicMod.h"
 #include "ui/widgets/progressBars.h"

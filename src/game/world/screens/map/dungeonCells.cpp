@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "core/tables/clientSetting.h"
+#include "game/common/map/elementPools.h"
 #include "game/common/map/mapElementMod.h"
 #include "game/dungeon/model/dungeonLayout.h"
 #include "game/dungeon/model/dungeonMod.h"
 #include "game/world/model/mapDataMod.h"
-#include "game/world/screens/map/elementPools.h"
 
 namespace mapElementMod {
 namespace {

@@ -7,6 +7,7 @@
 #include "game/world/model/marchArithmetic.h"
 #include "game/world/sceneNames.h"
 #include "game/world/screens/map/armySprites.h"
+#include "platform/canvas.h"
 #include "platform/clock.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
@@ -37,7 +38,37 @@ bool hasMenu(const FightRecord& march) {
     return !isAtBoss && logicMod::isFightRecordExist(march.Id);
 }
 
+/// A footprint in its cell: half its size, turned to point along the line, a little below it.
+const Matrix cellPlacement = Matrix::placing({0, 2.5}, 0.5, 0.5, 135);
+
 }  // namespace
+
+FootprintStrip::FootprintStrip(display::Frame footprint, int count)
+    : ImageObject(std::move(footprint)), count_(count) {}
+
+double FootprintStrip::cellPosition(int cell) const {
+    // The cells step through one point more than the last one's home.
+    const int span = static_cast<int>(footprintSpacing) * (count_ - 1) + 1;
+    return (static_cast<int>(footprintSpacing) * cell + step_) % span;
+}
+
+void FootprintStrip::flow() {
+    const int span = static_cast<int>(footprintSpacing) * (count_ - 1) + 1;
+    step_ = (step_ + 1) % span;
+}
+
+std::optional<Bounds> FootprintStrip::localBounds() const {
+    const Bounds cell = cellPlacement.apply(Bounds::centred(frame().size));
+    return Bounds{cell.xMin, cell.yMin, cell.xMax + footprintSpacing * (count_ - 1), cell.yMax};
+}
+
+void FootprintStrip::draw(display::Canvas& canvas) const {
+    Matrix placement = cellPlacement;
+    for (int cell = 0; cell < count_; ++cell) {
+        placement.tx = cellPlacement.tx + cellPosition(cell);
+        canvas.drawFrame(frame(), placement, fill);
+    }
+}
 
 void LineFoot::build(RoadEnds ends, RoadSide side) {
     ends_ = std::move(ends);
@@ -47,24 +78,14 @@ void LineFoot::build(RoadEnds ends, RoadSide side) {
     strip_ = line * (footprintSpacing * count / line.length());
     rotation = lineAngle(ends_.start(), ends_.end());
 
-    const auto frame = imageMod::frame(mapArt::footprint);
-    for (int step = 0; step < count; ++step) {
-        const auto footprint = display::newImage(this, frame, {footprintSpacing * step, 2.5});
-        footprint->setScale(0.5);
-        footprint->rotation = 135;
-        footprint->fill = tintOf(side);
-    }
+    footprints_ = display::make<FootprintStrip>(this, imageMod::frame(mapArt::footprint), count);
+    footprints_->fill = tintOf(side);
     resetSelfXY();
-    timer::every(this, 30ms, [this] { flow(); });
+    timer::every(this, 30ms, [this] { footprints_->flow(); });
 }
 
 void LineFoot::resetSelfXY() {
     setPosition(stripStart(ends_.start(), ends_.end(), strip_));
-}
-
-void LineFoot::flow() {
-    const double last = footprintSpacing * (numChildren() - 1);
-    for (const auto& footprint : children()) footprint->x = footprint->x + 1 > last ? 0 : footprint->x + 1;
 }
 
 void ArmyMarker::build(RoadEnds homeToTarget, Row<FightRecord> march) {

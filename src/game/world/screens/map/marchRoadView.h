@@ -23,17 +23,41 @@ struct RoadEnds {
 /// Decides the colour of the footprints.
 enum class RoadSide { own, enemy, alliance, defend, other };
 
+/// The footprints of a line, one picture for each cell, drawn by one object along its x axis. They flow: each step
+/// moves every footprint a point on, and one that would pass the last cell's home goes back to the start.
+class FootprintStrip : public display::ImageObject {
+public:
+    FootprintStrip(display::Frame footprint, int count);
+
+    /// Where each footprint lies along the strip, in the order they are drawn.
+    double cellPosition(int cell) const;
+    int count() const { return count_; }
+    void flow();
+
+    std::optional<Bounds> localBounds() const override;
+    void draw(display::Canvas& canvas) const override;
+
+protected:
+    /// The strip starts at its position, whatever its anchor.
+    Point anchorPoint() const override { return {}; }
+
+private:
+    int count_;
+    int step_ = 0;
+};
+
 /// Footprints that flow from one end of a road to the other.
 class LineFoot : public display::GroupObject {
 public:
     void build(RoadEnds ends, RoadSide side);
     void resetSelfXY();
+    /// Empty for a line of no length.
+    const Shared<FootprintStrip>& footprints() const { return footprints_; }
 
 private:
-    void flow();
-
     RoadEnds ends_;
     Point strip_;
+    Shared<FootprintStrip> footprints_;
 };
 
 /// The army on its way between home and target, by the server's clock. An own one opens its menu when tapped.

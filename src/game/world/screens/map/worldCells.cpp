@@ -1,9 +1,9 @@
 // What a tile of the world shows: the fixed layers, the fog and the server's points.
 
+#include "game/common/map/elementPools.h"
 #include "game/common/map/mapElementMod.h"
 #include "game/world/model/horizon.h"
 #include "game/world/model/mapDataMod.h"
-#include "game/world/screens/map/elementPools.h"
 
 namespace mapElementMod {
 namespace {

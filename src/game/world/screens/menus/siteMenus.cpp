@@ -30,18 +30,10 @@ std::function<void()> thenClose(const PointMenu& menu, std::function<void()> act
 
 void showAllianceCard(const MapPoint& headquarters) {
     const std::string id = headquarters.allianceId.value_or("");
-    allianceAction::request_11002({.allianceId = id},
-                                  [id, tag = headquarters.shortName](const AllianceCardReply& card) {
-                                      gameUiMod::createAllianceInfo({.allianceId = id,
-                                                                     .allianceName = card.Name,
-                                                                     .shortName = tag,
-                                                                     .flagId = card.FlagId,
-                                                                     .outNotice = card.OutNotice,
-                                                                     .leaderName = card.LeaderName,
-                                                                     .memberCount = card.MemberCount,
-                                                                     .memberCountLimit = card.MemberCountLimit,
-                                                                     .fightPower = card.FightPower});
-                                  });
+    allianceAction::request_11002(
+        {.allianceId = id}, [id, tag = headquarters.shortName](const AllianceCardReply& card) {
+            gameUiMod::createAllianceInfo(card, {.allianceId = id, .allianceName = card.Name, .shortName = tag});
+        });
 }
 
 bool canAttackTower(const MapPoint& tower) {

@@ -1,4 +1,4 @@
-#include "game/world/screens/map/groundPieces.h"
+#include "game/common/map/groundPieces.h"
 
 #include "core/tables/clientSetting.h"
 #include "game/common/map/mapArt.h"

@@ -1,4 +1,4 @@
-#include "game/world/screens/map/allianceElements.h"
+#include "game/common/map/allianceElements.h"
 
 #include "core/runtime/runtime.h"
 #include "game/common/map/mapArt.h"

@@ -1,4 +1,4 @@
-#include "game/world/screens/map/resourceElement.h"
+#include "game/common/map/resourceElement.h"
 
 #include <fmt/format.h>
 

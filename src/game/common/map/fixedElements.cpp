@@ -1,4 +1,4 @@
-#include "game/world/screens/map/fixedElements.h"
+#include "game/common/map/fixedElements.h"
 
 #include "core/runtime/serverClock.h"
 #include "core/tables/clientSetting.h"
@@ -9,7 +9,6 @@
 #include "game/world/model/crossServerMod.h"
 #include "game/world/model/marchRtUtils.h"
 #include "game/world/sceneNames.h"
-#include "game/world/screens/buildingInfoDialog.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
 

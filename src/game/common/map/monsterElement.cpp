@@ -1,11 +1,11 @@
-#include "game/world/screens/map/monsterElement.h"
+#include "game/common/map/monsterElement.h"
 
 #include "base/random.h"
 #include "core/tables/clientSetting.h"
 #include "game/common/map/mapArt.h"
 #include "game/world/model/pointDetails.h"
 #include "game/world/model/worldLookups.h"
-#include "game/world/screens/monsterInfoDialog.h"
+#include "game/world/sceneNames.h"
 #include "ui/media/musicMod.h"
 #include "ui/media/sprNewMod.h"
 

@@ -2,13 +2,13 @@
 
 #include <functional>
 
+#include "game/common/map/allianceElements.h"
 #include "game/common/map/cityElement.h"
-#include "game/world/screens/map/allianceElements.h"
-#include "game/world/screens/map/elementPool.h"
-#include "game/world/screens/map/fixedElements.h"
-#include "game/world/screens/map/groundPieces.h"
-#include "game/world/screens/map/monsterElement.h"
-#include "game/world/screens/map/resourceElement.h"
+#include "game/common/map/elementPool.h"
+#include "game/common/map/fixedElements.h"
+#include "game/common/map/groundPieces.h"
+#include "game/common/map/monsterElement.h"
+#include "game/common/map/resourceElement.h"
 
 namespace mapElementMod {
 

@@ -1,0 +1,159 @@
+#include "tools/drive/places.h"
+
+#include <cxxabi.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "base/utf8.h"
+#include "platform/inspect.h"
+#include "platform/scene.h"
+#include "tools/drive/screen.h"
+
+namespace drive {
+namespace {
+
+/// Where a dialog's mask lies and its buttons seldom do.
+constexpr std::array maskPoints{Point{3, 3}, Point{SCREEN_W - 3, HALF_H}, Point{3, SCREEN_H - 3}};
+/// The classes that many dialogs share, which say nothing of which dialog it is.
+constexpr std::array sharedKinds{"display::", "gameUiMod::", "uiMod::", "tabPanel::"};
+constexpr std::size_t longestTextName = 8;
+/// The sides of a picture on a map that a player would tap: no mark, and no ground.
+constexpr double smallestPicture = 40;
+constexpr double largestPicture = 440;
+
+// Without blanks, which part the tally's fields.
+std::string kindOf(const display::DisplayObject& object) {
+    const char* mangled = typeid(object).name();
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                           std::free);
+    std::string name = status == 0 ? demangled.get() : mangled;
+    constexpr std::string_view anonymous = "(anonymous namespace)::";
+    for (auto at = name.find(anonymous); at != std::string::npos; at = name.find(anonymous)) {
+        name.erase(at, anonymous.size());
+    }
+    std::erase(name, ' ');
+    return name;
+}
+
+bool isShared(const std::string& kind) {
+    return std::ranges::any_of(sharedKinds, [&](std::string_view prefix) { return kind.starts_with(prefix); });
+}
+
+bool holdsDigit(const std::string& text) {
+    return std::ranges::any_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool liesIn(Object object, const Object& ancestor) {
+    for (; object; object = object->parent()) {
+        if (object == ancestor) return true;
+    }
+    return false;
+}
+
+bool inScene(Object object) {
+    for (; object; object = object->parent()) {
+        if (dynamic_cast<const scenes::Scene*>(object.get())) return true;
+    }
+    return false;
+}
+
+// The child of `layer` that holds `object`, if any.
+Object childHolding(const Group& layer, Object object) {
+    for (; object; object = object->parent()) {
+        if (object->parent() == layer) return object;
+    }
+    return {};
+}
+
+// From the popup layer's child down to a screen-wide listener that no scene holds, or nothing.
+std::vector<Object> dialogPath() {
+    for (const Point point : maskPoints) {
+        const auto listener = listenerAt(point);
+        if (!listener || !coversScreen(listener)) continue;
+        if (inScene(listener)) return {};
+        std::vector<Object> path;
+        for (Object object = listener; object; object = object->parent()) path.push_back(object);
+        // The stage itself, then the layer above every scene that holds the popups.
+        if (path.size() < 3) return {};
+        path.resize(path.size() - 2);
+        std::ranges::reverse(path);
+        return path;
+    }
+    return {};
+}
+
+// The first text without digits of the dialog; a mask alone in the layer takes what lies above it there.
+std::optional<std::string> firstText(const Object& dialog) {
+    const Group layer = dialog->parent();
+    const auto& children = layer->children();
+    const auto lowest = std::ranges::find(children, dialog);
+    const bool isMaskAlone = !dynamic_cast<const display::GroupObject*>(dialog.get());
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.kind != inspect::Item::Kind::text || item.name.empty() || holdsDigit(item.name)) continue;
+        const auto holder = childHolding(layer, item.object);
+        if (!holder) continue;
+        if (isMaskAlone ? std::ranges::find(lowest, children.end(), holder) == children.end() : holder != dialog) {
+            continue;
+        }
+        auto characters = utf8::decode(item.name);
+        std::erase_if(characters, [](char32_t c) { return c == U' ' || c == U'\n' || c == U'\u3000' || c == U'='; });
+        if (characters.empty()) continue;
+        characters.resize(std::min(characters.size(), longestTextName));
+        return "\"" + utf8::encode(characters) + "\"";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> dialogName() {
+    const auto path = dialogPath();
+    if (path.empty()) return std::nullopt;
+    for (const auto& object : path) {
+        if (auto kind = kindOf(*object); !isShared(kind)) return kind;
+    }
+    if (auto text = firstText(path.front())) return text;
+    return kindOf(*path.front());
+}
+
+}  // namespace
+
+std::vector<Point> picturesOfMap(const Object& listener, const std::vector<inspect::Item>& items) {
+    std::vector<Point> pictures;
+    if (!dynamic_cast<const display::GroupObject*>(listener.get()) || !inScene(listener)) return pictures;
+    const Bounds screen{0, 0, SCREEN_W, SCREEN_H};
+    for (const auto& item : items) {
+        const auto& bounds = item.bounds;
+        if (item.kind != inspect::Item::Kind::image || !screen.contains(bounds.center())) continue;
+        if (std::min(bounds.width(), bounds.height()) < smallestPicture) continue;
+        if (std::max(bounds.width(), bounds.height()) > largestPicture) continue;
+        if (!liesIn(item.object, listener) || listenerAt(bounds.center()) != listener) continue;
+        if (std::ranges::find(pictures, bounds.center()) == pictures.end()) pictures.push_back(bounds.center());
+    }
+    return pictures;
+}
+
+std::string describeInputHolder() {
+    const auto listener = listenerAt(SCREEN_CENTER);
+    if (!listener) return "nothing takes touches";
+    std::string chain = fmt::format("{} of {:.0f}x{:.0f}, alpha {}", kindOf(*listener), listener->contentWidth(),
+                                    listener->contentHeight(), listener->alpha);
+    for (Object object = listener->parent(); object; object = object->parent()) chain += " in " + kindOf(*object);
+    return chain;
+}
+
+std::string currentPlace() {
+    const auto& overlay = scenes::overlayName();
+    std::string place = overlay.empty() ? scenes::currentName() : overlay;
+    if (const auto dialog = dialogName()) place += ">" + *dialog;
+    return place;
+}
+
+}  // namespace drive
