@@ -160,8 +160,15 @@ Group thanksLine(const Group& parent, const PartyNotice& notice) {
         texts.push_back(fmt::format("+{}元宝", *each));
         colors.push_back(9);
     }
-    return uiMod::mulColorText(
-        {.parent = parent, .x = 0, .y = 15, .strs = texts, .colors = colors, .size = 24, .width = 400});
+    // Laid out from its top-left corner, as every other bubble's content, so that the row puts it inside its bubble.
+    return uiMod::mulColorText({.parent = parent,
+                                .x = 0,
+                                .y = 15,
+                                .strs = texts,
+                                .colors = colors,
+                                .size = 24,
+                                .anchor = Anchor::topLeft,
+                                .width = 400});
 }
 
 void openWinePicker(const PickerOptions& options) {
