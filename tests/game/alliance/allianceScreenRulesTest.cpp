@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/common/dates.h"
 #include "game/alliance/model/allianceHall.h"
 #include "game/alliance/model/allianceLookups.h"
@@ -69,6 +71,8 @@ TEST_F(AllianceRules, TheFlagPickerLeavesTheCurrentFlagOut) {
     EXPECT_THAT(offeredFlags(14, table, 15), Not(Contains(14)));
     EXPECT_EQ(offeredFlags(14, table, 15).size(), 14U);
     EXPECT_EQ(offeredFlags(2, table, 3), (std::vector<int>{3, 4, 5}));
+    EXPECT_THAT(offeredFlags(2, table, -4), IsEmpty());
+    EXPECT_THAT(offeredFlags(2, table, 0), IsEmpty());
 }
 
 TEST_F(AllianceRules, MembersAreListedByRankPresenceAndPower) {
@@ -144,6 +148,20 @@ TEST_F(AllianceRules, TechnologiesAndTheMarket) {
     EXPECT_EQ(allianceMarket::renewalCost(9), 100);
 }
 
+TEST_F(AllianceRules, MarketDescriptionsNameTheBuffsValueAndHours) {
+    table("TcItemType", R"([{"ItemType": 7, "CfgTable": "TcItemResBuff", "KeyName": "ItemId"}])");
+    table("TcItemResBuff",
+          R"([{"ItemId": 1, "Comment": "产量+{value}%，{hour}小时", "BuffValue": 20, "BuffSecond": 5400},
+        {"ItemId": 2, "Comment": "{value}/{hour}", "BuffValue": 0.25, "BuffSecond": 7200},
+        {"ItemId": 3, "Comment": "{value}", "BuffValue": 1e300, "BuffSecond": 3600},
+        {"ItemId": 4, "Comment": "{value}", "BuffValue": 5, "BuffSecond": 0}])");
+    const std::pair<int, const char*> cases[] = {
+        {1, "产量+20%，1.5小时"}, {2, "0.25/2"}, {3, "1e+300"}, {4, "{value}"}};
+    for (const auto& [itemId, text] : cases) {
+        EXPECT_EQ(allianceMarket::description({.ItemType = enums::goodsType{7}, .ItemId = itemId}), text) << itemId;
+    }
+}
+
 TEST_F(AllianceRules, ShopItemsFallIntoTheTierOfTheirContribution) {
     const std::vector<std::int64_t> tiers{0, 5000, 20000, 70000};
     const std::pair<std::int64_t, int> cases[] = {{0, 1},     {4999, 1},  {5000, 2},  {19999, 2},
@@ -151,6 +169,8 @@ TEST_F(AllianceRules, ShopItemsFallIntoTheTierOfTheirContribution) {
     for (const auto& [needed, tier] : cases) EXPECT_EQ(allianceShop::tierOf(needed, tiers), tier) << needed;
     EXPECT_EQ(allianceShop::sharePercent(), 90);
     EXPECT_EQ(allianceShop::rackCapacity(2), 20);
+    // Any number of extensions that the server names counts without overflowing.
+    EXPECT_EQ(allianceShop::rackCapacity(std::numeric_limits<int>::max()), std::numeric_limits<int>::max());
 }
 
 }  // namespace

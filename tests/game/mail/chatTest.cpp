@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "game/city/model/buildingRecords.h"
 #include "game/common/chatContent.h"
 #include "game/mail/model/chatMod.h"
@@ -114,6 +116,21 @@ TEST_F(Chat, AMessageThatComesTwiceIsHeldOnce) {
     ASSERT_EQ(history.messages().size(), 4U);
     EXPECT_EQ(history.messages()[0].Content.report.RivalName, "foe");
     EXPECT_EQ(history.lastId(), 7);
+}
+
+TEST_F(Chat, PollsKeepTheirShippedPeriodsUnlessTheSettingsGiveOneOfASecondOrMore) {
+    using std::chrono::seconds;
+    const std::tuple<const char*, seconds, seconds> cases[] = {
+        {"{}", seconds(15), seconds(30)},
+        {R"({"MsgMultipleRefreshCD": 5, "MsgSingleRefreshCD": 1})", seconds(5), seconds(1)},
+        {R"({"MsgMultipleRefreshCD": 0, "MsgSingleRefreshCD": -30})", seconds(15), seconds(30)},
+        {R"({"MsgMultipleRefreshCD": "soon", "MsgSingleRefreshCD": []})", seconds(15), seconds(30)},
+    };
+    for (const auto& [settings, poll, ticker] : cases) {
+        table("ConfigEnvSet", settings);
+        EXPECT_EQ(pollPeriod(), poll) << settings;
+        EXPECT_EQ(tickerPeriod(), ticker) << settings;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/tables/getSettingMod.h"
+#include "game/rules/rounding.h"
 
 namespace allianceMod {
 namespace {
@@ -101,7 +102,10 @@ std::vector<int> getFlagIdTable() {
 }
 
 int getStorehouseRackNum(int extendCount) {
-    return getEnvCfg("InitialRackNum", 0) + getEnvCfg("ExtendRackAddNum", 0) * extendCount;
+    // The number of extensions comes from the server: counted wide, so that no value overflows.
+    const std::int64_t initial = getEnvCfg("InitialRackNum", 0);
+    const std::int64_t added = getEnvCfg("ExtendRackAddNum", 0);
+    return logicMod::toInt(initial + added * extendCount);
 }
 
 }  // namespace allianceMod

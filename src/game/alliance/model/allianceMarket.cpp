@@ -1,5 +1,7 @@
 #include "game/alliance/model/allianceMarket.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/common/text.h"
@@ -16,9 +18,9 @@ using namespace runtime::data;
 
 constexpr int hour = 3600;
 
+/// The shortest form that reads back as the value: 2, 1.5, 0.25.
 std::string number(double value) {
-    return value == static_cast<std::int64_t>(value) ? std::to_string(static_cast<std::int64_t>(value))
-                                                     : std::to_string(value);
+    return fmt::format("{}", value);
 }
 
 void applyOffer(const MarketReply& reply) {

@@ -35,16 +35,31 @@ void addSide(const Group& row, const WarSide& side, double x, Anchor anchor) {
         {.parent = row, .x = x, .y = -16, .str = side.Name, .size = 24, .color1 = 1, .color2 = 12, .anchor = anchor});
 }
 
+const char* kindIcon(allianceWar::Kind kind) {
+    switch (kind) {
+        case allianceWar::Kind::defence:
+            return "battle_defend";
+        case allianceWar::Kind::conquest:
+            return "battle_conquer";
+        default:
+            return "battle_attack";
+    }
+}
+
 /// One march: the attacker at the left with the time left, the defender at the right.
 class WarRow : public display::GroupObject {
 public:
     void build(const AllianceWar& war) {
         imageMod::create(this, "box", 1, "box_battle_bg");
-        // Types 3 to 6 take the same two sides and march line as 1 and 2, with the bar's colour by attack or defence.
-        const bool isDefence = allianceWar::kindOf(war.Type) == allianceWar::Kind::defence;
+        // Types 3 to 6 take the same two sides and march line as 1 and 2, with the bar's colour by attack or defence,
+        // and the kind's icon between the sides to tell them from the plain defence and attack.
+        const auto kind = allianceWar::kindOf(war.Type);
+        const bool isDefence = kind == allianceWar::Kind::defence;
         addSide(this, war.AtkRole, -270, Anchor::left);
         addSide(this, war.DefRole, 270, Anchor::right);
-        imageMod::create(this, "other", 1, isDefence ? "battle_defend" : "battle_attack", {0, -24});
+        if (war.Type != 1 && war.Type != 2 && kind != allianceWar::Kind::none) {
+            imageMod::create(this, "other", 1, kindIcon(kind), {0, -24});
+        }
         label_ = uiMod::plainText(
             {.parent = this, .x = -270, .y = 22, .str = "行军中 : ", .size = 20, .color = 15, .anchor = Anchor::left});
         left_ = uiMod::plainText(

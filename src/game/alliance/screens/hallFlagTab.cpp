@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/runtime/runtime.h"
@@ -23,9 +24,11 @@
 namespace allianceHallView {
 
 std::vector<int> offeredFlags(int currentFlag, std::vector<int> table, int maxFlagId) {
-    const auto shown = table.begin() + std::min<std::ptrdiff_t>(std::ssize(table), maxFlagId);
+    // The limit comes with the downloaded settings: below zero it offers nothing.
+    const std::ptrdiff_t limit = std::max(maxFlagId, 0);
+    const auto shown = table.begin() + std::min(std::ssize(table), limit);
     if (const auto found = std::find(table.begin(), shown, currentFlag); found != shown) table.erase(found);
-    if (std::ssize(table) > maxFlagId) table.resize(static_cast<std::size_t>(maxFlagId));
+    if (std::ssize(table) > limit) table.resize(static_cast<std::size_t>(limit));
     return table;
 }
 

@@ -88,7 +88,9 @@ private:
                            .color1 = ownColor,
                            .color2 = 12,
                            .anchor = Anchor::left});
-        const int rank = member.AuthLv > 0 ? member.AuthLv : allianceRank::member;
+        // A rank that no flag stands for (the server's to send) shows as a plain member's.
+        const bool isRank = member.AuthLv >= allianceRank::leader && member.AuthLv <= allianceRank::member;
+        const int rank = isRank ? member.AuthLv : allianceRank::member;
         imageMod::create(row, "other", 1, fmt::format("flag_member_{}", rank), {255, -40});
     }
 };

@@ -1,6 +1,5 @@
 #include "game/hud/screens/chatLine.h"
 
-#include "core/tables/getSettingMod.h"
 #include "game/common/chatContent.h"
 #include "game/hud/screens/hudParts.h"
 #include "game/mail/model/chatMod.h"
@@ -63,7 +62,7 @@ void addMessage(const Group& line, const ChatMessage& message) {
 }  // namespace
 
 void ChatLine::build() {
-    usualPeriod_ = getSettingMod::getEnvCfg("MsgSingleRefreshCD", 30) * 1s;
+    usualPeriod_ = chatMod::tickerPeriod();
     display::newTouchArea(this, {HALF_W, lineY}, {SCREEN_W, 50})->swallowInput();
     const auto imgChatBg = imageMod::create(this, "box", 1, "chat_bg", {HALF_W, lineY});
     imgChatBg->onTouch([this](const TouchEvent& event) {

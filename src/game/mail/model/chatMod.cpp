@@ -17,6 +17,11 @@ constexpr int latestPageCursor = -10;
 constexpr int newerCount = 20;
 constexpr int olderCount = -10;
 
+std::chrono::seconds periodSetting(std::string_view key, int shipped) {
+    const int seconds = getSettingMod::getEnvCfg(key, shipped);
+    return std::chrono::seconds(seconds >= 1 ? seconds : shipped);
+}
+
 int hallLevelToSpeak(ChatChannel channel) {
     if (channel == ChatChannel::alliance) return 0;
     return getSettingMod::getEnvCfg(channel == ChatChannel::world ? "WorldChatLimitHomeLv" : "BattleChatLimitHomeLv",
@@ -88,6 +93,14 @@ void sendReport(ChatChannel channel, std::int64_t reportId, enums::reportType re
 
 void getNewShowMessage(Callback<ChatMessages> callback) {
     chatActions::ticker.send({}, messagesTo(std::move(callback)), netProtocol::ignoreRefusal);
+}
+
+std::chrono::seconds pollPeriod() {
+    return periodSetting("MsgMultipleRefreshCD", 15);
+}
+
+std::chrono::seconds tickerPeriod() {
+    return periodSetting("MsgSingleRefreshCD", 30);
 }
 
 }  // namespace chatMod

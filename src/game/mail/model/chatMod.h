@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "core/net/netProtocol.h"
 #include "game/mail/model/chatRecords.h"
 
@@ -21,5 +23,11 @@ void sendReport(ChatChannel channel, std::int64_t reportId, enums::reportType re
 
 /// For the HUD's ticker, which shows the first message.
 void getNewShowMessage(Callback<ChatMessages> callback);
+
+/// How often an open channel asks for newer lines, and the HUD's ticker for the first one, from the settings in
+/// seconds. A setting below one second (it comes with the downloaded tables) would ask every frame: the shipped
+/// period stands in for it.
+std::chrono::seconds pollPeriod();
+std::chrono::seconds tickerPeriod();
 
 }  // namespace chatMod

@@ -8,7 +8,6 @@
 #include "core/common/dates.h"
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
-#include "core/tables/getSettingMod.h"
 #include "game/alliance/model/allianceMod.h"
 #include "game/city/model/buildingMod.h"
 #include "game/common/chatContent.h"
@@ -45,10 +44,6 @@ int enterCount = 0;
 
 int dayOf(const std::string& time) {
     return static_cast<int>(common::dateToNumber(time, common::DateUnit::day));
-}
-
-Millis pollPeriod() {
-    return std::chrono::seconds(getSettingMod::getEnvCfg("MsgMultipleRefreshCD", 15));
 }
 
 }  // namespace
@@ -148,7 +143,7 @@ void ChannelViewObject::askFirstPage() {
 
 void ChannelViewObject::restartPoll() {
     timer::cancel(poll_);
-    poll_ = timer::every(this, pollPeriod(), [this] { poll(); });
+    poll_ = timer::every(this, chatMod::pollPeriod(), [this] { poll(); });
 }
 
 void ChannelViewObject::poll() {

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "core/common/numbers.h"
 #include "core/globals.h"
 #include "core/tables/getSettingMod.h"
 #include "game/common/chatContent.h"
@@ -18,6 +19,7 @@ namespace chatDialog {
 namespace {
 
 constexpr double keyboardRaise = 510;
+constexpr double androidKeyboardRaise = 480;
 constexpr double pickerRaise = 300;
 constexpr double pickerHeight = 365;
 constexpr Millis raiseTime = 200ms;
@@ -37,23 +39,26 @@ std::int64_t cooldownLeft(const std::string& key) {
 void InputBarObject::build(const InputBarOptions& options) {
     options_ = options;
     const double y = options.y;
+    // Android's keyboard stands lower, and its field is drawn taller.
+    const bool isAndroid = common::deviceOS() == "Android";
+    const double raise = isAndroid ? androidKeyboardRaise : keyboardRaise;
     const Image divider = imageMod::create(this, "other", 1, "line_4", {HALF_W, y - 45});
     divider->setSize({SCREEN_W, divider->height()});
     imageMod::create(this, "box", 1, "chat_input_bg", {290, y});
     field_ = native::newTextField({.parent = this,
                                    .x = 290,
-                                   .y = y,
+                                   .y = y + (isAndroid ? 4 : 0),
                                    .width = 360,
-                                   .height = 56,
+                                   .height = 56 * (isAndroid ? 1.9 : 1),
                                    .placeholder = chatMod::getMsgLengthHint(),
                                    .placeholderColor = Color::rgb(96, 75, 55),
                                    .isBold = true,
-                                   .listener = [this](const native::EditEvent& event) {
+                                   .listener = [this, raise](const native::EditEvent& event) {
                                        if (event.phase == native::EditPhase::began) {
                                            closePicker();
                                            faceBtn_->isVisible = true;
                                            keyboardBtn_->isVisible = false;
-                                           options_.raise(keyboardRaise);
+                                           options_.raise(raise);
                                        } else if (event.isOver()) {
                                            options_.raise(0);
                                        }

@@ -3,12 +3,14 @@
 #include "core/common/text.h"
 #include "core/globals.h"
 #include "game/alliance/model/allianceLookups.h"
+#include "game/common/activateSkillIcon.h"
 #include "game/common/awardGain.h"
 #include "game/common/convertMod.h"
 #include "game/common/headMod.h"
 #include "game/mail/model/mailSend.h"
 #include "game/mail/screens/mailDialog.h"
 #include "game/mail/screens/mailListTab.h"
+#include "game/mail/screens/reportParts.h"
 #include "game/shop/model/goodsMod.h"
 #include "platform/owner.h"
 #include "platform/scrollView.h"
@@ -153,7 +155,7 @@ private:
                            .size = 26,
                            .color1 = 1,
                            .color2 = 11});
-        imageMod::create(box_, "building", 1, "world_alliance_home" + std::to_string(stage), {-190, 0})->setScale(0.6);
+        reportParts::numberedPicture(box_, "building", "world_alliance_home", stage, {-190, 0})->setScale(0.6);
         const auto& skill = allianceMod::getAllianceSkill(stage);
         uiMod::plainText({.parent = box_,
                           .x = -40,
@@ -162,8 +164,8 @@ private:
                           .size = 24,
                           .color = 10,
                           .anchor = Anchor::left});
-        const Image icon = display::newImage(
-            box_, fmt::format("assets/unpack/icon/activateskill/activate_skill{}.png", skill.IconId), {0, -40});
+        const auto icon = activateSkillMod::createActivateSkillIcon(box_, skill.IconId, {0, -40});
+        icon->setLight(true);
         icon->setScale(0.6);
         uiMod::plainText(
             {.parent = box_, .x = 45, .y = -40, .str = skill.Name, .size = 24, .color = 7, .anchor = Anchor::left});

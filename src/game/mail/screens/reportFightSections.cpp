@@ -132,10 +132,9 @@ void ReportViewerObject::insertLostInfo(const LostInfoOptions& options) {
             portrait->setScale(0.85);
             imageMod::create(portrait, "box", 1, "box_head_bg1");
             const int picture = side.masterId - regions;
-            const Image face =
-                options.mShowType == 1
-                    ? imageMod::create(portrait, "other", 1, "monster_head_" + std::to_string(picture))
-                    : imageMod::create(portrait, "building", 1, "main_building_" + std::to_string(picture));
+            const Image face = options.mShowType == 1
+                                   ? reportParts::numberedPicture(portrait, "other", "monster_head_", picture)
+                                   : reportParts::numberedPicture(portrait, "building", "main_building_", picture);
             if (options.mShowType == 1) {
                 face->xScale = -1;
             } else {

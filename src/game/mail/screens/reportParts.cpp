@@ -46,10 +46,15 @@ void labelledNumber(const Group& parent, Point leftMiddle, const std::string& la
                        .anchor = Anchor::left});
 }
 
+Image numberedPicture(const Group& parent, const std::string& pack, const std::string& prefix, int id, Point position) {
+    const ImageRef wanted{pack, 1, prefix + std::to_string(id)};
+    return imageMod::create(parent, imageMod::exists(wanted) ? wanted : ImageRef{pack, 1, prefix + "1"}, position);
+}
+
 void buildingPortrait(const Group& parent, Point position, int npcId, int level) {
     const Group portrait = display::newGroup(parent, position);
     imageMod::create(portrait, "box", 1, "box_head_bg1")->setScale(1.2);
-    const Image building = imageMod::create(portrait, "building", 1, "main_building_" + std::to_string(npcId));
+    const Image building = numberedPicture(portrait, "building", "main_building_", npcId);
     building->setScale(0.6);
     building->setMask("assets/unpack/other/building_mask.png");
     building->maskScaleX = building->maskScaleY = 2.3;

@@ -20,6 +20,11 @@ std::string resourceIconPath(int type);
 void labelledNumber(const Group& parent, Point leftMiddle, const std::string& label, const std::string& number,
                     int front = 6, int back = 11);
 
+/// The picture `prefix` + `id` of the pack's first sheet, or number 1 where the pack has none for that id: reports
+/// and notices name pictures by ids that the server sends.
+Image numberedPicture(const Group& parent, const std::string& pack, const std::string& prefix, int id,
+                      Point position = {});
+
 /// A building's portrait with its level, as the world map draws a city or a fort.
 void buildingPortrait(const Group& parent, Point position, int npcId, int level);
 
