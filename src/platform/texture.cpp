@@ -3,6 +3,7 @@
 #include "base/fault.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
+#include "platform/pictureRelease.h"
 #include "platform/render/batch.h"
 #include "platform/render/pictureFile.h"
 #include "platform/textureMemory.h"
@@ -10,7 +11,7 @@
 namespace display {
 namespace {
 
-constexpr Millis keptUnused = 45s;
+constexpr std::size_t bytesPerPixel = 4;
 
 /// A page holds the loose pictures no longer or higher than `largestPacked`: icons, cards, portraits and buildings,
 /// which screens show many of at once. Backgrounds and sheets, already one texture each, keep their own.
@@ -77,14 +78,33 @@ void Texture::setPathHook(std::function<std::optional<std::string>(std::string_v
 }
 
 void Texture::releaseUnused() {
-    std::erase_if(library().textures, [](const auto& entry) {
-        const auto& texture = entry.second;
-        return texture.pointer().use_count() == 1 && deviceClock::uptime() - texture->lastUsed_ > keptUnused;
-    });
+    auto& textures = library().textures;
+    std::vector<HeldPicture> held;
+    held.reserve(textures.size());
+    for (const auto& [key, texture] : textures) {
+        const std::size_t own =
+            texture->handle_ && !texture->slot_ ? bytesPerPixel * texture->width_ * texture->height_ : 0;
+        held.push_back({.isInUse = texture.pointer().use_count() > 1,
+                        .lastUsed = texture->lastUsed_,
+                        .ownBytes = own + (texture->pixels_ ? texture->pixels_->bytes.size() : 0),
+                        .page = texture->slot_ ? texture->handle_ : 0});
+    }
+    auto released = picturesToRelease(held, deviceClock::uptime(), bytesPerPixel * pageSide * pageSide);
+    if (released.empty()) return;
+    std::ranges::sort(released);
+    auto next = released.begin();
+    std::size_t index = 0;
+    for (auto entry = textures.begin(); entry != textures.end() && next != released.end(); ++index) {
+        if (index == *next) {
+            entry = textures.erase(entry);
+            ++next;
+        } else {
+            ++entry;
+        }
+    }
 }
 
 std::size_t textureBytes() {
-    constexpr std::size_t bytesPerPixel = 4;
     std::size_t bytes = 0;
     for (const auto& [key, texture] : library().textures) bytes += bytesPerPixel * texture->width() * texture->height();
     return bytes;
