@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "game/rules/goodsRecords.h"
 #include "game/trials/model/lostSkillRequests.h"
 #include "tests/support/requestTest.h"
@@ -21,6 +23,12 @@ TEST_F(LostSkillRules, AttributesReadAsPercentages) {
         EXPECT_EQ(getAtrAdd(value, Bonus::a), a);
         EXPECT_EQ(getAtrAdd(value, Bonus::b), b);
     }
+    // The server's attribute values are divided into: where the divisor would be nothing or less, the reading is 0.
+    EXPECT_EQ(getAtrAdd(-2400, Bonus::b), 0);
+    EXPECT_EQ(getAtrAdd(-3400, Bonus::a), 0);
+    EXPECT_EQ(getAtrAdd(-5000, Bonus::b), 0);
+    EXPECT_EQ(getAtrAdd(std::numeric_limits<double>::infinity(), Bonus::a), 0);
+    EXPECT_EQ(getAtrAdd(std::numeric_limits<double>::quiet_NaN(), Bonus::b), 0);
 }
 
 TEST_F(LostSkillRules, TheRedPointShowsWhatCanBeComposedOrRaised) {
@@ -94,6 +102,22 @@ TEST_F(LostSkillRules, APotencyIsBoughtWithEssenceAndAddsUpItsLevels) {
     EXPECT_EQ(getRecord(2)->Power, 140);
     EXPECT_EQ(getRank(2), 3);
     EXPECT_EQ(getEssenceNum(), 15);
+}
+
+}  // namespace
+
+namespace {
+
+// One star is drawn for each rank, so a rank out of 0 to 8 from the server must not reach the screens.
+TEST_F(LostSkillRules, AStarRankOutsideZeroToEightIsHeldToIt) {
+    load(TbLostSkill, R"([{"JobId": 1, "Rank": 2000000000}, {"JobId": 2, "Rank": -5}, {"JobId": 3, "Rank": 8}])");
+    EXPECT_THAT(getSelfStarRankList(), ElementsAre(8, 0, 8, 0));
+
+    int shown = -1;
+    requestLvUp(2, [&](const SkillReply& reply) { shown = reply.Rank.value_or(-1); });
+    answer(R"({"actionId": 13003, "JobId": 2})", R"({"Stat": 0, "Rank": 99999, "Status": 1})");
+    EXPECT_EQ(shown, 8);
+    EXPECT_EQ(getRank(2), 8);
 }
 
 }  // namespace

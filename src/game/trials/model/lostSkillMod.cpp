@@ -182,7 +182,10 @@ bool isExistRedPoint() {
 
 double getAtrAdd(double value, Bonus bonus) {
     const double whole = bonus == Bonus::a ? 0.75 * value + 2550 : value + 2400;
-    return std::floor(value / whole * 1000 + 0.5) / 10;
+    // Attributes are never negative; one that comes so would divide by nothing and read as "inf%".
+    const double share = value / whole;
+    if (whole <= 0 || !std::isfinite(share)) return 0;
+    return std::floor(share * 1000 + 0.5) / 10;
 }
 
 int getQualityByJob(int jobId) {

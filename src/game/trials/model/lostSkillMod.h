@@ -14,7 +14,7 @@
 namespace lostSkillMod {
 
 inline constexpr int jobCount = 4;
-inline constexpr int maxRank = 8;
+inline constexpr int maxRank = highestStarRank;
 
 /// In class order.
 Rows<LostSkills> getTbLostSKill();

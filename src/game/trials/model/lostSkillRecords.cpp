@@ -1,7 +1,19 @@
 #include "game/trials/model/lostSkillRecords.h"
 
+#include <algorithm>
+
 #include "core/runtime/roleData.h"
 #include "game/login/model/loginData.h"
+
+int heldStarRank(int rank) {
+    return std::clamp(rank, 0, highestStarRank);
+}
+
+void fromValue(const Value& value, LostSkills& skills) {
+    record::detail::Reader fields{value};
+    visitFields(skills, fields);
+    skills.Rank = heldStarRank(skills.Rank);
+}
 
 namespace runtime::data {
 ROLE_DATA(TbLostSkill);

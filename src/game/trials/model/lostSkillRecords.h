@@ -14,6 +14,13 @@ struct LostSkills {
     std::int64_t Power = 0;
 };
 RECORD(LostSkills, JobId, Rank, Slot, Attribute, Power)
+/// Reads a record whose star rank is held to 0 to `highestStarRank`: the screens draw one star for each.
+void fromValue(const Value& value, LostSkills& skills);
+
+inline constexpr int highestStarRank = 8;
+
+/// A star rank as the client may draw it.
+int heldStarRank(int rank);
 
 namespace runtime::data {
 extern Rows<LostSkills> TbLostSkill;

@@ -4,6 +4,14 @@
 #include "game/trials/model/lostSkillActions.h"
 
 namespace lostSkillMod {
+
+void fromValue(const Value& value, SkillReply& reply) {
+    record::merge<Reply>(reply, value);
+    record::detail::Reader fields{value};
+    visitFields(reply, fields);
+    if (reply.Rank) reply.Rank = heldStarRank(*reply.Rank);
+}
+
 namespace {
 
 using netProtocol::Callback;
