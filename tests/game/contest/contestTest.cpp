@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "game/account/model/sdkConfClass.h"
 #include "game/alliance/model/allianceRecords.h"
 #include "game/contest/model/contestBackEnd.h"
@@ -86,6 +88,18 @@ TEST_F(Contests, TheLastScoreNeverExceedsTheCurrentOne) {
     EXPECT_EQ(totalDisciple(*getPvpRoleData().HomeDisciple), 9);
 }
 
+TEST_F(Contests, ScoresAndTroopsOfAnyValueGiveFiguresThatDoNotWrap) {
+    constexpr auto most = std::numeric_limits<std::int64_t>::max();
+    setPvpRoleData({.CurrentScore = -40, .LastScore = -most});
+    EXPECT_EQ(getPvpRoleData().CurrentScore, 0);
+    EXPECT_EQ(getPvpRoleData().LastScore, 0);
+    setPvpRoleData({.CurrentScore = most});
+    EXPECT_EQ(*getPvpRoleData().CurrentScore - *getPvpRoleData().LastScore, most);
+
+    EXPECT_EQ(totalDisciple(TroopMap(std::map<int, std::int64_t>{{1, most}, {2, most}, {3, 5}})), most);
+    EXPECT_EQ(totalDisciple(TroopMap(std::map<int, std::int64_t>{{1, -7}, {2, 3}})), 3);
+}
+
 TEST_F(Contests, LineUpsAreComparedSlotBySlot) {
     setDisciple({{3, 10, 2}, {4, 20, 5}});
     EXPECT_TRUE(ifSameDisciple({{4, 20, 5}, {3, 10, 2}}));
@@ -112,6 +126,25 @@ TEST_F(Contests, SidesAreAlliancesOrServers) {
     EXPECT_EQ(buffToEventType({.Score = 0.5}), 5);
     EXPECT_EQ(buffToEventType({.Score = 2}), 4);
     EXPECT_EQ(buffToEventType({.Attack = 20}), 6);
+}
+
+TEST(ContestScores, TheBarsMeetWhateverTheServerSends) {
+    constexpr auto most = std::numeric_limits<std::int64_t>::max();
+    struct Case {
+        std::int64_t own, other;
+        double share;
+    };
+    // 422 points between the two bars: 211 each while nobody has scored, and never beyond the frame.
+    for (const auto& [own, other, share] : std::vector<Case>{{0, 0, 0.5},
+                                                             {1, 3, 0.25},
+                                                             {300, 100, 0.75},
+                                                             {-5, 5, 0},
+                                                             {-5, -5, 0.5},
+                                                             {40, -90, 1},
+                                                             {most, most, 0.5},
+                                                             {most, 0, 1}}) {
+        EXPECT_DOUBLE_EQ(crossRealmMod::ownScoreShare(own, other), share) << own << " : " << other;
+    }
 }
 
 TEST_F(Contests, TheCalendarListsRunningThenUpcomingThenEndedEvents) {

@@ -46,6 +46,17 @@ TEST_F(Escorts, TheRedPointNeedsOnlyTheCache) {
     }
 }
 
+TEST_F(Escorts, NoMoreBanditsAreKeptThanThePopupCanShow) {
+    std::string many;
+    for (int id = 1; id <= 5000; ++id) many += (many.empty() ? "" : ",") + std::to_string(id);
+    receiveState(R"("BanditList": "[)" + many + R"(]")");
+    EXPECT_THAT(getBanditList(), ElementsAre(1, 2, 3, 4, 5));
+    receiveState(R"("BanditList": [)" + many + "]");
+    EXPECT_THAT(getBanditList(), ElementsAre(1, 2, 3, 4, 5));
+    receiveState(R"("BanditList": [1003, 4])");
+    EXPECT_THAT(getBanditList(), ElementsAre(1003, 4));
+}
+
 TEST_F(Escorts, TheCacheFollowsTheStateAndOutlivesIt) {
     longmenCache.LootEndTime = in(5);
     receiveState(R"("ChargeTimes": 2, "RemindNum": 1, "RecordId": 8, "ChargeEndTime": "2024-03-10 13:00:00",

@@ -25,6 +25,12 @@ std::vector<ContestServer>& changeServerInfo(std::vector<ContestServer>& servers
     return servers;
 }
 
+double ownScoreShare(std::int64_t own, std::int64_t other) {
+    const double ownPart = double(std::max<std::int64_t>(own, 0));
+    const double total = ownPart + double(std::max<std::int64_t>(other, 0));
+    return total > 0 ? ownPart / total : 0.5;
+}
+
 void getHistoryBattle(netProtocol::Callback<PastExpeditions> callback) {
     contestActions::pastExpeditions.send({}, std::move(callback));
 }

@@ -14,6 +14,9 @@ const ContestBackEnd& backEnd();
 std::optional<int> ownServer();
 /// Moves the player's own server to the front.
 std::vector<ContestServer>& changeServerInfo(std::vector<ContestServer>& servers);
+/// The own server's part of the score bar, 0 to 1: a half while neither side has scored. A score below 0 counts as
+/// none, and the two are added without overflowing, so that no score can push a bar outside its frame.
+double ownScoreShare(std::int64_t own, std::int64_t other);
 
 void getHistoryBattle(netProtocol::Callback<PastExpeditions> callback);
 

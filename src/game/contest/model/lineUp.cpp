@@ -1,6 +1,7 @@
 #include "game/contest/model/lineUp.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/services/model/discipleStrength.h"
 
@@ -37,8 +38,11 @@ TroopMap updateDisciple(const Formation& troops) {
 }
 
 std::int64_t totalDisciple(const TroopMap& troops) {
+    // Counts below 0 count as none, and the sum stops at the largest number rather than wrap.
     std::int64_t total = 0;
-    for (const auto& [type, number] : troops) total += number;
+    for (const auto& [type, number] : troops) {
+        total += std::min(std::max<std::int64_t>(number, 0), std::numeric_limits<std::int64_t>::max() - total);
+    }
     return total;
 }
 

@@ -113,9 +113,10 @@ void setPvpRoleData(const ContestRoleStatus& changes) {
 
 ContestRoleStatus getPvpRoleData() {
     auto role = contest.role;
-    const auto score = role.CurrentScore.value_or(0);
+    // No score is below 0, so that the points of a holding (the current score less the last) never overflow.
+    const auto score = std::max<std::int64_t>(role.CurrentScore.value_or(0), 0);
     role.CurrentScore = score;
-    role.LastScore = std::min(score, role.LastScore.value_or(score));
+    role.LastScore = std::clamp<std::int64_t>(role.LastScore.value_or(score), 0, score);
     return role;
 }
 

@@ -1,5 +1,7 @@
 #include "game/contest/screens/contestAttack.h"
 
+#include <limits>
+
 #include "core/common/dates.h"
 #include "game/battle/sceneNames.h"
 #include "game/common/armyFormation.h"
@@ -58,7 +60,8 @@ void applyReply(const AttackOptions& options, const ContestAttackReply& reply, c
     if (reply.RemainRaidItem) goodsMod::updateItemNum(enums::goodsType::SPECIAL_ITEM, raidToken, *reply.RemainRaidItem);
     if (reply.RemainGold) rtUtils::role::updateRoleGameGold(reply.RemainGold);
     if (options.attackType == AttackType::raid) {
-        pvpMod::setPvpRoleData({.RaidTimes = pvpMod::getPvpRoleData().RaidTimes.value_or(0) + 1});
+        const int made = pvpMod::getPvpRoleData().RaidTimes.value_or(0);
+        pvpMod::setPvpRoleData({.RaidTimes = made < std::numeric_limits<int>::max() ? made + 1 : made});
     }
     if (reply.CurrentScore && map->topBar) {
         pvpMod::setPvpRoleData({.LastScore = reply.CurrentScore});

@@ -167,7 +167,7 @@ void ContestOverlayObject::updateSelfState(int manorId) {
 }
 
 void ContestOverlayObject::disciplestateBar(std::int64_t inManor, std::int64_t atHome) {
-    garrison_->setProgress(double(inManor), double(inManor + atHome));
+    garrison_->setProgress(double(inManor), double(inManor) + double(atHome));
 }
 
 void ContestOverlayObject::updateOccupyScore(std::int64_t score, std::int64_t gain) {

@@ -51,6 +51,12 @@ void leave(ContestKind kind) {
     gameUiMod::changeEffect(scene);
 }
 
+/// The stored current score and the score at which the holding began.
+std::pair<std::int64_t, std::int64_t> heldScores() {
+    const auto role = pvpMod::getPvpRoleData();
+    return {*role.CurrentScore, *role.LastScore};
+}
+
 void showRules(const std::vector<std::string>& rules, double height) {
     const auto content = display::newGroup();
     double lineY = HALF_H - height / 2 + 100;
@@ -226,10 +232,10 @@ public:
     void updateScore(std::int64_t score, bool flies) override {
         const auto previous = *pvpMod::getPvpRoleData().CurrentScore;
         pvpMod::setPvpRoleData({.CurrentScore = score});
-        animations::numEffect(score_, {.endNum = double(score)});
+        const auto [current, last] = heldScores();
+        animations::numEffect(score_, {.endNum = double(current)});
         if (!flies) return;
-        const auto last = *pvpMod::getPvpRoleData().LastScore;
-        if (map_->overlay) map_->overlay->updateOccupyScore(score - last, score - previous);
+        if (map_->overlay) map_->overlay->updateOccupyScore(current - last, current - previous);
     }
 
 private:
@@ -289,10 +295,10 @@ public:
         if (servers.size() < 2) return;
         const auto& own = servers[0];
         const auto& other = servers[1];
-        const double total = double(own.Score + other.Score);
-        const bool isEven = total == 0 || pvpMod::getActivityStatus() == ContestStatus::starting;
-        const double ownLength = isEven ? fullBar / 2 : fullBar * double(own.Score) / total;
-        const double otherLength = isEven ? fullBar / 2 : fullBar * double(other.Score) / total;
+        const bool isStarting = pvpMod::getActivityStatus() == ContestStatus::starting;
+        const double ownShare = isStarting ? 0.5 : crossRealmMod::ownScoreShare(own.Score, other.Score);
+        const double ownLength = fullBar * ownShare;
+        const double otherLength = fullBar * (1 - ownShare);
         own_->xScale = ownLength / own_->width();
         other_->xScale = otherLength / other_->width();
         ownText_->setText("（本服" + std::to_string(own.Num) + "人）");
@@ -305,8 +311,8 @@ public:
         if (!flies) return;
         const auto previous = *pvpMod::getPvpRoleData().CurrentScore;
         pvpMod::setPvpRoleData({.CurrentScore = score});
-        const auto last = *pvpMod::getPvpRoleData().LastScore;
-        if (map_->overlay) map_->overlay->updateOccupyScore(score - last, score - previous);
+        const auto [current, last] = heldScores();
+        if (map_->overlay) map_->overlay->updateOccupyScore(current - last, current - previous);
     }
 
 private:

@@ -67,10 +67,9 @@ void addCountdown(const Group& parent, Point place, rankPanel::EndCountdowns& co
 void scoreBar(const Group& parent, const std::vector<ContestServer>& servers, Point centre) {
     constexpr double length = 422;
     display::newImage(parent, "assets/unpack/progress_bar/bar_score_compare_frame.png", centre);
-    const auto own = servers.size() > 0 ? double(servers[0].Score) : 0;
-    const auto other = servers.size() > 1 ? double(servers[1].Score) : 0;
-    const bool isEven = own + other == 0 || isWaiting();
-    const double ownShare = isEven ? 0.5 : own / (own + other);
+    const std::int64_t own = servers.size() > 0 ? servers[0].Score : 0;
+    const std::int64_t other = servers.size() > 1 ? servers[1].Score : 0;
+    const double ownShare = isWaiting() ? 0.5 : crossRealmMod::ownScoreShare(own, other);
     const auto green =
         display::newImage(parent, "assets/unpack/progress_bar/square_bar_green.png", {centre.x - length / 2, centre.y});
     green->anchorX = 0;

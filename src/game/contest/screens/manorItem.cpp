@@ -178,7 +178,7 @@ void ManorItemObject::updateState(const ManorState& record) {
 
 void ManorItemObject::updateBar(std::int64_t inManor, std::int64_t atHome) {
     if (status_ != ManorStatus::held) return;
-    troopBar_->setProgress(double(inManor), double(inManor + atHome));
+    troopBar_->setProgress(double(inManor), double(inManor) + double(atHome));
     if (pvpMod::getPvpRoleData().Occupy == row_->Id) onOwnTroops(inManor, atHome);
 }
 

@@ -56,7 +56,7 @@ RECORD(LineUpRequest, ArmyInfo)
 
 struct SendReply : Reply {
     std::string RecordId;
-    JsonText<std::vector<int>> BanditList;
+    BanditIds BanditList;
     std::string EndTime;
     int KillBanditNum = 0;
     std::optional<int> ChargeTimes;
@@ -80,7 +80,7 @@ struct BanditReply : Reply {
     FightInitData InitData;
     BattleResult Result;
     Awards Award;
-    JsonText<std::vector<int>> BanditList;
+    BanditIds BanditList;
     int KillBanditNum = 0;
     std::string BanditAppearTime;
 };

@@ -1,4 +1,7 @@
 #include "game/inn/model/escortRecords.h"
+
+#include <algorithm>
+
 #include "core/runtime/runtime.h"
 #include "game/login/model/loginData.h"
 #include "game/login/model/loginMod.h"
@@ -9,6 +12,16 @@ void fromValue(const Value& value, CartLevel& level) {
 
 Value toValue(const CartLevel& level) {
     return level.value;
+}
+
+void fromValue(const Value& value, BanditIds& ids) {
+    JsonText<std::vector<int>> all;
+    record::merge(all, value);
+    ids.assign(all.begin(), all.begin() + std::ptrdiff_t(std::min(all.size(), BanditIds::kept)));
+}
+
+Value toValue(const BanditIds& ids) {
+    return record::write(static_cast<const std::vector<int>&>(ids));
 }
 
 void fromValue(const Value& value, PresenceFlag& flag) {

@@ -24,6 +24,15 @@ struct PresenceFlag {
 };
 void fromValue(const Value& value, PresenceFlag& flag);
 
+/// The ids of the bandits waiting beside the own cart, sent as a list or as its JSON text. No more are kept than the
+/// bandit popup, 195 points a row, can show on the screen.
+struct BanditIds : std::vector<int> {
+    using std::vector<int>::vector;
+    static constexpr std::size_t kept = 5;
+};
+void fromValue(const Value& value, BanditIds& ids);
+Value toValue(const BanditIds& ids);
+
 enum class EscortStatus { noCart = 0, onTheRoad = 1, arrived = 2 };
 
 /// Another player's cart on the road. Its `Id` is the place where it stands, 1 to 7.
@@ -48,7 +57,7 @@ struct ExpressData {
     std::string ChargeEndTime;
     int KillBanditNum = 0;
     std::string BanditAppearTime;
-    JsonText<std::vector<int>> BanditList;
+    BanditIds BanditList;
     std::string LootEndTime;  ///< From then on a spy report waits.
     int FreeReFreshNum = 0;
     int GoldReFreshNum = 0;
