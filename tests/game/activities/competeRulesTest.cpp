@@ -27,6 +27,9 @@ TEST(CompeteRules, TheStripFillsEachStepsSegmentInProportion) {
         {0, steps, sliver},     // nothing yet: a sliver
         {0, {}, sliver},        // no steps at all
         {0, {0, 100}, 0.5},     // a step of 0 is reached at once, without dividing by nothing
+        // figures from the ends of the range, whose differences overflow
+        {0, {INT64_MIN, INT64_MAX}, 0.75},
+        {INT64_MAX, {INT64_MIN, INT64_MAX}, 1},
     };
     for (const auto& [points, thresholds, ratio] : cases) {
         EXPECT_DOUBLE_EQ(fillRatio(points, thresholds), ratio) << points << " of " << thresholds.size();

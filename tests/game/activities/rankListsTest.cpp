@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "game/activities/model/rankLists.h"
+#include "tests/support/requestTest.h"
 
 namespace {
 
@@ -13,6 +18,29 @@ TEST(RankLists, TheOwnPlaceIsItsNumberOrTenThousandPlus) {
 TEST(RankLists, MembersAreCountedOverTheirLimit) {
     EXPECT_EQ(rankLists::membersText({18, 26}), "18/26");
     EXPECT_EQ(rankLists::membersText({}), "0/0");
+}
+
+using RankRequests = RequestTest;
+
+TEST_F(RankRequests, TheTopHundredIsAskedForAndNoMoreIsKept) {
+    for (const int sent : {3, 100, 5000}) {
+        std::size_t kept = 0;
+        std::string lastName;
+        rankLists::request(rankLists::RankType::kills,
+                           [&](const rankLists::RankListReply& reply) {
+                               kept = reply.RankList.size();
+                               lastName = reply.RankList.back().Name;
+                           },
+                           {});
+        std::string entries;
+        for (int place = 1; place <= sent; ++place) {
+            entries += fmt::format(R"({}{{"Name": "n{}", "Fight": {}}})", place > 1 ? "," : "", place, sent - place);
+        }
+        answer(R"({"actionId": 10060, "RankType": 2, "Start": 0, "End": 99})",
+               fmt::format(R"({{"Stat": 0, "RankList": [{}]}})", entries));
+        EXPECT_EQ(kept, static_cast<std::size_t>(std::min(sent, 100))) << sent;
+        EXPECT_EQ(lastName, fmt::format("n{}", std::min(sent, 100))) << sent;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace welfareRules;
@@ -73,6 +75,16 @@ TEST(WelfareRules, ATierShowsFromItsValue) {
     EXPECT_TRUE(isListed({.showFrom = 0}, 0));
     EXPECT_TRUE(isListed({.showFrom = 100}, 100));
     EXPECT_FALSE(isListed({.showFrom = 100}, 99));
+}
+
+TEST(WelfareRules, TheShortfallIsTheAmountLessTheProgressEvenAtTheEndsOfTheRange) {
+    constexpr auto most = std::numeric_limits<std::int64_t>::max();
+    constexpr auto least = std::numeric_limits<std::int64_t>::min();
+    EXPECT_EQ(shortfall(100, 30), 70);
+    EXPECT_EQ(shortfall(30, 100), -70);
+    EXPECT_EQ(shortfall(most, -1), most);
+    EXPECT_EQ(shortfall(100, least), most);
+    EXPECT_EQ(shortfall(least, 1), least);
 }
 
 TEST(WelfareRules, TheGlowIsForLevelFourAndUpAndForEveryTechnique) {

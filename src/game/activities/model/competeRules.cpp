@@ -57,16 +57,17 @@ std::string behaviourText(int behaviorId, int attr) {
 double fillRatio(std::int64_t points, const std::vector<std::int64_t>& thresholds) {
     const double n = double(thresholds.size());
     double ratio = 0;
-    std::int64_t previous = 0;
+    // Differences are taken in doubles: the server's figures may lie far enough apart to overflow.
+    double previous = 0;
     for (const auto threshold : thresholds) {
         if (points <= threshold) {
-            const auto span = threshold - previous;
+            const double span = double(threshold) - previous;
             // A step no higher than the one before is reached with it, and fills its segment at once.
-            ratio += span > 0 ? double(points - previous) / double(span) / n : 1 / n;
+            ratio += span > 0 ? (double(points) - previous) / span / n : 1 / n;
             break;
         }
         ratio += 1 / n;
-        previous = threshold;
+        previous = double(threshold);
     }
     if (ratio > 1) return 1;
     return ratio <= 0 ? sliver : ratio;

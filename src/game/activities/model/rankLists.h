@@ -37,7 +37,11 @@ struct RankListReply : Reply {
 };
 RECORD(RankListReply, Rank, FightPower, RankList)
 
-/// Asks for places 1 to 100. `onRefusal` runs after the refusal has been shown.
+/// The places asked for: the server's top hundred.
+inline constexpr std::size_t listLength = 100;
+
+/// Asks for places 1 to 100, and draws no more than that however many the reply holds. `onRefusal` runs after the
+/// refusal has been shown.
 void request(RankType type, std::function<void(const RankListReply&)> onSuccess, std::function<void()> onRefusal);
 
 /// The own place as shown: "10000+" when absent or 0.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "core/common/dates.h"
 #include "game/rules/tableLookups.h"
@@ -55,6 +56,12 @@ std::int64_t secondsLeft(const std::string& endTime) {
 
 bool isListed(const WelfareTier& tier, std::int64_t value) {
     return value >= tier.showFrom;
+}
+
+std::int64_t shortfall(std::int64_t target, std::int64_t value) {
+    std::int64_t left = 0;
+    if (!__builtin_sub_overflow(target, value, &left)) return left;
+    return value < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
 }
 
 int reachedCount(const std::vector<WelfareTier>& tiers) {

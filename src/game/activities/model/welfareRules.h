@@ -26,6 +26,9 @@ std::int64_t secondsLeft(const std::string& endTime);
 /// Whether the tier shows while the player's progress is `value`.
 bool isListed(const WelfareTier& tier, std::int64_t value);
 
+/// What is still to be recharged for a tier: its amount less the progress, held within the type's range.
+std::int64_t shortfall(std::int64_t target, std::int64_t value);
+
 /// The tiers reached, which run unbroken from tier 1.
 int reachedCount(const std::vector<WelfareTier>& tiers);
 

@@ -100,12 +100,12 @@ private:
         display::remove(tip_);
         tip_ = display::newGroup(this, {HALF_W, 300});
         imageMod::create(tip_, "box", 1, "box_tips_1");
-        const auto runs =
-            uiMod::mulColorText({.parent = tip_,
-                                 .strs = {"城主只需再充", std::to_string(target - row_->Value), "元即可领取"},
-                                 .colors = {palette::light, palette::green, palette::light},
-                                 .size = 28,
-                                 .anchor = Anchor::center});
+        const auto runs = uiMod::mulColorText(
+            {.parent = tip_,
+             .strs = {"城主只需再充", std::to_string(welfareRules::shortfall(target, row_->Value)), "元即可领取"},
+             .colors = {palette::light, palette::green, palette::light},
+             .size = 28,
+             .anchor = Anchor::center});
         timer::after(tip_, tipTime, [tip = tip_] { display::remove(tip); });
     }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -345,7 +346,7 @@ private:
     void draw(const petMod::RankReply& reply) {
         RowStack rows(startList());
         showStanding(rankLists::placeText(reply.SelfRank), reply.SelfPower);
-        for (const auto& pet : reply.Leaderboard) {
+        for (const auto& pet : reply.Leaderboard | std::views::take(rankLists::listLength)) {
             const auto row = rows.next(pet.Power);
             headMod::newPetIcon({.parent = row,
                                  .x = iconX,

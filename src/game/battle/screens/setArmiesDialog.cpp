@@ -23,8 +23,9 @@ namespace {
 constexpr Millis nextFrame = 1ms;
 constexpr double tapSlack = 5;
 constexpr double dropReach = 100;
-constexpr Point recommendPlace{HALF_W - 150, 1055};
-constexpr Point confirmPlace{HALF_W + 150, 1055};
+// The tutorial's formation steps point at these two buttons.
+constexpr Point recommendPlace{161, 1026};
+constexpr Point confirmPlace{471, 1026};
 
 bool isWithin(Point offset, double reach) {
     return std::abs(offset.x) < reach && std::abs(offset.y) < reach;
