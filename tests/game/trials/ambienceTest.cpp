@@ -1,5 +1,6 @@
 #include "core/globals.h"
 #include "game/trials/screens/trialsDynEffect.h"
+#include "game/trials/screens/trialsMap.h"
 #include "tests/game/common/screenTest.h"
 
 namespace {
@@ -37,6 +38,36 @@ TEST_F(Ambience, AHiddenMapsAmbienceStandsStillAndGoesOnWhenShown) {
     step(1s);
     EXPECT_NE(places(ambience), held);
     trialsDynEffect::clean(ambience);
+}
+
+}  // namespace
+
+namespace {
+
+/// Whether any sprite under the object is playing.
+bool anyPlaying(const Object& object) {
+    if (const auto* sprite = dynamic_cast<const display::SpriteObject*>(object.get()); sprite && sprite->isPlaying()) {
+        return true;
+    }
+    if (const auto* group = object->asGroup()) {
+        for (const auto& child : group->children()) {
+            if (anyPlaying(child)) return true;
+        }
+    }
+    return false;
+}
+
+// A burning city on a map that is hidden holds its fire, and burns on when the map shows again.
+TEST_F(Ambience, AHiddenCitysFireStandsStillAndBurnsOnWhenShown) {
+    const auto city = display::make<TrialsCityObject>(display::newGroup(globalGroup()), 1, false);
+    city->setFire(true);
+    EXPECT_TRUE(anyPlaying(city));
+    city->setRunning(false);
+    EXPECT_FALSE(anyPlaying(city));
+    city->setFire(true);
+    EXPECT_FALSE(anyPlaying(city));
+    city->setRunning(true);
+    EXPECT_TRUE(anyPlaying(city));
 }
 
 }  // namespace

@@ -96,15 +96,13 @@ void TrialsCityObject::setBattle(std::string_view type) {
     attack_->isVisible = isFighting;
     if (isFighting) {
         musicMod::play(sounds::fightStarts);
-        attack_->play();
-    } else {
-        attack_->pause();
     }
+    follow(attack_);
 }
 
 void TrialsCityObject::setFire(bool isBurning) {
     fire_->isVisible = isBurning;
-    isBurning ? fire_->play() : fire_->pause();
+    follow(fire_);
 }
 
 void TrialsCityObject::setSmoke() {
@@ -117,7 +115,16 @@ void TrialsCityObject::setDecorateVisible(bool isVisible) {
 
 void TrialsCityObject::setBottomVisible(bool isVisible) {
     bottom_->isVisible = isVisible;
-    isVisible ? bottom_->play() : bottom_->pause();
+    follow(bottom_);
+}
+
+void TrialsCityObject::setRunning(bool isRunning) {
+    isRunning_ = isRunning;
+    for (const auto* sprite : {&bottom_, &attack_, &fire_}) follow(*sprite);
+}
+
+void TrialsCityObject::follow(const SpriteAnimation& sprite) const {
+    isRunning_ && sprite->isVisible ? sprite->play() : sprite->pause();
 }
 
 void ChapterMapObject::build(int chapter) {
@@ -180,6 +187,7 @@ void ChapterMapObject::tapCity(int section) {
 void ChapterMapObject::setShown(bool isShown) {
     isVisible = isShown;
     if (ambience_) trialsDynEffect::setRunning(ambience_, isShown);
+    for (const auto& [section, city] : cities_) city->setRunning(isShown);
 }
 
 void ChapterMapObject::updateTotalStar() {

@@ -26,8 +26,14 @@ public:
     void setSmoke();
     void setDecorateVisible(bool isVisible);
     void setBottomVisible(bool isVisible);
+    /// A city on a hidden map holds its fire, its glowing base and its battle still; shown again, they go on.
+    void setRunning(bool isRunning);
 
 private:
+    /// Plays a sprite that shows while the city runs; holds it otherwise.
+    void follow(const SpriteAnimation& sprite) const;
+
+    bool isRunning_ = true;
     SpriteAnimation bottom_;
     Group city_;
     Group decoration_;
