@@ -129,7 +129,7 @@ TEST(Http, ACompletionMayCancelAnotherRequest) {
 
 TEST(Tcp, QueuesWhatCannotLeaveAndDeliversTheLastBytes) {
     Peer peer;
-    tcp::Connection connection("localhost", peer.port);
+    tcp::Connection connection("127.0.0.1", peer.port);
     const std::string large(8 << 20, 'x');
     EXPECT_TRUE(connection.send(large));
     EXPECT_TRUE(connection.send("end"));
