@@ -135,23 +135,24 @@ Group partyCard(const CardOptions& options) {
     const PartyNotice& notice = options.notice;
     const Group card = display::newGroup(options.parent);
     if (isKnownWine(notice.ItemId)) {
-        display::newImage(card, fmt::format("assets/unpack/box/drink_bg_{}.png", notice.ItemId), {210, 75});
+        display::newImage(card, fmt::format("assets/unpack/box/drink_bg_{}.png", notice.ItemId), {cardWidth / 2, 75});
         display::newImage(card, wineIcon(notice.ItemId), {60, 75})->setScale(0.8);
-        imageMod::create(card, "text", 1, fmt::format("text_drink_{}", notice.ItemId), {210, 30});
+        imageMod::create(card, "text", 1, fmt::format("text_drink_{}", notice.ItemId), {cardWidth / 2, 30});
     } else {
-        display::newRoundedRect(card, {210, 75}, {420, 150}, 16, Color::rgb(120, 40, 24));
+        display::newRoundedRect(card, {cardWidth / 2, 75}, {cardWidth, 150}, 16, Color::rgb(120, 40, 24));
     }
     uiMod::plainText({.parent = card,
-                      .x = 120,
+                      .x = 110,
                       .y = 80,
                       .str = "今朝有酒今朝醉，诸君，请共饮此杯！",
                       .size = 22,
                       .color = 9,
                       .anchor = Anchor::left,
-                      .width = 280});
-    const Image tap = imageMod::create(card, "other", 1, "text_tap_drink", {330, 125});
-    const Image drunk = imageMod::create(card, "other", 1, "has_drinked", {330, 125});
-    const Image ended = imageMod::create(card, "other", 1, "drink_finished", {330, 125});
+                      .width = 380});
+    const Point markAt{cardWidth - 90, 125};
+    const Image tap = imageMod::create(card, "other", 1, "text_tap_drink", markAt);
+    const Image drunk = imageMod::create(card, "other", 1, "has_drinked", markAt);
+    const Image ended = imageMod::create(card, "other", 1, "drink_finished", markAt);
     drunk->isVisible = ended->isVisible = false;
     pulse(tap);
     drinkMod::requestIsDrinked(notice.PartyId, owned(card, [tap, drunk, ended](const DrinkCheckReply& reply) {

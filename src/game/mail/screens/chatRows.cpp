@@ -223,7 +223,7 @@ Group messageRow(const RowOptions& options) {
                                                      if (show) show();
                                                      if (poll) poll();
                                                  }});
-        card->x = own ? SCREEN_W - bubbleEdge - 420 : bubbleEdge;
+        card->x = own ? SCREEN_W - bubbleEdge - chatParty::cardWidth : bubbleEdge;
         return row;
     }
     int color = 10;
