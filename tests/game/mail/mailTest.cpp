@@ -145,6 +145,14 @@ TEST_F(MailRequests, APageKeepsAtMostWhatAListTakes) {
     answer(R"({"actionId": 20105})", R"({"Stat": 0, "MsgList": )" + entries(3, "Id") + "}");
     EXPECT_THAT(ids, ElementsAre(1, 2, 3));
 
+    std::vector<int> owners;
+    mailData::request_20020("2024-05-15 09:00:00", "a1", [&](const ConversationPage& page) {
+        for (const auto& line : page.DetailList) owners.push_back(line.Owner);
+    });
+    answer(R"({"actionId": 20020})", R"({"Stat": 0, "DetailList": )" + entries(150, "Owner") + "}");
+    ASSERT_EQ(owners.size(), 100U);
+    EXPECT_EQ(owners.front(), 51);
+
     std::vector<std::int64_t> reports;
     reportRequests::askPage(7, 10, [&](const reportActions::PageReply& reply) {
         for (const auto& entry : reply.ReportList) reports.push_back(entry.Id);

@@ -8,6 +8,7 @@
 #include "game/common/model/show.h"
 #include "game/mail/model/actions.h"
 #include "game/mail/model/chatText.h"
+#include "game/mail/model/pageLimits.h"
 
 namespace chatMod {
 namespace {
@@ -38,17 +39,8 @@ std::optional<std::string> whyRefused(ChatChannel channel, std::string_view type
     return {};
 }
 
-/// A page beyond this many keeps its newest: a list never asks for more, and each message is laid out when it comes.
-constexpr std::size_t mostOfAPage = 100;
-
 Callback<ChatPage> keepingNewest(Callback<ChatPage> callback) {
-    return [callback = std::move(callback)](const ChatPage& page) {
-        if (!callback) return;
-        if (page.MsgList.size() <= mostOfAPage) return callback(page);
-        ChatPage kept = page;
-        kept.MsgList.erase(kept.MsgList.begin(), kept.MsgList.end() - static_cast<std::ptrdiff_t>(mostOfAPage));
-        callback(kept);
-    };
+    return mailPages::keepingNewest(&ChatPage::MsgList, std::move(callback));
 }
 
 void readExpedition(std::int64_t lastMsg, std::optional<int> count, Callback<ChatPage> callback) {
