@@ -165,6 +165,41 @@ TEST_F(Pets, OnlyAnAcceptedSummonReachesItsCaller) {
     EXPECT_THAT(getNewBeastList({2}, {5, 2, 4}), ElementsAre(5, 4));
 }
 
+// Screens look up the level, rank and class after a pet's own, add up powers and divide by experience.
+TEST_F(Pets, AServersOutlandishNumbersAreHeldToWhatTheRulesTake) {
+    savePetList(fromJson<Rows<Pet>>(R"([
+        {"BeastId": "x", "Level": 2147483647, "Rank": -3, "Class": 2147483647, "Exp": -9223372036854775807,
+         "ClassExp": 9223372036854775807, "Power": 9223372036854775807, "Seat": 7},
+        {"BeastId": "y", "Level": 6, "Exp": 20, "Seat": -1, "Power": -5}])"));
+    const auto x = getPetInfoWithBeastId("x");
+    EXPECT_EQ(x->Level, mostPetSteps);
+    EXPECT_EQ(x->Rank, 0);
+    EXPECT_EQ(x->Class, mostPetSteps);
+    EXPECT_EQ(x->Exp, 0);
+    EXPECT_EQ(x->ClassExp, mostPetAmount);
+    EXPECT_EQ(x->Power, mostPetAmount);
+    EXPECT_EQ(x->Seat, 0);
+    EXPECT_EQ(getPetAfterAddExpLevel("x", mostPetAmount), mostPetSteps);
+    EXPECT_EQ(getPetAfterSwallowClass("x", mostPetAmount), mostPetSteps);
+    const auto y = getPetInfoWithBeastId("y");
+    EXPECT_EQ(y->Seat, 0);
+    EXPECT_EQ(y->Power, 0);
+
+    petLevelUp("y", enums::goodsType::PET_EXP_ITEM, 1, 1);
+    answer(R"({"actionId": 12703})", R"({"Stat": 0, "Level": 2147483647, "Exp": -1})");
+    EXPECT_EQ(y->Level, mostPetSteps);
+    EXPECT_EQ(y->Exp, 0);
+    petRankUp("y");
+    answer(R"({"actionId": 12704})", R"({"Stat": 0, "RankCfgId": 2147483647, "ClassCfgId": -2147483648})");
+    EXPECT_EQ(y->Rank, mostPetSteps);
+    EXPECT_EQ(y->Class, 0);
+
+    const auto ranked = fromJson<RankedPet>(R"({"HostNickName": "乔峰", "Level": -4, "Seat": 3})");
+    EXPECT_EQ(ranked.HostNickName, "乔峰");
+    EXPECT_EQ(ranked.Level, 0);
+    EXPECT_EQ(ranked.Seat, 3);
+}
+
 }  // namespace
 
 TEST(PetIncreases, AreRoundedToOneDecimalAndWholeOnesLoseIt) {

@@ -120,4 +120,21 @@ TEST_F(LostSkillRules, AStarRankOutsideZeroToEightIsHeldToIt) {
     EXPECT_EQ(getRank(2), 8);
 }
 
+// The screen looks up the cost of the level after each potency's.
+TEST_F(LostSkillRules, APotencyLevelOutsideTheTablesIsHeldSoThatTheNextCanBeLookedUp) {
+    std::vector<int> levels;
+    requestPotency(1, [&](const PotencyReply& reply) {
+        for (const auto& potency : reply.PotencyList) levels.push_back(potency.Lv);
+    });
+    answer(R"({"actionId": 13004, "JobId": 1})", R"({"Stat": 0, "PotencyList": [{"PotencyId": 1, "Lv": 2147483647},
+        {"PotencyId": 2, "Lv": -7}, {"PotencyId": 3, "Lv": 4}]})");
+    EXPECT_THAT(levels, ElementsAre(mostPotencyLevel, 0, 4));
+    EXPECT_EQ(getCost(1, 1, levels[0] + 1), std::nullopt);
+
+    int raised = -1;
+    requestUpPotency(1, 1, [&](const SkillReply& reply) { raised = reply.Level; });
+    answer(R"({"actionId": 13005})", R"({"Stat": 0, "Level": 2147483647})");
+    EXPECT_EQ(raised, mostPotencyLevel);
+}
+
 }  // namespace

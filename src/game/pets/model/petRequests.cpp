@@ -35,6 +35,11 @@ void fromValue(const Value& value, PetReply& reply) {
     reply.hasBuffs = value.has("Buffs");
 }
 
+void fromValue(const Value& value, RankedPet& pet) {
+    fromValue(value, static_cast<Pet&>(pet));
+    record::merge(pet.HostNickName, value["HostNickName"]);
+}
+
 void requestCallPet(Callback<CallReply> callback, CallType type, int times) {
     petActions::call.send({.Type = type, .Times = times}, [callback](const CallReply& reply) {
         if (callback) callback(reply);

@@ -40,6 +40,8 @@ struct RankedPet : Pet {
     std::string HostNickName;
 };
 RECORD_EXTENDS(RankedPet, Pet, HostNickName)
+/// The pet's numbers held as a pet's are, with the name of its owner.
+void fromValue(const Value& value, RankedPet& pet);
 
 struct RankReply : Reply {
     int SelfRank = 0;  ///< 0 when not placed.
