@@ -128,6 +128,19 @@ TEST_F(Contests, SidesAreAlliancesOrServers) {
     EXPECT_EQ(buffToEventType({.Attack = 20}), 6);
 }
 
+TEST(ContestReplies, AStatusIsKeptOnlyWhenTheReplyNamesOne) {
+    // The end of a contest stores the status that its last reply names, and keeps the one before when it names none.
+    const auto silent = record::read<ContestReply>(Value{{"NotEnding", false}});
+    EXPECT_FALSE(silent.ActivityStatus.isSent);
+    EXPECT_EQ(silent.ActivityStatus, ContestStatus::closed);
+    const auto ended = record::read<ContestReply>(Value{{"ActivityStatus", 5}});
+    EXPECT_TRUE(ended.ActivityStatus.isSent);
+    EXPECT_EQ(ended.ActivityStatus, ContestStatus::ended);
+    EXPECT_FALSE(record::read<ContestReply>(Value{{"ActivityStatus", "soon"}}).ActivityStatus.isSent);
+    EXPECT_EQ(record::write(ended)["ActivityStatus"], Value(5));
+    EXPECT_TRUE(record::write(silent)["ActivityStatus"].isAbsent());
+}
+
 TEST(ContestScores, TheBarsMeetWhateverTheServerSends) {
     constexpr auto most = std::numeric_limits<std::int64_t>::max();
     struct Case {
