@@ -24,16 +24,6 @@ Value toValue(const BanditIds& ids) {
     return record::write(static_cast<const std::vector<int>&>(ids));
 }
 
-void fromValue(const Value& value, ShownAwards& awards) {
-    Awards all;
-    record::merge(all, value);
-    awards.assign(all.begin(), all.begin() + std::ptrdiff_t(std::min(all.size(), ShownAwards::kept)));
-}
-
-Value toValue(const ShownAwards& awards) {
-    return record::write(static_cast<const Awards&>(awards));
-}
-
 void fromValue(const Value& value, RoadCarts& carts) {
     carts.clear();
     for (const Value* item : record::detail::itemsOf(value)) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/jsonText.h"
+#include "game/rules/firstOf.h"
 #include "game/rules/formation.h"
 #include "game/rules/goodsRecords.h"
 
@@ -35,12 +36,7 @@ Value toValue(const BanditIds& ids);
 
 /// Awards that a notice, a record or a cart shows. No more are kept than the rob screen, two a row in the three rows
 /// that the screen holds, can show.
-struct ShownAwards : Awards {
-    using Awards::Awards;
-    static constexpr std::size_t kept = 6;
-};
-void fromValue(const Value& value, ShownAwards& awards);
-Value toValue(const ShownAwards& awards);
+using ShownAwards = FirstOf<Award, 6>;
 
 enum class EscortStatus { noCart = 0, onTheRoad = 1, arrived = 2 };
 
