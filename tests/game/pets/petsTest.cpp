@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/city/model/buildingRecords.h"
 #include "game/pets/model/events.h"
 #include "game/pets/model/petMod.h"
@@ -198,6 +200,23 @@ TEST_F(Pets, AServersOutlandishNumbersAreHeldToWhatTheRulesTake) {
     EXPECT_EQ(ranked.HostNickName, "乔峰");
     EXPECT_EQ(ranked.Level, 0);
     EXPECT_EQ(ranked.Seat, 3);
+}
+
+// The rank list shows the server's top hundred.
+TEST_F(Pets, ARankListOfAnyLengthKeepsItsFirstHundred) {
+    std::string leaders;
+    for (int place = 1; place <= 3000; ++place) {
+        leaders += (place > 1 ? "," : "") + fmt::format(R"({{"BeastId": "p{}", "Power": {}}})", place, 5000 - place);
+    }
+    std::optional<RankReply> got;
+    getRank([&](const RankReply& reply) { got = reply; });
+    answer(R"({"actionId": 12709})",
+           R"({"Stat": 0, "SelfRank": 7, "SelfPower": 900, "Leaderboard": [)" + leaders + "]}");
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->SelfRank, 7);
+    EXPECT_EQ(got->SelfPower, 900);
+    ASSERT_EQ(got->Leaderboard.size(), mostRankedPets);
+    EXPECT_EQ(got->Leaderboard.back().BeastId, "p100");
 }
 
 }  // namespace

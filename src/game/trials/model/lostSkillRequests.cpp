@@ -13,6 +13,7 @@ void fromValue(const Value& value, SkillReply& reply) {
     visitFields(reply, fields);
     if (reply.Rank) reply.Rank = heldStarRank(*reply.Rank);
     reply.Level = heldPotencyLevel(reply.Level);
+    if (reply.Power) reply.Power = heldLostSkillPower(*reply.Power);
 }
 
 int heldPotencyLevel(int level) {
