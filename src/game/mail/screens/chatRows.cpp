@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "base/json.h"
 #include "core/runtime/runtime.h"
 #include "game/common/chatContent.h"
 #include "game/common/headCards.h"
