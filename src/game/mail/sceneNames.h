@@ -14,6 +14,8 @@ namespace mailScenes {
 struct ChatParams {
     /// The channel whose tab opens.
     int showTabId = 1;
+    /// The ticker that opened the overlay, refreshed at once when it closes.
+    std::function<void()> refreshTicker;
 };
 RECORD(ChatParams, showTabId)
 

@@ -1,4 +1,5 @@
 #include <limits>
+#include <tuple>
 
 #include "core/common/dates.h"
 #include "game/alliance/model/allianceHall.h"
@@ -146,6 +147,18 @@ TEST_F(AllianceRules, TechnologiesAndTheMarket) {
     EXPECT_EQ(goods.back().Idx, 1);
     EXPECT_EQ(allianceMarket::renewalCost(0), 10);
     EXPECT_EQ(allianceMarket::renewalCost(9), 100);
+
+    // Today's donations in all, against four kinds at the daily limit; the server's counts do not wrap.
+    constexpr int most = std::numeric_limits<int>::max();
+    const std::tuple<std::vector<int>, const char*, std::pair<std::int64_t, std::int64_t>> days[] = {
+        {{2, 0, 1, 0, 0}, "{}", {3, 20}},
+        {{}, R"({"AllianceTechDonateLimit": 3})", {0, 12}},
+        {{most, most, 3}, R"({"AllianceTechDonateLimit": 2147483647})", {4294967297, 8589934588}},
+    };
+    for (const auto& [counts, settings, shown] : days) {
+        table("ConfigEnvSet", settings);
+        EXPECT_EQ(allianceTech::donatedToday({.RoleDonateTime = counts}), shown) << settings;
+    }
 }
 
 TEST_F(AllianceRules, MarketDescriptionsNameTheBuffsValueAndHours) {

@@ -128,6 +128,46 @@ TEST_F(Contests, SidesAreAlliancesOrServers) {
     EXPECT_EQ(buffToEventType({.Attack = 20}), 6);
 }
 
+TEST(ContestReplies, AStatusIsKeptOnlyWhenTheReplyNamesOne) {
+    // The end of a contest stores the status that its last reply names, and keeps the one before when it names none.
+    const auto silent = record::read<ContestReply>(Value{{"NotEnding", false}});
+    EXPECT_FALSE(silent.ActivityStatus.isSent);
+    EXPECT_EQ(silent.ActivityStatus, ContestStatus::closed);
+    const auto ended = record::read<ContestReply>(Value{{"ActivityStatus", 5}});
+    EXPECT_TRUE(ended.ActivityStatus.isSent);
+    EXPECT_EQ(ended.ActivityStatus, ContestStatus::ended);
+    EXPECT_FALSE(record::read<ContestReply>(Value{{"ActivityStatus", "soon"}}).ActivityStatus.isSent);
+    EXPECT_EQ(record::write(ended)["ActivityStatus"], Value(5));
+    EXPECT_TRUE(record::write(silent)["ActivityStatus"].isAbsent());
+}
+
+TEST(ContestReplies, NoListIsReadBeyondWhatItsScreenDraws) {
+    Value rows = Value::list();
+    Value triples = Value::list();
+    Value tiers = Value::list();
+    for (int place = 1; place <= 5000; ++place)
+        rows.push({{"NickName", "p" + std::to_string(place)}, {"Score", place}});
+    for (int id = 1; id <= 100; ++id) triples.push(Value::list({3, id, 1}));
+    for (int tier = 1; tier <= 50; ++tier) tiers.push({{"RankRange", Value::list({tier})}, {"Award", triples}});
+    const auto rankings = record::read<ContestRankings>(
+        {{"RolesLeaderboard", rows}, {"ContributionsLeaderboard", rows}, {"RoleFirstAward", triples}});
+    ASSERT_EQ(rankings.RolesLeaderboard.size(), 100u);
+    EXPECT_EQ(rankings.RolesLeaderboard.back().NickName, "p100");
+    EXPECT_EQ(rankings.ContributionsLeaderboard.size(), 100u);
+    EXPECT_EQ(rankings.RoleFirstAward.size(), 30u);
+    EXPECT_TRUE(rankings.AlliancesLeaderboard.empty());
+
+    const auto awards = record::read<ContestAwards>({{"AwardList", tiers}});
+    ASSERT_EQ(awards.AwardList.size(), 20u);
+    EXPECT_EQ(awards.AwardList.back().RankRange, std::vector<int>{20});
+    EXPECT_EQ(awards.AwardList.front().Award.size(), 30u);
+    EXPECT_EQ(awards.AwardList.front().Award.back().Id, 30);
+
+    Value battles = Value::list();
+    for (int battle = 0; battle < 500; ++battle) battles.push({{"CreatedAt", "2024-05-15 10:00:00"}});
+    EXPECT_EQ(record::read<PastExpeditions>({{"Result", battles}}).Result.size(), 100u);
+}
+
 TEST(ContestScores, TheBarsMeetWhateverTheServerSends) {
     constexpr auto most = std::numeric_limits<std::int64_t>::max();
     struct Case {

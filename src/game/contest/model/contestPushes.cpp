@@ -77,7 +77,7 @@ void handle(const ContestPushView& view, int slot, const Value& payload) {
                 }
             }
             if (push.HomeDisciple) pvpMod::setPvpRoleData({.HomeDisciple = push.HomeDisciple});
-            return view.ownAttacked(push.AName.value_or(""), lost);
+            return view.ownAttacked(push.AName, lost);
         }
         case manyGuarded:
             for (const auto& entry : record::read<GuardsPush>(payload).Manors) {

@@ -76,10 +76,24 @@ struct ContestServer {
 };
 RECORD(ContestServer, Server, Name, Score, Num)
 
+/// A status as a reply gives it: one that names none reads as closed, and says so by `isSent`.
+struct SentStatus {
+    ContestStatus value = ContestStatus::closed;
+    bool isSent = false;
+
+    SentStatus() = default;
+    SentStatus(ContestStatus status) : value(status), isSent(true) {}
+    operator ContestStatus() const { return value; }
+    /// Absent when the reply named none.
+    std::optional<ContestStatus> sent() const { return isSent ? std::optional(value) : std::nullopt; }
+};
+void fromValue(const Value& value, SentStatus& status);
+Value toValue(const SentStatus& status);
+
 /// The state of a contest; the contest scene's parameter.
 struct ContestReply : Reply {
     std::optional<std::string> ActivityId;
-    ContestStatus ActivityStatus{};
+    SentStatus ActivityStatus;
     std::string StartTime;
     std::string EndTime;
     Formation Disciple;

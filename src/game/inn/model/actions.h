@@ -60,7 +60,7 @@ struct SendReply : Reply {
     std::string EndTime;
     int KillBanditNum = 0;
     std::optional<int> ChargeTimes;
-    std::vector<OtherCart> ChargerList;
+    RoadCarts ChargerList;
     std::string BanditAppearTime;
 };
 RECORD(SendReply, RecordId, BanditList, EndTime, KillBanditNum, ChargeTimes, ChargerList, BanditAppearTime)

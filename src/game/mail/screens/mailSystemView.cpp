@@ -6,7 +6,9 @@
 #include "game/common/activateSkillIcon.h"
 #include "game/common/awardGain.h"
 #include "game/common/convertMod.h"
+#include "game/common/goodsIcon.h"
 #include "game/common/headMod.h"
+#include "game/common/iconPictures.h"
 #include "game/mail/model/mailSend.h"
 #include "game/mail/screens/mailDialog.h"
 #include "game/mail/screens/mailListTab.h"
@@ -215,12 +217,8 @@ private:
                                                 .verticalScrollDisabled = true});
         double x = 75;
         for (const auto& award : d.Attachment) {
-            headMod::newItemIcon({.parent = row->content(),
-                                  .x = x,
-                                  .y = 80,
-                                  .itemType = award.Type,
-                                  .itemId = award.Id,
-                                  .count = award.Count});
+            if (!headMod::hasGoodsIcon(award.Type)) continue;
+            goodsMod::getGoodsIcon(row->content(), award)->setPosition(x, 80);
             const std::string name = goodsMod::getNewGoodsName({.Type = award.Type, .Id = award.Id});
             uiMod::plainText({.parent = row->content(),
                               .x = x,
