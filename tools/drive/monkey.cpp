@@ -152,6 +152,8 @@ private:
         return total;
     }
 
+    static std::string_view screenOf(std::string_view place) { return place.substr(0, place.find('>')); }
+
     /// The steps on the screen under the current place, with all its dialogs, over the run and the earlier ones.
     double screenSteps() const {
         const auto screen = place_.substr(0, place_.find('>'));
@@ -173,11 +175,14 @@ private:
         const bool keepsToScreen = isScarce && dice_.chance(keepingShare);
         // The HUD's buttons that the city has not tried yet stay in: a new one (allies in the city, a fallen gate)
         // leads somewhere new.
+        // Elsewhere, neither are the screen's own buttons that are known to lead off it.
         const auto isKnownOutside = [&](Point target) {
-            if (std::ranges::find(outsideTargets_, target) == outsideTargets_.end()) return false;
-            if (place_ != homeScene) return true;
             const auto led = leadOf(Tap{place_, {target.x, target.y}});
-            return led != leadsTo_.end() && led->second != place_;
+            const bool leadsOff = led != leadsTo_.end() && screenOf(led->second) != screenOf(place_);
+            if (std::ranges::find(outsideTargets_, target) == outsideTargets_.end()) {
+                return place_ != homeScene && leadsOff;
+            }
+            return place_ != homeScene || leadsOff;
         };
         const auto choose = [&](const std::vector<Point>& among) {
             if (!keepsToScreen) return among;
@@ -250,7 +255,6 @@ private:
         isNewPlace_ = place != place_;
         if (isTracing_ && isNewPlace_) fmt::print("monkey: {} -> {}\n", place_, place);
         // Dialogs come and go on a screen that the player stays on.
-        const auto screenOf = [](std::string_view place) { return place.substr(0, place.find('>')); };
         stepsInPlace_ = screenOf(place) == screenOf(place_) ? stepsInPlace_ + 1 : 0;
         ++stepsOn_[place];
         place_ = std::move(place);
