@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/alliance/model/allianceAction.h"
 #include "game/alliance/model/allianceLookups.h"
 #include "game/alliance/model/allianceMod.h"
@@ -222,6 +224,28 @@ TEST_F(Alliances, TheMysteryRealmKeepsChaptersAndChests) {
         answer(R"({"actionId": 11723})");
     }
     EXPECT_EQ(getSectionUnclaimedType(1), Chest::none);
+}
+
+// Each entry of a page becomes a row with a moving flag: a page holds at most the positions asked for.
+TEST_F(Alliances, AListPageKeepsAtMostThePositionsAsked) {
+    std::string page = "[";
+    for (int index = 0; index < 35; ++index)
+        page += fmt::format("{}{{\"AllianceId\": \"a{}\"}}", index ? "," : "", index);
+    page += "]";
+    const std::tuple<std::function<void(Callback<AllianceListReply>)>, const char*, std::size_t> cases[] = {
+        {[](auto listener) { request_11001(0, 19, std::move(listener)); }, R"({"actionId": 11001, "EndPos": 19})", 20},
+        {[](auto listener) { request_11003("x", 20, 29, std::move(listener)); },
+         R"({"actionId": 11003, "StartPos": 20, "EndPos": 29})", 10},
+    };
+    for (const auto& [ask, expected, kept] : cases) {
+        std::vector<std::string> ids;
+        ask([&](const AllianceListReply& reply) {
+            for (const auto& entry : reply.AllianceData) ids.push_back(entry.AllianceId);
+        });
+        answer(expected, R"({"Stat": 0, "AllianceData": )" + page + "}");
+        ASSERT_EQ(ids.size(), kept) << expected;
+        EXPECT_EQ(ids.front(), "a0");
+    }
 }
 
 }  // namespace

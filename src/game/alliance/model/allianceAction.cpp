@@ -1,5 +1,7 @@
 #include "game/alliance/model/allianceAction.h"
 
+#include <algorithm>
+
 #include "game/alliance/model/allianceMod.h"
 #include "game/common/model/celebrate.h"
 #include "game/common/model/show.h"
@@ -44,8 +46,24 @@ void creditHelp(const AllianceHelpReply& reply) {
 
 }  // namespace
 
+namespace {
+
+/// A page holds at most the positions asked for, each of which becomes a row with a flag.
+Callback<AllianceListReply> keepingAsked(int startPos, int endPos, Callback<AllianceListReply> listener) {
+    const auto asked = static_cast<std::size_t>(std::max(endPos - startPos + 1, 0));
+    return [asked, listener = std::move(listener)](const AllianceListReply& reply) {
+        if (!listener) return;
+        if (reply.AllianceData.size() <= asked) return listener(reply);
+        AllianceListReply kept = reply;
+        kept.AllianceData.resize(asked);
+        listener(kept);
+    };
+}
+
+}  // namespace
+
 void request_11001(int startPos, int endPos, Callback<AllianceListReply> listener) {
-    list.send({.StartPos = startPos, .EndPos = endPos}, std::move(listener));
+    list.send({.StartPos = startPos, .EndPos = endPos}, keepingAsked(startPos, endPos, std::move(listener)));
 }
 
 void request_11002(const Which& alliance, Callback<AllianceCardReply> listener, std::function<void()> onRefusal) {
@@ -57,7 +75,8 @@ void request_11002(const Which& alliance, Callback<AllianceCardReply> listener, 
 }
 
 void request_11003(const std::string& findName, int startPos, int endPos, Callback<AllianceListReply> listener) {
-    search.send({.FindName = findName, .StartPos = startPos, .EndPos = endPos}, std::move(listener));
+    search.send({.FindName = findName, .StartPos = startPos, .EndPos = endPos},
+                keepingAsked(startPos, endPos, std::move(listener)));
 }
 
 void request_11004(Callback<AllianceSummaryReply> listener) {
