@@ -1,8 +1,10 @@
 #include <limits>
 #include <tuple>
 
+#include "base/json.h"
 #include "core/common/dates.h"
 #include "game/alliance/model/allianceHall.h"
+#include "game/alliance/model/allianceLists.h"
 #include "game/alliance/model/allianceLookups.h"
 #include "game/alliance/model/allianceMarket.h"
 #include "game/alliance/model/allianceMembers.h"
@@ -116,8 +118,15 @@ TEST_F(AllianceRules, PanelsWordPowerHelpAndRecords) {
     EXPECT_EQ(allianceMapPanels::applicantPower(100000), "100000");
     EXPECT_EQ(allianceMapPanels::applicantPower(100001), "100K");
     EXPECT_EQ(allianceMapPanels::applicantPower(123456), "123K");
-    EXPECT_EQ(allianceMapPanels::helpWanted(3, ""), "帮我治疗侍卫");
-    EXPECT_EQ(allianceMapPanels::helpWanted(4, ""), "");
+    EXPECT_EQ(allianceMapPanels::helpWanted(3, {}), "帮我治疗侍卫");
+    EXPECT_EQ(allianceMapPanels::helpWanted(4, {}), "");
+    // The details come as JSON text; what they leave out is the first building and the first research.
+    const auto details = [](const char* text) {
+        return record::read<AllianceHelpRequest>(json::decode(text).value_or(::Value())).Extra;
+    };
+    EXPECT_EQ(details(R"({"Extra": "{\"Level\": 3}"})").BuildingType, 1);
+    EXPECT_EQ(details(R"({"Extra": "{\"Level\": 3}"})").Level, 3);
+    EXPECT_EQ(details(R"({"Extra": "{\"TechId\": 7}"})").TechId, 7);
     EXPECT_EQ(mysteryRealm::recordTime("2016-06-10 08:05:09"), "06/10  08:05");
     EXPECT_EQ(mysteryRealm::recordRow({.HurtNum = {10, 1}, .ChapterId = 1}).attack, "击杀了");
     EXPECT_EQ(mysteryRealm::recordRow({.HurtNum = {10, 0}, .ChapterId = 1}).enemyName, "玄天谷盗贼");

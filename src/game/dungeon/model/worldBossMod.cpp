@@ -1,6 +1,7 @@
 #include "game/dungeon/model/worldBossMod.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/common/dates.h"
 #include "core/runtime/serverClock.h"
@@ -89,8 +90,18 @@ void updateBossDataWithBossId(const std::string& bossId, Value fields) {
 
 }  // namespace
 
-void saveBossActivity(BossActivities activities) {
+void keepHeld(BossActivities& activities) {
     std::erase_if(activities, [](const auto& entry) { return !entry.second; });
+    if (activities.size() > activitiesHeld) {
+        activities.erase(std::next(activities.begin(), activitiesHeld), activities.end());
+    }
+    for (const auto& [id, activity] : activities) {
+        if (activity->Boss.size() > activitiesHeld) activity->Boss.resize(activitiesHeld);
+    }
+}
+
+void saveBossActivity(BossActivities activities) {
+    keepHeld(activities);
     TbBossActivity = std::move(activities);
 }
 

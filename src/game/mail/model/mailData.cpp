@@ -2,6 +2,25 @@
 
 #include "game/mail/model/pageLimits.h"
 
+void fromValue(const Value& value, AllianceNotice& target) {
+    target = {.isPresent = value.isMap() && !value.fields().empty()};
+    using enum AllianceNotice::Kind;
+    if (value.has("AllianceLevel")) {
+        target.kind = level;
+        target.number = value["AllianceLevel"].asInt();
+    } else if (value.has("AllianceStage")) {
+        target.kind = stage;
+        target.number = value["AllianceStage"].asInt();
+    } else if (value.has("OfficeId")) {
+        target.kind = headquarters;
+        target.x = value["X"].asInt(1);
+        target.y = value["Y"].asInt(1);
+    } else if (value.has("WinElection")) {
+        target.kind = election;
+        target.number = value["WinElection"].asInt();
+    }
+}
+
 namespace mailData {
 namespace {
 

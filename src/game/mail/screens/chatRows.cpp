@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "base/json.h"
 #include "core/runtime/runtime.h"
 #include "game/common/chatContent.h"
 #include "game/common/headCards.h"

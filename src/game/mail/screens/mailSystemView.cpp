@@ -73,7 +73,7 @@ public:
         strip_ = display::newGroup(scroll_->content(), {HALF_W, sectionTop_});
         box_ = display::newGroup(scroll_->content(), {HALF_W, sectionTop_ + 45 + boxHeight / 2});
         strip_->isVisible = box_->isVisible = false;
-        if (d.Extra.isMap() && !d.Extra.fields().empty()) {
+        if (d.Extra.isPresent) {
             showSection(50);
             drawNotice(d.Extra);
         } else if (!d.Attachment.empty()) {
@@ -119,11 +119,19 @@ private:
             {.parent = box_, .x = -260, .y = y, .str = text, .size = 24, .color = color, .anchor = Anchor::left});
     }
 
-    void drawNotice(const Value& extra) {
-        if (extra.has("AllianceLevel")) return levelNotice(extra["AllianceLevel"].asInt());
-        if (extra.has("AllianceStage")) return stageNotice(extra["AllianceStage"].asInt());
-        if (extra.has("OfficeId")) return headquartersNotice(extra["X"].asInt(1), extra["Y"].asInt(1));
-        if (extra.has("WinElection")) return electionNotice(extra["WinElection"].asInt());
+    void drawNotice(const AllianceNotice& notice) {
+        switch (notice.kind) {
+            case AllianceNotice::Kind::level:
+                return levelNotice(notice.number);
+            case AllianceNotice::Kind::stage:
+                return stageNotice(notice.number);
+            case AllianceNotice::Kind::headquarters:
+                return headquartersNotice(notice.x, notice.y);
+            case AllianceNotice::Kind::election:
+                return electionNotice(notice.number);
+            case AllianceNotice::Kind::none:
+                return;
+        }
     }
 
     void levelNotice(int level) {

@@ -5,7 +5,10 @@ namespace {
 
 const hookWiring::Answer answer{[] {
     petView::showRankedPet = [](const petMod::PetReply& pet) {
-        petUi::showOtherPetInfo(pet.BeastType, pet.BeastQuality, petUi::lookOf(pet));
+        auto look = petUi::lookOf(pet);
+        // A reply without the bonuses leaves the card to work them out from the pet's level, rank and class.
+        if (!pet.hasBuffs) look.Buffs.reset();
+        petUi::showOtherPetInfo(pet.BeastType, pet.BeastQuality, look);
     };
 }};
 
