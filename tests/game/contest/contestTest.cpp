@@ -88,6 +88,12 @@ TEST_F(Contests, TheLastScoreNeverExceedsTheCurrentOne) {
     setPvpRoleData({.LastScore = 50});
     EXPECT_EQ(getPvpRoleData().LastScore, 30);
     EXPECT_EQ(totalDisciple(*getPvpRoleData().HomeDisciple), 9);
+    // Types without a row are no troops, however many the server names.
+    std::string troops = R"({"type": 2, "num": 4})";
+    for (int type = 900000; type < 905000; ++type) troops += R"(, {"type": )" + std::to_string(type) + R"(, "num": 1})";
+    setPvpRoleData(fromJson<ContestRoleStatus>(R"({"HomeDisciple": [)" + troops + "]}"));
+    EXPECT_EQ(getPvpRoleData().HomeDisciple->size(), 1u);
+    EXPECT_EQ(totalDisciple(*getPvpRoleData().HomeDisciple), 4);
 }
 
 TEST_F(Contests, ScoresAndTroopsOfAnyValueGiveFiguresThatDoNotWrap) {

@@ -145,8 +145,8 @@ class MysteryScene : public scenes::SceneWith<scenes::NoParams> {
         for (int section = 1; section <= allnMysteryMod::sectionCount; ++section) {
             const auto tile = display::make<SectionTile>(this, section);
             tile->setPosition(110 + ((section - 1) % 3) * 210.0, 360 + ((section - 1) / 3) * 380.0);
-            // The section page stands in the global group and may outlive this overlay.
             tile->onOpen = [this](int opened) {
+                // The section page lies over the scene and may outlive it.
                 mysteryViews::openSection(opened, owned(this, [this] { refresh(); }));
             };
             tiles_.push_back(tile);

@@ -49,7 +49,7 @@ struct ManorState {
 };
 RECORD(ManorState, ManorId, Status, Extra, BeOccupyTime, ManorNum, HomeNum, Buff)
 
-/// Troops that travel as a list of slots, and are kept by troop type.
+/// Troops that travel as a list of slots, and are kept by troop type: only the types that the tables know.
 struct ContestTroops : TroopMap {};
 void fromValue(const Value& value, ContestTroops& troops);
 
