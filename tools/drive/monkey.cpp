@@ -152,6 +152,8 @@ private:
         return total;
     }
 
+    static std::string_view screenOf(std::string_view place) { return place.substr(0, place.find('>')); }
+
     /// The steps on the screen under the current place, with all its dialogs, over the run and the earlier ones.
     double screenSteps() const {
         const auto screen = place_.substr(0, place_.find('>'));
@@ -168,15 +170,24 @@ private:
         if (!seldomTargets_.empty() && dice_.chance(seldomShare)) return dice_.pick(seldomTargets_);
         // On a screen that has had few steps the player keeps to its own buttons, not the HUD's around it; so too in
         // the city, from which the buildings' screens are reached, while it has had less than its share.
-        const bool isScarce =
-            place_ == homeScene ? screenSteps() < homeShare * totalSteps() : screenSteps() < fairShare;
+        const double share = place_ == homeScene ? std::max<double>(fairShare, homeShare * totalSteps()) : fairShare;
+        const bool isScarce = screenSteps() < share;
         const bool keepsToScreen = isScarce && dice_.chance(keepingShare);
+        // The HUD's buttons that the city has not tried yet stay in: a new one (allies in the city, a fallen gate)
+        // leads somewhere new.
+        // Elsewhere, neither are the screen's own buttons that are known to lead off it.
+        const auto isKnownOutside = [&](Point target) {
+            const auto led = leadOf(Tap{place_, {target.x, target.y}});
+            const bool leadsOff = led != leadsTo_.end() && screenOf(led->second) != screenOf(place_);
+            if (std::ranges::find(outsideTargets_, target) == outsideTargets_.end()) {
+                return place_ != homeScene && leadsOff;
+            }
+            return place_ != homeScene || leadsOff;
+        };
         const auto choose = [&](const std::vector<Point>& among) {
             if (!keepsToScreen) return among;
             std::vector<Point> own;
-            std::ranges::copy_if(among, std::back_inserter(own), [&](Point target) {
-                return std::ranges::find(outsideTargets_, target) == outsideTargets_.end();
-            });
+            std::ranges::copy_if(among, std::back_inserter(own), [&](Point target) { return !isKnownOutside(target); });
             return own.empty() ? among : own;
         };
         const auto fresh = choose(newTargets_);
@@ -244,7 +255,6 @@ private:
         isNewPlace_ = place != place_;
         if (isTracing_ && isNewPlace_) fmt::print("monkey: {} -> {}\n", place_, place);
         // Dialogs come and go on a screen that the player stays on.
-        const auto screenOf = [](std::string_view place) { return place.substr(0, place.find('>')); };
         stepsInPlace_ = screenOf(place) == screenOf(place_) ? stepsInPlace_ + 1 : 0;
         ++stepsOn_[place];
         place_ = std::move(place);
@@ -308,6 +318,9 @@ private:
                 return std::ranges::find(closeTargets_, target) != closeTargets_.end();
             });
         }
+        // What a tap brought up on the same place, not all that a place brings when the player arrives.
+        stepsSinceArrival_ = isNewPlace_ ? 0 : stepsSinceArrival_ + 1;
+        if (stepsSinceArrival_ < 2) return;
         for (const auto& target : targets_) {
             if (std::ranges::none_of(earlierTargets, [&](Point earlier) { return isNear(earlier, target); })) {
                 newTargets_.push_back(target);
@@ -345,6 +358,7 @@ private:
     std::vector<Point> outsideTargets_;
     std::vector<Point> mapPictures_;
     bool isNewPlace_ = false;
+    int stepsSinceArrival_ = 0;
     Object blocker_;
     Millis blockedSince_ = deviceClock::uptime();
     int blockedSteps_ = 0;

@@ -91,6 +91,9 @@ TEST_F(Competitions, PointRulesListTheTablesRowsOfTheNamedAttributes) {
                             FieldsAre(601, "获得1点秘籍战斗力", 170)));
     EXPECT_THAT(pointRuleLines({{"409", "12"}, {"999", "0"}}),
                 ElementsAre(FieldsAre(409, "防守击杀1个12阶侍卫", 92683)));
+    // Keys that name one behaviour list its lines once, by the first of them.
+    EXPECT_THAT(pointRuleLines({{"201", "1"}, {"0201", "1,2"}, {"201.0", "2"}}),
+                ElementsAre(FieldsAre(201, "招募1个1阶侍卫", 130), FieldsAre(201, "招募1个2阶侍卫", 220)));
 
     std::string everyTier;
     for (int tier = 1; tier <= 49; ++tier) everyTier += (tier > 1 ? "," : "") + std::to_string(tier);

@@ -149,8 +149,14 @@ TEST_F(WorldBosses, OnlyShownBossesOfStartedActivitiesAppear) {
     EXPECT_EQ(getBossInofWithBossId("1")->Stage, 2);
 
     // Lists of any length keep a hundred activities of a hundred bosses.
-    std::string bosses;
-    for (int i = 0; i < 500; ++i) bosses += fmt::format(R"({}{{"Id": {}}})", i ? "," : "", i);
+    std::string awards;
+    for (int i = 0; i < 300; ++i) awards += fmt::format("{}[103, 0, {}]", i ? "," : "", i + 1);
+    std::string brackets;
+    for (int i = 0; i < 300; ++i)
+        brackets += fmt::format(R"({}{{"RankRange": [{}, {}], "AwardList": [{}]}})", i ? "," : "", i, i, awards);
+    std::string bosses =
+        fmt::format(R"({{"Id": 0, "FinalAttackAwardList": [{}], "RoleAwardList": [{}]}})", awards, brackets);
+    for (int i = 1; i < 500; ++i) bosses += fmt::format(R"(,{{"Id": {}}})", i);
     std::string activities;
     for (int i = 0; i < 300; ++i)
         activities += fmt::format(R"({}"{}": {{"Boss": [{}]}})", i ? "," : "", i, i ? "" : bosses);
@@ -158,6 +164,11 @@ TEST_F(WorldBosses, OnlyShownBossesOfStartedActivitiesAppear) {
                               false);
     EXPECT_EQ(getAllBossActivity().size(), 100U);
     EXPECT_EQ(getBossList().size(), 100U);
+    const auto first = getBossInofWithBossId("0");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->FinalAttackAwardList.size(), 100U);
+    EXPECT_EQ(first->RoleAwardList.size(), 100U);
+    EXPECT_EQ(first->RoleAwardList.back().AwardList.size(), 100U);
 }
 
 // A ranking of any length reaches the panel as its first hundred places, in order, however the server sent it.

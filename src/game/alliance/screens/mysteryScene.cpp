@@ -146,6 +146,7 @@ class MysteryScene : public scenes::SceneWith<scenes::NoParams> {
             const auto tile = display::make<SectionTile>(this, section);
             tile->setPosition(110 + ((section - 1) % 3) * 210.0, 360 + ((section - 1) / 3) * 380.0);
             tile->onOpen = [this](int opened) {
+                // The section page lies over the scene and may outlive it.
                 mysteryViews::openSection(opened, owned(this, [this] { refresh(); }));
             };
             tiles_.push_back(tile);

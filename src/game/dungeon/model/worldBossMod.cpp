@@ -95,8 +95,19 @@ void keepHeld(BossActivities& activities) {
     if (activities.size() > activitiesHeld) {
         activities.erase(std::next(activities.begin(), activitiesHeld), activities.end());
     }
+    const auto cut = [](auto& list) {
+        if (list.size() > activitiesHeld) list.resize(activitiesHeld);
+    };
     for (const auto& [id, activity] : activities) {
-        if (activity->Boss.size() > activitiesHeld) activity->Boss.resize(activitiesHeld);
+        cut(activity->Boss);
+        // The award dialog draws a box for each bracket and an icon for each award.
+        for (const auto& boss : activity->Boss) {
+            cut(boss->FinalAttackAwardList);
+            for (auto* brackets : {&boss->RoleAwardList, &boss->AllianceAwardList}) {
+                cut(*brackets);
+                for (auto& bracket : *brackets) cut(bracket.AwardList);
+            }
+        }
     }
 }
 

@@ -14,8 +14,8 @@ namespace worldBossMod {
 
 inline constexpr auto fightSceneName = "scene.worldMap.worldBossScene";
 
-/// Every look-up of a boss walks them all, and each boss is a card of the board: a server's lists of any length keep
-/// this many activities, and this many bosses in each.
+/// Every look-up of a boss walks them all, each boss is a card of the board and each of its award brackets a box:
+/// a server's lists of any length keep this many activities, bosses in each, brackets and awards.
 inline constexpr std::size_t activitiesHeld = 100;
 /// Drops the empty entries, and what lies beyond `activitiesHeld`.
 void keepHeld(BossActivities& activities);
