@@ -2,6 +2,9 @@
 // dialog over the list.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <map>
 
 #include "core/common/text.h"
@@ -156,7 +159,8 @@ private:
             return;
         }
         business_ = activityMod::getBussiness();
-        int attention = 0;
+        // Only whether something waits matters; the server's counts may add up past what an int holds.
+        std::int64_t attention = 0;
         double y = rowPitch / 2;
         for (const auto& row : activityMod::getSortWelfare(rows)) {
             if (!dialogs.contains(row->Type)) continue;
@@ -168,7 +172,7 @@ private:
             items_.push_back(item);
             attention += wantsAttention(*row) ? (row->Attention > 0 ? row->Attention : 1) : 0;
         }
-        activityMod::setActivityAttentionNum(attention);
+        activityMod::setActivityAttentionNum(static_cast<int>(std::min<std::int64_t>(attention, INT_MAX)));
     }
 
     void open(const Row<WelfareRow>& row) {
