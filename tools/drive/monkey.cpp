@@ -258,10 +258,11 @@ private:
         stepsInPlace_ = screenOf(place) == screenOf(place_) ? stepsInPlace_ + 1 : 0;
         ++stepsOn_[place];
         place_ = std::move(place);
+        // A tap leads where the player ends up once the places stop changing, past the shield of a transition.
         if (lastTap_) {
-            const auto tap = *std::exchange(lastTap_, std::nullopt);
-            const auto led = leadOf(tap);
-            (led == leadsTo_.end() ? leadsTo_[tap] : led->second) = place_;
+            const auto led = leadOf(*lastTap_);
+            (led == leadsTo_.end() ? leadsTo_[*lastTap_] : led->second) = place_;
+            if (!isNewPlace_) lastTap_.reset();
         }
 
         auto earlierTargets = std::move(targets_);
