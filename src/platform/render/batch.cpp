@@ -19,6 +19,9 @@ constexpr std::size_t maxQuads = 4096;
 /// asks their coverage.
 constexpr std::size_t lookBack = 16;
 constexpr std::size_t comparedQuads = 32;
+/// About as many pixels as a draw of their own costs to rasterise: what smoothing pictures that could be read texel by
+/// texel, or reading a texture for a plain colour, costs more than.
+constexpr double pixelsForADraw = 100 * 100;
 
 /// The cells of a coarse grid over the target that a draw's quads touch: what tells whether a new quad overlaps them
 /// once they are too many to compare one by one. It may say so of a quad that only comes near them, never the reverse.
@@ -222,14 +225,13 @@ Bounds boxOf(const Vertex (&corners)[4]) {
 /// the other, all then smoothed; but not when that smooths more pixels than another draw costs. Likewise an opaque
 /// quad looks the same blended, and a draw blends once any of its quads needs it.
 bool canJoin(const Batch& batch, const Style& style, const Bounds& quad) {
-    constexpr double smoothedForADraw = 100 * 100;
     if (batch.isFull() ||
         Style{style.texture, style.blendMode, style.effect, batch.style.filter, batch.style.isOpaque} != batch.style) {
         return false;
     }
     if (style.filter == batch.style.filter) return true;
     const double smoothed = style.filter == Filter::smooth ? batch.texelArea : quad.width() * quad.height();
-    return smoothed <= smoothedForADraw;
+    return smoothed <= pixelsForADraw;
 }
 
 /// The draw that a quad can join: the last of its style, if no quad of the draws after it overlaps the new one,
@@ -258,7 +260,8 @@ Batch& newBatch(const Style& style) {
 void draw(const Batch& batch) {
     const Style& style = batch.style;
     const auto& vertices = batch.vertices;
-    applyProgram(style.effect, style.texture != state->white);
+    // A plain colour that covers little is not worth a change of program between its textured neighbours.
+    applyProgram(style.effect, style.texture != state->white || batch.texelArea < pixelsForADraw);
     applyBlendMode(style.blendMode, !style.isOpaque || style.blendMode != BlendMode::normal || !state->masks.empty());
     glBindTexture(GL_TEXTURE_2D, style.texture);
     // A texture that also masks this draw keeps the filter that the mask needs.
