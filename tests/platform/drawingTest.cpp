@@ -234,6 +234,17 @@ TEST_F(Drawing, ABlackVeilOverAllDarkensWhatCameBeforeWithoutADrawOfItsOwn) {
     veil->setSize({SCREEN_W, SCREEN_H - 1});
     expectPixels(darkened);
     EXPECT_EQ(drawsOfTheVeil(), 1u);
+
+    // Inside a mask that lets half through, where nothing was drawn before, the sheet is masked too.
+    display::stage()->removeChildren();
+    display::Pixels half{100, 100};
+    for (int index = 0; index < 100 * 100; ++index) half.bytes.insert(half.bytes.end(), {128, 128, 128, 255});
+    half.savePng(folder + "/half-mask.png");
+    const auto masked = display::newGroup({}, {200, 200});
+    masked->setMask(folder + "/half-mask.png");
+    display::newRect(masked, {}, {100, 100}, red);
+    display::newRect(masked, {}, {100, 100}, Color::black(0.5));
+    expectPixels({{{200, 200}, {0.375, 0, 0}}});
 }
 
 TEST_F(Drawing, PicturesOfOneTextureShareADrawUnlessSomethingBetweenOverlaps) {

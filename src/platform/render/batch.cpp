@@ -373,7 +373,9 @@ bool darkenWaiting(double keep) {
     const auto isUneven = [](const Batch& batch) {
         return batch.style.blendMode == BlendMode::screen || batch.style.blendMode == BlendMode::add;
     };
-    if (state->drawCount != state->drawsBefore || !state->isGroundBlack || std::ranges::any_of(waiting, isUneven)) {
+    // A masked sheet darkens less where its mask fades.
+    if (state->drawCount != state->drawsBefore || !state->isGroundBlack || !state->masks.empty() ||
+        std::ranges::any_of(waiting, isUneven)) {
         return false;
     }
     for (Batch& batch : waiting) {

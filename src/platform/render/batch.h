@@ -69,7 +69,7 @@ void addQuad(const Style& style, const Vertex (&corners)[4]);
 /// Darkens every waiting quad as a black veil of opacity `1 - keep` over all of the clip would, without drawing a
 /// pixel: each blends what lies under it in proportion to its colour, and the ground is black. False, with nothing
 /// changed, when the veil has to be drawn after all: something of the target has been drawn already, its ground is
-/// not opaque black, or a quad adds light or screens.
+/// not opaque black, masks are set, or a quad adds light or screens.
 bool darkenWaiting(double keep);
 void setClip(const Bounds& pixels);
 void setMasks(std::span<const Mask> masks);
