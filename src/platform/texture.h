@@ -64,6 +64,8 @@ public:
     Bounds source(const Bounds& rect) const;
     /// No pixel of it lets through what lies under it; known once `handle` has decoded it.
     bool isOpaque() const { return isOpaque_; }
+    /// What the renderer holds of it in a texture of its own; nothing for one not decoded or on a page.
+    std::size_t ownTextureBytes() const;
 
 private:
     void unload();
