@@ -41,11 +41,12 @@ void Canvas::drawFrame(const Frame& frame, const Bounds& place, Color color) {
     if (!handle) return;
     const Bounds source = texture.source(frame.rect);
     const Matrix own = matrix;
-    const render::Filter filter = settleOnPixels(frame, kept);
+    const render::Style style{handle, blendMode, effect, settleOnPixels(frame, kept),
+                              texture.isOpaque() && covers(color)};
     if (isCutWorthIt(frame, kept)) {
-        drawCut(handle, source, kept, color, frame.clearCorners, filter);
+        drawCut(style, source, kept, color, frame.clearCorners);
     } else {
-        drawQuad(handle, source, kept, color, filter);
+        drawQuad(style, source, kept, color);
     }
     matrix = own;
 }
@@ -81,8 +82,14 @@ bool Canvas::isCutWorthIt(const Frame& frame, const Bounds& place) const {
     return std::abs(matrix.a * matrix.d - matrix.b * matrix.c) * place.width() * place.height() >= fewestPixels;
 }
 
-void Canvas::drawCut(unsigned texture, const Bounds& source, const Bounds& place, Color color,
-                     const std::array<double, 4>& corners, render::Filter filter) {
+bool Canvas::covers(Color color) const {
+    // A blur mixes in the texels beyond its picture's edge.
+    return color.a * alpha >= 1 && blendMode == BlendMode::normal && effect != Effect::blur &&
+           effect != Effect::blurVertical;
+}
+
+void Canvas::drawCut(const render::Style& style, const Bounds& source, const Bounds& place, Color color,
+                     const std::array<double, 4>& corners) {
     const auto vertex = colored(color, alpha);
     // Shares of the place's sides, and of the source's.
     const auto at = [&](double across, double down) {
@@ -95,7 +102,6 @@ void Canvas::drawCut(unsigned texture, const Bounds& source, const Bounds& place
     const render::Vertex octagon[] = {at(topLeft, 0),         at(1 - topRight, 0),    at(1, topRight),
                                       at(1, 1 - bottomRight), at(1 - bottomRight, 1), at(bottomLeft, 1),
                                       at(0, 1 - bottomLeft),  at(0, topLeft)};
-    const render::Style style{texture, blendMode, effect, filter};
     render::addQuad(style, {octagon[0], octagon[1], octagon[7], octagon[2]});
     render::addQuad(style, {octagon[7], octagon[2], octagon[6], octagon[3]});
     render::addQuad(style, {octagon[6], octagon[3], octagon[5], octagon[4]});
@@ -108,28 +114,51 @@ void Canvas::drawFrame(const Frame& frame, const Matrix& placement, Color color)
 }
 
 void Canvas::drawQuad(unsigned texture, const Bounds& source, const Bounds& place, Color color) {
-    drawQuad(texture, source, place, color, render::Filter::smooth);
+    drawQuad({texture, blendMode, effect, render::Filter::smooth}, source, place, color);
 }
 
-void Canvas::drawQuad(unsigned texture, const Bounds& source, const Bounds& place, Color color, render::Filter filter) {
+void Canvas::drawQuad(const render::Style& style, const Bounds& source, const Bounds& place, Color color) {
     if (effect == Effect::blur || effect == Effect::blurVertical) {
         const double radius = blurRadius * screenScale / pixelsPerUnit();
         const double across = effect == Effect::blur ? radius * source.width() / place.width() : 0;
         render::setBlur(source, {across, radius * source.height() / place.height()});
     }
     const auto vertex = colored(color, alpha);
-    render::addQuad({texture, blendMode, effect, filter},
-                    {placed(vertex, matrix.apply(Point{place.xMin, place.yMin}), source.xMin, source.yMin),
-                     placed(vertex, matrix.apply(Point{place.xMax, place.yMin}), source.xMax, source.yMin),
-                     placed(vertex, matrix.apply(Point{place.xMin, place.yMax}), source.xMin, source.yMax),
-                     placed(vertex, matrix.apply(Point{place.xMax, place.yMax}), source.xMax, source.yMax)});
+    render::addQuad(style, {placed(vertex, matrix.apply(Point{place.xMin, place.yMin}), source.xMin, source.yMin),
+                            placed(vertex, matrix.apply(Point{place.xMax, place.yMin}), source.xMax, source.yMin),
+                            placed(vertex, matrix.apply(Point{place.xMin, place.yMax}), source.xMin, source.yMax),
+                            placed(vertex, matrix.apply(Point{place.xMax, place.yMax}), source.xMax, source.yMax)});
+}
+
+bool Canvas::isVeil(std::span<const Point> points, Color color) const {
+    // Two triangles of an upright rectangle that holds all that can still be drawn on.
+    constexpr double slack = 0.01;
+    if (points.size() != 6 || color.r != 0 || color.g != 0 || color.b != 0 || blendMode != BlendMode::normal ||
+        effect == Effect::blur || effect == Effect::blurVertical) {
+        return false;
+    }
+    std::array<Point, 6> pixels{};
+    std::ranges::transform(points, pixels.begin(), [this](Point point) { return matrix.apply(point); });
+    Bounds box{pixels[0].x, pixels[0].y, pixels[0].x, pixels[0].y};
+    for (const Point pixel : pixels) box = box.united({pixel.x, pixel.y, pixel.x, pixel.y});
+    const auto isCorner = [&](Point pixel) {
+        return std::min(std::abs(pixel.x - box.xMin), std::abs(pixel.x - box.xMax)) < slack &&
+               std::min(std::abs(pixel.y - box.yMin), std::abs(pixel.y - box.yMax)) < slack;
+    };
+    const auto area = [&](std::size_t first) {
+        const Point a = pixels[first], b = pixels[first + 1], c = pixels[first + 2];
+        return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    };
+    return std::ranges::all_of(pixels, isCorner) && std::abs(area(0) + area(3) - box.width() * box.height()) < slack &&
+           box.xMin <= visible.xMin && box.yMin <= visible.yMin && box.xMax >= visible.xMax && box.yMax >= visible.yMax;
 }
 
 void Canvas::drawTriangles(std::span<const Point> points, Color color) {
     if (color.a * alpha < faintest) return;
+    if (isVeil(points, color) && render::darkenWaiting(1 - std::clamp(color.a * alpha, 0.0, 1.0))) return;
     // One texel reads the same either way.
     const render::Style style{render::whiteTexture(), blendMode, effect == Effect::grayscale ? effect : Effect::none,
-                              render::Filter::texels};
+                              render::Filter::texels, covers(color)};
     const auto vertex = colored(color, alpha);
     for (std::size_t first = 0; first + 2 < points.size(); first += 3) {
         const auto corner = [&](std::size_t index) { return placed(vertex, matrix.apply(points[first + index])); };

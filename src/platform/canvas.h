@@ -41,10 +41,15 @@ private:
     /// they coincide; tells whether the texels can then be read one by one.
     render::Filter settleOnPixels(const Frame& frame, const Bounds& place);
     bool isCutWorthIt(const Frame& frame, const Bounds& place) const;
-    void drawQuad(unsigned texture, const Bounds& source, const Bounds& place, Color color, render::Filter filter);
+    /// Whether what is drawn with this colour and the canvas's own mode, alpha and effect covers what lies under it,
+    /// when its texels do.
+    bool covers(Color color) const;
+    /// Whether the triangles are a black sheet over all that can still be drawn on, which darkens it.
+    bool isVeil(std::span<const Point> points, Color color) const;
+    void drawQuad(const render::Style& style, const Bounds& source, const Bounds& place, Color color);
     /// The quad without its clear corners.
-    void drawCut(unsigned texture, const Bounds& source, const Bounds& place, Color color,
-                 const std::array<double, 4>& corners, render::Filter filter);
+    void drawCut(const render::Style& style, const Bounds& source, const Bounds& place, Color color,
+                 const std::array<double, 4>& corners);
 };
 
 }  // namespace display

@@ -55,6 +55,15 @@ Library& library() {
     return *instance;
 }
 
+/// A JPG has no alpha; a PNG usually shows a clear pixel early, in a corner.
+bool hasNoClearPixel(const std::string& file, const Pixels& picture) {
+    if (file.ends_with(".jpg")) return true;
+    for (std::size_t alpha = bytesPerPixel - 1; alpha < picture.bytes.size(); alpha += bytesPerPixel) {
+        if (picture.bytes[alpha] != 255) return false;
+    }
+    return !picture.bytes.empty();
+}
+
 Page* pageOf(unsigned handle) {
     auto& pages = library().pages;
     const auto page = std::ranges::find(pages, handle, &Page::handle);
@@ -214,6 +223,7 @@ unsigned Texture::handle() {
     lastUsed_ = deviceClock::uptime();
     if (handle_ || isBroken_) return handle_;
     if (const auto decoded = Pixels::load(file_)) {
+        isOpaque_ = hasNoClearPixel(file_, *decoded);
         if (!pack(*decoded)) handle_ = render::createTexture(decoded->width, decoded->height, decoded->bytes.data());
     } else {
         isBroken_ = true;

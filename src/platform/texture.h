@@ -62,6 +62,8 @@ public:
     unsigned handle();
     /// Part of the picture, in its own pixels, as fractions of the texture that `handle` names; call `handle` first.
     Bounds source(const Bounds& rect) const;
+    /// No pixel of it lets through what lies under it; known once `handle` has decoded it.
+    bool isOpaque() const { return isOpaque_; }
     /// What the renderer holds of it in a texture of its own; nothing for one not decoded or on a page.
     std::size_t ownTextureBytes() const;
 
@@ -78,6 +80,7 @@ private:
     /// Where it lies on its page; nothing for a texture of its own.
     std::optional<PageSlot> slot_;
     bool isBroken_ = false;
+    bool isOpaque_ = false;
     Millis lastUsed_{};
     std::optional<Pixels> pixels_;
 };

@@ -168,6 +168,86 @@ TEST_F(Drawing, APictureShownTexelForPixelFallsOnWholePixels) {
     EXPECT_LT(edge.r, 0.9);
 }
 
+TEST_F(Drawing, AnOpaquePictureCoversWithoutBlendingOnlyWhenNothingShowsThrough) {
+    constexpr Color white{1, 1, 1};
+    const std::string file = writeHalfWhite();
+    display::newRect({}, SCREEN_CENTER, SCREEN_SIZE, red);
+    const auto whole = display::newImage({}, file, {100, 100});
+    const auto faded = display::newImage({}, file, {100, 300});
+    faded->alpha = 0.5;
+    const auto multiplied = display::newImage({}, file, {100, 500});
+    multiplied->blendMode = display::BlendMode::multiply;
+    display::newRect({}, {100, 700}, {100, 100}, {0, 0, 1, 0.5});
+    expectPixels({{{70, 100}, white},
+                  {{130, 100}, black},
+                  {{70, 300}, {1, 0.5, 0.5}},
+                  {{130, 300}, {0.5, 0, 0}},
+                  {{70, 500}, red},
+                  {{130, 500}, black},
+                  {{100, 700}, {0.5, 0, 0.5}}});
+    EXPECT_TRUE(display::Texture::find(file)->isOpaque());
+
+    display::Pixels clearCorner{10, 10};
+    clearCorner.bytes.assign(4 * 10 * 10, 255);
+    clearCorner.bytes[3] = 0;
+    clearCorner.savePng(folder + "/corner.png");
+    const auto corner = display::Texture::find(folder + "/corner.png");
+    corner->handle();
+    EXPECT_FALSE(corner->isOpaque());
+}
+
+TEST_F(Drawing, ABlackVeilOverAllDarkensWhatCameBeforeWithoutADrawOfItsOwn) {
+    constexpr Color green{0, 1, 0};
+    display::newRect({}, SCREEN_CENTER, SCREEN_SIZE, red);
+    display::newImage({}, writeHalfWhite(), {100, 100});
+    display::newImage({}, writeHalfWhite(), {100, 300})->blendMode = display::BlendMode::multiply;
+    display::newRect({}, {100, 500}, {100, 100}, {0, 0, 0.5});
+    const auto veil = display::newRect({}, SCREEN_CENTER, SCREEN_SIZE, Color::black(0.4));
+    const auto after = display::newRect({}, {300, 100}, {100, 100}, green);
+    const auto drawsOfTheVeil = [&] {
+        const auto drawsOfAFrame = [] {
+            const std::size_t before = render::drawCount();
+            engine::capture();
+            return render::drawCount() - before;
+        };
+        veil->isVisible = false;
+        const std::size_t without = drawsOfAFrame();
+        veil->isVisible = true;
+        return drawsOfAFrame() - without;
+    };
+    const std::initializer_list<std::pair<Point, Color>> darkened{
+        {{70, 100}, {0.6, 0.6, 0.6}}, {{130, 100}, black},       {{70, 300}, {0.6, 0, 0}}, {{130, 300}, black},
+        {{100, 500}, {0, 0, 0.3}},    {{500, 900}, {0.6, 0, 0}}, {{300, 100}, green}};
+    expectPixels(darkened);
+    EXPECT_EQ(drawsOfTheVeil(), 0u);
+
+    // Over added light that saturates, over a screen, or over part of the screen only, the veil is drawn.
+    const Point spot{400, 500};
+    for (const auto mode : {display::BlendMode::add, display::BlendMode::screen}) {
+        const auto light = display::newRect({}, spot, {100, 100}, {0.5, 0.8, 1});
+        light->blendMode = mode;
+        veil->toFront();
+        after->toFront();
+        expectPixels({{spot, {0.6, 0.48, 0.6}}, {{70, 100}, {0.6, 0.6, 0.6}}});
+        EXPECT_EQ(drawsOfTheVeil(), 1u);
+        display::remove(light);
+    }
+    veil->setSize({SCREEN_W, SCREEN_H - 1});
+    expectPixels(darkened);
+    EXPECT_EQ(drawsOfTheVeil(), 1u);
+
+    // Inside a mask that lets half through, where nothing was drawn before, the sheet is masked too.
+    display::stage()->removeChildren();
+    display::Pixels half{100, 100};
+    for (int index = 0; index < 100 * 100; ++index) half.bytes.insert(half.bytes.end(), {128, 128, 128, 255});
+    half.savePng(folder + "/half-mask.png");
+    const auto masked = display::newGroup({}, {200, 200});
+    masked->setMask(folder + "/half-mask.png");
+    display::newRect(masked, {}, {100, 100}, red);
+    display::newRect(masked, {}, {100, 100}, Color::black(0.5));
+    expectPixels({{{200, 200}, {0.375, 0, 0}}});
+}
+
 TEST_F(Drawing, PicturesOfOneTextureShareADrawUnlessSomethingBetweenOverlaps) {
     const std::string file = writeHalfWhite();
     display::newImage({}, file, {100, 100});

@@ -19,6 +19,9 @@ constexpr std::size_t maxQuads = 4096;
 /// asks their coverage.
 constexpr std::size_t lookBack = 16;
 constexpr std::size_t comparedQuads = 32;
+/// About as many pixels as a draw of their own costs to rasterise: what smoothing pictures that could be read texel by
+/// texel, or reading a texture for a plain colour, costs more than.
+constexpr double pixelsForADraw = 100 * 100;
 
 /// The cells of a coarse grid over the target that a draw's quads touch: what tells whether a new quad overlaps them
 /// once they are too many to compare one by one. It may say so of a quad that only comes near them, never the reverse.
@@ -95,13 +98,18 @@ struct Batch {
 };
 
 struct State {
-    std::map<std::pair<display::Effect, std::size_t>, Program> programs;
+    /// By effect, number of masks and whether a texture is read.
+    std::map<std::tuple<display::Effect, std::size_t, bool>, Program> programs;
     /// The draws since the last change of clip, masks or blur, in their order; their storage is kept for the next.
     std::vector<Batch> batches;
     std::size_t batchCount = 0;
     std::size_t drawCount = 0;
     std::vector<GLushort> indices;
     GLuint white = 0;
+    bool isBlending = true;
+    /// Since the target began.
+    std::size_t drawsBefore = 0;
+    bool isGroundBlack = false;
     /// The filter that each texture was last given, where it is not the smooth one that it starts with.
     std::unordered_map<GLuint, Filter> filters;
 
@@ -118,7 +126,16 @@ struct State {
 
 State* state = nullptr;
 
-void applyBlendMode(BlendMode mode) {
+void applyBlendMode(BlendMode mode, bool blends) {
+    if (blends != state->isBlending) {
+        if (blends) {
+            glEnable(GL_BLEND);
+        } else {
+            glDisable(GL_BLEND);
+        }
+        state->isBlending = blends;
+    }
+    if (!blends) return;
     const GLenum source = mode == BlendMode::multiply ? GL_DST_COLOR : GL_ONE;
     const GLenum target = mode == BlendMode::add      ? GL_ONE
                           : mode == BlendMode::screen ? GL_ONE_MINUS_SRC_COLOR
@@ -158,9 +175,10 @@ void applyMasks(const Program& program) {
     glUniform4fv(program.maskSources, state->masks.size(), sources.data());
 }
 
-void applyProgram(display::Effect effect) {
-    Program& program = state->programs[{effect, state->masks.size()}];
-    if (!program.id) program = buildProgram(effect, state->masks.size());
+/// The white texture reads the same everywhere, so that a quad of it is its vertices' colour alone.
+void applyProgram(display::Effect effect, bool readsTexture) {
+    Program& program = state->programs[{effect, state->masks.size(), readsTexture}];
+    if (!program.id) program = buildProgram(effect, state->masks.size(), readsTexture);
     glUseProgram(program.id);
 
     // A window counts its rows from the bottom; a picture is drawn upside down so that it reads back top first.
@@ -177,6 +195,8 @@ void applyProgram(display::Effect effect) {
 void begin(int width, int height, Color ground) {
     state->width = width;
     state->height = height;
+    state->drawsBefore = state->drawCount;
+    state->isGroundBlack = ground.r == 0 && ground.g == 0 && ground.b == 0 && ground.a == 1;
     state->masks.clear();
     glBindFramebuffer(GL_FRAMEBUFFER, state->framebuffer);
     glViewport(0, 0, width, height);
@@ -184,6 +204,7 @@ void begin(int width, int height, Color ground) {
     glClearColor(ground.r, ground.g, ground.b, ground.a);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_BLEND);
+    state->isBlending = true;
     for (const GLuint attribute : {positionAttribute, uvAttribute, colorAttribute})
         glEnableVertexAttribArray(attribute);
 }
@@ -201,15 +222,16 @@ Bounds boxOf(const Vertex (&corners)[4]) {
 }
 
 /// A picture that may be read texel by texel looks the same smoothed, so a draw of either filter can take a quad of
-/// the other, all then smoothed; but not when that smooths more pixels than another draw costs.
+/// the other, all then smoothed; but not when that smooths more pixels than another draw costs. Likewise an opaque
+/// quad looks the same blended, and a draw blends once any of its quads needs it.
 bool canJoin(const Batch& batch, const Style& style, const Bounds& quad) {
-    constexpr double smoothedForADraw = 100 * 100;
-    if (batch.isFull() || Style{style.texture, style.blendMode, style.effect, batch.style.filter} != batch.style) {
+    if (batch.isFull() ||
+        Style{style.texture, style.blendMode, style.effect, batch.style.filter, batch.style.isOpaque} != batch.style) {
         return false;
     }
     if (style.filter == batch.style.filter) return true;
     const double smoothed = style.filter == Filter::smooth ? batch.texelArea : quad.width() * quad.height();
-    return smoothed <= smoothedForADraw;
+    return smoothed <= pixelsForADraw;
 }
 
 /// The draw that a quad can join: the last of its style, if no quad of the draws after it overlaps the new one,
@@ -238,8 +260,9 @@ Batch& newBatch(const Style& style) {
 void draw(const Batch& batch) {
     const Style& style = batch.style;
     const auto& vertices = batch.vertices;
-    applyProgram(style.effect);
-    applyBlendMode(style.blendMode);
+    // A plain colour that covers little is not worth a change of program between its textured neighbours.
+    applyProgram(style.effect, style.texture != state->white || batch.texelArea < pixelsForADraw);
+    applyBlendMode(style.blendMode, !style.isOpaque || style.blendMode != BlendMode::normal || !state->masks.empty());
     glBindTexture(GL_TEXTURE_2D, style.texture);
     // A texture that also masks this draw keeps the filter that the mask needs.
     const bool masks =
@@ -347,11 +370,35 @@ void addQuad(const Style& style, const Vertex (&corners)[4]) {
     Batch* batch = batchFor(style, quad);
     if (!batch) {
         batch = &newBatch(style);
-    } else if (style.filter == Filter::smooth) {
-        batch->style.filter = Filter::smooth;
+    } else {
+        if (style.filter == Filter::smooth) batch->style.filter = Filter::smooth;
+        batch->style.isOpaque = batch->style.isOpaque && style.isOpaque;
     }
     batch->add(corners, quad);
     if (batch->style.filter == Filter::texels) batch->texelArea += quad.width() * quad.height();
+}
+
+bool darkenWaiting(double keep) {
+    const auto waiting = std::span(state->batches).first(state->batchCount);
+    // What a screen blends in is not in proportion to its colour, and added light that saturates a pixel would come
+    // out brighter darkened than veiled. A multiplied quad scales with what it multiplies.
+    const auto isUneven = [](const Batch& batch) {
+        return batch.style.blendMode == BlendMode::screen || batch.style.blendMode == BlendMode::add;
+    };
+    // A masked sheet darkens less where its mask fades.
+    if (state->drawCount != state->drawsBefore || !state->isGroundBlack || !state->masks.empty() ||
+        std::ranges::any_of(waiting, isUneven)) {
+        return false;
+    }
+    for (Batch& batch : waiting) {
+        if (batch.style.blendMode == BlendMode::multiply) continue;
+        for (Vertex& vertex : batch.vertices) {
+            for (int channel = 0; channel < 3; ++channel) {
+                vertex.color[channel] = static_cast<std::uint8_t>(std::lround(vertex.color[channel] * keep));
+            }
+        }
+    }
+    return true;
 }
 
 void setClip(const Bounds& pixels) {

@@ -32,6 +32,9 @@ struct Style {
     display::BlendMode blendMode = display::BlendMode::normal;
     display::Effect effect = display::Effect::none;
     Filter filter = Filter::smooth;
+    /// Every pixel that it covers comes out whole (an opaque picture or colour, in the normal mode), so that it is
+    /// written without blending, which a software rasteriser does in half the time. Masks blend it all the same.
+    bool isOpaque = false;
     bool operator==(const Style&) const = default;
 };
 
@@ -66,6 +69,11 @@ display::Pixels endPicture();
 
 /// Corners in the order top left, top right, bottom left, bottom right.
 void addQuad(const Style& style, const Vertex (&corners)[4]);
+/// Darkens every waiting quad as a black veil of opacity `1 - keep` over all of the clip would, without drawing a
+/// pixel: each blends what lies under it in proportion to its colour, and the ground is black. False, with nothing
+/// changed, when the veil has to be drawn after all: something of the target has been drawn already, its ground is
+/// not opaque black, masks are set, or a quad adds light or screens.
+bool darkenWaiting(double keep);
 void setClip(const Bounds& pixels);
 void setMasks(std::span<const Mask> masks);
 /// The part of the texture that the next blurred quad may read, and how far apart it reads.

@@ -49,8 +49,10 @@ void main() {
             texel += texture2D(picture, clamp(uv + away, blurSource.xy, blurSource.zw)) / 9.0;
         }
     }
-#else
+#elif TEXTURED
     vec4 texel = texture2D(picture, uv);
+#else
+    vec4 texel = vec4(1.0);
 #endif
     texel *= color;
 #if GRAY
@@ -83,11 +85,11 @@ void addShader(GLuint program, GLenum kind, const std::string& switches, const c
 
 }  // namespace
 
-Program buildProgram(display::Effect effect, std::size_t maskCount) {
+Program buildProgram(display::Effect effect, std::size_t maskCount, bool readsTexture) {
     using display::Effect;
-    const auto switches =
-        fmt::format("#define MASKS {}\n#define GRAY {:d}\n#define BLUR {:d}\n", maskCount, effect == Effect::grayscale,
-                    effect == Effect::blur || effect == Effect::blurVertical);
+    const bool blurs = effect == Effect::blur || effect == Effect::blurVertical;
+    const auto switches = fmt::format("#define MASKS {}\n#define GRAY {:d}\n#define BLUR {:d}\n#define TEXTURED {:d}\n",
+                                      maskCount, effect == Effect::grayscale, blurs, readsTexture || blurs);
     const GLuint id = glCreateProgram();
     addShader(id, GL_VERTEX_SHADER, switches, vertexSource);
     addShader(id, GL_FRAGMENT_SHADER, switches, fragmentSource);

@@ -18,7 +18,8 @@ struct Program {
     int blurStep = -1;
 };
 
-/// Each combination has its own program, so that the plain one stays as cheap as it can be.
-Program buildProgram(display::Effect effect, std::size_t maskCount);
+/// Each combination has its own program, so that the plain one stays as cheap as it can be. One that reads no
+/// texture shades its vertices' colour alone: a software rasteriser fills it several times faster.
+Program buildProgram(display::Effect effect, std::size_t maskCount, bool readsTexture = true);
 
 }  // namespace render

@@ -12,7 +12,7 @@ void cityInRain() {
     rig.logIn("midgame");
     while (weatherMod::current() != weatherMod::Kind::rain_sideling) rig.wait(60s);
     rig.wait(60s);
-    bench::reportFrames("the midgame city in rain", bench::measure(600, [](int) { engine::step(); }), 2ms, 3);
+    bench::reportFrames("the midgame city in rain", bench::measure(600, [](int) { engine::step(); }), 2ms, 2.2);
 }
 
 const bench::Case rainCase{"city.rain", cityInRain};

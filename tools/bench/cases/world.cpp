@@ -55,7 +55,7 @@ void measureFling() {
         fling(frame);
         engine::step();
     });
-    bench::reportFrames("world fling, 50 marches", frames, 3ms, 4);
+    bench::reportFrames("world fling, 50 marches", frames, 3ms, 3);
     bench::report("world fling, slowest frame", frames.total.percentile(1).count(), 33, "ms");
 }
 
