@@ -173,7 +173,7 @@ void readContestPushes(std::string_view bytes) {
         .freed = [](int) {},
         .guarded = [](int, const std::string&) {},
         .scored = [](std::int64_t) {},
-        .ownAttacked = [](const std::string&, bool) {},
+        .ownAttacked = [](const std::optional<std::string>&, bool) {},
         .buffed = [](int, const ManorBuff&) {},
     });
     const auto ids = pvpMod::backEnd().getPushTable();

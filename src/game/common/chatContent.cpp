@@ -6,6 +6,7 @@
 #include "game/common/convertMod.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/sprNewMod.h"
+#include "ui/widgets/digits.h"
 #include "ui/widgets/grid.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/ninePatch.h"
@@ -163,6 +164,14 @@ Group createExpressionView(const ExpressionViewOptions& options) {
         });
     }
     return view;
+}
+
+Group createVipMark(const Group& parent, int level, Point position) {
+    const auto mark = display::newGroup(parent, position);
+    const auto word = uiMod::anchored(imageMod::create(mark, "other", 1, "vip"), Anchor::left);
+    uiMod::numberUsingImage({.parent = mark, .x = word->width(), .value = level, .set = "num_vip", .step = 15});
+    mark->setScale(0.6);
+    return mark;
 }
 
 }  // namespace chatMod

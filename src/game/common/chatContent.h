@@ -39,4 +39,7 @@ struct ExpressionViewOptions {
 /// The emoticon picker, as wide as the screen, with its top left corner at its origin.
 Group createExpressionView(const ExpressionViewOptions& options);
 
+/// The sender's "vip" mark with the level in VIP digits, at 60 %, its left edge at its origin.
+Group createVipMark(const Group& parent, int level, Point position = {});
+
 }  // namespace chatMod

@@ -110,8 +110,7 @@ void gotoBuilding(const Navigation& request) {
 void gotoOverlay(const std::string& name, std::optional<int> tabId) {
     if (scenes::overlayName() != name) {
         slideOverlayAway();
-        // Any tabbed overlay may be named here, so the tab goes as the field that all of them have.
-        return raiseOverlay(name, tabId ? std::any(Value{{"showTabId", *tabId}}) : std::any());
+        return raiseOverlay(name, tabId ? tabParams(*tabId) : std::any());
     }
     const auto overlay = scenes::overlay().as<TabbedOverlay>();
     if (tabId && overlay && overlay->tabPanelGroup) overlay->tabPanelGroup->showTabContent(*tabId);

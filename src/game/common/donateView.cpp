@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "base/json.h"
 #include "core/common/numbers.h"
 #include "core/globals.h"
 #include "game/common/dialogParts.h"
@@ -37,7 +36,8 @@ struct Donation {
     std::function<void()> onDonated;
 
     /// `takeGoods` mirrors what the server has taken.
-    void send(const PopupBox& box, const Value& guards, const char* thanks, std::function<void()> takeGoods) const {
+    void send(const PopupBox& box, const std::map<int, std::int64_t>& guards, const char* thanks,
+              std::function<void()> takeGoods) const {
         taskMod::donate(business, taskId, guards, [box, thanks, takeGoods, onDonated = onDonated] {
             takeGoods();
             showMsgPopup(thanks);
@@ -76,8 +76,8 @@ void addNeedBadge(const Group& box, const Object& icon, std::int64_t need, std::
 }
 
 void donateResourceView(const Donation& donation) {
-    const auto resources = record::read<std::vector<int>>(donation.row->Condition.ResType);
-    const auto amounts = record::read<std::vector<std::int64_t>>(donation.row->Condition.Num);
+    const auto resources = donation.row->Condition.donatedTypes();
+    const auto amounts = donation.row->Condition.donatedAmounts();
     const ResVector owned = logicMod::getResValue();
     const auto box = createGoodsBox(donation, "是否捐赠资源？");
 
@@ -94,7 +94,7 @@ void donateResourceView(const Donation& donation) {
     }
     addDonateButton(box, [donation, box, need, owned] {
         if (!std::ranges::equal(need, owned, std::less_equal{})) return showMsgPopup("资源不足");
-        donation.send(box, Value::map(), "捐赠成功", [need] { rtUtils::role::reduceAllResNum(need); });
+        donation.send(box, {}, "捐赠成功", [need] { rtUtils::role::reduceAllResNum(need); });
     });
 }
 
@@ -111,7 +111,7 @@ void donatePropView(const Donation& donation) {
     addNeedBadge(box, icon, item.Count, owned());
     addDonateButton(box, [donation, box, item, owned] {
         if (owned() < item.Count) return showMsgPopup("道具不足");
-        donation.send(box, Value::map(), "捐赠成功", [item] { goodsMod::reduceItem(item.Type, item.Id, item.Count); });
+        donation.send(box, {}, "捐赠成功", [item] { goodsMod::reduceItem(item.Type, item.Id, item.Count); });
     });
 }
 
@@ -193,14 +193,10 @@ private:
         if (total() < wanted_) return showMsgPopup("所选侍卫数量不足");
 
         TroopMap troops;
-        Value guards = Value::map();
         for (const auto& row : rows_) {
-            if (const auto number = row.slider->getValue(); number > 0) {
-                troops[row.discipleType] = number;
-                guards[std::to_string(row.discipleType)] = number;
-            }
+            if (const auto number = row.slider->getValue(); number > 0) troops[row.discipleType] = number;
         }
-        donation.send(box_, guards, "募兵成功", [troops] {
+        donation.send(box_, troops, "募兵成功", [troops] {
             logicMod::handleDiscipleReduce(troops);
             logicMod::recountDiscipleTotals(common::getKey(troops));
         });

@@ -122,6 +122,10 @@ display::Frame goodsPicture(enums::goodsType type, int imageId, const ItemRow& r
     return display::Frame::ofFile(iconPath("icon_reputation.png"));
 }
 
+bool hasGoodsIcon(enums::goodsType type) {
+    return goodsPictures.contains(type) || type == PET || type == PET_PIECES;
+}
+
 std::optional<int> stackLevel(enums::goodsType type, std::int64_t amount) {
     const auto entry = stackThresholds.find(type);
     if (entry == stackThresholds.end()) return std::nullopt;

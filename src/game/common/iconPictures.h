@@ -13,6 +13,8 @@ namespace headMod {
 
 /// Some types take the image id from their row instead. Goods without a picture get that of reputation.
 display::Frame goodsPicture(enums::goodsType type, int imageId, const ItemRow& row);
+/// Whether goods of this type have an icon at all: a type that the game does not know has none.
+bool hasGoodsIcon(enums::goodsType type);
 
 /// The frame level of that much of a resource; nothing for goods whose level does not follow the amount.
 std::optional<int> stackLevel(enums::goodsType type, std::int64_t amount);

@@ -1,6 +1,5 @@
 #include "game/common/petLineUp.h"
 
-#include "base/jsonText.h"
 #include "game/common/headCards.h"
 #include "game/common/headMod.h"
 #include "ui/media/imageMod.h"
@@ -13,14 +12,6 @@ constexpr double firstRow = 125;
 constexpr double secondRow = 385;
 
 }  // namespace
-
-Seats readSeats(const Value& spiritBeastInfo) {
-    Seats seats;
-    for (const auto& [seat, pet] : record::read<JsonText<Seats>>(spiritBeastInfo)) {
-        if (seat >= 1 && seat <= 6 && pet.BeastType > 0) seats[seat] = pet;
-    }
-    return seats;
-}
 
 LineUp create(const Group& parent, const Seats& seats) {
     LineUp lineUp{.group = display::newGroup(parent)};

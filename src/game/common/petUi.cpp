@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/event/eventManager.h"
@@ -37,6 +38,8 @@ namespace {
 constexpr Millis flashTime = 500ms;
 constexpr double celebrationY = 236;
 constexpr auto rayTag = "cupEffect";
+/// The badges stand for the six qualities.
+constexpr int topQuality = 6;
 
 PetLook firstLook(int beastType, int quality) {
     const auto kind = petMod::getPetCfg(beastType, quality);
@@ -98,7 +101,7 @@ std::string buffText(double value) {
 Group addNamePlate(const Group& parent, Point position, int beastType, int quality, int classId) {
     auto plate = display::newGroup(parent, position);
     imageMod::create(plate, "box", 2, "box_pet_name_bg");
-    imageMod::create(plate, "other", 2, fmt::format("pet_quality_{}", quality), {-130, 0});
+    imageMod::create(plate, "other", 2, fmt::format("pet_quality_{}", std::clamp(quality, 1, topQuality)), {-130, 0});
     auto name = uiMod::strokeText(
         {.parent = plate, .str = petMod::getPetCompleteName(beastType, quality, classId), .size = 28});
     uiMod::setNewFontColorId(name, petMod::getPetClassColor(classId));

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "base/json.h"
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
 #include "core/tables/clientSetting.h"
@@ -42,7 +41,7 @@ public:
         createPopupBoxBg({.parent = this, .height = 680, .titleText = "城主信息", .closeListener = closeListener});
         addIdentity();
         addHeading(this, 520, "● 标签");
-        const auto tags = record::read<roleLabelSetDialog::TagList>(json::decode(card.TagList).value_or(Value{}));
+        const auto tags = roleLabelSetDialog::readTags(card.TagList);
         roleLabelSetDialog::createShowGroup({.parent = this, .tagList = tags, .setY = 70})->setPosition(30, 590);
 
         if (card.NickName != runtime::data::Role.NickName) {

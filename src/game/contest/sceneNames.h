@@ -2,6 +2,7 @@
 
 #include "game/contest/model/contestRecords.h"
 #include "game/hud/mapScenes.h"
+#include "game/mail/model/chatRecords.h"
 #include "platform/scene.h"
 
 /// The scenes and overlays of the contests and of the events hub.
@@ -32,3 +33,10 @@ void enterContest(ContestKind kind = ContestKind::hegemony);
 void showContest(const ContestReply& response);
 
 }  // namespace contestScenes
+
+namespace pvpUi {
+
+/// Flies a message of the expedition's channel across the waiting contest; elsewhere it does nothing.
+void createFly(const ChatMessage& message, Millis delay = {});
+
+}  // namespace pvpUi

@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "base/value.h"
 #include "platform/scene.h"
+
+struct CurseReport;
 
 /// The scenes of mail and chat.
 namespace mailScenes {
@@ -14,6 +15,8 @@ namespace mailScenes {
 struct ChatParams {
     /// The channel whose tab opens.
     int showTabId = 1;
+    /// The ticker that opened the overlay, refreshed at once when it closes.
+    std::function<void()> refreshTicker;
 };
 RECORD(ChatParams, showTabId)
 
@@ -46,7 +49,7 @@ namespace reportDialog {
 /// The frame for another feature's content, titled with a frame of the "text" sheet.
 Group createReportDialog(std::string_view titleImg);
 
-/// The city-cursed popup's way in: `reportData` is the reply of 10772, and no list is open.
-void createBeCurseReport(std::int64_t allReportId, const Value& reportData);
+/// The city-cursed popup's way in: the report that 10772 answers, while no list is open.
+void createBeCurseReport(std::int64_t allReportId, const CurseReport& report);
 
 }  // namespace reportDialog

@@ -160,6 +160,7 @@ TEST_F(AccountTest, PendingOrderBelongsToOneAccountAndZone) {
 }
 
 TEST_F(AccountTest, BeaconIsSentFiveTimesAtMostAndOnlyByReleaseBuilds) {
+    buildSettings().BUILDVER = true;  // as a release build is, whatever a test before left
     trackMod::sceneTrack(2000);
     int sends = 0;
     for (; !posts.empty(); ++sends) {

@@ -1,7 +1,10 @@
 #include <limits>
+#include <tuple>
 
+#include "base/json.h"
 #include "core/common/dates.h"
 #include "game/alliance/model/allianceHall.h"
+#include "game/alliance/model/allianceLists.h"
 #include "game/alliance/model/allianceLookups.h"
 #include "game/alliance/model/allianceMarket.h"
 #include "game/alliance/model/allianceMembers.h"
@@ -115,8 +118,15 @@ TEST_F(AllianceRules, PanelsWordPowerHelpAndRecords) {
     EXPECT_EQ(allianceMapPanels::applicantPower(100000), "100000");
     EXPECT_EQ(allianceMapPanels::applicantPower(100001), "100K");
     EXPECT_EQ(allianceMapPanels::applicantPower(123456), "123K");
-    EXPECT_EQ(allianceMapPanels::helpWanted(3, ""), "帮我治疗侍卫");
-    EXPECT_EQ(allianceMapPanels::helpWanted(4, ""), "");
+    EXPECT_EQ(allianceMapPanels::helpWanted(3, {}), "帮我治疗侍卫");
+    EXPECT_EQ(allianceMapPanels::helpWanted(4, {}), "");
+    // The details come as JSON text; what they leave out is the first building and the first research.
+    const auto details = [](const char* text) {
+        return record::read<AllianceHelpRequest>(json::decode(text).value_or(::Value())).Extra;
+    };
+    EXPECT_EQ(details(R"({"Extra": "{\"Level\": 3}"})").BuildingType, 1);
+    EXPECT_EQ(details(R"({"Extra": "{\"Level\": 3}"})").Level, 3);
+    EXPECT_EQ(details(R"({"Extra": "{\"TechId\": 7}"})").TechId, 7);
     EXPECT_EQ(mysteryRealm::recordTime("2016-06-10 08:05:09"), "06/10  08:05");
     EXPECT_EQ(mysteryRealm::recordRow({.HurtNum = {10, 1}, .ChapterId = 1}).attack, "击杀了");
     EXPECT_EQ(mysteryRealm::recordRow({.HurtNum = {10, 0}, .ChapterId = 1}).enemyName, "玄天谷盗贼");
@@ -146,6 +156,18 @@ TEST_F(AllianceRules, TechnologiesAndTheMarket) {
     EXPECT_EQ(goods.back().Idx, 1);
     EXPECT_EQ(allianceMarket::renewalCost(0), 10);
     EXPECT_EQ(allianceMarket::renewalCost(9), 100);
+
+    // Today's donations in all, against four kinds at the daily limit; the server's counts do not wrap.
+    constexpr int most = std::numeric_limits<int>::max();
+    const std::tuple<std::vector<int>, const char*, std::pair<std::int64_t, std::int64_t>> days[] = {
+        {{2, 0, 1, 0, 0}, "{}", {3, 20}},
+        {{}, R"({"AllianceTechDonateLimit": 3})", {0, 12}},
+        {{most, most, 3}, R"({"AllianceTechDonateLimit": 2147483647})", {4294967297, 8589934588}},
+    };
+    for (const auto& [counts, settings, shown] : days) {
+        table("ConfigEnvSet", settings);
+        EXPECT_EQ(allianceTech::donatedToday({.RoleDonateTime = counts}), shown) << settings;
+    }
 }
 
 TEST_F(AllianceRules, MarketDescriptionsNameTheBuffsValueAndHours) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/alliance/model/allianceAction.h"
 #include "game/alliance/model/allianceLookups.h"
 #include "game/alliance/model/allianceMod.h"
@@ -222,6 +224,55 @@ TEST_F(Alliances, TheMysteryRealmKeepsChaptersAndChests) {
         answer(R"({"actionId": 11723})");
     }
     EXPECT_EQ(getSectionUnclaimedType(1), Chest::none);
+}
+
+// Each entry of a page becomes a row with a moving flag: a page holds at most the positions asked for.
+TEST_F(Alliances, AListPageKeepsAtMostThePositionsAsked) {
+    std::string page = "[";
+    for (int index = 0; index < 35; ++index)
+        page += fmt::format("{}{{\"AllianceId\": \"a{}\"}}", index ? "," : "", index);
+    page += "]";
+    const std::tuple<std::function<void(Callback<AllianceListReply>)>, const char*, std::size_t> cases[] = {
+        {[](auto listener) { request_11001(0, 19, std::move(listener)); }, R"({"actionId": 11001, "EndPos": 19})", 20},
+        {[](auto listener) { request_11003("x", 20, 29, std::move(listener)); },
+         R"({"actionId": 11003, "StartPos": 20, "EndPos": 29})", 10},
+    };
+    for (const auto& [ask, expected, kept] : cases) {
+        std::vector<std::string> ids;
+        ask([&](const AllianceListReply& reply) {
+            for (const auto& entry : reply.AllianceData) ids.push_back(entry.AllianceId);
+        });
+        answer(expected, R"({"Stat": 0, "AllianceData": )" + page + "}");
+        ASSERT_EQ(ids.size(), kept) << expected;
+        EXPECT_EQ(ids.front(), "a0");
+    }
+}
+
+// The alliance's own lists build a row each (a war row with its timer): a reply keeps its first hundred.
+TEST_F(Alliances, TheAlliancesOwnListsKeepTheirFirstHundred) {
+    joinAs(5);
+    const auto many = [](int count, const char* entry) {
+        std::string list = "[";
+        for (int index = 0; index < count; ++index) list += std::string(index ? "," : "") + entry;
+        return list + "]";
+    };
+    std::size_t wars = 0;
+    request_11111([&](const WarsReply& reply) { wars = reply.WarData.size(); });
+    answer(R"({"actionId": 11111})", R"({"Stat": 0, "WarData": )" + many(250, R"({"Type": 1})") + "}");
+    EXPECT_EQ(wars, 100U);
+    std::optional<std::size_t> history;
+    request_11112([&](const WarHistoryReply& reply) {
+        if (reply.WarHistoryData) history = reply.WarHistoryData->size();
+    });
+    answer(R"({"actionId": 11112})", R"({"Stat": 0, "WarHistoryData": )" + many(101, R"({"IsWin": 1})") + "}");
+    EXPECT_EQ(history, 100U);
+    request_11112([&](const WarHistoryReply& reply) { history = reply.WarHistoryData ? 1U : 0U; });
+    answer(R"({"actionId": 11112})", R"({"Stat": 0})");
+    EXPECT_EQ(history, 0U);  // an absent history stays absent
+    std::size_t members = 0;
+    request_11041([&](const MembersReply& reply) { members = reply.AllianceRoleData.size(); });
+    answer(R"({"actionId": 11041})", R"({"Stat": 0, "AllianceRoleData": )" + many(30, R"({"AuthLv": 5})") + "}");
+    EXPECT_EQ(members, 30U);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/contest/model/pvpMod.h"
 #include "game/contest/screens/accusation.h"
+#include "game/contest/screens/contestOverlay.h"
 #include "game/contest/screens/contestTasks.h"
 #include "game/contest/screens/crossRealmEnter.h"
 #include "game/contest/screens/manorItem.h"
@@ -67,6 +68,22 @@ TEST_F(ContestScreens, TheNoticePageOpensOnlyWebAddresses) {
     EXPECT_TRUE(fallback.starts_with("https://"));
     for (const char* unsafe : {"javascript:alert(1)", "file:///etc/passwd", "ftp://a.example", "data:text/html,x"}) {
         EXPECT_EQ(noticeAddress(unsafe), fallback) << unsafe;
+    }
+}
+
+TEST(ContestCooldown, TheFillGrowsWithThePassingSecondsOfAnyCooldown) {
+    const std::tuple<int, std::int64_t, double> cases[] = {
+        {30, 11, 163.0 * 19 / 30},
+        {30, 10, 163.0 * 20 / 30},
+        {30, 1, 163.0 * 29 / 30},
+        {30, 30, 1},
+        {30, 3600, 1},  // an end beyond the cooldown starts empty
+        {0, 5, 1},      // a cooldown of no length divides nothing
+        {-30, 5, 1},
+        {1, -4, 163},
+    };
+    for (const auto& [cooldown, left, width] : cases) {
+        EXPECT_DOUBLE_EQ(cooldownFill(cooldown, left), width) << cooldown << " " << left;
     }
 }
 

@@ -1,8 +1,10 @@
 #include <limits>
 
+#include "core/net/pushMod.h"
 #include "game/account/model/sdkConfClass.h"
 #include "game/alliance/model/allianceRecords.h"
 #include "game/contest/model/contestBackEnd.h"
+#include "game/contest/model/contestPushes.h"
 #include "game/contest/model/crossRealmMod.h"
 #include "game/contest/model/jianghuzhiMod.h"
 #include "game/contest/model/pvpMod.h"
@@ -86,6 +88,12 @@ TEST_F(Contests, TheLastScoreNeverExceedsTheCurrentOne) {
     setPvpRoleData({.LastScore = 50});
     EXPECT_EQ(getPvpRoleData().LastScore, 30);
     EXPECT_EQ(totalDisciple(*getPvpRoleData().HomeDisciple), 9);
+    // Types without a row are no troops, however many the server names.
+    std::string troops = R"({"type": 2, "num": 4})";
+    for (int type = 900000; type < 905000; ++type) troops += R"(, {"type": )" + std::to_string(type) + R"(, "num": 1})";
+    setPvpRoleData(fromJson<ContestRoleStatus>(R"({"HomeDisciple": [)" + troops + "]}"));
+    EXPECT_EQ(getPvpRoleData().HomeDisciple->size(), 1u);
+    EXPECT_EQ(totalDisciple(*getPvpRoleData().HomeDisciple), 4);
 }
 
 TEST_F(Contests, ScoresAndTroopsOfAnyValueGiveFiguresThatDoNotWrap) {
@@ -126,6 +134,65 @@ TEST_F(Contests, SidesAreAlliancesOrServers) {
     EXPECT_EQ(buffToEventType({.Score = 0.5}), 5);
     EXPECT_EQ(buffToEventType({.Score = 2}), 4);
     EXPECT_EQ(buffToEventType({.Attack = 20}), 6);
+}
+
+TEST(ContestReplies, AStatusIsKeptOnlyWhenTheReplyNamesOne) {
+    // The end of a contest stores the status that its last reply names, and keeps the one before when it names none.
+    const auto silent = record::read<ContestReply>(Value{{"NotEnding", false}});
+    EXPECT_FALSE(silent.ActivityStatus.isSent);
+    EXPECT_EQ(silent.ActivityStatus, ContestStatus::closed);
+    const auto ended = record::read<ContestReply>(Value{{"ActivityStatus", 5}});
+    EXPECT_TRUE(ended.ActivityStatus.isSent);
+    EXPECT_EQ(ended.ActivityStatus, ContestStatus::ended);
+    EXPECT_FALSE(record::read<ContestReply>(Value{{"ActivityStatus", "soon"}}).ActivityStatus.isSent);
+    EXPECT_EQ(record::write(ended)["ActivityStatus"], Value(5));
+    EXPECT_TRUE(record::write(silent)["ActivityStatus"].isAbsent());
+}
+
+TEST(ContestReplies, NoListIsReadBeyondWhatItsScreenDraws) {
+    Value rows = Value::list();
+    Value triples = Value::list();
+    Value tiers = Value::list();
+    for (int place = 1; place <= 5000; ++place)
+        rows.push({{"NickName", "p" + std::to_string(place)}, {"Score", place}});
+    for (int id = 1; id <= 100; ++id) triples.push(Value::list({3, id, 1}));
+    for (int tier = 1; tier <= 50; ++tier) tiers.push({{"RankRange", Value::list({tier})}, {"Award", triples}});
+    const auto rankings = record::read<ContestRankings>(
+        {{"RolesLeaderboard", rows}, {"ContributionsLeaderboard", rows}, {"RoleFirstAward", triples}});
+    ASSERT_EQ(rankings.RolesLeaderboard.size(), 100u);
+    EXPECT_EQ(rankings.RolesLeaderboard.back().NickName, "p100");
+    EXPECT_EQ(rankings.ContributionsLeaderboard.size(), 100u);
+    EXPECT_EQ(rankings.RoleFirstAward.size(), 30u);
+    EXPECT_TRUE(rankings.AlliancesLeaderboard.empty());
+
+    const auto awards = record::read<ContestAwards>({{"AwardList", tiers}});
+    ASSERT_EQ(awards.AwardList.size(), 20u);
+    EXPECT_EQ(awards.AwardList.back().RankRange, std::vector<int>{20});
+    EXPECT_EQ(awards.AwardList.front().Award.size(), 30u);
+    EXPECT_EQ(awards.AwardList.front().Award.back().Id, 30);
+
+    Value battles = Value::list();
+    for (int battle = 0; battle < 500; ++battle) battles.push({{"CreatedAt", "2024-05-15 10:00:00"}});
+    EXPECT_EQ(record::read<PastExpeditions>({{"Result", battles}}).Result.size(), 100u);
+}
+
+TEST_F(Contests, PushesAboutTheOwnManorAndTheGuardsReadWhatTheyNameAndNoMore) {
+    int guarded = 0;
+    std::vector<std::optional<std::string>> attackers;
+    setPvpType(ContestKind::hegemony);
+    createPvpPushListener(
+        {.guarded = [&](int, const std::string&) { ++guarded; },
+         .ownAttacked = [&](const std::optional<std::string>& attacker, bool) { attackers.push_back(attacker); }});
+    Value manors = Value::map();
+    for (int id = 1; id <= 5000; ++id) manors[std::to_string(id)] = "2024-05-15 10:05:00";
+    pushMod::deliver(12009, {{"Manors", Value::list({manors, manors})}});
+    EXPECT_EQ(guarded, 100);
+    pushMod::deliver(12008, {{"AName", "萧不凡"}});
+    pushMod::deliver(12008, {{"AName", ""}});
+    pushMod::deliver(12008, Value::map());
+    EXPECT_THAT(attackers,
+                ElementsAre(std::optional<std::string>("萧不凡"), std::optional<std::string>(""), std::nullopt));
+    cleanPush();
 }
 
 TEST(ContestScores, TheBarsMeetWhateverTheServerSends) {

@@ -1,3 +1,4 @@
+#include "base/json.h"
 #include "game/city/model/buildingRecords.h"
 #include "game/inn/model/innAction.h"
 #include "tests/support/requestTest.h"
@@ -55,6 +56,45 @@ TEST_F(Escorts, NoMoreBanditsAreKeptThanThePopupCanShow) {
     EXPECT_THAT(getBanditList(), ElementsAre(1, 2, 3, 4, 5));
     receiveState(R"("BanditList": [1003, 4])");
     EXPECT_THAT(getBanditList(), ElementsAre(1003, 4));
+}
+
+TEST_F(Escorts, NoMoreAwardsOrCartsAreKeptThanTheScreensShow) {
+    std::string awards;
+    for (int id = 1; id <= 5000; ++id) {
+        awards +=
+            std::string(awards.empty() ? "" : ",") + R"({"Type": 3, "Id": )" + std::to_string(id) + R"(, "Count": 1})";
+    }
+    const std::string loot = "[" + awards + "]";
+    // Places 1 to 7, each once: a place outside them, or named again, stands for no cart.
+    receiveState(R"("ChargerList": [{"Id": 3, "AwardList": )" + loot + R"(}, {"Id": 0}, {"Id": 8}, {"Id": -2},
+                 {"Id": 3, "NickName": "again"}, {"Id": 7}, {"Id": 1}, {"Id": 2}, {"Id": 4}, {"Id": 5}, {"Id": 6},
+                 {"Id": 6}])");
+    const auto& carts = getExpressData().ChargerList;
+    ASSERT_EQ(carts.size(), 7u);
+    std::vector<int> places;
+    for (const auto& cart : carts) places.push_back(cart.Id);
+    EXPECT_THAT(places, ElementsAre(3, 7, 1, 2, 4, 5, 6));
+    EXPECT_EQ(carts.front().NickName, "");
+    std::vector<int> kept;
+    for (const auto& award : carts.front().AwardList) kept.push_back(award.Id);
+    EXPECT_THAT(kept, ElementsAre(1, 2, 3, 4, 5, 6));
+
+    const auto notice = record::read<EscortNotice>(json::decode(R"({"AwardList": )" + loot + "}").value());
+    EXPECT_EQ(notice.AwardList.size(), ShownAwards::kept);
+    const auto event = record::read<EscortEvent>(json::decode(R"({"AwardList": )" + loot + "}").value());
+    EXPECT_EQ(event.AwardList.size(), ShownAwards::kept);
+    // What a robbery takes is credited whole; only its screen shows the first six.
+    const auto robbed = record::read<escortActions::RobReply>(json::decode(R"({"AwardList": )" + loot + "}").value());
+    EXPECT_EQ(robbed.AwardList->size(), 5000u);
+
+    // A page of records, notices or enemies draws a row for each of the first hundred.
+    Value rows = Value::list();
+    for (int row = 0; row < 5000; ++row) rows.push({{"NickName", "n" + std::to_string(row)}});
+    EXPECT_EQ(record::read<escortActions::RecordsReply>({{"ChargeEvents", rows}}).ChargeEvents.size(), 100u);
+    EXPECT_EQ(record::read<escortActions::NoticesReply>({{"DataList", rows}}).DataList.size(), 100u);
+    const auto enemies = record::read<escortActions::EnemiesReply>({{"ChargeEnemy", rows}}).ChargeEnemy;
+    ASSERT_EQ(enemies.size(), 100u);
+    EXPECT_EQ(enemies.back().NickName, "n99");
 }
 
 TEST_F(Escorts, TheCacheFollowsTheStateAndOutlivesIt) {

@@ -1,8 +1,11 @@
+#include <fmt/format.h>
+
 #include "game/mail/model/chatMod.h"
 #include "game/mail/model/drinkMod.h"
 #include "game/mail/model/mailData.h"
 #include "game/mail/model/mailRecords.h"
 #include "game/mail/model/reportKinds.h"
+#include "game/mail/model/reportRequests.h"
 #include "tests/support/requestTest.h"
 
 namespace {
@@ -119,6 +122,44 @@ TEST_F(MailRequests, PollsAndOlderPagesKeepTheScreenFree) {
         lose();
         EXPECT_EQ(seen, steps) << expected;
     }
+}
+
+// A server that answers a page with far more than was asked must not have a row laid out for each.
+TEST_F(MailRequests, APageKeepsAtMostWhatAListTakes) {
+    const auto entries = [](int count, const char* field) {
+        std::string list = "[";
+        for (int id = 1; id <= count; ++id) list += fmt::format("{}{{\"{}\": {}}}", id > 1 ? "," : "", field, id);
+        return list + "]";
+    };
+    std::vector<std::int64_t> ids;
+    const auto keepIds = [&](const ChatPage& page) {
+        ids.clear();
+        for (const auto& message : page.MsgList) ids.push_back(message.Id);
+    };
+    chatMod::getNewestMessage(ChatChannel::world, 0, keepIds);
+    answer(R"({"actionId": 20107})", R"({"Stat": 0, "MsgList": )" + entries(250, "Id") + "}");
+    ASSERT_EQ(ids.size(), 100U);
+    EXPECT_EQ(ids.front(), 151);  // pages run oldest first: the newest hundred stay
+    EXPECT_EQ(ids.back(), 250);
+    chatMod::getMessage(ChatChannel::world, keepIds);
+    answer(R"({"actionId": 20105})", R"({"Stat": 0, "MsgList": )" + entries(3, "Id") + "}");
+    EXPECT_THAT(ids, ElementsAre(1, 2, 3));
+
+    std::vector<int> owners;
+    mailData::request_20020("2024-05-15 09:00:00", "a1", [&](const ConversationPage& page) {
+        for (const auto& line : page.DetailList) owners.push_back(line.Owner);
+    });
+    answer(R"({"actionId": 20020})", R"({"Stat": 0, "DetailList": )" + entries(150, "Owner") + "}");
+    ASSERT_EQ(owners.size(), 100U);
+    EXPECT_EQ(owners.front(), 51);
+
+    std::vector<std::int64_t> reports;
+    reportRequests::askPage(7, 10, [&](const reportActions::PageReply& reply) {
+        for (const auto& entry : reply.ReportList) reports.push_back(entry.Id);
+    });
+    answer(R"({"actionId": 10750, "LastShortReportId": 7, "NeedShowNum": 10})",
+           R"({"Stat": 0, "ReportList": )" + entries(40, "Id") + "}");
+    EXPECT_EQ(reports, (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
 }  // namespace

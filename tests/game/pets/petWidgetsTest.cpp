@@ -1,3 +1,4 @@
+#include "base/fault.h"
 #include "game/common/petLineUp.h"
 #include "game/common/petUi.h"
 #include "tests/game/common/screenTest.h"
@@ -16,6 +17,15 @@ TEST_F(PetWidgets, TheLineUpPutsSeatsTwoAndFiveInTheMiddleOfTheirRowsAndAddsThei
     for (int index = 0; index < 2; ++index) {
         const auto card = lineUp.group->child(index + 1);
         EXPECT_EQ(std::pair(card->x, card->y), places[index]) << index;
+    }
+}
+
+// A pet from the server may be of a quality that no badge stands for.
+TEST_F(PetWidgets, ANamePlateOfAnyQualityShowsABadge) {
+    for (const int quality : {1, 6, 0, 99, -4}) {
+        const auto plate = petUi::addNamePlate(display::newGroup(), {}, 1, quality, 1);
+        EXPECT_GE(plate->numChildren(), 2) << quality;
+        EXPECT_TRUE(fault::take().empty()) << quality;
     }
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/city/model/buildingRecords.h"
 #include "game/pets/model/events.h"
 #include "game/pets/model/petMod.h"
@@ -163,6 +165,64 @@ TEST_F(Pets, OnlyAnAcceptedSummonReachesItsCaller) {
     EXPECT_THAT(prompts, ElementsAre("元宝不足"));
     EXPECT_THAT(getNewBeastList({1, 2}, {1, 3}), ElementsAre());
     EXPECT_THAT(getNewBeastList({2}, {5, 2, 4}), ElementsAre(5, 4));
+}
+
+// Screens look up the level, rank and class after a pet's own, add up powers and divide by experience.
+TEST_F(Pets, AServersOutlandishNumbersAreHeldToWhatTheRulesTake) {
+    savePetList(fromJson<Rows<Pet>>(R"([
+        {"BeastId": "x", "Level": 2147483647, "Rank": -3, "Class": 2147483647, "Exp": -9223372036854775807,
+         "ClassExp": 9223372036854775807, "Power": 9223372036854775807, "Seat": 7},
+        {"BeastId": "y", "Level": 6, "Exp": 20, "Seat": -1, "Power": -5}])"));
+    const auto x = getPetInfoWithBeastId("x");
+    EXPECT_EQ(x->Level, mostPetSteps);
+    EXPECT_EQ(x->Rank, 0);
+    EXPECT_EQ(x->Class, mostPetSteps);
+    EXPECT_EQ(x->Exp, 0);
+    EXPECT_EQ(x->ClassExp, mostPetAmount);
+    EXPECT_EQ(x->Power, mostPetAmount);
+    EXPECT_EQ(x->Seat, 0);
+    EXPECT_EQ(getPetAfterAddExpLevel("x", mostPetAmount), mostPetSteps);
+    EXPECT_EQ(getPetAfterSwallowClass("x", mostPetAmount), mostPetSteps);
+    const auto y = getPetInfoWithBeastId("y");
+    EXPECT_EQ(y->Seat, 0);
+    EXPECT_EQ(y->Power, 0);
+
+    petLevelUp("y", enums::goodsType::PET_EXP_ITEM, 1, 1);
+    answer(R"({"actionId": 12703})", R"({"Stat": 0, "Level": 2147483647, "Exp": -1})");
+    EXPECT_EQ(y->Level, mostPetSteps);
+    EXPECT_EQ(y->Exp, 0);
+    petRankUp("y");
+    answer(R"({"actionId": 12704})", R"({"Stat": 0, "RankCfgId": 2147483647, "ClassCfgId": -2147483648})");
+    EXPECT_EQ(y->Rank, mostPetSteps);
+    EXPECT_EQ(y->Class, 0);
+
+    const auto ranked = fromJson<RankedPet>(R"({"HostNickName": "乔峰", "Level": -4, "Seat": 3})");
+    EXPECT_EQ(ranked.HostNickName, "乔峰");
+    EXPECT_EQ(ranked.Level, 0);
+    EXPECT_EQ(ranked.Seat, 3);
+
+    const auto bare = fromJson<PetReply>(R"({"BeastType": 3, "Level": 2147483647})");
+    EXPECT_FALSE(bare.hasBuffs || bare.hasPower);
+    EXPECT_EQ(bare.Level, mostPetSteps);
+    const auto full = fromJson<PetReply>(R"({"Power": 5, "Buffs": {"attack": 1.5}})");
+    EXPECT_TRUE(full.hasBuffs && full.hasPower);
+}
+
+// The rank list shows the server's top hundred.
+TEST_F(Pets, ARankListOfAnyLengthKeepsItsFirstHundred) {
+    std::string leaders;
+    for (int place = 1; place <= 3000; ++place) {
+        leaders += (place > 1 ? "," : "") + fmt::format(R"({{"BeastId": "p{}", "Power": {}}})", place, 5000 - place);
+    }
+    std::optional<RankReply> got;
+    getRank([&](const RankReply& reply) { got = reply; });
+    answer(R"({"actionId": 12709})",
+           R"({"Stat": 0, "SelfRank": 7, "SelfPower": 900, "Leaderboard": [)" + leaders + "]}");
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->SelfRank, 7);
+    EXPECT_EQ(got->SelfPower, 900);
+    ASSERT_EQ(got->Leaderboard.size(), mostRankedPets);
+    EXPECT_EQ(got->Leaderboard.back().BeastId, "p100");
 }
 
 }  // namespace

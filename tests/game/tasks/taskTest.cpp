@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "game/city/model/buildingRecords.h"
+#include "game/login/model/loginMod.h"
 #include "game/rules/discipleRecords.h"
 #include "game/rules/marchRecords.h"
 #include "game/tasks/model/achievementRecords.h"
@@ -191,6 +194,27 @@ TEST_F(Tasks, AHomeClaimEvaluatesItsFollowersAndCreditsTheAward) {
     EXPECT_THAT(heard, ElementsAre("taskGetAward a", "taskAchieve b", "listener"));
     EXPECT_EQ(role.GameGold, 20);
     EXPECT_EQ(getHomeTaskFinisNum(), 0);
+}
+
+// Every task is evaluated after each reply and gets a card of its own.
+TEST_F(Tasks, ListsOfAnyLengthKeepTheirFirstTwoHundred) {
+    const auto many = [](int count) {
+        std::string tasks;
+        for (int id = 1; id <= count; ++id) tasks += (id > 1 ? "," : "") + fmt::format(R"({{"Id": "t{}"}})", id);
+        return "[" + tasks + "]";
+    };
+    loginMod::handleLogin({{"Rid", "r"},
+                           {"RoleData", fromJson<::Value>(R"({"TbHomeTask": )" + many(5000) + R"(, "TbDailyTask": )" +
+                                                          many(300) + "}")}});
+    EXPECT_EQ(TbHomeTask.size(), mostTasks);
+    EXPECT_EQ(TbDailyTask.size(), mostTasks);
+    EXPECT_EQ(TbHomeTask.back()->Id, "t200");
+
+    submitTask(Kind::HOME, {.id = "t1"});
+    answer(R"({"actionId": 10902, "Id": "t1"})", R"({"Stat": 0, "NewTaskList": )" + many(900) + "}");
+    EXPECT_EQ(TbHomeTask.size(), mostTasks);
+    EXPECT_EQ(TbHomeTask.front()->Id, "t2");
+    loginMod::handleLogout();
 }
 
 TEST_F(Tasks, DailyCountsFollowClaimsAndRowBonuses) {

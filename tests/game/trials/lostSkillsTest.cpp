@@ -108,16 +108,39 @@ TEST_F(LostSkillRules, APotencyIsBoughtWithEssenceAndAddsUpItsLevels) {
 
 namespace {
 
-// One star is drawn for each rank, so a rank out of 0 to 8 from the server must not reach the screens.
+// One star is drawn for each rank, so a rank out of 0 to 8 from the server must not reach the screens; the role's
+// power adds up the records' powers.
 TEST_F(LostSkillRules, AStarRankOutsideZeroToEightIsHeldToIt) {
-    load(TbLostSkill, R"([{"JobId": 1, "Rank": 2000000000}, {"JobId": 2, "Rank": -5}, {"JobId": 3, "Rank": 8}])");
+    load(TbLostSkill, R"([{"JobId": 1, "Rank": 2000000000, "Power": 9223372036854775807},
+        {"JobId": 2, "Rank": -5, "Power": -9}, {"JobId": 3, "Rank": 8}])");
     EXPECT_THAT(getSelfStarRankList(), ElementsAre(8, 0, 8, 0));
+    EXPECT_EQ(getRecord(1)->Power, mostLostSkillPower);
+    EXPECT_EQ(getRecord(2)->Power, 0);
 
     int shown = -1;
     requestLvUp(2, [&](const SkillReply& reply) { shown = reply.Rank.value_or(-1); });
-    answer(R"({"actionId": 13003, "JobId": 2})", R"({"Stat": 0, "Rank": 99999, "Status": 1})");
+    answer(R"({"actionId": 13003, "JobId": 2})",
+           R"({"Stat": 0, "Rank": 99999, "Status": 1, "Power": 9223372036854775807})");
     EXPECT_EQ(shown, 8);
     EXPECT_EQ(getRank(2), 8);
+    EXPECT_EQ(getRecord(2)->Power, mostLostSkillPower);
+}
+
+// The screen looks up the cost of the level after each potency's.
+TEST_F(LostSkillRules, APotencyLevelOutsideTheTablesIsHeldSoThatTheNextCanBeLookedUp) {
+    std::vector<int> levels;
+    requestPotency(1, [&](const PotencyReply& reply) {
+        for (const auto& potency : reply.PotencyList) levels.push_back(potency.Lv);
+    });
+    answer(R"({"actionId": 13004, "JobId": 1})", R"({"Stat": 0, "PotencyList": [{"PotencyId": 1, "Lv": 2147483647},
+        {"PotencyId": 2, "Lv": -7}, {"PotencyId": 3, "Lv": 4}]})");
+    EXPECT_THAT(levels, ElementsAre(mostPotencyLevel, 0, 4));
+    EXPECT_EQ(getCost(1, 1, levels[0] + 1), std::nullopt);
+
+    int raised = -1;
+    requestUpPotency(1, 1, [&](const SkillReply& reply) { raised = reply.Level; });
+    answer(R"({"actionId": 13005})", R"({"Stat": 0, "Level": 2147483647})");
+    EXPECT_EQ(raised, mostPotencyLevel);
 }
 
 }  // namespace

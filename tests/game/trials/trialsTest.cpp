@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include <limits>
+#include <map>
+
 #include "game/rules/runtimeLookups.h"
 #include "game/trials/model/events.h"
 #include "game/trials/model/trialsMod.h"
@@ -65,6 +70,16 @@ TEST_F(Trials, StarAwardsAreClaimedInSteps) {
     EXPECT_TRUE(checkTialsHasAward());
     TbTrainStatus[2].GetAward = 2;
     EXPECT_FALSE(checkTialsHasAward());
+}
+
+// The star box reads the threshold of the next award by the count claimed.
+TEST_F(Trials, AClaimedCountBelowZeroReadsAsNoneClaimed) {
+    table("TcTrainChapter", R"([{"Id": 2, "StarCondition": [3, 5]}])");
+    load(TbTrainStatus, R"({"2": {"1": 3, "GetAward": -3}, "3": {"GetAward": 9}})");
+    EXPECT_EQ(getChapterAwardIndex(2), 0);
+    EXPECT_TRUE(checkChapterCanGetSatrAward(2));
+    EXPECT_EQ(getChapterAwardIndex(3), 9);
+    EXPECT_FALSE(checkChapterCanGetSatrAward(3));
 }
 
 TEST_F(Trials, ChallengesComeBackOneSecondAfterEachStep) {
@@ -146,6 +161,15 @@ TEST_F(Trials, ALostFightRefundsItsChallenge) {
     EXPECT_FALSE(getTrialsFight());
 }
 
+// The defeat screen adds up the wounded of every kind.
+TEST_F(Trials, LossesHoldBelowWhatTheirSumCanTake) {
+    using Counts = std::map<int, std::int64_t>;
+    constexpr auto most = std::numeric_limits<std::int64_t>::max();
+    saveLostInfo(TroopMap(Counts{{1, most}, {2, most}, {3, 4}}), TroopMap(Counts{{1, most}, {2, -5}, {3, 2}}));
+    EXPECT_THAT(getLostInfo(), ElementsAre(TrialsLoss{1, 1'000'000'000'000, 1'000'000'000'000},
+                                           TrialsLoss{2, 0, 1'000'000'000'000}, TrialsLoss{3, 2, 4}));
+}
+
 TEST_F(Trials, ASweepPaysAtOnceAndCostsAChallengeUnlessRefused) {
     mopUpSection(2, 5, {});
     answer(R"({"actionId": 10952, "Chapter": 2, "Section": 5})", R"({"Stat": 1, "Info": "未达到三星"})");
@@ -169,6 +193,18 @@ TEST_F(Trials, TheReportOfARunningMarchIsHeldBackAndTheListFetchedAgainAfterIt) 
     arrive();
     EXPECT_FALSE(getTrialsReportList());
     EXPECT_EQ(getTrialsReportReadStatus(), 1);
+}
+
+// The view builds a row for each report.
+TEST_F(Trials, AReportListOfAnyLengthKeepsItsFirstHundred) {
+    std::string reports;
+    for (int id = 1; id <= 5000; ++id)
+        reports += (id > 1 ? "," : "") + fmt::format(R"({{"BattleHistoryId": "{}"}})", id);
+    askReportList({});
+    answer(R"({"actionId": 10955})", R"({"Stat": 0, "ReportList": [)" + reports + "]}");
+    ASSERT_EQ(getTrialsReportList()->size(), trialsActions::mostReports);
+    EXPECT_EQ(getTrialsReportList()->front().BattleHistoryId, "1");
+    EXPECT_EQ(getTrialsReportList()->back().BattleHistoryId, "100");
 }
 
 }  // namespace

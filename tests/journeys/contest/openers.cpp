@@ -28,7 +28,7 @@ const drive::Opener bandit{"banditBox", [](const Value& params) {
 
 const drive::Opener strip{"itemStrip", [](const Value&) { hegemonyMainUiDialog::createTop(globalGroup()); }};
 
-const drive::Opener joinList{"joinList", [](const Value& params) { pvpUi::joinListBox(params); }};
+const drive::Opener joinList{"joinList", [](const Value&) { pvpUi::joinListBox(); }};
 
 const drive::Opener messages{"manorMessages", [](const Value&) { hegemonyMessageDialog::create(); }};
 

@@ -1,4 +1,4 @@
-#include "puppet.h"
+#include "beasts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -486,105 +486,16 @@ void paintBeast(Brush& b) {
     puppet.draw();
 }
 
-void addWheel(Brush& b, Puppet& puppet, Spot hub, double turned) {
-    std::vector<Spot> rim;
-    Path spokes;
-    for (int point = 0; point < 16; ++point) {
-        const Point offset = polar(hub.up, point * 22.5 - turned);
-        rim.push_back(hub + Spot{offset.x, offset.y, 0});
-        spokes += point % 2 == 0 ? polyline({puppet.project(hub), puppet.project(rim.back())}) : "";
-    }
-    std::vector<Point> tyre;
-    for (Spot spot : rim) {
-        tyre.push_back(puppet.project(spot));
-    }
-    puppet.decal(hub, 0, [&b, spokes, outline = blob(tyre)](Point centre) {
-        b.draw(spokes + outline, stroke(ink, 6));
-        b.draw(spokes, stroke(timber.lighter(0.4), 3));
-        b.draw(outline, stroke(timber.lighter(0.2), 4));
-        b.circle(centre, 5, inked(gold));
-    });
-}
-
-void paintCart(Brush& b) {
-    const double heading = b.number("heading");
-    const double scale = std::min(b.w / 300, b.h / (190 + 70 * std::abs(polar(1, heading).y)));
-    const auto standing = b.move({b.w / 2, b.h - (24 + 50 * std::abs(polar(1, heading).y)) * scale}, scale);
-    const double pen = std::max(1.2, 0.7 / scale);
-    Puppet wagon(b, heading, pen, 0.36);
-    Puppet horse(b, heading, pen, 0.36);
-    const bool running = b.is("act", "run");
-    const double jolt = running ? 1.5 * wave(2 * b.t) : 0;
-    const Colour load = b.colour("load");
-    wagon.crate({-126, 36, -28}, {-20, 48, 28}, timber.lighter(0.2));
-    wagon.crate({-120, 48 + jolt, -24}, {-74, 84 + jolt, 24}, load);
-    wagon.crate({-70, 48 + jolt, -24}, {-26, 80 + jolt, 24}, load);
-    wagon.crate({-98, 84 + jolt, -18}, {-54, 110 + jolt, 18}, load.lighter(0.15));
-    wagon.decal({-76, 99 + jolt, 18}, 6, [&](Point place) { b.circle(place, 5, inked(gold)); });
-    for (double side : {-1, 1}) {
-        addWheel(b, wagon, {-74, 30, side * 35}, running ? 45 * b.t : 0);
-        wagon.limb({{-22, 44, side * 24}, {40, 58, side * 22}}, {2.4}, timber);
-    }
-    if (b.colour("flag").visible()) {
-        wagon.limb({{-30, 50, -26}, {-30, 156, -26}}, {1.6}, timber);
-        wagon.facet(
-            {{-30, 156, -26}, {-60, 150 + 4 * wave(b.t), -26}, {-88, 134 - 5 * wave(b.t), -26}, {-30, 114, -26}},
-            b.colour("flag"));
-        wagon.decal({-46, 136, -26}, 12, [&](Point place) { b.text("镖", place, 22, fill(cream)); });
-    }
-    species.at("horse").add(rigOf(b, horse, species.at("horse")));
-    const Point horsePlace = wagon.project({62, 0, 0});
-    b.haze(horsePlace, 64, 18, black.alpha(0.4));
-    b.haze(wagon.project({-74, 0, 0}), 72, 24, black.alpha(0.4));
-    const bool horseInFront = horsePlace.y > 0;
-    if (horseInFront) {
-        wagon.draw();
-    }
-    {
-        const auto harnessed = b.move(horsePlace);
-        horse.draw();
-    }
-    if (!horseInFront) {
-        wagon.draw();
-    }
-}
-
-void paintSoaring(Brush& b) {
-    const auto fitted = b.fit(110, 110);
-    const auto headed = b.turn({}, b.number("heading") + 90);
-    const Colour coat = b.colour("coat");
-    const double beat = wave(b.t);
-    b.draw("M-4 10L-13 34Q0 40 13 34L4 10Z", inked(cream));
-    for (double side : {-1, 1}) {
-        const auto spread = b.stretch(side * (0.8 + 0.2 * wave(b.t + 0.25)), 1);
-        const auto swept = b.turn({}, 12 * beat);
-        b.draw("M2-10Q22-24 52-12L45-8L51-3L42-1L46 5L36 4L37 11L27 8L25 14L16 10L3 12Z",
-               inked(b.down({coat.lighter(0.4), coat, coat.darker(0.45)})));
-    }
-    b.ellipse({0, -1}, 7, 18, inked(b.lit(coat)));
-    b.draw("M-3-26L0-34L3-26Z", inked(gold, 1));
-    b.ellipse({0, -21}, 5.5, 7, inked(cream));
-}
-
-void paintFish(Brush& b) {
-    const auto fitted = b.fit(100, 50);
-    const double flick = 9 * wave(b.t);
-    const Colour scales = b.colour("colour");
-    b.draw(pathOf("M-20 {}L-46 {}L-40 {}L-46 {}ZM20-6L6-21L8-4ZM20 6L6 21L8 4Z", flick * 0.4, flick - 13, flick,
-                  flick + 13),
-           fill(scales.alpha(0.7)));
-    b.draw(taper({{46, 0}, {36, 0}, {14, -flick * 0.2}, {-8, 0}, {-28, flick * 0.6}}, {3, 9, 11, 7, 2}),
-           fill(b.across({scales, scales, cream, scales})));
-}
-
 const Painter beast{"beast", "kind=tiger coat= accent= heading=28 act=idle rider=none",
                     "horse ox deer qilin fox marten wolf tiger lion eagle phoenix snake dragon worm turtle toad ape.\n"
                     "    act: idle, run or attack; heading: 0 is right, 90 towards the viewer; rider: a colour.",
                     paintBeast};
-const Painter cart{"cart", "load=tan flag=none heading=0 act=run coat= accent= rider=none",
-                   "A laden cart and its horse.", paintCart};
-const Painter soaring{"soaring", "heading=-90 coat=#7a5232", "An eagle from above, beating its wings.", paintSoaring};
-const Painter fish{"fish", "colour=#f06a28", "A carp from above, swimming right.", paintFish};
 
 }  // namespace
+
+void addBeast(Brush& b, Puppet& puppet, std::string_view kind) {
+    const Species& found = species.at(std::string(kind));
+    found.add(rigOf(b, puppet, found));
+}
+
 }  // namespace art

@@ -10,6 +10,7 @@
 #include "game/alliance/model/allianceLists.h"
 #include "game/alliance/model/allianceRecords.h"
 #include "game/alliance/model/allianceReplies.h"
+#include "game/battle/model/fightSetup.h"
 #include "game/rules/goodsRecords.h"
 
 /// The alliance's actions. The screens send them through their models: most through the `allianceAction` table, which
@@ -222,7 +223,7 @@ RECORD(MysteryAttackRequest, AllianceId, ChapterId, ArmyEmbattle)
 
 struct MysteryAttackReply : Reply {
     bool winner = false;
-    Value FightInitData;
+    ::FightInitData FightInitData;
     Awards AwardsList;
     std::int64_t exp = 0;
     std::optional<std::vector<std::array<std::int64_t, 2>>> DiscipleData;

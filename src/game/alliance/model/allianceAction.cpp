@@ -1,5 +1,7 @@
 #include "game/alliance/model/allianceAction.h"
 
+#include <algorithm>
+
 #include "game/alliance/model/allianceMod.h"
 #include "game/common/model/celebrate.h"
 #include "game/common/model/show.h"
@@ -44,8 +46,49 @@ void creditHelp(const AllianceHelpReply& reply) {
 
 }  // namespace
 
+namespace {
+
+/// A page holds at most the positions asked for, each of which becomes a row with a flag.
+Callback<AllianceListReply> keepingAsked(int startPos, int endPos, Callback<AllianceListReply> listener) {
+    const auto asked = static_cast<std::size_t>(std::max(endPos - startPos + 1, 0));
+    return [asked, listener = std::move(listener)](const AllianceListReply& reply) {
+        if (!listener) return;
+        if (reply.AllianceData.size() <= asked) return listener(reply);
+        AllianceListReply kept = reply;
+        kept.AllianceData.resize(asked);
+        listener(kept);
+    };
+}
+
+/// The alliance's own lists (members, applicants, help requests, wars and their history) build a row each, some
+/// with a timer: a reply keeps its first hundred, more than an alliance holds.
+constexpr std::size_t mostOfAList = 100;
+
+template <class Reply, class List>
+Callback<Reply> keepingFirst(List Reply::*list, Callback<Reply> listener) {
+    return [list, listener = std::move(listener)](const Reply& reply) {
+        if (!listener) return;
+        const auto* entries = &(reply.*list);
+        if constexpr (requires { entries->has_value(); }) {
+            if (!entries->has_value() || (*entries)->size() <= mostOfAList) return listener(reply);
+        } else if (entries->size() <= mostOfAList) {
+            return listener(reply);
+        }
+        Reply kept = reply;
+        auto& keptEntries = kept.*list;
+        if constexpr (requires { keptEntries->resize(0); }) {
+            keptEntries->resize(mostOfAList);
+        } else {
+            keptEntries.resize(mostOfAList);
+        }
+        listener(kept);
+    };
+}
+
+}  // namespace
+
 void request_11001(int startPos, int endPos, Callback<AllianceListReply> listener) {
-    list.send({.StartPos = startPos, .EndPos = endPos}, std::move(listener));
+    list.send({.StartPos = startPos, .EndPos = endPos}, keepingAsked(startPos, endPos, std::move(listener)));
 }
 
 void request_11002(const Which& alliance, Callback<AllianceCardReply> listener, std::function<void()> onRefusal) {
@@ -57,7 +100,8 @@ void request_11002(const Which& alliance, Callback<AllianceCardReply> listener, 
 }
 
 void request_11003(const std::string& findName, int startPos, int endPos, Callback<AllianceListReply> listener) {
-    search.send({.FindName = findName, .StartPos = startPos, .EndPos = endPos}, std::move(listener));
+    search.send({.FindName = findName, .StartPos = startPos, .EndPos = endPos},
+                keepingAsked(startPos, endPos, std::move(listener)));
 }
 
 void request_11004(Callback<AllianceSummaryReply> listener) {
@@ -147,23 +191,23 @@ void request_11901(Callback<Reply> listener) {
 }
 
 void request_11024(Callback<ApplicantsReply> listener) {
-    memberRequest(applicants, {}, std::move(listener));
+    memberRequest(applicants, {}, keepingFirst(&ApplicantsReply::ApplyData, std::move(listener)));
 }
 
 void request_11041(Callback<MembersReply> listener) {
-    memberRequest(members, {}, std::move(listener));
+    memberRequest(members, {}, keepingFirst(&MembersReply::AllianceRoleData, std::move(listener)));
 }
 
 void request_11101(Callback<HelpRequestsReply> listener) {
-    memberRequest(helpRequests, {}, std::move(listener));
+    memberRequest(helpRequests, {}, keepingFirst(&HelpRequestsReply::AllianceHelpData, std::move(listener)));
 }
 
 void request_11111(Callback<WarsReply> listener) {
-    memberRequest(wars, {}, std::move(listener));
+    memberRequest(wars, {}, keepingFirst(&WarsReply::WarData, std::move(listener)));
 }
 
 void request_11112(Callback<WarHistoryReply> listener) {
-    memberRequest(warHistory, {}, std::move(listener));
+    memberRequest(warHistory, {}, keepingFirst(&WarHistoryReply::WarHistoryData, std::move(listener)));
 }
 
 void request_11013(const std::string& changeRid, Callback<Reply> listener) {

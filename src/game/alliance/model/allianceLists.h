@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/jsonText.h"
 #include "core/net/reply.h"
 
 /// The lists that officers and members read: applications, members, help requests and wars.
@@ -52,6 +53,14 @@ struct MembersReply : Reply {
 };
 RECORD(MembersReply, AllianceRoleData)
 
+/// What a call for help names: the building and the level it is built to, or the research.
+struct HelpDetails {
+    int BuildingType = 1;
+    int Level = 0;
+    int TechId = 1;
+};
+RECORD(HelpDetails, BuildingType, Level, TechId)
+
 /// A member's call for help with a running job (11101).
 struct AllianceHelpRequest {
     std::string HelpId;
@@ -59,8 +68,8 @@ struct AllianceHelpRequest {
     std::string NickName;
     int MasterId = 1;
     int Type = 0;
-    /// JSON: `Level` and `BuildingType` of a building, `TechId` of a research.
-    std::string Extra;
+    /// Sent as JSON text.
+    JsonText<HelpDetails> Extra;
     int Count = 0;
     int Limit = 0;
 };

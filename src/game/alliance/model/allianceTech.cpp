@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <numeric>
 
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
@@ -70,6 +71,13 @@ std::string effectText(const AllianceTechRow& tech, int currentLevel, int shownL
 
 int donateLimit() {
     return getSettingMod::getEnvCfg("AllianceTechDonateLimit", 5);
+}
+
+std::pair<std::int64_t, std::int64_t> donatedToday(const TechListReply& reply) {
+    constexpr std::int64_t donatedKinds = 4;
+    const std::int64_t done =
+        std::accumulate(reply.RoleDonateTime.begin(), reply.RoleDonateTime.end(), std::int64_t{0});
+    return {done, donatedKinds * donateLimit()};
 }
 
 std::string resourceName(int type) {

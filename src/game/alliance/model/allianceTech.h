@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/alliance/model/actions.h"
@@ -33,6 +35,9 @@ std::optional<int> heldBackBy(int techId, int level, int allianceLevel);
 std::string effectText(const AllianceTechRow& tech, int currentLevel, int shownLevel);
 
 int donateLimit();
+/// "本日已捐": the donations of today in all, and the most there may be (four kinds at `donateLimit` each), counted
+/// wide so that no figure of the server's wraps.
+std::pair<std::int64_t, std::int64_t> donatedToday(const TechListReply& reply);
 
 /// The resource types that can be donated, in the order of the panel: wood, food, iron, mithril.
 inline constexpr std::array donatedResources{3, 4, 2, 5};

@@ -177,7 +177,8 @@ class BlackMarketScene : public scenes::SceneWith<scenes::NoParams> {
         if (reply.GameGold) redrawRenewalCost();
         left_ = common::dateToSec(reply.NextRefreshTime) - serverClock::now();
         countdown_->setText(logicMod::transSecond(std::max<std::int64_t>(left_, 0)));
-        ticker_ = timer::every(this, 1s, [this] { tick(); });
+        // A renewal time already passed would ask for the offer again every second.
+        if (left_ > 0) ticker_ = timer::every(this, 1s, [this] { tick(); });
         const auto goods = allianceMarket::sorted(reply.ItemList);
         for (std::size_t i = 0; i < goods.size(); ++i) {
             const auto card = display::make<GoodsCard>(grid_->content(), goods[i]);

@@ -28,6 +28,7 @@ constexpr double headerY = 290;
 constexpr double noticeY = 565;
 constexpr double officeY = 820;
 constexpr double footY = 1060;
+constexpr double summaryLinePitch = 35;
 
 constexpr std::array officeRules{
     "1、设立：盟主或副盟主可点击地图空地，选择建造中的联盟总部，确认后即可设立总部；",
@@ -141,7 +142,7 @@ private:
         for (const auto& line : lines) {
             uiMod::plainText(
                 {.parent = this, .x = 210, .y = lineY, .str = line, .size = 22, .color = 1, .anchor = Anchor::left});
-            lineY += 33;
+            lineY += summaryLinePitch;
         }
     }
 

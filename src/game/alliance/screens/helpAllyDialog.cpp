@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include "base/json.h"
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
 #include "game/alliance/model/allianceAction.h"
@@ -23,17 +22,14 @@
 
 namespace allianceMapPanels {
 
-std::string helpWanted(int type, const std::string& extra) {
-    const Value details = json::decode(extra).value_or(Value());
+std::string helpWanted(int type, const HelpDetails& details) {
     switch (type) {
         case 1: {
-            const int buildingType = details.has("BuildingType") ? details["BuildingType"].asInt() : 1;
-            const auto row = buildingMod::getBuildingCfg(buildingType);
-            return fmt::format("帮我建造{}级{}", details["Level"].asInt(), row ? row->Name : "");
+            const auto row = buildingMod::getBuildingCfg(details.BuildingType);
+            return fmt::format("帮我建造{}级{}", details.Level, row ? row->Name : "");
         }
         case 2: {
-            const int techId = details.has("TechId") ? details["TechId"].asInt() : 1;
-            const auto row = roleSkillMod::getSingleTechCfg(techId);
+            const auto row = roleSkillMod::getSingleTechCfg(details.TechId);
             return "帮我研究" + (row ? row->TechName : std::string());
         }
         case 3:

@@ -6,6 +6,8 @@
 
 #include "platform/display.h"
 
+struct HelpDetails;
+
 struct HallRecord;
 
 /// The panels that the left buttons of the headquarters map slide up over everything.
@@ -22,6 +24,6 @@ Group openHelpList();
 /// An applicant's power as the audit shows it: whole thousands and "K" above 100000.
 std::string applicantPower(std::int64_t power);
 /// What a call for help asks, from its type and `Extra`.
-std::string helpWanted(int type, const std::string& extra);
+std::string helpWanted(int type, const HelpDetails& details);
 
 }  // namespace allianceMapPanels

@@ -40,6 +40,7 @@ constexpr double listTop = 150;
 constexpr double listBottom = 990;
 constexpr double slotPitch = 165;
 constexpr double detailsHeight = 150;
+constexpr double nearFoot = 193;
 constexpr Millis firstAsk = 250ms;
 constexpr int ownColor = 7;
 
@@ -182,9 +183,12 @@ private:
         addDetails(details_, item.member);
         item.row->toFront();
         for (std::size_t i = index + 1; i < items_.size(); ++i) items_[i].row->y = slot(i).y + detailsHeight;
-        if (index >= 5)
+        // Only a row tapped near the list's foot scrolls; the row's middle on screen stands for the tap.
+        const double tappedAt = listTop + slot(index).y + list_->contentPosition().y;
+        if (index >= 5 && tappedAt + nearFoot > listBottom) {
             list_->scrollToPosition(
                 {.y = -(slot(index).y + detailsHeight - (listBottom - listTop) + 120), .time = 600ms});
+        }
     }
 
     void closeDetails() {

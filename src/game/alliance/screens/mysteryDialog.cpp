@@ -392,9 +392,8 @@ private:
                                                      BattleResult result;
                                                      result.isWinner = reply.winner ? 1 : 0;
                                                      result.AwardsList = reply.AwardsList;
-                                                     gameUiMod::playBatlle(
-                                                         record::read<FightInitData>(reply.FightInitData),
-                                                         enums::battleType::ALLN_MYSTERY_ATK, result);
+                                                     gameUiMod::playBatlle(reply.FightInitData,
+                                                                           enums::battleType::ALLN_MYSTERY_ATK, result);
                                                  },
                                                  refresh);
                                          },

@@ -1,7 +1,5 @@
 #include <fmt/format.h>
 
-#include <numeric>
-
 #include "core/globals.h"
 #include "game/alliance/model/allianceLookups.h"
 #include "game/alliance/model/allianceMod.h"
@@ -158,8 +156,8 @@ private:
     void show(const TechListReply& reply, std::optional<double> scrollY) {
         reply_ = reply;
         const int level = allianceTech::allianceLevel(reply);
-        const int total = std::accumulate(reply.RoleDonateTime.begin(), reply.RoleDonateTime.end(), 0);
-        donated_->setText(fmt::format("{}/{}", total, allianceTech::donateLimit() * 4));
+        const auto [done, most] = allianceTech::donatedToday(reply);
+        donated_->setText(fmt::format("{}/{}", done, most));
         const auto list = allianceTech::entries(reply);
         double rowY = rowPitch / 2;
         for (const auto& entry : list) {

@@ -1,5 +1,6 @@
 // A fixed fight, for looking at the battle screen. No button leads here.
 #include "game/battle/screens/battleDialog.h"
+#include "game/hud/mapScenes.h"
 #include "platform/scene.h"
 #include "platform/timer.h"
 
@@ -20,6 +21,15 @@ class SampleBattleScene : public scenes::Scene {
     void create() override {
         const auto screen = display::make<battleDialog::BattleScreenObject>(this, sampleBattle());
         timer::after(screen, 1s, [screen] { screen->start(); });
+        // The fight removes itself once its result has been seen; the empty screen must not stay over the city,
+        // taking every touch.
+        screen->onRemove([this] { leave(); });
+    }
+
+    void leave() {
+        if (isRemoved()) return;
+        if (scenes::overlay().get() == this) return scenes::hideOverlay();
+        if (scenes::current().get() == this) mapScenes::homeScene.go();
     }
 };
 

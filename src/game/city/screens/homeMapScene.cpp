@@ -4,8 +4,6 @@
 
 #include <optional>
 
-#include "base/json.h"
-#include "base/record.h"
 #include "core/hooks.h"
 #include "core/runtime/runtime.h"
 #include "game/account/model/sdkConfClass.h"
@@ -44,13 +42,6 @@ constexpr double bottomBarHeight = 130;
 constexpr double topBarHeight = 40;
 constexpr int ticksBetweenHarvestChecks = 30;
 
-/// How far the tutorial has come, and the client version that began it.
-struct GuideProgress {
-    std::optional<double> ver;
-    int id = 0;
-};
-RECORD(GuideProgress, ver, id)
-
 /// Starts or resumes the tutorial, unless it is over. One that an older client began counts as over. While the
 /// prologue's last dialogs play over the city, the tutorial waits: the prologue's end begins it.
 bool isTutorialDone() {
@@ -60,7 +51,7 @@ bool isTutorialDone() {
         guideMod::forceGuide(1);
         return false;
     }
-    const auto progress = record::read<GuideProgress>(json::decode(stored).value_or(Value()));
+    const auto progress = guideMod::readStoredGuide();
     return !progress.ver || *progress.ver < sdkConfClass::getVersion() || guideMod::forceGuide(progress.id);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,5 +25,8 @@ struct Navigation {
     /// When a `pos` navigation has finished scrolling.
     std::function<void()> listener;
 };
+
+/// The parameters for whichever tabbed overlay is named: the tab goes as the field that all of them have.
+std::any tabParams(int tabId);
 
 }  // namespace convertMod

@@ -19,8 +19,8 @@ struct ContestPushView {
     std::function<void(int manorId)> freed;
     std::function<void(int manorId, const std::string& endTime)> guarded;
     std::function<void(std::int64_t score)> scored;
-    /// The player's manor was attacked; `lost` when its garrison is gone.
-    std::function<void(const std::string& attacker, bool lost)> ownAttacked;
+    /// The player's manor was attacked; `lost` when its garrison is gone. The attacker is absent when unnamed.
+    std::function<void(const std::optional<std::string>& attacker, bool lost)> ownAttacked;
     std::function<void(int manorId, const ManorBuff& buff)> buffed;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/net/reply.h"
+#include "game/rules/firstOf.h"
 #include "game/rules/formation.h"
 
 /// The values are the server's codes.
@@ -48,7 +49,7 @@ struct ManorState {
 };
 RECORD(ManorState, ManorId, Status, Extra, BeOccupyTime, ManorNum, HomeNum, Buff)
 
-/// Troops that travel as a list of slots, and are kept by troop type.
+/// Troops that travel as a list of slots, and are kept by troop type: only the types that the tables know.
 struct ContestTroops : TroopMap {};
 void fromValue(const Value& value, ContestTroops& troops);
 
@@ -76,17 +77,31 @@ struct ContestServer {
 };
 RECORD(ContestServer, Server, Name, Score, Num)
 
+/// A status as a reply gives it: one that names none reads as closed, and says so by `isSent`.
+struct SentStatus {
+    ContestStatus value = ContestStatus::closed;
+    bool isSent = false;
+
+    SentStatus() = default;
+    SentStatus(ContestStatus status) : value(status), isSent(true) {}
+    operator ContestStatus() const { return value; }
+    /// Absent when the reply named none.
+    std::optional<ContestStatus> sent() const { return isSent ? std::optional(value) : std::nullopt; }
+};
+void fromValue(const Value& value, SentStatus& status);
+Value toValue(const SentStatus& status);
+
 /// The state of a contest; the contest scene's parameter.
 struct ContestReply : Reply {
     std::optional<std::string> ActivityId;
-    ContestStatus ActivityStatus{};
+    SentStatus ActivityStatus;
     std::string StartTime;
     std::string EndTime;
     Formation Disciple;
     ContestRoleStatus RoleStatus;
-    std::vector<ManorState> Manor;
-    bool IsFirstIn = false;  ///< The first entry since the end.
-    bool NotEnding = false;  ///< The time is up, but the server has not closed the contest yet.
+    FirstOf<ManorState, 100> Manor;  ///< One a manor: far more than the map's 25 are not read.
+    bool IsFirstIn = false;          ///< The first entry since the end.
+    bool NotEnding = false;          ///< The time is up, but the server has not closed the contest yet.
 
     // The hegemony
     std::optional<int> RoleRank;

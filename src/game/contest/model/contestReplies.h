@@ -1,17 +1,21 @@
 #pragma once
 
 #include "game/contest/model/contestRecords.h"
+#include "game/rules/firstOf.h"
 #include "game/rules/goodsRecords.h"
 #include "game/rules/tableTypes.h"
 
+/// The awards of a place, drawn three to a row: no more are read than fill ten rows.
+using PlaceAwards = FirstOf<AwardTriple, 30>;
+
 struct ContestAwardTier {
     std::vector<int> RankRange;  ///< The first rank, and the last unless it is the only one.
-    std::vector<AwardTriple> Award;
+    PlaceAwards Award;
 };
 RECORD(ContestAwardTier, RankRange, Award)
 
 struct ContestAwards : Reply {
-    std::vector<ContestAwardTier> AwardList;
+    FirstOf<ContestAwardTier, 20> AwardList;
 };
 RECORD(ContestAwards, AwardList)
 
@@ -26,8 +30,9 @@ struct ContestNotice {
 };
 RECORD(ContestNotice, EventType, CreateTime, ManorId, AName, AAlliance, DName, DAlliance)
 
+/// A page of notices, each a row: the first hundred are read, as many as the list keeps.
 struct ContestNotices : Reply {
-    std::vector<ContestNotice> Message;
+    FirstOf<ContestNotice, 100> Message;
     std::string LastId;  ///< Asks for the next page; empty when there is none.
 };
 RECORD(ContestNotices, Message, LastId)
@@ -48,7 +53,7 @@ struct ManorMessage {
 RECORD(ManorMessage, EventType, AName, CreateTime, BattleId, Extra)
 
 struct ManorMessages : Reply {
-    std::vector<ManorMessage> Message;
+    FirstOf<ManorMessage, 100> Message;
     std::string LastId;
 };
 RECORD(ManorMessages, Message, LastId)
@@ -124,20 +129,23 @@ struct ContestStanding {
 RECORD(ContestStanding, Rid, Server, NickName, MasterId, AllianceName, AllianceShortName, AllianceLeader,
        AllianceFlagId, Score)
 
+/// A ranking, best first: the first hundred places are read, the most that a list of the contest draws.
+using Leaderboard = FirstOf<ContestStanding, 100>;
+
 /// The answer to any question about ranks, of which each brings its own part. The standing is the player's.
 struct ContestRankings : Reply, ContestStanding {
     std::optional<int> RoleRank;
     std::optional<std::int64_t> RoleScore;
     std::optional<int> AllianceRank;
     std::optional<std::int64_t> AllianceScore;
-    std::vector<ContestStanding> RolesLeaderboard;
-    std::vector<ContestStanding> AlliancesLeaderboard;
-    std::vector<ContestStanding> ContributionsLeaderboard;
+    Leaderboard RolesLeaderboard;
+    Leaderboard AlliancesLeaderboard;
+    Leaderboard ContributionsLeaderboard;
     std::vector<ContestServer> ServerInfo;
-    std::vector<AwardTriple> RoleFirstAward;
-    std::vector<AwardTriple> AllianceFirstAward;
-    std::vector<AwardTriple> ServerFirstAward;
-    std::vector<AwardTriple> MvpAward;
+    PlaceAwards RoleFirstAward;
+    PlaceAwards AllianceFirstAward;
+    PlaceAwards ServerFirstAward;
+    PlaceAwards MvpAward;
 };
 RECORD_EXTENDS(ContestRankings, ContestStanding, RoleRank, RoleScore, AllianceRank, AllianceScore, RolesLeaderboard,
                AlliancesLeaderboard, ContributionsLeaderboard, ServerInfo, RoleFirstAward, AllianceFirstAward,
@@ -151,6 +159,6 @@ struct PastExpedition {
 RECORD(PastExpedition, Servers, Mvp, CreatedAt)
 
 struct PastExpeditions : Reply {
-    std::vector<PastExpedition> Result;
+    FirstOf<PastExpedition, 100> Result;  ///< The first hundred battles that it lists, each a row.
 };
 RECORD(PastExpeditions, Result)

@@ -19,6 +19,10 @@ std::optional<int> ownServer() {
     return record::read<std::optional<int>>(sdkConfClass::getServerInfo().id);
 }
 
+bool isOwnServer(const std::string& serverId) {
+    return record::read<std::optional<int>>(Value(serverId)) == ownServer();
+}
+
 std::vector<ContestServer>& changeServerInfo(std::vector<ContestServer>& servers) {
     const auto own = std::ranges::find_if(servers, [](const auto& side) { return side.Server == ownServer(); });
     if (own != servers.end()) std::rotate(servers.begin(), own, own + 1);

@@ -137,8 +137,8 @@ Shared<CountdownTextObject> createCountdownText(const Group& parent, const Conte
 }
 
 void monsterInfoBox(const Group& bandit, const BanditRecord& record, const ContestMap& map) {
-    const auto box = gameUiMod::createPopupBoxBg({.height = 720, .titleText = "山贼信息"});
-    const double top = HALF_H - 300;
+    const auto box = gameUiMod::createPopupBoxBg({.height = 820, .titleText = "山贼信息"});
+    const double top = HALF_H - 330;
     const auto frame = imageMod::create(box, "box", 3, "building_bg", {HALF_W - 170, top + 90});
     frame->alpha = 0.5;
     imageMod::create(box, "other", 2, "hegemony_bandit_role", {HALF_W - 170, top + 90});
@@ -160,8 +160,11 @@ void monsterInfoBox(const Group& bandit, const BanditRecord& record, const Conte
     }
     std::map<int, int> stars;
     for (std::size_t kind = 0; kind < record.Rank.size(); ++kind) stars[int(kind) + 1] = record.Rank[kind];
-    gameUiMod::createArmyFormation(
-        {.parent = box, .y = top + 200, .formation = lineUp, .starRank = stars, .txtType = 2});
+    // The view is as wide as the screen: drawn smaller, it stands inside the box's frame.
+    constexpr double formationScale = 0.82;
+    const auto formation = display::newGroup(box, {HALF_W * (1 - formationScale), top + 210});
+    formation->setScale(formationScale);
+    gameUiMod::createArmyFormation({.parent = formation, .formation = lineUp, .starRank = stars, .txtType = 2});
 
     const AttackOptions attack{.attackType = AttackType::attack,
                                .targetType = enums::battleType::HEGEMONY_BATTLE_MONSTER,
@@ -172,7 +175,7 @@ void monsterInfoBox(const Group& bandit, const BanditRecord& record, const Conte
                                .infoBox = box,
                                .mapGroup = map,
                                .targetGroup = bandit};
-    const double buttonY = HALF_H + 300;
+    const double buttonY = HALF_H + 372;
     const auto live =
         myWidget::textButton({.parent = box, .x = HALF_W, .y = buttonY, .text = "进   攻", .onRelease = [attack] {
                                   launchContestAttack(attack);
@@ -189,7 +192,7 @@ void monsterInfoBox(const Group& bandit, const BanditRecord& record, const Conte
                                 live->isVisible = true;
                                 grey->isVisible = false;
                             },
-                            {HALF_W, buttonY - 50});
+                            {HALF_W, buttonY - 45});
     }
 }
 

@@ -341,7 +341,7 @@ void createFly(const ChatMessage& message, Millis delay) {
     }
     std::string line;
     for (const auto& segment : chatMod::splitStrMsg(text)) line += segment.str;
-    const bool isOwnServer = record::read<std::optional<int>>(Value(message.ServerId)) == crossRealmMod::ownServer();
+    const bool isOwnServer = crossRealmMod::isOwnServer(message.ServerId);
     animations::barrageEffect({.masterId = message.Image,
                                .strMsg = line,
                                .time = 6000ms,

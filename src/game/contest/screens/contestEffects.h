@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/contest/model/contestReplies.h"
+#include "game/contest/sceneNames.h"
 #include "game/mail/model/chatRecords.h"
 #include "platform/display.h"
 
@@ -28,7 +29,6 @@ inline void scoreFly(const Object& target) {
 /// The result of the player's own attack; a tap anywhere closes it.
 void battleResult(const ContestBattle& result);
 
-/// Flies a message of the expedition's channel across the waiting contest.
-void createFly(const ChatMessage& message, Millis delay = {});
+// `createFly`, which the chat ticker calls too, is declared beside the contest's doors.
 
 }  // namespace pvpUi

@@ -28,6 +28,12 @@ int cooldownSeconds() {
 
 }  // namespace
 
+double cooldownFill(int cooldown, std::int64_t left) {
+    if (cooldown <= 0) return 1;
+    const double share = std::clamp(double(cooldown - left) / cooldown, 0.0, 1.0);
+    return std::max(fullCooldown * share, 1.0);
+}
+
 void ContestOverlayObject::build(const ContestMap& map) {
     tasks_ = map->tasks();
     addCooldownBar();
@@ -85,7 +91,7 @@ void ContestOverlayObject::updateAttackTime(const std::optional<std::string>& ne
             deleteAttackLeftTime();
             return finish();
         }
-        cooldownFill_->setWidth(std::max(fullCooldown * double(cooldown - *left) / cooldown, 1.0));
+        cooldownFill_->setWidth(cooldownFill(cooldown, *left));
         cooldownText_->setText(std::to_string(*left) + "s");
     });
 }

@@ -5,6 +5,10 @@
 #include "ui/widgets/labels.h"
 #include "ui/widgets/progressBars.h"
 
+/// The cooldown bar's fill, of 163 points when full, with that many seconds of the cooldown left. A cooldown of no
+/// length, or seconds beyond it, leave the fill as it starts.
+double cooldownFill(int cooldown, std::int64_t left);
+
 /// The match's controls over the map: the attack cooldown, the line-up button, the newest notice and the own state.
 class ContestOverlayObject : public display::GroupObject {
 public:

@@ -43,7 +43,7 @@ void ContestScene::create() {
 
 void ContestScene::init(const ContestReply& reply) {
     pvpMod::setActivityId(reply.ActivityId);
-    pvpMod::setActivityStatus(reply.ActivityStatus);
+    pvpMod::setActivityStatus(reply.ActivityStatus.value);
     if (signsUp(reply)) {
         if (!reply.Disciple.empty()) pvpMod::setDisciple(reply.Disciple);
         if (!reply.EndTime.empty()) pvpMod::setEndTime(reply.EndTime);
@@ -98,11 +98,9 @@ void ContestScene::listenToPushes() {
                 if (map->topBar) map->topBar->updateScore(score, true);
             },
         .ownAttacked =
-            [map](const std::string& attacker, bool lost) {
+            [map](const std::optional<std::string>& attacker, bool lost) {
                 if (lost) map->resetArrow();
-                if (!attacker.empty()) {
-                    gameUiMod::showMsgPopup({.text = attacker + "攻打了你的山庄！", .showTime = 2000ms});
-                }
+                if (attacker) gameUiMod::showMsgPopup({.text = *attacker + "攻打了你的山庄！", .showTime = 2000ms});
                 pvpUi::createRedScreen();
             },
         .buffed = [map](int manorId, const ManorBuff& buff) { map->updateBuff(manorId, buff); },

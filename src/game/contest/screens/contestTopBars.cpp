@@ -183,7 +183,7 @@ private:
         isEnding_ = false;
         if (reply.NotEnding) return;
         tasks_->remove(tick_);
-        pvpMod::setActivityStatus(reply.ActivityStatus);
+        if (const auto status = reply.ActivityStatus.sent()) pvpMod::setActivityStatus(status);
         if (kind_ == ContestKind::hegemony) pvpMod::setActivityId();
         pvpUi::showHegemonyEndEffect(reply, owned(this, [this] {
                                          const auto scene = pvpMod::getPvpScene();

@@ -86,11 +86,9 @@ Group createHegemonyNoticeText(const Group& parent, const ContestNotice& notice,
                                 .lineNum = style == NoticeStyle::banner ? 1 : 0});
 }
 
-void joinListBox(const Value& reply) {
+void joinListBox() {
+    // The list has no rows to draw: the box stays empty whatever the reply's ranks.
     const auto content = display::newGroup();
-    for ([[maybe_unused]] const auto& entry : reply["RankList"].items()) {
-        // The list has no rows to draw.
-    }
     gameUiMod::showBubblePopup({.title = "参赛名单", .showG = content});
 }
 

@@ -22,6 +22,6 @@ Group createHegemonyNoticeText(const Group& parent, const ContestNotice& notice,
                                Point position = {});
 
 /// The list of participants, which draws no rows.
-void joinListBox(const Value& reply);
+void joinListBox();
 
 }  // namespace pvpUi

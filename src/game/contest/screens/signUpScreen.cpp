@@ -122,7 +122,7 @@ public:
         tip_->setPosition(HALF_W, HALF_H - 160);
         button_ = display::make<ConfirmButtonObject>(controls_, [this] { chooseLineUp(); });
         button_->setPosition(HALF_W, HALF_H + 160);
-        button_->updateShow(reply.ActivityStatus);
+        button_->updateShow(reply.ActivityStatus.sent());
         map->btnGroup = button_;
 
         if (status == ContestStatus::starting) {

@@ -13,6 +13,7 @@
 #include "platform/shapes.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
+#include "ui/widgets/colors.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/toast.h"
 
@@ -176,14 +177,13 @@ void BoardObject::addRow(int index, double rowY) {
     const auto picture =
         display::newImage(row, "assets/unpack/box/icon_jianghu_" + std::to_string(index) + ".jpg", {-220, 0});
     const auto title = titles.at(std::size_t(index) - 1);
-    uiMod::strokeText({.parent = row,
-                       .x = -140,
-                       .y = -36,
-                       .str = title,
-                       .size = 26,
-                       .color1 = 6,
-                       .color2 = 12,
-                       .anchor = Anchor::left});
+    uiMod::plainText({.parent = row,
+                      .x = -140,
+                      .y = -36,
+                      .str = title,
+                      .size = 26,
+                      .color = uiMod::palette::darkBrown,
+                      .anchor = Anchor::left});
     uiMod::plainText({.parent = row,
                       .x = -140,
                       .y = 0,

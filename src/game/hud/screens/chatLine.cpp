@@ -1,6 +1,7 @@
 #include "game/hud/screens/chatLine.h"
 
 #include "game/common/chatContent.h"
+#include "game/contest/sceneNames.h"
 #include "game/hud/screens/hudParts.h"
 #include "game/mail/model/chatMod.h"
 #include "game/mail/model/chatSummary.h"
@@ -9,7 +10,6 @@
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
-#include "ui/widgets/digits.h"
 
 namespace hud {
 namespace {
@@ -17,6 +17,7 @@ namespace {
 constexpr double lineY = 1021;
 constexpr double iconX = 138;
 constexpr Millis changeTime = 500ms;
+constexpr Millis barrageDelay = 100ms;
 constexpr auto tickerTag = "chatShowTag";
 
 const char* iconOf(const ChatMessage& message) {
@@ -32,21 +33,12 @@ int colorOf(const ChatMessage& message) {
     return 3;
 }
 
-/// Answers where it ends.
-double addVipMark(const Group& line, double x, int level) {
-    const auto mark = display::newGroup(line, {x, 0});
-    const auto word = uiMod::anchored(imageMod::create(mark, "other", 1, "vip"), Anchor::left);
-    uiMod::numberUsingImage({.parent = mark, .x = word->width(), .value = level, .set = "num_vip", .step = 15});
-    mark->setScale(0.6);
-    return mark->boundsInParent().xMax + 4;
-}
-
 void addMessage(const Group& line, const ChatMessage& message) {
     imageMod::create(line, "icon", 1, iconOf(message), {iconX, 0});
     const bool isVip = message.VipIsActive == 1;
     double textX = iconX + 26;
     if (isVip && message.VipLv > 0 && message.MsgType != MessageKind::system) {
-        textX = addVipMark(line, textX, message.VipLv);
+        textX = chatMod::createVipMark(line, message.VipLv, {textX, 0})->boundsInParent().xMax + 4;
     }
     const auto text = chatMod::createContentGroup({.parent = line,
                                                    .x = textX,
@@ -105,15 +97,17 @@ void ChatLine::slideIn(const ChatMessage& message) {
     display::remove(msgGroup_);
     lastMsgId_ = message.Id;
     nChannel_ = message.Channel;
+    pvpUi::createFly(message, barrageDelay);
     msgGroup_ = display::newGroup(this, {SCREEN_W + 100, lineY});
     msgGroup_->alpha = 0;
     addMessage(msgGroup_, message);
     tween::to(msgGroup_, {.time = changeTime, .x = 0, .alpha = 1, .easing = easing::outBack, .tag = tickerTag});
 }
 
-void ChatLine::openChat() const {
+void ChatLine::openChat() {
     musicMod::play(sounds::tabClick);
-    openScreen(mailScenes::chat, scenes::Effect::fromBottom, 300ms, {.showTabId = static_cast<int>(nChannel_)});
+    openScreen(mailScenes::chat, scenes::Effect::fromBottom, 300ms,
+               {.showTabId = static_cast<int>(nChannel_), .refreshTicker = owned(this, [this] { createSingleMsg(); })});
 }
 
 }  // namespace hud

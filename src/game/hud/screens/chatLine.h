@@ -21,7 +21,7 @@ public:
 private:
     void replaceMessage(const ChatMessage& message);
     void slideIn(const ChatMessage& message);
-    void openChat() const;
+    void openChat();
 
     Millis usualPeriod_{};
     timer::Handle refresh_;

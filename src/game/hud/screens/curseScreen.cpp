@@ -25,7 +25,7 @@ void markRead(std::int64_t entryId) {
 void openReport(std::int64_t entryId, std::int64_t reportId) {
     markRead(entryId);
     activateSkillMod::fetchCurseReport(
-        reportId, [entryId](const Value& report) { reportDialog::createBeCurseReport(entryId, report); });
+        reportId, [entryId](const CurseReport& report) { reportDialog::createBeCurseReport(entryId, report); });
 }
 
 }  // namespace

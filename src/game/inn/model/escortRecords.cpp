@@ -24,6 +24,21 @@ Value toValue(const BanditIds& ids) {
     return record::write(static_cast<const std::vector<int>&>(ids));
 }
 
+void fromValue(const Value& value, RoadCarts& carts) {
+    carts.clear();
+    for (const Value* item : record::detail::itemsOf(value)) {
+        const int place = record::read<int>((*item)["Id"]);
+        const bool isTaken = std::ranges::find(carts, place, &OtherCart::Id) != carts.end();
+        if (place < 1 || place > RoadCarts::places || isTaken) continue;
+        carts.push_back(record::read<OtherCart>(*item));
+        if (carts.size() == RoadCarts::places) return;
+    }
+}
+
+Value toValue(const RoadCarts& carts) {
+    return record::write(static_cast<const std::vector<OtherCart>&>(carts));
+}
+
 void fromValue(const Value& value, PresenceFlag& flag) {
     flag.isSet = value != Value(false);
 }

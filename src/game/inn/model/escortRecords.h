@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/jsonText.h"
+#include "game/rules/firstOf.h"
 #include "game/rules/formation.h"
 #include "game/rules/goodsRecords.h"
 
@@ -33,6 +34,10 @@ struct BanditIds : std::vector<int> {
 void fromValue(const Value& value, BanditIds& ids);
 Value toValue(const BanditIds& ids);
 
+/// Awards that a notice, a record or a cart shows. No more are kept than the rob screen, two a row in the three rows
+/// that the screen holds, can show.
+using ShownAwards = FirstOf<Award, 6>;
+
 enum class EscortStatus { noCart = 0, onTheRoad = 1, arrived = 2 };
 
 /// Another player's cart on the road. Its `Id` is the place where it stands, 1 to 7.
@@ -43,9 +48,17 @@ struct OtherCart {
     std::string AllanceName;
     std::string EndTime;
     int LootNum = 0;  ///< How often it has been robbed.
-    Awards AwardList;
+    ShownAwards AwardList;
 };
 RECORD(OtherCart, Id, CarType, NickName, AllanceName, EndTime, LootNum, AwardList)
+
+/// The carts beside the own one: a cart at each of the seven places at most, the first that names it.
+struct RoadCarts : std::vector<OtherCart> {
+    using std::vector<OtherCart>::vector;
+    static constexpr int places = 7;
+};
+void fromValue(const Value& value, RoadCarts& carts);
+Value toValue(const RoadCarts& carts);
 
 /// The player's escort game. An unset id or time is empty.
 struct ExpressData {
@@ -63,7 +76,7 @@ struct ExpressData {
     int GoldReFreshNum = 0;
     std::optional<int> RemaindNum;  ///< 1 while a notice about the own cart is unread.
     PresenceFlag TaskFlag;          ///< A cart may be taken.
-    std::vector<OtherCart> ChargerList;
+    RoadCarts ChargerList;
 };
 RECORD(ExpressData, ChargeStatus, ChargeTimes, CurrentCarType, DiscipleList, RecordId, ChargeEndTime, KillBanditNum,
        BanditAppearTime, BanditList, LootEndTime, FreeReFreshNum, GoldReFreshNum, TaskFlag, ChargerList)
@@ -85,7 +98,7 @@ struct EscortNotice {
     CartLevel CarType;
     int LootNum = 0;
     std::string EndTime;
-    Awards AwardList;
+    ShownAwards AwardList;
 };
 RECORD(EscortNotice, Id, NoticeType, Cid, MasterId, NickName, AllanceName, CreateTime, ChargerRid, ChargeNickName,
        ChargeAllanceName, CarType, LootNum, EndTime, AwardList)
@@ -95,7 +108,7 @@ struct EscortEvent {
     int EventType = 0;
     std::string NickName;
     std::string AllanceName;
-    Awards AwardList;
+    ShownAwards AwardList;
     int LootNum = 0;
     int KillBanditNum = 0;
     std::string CreateTime;

@@ -15,11 +15,25 @@
 
 // The mailbox's, the chat's and the reports' actions on the game server. Each request carries the role's `Rid`.
 
+/// The alliance notice that a system letter may carry, by the field that names its kind.
+struct AllianceNotice {
+    enum class Kind { none, level, stage, headquarters, election };
+    /// Whether the letter carries a notice at all: a table with fields, even of a kind that draws nothing.
+    bool isPresent = false;
+    Kind kind = Kind::none;
+    /// The alliance's new level or stage, or the election it won.
+    int number = 0;
+    /// Where the headquarters stand.
+    int x = 1;
+    int y = 1;
+};
+void fromValue(const Value& value, AllianceNotice& target);
+
 struct SystemMailDetail : Reply {
     std::string Name;
     std::string Content;
     JsonText<Awards> Attachment;
-    Value Extra;  ///< An alliance notice, in a form that depends on its kind.
+    AllianceNotice Extra;
     int IsAttachmentOpend = 1;
 
     // The list entry's `Id` and `Fid`, for the view.

@@ -9,6 +9,7 @@
 #include "core/enums/battle.h"
 #include "core/enums/mail.h"
 #include "core/enums/world.h"
+#include "game/common/model/petSeats.h"
 #include "game/rules/formation.h"
 
 struct SpiedArmy {
@@ -35,7 +36,7 @@ struct SpyReport {
     std::vector<std::int64_t> NeedGatherRes;
     std::vector<SpiedArmy> ArmyInfo;
     std::vector<int> TargetJobRank;
-    Value SpiritBeastInfo;
+    petLineUp::SentSeats SpiritBeastInfo;
 };
 RECORD(SpyReport, Id, SpyType, X, Y, SpyTime, SpyName, DefendRoleName, DefendAllianceName, TargetId, MasterId, Lv,
        DefendArmyNum, ResNumInfo, NeedGatherRes, ArmyInfo, TargetJobRank, SpiritBeastInfo)
@@ -66,7 +67,7 @@ struct BattleReport {
     int AY = 0;
     std::int64_t OverflowA = 0;
     TroopMap ADeadStat;
-    Value ASpiritBeastInfo;
+    petLineUp::SentSeats ASpiritBeastInfo;
     JsonText<std::vector<int>> AJobRank;
     JsonText<std::vector<std::int64_t>> ALostSkillPower;
 
@@ -78,7 +79,7 @@ struct BattleReport {
     int DLevel = 0;
     std::int64_t OverflowD = 0;
     TroopMap DDeadStat;
-    Value DSpiritBeastInfo;
+    petLineUp::SentSeats DSpiritBeastInfo;
     JsonText<std::vector<int>> DJobRank;
     JsonText<std::vector<std::int64_t>> DLostSkillPower;
 };

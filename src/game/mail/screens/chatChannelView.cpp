@@ -42,8 +42,15 @@ constexpr Millis raiseTime = 200ms;
 // The count of closings, which makes the replies of an earlier opening stale.
 int enterCount = 0;
 
+constexpr double endShortOfBottom = 75;
+
 int dayOf(const std::string& time) {
     return static_cast<int>(common::dateToNumber(time, common::DateUnit::day));
+}
+
+/// Where the list stands to show its end: every item with the gap after it, the first one 10 below the top.
+double endOffset(double contentEnd) {
+    return -(contentEnd - firstItemY) + listHeight - endShortOfBottom;
 }
 
 }  // namespace
@@ -151,8 +158,9 @@ void ChannelViewObject::poll() {
                                   if (opened != enterCount) return;
                                   if (channel_ == ChatChannel::expedition && !page.Closing) showExpeditionState(false);
                                   if (page.MsgList.empty()) return;
-                                  const bool follows =
-                                      !items_.empty() && items_.back().top <= -list_->contentPosition().y + listHeight;
+                                  const double shownFrom = -list_->contentPosition().y;
+                                  const bool follows = !items_.empty() && items_.back().top >= shownFrom &&
+                                                       items_.back().top <= shownFrom + listHeight;
                                   takeNewer(store_.append(page.MsgList), follows);
                               }));
 }
@@ -169,8 +177,8 @@ void ChannelViewObject::takeNewer(const ChatMessages& added, bool scroll) {
     layOut(contentEnd_, added, items_, bottomDay_, false);
     if (!items_.empty()) contentEnd_ = items_.back().top + items_.back().height + itemGap;
     list_->setScrollHeight(contentEnd_ + roomAfterLast);
-    if (scroll && contentEnd_ > listHeight) {
-        list_->scrollToPosition({.y = -(contentEnd_ + roomAfterLast) + listHeight, .time = 0ms});
+    if (scroll && !items_.empty() && items_.back().top >= listHeight - items_.back().height) {
+        list_->scrollToPosition({.y = endOffset(contentEnd_), .time = 0ms});
     }
     refreshVisible();
 }
@@ -251,9 +259,7 @@ void ChannelViewObject::onScroll(const widget::ScrollEvent& event) {
 
 void ChannelViewObject::askOlderPage() {
     if (store_.messages().size() >= olderPagesStopAt) return gameUiMod::showMsgPopup("不能获取更早的消息了");
-    spinner_ = display::newGroup(this, {HALF_W, listTop + 40});
-    display::newImage(spinner_, "assets/unpack/sprites/common/loading.png")->setScale(0.5);
-    timer::every(spinner_, 100ms, [spinner = spinner_] { spinner->rotation += 50; });
+    spinner_ = chatRows::loadingMark(this, {HALF_W, listTop + 40});
     list_->scrollToPosition({.y = 100, .time = 500ms});
     isFetching_ = true;
     const std::int64_t asked = deviceClock::now();
@@ -263,7 +269,7 @@ void ChannelViewObject::askOlderPage() {
                                const auto finish = [this, page] {
                                    display::remove(spinner_);
                                    isFetching_ = false;
-                                   list_->scrollToPosition({.y = 0, .time = 500ms});
+                                   if (list_->contentPosition().y > 0) list_->scrollToPosition({.y = 0, .time = 500ms});
                                    if (page.empty()) return gameUiMod::showMsgPopup("没有更早的消息了");
                                    insertTopList(store_.prepend(page));
                                };

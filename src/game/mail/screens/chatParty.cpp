@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <map>
+#include <memory>
+
 #include "core/globals.h"
 #include "game/city/model/buildingMod.h"
 #include "game/common/awardGain.h"
@@ -25,6 +28,8 @@ namespace {
 constexpr const char* pulseTag = "drinkPulse";
 constexpr int wines[] = {1, 2};
 constexpr double wineGap = 130;
+constexpr double restingScale = 0.7;
+constexpr double chosenScale = 0.8;
 
 bool isKnownWine(int wine) {
     return drinkMod::getDrinkers(wine).has_value();
@@ -42,9 +47,45 @@ const std::map<int, std::vector<std::pair<std::string, bool>>> thanks{
     {5, {{"多谢", false}, {"", true}, {"请酒，日后必定为卿两肋插刀！", false}}},
 };
 
+/// The picker's row of wines, and the box of the one chosen.
+struct Picker {
+    Group layer;
+    PickerOptions options;
+    std::map<int, Group> icons;
+    std::map<int, Image> glows;
+    Group box;
+    int shownWine = 0;
+
+    void select(int wine) {
+        for (const auto& [each, icon] : icons) {
+            icon->setScale(each == wine ? chosenScale : restingScale);
+            glows[each]->isVisible = each == wine;
+        }
+    }
+
+    bool isBoxOpen() const { return display::exists(box); }
+};
+
+/// The pulse of a card's tap-to-drink mark: down to 95 % and back, each in a second, until the overlay closes.
+void pulse(const Image& mark) {
+    tween::to(mark, {.time = 1000ms, .scale = 0.95, .tag = pulseTag, .onComplete = [mark] {
+                         tween::to(mark, {.time = 1000ms, .scale = 1, .tag = pulseTag, .onComplete = [mark] {
+                                              pulse(mark);
+                                          }});
+                     }});
+}
+
 /// The box of one wine, with the button that holds the party.
-void showInfoBox(int wine, const PickerOptions& options, const Group& picker) {
-    const auto box = gameUiMod::createPopupBoxBg({.height = 420, .titleText = "请酒", .isNeedMask = false});
+void showInfoBox(int wine, const std::shared_ptr<Picker>& picker) {
+    if (picker->isBoxOpen() && picker->shownWine == wine) return;
+    if (picker->isBoxOpen()) display::remove(picker->box);
+    picker->select(wine);
+    picker->shownWine = wine;
+    const auto box = gameUiMod::createPopupBoxBg(
+        {.height = 420, .titleText = "请酒", .isNeedMask = false, .closeListener = [weak = std::weak_ptr(picker)] {
+             if (const auto kept = weak.lock()) kept->select(0);
+         }});
+    picker->box = box;
     display::newImage(box, wineIcon(wine), {HALF_W - 170, HALF_H - 70})->setScale(0.8);
     uiMod::plainText({.parent = box,
                       .x = HALF_W - 100,
@@ -75,14 +116,15 @@ void showInfoBox(int wine, const PickerOptions& options, const Group& picker) {
                           .y = HALF_H + 120,
                           .text = "使   用",
                           .isGray = count <= 0,
-                          .onRelease = [wine, options, box, picker] {
+                          .onRelease = [wine, picker, box] {
+                              const PickerOptions options = picker->options;
                               timer::after(Owner(), 1ms, [wine, options] {
                                   drinkMod::requestInviteDrink(wine, options.lastMsg, [options](const ChatPage& page) {
                                       if (options.takeMessages) options.takeMessages(page.MsgList);
                                   });
                               });
                               box->removeGroup();
-                              picker->removeSelf();
+                              picker->layer->removeSelf();
                               if (options.showField) options.showField();
                           }});
 }
@@ -93,25 +135,26 @@ Group partyCard(const CardOptions& options) {
     const PartyNotice& notice = options.notice;
     const Group card = display::newGroup(options.parent);
     if (isKnownWine(notice.ItemId)) {
-        display::newImage(card, fmt::format("assets/unpack/box/drink_bg_{}.png", notice.ItemId), {210, 75});
+        display::newImage(card, fmt::format("assets/unpack/box/drink_bg_{}.png", notice.ItemId), {cardWidth / 2, 75});
         display::newImage(card, wineIcon(notice.ItemId), {60, 75})->setScale(0.8);
-        imageMod::create(card, "text", 1, fmt::format("text_drink_{}", notice.ItemId), {210, 30});
+        imageMod::create(card, "text", 1, fmt::format("text_drink_{}", notice.ItemId), {cardWidth / 2, 30});
     } else {
-        display::newRoundedRect(card, {210, 75}, {420, 150}, 16, Color::rgb(120, 40, 24));
+        display::newRoundedRect(card, {cardWidth / 2, 75}, {cardWidth, 150}, 16, Color::rgb(120, 40, 24));
     }
     uiMod::plainText({.parent = card,
-                      .x = 120,
+                      .x = 110,
                       .y = 80,
                       .str = "今朝有酒今朝醉，诸君，请共饮此杯！",
                       .size = 22,
                       .color = 9,
                       .anchor = Anchor::left,
-                      .width = 280});
-    const Image tap = imageMod::create(card, "other", 1, "text_tap_drink", {330, 125});
-    const Image drunk = imageMod::create(card, "other", 1, "has_drinked", {330, 125});
-    const Image ended = imageMod::create(card, "other", 1, "drink_finished", {330, 125});
+                      .width = 380});
+    const Point markAt{cardWidth - 90, 125};
+    const Image tap = imageMod::create(card, "other", 1, "text_tap_drink", markAt);
+    const Image drunk = imageMod::create(card, "other", 1, "has_drinked", markAt);
+    const Image ended = imageMod::create(card, "other", 1, "drink_finished", markAt);
     drunk->isVisible = ended->isVisible = false;
-    tween::to(tap, {.time = 1000ms, .scale = 0.95, .iterations = 0, .tag = pulseTag});
+    pulse(tap);
     drinkMod::requestIsDrinked(notice.PartyId, owned(card, [tap, drunk, ended](const DrinkCheckReply& reply) {
                                    if (reply.status) return;
                                    tap->isVisible = false;
@@ -172,16 +215,20 @@ Group thanksLine(const Group& parent, const PartyNotice& notice) {
 }
 
 void openWinePicker(const PickerOptions& options) {
-    const Group picker = display::newGroup(globalGroup());
-    uiMod::createMaskLayer({.parent = picker, .alpha = 0.7, .onRelease = [picker, options] {
-                                timer::after(picker, 1ms, [picker, options] {
-                                    picker->removeSelf();
-                                    if (options.showField) options.showField();
+    const Group layer = display::newGroup(globalGroup());
+    // Held by the row's taps, so that it lives as long as the picker.
+    const auto picker = std::make_shared<Picker>(Picker{.layer = layer, .options = options});
+    uiMod::createMaskLayer({.parent = layer, .alpha = 0.7, .onRelease = [weak = std::weak_ptr(picker)] {
+                                const auto kept = weak.lock();
+                                if (!kept || kept->isBoxOpen()) return;
+                                timer::after(kept->layer, 1ms, [kept] {
+                                    kept->layer->removeSelf();
+                                    if (kept->options.showField) kept->options.showField();
                                 });
                             }});
     const double stripY = SCREEN_H - 150;
-    display::newImage(picker, "assets/unpack/bg/drink_bg.png", {HALF_W, stripY});
-    const auto row = widget::newScrollView({.parent = picker,
+    display::newImage(layer, "assets/unpack/bg/drink_bg.png", {HALF_W, stripY});
+    const auto row = widget::newScrollView({.parent = layer,
                                             .x = HALF_W,
                                             .y = stripY,
                                             .width = 555,
@@ -191,15 +238,16 @@ void openWinePicker(const PickerOptions& options) {
     double x = 555 / 2.0 - wineGap / 2;
     for (const int wine : wines) {
         const Group icon = display::newGroup(row->content(), {x, 90});
+        const Image glow = imageMod::create(icon, "other", 1, "activate_skill_select");
+        glow->isVisible = false;
         display::newImage(icon, "assets/unpack/icon/frame/box_round_bg.png");
         display::newImage(icon, fmt::format("assets/unpack/icon/drink/icon_bg_{}.png", wine));
         display::newImage(icon, wineIcon(wine));
         imageMod::create(icon, "text", 1, fmt::format("text_item_drink_{}", wine), {0, 60});
-        icon->setScale(0.7);
-        icon->onTap([wine, options, picker, icon] {
-            icon->setScale(0.8);
-            showInfoBox(wine, options, picker);
-        });
+        icon->setScale(restingScale);
+        icon->onTap([wine, picker] { showInfoBox(wine, picker); });
+        picker->icons[wine] = icon;
+        picker->glows[wine] = glow;
         x += wineGap;
     }
 }

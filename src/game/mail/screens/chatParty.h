@@ -8,6 +8,9 @@
 /// Drinking parties in the world channel: the party card, the thanks line and the wine picker.
 namespace chatParty {
 
+/// Room for the wine and the party's line of 380 points beside it.
+inline constexpr double cardWidth = 500;
+
 struct CardOptions {
     Group parent;
     PartyNotice notice;
@@ -16,7 +19,8 @@ struct CardOptions {
     std::function<void()> afterDrinking;
 };
 
-/// The card, 420 wide, with its top left corner at its origin. It asks at once whether the player may still drink.
+/// The card, `cardWidth` wide, with its top left corner at its origin. It asks at once whether the player may still
+/// drink.
 Group partyCard(const CardOptions& options);
 
 /// The thanks of one drinker, in runs of colour, at most 400 wide.

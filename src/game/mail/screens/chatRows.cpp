@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "base/json.h"
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "core/runtime/runtime.h"
 #include "game/common/chatContent.h"
 #include "game/common/headCards.h"
@@ -11,6 +14,7 @@
 #include "game/mail/model/reportRequests.h"
 #include "game/mail/screens/chatParty.h"
 #include "game/mail/screens/reportDialog.h"
+#include "platform/timer.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
 #include "ui/media/sounds.h"
@@ -26,20 +30,55 @@ constexpr double bubbleEdge = 122;
 constexpr double nameY = 14;
 constexpr double bubbleTop = 34;
 constexpr double lineUnits = 32;
+constexpr double vipY = 112;
 
 bool isOwn(const ChatMessage& message) {
     return message.Rid == runtime::data::Role.RoleGuid;
 }
 
+/// The server tag that an expedition line carries before its name, in its colour.
+std::optional<std::pair<std::string, int>> serverTag(const ChatMessage& message, ChatChannel channel,
+                                                     bool isConversation) {
+    if (isConversation || channel != ChatChannel::expedition || message.ServerId.empty()) return {};
+    if (message.MsgType == MessageKind::system) return {};
+    if (chatMod::isFromOwnServer(message)) return std::pair<std::string, int>{"(本服)", 6};
+    return std::pair<std::string, int>{"(" + message.ServerId + "服)", 8};
+}
+
 std::string nameLine(const ChatMessage& message, ChatChannel channel, bool isConversation) {
     if (message.MsgType == MessageKind::system) return "系统消息";
     if (isConversation) return message.Alliance.empty() ? message.Name : message.Name + " (" + message.Alliance + ")";
-    std::string line;
-    if (channel == ChatChannel::expedition && !message.ServerId.empty()) {
-        line = chatMod::isFromOwnServer(message) ? "(本服)" : "(" + message.ServerId + "服)";
+    if (channel == ChatChannel::world && !message.Alliance.empty()) return "(" + message.Alliance + ")" + message.Name;
+    return message.Name;
+}
+
+/// The server tag, the name and the title badge, from the bubble's edge outwards.
+void addNameLine(const Group& row, const ChatMessage& message, const RowOptions& options, bool own) {
+    constexpr double titleScale = 0.8;
+    const Group line = display::newGroup(row, {own ? SCREEN_W - bubbleEdge : bubbleEdge, nameY});
+    const double facing = own ? -1 : 1;
+    std::vector<Object> pieces;
+    if (const auto tag = serverTag(message, options.channel, options.isConversation)) {
+        pieces.push_back(uiMod::plainText({.parent = line, .str = tag->first, .size = 20, .color = tag->second}));
     }
-    if (channel == ChatChannel::world && !message.Alliance.empty()) line += "(" + message.Alliance + ")";
-    return line + message.Name;
+    pieces.push_back(uiMod::strokeText({.parent = line,
+                                        .str = nameLine(message, options.channel, options.isConversation),
+                                        .size = 20,
+                                        .color1 = 1,
+                                        .color2 = 11}));
+    if (message.MsgType != MessageKind::system && message.Title != 0) {
+        const auto badge = headMod::newTitleBadge(line, message.Title);
+        badge->setScale(titleScale);
+        pieces.push_back(badge);
+    }
+    // Own lines read the same way round, ending at the bubble's edge.
+    if (own) std::ranges::reverse(pieces);
+    double x = 0;
+    for (const auto& piece : pieces) {
+        const auto bounds = piece->boundsInParent();
+        piece->translate(x - (own ? bounds.xMax : bounds.xMin), -bounds.center().y);
+        x += facing * (bounds.xMax - bounds.xMin + 4);
+    }
 }
 
 std::vector<chatMod::Segment> contentOf(const ChatMessage& message, int& color) {
@@ -138,6 +177,13 @@ Group dayHeader(const Group& parent, int day, double top) {
     return header;
 }
 
+Group loadingMark(const Group& parent, Point position) {
+    const Group mark = display::newGroup(parent, position);
+    display::newImage(mark, "assets/unpack/sprites/common/loading.png")->setScale(0.5);
+    timer::every(mark, 100ms, [mark] { mark->rotation += 50; });
+    return mark;
+}
+
 Group messageRow(const RowOptions& options) {
     const ChatMessage& message = options.message;
     const bool own = isOwn(message);
@@ -152,16 +198,12 @@ Group messageRow(const RowOptions& options) {
             ->setScale(0.7);
     }
     headGroup->onTap([message, options] { tapHead(message, options); });
+    if (message.MsgType != MessageKind::system && message.VipLv > 0 && message.VipIsActive == 1) {
+        const auto mark = chatMod::createVipMark(row, message.VipLv, {head, vipY});
+        mark->translate(-mark->boundsInParent().width() / 2, 0);
+    }
 
-    const double nameX = own ? SCREEN_W - bubbleEdge : bubbleEdge;
-    uiMod::strokeText({.parent = row,
-                       .x = nameX,
-                       .y = nameY,
-                       .str = nameLine(message, options.channel, options.isConversation),
-                       .size = 20,
-                       .color1 = 1,
-                       .color2 = 11,
-                       .anchor = own ? Anchor::right : Anchor::left});
+    addNameLine(row, message, options, own);
     uiMod::plainText({.parent = row,
                       .x = own ? 20.0 : SCREEN_W - 20.0,
                       .y = nameY,
@@ -180,18 +222,19 @@ Group messageRow(const RowOptions& options) {
                                                      if (show) show();
                                                      if (poll) poll();
                                                  }});
-        card->x = own ? SCREEN_W - bubbleEdge - 420 : bubbleEdge;
+        card->x = own ? SCREEN_W - bubbleEdge - chatParty::cardWidth : bubbleEdge;
         return row;
     }
     int color = 10;
     const auto segments = contentOf(message, color);
     const Group content = message.MsgType == MessageKind::party
                               ? chatParty::thanksLine(bubble, party)
-                              : chatMod::createContentGroup({.parent = bubble,
-                                                             .tSplitMsg = segments,
-                                                             .colorId = color,
-                                                             .nMaxLen = lineUnits,
-                                                             .skipListener = options.hideField});
+                              : chatMod::createContentGroup(
+                                    {.parent = bubble,
+                                     .tSplitMsg = segments,
+                                     .colorId = color,
+                                     .nMaxLen = lineUnits,
+                                     .skipListener = options.beforeJump ? options.beforeJump : options.hideField});
     if (message.MsgType == MessageKind::tags) addTagLabels(content, message.Content.tags);
     const double width = std::max(content->width() + 50, 78.0);
     const double height = std::max(content->height(), 30.0) + 30;

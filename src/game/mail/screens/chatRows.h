@@ -25,7 +25,12 @@ struct RowOptions {
     std::function<void()> showField;
     /// Asks for newer messages at once.
     std::function<void()> poll;
+    /// Before a coordinate link's jump; without it the field is hidden.
+    std::function<void()> beforeJump;
 };
+
+/// The mark that turns at a list's top while an older page is on its way.
+Group loadingMark(const Group& parent, Point position);
 
 /// A message: the sender's head, the name line and time, and the bubble with what the message holds. The player's own
 /// stand on the right.

@@ -1,3 +1,5 @@
+#include "game/alliance/model/allianceMod.h"
+#include "game/common/alliancePop.h"
 #include "game/common/refreshRedPointMod.h"
 #include "game/common/smallWidgets.h"
 #include "game/common/tabbedOverlay.h"
@@ -15,8 +17,9 @@ class ChatScene : public scenes::SceneWith<mailScenes::ChatParams>, public conve
     void create() override {
         content_ = display::newGroup(this);
         gameUiMod::createBoardBg(
-            {.parent = content_, .bgImgPath = "assets/unpack/bg/scene_bg_2.jpg", .closeListener = [] {
+            {.parent = content_, .bgImgPath = "assets/unpack/bg/scene_bg_2.jpg", .closeListener = [this] {
                  refreshRedPointMod::reflashAllRedBall();
+                 if (params.refreshTicker) params.refreshTicker();
                  gameUiMod::slideOverlayAway();
              }});
         imageMod::create(content_, "text", 1, "text_title_chat", {HALF_W, 28});
@@ -26,6 +29,9 @@ class ChatScene : public scenes::SceneWith<mailScenes::ChatParams>, public conve
             tabs->addCreateFunc(static_cast<int>(channel), [this, channel](const Group& parent) -> Group {
                 const auto view = display::make<chatDialog::ChannelViewObject>(parent, channel);
                 view->localGroup = content_;
+                if (channel == ChatChannel::alliance && allianceMod::checkIsNeverJoin()) {
+                    gameUiMod::createAlliancePop(false);
+                }
                 return view;
             });
         }

@@ -10,6 +10,7 @@
 #include "game/mail/screens/chatRows.h"
 #include "game/mail/screens/mailDialog.h"
 #include "game/mail/screens/mailListTab.h"
+#include "platform/clock.h"
 #include "platform/owner.h"
 #include "platform/scrollView.h"
 #include "platform/tween.h"
@@ -126,7 +127,9 @@ private:
                                      .isConversation = true,
                                      // A player card opened from a row may close after the view.
                                      .hideField = owned(this, [this] { bar_->showField(false); }),
-                                     .showField = owned(this, [this] { bar_->showField(true); })});
+                                     .showField = owned(this, [this] { bar_->showField(true); }),
+                                     // The world map comes up under nothing.
+                                     .beforeJump = owned(this, [this] { closeSelf(); })});
     }
 
     /// Lays the messages out from `top`, with a day header before each new day; gives the end of the block.
@@ -176,12 +179,25 @@ private:
         lastDrag_ = 0;
         if (cache_.size() >= olderPagesStopAt) return gameUiMod::showMsgPopup("不能获取更早的消息了");
         isFetching_ = true;
+        display::remove(spinner_);
+        spinner_ = chatRows::loadingMark(content_, {HALF_W, listTop + 40});
+        scroll_->scrollToPosition({.y = 100, .time = 500ms});
         const std::string firstTime = cache_.empty() ? "0" : cache_.front().Time;
-        const auto onPage = owned(this, [this](const ConversationPage& page) {
-            isFetching_ = false;
-            scroll_->scrollToPosition({.y = 0, .time = 500ms});
-            if (page.DetailList.empty()) return gameUiMod::showMsgPopup("没有更早的消息了");
-            if (other_) prepend(page.DetailList);
+        const std::int64_t asked = deviceClock::now();
+        const auto onPage = owned(this, [this, asked](const ConversationPage& page) {
+            const auto finish = [this, page] {
+                display::remove(spinner_);
+                isFetching_ = false;
+                if (scroll_->contentPosition().y > 0) scroll_->scrollToPosition({.y = 0, .time = 500ms});
+                if (page.DetailList.empty()) return gameUiMod::showMsgPopup("没有更早的消息了");
+                if (other_) prepend(page.DetailList);
+            };
+            // A quick answer leaves the mark turning a moment, so that the pull is seen to have done something.
+            if (deviceClock::now() - asked < 2) {
+                timer::after(this, 1000ms, finish);
+            } else {
+                finish();
+            }
         });
         channel_ == 1 ? mailData::request_20020(firstTime, mail_->Id, onPage)
                       : mailData::request_20021(firstTime, onPage);
@@ -224,6 +240,7 @@ private:
     widget::ScrollView scroll_;
     Text prompt_;
     InputBar bar_;
+    Group spinner_;
 };
 
 }  // namespace

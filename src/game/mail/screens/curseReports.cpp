@@ -27,8 +27,8 @@ ReportViewer createBeCurseReport(const CurseReport& d, int isAttacker, const Ope
     return viewer;
 }
 
-void createBeCurseReport(std::int64_t allReportId, const Value& reportData) {
-    createBeCurseReport(record::read<CurseReport>(reportData), 0, {.allReportId = allReportId});
+void createBeCurseReport(std::int64_t allReportId, const CurseReport& report) {
+    createBeCurseReport(report, 0, {.allReportId = allReportId});
 }
 
 void createTowerBattleReport(const TowerReport& d, int isAttacker, const Opening& opening) {

@@ -86,8 +86,8 @@ ReportViewer createBattleReport(const BattleReport& d, const std::string& owerId
     }
     viewer->insertLostInfo(
         lostInfoOf(d, withAlliance(d.AName, d.AAllianceName), withAlliance(d.DName, d.DAllianceName), opening.isShare));
-    if (reportParts::hasPets(d.ASpiritBeastInfo) || reportParts::hasPets(d.DSpiritBeastInfo)) {
-        viewer->insertPetLostInfo(d.ASpiritBeastInfo, d.DSpiritBeastInfo);
+    if (!d.ASpiritBeastInfo.seats.empty() || !d.DSpiritBeastInfo.seats.empty()) {
+        viewer->insertPetLostInfo(d.ASpiritBeastInfo.seats, d.DSpiritBeastInfo.seats);
     }
     viewer->insertLostSkillInfo({.atkRankList = fourOf(d.AJobRank),
                                  .atkLostSkillPower = fourOf(d.ALostSkillPower),

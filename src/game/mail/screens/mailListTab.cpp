@@ -89,10 +89,8 @@ public:
     void setTickListener(bool isSelectMode) {
         tickBox_->isVisible = isSelectMode && canTick();
         tick_->isVisible = false;
-        if (isSelectMode)
-            award_->isVisible = false;
-        else
-            setShowAward(mail->IsAttachmentOpend == 0);
+        // A mail whose award waits keeps its box in either mode: it has no tick box in that place.
+        setShowAward(mail->IsAttachmentOpend == 0);
     }
     void setTicked(bool ticked) { tick_->isVisible = ticked && canTick(); }
 

@@ -6,7 +6,9 @@
 #include "game/common/activateSkillIcon.h"
 #include "game/common/awardGain.h"
 #include "game/common/convertMod.h"
+#include "game/common/goodsIcon.h"
 #include "game/common/headMod.h"
+#include "game/common/iconPictures.h"
 #include "game/mail/model/mailSend.h"
 #include "game/mail/screens/mailDialog.h"
 #include "game/mail/screens/mailListTab.h"
@@ -71,7 +73,7 @@ public:
         strip_ = display::newGroup(scroll_->content(), {HALF_W, sectionTop_});
         box_ = display::newGroup(scroll_->content(), {HALF_W, sectionTop_ + 45 + boxHeight / 2});
         strip_->isVisible = box_->isVisible = false;
-        if (d.Extra.isMap() && !d.Extra.fields().empty()) {
+        if (d.Extra.isPresent) {
             showSection(50);
             drawNotice(d.Extra);
         } else if (!d.Attachment.empty()) {
@@ -117,11 +119,19 @@ private:
             {.parent = box_, .x = -260, .y = y, .str = text, .size = 24, .color = color, .anchor = Anchor::left});
     }
 
-    void drawNotice(const Value& extra) {
-        if (extra.has("AllianceLevel")) return levelNotice(extra["AllianceLevel"].asInt());
-        if (extra.has("AllianceStage")) return stageNotice(extra["AllianceStage"].asInt());
-        if (extra.has("OfficeId")) return headquartersNotice(extra["X"].asInt(1), extra["Y"].asInt(1));
-        if (extra.has("WinElection")) return electionNotice(extra["WinElection"].asInt());
+    void drawNotice(const AllianceNotice& notice) {
+        switch (notice.kind) {
+            case AllianceNotice::Kind::level:
+                return levelNotice(notice.number);
+            case AllianceNotice::Kind::stage:
+                return stageNotice(notice.number);
+            case AllianceNotice::Kind::headquarters:
+                return headquartersNotice(notice.x, notice.y);
+            case AllianceNotice::Kind::election:
+                return electionNotice(notice.number);
+            case AllianceNotice::Kind::none:
+                return;
+        }
     }
 
     void levelNotice(int level) {
@@ -215,12 +225,8 @@ private:
                                                 .verticalScrollDisabled = true});
         double x = 75;
         for (const auto& award : d.Attachment) {
-            headMod::newItemIcon({.parent = row->content(),
-                                  .x = x,
-                                  .y = 80,
-                                  .itemType = award.Type,
-                                  .itemId = award.Id,
-                                  .count = award.Count});
+            if (!headMod::hasGoodsIcon(award.Type)) continue;
+            goodsMod::getGoodsIcon(row->content(), award)->setPosition(x, 80);
             const std::string name = goodsMod::getNewGoodsName({.Type = award.Type, .Id = award.Id});
             uiMod::plainText({.parent = row->content(),
                               .x = x,

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/value.h"
 #include "core/enums/battle.h"
 #include "core/enums/mail.h"
 #include "core/enums/world.h"
@@ -153,7 +152,7 @@ public:
     void insertResInfo(const ResInfoOptions& options);
     void insertDscipleInfo(const TroopCounts& discipleInfo);
     void insertArmiesInfo(const Formation& armyFormation, const StarRanks& starRank = {});
-    void insertPetArmiesInfo(const Value& spiritBeastInfo);
+    void insertPetArmiesInfo(const petLineUp::Seats& seats);
     void insertDefendNum(std::int64_t number);
     /// The sentence of who attacked whom; with `mArmyPercent`, a monster's troops left, in per cent, under it.
     void insertBattleInfo(const reportTexts::Sides& sides, std::optional<double> mArmyPercent = {});
@@ -163,7 +162,7 @@ public:
     void insertCollectInfo(const CollectInfoOptions& options);
     void insertSpoilsInfo(const SpoilsOptions& options);
     void insertLostInfo(const LostInfoOptions& options);
-    void insertPetLostInfo(const Value& aSpiritBeastInfo, const Value& dSpiritBeastInfo);
+    void insertPetLostInfo(const petLineUp::Seats& attacker, const petLineUp::Seats& defender);
     void insertLostSkillInfo(const LostSkillOptions& options);
 
     /// The foot's row of buttons, centred, left to right.

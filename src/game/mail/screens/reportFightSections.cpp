@@ -172,14 +172,14 @@ void ReportViewerObject::insertLostInfo(const LostInfoOptions& options) {
     insertItemReport("双方对比", content, 200 + (rowBoxHeight + rowGap) * (1 + static_cast<double>(mostRows)));
 }
 
-void ReportViewerObject::insertPetLostInfo(const Value& aSpiritBeastInfo, const Value& dSpiritBeastInfo) {
+void ReportViewerObject::insertPetLostInfo(const petLineUp::Seats& attacker, const petLineUp::Seats& defender) {
     const Group content = newContent();
-    const Value* sides[] = {&aSpiritBeastInfo, &dSpiritBeastInfo};
+    const petLineUp::Seats* sides[] = {&attacker, &defender};
     for (int column = 0; column < 2; ++column) {
         const double x = column == 0 ? -columnX : columnX;
         sideLabel(content, x, 23, column == 0 ? "进攻方" : "防守方");
         uiMod::createRegularNinePatchImage({.parent = content, .x = x, .y = 270, .width = rowBoxWidth, .height = 440});
-        const auto lineUp = petLineUp::create(content, petLineUp::readSeats(*sides[column]));
+        const auto lineUp = petLineUp::create(content, *sides[column]);
         lineUp.group->setPosition(x, 150);
         lineUp.group->setScale(0.45);
         const std::int64_t power = lineUp.power;

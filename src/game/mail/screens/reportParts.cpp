@@ -5,7 +5,6 @@
 
 #include "core/common/text.h"
 #include "game/common/headMod.h"
-#include "game/common/petLineUp.h"
 #include "game/rules/resourceOrder.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/digits.h"
@@ -65,10 +64,6 @@ void buildingPortrait(const Group& parent, Point position, int npcId, int level)
     // The word at the digits' half size, so that both stay inside the plate.
     const auto word = imageMod::create(badge, "other", 1, "ji", {digits->boundsInParent().xMax + 3, 0});
     uiMod::anchored(word, Anchor::left)->setScale(0.5);
-}
-
-bool hasPets(const Value& spiritBeastInfo) {
-    return !petLineUp::readSeats(spiritBeastInfo).empty();
 }
 
 }  // namespace reportParts

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "base/value.h"
 #include "game/rules/goodsRecords.h"
 #include "platform/display.h"
 
@@ -27,8 +26,5 @@ Image numberedPicture(const Group& parent, const std::string& pack, const std::s
 
 /// A building's portrait with its level, as the world map draws a city or a fort.
 void buildingPortrait(const Group& parent, Point position, int npcId, int level);
-
-/// Whether a line-up holds any pet.
-bool hasPets(const Value& spiritBeastInfo);
 
 }  // namespace reportParts

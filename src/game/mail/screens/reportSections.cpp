@@ -205,9 +205,9 @@ void ReportViewerObject::insertArmiesInfo(const Formation& armyFormation, const 
     insertItemReport("兵力信息", content, 570);
 }
 
-void ReportViewerObject::insertPetArmiesInfo(const Value& spiritBeastInfo) {
+void ReportViewerObject::insertPetArmiesInfo(const petLineUp::Seats& seats) {
     const Group content = newContent();
-    const auto lineUp = petLineUp::create(content, petLineUp::readSeats(spiritBeastInfo));
+    const auto lineUp = petLineUp::create(content, seats);
     lineUp.group->setPosition(0, 50);
     lineUp.group->setScale(0.9);
     reportParts::labelledNumber(content, {-260, 20}, "灵兽战力 : ", logicMod::transNumToLong(lineUp.power));

@@ -42,7 +42,7 @@ ReportViewer createSpyReport(const SpyReport& d, const Opening& opening) {
                                .needGatherRes = d.NeedGatherRes});
     }
     viewer->insertArmiesInfo(formationOf(d.ArmyInfo), ranksOf(d.TargetJobRank));
-    if (reportParts::hasPets(d.SpiritBeastInfo)) viewer->insertPetArmiesInfo(d.SpiritBeastInfo);
+    if (!d.SpiritBeastInfo.seats.empty()) viewer->insertPetArmiesInfo(d.SpiritBeastInfo.seats);
     viewer->addButtons(
         {reportOpening::button(viewer, opening, ReportBtn::attack,
                                {.id = d.TargetId, .type = d.SpyType, .x = d.X, .y = d.Y, .name = target}),

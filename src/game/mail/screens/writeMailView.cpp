@@ -121,6 +121,7 @@ private:
                                       .height = 56,
                                       .text = recipient_.value_or(""),
                                       .placeholder = "请输入收件人名称",
+                                      .placeholderColor = hintColour,
                                       .isBold = true,
                                       .listener = [this](const native::EditEvent& e) { edit(e, false); }});
         }

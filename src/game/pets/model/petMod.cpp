@@ -11,7 +11,18 @@
 #include "game/login/model/loginData.h"
 #include "game/pets/model/events.h"
 #include "game/pets/model/petRules.h"
+#include "game/pets/model/petSeats.h"
 #include "game/rules/runtimeLookups.h"
+
+void fromValue(const Value& value, Pet& pet) {
+    record::detail::Reader fields{value};
+    visitFields(pet, fields);
+    for (int* step : {&pet.Level, &pet.Rank, &pet.Class}) *step = std::clamp(*step, 0, mostPetSteps);
+    for (std::int64_t* amount : {&pet.Exp, &pet.ClassExp, &pet.Power}) {
+        *amount = std::clamp<std::int64_t>(*amount, 0, mostPetAmount);
+    }
+    if (pet.Seat < 0 || pet.Seat > petMod::seatCount) pet.Seat = 0;
+}
 
 namespace runtime::data {
 ROLE_DATA(TbSpiritBeast);

@@ -35,6 +35,13 @@ struct Pet {
     PetBuffs Buffs;  ///< The client works these out for the player's own pets.
 };
 RECORD(Pet, BeastId, BeastType, BeastQuality, Level, Exp, Rank, Class, ClassExp, Seat, Power, Buffs)
+/// Reads a record whose numbers are held to what the screens and rules can take: a level, a rank and a class from 0
+/// to `mostPetSteps`, so that the next one can always be looked up; experience and power from 0 to `mostPetAmount`,
+/// so that sums of them cannot overflow; a seat that is none of the six reads as none.
+void fromValue(const Value& value, Pet& pet);
+
+inline constexpr int mostPetSteps = 100'000;
+inline constexpr std::int64_t mostPetAmount = 1'000'000'000'000'000;
 
 /// The free summons of the common kind (call tokens) and of the advanced kind (ingots).
 struct PetCounters {

@@ -1,5 +1,7 @@
 #include "game/pets/model/petRequests.h"
 
+#include <ranges>
+
 #include "game/pets/model/actions.h"
 
 #include "base/json.h"
@@ -33,6 +35,22 @@ void fromValue(const Value& value, GrowthReply& reply) {
 void fromValue(const Value& value, PetReply& reply) {
     record::merge<Pet>(reply, value);
     reply.hasBuffs = value.has("Buffs");
+    reply.hasPower = value.has("Power");
+}
+
+void fromValue(const Value& value, RankedPet& pet) {
+    fromValue(value, static_cast<Pet&>(pet));
+    record::merge(pet.HostNickName, value["HostNickName"]);
+}
+
+void fromValue(const Value& value, RankReply& reply) {
+    record::merge<Reply>(reply, value);
+    record::merge(reply.SelfRank, value["SelfRank"]);
+    record::merge(reply.SelfPower, value["SelfPower"]);
+    reply.Leaderboard.clear();
+    for (const Value* pet : record::detail::itemsOf(value["Leaderboard"]) | std::views::take(mostRankedPets)) {
+        reply.Leaderboard.push_back(record::read<RankedPet>(*pet));
+    }
 }
 
 void requestCallPet(Callback<CallReply> callback, CallType type, int times) {

@@ -33,6 +33,7 @@ void fromValue(const Value& value, GrowthReply& reply);
 
 struct PetReply : Reply, Pet {
     bool hasBuffs = false;
+    bool hasPower = false;
 };
 void fromValue(const Value& value, PetReply& reply);
 
@@ -40,6 +41,8 @@ struct RankedPet : Pet {
     std::string HostNickName;
 };
 RECORD_EXTENDS(RankedPet, Pet, HostNickName)
+/// The pet's numbers held as a pet's are, with the name of its owner.
+void fromValue(const Value& value, RankedPet& pet);
 
 struct RankReply : Reply {
     int SelfRank = 0;  ///< 0 when not placed.
@@ -47,6 +50,9 @@ struct RankReply : Reply {
     std::vector<RankedPet> Leaderboard;
 };
 RECORD(RankReply, SelfRank, SelfPower, Leaderboard)
+/// Keeps the first `mostRankedPets` of the leaderboard: the list shows the server's top hundred.
+void fromValue(const Value& value, RankReply& reply);
+inline constexpr std::size_t mostRankedPets = 100;
 
 /// These three leave it to the caller to apply the reply.
 void requestCallPet(netProtocol::Callback<CallReply> callback, CallType type, int times = 1);

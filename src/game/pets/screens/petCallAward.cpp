@@ -80,8 +80,9 @@ public:
         newKinds_ = std::move(newKinds);
         repeat_ = std::move(repeat);
         awards_ = awards;
-        if (times == 1 && awards_.size() > 1) awards_.resize(1);
         if (times == 10 && !awards_.empty()) awards_.pop_back();
+        // One icon for each summon: two rows of five are what the screen holds, whatever the reply lists.
+        if (std::ssize(awards_) > times) awards_.resize(static_cast<std::size_t>(std::max(times, 0)));
         swallowInput();
         // Under the mask nothing of the screens beneath would show but a glimmer; an opaque board spares drawing them.
         display::newImageRect(this, "assets/unpack/bg/pet_call_board.jpg", {SCREEN_W, SCREEN_H}, SCREEN_CENTER);

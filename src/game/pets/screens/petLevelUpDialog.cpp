@@ -14,6 +14,7 @@
 #include "game/pets/model/petRules.h"
 #include "game/pets/screens/petGrowthDialogs.h"
 #include "game/shop/model/goodsMod.h"
+#include "platform/scrollView.h"
 #include "platform/timer.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
@@ -37,6 +38,11 @@ constexpr double boxHeight = 900;
 constexpr double top = HALF_H - boxHeight / 2;
 constexpr double stripY = top + 600;
 constexpr double cellPitch = 130;
+constexpr double stripLeft = 40;
+constexpr double stripWidth = SCREEN_W - 2 * stripLeft;
+/// From the icon's top edge to below its name.
+constexpr double stripHeight = 150;
+constexpr double iconY = 60;
 constexpr Millis flyTime = 200ms;
 constexpr Millis rollDelay = 800ms;
 constexpr Millis rollTime = 1000ms;
@@ -73,7 +79,12 @@ public:
             {.parent = box_, .x = 330, .y = top + 480, .barType = 1, .barName = "bar_green", .anchor = Anchor::center});
         expText_ = uiMod::strokeText({.parent = box_, .x = 330, .y = top + 480, .size = 18});
         dialogParts::addCaption(box_, {HALF_W, top + 520}, "点击选择使用道具", 20);
-        strip_ = display::newGroup(box_);
+        strip_ = widget::newScrollView({.parent = box_,
+                                        .left = stripLeft,
+                                        .top = stripY - iconY,
+                                        .width = stripWidth,
+                                        .height = stripHeight,
+                                        .verticalScrollDisabled = true});
         empty_ = dialogParts::addCaption(box_, {HALF_W, stripY}, "当前没有经验丹", 24);
         slider_ = gameUiMod::createMySlider({.parent = box_,
                                              .x = HALF_W,
@@ -93,14 +104,14 @@ public:
 
 private:
     void buildStrip() {
-        strip_->removeChildren();
+        strip_->content()->removeChildren();
         pills_ = goodsMod::getItemListWithItemType(PET_EXP_ITEM);
         std::ranges::stable_sort(pills_, {}, [](const Row<BagEntry>& pill) { return pill->ItemId; });
-        const double first = HALF_W - cellPitch * (std::ssize(pills_) - 1) / 2;
+        strip_->setScrollWidth(std::max(stripWidth, cellPitch * static_cast<double>(pills_.size())));
         for (std::size_t index = 0; index < pills_.size(); ++index) {
             const auto pill = pills_[index];
-            const Point at{first + cellPitch * static_cast<double>(index), stripY};
-            auto icon = headMod::newItemIcon({.parent = strip_,
+            const Point at = cellInStrip(static_cast<std::ptrdiff_t>(index));
+            auto icon = headMod::newItemIcon({.parent = strip_->content(),
                                               .x = at.x,
                                               .y = at.y,
                                               .itemType = PET_EXP_ITEM,
@@ -108,10 +119,11 @@ private:
                                               .count = pill->Count,
                                               .width = 100,
                                               .height = 100});
-            dialogParts::addCaption(strip_, {at.x, at.y + 66}, goodsMod::getNewGoodsName(goodsMod::toAward(*pill)), 16);
+            dialogParts::addCaption(strip_->content(), {at.x, at.y + 66},
+                                    goodsMod::getNewGoodsName(goodsMod::toAward(*pill)), 16);
             icon->onTap([this, id = pill->ItemId] { select(id); });
         }
-        frame_ = imageMod::create(strip_, "other", 1, "item_chosen");
+        frame_ = imageMod::create(strip_->content(), "other", 1, "item_chosen");
         frame_->setScale(0.8);
         frame_->isVisible = false;
         empty_->isVisible = pills_.empty();
@@ -128,8 +140,7 @@ private:
         }
         const auto index = std::distance(pills_.begin(), found);
         frame_->isVisible = true;
-        frame_->setPosition(HALF_W - cellPitch * (std::ssize(pills_) - 1) / 2 + cellPitch * static_cast<double>(index),
-                            stripY);
+        frame_->setPosition(cellInStrip(index));
         const std::int64_t owned = (*found)->Count;
         const std::int64_t each = pillExp(*itemId);
         std::int64_t needed = 0;
@@ -178,11 +189,19 @@ private:
         petMod::petLevelUp(pet_->BeastId, PET_EXP_ITEM, *selected_, count_, owned(this, [this] { celebrate(); }));
     }
 
+    /// A cell's centre in the strip's content: centred while they all fit, else from its left edge.
+    Point cellInStrip(std::ptrdiff_t index) const {
+        const double used = cellPitch * static_cast<double>(pills_.size());
+        const double first = used <= stripWidth ? (stripWidth - used + cellPitch) / 2 : cellPitch / 2;
+        return {first + cellPitch * static_cast<double>(index), iconY};
+    }
+
+    /// A cell's centre in the box, with the strip at its start.
     Point cellPlace(int itemId) const {
         const auto found =
             std::ranges::find_if(pills_, [&](const Row<BagEntry>& pill) { return pill->ItemId == itemId; });
-        const auto index = found == pills_.end() ? 0 : std::distance(pills_.begin(), found);
-        return {HALF_W - cellPitch * (std::ssize(pills_) - 1) / 2 + cellPitch * static_cast<double>(index), stripY};
+        const Point at = cellInStrip(found == pills_.end() ? 0 : std::distance(pills_.begin(), found));
+        return {stripLeft + at.x, stripY - iconY + at.y};
     }
 
     void celebrate() {
@@ -195,6 +214,7 @@ private:
         select(selected_ ? selected_ : pills_.empty() ? std::optional<int>{} : std::optional{pills_.front()->ItemId});
         showBuffs(oldLevel);
         card_->setPetGreenLv();
+        strip_->scrollToPosition({.x = 0, .time = {}});
         const Point from = cellPlace(usedPill);
         auto copy = headMod::newItemIcon({.parent = box_,
                                           .x = from.x,
@@ -246,7 +266,7 @@ private:
     std::vector<Text> buffs_;
     ProgressBar bar_;
     StrokeText expText_;
-    Group strip_;
+    widget::ScrollView strip_;
     Text empty_;
     Image frame_;
     Slider slider_;

@@ -237,17 +237,19 @@ private:
         if (std::ssize(candidates) < needed) isEnough = false;
         for (int index = 0; index < needed; ++index) {
             const bool has = index < std::ssize(candidates);
+            const auto candidate = has ? candidates[static_cast<std::size_t>(index)] : nullptr;
             auto icon = headMod::newPetIcon({.parent = strip_->content(),
                                              .x = x,
                                              .y = 70,
                                              .beastType = pet.BeastType,
                                              .beastQuality = pet.BeastQuality,
+                                             .level = candidate ? std::optional(candidate->Level) : std::nullopt,
+                                             .rank = candidate ? std::optional(candidate->Rank) : std::nullopt,
                                              .width = 100,
                                              .height = 100});
             addName(has ? petMod::getPetCompleteName(pet.BeastType, pet.BeastQuality, 1) : "材料不足");
             if (!has) uiMod::setFillColor(icon);
-            if (has) {
-                const auto candidate = candidates[static_cast<std::size_t>(index)];
+            if (candidate) {
                 icon->onTap([candidate] {
                     musicMod::play(sounds::click);
                     petUi::showOtherPetInfo(candidate->BeastType, candidate->BeastQuality, petUi::lookOf(*candidate));

@@ -42,10 +42,10 @@ void useCurseSkill(const std::string& targetRid, std::function<void(const CurseR
     });
 }
 
-void fetchCurseReport(std::int64_t reportId, std::function<void(const Value& report)> onFetched) {
+void fetchCurseReport(std::int64_t reportId, std::function<void(const CurseReport& report)> onFetched) {
     roleActions::curseReport.exchange({.ReportId = reportId}, [onFetched](const Value& reply) {
         const Reply status = readStatus(reply);
-        status.ok() ? onFetched(reply) : netProtocol::showRefusal(status);
+        status.ok() ? onFetched(record::read<CurseReport>(reply)) : netProtocol::showRefusal(status);
     });
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/net/reply.h"
+#include "game/mail/model/reportDetails.h"
 #include "game/mail/model/reportRecords.h"
 #include "game/rules/formation.h"
 #include "game/rules/tableTypes.h"
@@ -44,6 +45,6 @@ void requestRaiders(std::function<void(const std::vector<Raider>&)> callback);
 void useCurseSkill(const std::string& targetRid, std::function<void(const CurseReply&)> callback = {});
 
 /// The report of a curse on the city, as its fields stand; a refusal is shown instead.
-void fetchCurseReport(std::int64_t reportId, std::function<void(const Value& report)> onFetched);
+void fetchCurseReport(std::int64_t reportId, std::function<void(const CurseReport& report)> onFetched);
 
 }  // namespace activateSkillMod

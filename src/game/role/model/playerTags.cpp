@@ -58,8 +58,12 @@ bool TagList::setCustomTag(int slot, const std::string& typed) {
     return true;
 }
 
+TagList readTags(const std::string& text) {
+    return record::read<TagList>(json::decode(text).value_or(Value{}));
+}
+
 TagList savedTags() {
-    return record::read<TagList>(json::decode(Role.TagList).value_or(Value{}));
+    return readTags(Role.TagList);
 }
 
 void saveTags(const TagList& tags, std::function<void()> done) {

@@ -26,6 +26,8 @@ struct TagList {
 };
 RECORD(TagList, System, Custom)
 
+/// The tags as a player card sends them, in JSON text.
+TagList readTags(const std::string& text);
 TagList savedTags();
 void saveTags(const TagList& tags, std::function<void()> done);
 

@@ -3,8 +3,14 @@
 #include <algorithm>
 
 #include "game/alliance/model/allianceLookups.h"
+#include "game/shop/model/itemUse.h"
 
 namespace techDonation {
+
+Result resultOf(const ItemUseReply& reply) {
+    return record::read<Result>(reply.UpdateFields);
+}
+
 namespace {
 
 /// What it takes to leave a level; at the highest, what it took to reach it.

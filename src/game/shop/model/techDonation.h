@@ -5,6 +5,8 @@
 
 #include "base/record.h"
 
+struct ItemUseReply;
+
 /// What the alliance's technologies gained from donation items.
 namespace techDonation {
 
@@ -23,6 +25,9 @@ struct Result {
     std::int64_t Bill = 0;
 };
 RECORD(Result, OldAllianceTech, NewAllianceTech, Donate, Bill)
+
+/// What a donation item's use changed, from the fields that its reply updates.
+Result resultOf(const ItemUseReply& reply);
 
 struct Rise {
     TechState before;

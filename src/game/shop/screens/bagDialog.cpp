@@ -53,7 +53,7 @@ void askHowMany(const BagEntry& entry, const bagRules::Batch& batch, std::functi
 }
 
 void settleDonation(const ItemUseReply& reply) {
-    const auto result = record::read<techDonation::Result>(reply.UpdateFields);
+    const auto result = techDonation::resultOf(reply);
     techDonationView::show(result);
     allianceMod::addAllianceMemberAtt(&AllianceMembership::Bill, result.Bill);
     allianceMod::addAllianceMemberAtt(&AllianceMembership::TotalDonate, result.Donate);

@@ -42,6 +42,16 @@ Value storedProgress() {
     return *decoded;
 }
 
+}  // namespace
+
+RECORD(StoredGuide, ver, id)
+
+StoredGuide readStoredGuide() {
+    return record::read<StoredGuide>(json::decode(runtime::data::Role.NewbieGuide).value_or(Value()));
+}
+
+namespace {
+
 /// Speaks the step's lines and then, if it has a target, points at it; `tapped` runs on a tap inside the target.
 void start(const Step& step, std::function<void()> tapped) {
     if (!step.Rect) return guideView::speak(step.Dialog, {}, true);

@@ -27,6 +27,14 @@ void targetLost();
 
 /// Advances the tutorial: after a reply to `actionId` (refused ones move nothing), or after a tap without one.
 void stepComplete(std::optional<int> actionId = {}, bool isAccepted = true);
+/// How far the tutorial has come, as stored with the server, and the client version that began it.
+struct StoredGuide {
+    std::optional<double> ver;
+    int id = 0;
+};
+/// The stored progress; an empty one when none is stored or it does not read.
+StoredGuide readStoredGuide();
+
 /// Stores the tutorial's progress with the server; `stored` runs once it has been.
 void uploadData(int step, std::function<void()> stored);
 void uploadData(const Value& progress, std::function<void()> stored);

@@ -128,10 +128,10 @@ std::optional<int> judgeResBuildingTask() {
     return {};
 }
 
-void donate(enums::taskBusinessType kind, const std::string& taskId, const Value& guards,
+void donate(enums::taskBusinessType kind, const std::string& taskId, const std::map<int, std::int64_t>& guards,
             std::function<void()> donated) {
     const tasksActions::DonationRequest request{
-        .TaskId = taskId, .Donatedisciple = json::encode(guards), .TaskBusinessType = kind};
+        .TaskId = taskId, .Donatedisciple = json::encode(record::write(guards)), .TaskBusinessType = kind};
     tasksActions::donate.send(request, [donated](const Reply&) {
         if (donated) donated();
     });

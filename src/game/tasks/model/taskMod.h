@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 
 #include "core/net/reply.h"
 #include "game/rules/goodsRecords.h"
@@ -32,7 +34,8 @@ struct Claim {
 void submitTask(enums::taskBusinessType kind, const Claim& claim);
 
 /// Gives goods or guards to a donation task; `donated` runs once the server has taken them.
-void donate(enums::taskBusinessType kind, const std::string& taskId, const Value& guards,
+/// `guards` gives the number of each type of guard, and is empty for goods.
+void donate(enums::taskBusinessType kind, const std::string& taskId, const std::map<int, std::int64_t>& guards,
             std::function<void()> donated);
 
 struct DailyCounts {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ struct TaskCondition {
     std::optional<std::vector<std::array<int, 2>>> Item;  ///< Pairs of goods type and item id.
     std::optional<int> ResLv;
     std::optional<int> MonsterLv;
+
+    /// A donation of resources: the types given, in order, and the amount of each at the same place.
+    std::vector<int> donatedTypes() const;
+    std::vector<std::int64_t> donatedAmounts() const;
 };
 RECORD(TaskCondition, FT, ST, TbName, FltK, FltV, CdtK, CdtV, Num, ResType, DiscipleLv, ActCount, BuildingType,
        DiscipleType, ItemType, ItemId, Item, ResLv, MonsterLv)

@@ -48,9 +48,9 @@ bool isListed(const Ref<const TaskRow>& row) {
 }
 
 /// The strip under the heading of a card or of the recommended block, with its box below.
-void addCardBacking(const Group& parent, const std::string& title) {
+void addCardBacking(const Group& parent, const std::string& title, const std::string& strip) {
     uiMod::createRegularNinePatchImage({.parent = parent, .y = 82, .width = 600, .height = 200});
-    imageMod::create(parent, "uncompressed", 1, "box_mission_top_1", {0, 0});
+    imageMod::create(parent, "uncompressed", 1, strip, {0, 0});
     uiMod::strokeText(
         {.parent = parent, .x = -250, .str = title, .size = 22, .color1 = titleColor, .anchor = Anchor::left});
 }
@@ -93,7 +93,7 @@ Group createTaskIcon(const Group& parent, std::optional<int> rowId, int jumpBuil
 void TaskCard::build(const Row<TaskRecord>& task, const Ref<const TaskRow>& design) {
     taskData = task;
     row = design;
-    if (!isRecommended()) addCardBacking(this, "普通任务");
+    if (!isRecommended()) addCardBacking(this, "普通任务", "box_mission_top_2");
     createTaskIcon(this, row->RowId, row->JumpBuildingType)->setPosition(-215, 92);
     uiMod::plainText({.parent = this,
                       .x = textLeft,
@@ -180,7 +180,7 @@ void TaskCard::openDetail() {
 void HomeTasksTab::build() {
     addList(listTop, listEndRoom);
     const auto block = display::newGroup(this, {cardX, blockY});
-    addCardBacking(block, "推荐任务");
+    addCardBacking(block, "推荐任务", "box_mission_top_1");
     emptyTip_ = uiMod::plainText({.parent = block, .y = 92, .str = "暂无任务", .size = 24, .color = tipColor});
     slot_ = display::newGroup(block);
     scrollView->addExtra(block);

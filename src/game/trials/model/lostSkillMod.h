@@ -50,6 +50,12 @@ struct Potency {
     int Lv = 0;
 };
 RECORD(Potency, PotencyId, Lv)
+/// Holds `Lv` to 0 to `mostPotencyLevel`.
+void fromValue(const Value& value, Potency& potency);
+
+/// Far beyond every table, so that the level after it can always be looked up.
+inline constexpr int mostPotencyLevel = 100'000;
+int heldPotencyLevel(int level);
 
 /// The level cap at that rank, and the potencies that are unlocked.
 std::pair<int, std::vector<int>> getPotencyMaxAndList(int jobId, int rank);

@@ -1,5 +1,7 @@
 #include "game/trials/model/lostSkillRequests.h"
 
+#include <algorithm>
+
 #include "game/shop/model/goodsMod.h"
 #include "game/trials/model/lostSkillActions.h"
 
@@ -10,6 +12,18 @@ void fromValue(const Value& value, SkillReply& reply) {
     record::detail::Reader fields{value};
     visitFields(reply, fields);
     if (reply.Rank) reply.Rank = heldStarRank(*reply.Rank);
+    reply.Level = heldPotencyLevel(reply.Level);
+    if (reply.Power) reply.Power = heldLostSkillPower(*reply.Power);
+}
+
+int heldPotencyLevel(int level) {
+    return std::clamp(level, 0, mostPotencyLevel);
+}
+
+void fromValue(const Value& value, Potency& potency) {
+    record::detail::Reader fields{value};
+    visitFields(potency, fields);
+    potency.Lv = heldPotencyLevel(potency.Lv);
 }
 
 namespace {

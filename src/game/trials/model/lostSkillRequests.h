@@ -20,7 +20,7 @@ struct SkillReply : Reply {
     std::optional<std::int64_t> Count;        ///< Those left after decomposing.
 };
 RECORD(SkillReply, Rank, Slot, Slots, Attribute, Power, Status, Level, Essence, PiecesCount, Count)
-/// Holds `Rank` to the star ranks that exist.
+/// Holds `Rank` to the star ranks that exist, `Level` as a potency's and `Power` as a record's.
 void fromValue(const Value& value, SkillReply& reply);
 
 struct PotencyReply : Reply {

@@ -10,8 +10,9 @@
 /// Travels as one map: the stars under each section's number, beside `GetAward`.
 struct ChapterProgress {
     std::map<int, int> stars;  ///< Of every section that has been won, also without a star.
-    int GetAward = 0;          ///< The star awards claimed.
+    int GetAward = 0;          ///< The star awards claimed; the star box looks up the next one's threshold.
 };
+/// Holds `GetAward` to 0 and above.
 void fromValue(const Value& value, ChapterProgress& progress);
 
 /// The march to a section, whose battle the server has decided already.

@@ -58,6 +58,7 @@ private:
         int level = 0;
         Group icon;
         Text levelText;
+        Text gainName;
         Text gain;
         Text cost;
         Image costIcon;
@@ -79,7 +80,8 @@ private:
                               {122, 122});
         dialogParts::addCaption(row.icon, {0, 70}, className() + attribute, 18, 11);
         row.levelText = dialogParts::addLabel(this, {200, y - 40}, "", 24, 11);
-        row.gain = dialogParts::addLabel(this, {200, y + 10}, "", 22, 7);
+        row.gainName = dialogParts::addLabel(this, {200, y + 10}, attribute + "：", 22, 15);
+        row.gain = dialogParts::addLabel(this, {200 + row.gainName->width(), y + 10}, "", 22, 7);
         row.capped = dialogParts::addLabel(this, {400, y}, "等级已达上限", 22, 9);
         row.capped->isVisible = false;
         row.costIcon = imageMod::create(this, "other", 1, "essence_small", {450, y - 40});
@@ -91,7 +93,7 @@ private:
         if (!isUnlocked) {
             uiMod::setFillColor(row.icon);
             for (const Object& hidden : {Object(row.button), Object(row.cost), Object(row.costIcon),
-                                         Object(row.levelText), Object(row.gain)}) {
+                                         Object(row.levelText), Object(row.gainName), Object(row.gain)}) {
                 hidden->isVisible = false;
             }
             dialogParts::addLabel(this, {200, y}, fmt::format("需要{}星{}解锁", position, className()), 22, 9);
@@ -102,9 +104,8 @@ private:
 
     void write(int position) {
         auto& row = rows_[static_cast<std::size_t>(position - 1)];
-        const std::string attribute = attributeNames[static_cast<std::size_t>(position - 1)];
         row.levelText->setText(fmt::format("lv{}", row.level));
-        row.gain->setText(fmt::format("{}：+{:g}", attribute, getTotalAtr(jobId_, row.potencyId, row.level)));
+        row.gain->setText(fmt::format("+{:g}", getTotalAtr(jobId_, row.potencyId, row.level)));
         essence_->setText(grouped(getEssenceNum()));
         const auto cost = getCost(jobId_, row.potencyId, row.level + 1);
         if (row.level >= cap_ || !cost) {
@@ -122,7 +123,6 @@ private:
         auto& row = rows_[static_cast<std::size_t>(position - 1)];
         requestUpPotency(jobId_, row.potencyId, owned(this, [this, position](const SkillReply& reply) {
                              auto& raised = rows_[static_cast<std::size_t>(position - 1)];
-                             const int before = raised.level;
                              raised.level = reply.Level;
                              if (panel_ && reply.Attribute) panel_->update(reply.Power.value_or(0), *reply.Attribute);
                              write(position);
@@ -131,12 +131,12 @@ private:
                                  const auto cost = getCost(jobId_, each.potencyId, each.level + 1);
                                  if (each.button && cost && *cost > getEssenceNum()) uiMod::setFillColor(each.button);
                              }
-                             announce(position, before, raised.level);
+                             announce(position, raised.level);
                          }));
     }
 
-    /// "恭喜你！…提升到 lvN" over the gain before and after, on the message popup's own background.
-    void announce(int position, int before, int level) const {
+    /// "恭喜你！…提升到 lvN" over the gain of the levels below it and with it, on the message popup's own background.
+    void announce(int position, int level) const {
         const auto& row = rows_[static_cast<std::size_t>(position - 1)];
         const std::string attribute = attributeNames[static_cast<std::size_t>(position - 1)];
         auto content = display::newGroup();
@@ -156,7 +156,7 @@ private:
         reached->x = lead->x + lead->width() + 8;
         uiMod::mulColorText({.parent = content,
                              .y = 24,
-                             .strs = {fmt::format("{}:+{:g}", attribute, getTotalAtr(jobId_, row.potencyId, before)),
+                             .strs = {fmt::format("{}:+{:g}", attribute, getTotalAtr(jobId_, row.potencyId, level - 1)),
                                       fmt::format("→{:g}", getTotalAtr(jobId_, row.potencyId, level))},
                              .colors = {14, 6},
                              .size = 24,

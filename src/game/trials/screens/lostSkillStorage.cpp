@@ -24,6 +24,8 @@ using enums::goodsType::PIECES;
 using lostSkillParts::grouped;
 
 constexpr std::array<int, 4> essenceByQuality{3, 4, 6, 10};
+/// A cell is 120 points square, its left and top edges on the grid's columns and rows.
+constexpr double cellHalf = 60;
 constexpr std::array<const char*, 3> helpLines{"1、绝学残卷可通过分解获得绝学精华，分解后绝学残卷将消失；",
                                                "2、绝学残卷的品质越高，分解获得的绝学精华越多；",
                                                "3、绝学精华可强化侍卫的潜能。"};
@@ -94,8 +96,8 @@ private:
         for (std::size_t index = 0; index < ids.size(); ++index) {
             const int pieceId = ids[index];
             auto icon = headMod::newItemIcon({.parent = grid->content(),
-                                              .x = 70 + 154.0 * static_cast<double>(index % 4),
-                                              .y = 70 + 160.0 * static_cast<double>(index / 4),
+                                              .x = cellHalf + 154.0 * static_cast<double>(index % 4),
+                                              .y = cellHalf + 160.0 * static_cast<double>(index / 4),
                                               .itemType = PIECES,
                                               .itemId = pieceId,
                                               .count = getCurPieces(pieceId),

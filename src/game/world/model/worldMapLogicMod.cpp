@@ -1,5 +1,8 @@
 #include "game/world/model/worldMapLogicMod.h"
 
+#include <algorithm>
+
+#include "base/value.h"
 #include "game/rules/marchRecords.h"
 #include "game/world/model/areaData.h"
 #include "game/world/model/horizon.h"
@@ -18,6 +21,12 @@ bool isShown() {
 
 void updateMapElement() {
     if (isShown()) worldMapView::updateRoads();
+}
+
+std::optional<int> typedCoordinate(std::string_view typed, int largest) {
+    const Value number(typed);
+    if (!number.toNumber()) return std::nullopt;
+    return std::clamp(number.asInt(), 0, largest);
 }
 
 void gotoPosition(int x, int y, bool animate) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 struct AreaData;
 struct IncomingMarch;
 struct MarchRoad;
@@ -10,6 +13,8 @@ namespace worldMapLogicMod {
 /// Redraws the march lines.
 void updateMapElement();
 void gotoPosition(int x, int y, bool animate = false);
+/// A coordinate as the player typed it, held within 0 to `largest`; nothing unless the text spells a number.
+std::optional<int> typedCoordinate(std::string_view typed, int largest);
 void removePoint(int x, int y);
 /// Forgets the point, and leaves what is drawn.
 void removePointData(int x, int y);

@@ -51,10 +51,10 @@ private:
         mask_ = uiMod::createMaskLayer({.parent = parent(), .alpha = 0.2, .onRelease = native::dropKeyboardFocus});
     }
 
-    void endInput(const Value& typed) {
+    void endInput(const std::string& typed) {
         timer::after(mask_, 10ms, [mask = mask_] { display::remove(mask); });
-        if (typed.toNumber()) {
-            value = std::clamp(typed.asInt(), 0, largest_);
+        if (const auto number = worldMapLogicMod::typedCoordinate(typed, largest_)) {
+            value = number;
             shown_->setText(std::to_string(*value));
         }
         field_->setText("");

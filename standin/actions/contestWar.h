@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "standin/actions.h"
+
+// What the hegemony's and the expedition's state and their answers to the player share.
+namespace contestWar {
+
+using namespace standin;
+
+inline constexpr int manorCount = 25;
+inline constexpr int centralManor = 25;
+inline constexpr Seconds defaultWait = 300;
+inline constexpr Seconds contestLength = 1800;
+inline constexpr Seconds closingGrace = 2;
+inline constexpr Seconds rivalRound = 20;
+inline constexpr Seconds scoreRound = 10;
+inline constexpr Seconds guardStay = 600;
+inline constexpr int pageSize = 10;
+inline constexpr int raidToken = 11;
+
+struct Kind {
+    const char* key;
+    const char* table;
+    int firstPush;
+    const char* activityId;
+};
+
+extern const Kind hegemony;
+extern const Kind expedition;
+
+/// The troops of a line-up, sent as a table or as its JSON text.
+std::int64_t troopTotal(const Value& lineUp);
+Value& contest(Game& game, const Kind& kind);
+/// 6 before the start, 3 while it runs, 5 once it has ended.
+int status(Game& game, const Kind& kind);
+/// Gives the contest its defaults where it has none yet.
+void prepare(Game& game, const Kind& kind);
+Value& manorOf(Game& game, const Kind& kind, int id);
+/// The fields of a manor that the client sees.
+Value publicManor(const Value& manor);
+/// Puts a message at the head of the notices.
+void notice(Game& game, const Kind& kind, Value message);
+/// Pushes under the kind's push of that slot, counted from 1.
+void pushSlot(Game& game, const Kind& kind, int slot, Value body);
+std::string ownName(Game& game);
+/// The contest as its first reply describes it.
+Value contestState(Game& game, const Kind& kind);
+/// Refuses unless the contest runs and the player has affirmed a line-up.
+void requireRunning(Game& game, const Kind& kind);
+/// Gives up the manor the player holds, if any.
+void leave(Game& game, const Kind& kind);
+
+}  // namespace contestWar

@@ -1,0 +1,358 @@
+// The player's deeds in the hegemony and the expedition: line-ups, attacks and raids, withdrawals, a manor's details,
+// the notices, the standings and the awards.
+#include <algorithm>
+#include <vector>
+
+#include "standin/actions/contestWar.h"
+
+using namespace contestWar;
+
+namespace {
+
+/// The player's attack on a manor, with or without the manor he leaves.
+void attack(Game& game, const Kind& kind, const Value& request, int target, Value& reply) {
+    requireRunning(game, kind);
+    Value& state = contest(game, kind);
+    Value& role = state["Role"];
+    const bool isRaid = request["IsRaid"].asInt() == 1;
+    require(game.secondsUntil(role[isRaid ? "NextRaidTime" : "NextAttackTime"]) <= 0, "攻击冷却中");
+    const Value lineUp = decoded(request["Disciple"]);
+    require(!lineUp.items().empty(), "请选择出征的侍卫");
+    Value& manor = manorOf(game, kind, target);
+    const int manorStatus = manor["Status"].asInt();
+    require(manorStatus != 1, "御林军驻守中，暂时无法进攻");
+    require(manorStatus != 3, "山庄尚未开启");
+    if (target == centralManor) require(role["Occupy"].asInt() >= 17, "需要占领分舵后才能进攻");
+    if (manorStatus == 2) {
+        require(manor["Extra"]["Owner"].asText() != game.roleId(), "这是你的山庄");
+        require(game.secondsUntil(manor["BeOccupyTime"]) + env("LongMenOccupyPretectTime").asInt(10) <= 0,
+                "对方处于保护中");
+    }
+    if (isRaid) {
+        const auto& costs = env("LongMenRaidCfg").items();
+        const auto made = std::size_t(role["RaidTimes"].asInt());
+        reply["RemainGold"] = chargeIngots(game, costs.empty() ? 0 : costs[std::min(made, costs.size() - 1)].asInt64());
+        add(role["RaidTimes"], 1);
+        role["NextRaidTime"] = game.timeIn(60);
+    }
+    const int left = role["Occupy"].asInt();
+    leave(game, kind);
+    role["NextAttackTime"] = game.timeIn(env("LongMenAttackCD").asInt(30));
+    const Value& row = tableRow(kind.table, {{"Id", target}});
+    const std::int64_t mine = troopTotal(lineUp) * (isRaid ? 2 : 1);
+    bool taken = true;
+    if (manorStatus == 2) {
+        const std::int64_t theirs = troopTotal(manor["Garrison"]);
+        taken = mine > theirs;
+        const Value mineByType = [&] {
+            Value troops = Value::map();
+            for (const auto& slot : lineUp.items())
+                troops[slot["type"].asText()] = taken ? slot["num"].asInt64() / 3 : slot["num"];
+            return troops;
+        }();
+        const Value alive = [&] {
+            Value troops = Value::map();
+            for (const auto& slot : lineUp.items())
+                troops[slot["type"].asText()] = taken ? slot["num"].asInt64() * 2 / 3 : 0;
+            return troops;
+        }();
+        reply["Result"] = {{"result", {{"winner", taken ? "B" : "A"}}},
+                           {"dead_stat", {{"A", {{"1", taken ? theirs : theirs / 4}}}, {"B", mineByType}}},
+                           {"live_stat", {{"A", Value::map()}, {"B", alive}}},
+                           {"GainScore", taken ? row["AttackScore"].asInt() : 10}};
+        notice(game, kind,
+               {{"EventType", taken ? 1 : 2},
+                {"ManorId", target},
+                {"AName", ownName(game)},
+                {"AAlliance", "听雨"},
+                {"DName", manor["Extra"]["NickName"]},
+                {"DAlliance", manor["Extra"]["ShortName"]}});
+    } else {
+        notice(game, kind, {{"EventType", 0}, {"ManorId", target}, {"AName", ownName(game)}, {"AAlliance", "听雨"}});
+    }
+    add(role["CurrentScore"], taken ? row["AttackScore"].asInt() : 10);
+    role["LastScore"] = role["CurrentScore"];
+    if (taken) {
+        merge(manor, {{"Status", 2},
+                      {"Extra",
+                       {{"Owner", game.roleId()},
+                        {"NickName", ownName(game)},
+                        {"ShortName", "听雨"},
+                        {"AllianceId", "alliance-1"},
+                        {"ServerId", 1},
+                        {"HeadId", game.role("MasterId")}}},
+                      {"BeOccupyTime", game.timeIn()},
+                      {"ManorNum", troopTotal(lineUp)},
+                      {"HomeNum", 0},
+                      {"Garrison", lineUp}});
+        role["Occupy"] = target;
+        role["ManorDisciple"] = lineUp;
+        role["HomeDisciple"] = Value::list();
+    }
+    reply["Status"] = taken ? 1 : 3;
+    merge(reply, {{"NextAttackTime", role["NextAttackTime"]}, {"CurrentScore", role["CurrentScore"]}});
+    if (role.has("NextRaidTime")) reply["NextRaidTime"] = role["NextRaidTime"];
+    if (isRaid) reply["RemainRaidItem"] = itemCount(game, 3, raidToken);
+    Value push = publicManor(manor);
+    push["RoleGuid"] = game.roleId();
+    push["Extra"]["AttackerAid"] = "alliance-1";
+    push["Extra"]["AttackerSid"] = 1;
+    if (left) push["LeaveManor"] = left;
+    push["Message"] = contest(game, kind)["Notices"].items().front();
+    pushSlot(game, kind, 1, push);
+}
+
+void detail(Game& game, const Kind& kind, const Value& request, Value& reply) {
+    prepare(game, kind);
+    const Value& manor = manorOf(game, kind, request["ManorId"].asInt());
+    merge(reply, publicManor(manor));
+    if (manor["Status"].asInt() == 2) {
+        reply["Disciple"] = decoded(manor["Garrison"]);
+        reply["DiscipleRank"] = Value::list({3, 2, 2, 1});
+    }
+}
+
+void notices(Game& game, const Kind& kind, const Value& request, Value& reply) {
+    prepare(game, kind);
+    const auto& all = contest(game, kind)["Notices"].items();
+    const std::string roleFilter = request["RoleId"].asText();
+    std::vector<Value> chosen;
+    for (const auto& message : all) {
+        if (roleFilter.empty() || message["DName"].asText() == ownName(game)) chosen.push_back(message);
+    }
+    std::size_t first = 0;
+    const std::string after = request["MessageId"].asText();
+    if (!after.empty()) {
+        for (std::size_t i = 0; i < chosen.size(); ++i) {
+            if (chosen[i]["Id"].asText() == after) first = i + 1;
+        }
+    }
+    const std::size_t count = request.has("Num") ? std::size_t(request["Num"].asInt(pageSize)) : pageSize;
+    Value page = Value::list();
+    for (std::size_t i = first; i < chosen.size() && i < first + count; ++i) page.editItems().push_back(chosen[i]);
+    reply["Message"] = page;
+    const bool isLast = first + count >= chosen.size();
+    reply["LastId"] = isLast || page.items().empty() ? Value("") : page.items().back()["Id"];
+}
+
+Value standings(bool isAlliance) {
+    if (isAlliance) {
+        return Value::list({Value{{"AllianceName", "青龙会"},
+                                  {"AllianceShortName", "青龙"},
+                                  {"AllianceLeader", "萧不凡"},
+                                  {"AllianceFlagId", 5},
+                                  {"Score", 4820}},
+                            Value{{"AllianceName", "听雨楼"},
+                                  {"AllianceShortName", "听雨"},
+                                  {"AllianceLeader", "柳如烟"},
+                                  {"AllianceFlagId", 3},
+                                  {"Score", 3610}},
+                            Value{{"AllianceName", "天鹰盟"},
+                                  {"AllianceShortName", "天鹰"},
+                                  {"AllianceLeader", "燕南飞"},
+                                  {"AllianceFlagId", 4},
+                                  {"Score", 1234567}}});
+    }
+    return Value::list(
+        {Value{{"Rid", "rival-1"},
+               {"Server", 7},
+               {"NickName", "萧不凡"},
+               {"MasterId", 3},
+               {"AllianceShortName", "青龙"},
+               {"AllianceName", "青龙会"},
+               {"Score", 2310}},
+         Value{{"Rid", "rival-3"},
+               {"Server", 7},
+               {"NickName", "燕南飞"},
+               {"MasterId", 4},
+               {"AllianceShortName", "天鹰"},
+               {"Score", 1980}},
+         Value{{"Rid", "neighbour-1"},
+               {"Server", 1},
+               {"NickName", "柳如烟"},
+               {"MasterId", 2},
+               {"AllianceShortName", "听雨"},
+               {"AllianceName", "听雨楼"},
+               {"Score", 1500}},
+         Value{{"Rid", "rival-2"}, {"Server", 7}, {"NickName", "楚天阔"}, {"MasterId", 5}, {"Score", 870}}});
+}
+
+Value awards() {
+    return Value::list({Value{{"RankRange", Value::list({1})},
+                              {"Award", Value::list({Value::list({3, 11, 5}), Value::list({3, 13, 3})})}},
+                        Value{{"RankRange", Value::list({2, 3})}, {"Award", Value::list({Value::list({3, 11, 3})})}},
+                        Value{{"RankRange", Value::list({4, 10})}, {"Award", Value::list({Value::list({3, 11, 1})})}}});
+}
+
+void saveLineUp(Game& game, const Kind& kind, const Value& request) {
+    prepare(game, kind);
+    const Value lineUp = decoded(request["Disciple"]);
+    require(!lineUp.items().empty(), "请选择出征的侍卫");
+    game.hidden["LineUps"][kind.key] = lineUp;
+    if (request["IsAffirm"].asInt() != 1) return;
+    require(status(game, kind) == 3, "活动未开启");
+    contest(game, kind)["Affirmed"] = 1;
+    contest(game, kind)["Role"]["HomeDisciple"] = lineUp;
+}
+
+void withdraw(Game& game, const Kind& kind, const Value& request, Value& reply) {
+    requireRunning(game, kind);
+    require(contest(game, kind)["Role"]["Occupy"].asInt() == request["ManorId"].asInt(), "你没有占领该山庄");
+    leave(game, kind);
+    merge(reply, {{"CurrentScore", contest(game, kind)["Role"]["CurrentScore"]}, {"Result", 1}});
+}
+
+Value contributions(Game& game) {
+    return Value::list(
+        {Value{{"NickName", "柳如烟"}, {"Score", 1500}}, Value{{"NickName", ownName(game)}, {"Score", 640}}});
+}
+
+const Kind& kindAsked(const Value& request);
+
+/// What both kinds answer alike, each under an id of its own.
+struct AnsweredByBoth {
+    int hegemonyId;
+    int expeditionId;
+    Handler answer;
+};
+
+const AnsweredByBoth answeredByBoth[] = {
+    {12201, 12601,
+     [](Game& game, const Value& request, Value& reply) { merge(reply, contestState(game, kindAsked(request))); }},
+    {12202, 12613, [](Game&, const Value&, Value& reply) { reply["AwardList"] = awards(); }},
+    {12203, 12602, [](Game& game, const Value& request, Value&) { saveLineUp(game, kindAsked(request), request); }},
+    {12204, 12606,
+     [](Game& game, const Value& request, Value& reply) { notices(game, kindAsked(request), request, reply); }},
+    {12205, 12603,
+     [](Game& game, const Value& request, Value& reply) {
+         attack(game, kindAsked(request), request, request["ManorId"].asInt(), reply);
+     }},
+    {12206, 12604,
+     [](Game& game, const Value& request, Value& reply) { withdraw(game, kindAsked(request), request, reply); }},
+    {12207, 12605,
+     [](Game& game, const Value& request, Value& reply) { detail(game, kindAsked(request), request, reply); }},
+    {12216, 12610,
+     [](Game& game, const Value& request, Value& reply) {
+         attack(game, kindAsked(request), request, request["AttackId"].asInt(), reply);
+     }},
+    {12217, 12608,
+     [](Game& game, const Value&, Value& reply) { reply["ContributionsLeaderboard"] = contributions(game); }},
+};
+
+const Kind& kindAsked(const Value& request) {
+    const int id = request["actionId"].asInt();
+    const bool isExpedition =
+        std::ranges::any_of(answeredByBoth, [id](const auto& both) { return both.expeditionId == id; });
+    return isExpedition ? expedition : hegemony;
+}
+
+const std::vector<Registration> bothKindsActions = [] {
+    std::vector<Registration> registered;
+    for (const auto& both : answeredByBoth) {
+        for (const int id : {both.hegemonyId, both.expeditionId})
+            registered.emplace_back(Trigger::action, id, both.answer);
+    }
+    return registered;
+}();
+
+}  // namespace
+
+ACTION(12208) {
+    requireRunning(game, hegemony);
+    reply["Status"] = 1;
+    reply["Result"] = {{"result", {{"winner", "B"}}}, {"GainScore", 30}};
+    grantItem(game, 3, 13, 1);
+}
+
+ACTION(12209) {
+    requireRunning(game, hegemony);
+    Value& role = contest(game, hegemony)["Role"];
+    require(role["Occupy"].asInt() > 0, "你没有占领山庄");
+    if (itemCount(game, 3, 12) > 0) chargeItem(game, 3, 12, 1);
+    const Value chosen = decoded(request["Disciple"]);
+    Value manor = Value::list();
+    std::int64_t moved = 0;
+    for (const auto& [type, count] : chosen.fields()) {
+        moved += count.asInt64();
+        manor.editItems().push_back(Value{{"type", type}, {"num", count}});
+    }
+    require(moved > 0, "请选择要增援的侍卫!");
+    role["ManorDisciple"] = manor;
+    role["HomeDisciple"] = Value::list();
+    merge(reply, {{"ManorDisciple", manor}, {"HomeDisciple", Value::list()}, {"RemainNum", itemCount(game, 3, 12)}});
+}
+
+ACTION(12210) {
+    requireRunning(game, hegemony);
+    const int used = request["Num"].asInt();
+    if (used > 0) chargeItem(game, 3, 13, used);
+    Value& manor = manorOf(game, hegemony, request["ManorId"].asInt());
+    add(manor["CurrentAccuse"], used * 5);
+    merge(reply, {{"CurrentAccuse", manor["CurrentAccuse"]},
+                  {"RemainNum", itemCount(game, 3, 13)},
+                  {"ManorOpenTime", game.timeIn(guardStay)}});
+}
+
+ACTION(12211) {}
+
+ACTION(12212) {
+    requireRunning(game, hegemony);
+    const Value& role = contest(game, hegemony)["Role"];
+    merge(reply, {{"MasterId", game.role("MasterId")},
+                  {"NickName", ownName(game)},
+                  {"AllianceShortName", "听雨"},
+                  {"RoleRank", 5},
+                  {"RoleScore", role["CurrentScore"]},
+                  {"AllianceFlagId", 3},
+                  {"AllianceName", "听雨楼"},
+                  {"AllianceRank", 2},
+                  {"AllianceScore", 3610},
+                  {"RolesLeaderboard", standings(false)},
+                  {"AlliancesLeaderboard", standings(true)},
+                  {"RoleFirstAward", Value::list({Value::list({3, 11, 5})})},
+                  {"AllianceFirstAward", Value::list({Value::list({3, 13, 3})})}});
+}
+
+ACTION(12213) {
+    merge(reply, {{"RolesLeaderboard", standings(false)}, {"AlliancesLeaderboard", standings(true)}});
+}
+
+ACTION(12214) {
+    merge(reply, {{"RoleRank", 5}, {"AllianceRank", 2}});
+}
+
+ACTION(12607) {
+    requireRunning(game, expedition);
+    merge(reply, {{"ServerInfo", contestState(game, expedition)["ServerInfo"]},
+                  {"ServerFirstAward", Value::list({Value::list({3, 11, 5}), Value::list({3, 13, 2})})},
+                  {"MvpAward", Value::list({Value::list({3, 11, 10})})},
+                  {"RolesLeaderboard", standings(false)},
+                  {"MasterId", game.role("MasterId")},
+                  {"NickName", ownName(game)},
+                  {"RoleRank", 6},
+                  {"RoleScore", contest(game, expedition)["Role"]["CurrentScore"]}});
+}
+
+ACTION(12609) {
+    reply["ServerInfo"] = contestState(game, expedition)["ServerInfo"];
+}
+
+ACTION(12614) {
+    reply["Result"] = Value::list({Value{{"Servers", Value::list({Value{{"Server", 1}, {"Name", "一区 华山论剑"}},
+                                                                  Value{{"Server", 7}, {"Name", "七区 烽火连城"}}})},
+                                         {"Mvp", {{"Server", 7}, {"NickName", "萧不凡"}}},
+                                         {"CreatedAt", game.timeIn(-7 * 86400)}}});
+}
+
+ACTION(11261) {
+    for (const Kind* kind : {&hegemony, &expedition}) prepare(game, *kind);
+    const auto occurrence = [&](const Kind& kind, int remind) {
+        const Value& state = contest(game, kind);
+        return Value{{"StartTime", state["StartTime"]}, {"EndTime", state["EndTime"]}, {"Remind", remind}};
+    };
+    merge(reply,
+          {{"LongMenCrossActivity", occurrence(expedition, 0)},
+           {"LongMenActivity", occurrence(hegemony, 1)},
+           {"BossActivity", {{"StartTime", game.timeIn(86400)}, {"EndTime", game.timeIn(86400 + 3600)}, {"Remind", 1}}},
+           {"ActivityRemindNum", 1}});
+}
