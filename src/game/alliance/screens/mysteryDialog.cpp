@@ -375,7 +375,8 @@ private:
                               .y = top + 790,
                               .text = "进   攻",
                               .isRed = true,
-                              .onRelease = [this, popup, chapterId] { attack(popup, chapterId); }});
+                              // The page may have been left while the box stayed open.
+                              .onRelease = owned(this, [this, popup, chapterId] { attack(popup, chapterId); })});
     }
 
     void attack(const PopupBox& popup, int chapterId) {
