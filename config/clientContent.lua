@@ -77,8 +77,9 @@ return {
     },
 
     allianceResourceCfg = {
-        { itemType = goods.ROLE_BILL, name = "个人银票", desc = "通过捐献和联盟任务获得，可在黑市购买道具。" },
+        -- In the order of their amounts: the notes an opener gives (the alliance's), the member's own, the contribution.
         { itemType = goods.ALLIANCE_BILL, name = "联盟银票", desc = "成员在黑市购买道具时积累，可用于施放联盟技能。" },
+        { itemType = goods.ROLE_BILL, name = "个人银票", desc = "通过捐献和联盟任务获得，可在黑市购买道具。" },
         { itemType = goods.DONATE, name = "联盟贡献", desc = "通过捐献和攻打秘境获得，贡献足够才能领取秘境宝箱。" },
     },
 }

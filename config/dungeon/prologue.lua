@@ -60,7 +60,7 @@ local attacks = {
 for _, a in ipairs(attacks) do
     march(a[1], a[2], a[3], a[4], a[5], a[6], ATTACK, a[1])
 end
-march(32, 7, 9, 7, 6, 8, ATTACK)
+march(32, 7, 9, 7, 6, 8, ATTACK, 32)
 local spyTargets = { { 2, 5 }, { 5, 3 }, { 2, 3 }, { 4, 9 }, { 6, 15 }, { 11, 8 }, { 8, 16 }, { 9, 4 }, { 11, 17 },
     { 17, 7 }, { 18, 13 }, { 19, 16 }, { 12, 2 }, { 16, 3 } }
 for index, target in ipairs(spyTargets) do
@@ -111,7 +111,7 @@ local dialogs = {
     [10] = line(ROLE, "好，我派出探子查明各处动静，再一举拿下总部！", { FriendFightRecord = spies }),
     [17] = line(GIRL, "探子回报，锦胜城守军已杀出城来！少侠快点击黑风寨总部，派兵进攻！",
         { DungeonExit = true, ExitDelay = 60 }),
-    [20] = line(CHIEF, "我……我的总部！撤，快撤！", { NextDialog = 21 }),
+    [20] = line(CHIEF, "锦胜城的守军杀出来了！弟兄们，撤，快撤！", { NextDialog = 21 }),
     [21] = line(CHIEF, "{role_name}，今日之仇，黑风寨记下了！", { NextDialog = 22 }),
     [22] = line(ROLE, "群匪已退，锦胜城之围总算解了。", { NextDialog = 23 }),
     [23] = line(GIRL, "多谢少侠仗义出手！城主备了些木材与粮食，助少侠在此开宗立派。", { NextDialog = 26 }),

@@ -81,10 +81,11 @@ void stepFor(Millis span) {
 
 void draw() {
     if (!window::ensureContext()) return;
+    // Before the pictures of a screen just opened are decoded, those of the one that it replaced are given back.
+    display::Texture::releaseUnused();
     const Size size = window::pixelSize();
     render::beginWindow(size.width, size.height);
     fault::guard("drawing", [&] { drawLayers(window::letterbox(), size); });
-    display::Texture::releaseUnused();
 }
 
 std::optional<display::Pixels> capture(const Object& object) {

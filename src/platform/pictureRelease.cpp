@@ -17,7 +17,7 @@ struct Group {
 
 }  // namespace
 
-std::vector<std::size_t> picturesToRelease(std::span<const HeldPicture> pictures, Millis now, std::size_t pageBytes) {
+std::vector<std::size_t> picturesToRelease(std::span<const HeldPicture> pictures, Millis now) {
     std::vector<std::size_t> released;
     std::vector<std::size_t> kept;
     std::set<unsigned> pagesInUse;
@@ -39,14 +39,12 @@ std::vector<std::size_t> picturesToRelease(std::span<const HeldPicture> pictures
         const bool freesPage = picture.page && !pagesInUse.contains(picture.page);
         if (!freesPage && !picture.ownBytes) continue;
         Group& group = freesPage ? pages[picture.page] : groups.emplace_back();
+        if (freesPage && group.members.empty()) group.bytes += picture.pageBytes;
         group.lastUsed = std::max(group.lastUsed, picture.lastUsed);
         group.bytes += picture.ownBytes;
         group.members.push_back(index);
     }
-    for (auto& [page, group] : pages) {
-        group.bytes += pageBytes;
-        groups.push_back(std::move(group));
-    }
+    for (auto& [page, group] : pages) groups.push_back(std::move(group));
 
     std::size_t unused = std::accumulate(groups.begin(), groups.end(), std::size_t{0},
                                          [](std::size_t sum, const Group& group) { return sum + group.bytes; });

@@ -1,5 +1,7 @@
 #include "platform/texture.h"
 
+#include <bit>
+
 #include "base/fault.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
@@ -7,6 +9,10 @@
 #include "platform/render/batch.h"
 #include "platform/render/pictureFile.h"
 #include "platform/textureMemory.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace display {
 namespace {
@@ -20,10 +26,18 @@ constexpr int largestPacked = 512;
 /// Each picture's edge texels are repeated this far around it, which reads as a texture of its own would, clamped
 /// at its edges, however it is scaled or filtered.
 constexpr int pageBorder = 2;
+/// A page's texture has only the rows that its pictures reach, from this many, doubling as they need more; a page of a
+/// few pictures then takes little memory.
+constexpr int firstPageRows = 256;
 
 struct Page {
     unsigned handle = 0;
+    int rows = firstPageRows;
     PagePacker packer{pageSide, pageBorder};
+
+    std::size_t bytes() const { return bytesPerPixel * pageSide * rows; }
+    /// To at least `reach` rows; the texture that it outgrew is kept until the next frame.
+    void grow(int reach);
 };
 
 struct Library {
@@ -32,11 +46,29 @@ struct Library {
     std::function<std::optional<std::string>(std::string_view)> pathHook;
     /// In the order they were opened; a picture goes onto the first with room for it.
     std::vector<Page> pages;
+    /// The textures that pages outgrew, freed before the next frame: a mask of this one may still read them.
+    std::vector<unsigned> outgrown;
 };
 
 Library& library() {
     static auto* instance = new Library;
     return *instance;
+}
+
+Page* pageOf(unsigned handle) {
+    auto& pages = library().pages;
+    const auto page = std::ranges::find(pages, handle, &Page::handle);
+    return page == pages.end() ? nullptr : &*page;
+}
+
+void freeOutgrown() {
+    for (const unsigned texture : std::exchange(library().outgrown, {})) render::deleteTexture(texture);
+}
+
+void Page::grow(int reach) {
+    const int grown = std::min(std::bit_ceil(static_cast<unsigned>(reach)), static_cast<unsigned>(pageSide));
+    library().outgrown.push_back(std::exchange(handle, render::grownTexture(handle, pageSide, rows, grown)));
+    rows = grown;
 }
 
 /// The picture with its border, each border texel repeating the nearest edge texel.
@@ -59,6 +91,14 @@ std::vector<std::uint8_t> bordered(const Pixels& picture) {
     return bytes;
 }
 
+/// The renderer keeps its textures in memory that the allocator holds on to once freed, since the decoder wants its
+/// buffers again soon; what the pictures gave back goes back to the system, or it would be held until the end.
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 Shared<Texture> Texture::find(std::string_view path) {
@@ -78,19 +118,23 @@ void Texture::setPathHook(std::function<std::optional<std::string>(std::string_v
 }
 
 void Texture::releaseUnused() {
+    freeOutgrown();
     auto& textures = library().textures;
     std::vector<HeldPicture> held;
     held.reserve(textures.size());
     for (const auto& [key, texture] : textures) {
-        const std::size_t own =
-            texture->handle_ && !texture->slot_ ? bytesPerPixel * texture->width_ * texture->height_ : 0;
-        held.push_back({.isInUse = texture.pointer().use_count() > 1,
-                        .lastUsed = texture->lastUsed_,
-                        .ownBytes = own + (texture->pixels_ ? texture->pixels_->bytes.size() : 0),
-                        .page = texture->slot_ ? texture->handle_ : 0});
+        const Page* page = texture->slot_ ? pageOf(texture->handle_) : nullptr;
+        held.push_back(
+            {.isInUse = texture.pointer().use_count() > 1,
+             .lastUsed = texture->lastUsed_,
+             .ownBytes = texture->ownTextureBytes() + (texture->pixels_ ? texture->pixels_->bytes.size() : 0),
+             .page = page ? page->handle : 0,
+             .pageBytes = page ? page->bytes() : 0});
     }
-    auto released = picturesToRelease(held, deviceClock::uptime(), bytesPerPixel * pageSide * pageSide);
+    auto released = picturesToRelease(held, deviceClock::uptime());
     if (released.empty()) return;
+    const bool givesBack =
+        std::ranges::any_of(released, [&](std::size_t index) { return held[index].ownBytes || held[index].page; });
     std::ranges::sort(released);
     auto next = released.begin();
     std::size_t index = 0;
@@ -102,11 +146,13 @@ void Texture::releaseUnused() {
             ++entry;
         }
     }
+    if (givesBack) giveBackFreedMemory();
 }
 
 std::size_t textureBytes() {
     std::size_t bytes = 0;
-    for (const auto& [key, texture] : library().textures) bytes += bytesPerPixel * texture->width() * texture->height();
+    for (const Page& page : library().pages) bytes += page.bytes();
+    for (const auto& [key, texture] : library().textures) bytes += texture->ownTextureBytes();
     return bytes;
 }
 
@@ -119,6 +165,7 @@ void Texture::unloadAll() {
     // Pages of pictures that nothing keeps any more.
     for (const Page& page : library().pages) render::deleteTexture(page.handle);
     library().pages.clear();
+    freeOutgrown();
 }
 
 Texture::Texture(std::string path, std::string file, int width, int height)
@@ -187,9 +234,16 @@ bool Texture::pack(const Pixels& decoded) {
         }
     }
     if (!page) {
-        page = &pages.emplace_back(Page{render::createTexture(pageSide, pageSide, nullptr)});
+        page = &pages.emplace_back(Page{render::createTexture(pageSide, firstPageRows, nullptr)});
         slot_ = page->packer.place(decoded.width, decoded.height);
         if (!slot_) return false;
+    }
+    if (const int reach = slot_->y + decoded.height + pageBorder; reach > page->rows) {
+        const unsigned outgrown = page->handle;
+        page->grow(reach);
+        for (const auto& [key, texture] : library().textures) {
+            if (texture->slot_ && texture->handle_ == outgrown) texture->handle_ = page->handle;
+        }
     }
     // The room was free, so no quad that waits to be drawn reads it.
     render::fillTexture(page->handle, slot_->x - pageBorder, slot_->y - pageBorder, decoded.width + 2 * pageBorder,
@@ -198,10 +252,16 @@ bool Texture::pack(const Pixels& decoded) {
     return true;
 }
 
+std::size_t Texture::ownTextureBytes() const {
+    return handle_ && !slot_ ? bytesPerPixel * width_ * height_ : 0;
+}
+
 Bounds Texture::source(const Bounds& rect) const {
     if (!slot_) return Matrix::placing({}, 1.0 / width_, 1.0 / height_).apply(rect);
     const auto across = [&](double x) { return (slot_->x + x) / pageSide; };
-    const auto down = [&](double y) { return (slot_->y + y) / pageSide; };
+    const Page* page = pageOf(handle_);
+    const double rows = page ? page->rows : pageSide;
+    const auto down = [&](double y) { return (slot_->y + y) / rows; };
     return {across(rect.xMin), down(rect.yMin), across(rect.xMax), down(rect.yMax)};
 }
 

@@ -62,6 +62,8 @@ public:
     unsigned handle();
     /// Part of the picture, in its own pixels, as fractions of the texture that `handle` names; call `handle` first.
     Bounds source(const Bounds& rect) const;
+    /// What the renderer holds of it in a texture of its own; nothing for one not decoded or on a page.
+    std::size_t ownTextureBytes() const;
 
 private:
     void unload();

@@ -7,6 +7,7 @@
 #include "platform/render/batch.h"
 #include "platform/shapes.h"
 #include "platform/text.h"
+#include "platform/textureMemory.h"
 
 namespace {
 
@@ -247,6 +248,37 @@ TEST_F(Drawing, SmallPicturesShareAPageAndItsDrawsAndNoneBleedsIntoAnother) {
     EXPECT_EQ(handle(redFile), handle(greenFile));
     // A picture too long for a page keeps a texture of its own.
     EXPECT_NE(handle(wideFile), handle(redFile));
+}
+
+TEST_F(Drawing, APageTakesTheRowsThatItsPicturesReachAndGrowsWithoutMovingThem) {
+    const auto write = [&](const std::string& name, Size size, Color color) {
+        display::Pixels pixels{static_cast<int>(size.width), static_cast<int>(size.height)};
+        for (int index = 0; index < size.width * size.height; ++index) {
+            pixels.bytes.insert(pixels.bytes.end(),
+                                {static_cast<std::uint8_t>(255 * color.r), static_cast<std::uint8_t>(255 * color.g),
+                                 static_cast<std::uint8_t>(255 * color.b), 255});
+        }
+        pixels.savePng(folder + "/" + name);
+        return folder + "/" + name;
+    };
+    constexpr std::size_t pageRow = 4 * 2048;
+    const auto redFile = write("red.png", {20, 20}, red);
+    display::newImage({}, redFile, {100, 100})->setScale(3);
+    expectPixels({{{100, 100}, red}, {{129, 100}, red}, {{131, 100}, black}});
+    EXPECT_EQ(display::textureBytes(), 256 * pageRow);
+
+    // Below the first shelf, the tall picture reaches past 256 rows: the page doubles, and both read as before.
+    const Color green{0, 1, 0};
+    display::newImage({}, write("tall.png", {40, 300}, green), {300, 400});
+    expectPixels({{{100, 100}, red},
+                  {{129, 100}, red},
+                  {{131, 100}, black},
+                  {{300, 250}, green},
+                  {{300, 549}, green},
+                  {{300, 551}, black}});
+    EXPECT_EQ(display::textureBytes(), 512 * pageRow);
+    const auto handle = [](const std::string& file) { return display::Texture::find(file)->handle(); };
+    EXPECT_EQ(handle(redFile), handle(folder + "/tall.png"));
 }
 
 TEST_F(Drawing, MeasuresAndWrapsTextAtOnce) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -68,24 +69,47 @@ constexpr std::array closeButtons{"btn_rect_close",
 constexpr double crowdedShare = 0.05;
 constexpr int crowdedRestlessAfterSteps = 8;
 constexpr double crowdedRestlessChance = 25;
+/// A screen that has had fewer steps than this, over the run and the earlier ones, is played on much longer.
+constexpr int fairShare = 500;
+constexpr int scarceRestlessAfterSteps = 150;
+/// What a target weighs whose last tap left the place as it was (a building's ring, a tab, a list scrolled): less
+/// than one not yet tapped, more than one that leads to a screen with a few steps.
+constexpr double stayingWeight = 0.25;
+/// How far, in points, a target's centre may move and still be the same target.
+constexpr double nearby = 12;
+/// How often the player on such a screen keeps to its own buttons.
+constexpr double keepingShare = 90;
+constexpr double buildingShare = 60;
+/// The share of all steps that the city, the hub of the game, should have.
+constexpr double homeShare = 0.15;
+/// Where a dialog's mask lies and its buttons seldom do.
+constexpr Point dialogMask{3, 3};
 constexpr std::string_view homeScene = "scene.homeMap.homeMapScene";
 
 constexpr std::array typedTexts{"1", "0", "42", "600", "999999999999", "-5", "abc123", "江湖儿女", "%s{}\"\\&=", " "};
 
 class Monkey {
 public:
-    Monkey(Rig& rig, unsigned seed, std::map<std::string, int> stepsOn = {})
-        : rig_(rig), dice_(seed), stepsOn_(std::move(stepsOn)) {}
+    /// A target by the scene or overlay it is on and its centre.
+    using Tap = std::pair<std::string, std::pair<double, double>>;
+    using Doors = std::map<Tap, std::string>;
+
+    Monkey(Rig& rig, unsigned seed, std::map<std::string, int> stepsOn = {}, Doors leadsTo = {})
+        : rig_(rig), dice_(seed), leadsTo_(std::move(leadsTo)), stepsOn_(std::move(stepsOn)) {}
+
+    /// Where each target led when it was last tapped.
+    const Doors& doors() const { return leadsTo_; }
 
     void act() {
         lookAround();
         // A player looks at what has just come up before tapping: while it slides in, a button that leads out of
         // the game could come under the finger.
         if (isNewPlace_) return rig_.wait(settlingTime);
-        const bool isCrowded = isCrowdedScreen();
-        if (!closeTargets_.empty() && stepsInPlace_ > (isCrowded ? crowdedRestlessAfterSteps : restlessAfterSteps) &&
-            place_ != homeScene && dice_.chance(isCrowded ? crowdedRestlessChance : restlessChance)) {
-            return rig_.tap(dice_.pick(closeTargets_));
+        if (place_ != homeScene && isRestless()) {
+            // A dialog without a close button goes when its mask is tapped.
+            if (isTracing_) fmt::print("monkey: restless, {} ways out\n", closeTargets_.size());
+            if (!closeTargets_.empty()) return rig_.tap(dice_.pick(closeTargets_));
+            if (place_.find('>') != std::string::npos) return rig_.tap(dialogMask);
         }
         const double roll = dice_.between(0, 100);
         if (roll < 70) return rig_.tap(target());
@@ -110,37 +134,89 @@ public:
     }
 
 private:
-    // Whether the screen under the current place has had more than its share of the steps, over the run and the
-    // earlier ones.
-    bool isCrowdedScreen() const {
+    // A player who has long been on one screen closes it: soon on a screen that has had more than its share of the
+    // steps, over the run and the earlier ones, and only after a long while on one that has had few.
+    bool isRestless() {
+        const double total = totalSteps();
+        const double onScreen = screenSteps();
+        if (onScreen < fairShare) return stepsInPlace_ > scarceRestlessAfterSteps && dice_.chance(restlessChance);
+        if (onScreen / total > crowdedShare) {
+            return stepsInPlace_ > crowdedRestlessAfterSteps && dice_.chance(crowdedRestlessChance);
+        }
+        return stepsInPlace_ > restlessAfterSteps && dice_.chance(restlessChance);
+    }
+
+    double totalSteps() const {
+        double total = 0;
+        for (const auto& [place, steps] : stepsOn_) total += steps;
+        return total;
+    }
+
+    static std::string_view screenOf(std::string_view place) { return place.substr(0, place.find('>')); }
+
+    /// The steps on the screen under the current place, with all its dialogs, over the run and the earlier ones.
+    double screenSteps() const {
         const auto screen = place_.substr(0, place_.find('>'));
         double onScreen = 0;
-        double total = 0;
         for (const auto& [place, steps] : stepsOn_) {
-            total += steps;
-            if (place.starts_with(screen)) onScreen += steps;
+            if (place.substr(0, place.find('>')) == screen) onScreen += steps;
         }
-        return total > 0 && onScreen / total > crowdedShare;
+        return onScreen;
     }
 
     Point anywhere() { return {dice_.between(0, SCREEN_W), dice_.between(0, SCREEN_H)}; }
 
     Point target() {
         if (!seldomTargets_.empty() && dice_.chance(seldomShare)) return dice_.pick(seldomTargets_);
-        if (!newTargets_.empty() && dice_.chance(newTargetShare)) return tapped(weighedByScreen(newTargets_));
-        return targets_.empty() ? anywhere() : tapped(weighedByScreen(targets_));
+        // On a screen that has had few steps the player keeps to its own buttons, not the HUD's around it; so too in
+        // the city, from which the buildings' screens are reached, while it has had less than its share.
+        const double share = place_ == homeScene ? std::max<double>(fairShare, homeShare * totalSteps()) : fairShare;
+        const bool isScarce = screenSteps() < share;
+        const bool keepsToScreen = isScarce && dice_.chance(keepingShare);
+        // The HUD's buttons that the city has not tried yet stay in: a new one (allies in the city, a fallen gate)
+        // leads somewhere new.
+        // Elsewhere, neither are the screen's own buttons that are known to lead off it.
+        const auto isKnownOutside = [&](Point target) {
+            const auto led = leadOf(Tap{place_, {target.x, target.y}});
+            const bool leadsOff = led != leadsTo_.end() && screenOf(led->second) != screenOf(place_);
+            if (std::ranges::find(outsideTargets_, target) == outsideTargets_.end()) {
+                return place_ != homeScene && leadsOff;
+            }
+            return place_ != homeScene || leadsOff;
+        };
+        const auto choose = [&](const std::vector<Point>& among) {
+            if (!keepsToScreen) return among;
+            std::vector<Point> own;
+            std::ranges::copy_if(among, std::back_inserter(own), [&](Point target) { return !isKnownOutside(target); });
+            return own.empty() ? among : own;
+        };
+        const auto fresh = choose(newTargets_);
+        if (!fresh.empty() && dice_.chance(newTargetShare)) return tapped(weighedByScreen(fresh));
+        // In the city the buildings are what a player taps most: each opens its ring of buttons, and through it
+        // its own screens.
+        if (!mapPictures_.empty() && (place_ == homeScene || keepsToScreen) && dice_.chance(buildingShare)) {
+            return tapped(weighedByScreen(mapPictures_));
+        }
+        const auto all = choose(targets_);
+        return all.empty() ? anywhere() : tapped(weighedByScreen(all));
     }
 
     // Screens that have had few steps draw the monkey, so that a new screen gets its share beside the city: a target
     // remembers where its last tap led, and is picked in inverse proportion to the steps spent there. A target that
-    // has not been tapped yet weighs the most.
+    // has not been tapped yet weighs the most. One that led nowhere else may bring up what does (a building's ring
+    // of buttons), so it keeps a fair weight instead of the steps of the place it is on.
     Point weighedByScreen(const std::vector<Point>& targets) {
         std::vector<double> weights;
         double total = 0;
         for (const auto& target : targets) {
-            const auto led = leadsTo_.find({place_, {target.x, target.y}});
-            const int steps = led == leadsTo_.end() ? 0 : stepsOn_[led->second];
-            weights.push_back(1.0 / (1 + steps));
+            const auto led = leadOf(Tap{place_, {target.x, target.y}});
+            if (led == leadsTo_.end()) {
+                weights.push_back(1);
+            } else if (led->second == place_) {
+                weights.push_back(stayingWeight);
+            } else {
+                weights.push_back(1.0 / (1 + stepsOn_[led->second]));
+            }
             total += weights.back();
         }
         double roll = dice_.between(0, total);
@@ -161,8 +237,11 @@ private:
         return std::ranges::any_of(buttons, [&](const Bounds& button) { return target.overlaps(button); });
     }
 
+    // The target of the button itself, not a panel that holds it.
     static bool coversAny(const Bounds& target, const std::vector<Bounds>& buttons) {
-        return std::ranges::any_of(buttons, [&](const Bounds& button) { return target.contains(button.center()); });
+        return std::ranges::any_of(buttons, [&](const Bounds& button) {
+            return target.contains(button.center()) && button.contains(target.center());
+        });
     }
 
     void drag() {
@@ -177,17 +256,21 @@ private:
         isNewPlace_ = place != place_;
         if (isTracing_ && isNewPlace_) fmt::print("monkey: {} -> {}\n", place_, place);
         // Dialogs come and go on a screen that the player stays on.
-        const auto screenOf = [](std::string_view place) { return place.substr(0, place.find('>')); };
         stepsInPlace_ = screenOf(place) == screenOf(place_) ? stepsInPlace_ + 1 : 0;
         ++stepsOn_[place];
         place_ = std::move(place);
-        if (lastTap_) leadsTo_[*std::exchange(lastTap_, std::nullopt)] = place_;
+        if (lastTap_) {
+            const auto tap = *std::exchange(lastTap_, std::nullopt);
+            const auto led = leadOf(tap);
+            (led == leadsTo_.end() ? leadsTo_[tap] : led->second) = place_;
+        }
 
         auto earlierTargets = std::move(targets_);
         targets_.clear();
         newTargets_.clear();
         seldomTargets_.clear();
         closeTargets_.clear();
+        outsideTargets_.clear();
         std::vector<Bounds> seldomButtons;
         std::vector<Bounds> floatingButtons;
         std::vector<Bounds> closers;
@@ -216,6 +299,7 @@ private:
                 blocker = listener;
             } else {
                 (touchesAny(target, seldomButtons) ? seldomTargets_ : targets_).push_back(target.center());
+                if (!isOnScreen(listener)) outsideTargets_.push_back(target.center());
                 if (coversAny(target, closers)) closeTargets_.push_back(target.center());
                 takesInput = takesInput || !touchesAny(target, floatingButtons);
             }
@@ -226,19 +310,43 @@ private:
         }
         blocker_ = blocker;
         ++blockedSteps_;
-        if (blocker) std::ranges::copy(picturesOfMap(blocker, items), std::back_inserter(targets_));
+        mapPictures_ = blocker ? picturesOfMap(blocker, items) : std::vector<Point>{};
+        std::ranges::copy(mapPictures_, std::back_inserter(targets_));
+        // A screen is left when the player has had enough of it, not by the chance of a tap among its buttons; a
+        // dialog's close button is one of its buttons.
+        if (place_.find('>') == std::string::npos) {
+            std::erase_if(targets_, [&](Point target) {
+                return std::ranges::find(closeTargets_, target) != closeTargets_.end();
+            });
+        }
+        // What a tap brought up on the same place, not all that a place brings when the player arrives.
+        stepsSinceArrival_ = isNewPlace_ ? 0 : stepsSinceArrival_ + 1;
+        if (stepsSinceArrival_ < 2) return;
         for (const auto& target : targets_) {
-            if (std::ranges::find(earlierTargets, target) == earlierTargets.end()) newTargets_.push_back(target);
+            if (std::ranges::none_of(earlierTargets, [&](Point earlier) { return isNear(earlier, target); })) {
+                newTargets_.push_back(target);
+            }
         }
     }
 
-    /// A target by the scene or overlay it is on and its centre.
-    using Tap = std::pair<std::string, std::pair<double, double>>;
+    /// A button that bobs, pulses or turns moves its centre a little from frame to frame, and stays the same button.
+    static bool isNear(Point one, Point other) {
+        return std::abs(one.x - other.x) <= nearby && std::abs(one.y - other.y) <= nearby;
+    }
+
+    Doors::iterator leadOf(const Tap& tap) {
+        const auto& [x, y] = tap.second;
+        for (auto led = leadsTo_.lower_bound({tap.first, {x - nearby, y - nearby}});
+             led != leadsTo_.end() && led->first.first == tap.first && led->first.second.first <= x + nearby; ++led) {
+            if (isNear({led->first.second.first, led->first.second.second}, {x, y})) return led;
+        }
+        return leadsTo_.end();
+    }
 
     Rig& rig_;
     Dice dice_;
     const bool isTracing_ = std::getenv("DRIVE_MONKEY_TRACE") != nullptr;
-    std::map<Tap, std::string> leadsTo_;
+    Doors leadsTo_;
     std::map<std::string, int> stepsOn_;
     std::optional<Tap> lastTap_;
     std::string place_;
@@ -247,7 +355,11 @@ private:
     std::vector<Point> newTargets_;
     std::vector<Point> seldomTargets_;
     std::vector<Point> closeTargets_;
+    /// Those of the HUD and the other layers above the screen.
+    std::vector<Point> outsideTargets_;
+    std::vector<Point> mapPictures_;
     bool isNewPlace_ = false;
+    int stepsSinceArrival_ = 0;
     Object blocker_;
     Millis blockedSince_ = deviceClock::uptime();
     int blockedSteps_ = 0;
@@ -280,6 +392,27 @@ public:
         return steps;
     }
 
+    /// Where the targets led in the earlier runs: a line of the doors file beside the tally is a place, a target's
+    /// centre and the place it led to.
+    Monkey::Doors earlierDoors() const {
+        Monkey::Doors doors;
+        if (!path_) return doors;
+        std::ifstream file(doorsPath());
+        std::string from;
+        std::string to;
+        double x = 0;
+        double y = 0;
+        while (file >> from >> x >> y >> to) doors[{from, {x, y}}] = to;
+        return doors;
+    }
+
+    void keepDoors(const Monkey::Doors& doors) const {
+        if (!path_) return;
+        std::ofstream file(doorsPath());
+        for (const auto& [tap, to] : doors)
+            file << tap.first << ' ' << tap.second.first << ' ' << tap.second.second << ' ' << to << '\n';
+    }
+
     Tally(const Tally&) = delete;
     Tally& operator=(const Tally&) = delete;
 
@@ -301,6 +434,8 @@ public:
     }
 
 private:
+    std::string doorsPath() const { return std::string(path_) + ".doors"; }
+
     const char* path_;
     int steps_ = 0;
     int stepsSignedIn_ = 0;
@@ -308,11 +443,25 @@ private:
     std::map<std::string, int> places_;
 };
 
+/// However a run ends, what it learnt of the doors is kept.
+class DoorKeeper {
+public:
+    DoorKeeper(const Tally& tally, const Monkey& monkey) : tally_(tally), monkey_(monkey) {}
+    DoorKeeper(const DoorKeeper&) = delete;
+    DoorKeeper& operator=(const DoorKeeper&) = delete;
+    ~DoorKeeper() { tally_.keepDoors(monkey_.doors()); }
+
+private:
+    const Tally& tally_;
+    const Monkey& monkey_;
+};
+
 // False when the client has to be started again before the rest of the steps.
 bool takeSteps(Journey& journey, const MonkeyOptions& options) {
     const unsigned seed = options.seed * 1'000'003 + journey.monkeySteps;
     Tally tally;
-    Monkey monkey(journey.rig, seed, tally.earlierSteps());
+    Monkey monkey(journey.rig, seed, tally.earlierSteps(), tally.earlierDoors());
+    const DoorKeeper keeper{tally, monkey};
     Dice dice(seed + 1);
     // A new start signs in by itself, against a fair server: steps taken meanwhile only get in its way, and a spoilt
     // login would leave it waiting for a tap.

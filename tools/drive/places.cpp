@@ -140,6 +140,11 @@ std::vector<Point> picturesOfMap(const Object& listener, const std::vector<inspe
     return pictures;
 }
 
+bool isOnScreen(const Object& listener) {
+    const Object screen = scenes::overlay() ? Object(scenes::overlay()) : Object(scenes::current());
+    return screen && liesIn(listener, screen);
+}
+
 std::string describeInputHolder() {
     const auto listener = listenerAt(SCREEN_CENTER);
     if (!listener) return "nothing takes touches";

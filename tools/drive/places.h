@@ -15,6 +15,9 @@ std::string currentPlace();
 /// What takes a touch in the middle of the screen, with the classes of its parents, for a report of a stuck screen.
 std::string describeInputHolder();
 
+/// Whether a listener belongs to the overlay, or without one to the scene: not to the HUD or another layer above.
+bool isOnScreen(const Object& listener);
+
 /// A map takes taps over the whole screen and finds what lies under them itself: the centres of its pictures that a
 /// player would tap (a building, a town, a camp), when `listener` is such a map of a scene.
 std::vector<Point> picturesOfMap(const Object& listener, const std::vector<inspect::Item>& items);

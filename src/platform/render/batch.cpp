@@ -296,6 +296,18 @@ void fillTexture(unsigned texture, int x, int y, int width, int height, const st
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
+unsigned grownTexture(unsigned texture, int width, int height, int rows) {
+    const unsigned grown = createTexture(width, rows, nullptr);
+    GLuint reader = 0;
+    glGenFramebuffers(1, &reader);
+    glBindFramebuffer(GL_FRAMEBUFFER, reader);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, state ? state->framebuffer : 0);
+    glDeleteFramebuffers(1, &reader);
+    return grown;
+}
+
 void deleteTexture(unsigned texture) {
     if (!isReady()) return;
     drawWaitingWith(texture);

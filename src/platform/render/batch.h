@@ -55,6 +55,9 @@ void updateTexture(unsigned texture, int x, int y, int width, int height, const 
 /// Into a part of the texture that no waiting quad reads, so that they need not be drawn first.
 void fillTexture(unsigned texture, int x, int y, int width, int height, const std::uint8_t* rgba);
 void deleteTexture(unsigned texture);
+/// A texture of `rows` rows that begins with the `height` rows of `texture`. The old one is still read as it was by
+/// what waits to be drawn, and goes with `deleteTexture`.
+unsigned grownTexture(unsigned texture, int width, int height, int rows);
 unsigned whiteTexture();
 
 void beginWindow(int width, int height);

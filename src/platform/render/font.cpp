@@ -15,7 +15,9 @@
 namespace render::font {
 namespace {
 
-constexpr int atlasSide = 2048;
+/// Every screen of the game together draws about 560 rows of glyphs; a full atlas starts anew.
+constexpr int atlasWidth = 2048;
+constexpr int atlasHeight = 1024;
 
 FT_Face face() {
     static FT_Library library = nullptr;
@@ -94,8 +96,8 @@ struct Atlas {
 
         // The outermost half pixel is left out, or smoothing would read the neighbouring glyphs.
         const Bounds box{0.5, 0.5, coverage.width - 0.5, coverage.height - 0.5};
-        constexpr double pixel = 1.0 / atlasSide;
-        const Glyph added{texture, Matrix::placing({x * pixel, y * pixel}, pixel, pixel).apply(box),
+        constexpr double across = 1.0 / atlasWidth, down = 1.0 / atlasHeight;
+        const Glyph added{texture, Matrix::placing({x * across, y * down}, across, down).apply(box),
                           Matrix::placing({coverage.left, coverage.top}).apply(box)};
         x += coverage.width;
         shelfHeight = std::max(shelfHeight, coverage.height);
@@ -103,12 +105,12 @@ struct Atlas {
     }
 
     void makeRoom(const Coverage& coverage) {
-        if (!texture) texture = createTexture(atlasSide, atlasSide, nullptr);
-        if (x + coverage.width > atlasSide) {
+        if (!texture) texture = createTexture(atlasWidth, atlasHeight, nullptr);
+        if (x + coverage.width > atlasWidth) {
             y += std::exchange(shelfHeight, 0);
             x = 0;
         }
-        if (y + coverage.height > atlasSide) {
+        if (y + coverage.height > atlasHeight) {
             flush();
             *this = {.texture = texture};
         }

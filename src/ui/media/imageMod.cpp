@@ -49,7 +49,7 @@ std::optional<display::Frame> find(const ImageRef& image) {
     for (const std::string_view sheet : pack->second) {
         const bool isWanted = ++index == image.index || isSearched(image.pack);
         if (!isWanted || sheet.empty()) continue;
-        if (const auto found = Sheet::named(sheet).findFrame(image.name)) return *found;
+        if (auto found = Sheet::named(sheet).findFrame(image.name)) return found;
     }
     return std::nullopt;
 }

@@ -25,15 +25,13 @@ RECORD(FrameRecord, x, y, width, height, sourceX, sourceY, sourceWidth, sourceHe
 
 }  // namespace
 
-Sheet::Sheet(std::string_view name) : name_(name) {
+Sheet::Sheet(std::string_view name) : name_(name), picture_("assets/pack/" + name_ + ".png") {
     const auto table = loaderMod::load("assets.pack." + name_);
-    const auto texture = display::Texture::find("assets/pack/" + name_ + ".png");
-    if (!table || !texture) return;
+    if (!table || !display::Texture::find(picture_)) return;
     const Value& records = (*table)["sheet"]["frames"];
     for (const auto& [frameName, position] : (*table)["frameIndex"].fields()) {
         const auto entry = record::read<FrameRecord>(records.at(position.asInt() - 1));
         frames_[frameName] = {
-            .texture = texture,
             .rect = {entry.x, entry.y, entry.x + entry.width, entry.y + entry.height},
             .size = {entry.sourceWidth.value_or(entry.width), entry.sourceHeight.value_or(entry.height)},
             .offset = {entry.sourceX, entry.sourceY},
@@ -50,13 +48,19 @@ const Sheet& Sheet::named(std::string_view name) {
     return found->second;
 }
 
-Ref<const display::Frame> Sheet::findFrame(std::string_view name) const {
+display::Frame Sheet::held(const display::Frame& frame) const {
+    display::Frame copy = frame;
+    copy.texture = display::Texture::find(picture_);
+    return copy;
+}
+
+std::optional<display::Frame> Sheet::findFrame(std::string_view name) const {
     const auto found = frames_.find(name);
-    return found == frames_.end() ? nullptr : &found->second;
+    return found == frames_.end() ? std::nullopt : std::optional(held(found->second));
 }
 
 display::Frame Sheet::frame(std::string_view name) const {
-    if (const auto found = findFrame(name)) return *found;
+    if (auto found = findFrame(name)) return std::move(*found);
     fault::record(fmt::format("the sheet {} has no frame {}", name_, name));
     return {.name = std::string(name)};
 }
@@ -68,7 +72,7 @@ std::map<int, display::Frame> Sheet::getFrames(std::string_view pattern) const {
         if (digits == std::string::npos || name.find(pattern) == std::string::npos) continue;
         int number = 0;
         std::from_chars(name.data() + digits, name.data() + name.size(), number);
-        numbered[number] = frame;
+        numbered[number] = held(frame);
     }
     return numbered;
 }

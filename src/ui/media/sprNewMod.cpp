@@ -22,12 +22,14 @@ display::Sequences loadSequences(const SpriteCfg& cfg) {
     return std::make_shared<const SequenceList>(std::move(sequences));
 }
 
+/// Shared by the sprites that show them, and built again once none does, so that their pictures can be freed.
 display::Sequences sequencesOf(std::string_view name) {
-    static std::map<const SpriteCfg*, display::Sequences> loaded;
+    static std::map<const SpriteCfg*, std::weak_ptr<const SequenceList>> loaded;
     const auto cfg = getSpriteCfg(name);
     if (!cfg) return loadSequences(textCfg(name));
-    auto& sequences = loaded[cfg.get()];
-    if (!sequences) sequences = loadSequences(*cfg);
+    auto& known = loaded[cfg.get()];
+    auto sequences = known.lock();
+    if (!sequences) known = sequences = loadSequences(*cfg);
     return sequences;
 }
 

@@ -1,4 +1,9 @@
+#include <fmt/format.h>
+
+#include "core/globals.h"
+#include "game/activities/model/activityMod.h"
 #include "game/activities/model/competeRules.h"
+#include "game/activities/sceneNames.h"
 #include "game/activities/screens/competeDetail.h"
 #include "game/activities/screens/competeHistory.h"
 #include "game/login/model/loginMod.h"
@@ -86,6 +91,9 @@ TEST_F(Competitions, PointRulesListTheTablesRowsOfTheNamedAttributes) {
                             FieldsAre(601, "获得1点秘籍战斗力", 170)));
     EXPECT_THAT(pointRuleLines({{"409", "12"}, {"999", "0"}}),
                 ElementsAre(FieldsAre(409, "防守击杀1个12阶侍卫", 92683)));
+    // Keys that name one behaviour list its lines once, by the first of them.
+    EXPECT_THAT(pointRuleLines({{"201", "1"}, {"0201", "1,2"}, {"201.0", "2"}}),
+                ElementsAre(FieldsAre(201, "招募1个1阶侍卫", 130), FieldsAre(201, "招募1个2阶侍卫", 220)));
 
     std::string everyTier;
     for (int tier = 1; tier <= 49; ++tier) everyTier += (tier > 1 ? "," : "") + std::to_string(tier);
@@ -99,6 +107,62 @@ TEST_F(Competitions, PointRulesListTheTablesRowsOfTheNamedAttributes) {
                               {"601", "0"}})
                   .size(),
               93U);
+}
+
+// Each entry is a row, a card or a column: replies of any length reach the screens as their first hundred.
+TEST_F(Competitions, ListsOfAnyLengthReachTheScreensAsTheirFirstHundred) {
+    const auto many = [](int count, const std::function<std::string(int)>& entry) {
+        std::string list;
+        for (int i = 0; i < count; ++i) list += (i ? "," : "") + entry(i);
+        return "[" + list + "]";
+    };
+    std::size_t ranked = 0;
+    activityMod::checkPersonalRank<CompeteRankReply>(::Value(7),
+                                                     [&](const auto& reply) { ranked = reply.RankData.size(); });
+    answer(R"({"actionId": 11222})", R"({"Stat": 0, "RankData": )" + many(3000, [](int i) {
+                                         return fmt::format(R"({{"Name": "n{}"}})", i);
+                                     }) + "}");
+    EXPECT_EQ(ranked, 100U);
+
+    std::vector<std::size_t> history;
+    activityMod::getHistoryRank<HistoryReply>([&](const auto& reply) {
+        history = {reply.HistoryRankList.size(), reply.HistoryRankList.front().RankList.size()};
+    });
+    const auto ranks = many(500, [](int i) { return fmt::format(R"({{"Point": {}}})", i); });
+    answer(R"({"actionId": 11231})", R"({"Stat": 0, "HistoryRankList": )" + many(300, [&](int i) {
+                                         return fmt::format(R"({{"Name": "e{}", "RankList": {}}})", i, ranks);
+                                     }) + "}");
+    EXPECT_THAT(history, ElementsAre(100U, 100U));
+
+    const auto row = fromJson<WelfareRow>(R"({"Type": 5, "ConfigData": )" +
+                                          many(700, [](int i) { return fmt::format("[{}, 0]", i); }) + "}");
+    EXPECT_EQ(row.tiers.size(), 100U);
+    EXPECT_EQ(row.tiers.back().target, 99);
+
+    const auto exchange = fromJson<WelfareRow>(
+        R"({"Type": 9, "ConfigData": [[], []], "Record": [-2147483648, 3], "ExchangeLimit": [2147483647, -5]})");
+    EXPECT_EQ(exchange.tiers.at(0).exchanged, 0);
+    EXPECT_EQ(exchange.tiers.at(0).exchangeLimit, 2147483647);
+    EXPECT_EQ(exchange.tiers.at(1).exchangeLimit, 0);
+}
+
+// An event that has run out is asked about at every tick until the server drops it: once a tick, however many.
+TEST_F(Competitions, CardsThatHaveRunOutAskForTheCalendarOnceATick) {
+    const auto page = activityScenes::newCompetePage(display::newGroup(globalGroup()));
+    std::string ended;
+    for (int i = 0; i < 30; ++i) {
+        ended += fmt::format(
+            R"({}{{"Id": {}, "Name": "e", "StartTime": "2024-03-10 11:00:00", "EndTime": "2024-03-10 11:30:00"}})",
+            i ? "," : "", i);
+    }
+    const auto calendar = R"({"Stat": 0, "ActivityData": [)" + ended + "]}";
+    answer(R"({"actionId": 11201})", calendar);
+    for (int round = 0; round < 3; ++round) {
+        for (int frame = 0; frame < 11; ++frame) engine::step(100ms);
+        answer(R"({"actionId": 11201})", calendar);
+        EXPECT_FALSE(hasSent()) << round;
+    }
+    display::remove(page);
 }
 
 TEST_F(Competitions, EveryRankAwardListIsForgottenAtTheLogout) {

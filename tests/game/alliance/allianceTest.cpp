@@ -248,4 +248,31 @@ TEST_F(Alliances, AListPageKeepsAtMostThePositionsAsked) {
     }
 }
 
+// The alliance's own lists build a row each (a war row with its timer): a reply keeps its first hundred.
+TEST_F(Alliances, TheAlliancesOwnListsKeepTheirFirstHundred) {
+    joinAs(5);
+    const auto many = [](int count, const char* entry) {
+        std::string list = "[";
+        for (int index = 0; index < count; ++index) list += std::string(index ? "," : "") + entry;
+        return list + "]";
+    };
+    std::size_t wars = 0;
+    request_11111([&](const WarsReply& reply) { wars = reply.WarData.size(); });
+    answer(R"({"actionId": 11111})", R"({"Stat": 0, "WarData": )" + many(250, R"({"Type": 1})") + "}");
+    EXPECT_EQ(wars, 100U);
+    std::optional<std::size_t> history;
+    request_11112([&](const WarHistoryReply& reply) {
+        if (reply.WarHistoryData) history = reply.WarHistoryData->size();
+    });
+    answer(R"({"actionId": 11112})", R"({"Stat": 0, "WarHistoryData": )" + many(101, R"({"IsWin": 1})") + "}");
+    EXPECT_EQ(history, 100U);
+    request_11112([&](const WarHistoryReply& reply) { history = reply.WarHistoryData ? 1U : 0U; });
+    answer(R"({"actionId": 11112})", R"({"Stat": 0})");
+    EXPECT_EQ(history, 0U);  // an absent history stays absent
+    std::size_t members = 0;
+    request_11041([&](const MembersReply& reply) { members = reply.AllianceRoleData.size(); });
+    answer(R"({"actionId": 11041})", R"({"Stat": 0, "AllianceRoleData": )" + many(30, R"({"AuthLv": 5})") + "}");
+    EXPECT_EQ(members, 30U);
+}
+
 }  // namespace

@@ -1,8 +1,10 @@
 #include <limits>
 
+#include "core/net/pushMod.h"
 #include "game/account/model/sdkConfClass.h"
 #include "game/alliance/model/allianceRecords.h"
 #include "game/contest/model/contestBackEnd.h"
+#include "game/contest/model/contestPushes.h"
 #include "game/contest/model/crossRealmMod.h"
 #include "game/contest/model/jianghuzhiMod.h"
 #include "game/contest/model/pvpMod.h"
@@ -86,6 +88,12 @@ TEST_F(Contests, TheLastScoreNeverExceedsTheCurrentOne) {
     setPvpRoleData({.LastScore = 50});
     EXPECT_EQ(getPvpRoleData().LastScore, 30);
     EXPECT_EQ(totalDisciple(*getPvpRoleData().HomeDisciple), 9);
+    // Types without a row are no troops, however many the server names.
+    std::string troops = R"({"type": 2, "num": 4})";
+    for (int type = 900000; type < 905000; ++type) troops += R"(, {"type": )" + std::to_string(type) + R"(, "num": 1})";
+    setPvpRoleData(fromJson<ContestRoleStatus>(R"({"HomeDisciple": [)" + troops + "]}"));
+    EXPECT_EQ(getPvpRoleData().HomeDisciple->size(), 1u);
+    EXPECT_EQ(totalDisciple(*getPvpRoleData().HomeDisciple), 4);
 }
 
 TEST_F(Contests, ScoresAndTroopsOfAnyValueGiveFiguresThatDoNotWrap) {
@@ -166,6 +174,25 @@ TEST(ContestReplies, NoListIsReadBeyondWhatItsScreenDraws) {
     Value battles = Value::list();
     for (int battle = 0; battle < 500; ++battle) battles.push({{"CreatedAt", "2024-05-15 10:00:00"}});
     EXPECT_EQ(record::read<PastExpeditions>({{"Result", battles}}).Result.size(), 100u);
+}
+
+TEST_F(Contests, PushesAboutTheOwnManorAndTheGuardsReadWhatTheyNameAndNoMore) {
+    int guarded = 0;
+    std::vector<std::optional<std::string>> attackers;
+    setPvpType(ContestKind::hegemony);
+    createPvpPushListener(
+        {.guarded = [&](int, const std::string&) { ++guarded; },
+         .ownAttacked = [&](const std::optional<std::string>& attacker, bool) { attackers.push_back(attacker); }});
+    Value manors = Value::map();
+    for (int id = 1; id <= 5000; ++id) manors[std::to_string(id)] = "2024-05-15 10:05:00";
+    pushMod::deliver(12009, {{"Manors", Value::list({manors, manors})}});
+    EXPECT_EQ(guarded, 100);
+    pushMod::deliver(12008, {{"AName", "萧不凡"}});
+    pushMod::deliver(12008, {{"AName", ""}});
+    pushMod::deliver(12008, Value::map());
+    EXPECT_THAT(attackers,
+                ElementsAre(std::optional<std::string>("萧不凡"), std::optional<std::string>(""), std::nullopt));
+    cleanPush();
 }
 
 TEST(ContestScores, TheBarsMeetWhateverTheServerSends) {

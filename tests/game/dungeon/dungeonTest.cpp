@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <array>
+#include <limits>
+
 #include "game/dungeon/model/dungeonMap.h"
 #include "game/dungeon/model/dungeonMod.h"
 #include "game/dungeon/model/dungeonSettlement.h"
@@ -102,6 +105,55 @@ TEST_F(Dungeon, ALostAttackIsGoneEvenWhenItsTargetIsUnknown) {
     EXPECT_EQ(getSelfDeadArmyNum(), 80);
     EXPECT_EQ(getDungeonFightReportList().at(0)->IsWinner, 0);
     EXPECT_THAT(map->shows, ElementsAre());
+}
+
+// The server's figures are held to 2^53 as they are read, but settlements add them up for as long as the instance runs.
+TEST_F(Dungeon, GuardsAddedUpFromTheEndsOfTheRangeHoldAtItsEnds) {
+    constexpr auto most = std::numeric_limits<std::int64_t>::max();
+    constexpr auto least = std::numeric_limits<std::int64_t>::min();
+    for (const auto& [number, more, sum] : std::vector<std::array<std::int64_t, 3>>{
+             {500, 120, 620}, {500, -620, -120}, {most, 1, most}, {least, -1, least}, {most, least, -1}}) {
+        EXPECT_EQ(addGuards(number, more), sum) << number << " + " << more;
+    }
+    const auto march = getDungeonFightRecordById("army");
+    for (int i = 0; i < 2000; ++i) {
+        handleAfterDungeonReturn(fromJson<dungeonData::AttackReturn>(R"({"ReturnArmy": {"3": 1e300}})"), march);
+    }
+    EXPECT_EQ(getDungeonDiscipleInfo(3)->Count, most);
+    updateDiscipleTotal();
+    EXPECT_EQ(getDungeonDiscipleInfo(3)->Total, most);
+}
+
+// Each march of an instance gets a line on the map and the own ones a row of the list: a reply of any length is cut.
+TEST_F(Dungeon, AnInstanceHoldsTheFirstHundredOfEachList) {
+    std::string marches;
+    for (int i = 0; i < 5000; ++i)
+        marches += fmt::format(R"({}{{"Id": "m{}", "ET": "2024-03-10 12:30:00"}})", i ? "," : "", i);
+    initDungeonRuntime(fromJson<DungeonReply>(fmt::format(R"({{"FightRecordList": [{0}], "SpyRecordList": [{0}],
+        "DungeonEnemyFightRecord": [{0}], "DungeonFriendFightRecord": [{{"Id": "f"}}]}})",
+                                                          marches)));
+    EXPECT_EQ(getDungeonFightRecord().size(), 100u);
+    EXPECT_EQ(getDungeonFightRecord().back()->Id, "m99");
+    EXPECT_EQ(getDungeonEnemyFightRecord().size(), 100u);
+    EXPECT_EQ(getDungeonFriendFightRecord().size(), 1u);
+
+    std::string troops;
+    for (int i = 1; i <= 5000; ++i) troops += fmt::format(R"({}"{}": 10)", i > 1 ? "," : "", i);
+    saveSelfDungeonData(fromJson<DungeonNpc>(fmt::format(R"({{"DiscipleData": {{{}}}}})", troops)));
+    EXPECT_EQ(getSelfDiscipleData().size(), 100u);
+}
+
+TEST_F(Dungeon, AReportPageHoldsNoMoreThanWasAskedFor) {
+    std::string reports;
+    for (int i = 0; i < 5000; ++i) reports += fmt::format(R"({}{{"Id": "r{}"}})", i ? "," : "", i);
+    std::size_t fights = 0;
+    std::size_t spies = 0;
+    dungeonData::request_11331({.NeedShowNum = 10}, [&](const auto& page) { fights = page.ReportList.size(); });
+    answer(R"({"actionId": 11331, "NeedShowNum": 10})", fmt::format(R"({{"Stat": 0, "ReportList": [{}]}})", reports));
+    dungeonData::request_11332({.NeedShowNum = -3}, [&](const auto& page) { spies = page.ReportList.size() + 1; });
+    answer(R"({"actionId": 11332})", fmt::format(R"({{"Stat": 0, "ReportList": [{}]}})", reports));
+    EXPECT_EQ(fights, 10u);
+    EXPECT_EQ(spies, 1u);
 }
 
 TEST_F(Dungeon, OnlyANewReportGoesFirstAndCountsAsUnread) {

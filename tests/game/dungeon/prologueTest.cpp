@@ -19,6 +19,7 @@ protected:
         localDungeonView::removeMask = [] {};
         localDungeonView::showDialogRow = [this](DialogRow row) { lines.push_back(row.Content); };
         localDungeonView::removeSpeechBox = [] {};
+        localDungeonView::forgetPortraits = [] {};
         localDungeonView::setIsShowTaskPanel = [](bool) {};
     }
 

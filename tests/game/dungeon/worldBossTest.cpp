@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "game/dungeon/model/events.h"
 #include "game/dungeon/model/worldBossFight.h"
 #include "game/dungeon/model/worldBossMod.h"
@@ -143,6 +147,60 @@ TEST_F(WorldBosses, OnlyShownBossesOfStartedActivitiesAppear) {
 
     updateWorldBossLife(fromJson<BossHealth>(R"({"1": [70, 2], "8": [1]})"));
     EXPECT_EQ(getBossInofWithBossId("1")->Stage, 2);
+
+    // Lists of any length keep a hundred activities of a hundred bosses.
+    std::string awards;
+    for (int i = 0; i < 300; ++i) awards += fmt::format("{}[103, 0, {}]", i ? "," : "", i + 1);
+    std::string brackets;
+    for (int i = 0; i < 300; ++i)
+        brackets += fmt::format(R"({}{{"RankRange": [{}, {}], "AwardList": [{}]}})", i ? "," : "", i, i, awards);
+    std::string bosses =
+        fmt::format(R"({{"Id": 0, "FinalAttackAwardList": [{}], "RoleAwardList": [{}]}})", awards, brackets);
+    for (int i = 1; i < 500; ++i) bosses += fmt::format(R"(,{{"Id": {}}})", i);
+    std::string activities;
+    for (int i = 0; i < 300; ++i)
+        activities += fmt::format(R"({}"{}": {{"Boss": [{}]}})", i ? "," : "", i, i ? "" : bosses);
+    handleAfterActivityUpdate(fromJson<ActivityPush>(fmt::format(R"({{"TbBossActivity": {{{}}}}})", activities)),
+                              false);
+    EXPECT_EQ(getAllBossActivity().size(), 100U);
+    EXPECT_EQ(getBossList().size(), 100U);
+    const auto first = getBossInofWithBossId("0");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->FinalAttackAwardList.size(), 100U);
+    EXPECT_EQ(first->RoleAwardList.size(), 100U);
+    EXPECT_EQ(first->RoleAwardList.back().AwardList.size(), 100U);
+}
+
+// A ranking of any length reaches the panel as its first hundred places, in order, however the server sent it.
+TEST_F(WorldBosses, ARankingOrAHistoryOfAnyLengthKeepsItsFirstHundred) {
+    for (const int sent : {3, 100, 20000}) {
+        std::vector<BossRank> heardRanks;
+        const auto listener =
+            eventManager::addEventListener(events::worldBossRoleRankChange, noOwner,
+                                           [&](const events::BossRoleRanks& event) { heardRanks = event.rankList; });
+        std::string entries;
+        for (int place = sent; place >= 1; --place) {
+            entries += fmt::format(R"({}{{"Rank": {}, "Name": "n{}"}})", place < sent ? "," : "", place, place);
+        }
+        askBossRank("9");
+        answer(R"({"actionId": 12507, "BossId": "9"})", fmt::format(R"({{"Stat": 0, "RoleRankList": [{}]}})", entries));
+        ASSERT_EQ(heardRanks.size(), static_cast<std::size_t>(std::min(sent, 100))) << sent;
+        EXPECT_EQ(heardRanks.front().Name, "n1") << sent;
+        EXPECT_EQ(heardRanks.back().Rank, std::min(sent, 100)) << sent;
+
+        enterBossFightScene("9");
+        answer(R"({"actionId": 12504})", fmt::format(R"({{"Stat": 0, "AllianceRankList": [{}]}})", entries));
+        EXPECT_EQ(getBattleInfo().AllianceRankList.size(), static_cast<std::size_t>(std::min(sent, 100))) << sent;
+        EXPECT_EQ(getBattleInfo().AllianceRankList.back().Rank, std::min(sent, 100)) << sent;
+        eventManager::removeEventListener(listener);
+    }
+
+    std::size_t pastFights = 0;
+    askBossAtkHistory([&](const auto& reply) { pastFights = reply.BossHistory.size(); });
+    std::string history;
+    for (int i = 0; i < 3000; ++i) history += fmt::format(R"({}{{"Pic": {}}})", i ? "," : "", i);
+    answer(R"({"actionId": 12509})", fmt::format(R"({{"Stat": 0, "BossHistory": [{}]}})", history));
+    EXPECT_EQ(pastFights, 100u);
 }
 
 }  // namespace

@@ -86,6 +86,15 @@ TEST_F(Escorts, NoMoreAwardsOrCartsAreKeptThanTheScreensShow) {
     // What a robbery takes is credited whole; only its screen shows the first six.
     const auto robbed = record::read<escortActions::RobReply>(json::decode(R"({"AwardList": )" + loot + "}").value());
     EXPECT_EQ(robbed.AwardList->size(), 5000u);
+
+    // A page of records, notices or enemies draws a row for each of the first hundred.
+    Value rows = Value::list();
+    for (int row = 0; row < 5000; ++row) rows.push({{"NickName", "n" + std::to_string(row)}});
+    EXPECT_EQ(record::read<escortActions::RecordsReply>({{"ChargeEvents", rows}}).ChargeEvents.size(), 100u);
+    EXPECT_EQ(record::read<escortActions::NoticesReply>({{"DataList", rows}}).DataList.size(), 100u);
+    const auto enemies = record::read<escortActions::EnemiesReply>({{"ChargeEnemy", rows}}).ChargeEnemy;
+    ASSERT_EQ(enemies.size(), 100u);
+    EXPECT_EQ(enemies.back().NickName, "n99");
 }
 
 TEST_F(Escorts, TheCacheFollowsTheStateAndOutlivesIt) {

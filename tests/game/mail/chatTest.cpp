@@ -1,5 +1,7 @@
 #include <tuple>
 
+#include "base/utf8.h"
+
 #include "game/city/model/buildingRecords.h"
 #include "game/common/chatContent.h"
 #include "game/mail/model/chatMod.h"
@@ -116,6 +118,17 @@ TEST_F(Chat, AMessageThatComesTwiceIsHeldOnce) {
     ASSERT_EQ(history.messages().size(), 4U);
     EXPECT_EQ(history.messages()[0].Content.report.RivalName, "foe");
     EXPECT_EQ(history.lastId(), 7);
+}
+
+// No client writes a line of more than a hundred characters; one from the server is held to ten times that.
+TEST_F(Chat, AMessageOfAnyLengthIsHeldToAThousandCharacters) {
+    const std::tuple<std::string, std::size_t> cases[] = {
+        {repeated("江", 1000), 1000}, {repeated("江", 1001), 1000}, {repeated("a", 5000), 1000}, {"好", 1}};
+    for (const auto& [text, kept] : cases) {
+        const auto message = fromJson<ChatMessage>(R"({"Content": ")" + text + R"("})");
+        EXPECT_EQ(utf8::length(message.Content.text), kept);
+        EXPECT_TRUE(text.starts_with(message.Content.text));
+    }
 }
 
 TEST_F(Chat, PollsKeepTheirShippedPeriodsUnlessTheSettingsGiveOneOfASecondOrMore) {

@@ -200,6 +200,12 @@ TEST_F(Pets, AServersOutlandishNumbersAreHeldToWhatTheRulesTake) {
     EXPECT_EQ(ranked.HostNickName, "乔峰");
     EXPECT_EQ(ranked.Level, 0);
     EXPECT_EQ(ranked.Seat, 3);
+
+    const auto bare = fromJson<PetReply>(R"({"BeastType": 3, "Level": 2147483647})");
+    EXPECT_FALSE(bare.hasBuffs || bare.hasPower);
+    EXPECT_EQ(bare.Level, mostPetSteps);
+    const auto full = fromJson<PetReply>(R"({"Power": 5, "Buffs": {"attack": 1.5}})");
+    EXPECT_TRUE(full.hasBuffs && full.hasPower);
 }
 
 // The rank list shows the server's top hundred.

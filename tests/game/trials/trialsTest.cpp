@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <limits>
+#include <map>
+
 #include "game/rules/runtimeLookups.h"
 #include "game/trials/model/events.h"
 #include "game/trials/model/trialsMod.h"
@@ -156,6 +159,15 @@ TEST_F(Trials, ALostFightRefundsItsChallenge) {
     EXPECT_TRUE(getShowLostFlag());
     EXPECT_FALSE(results.at(0).starNum);
     EXPECT_FALSE(getTrialsFight());
+}
+
+// The defeat screen adds up the wounded of every kind.
+TEST_F(Trials, LossesHoldBelowWhatTheirSumCanTake) {
+    using Counts = std::map<int, std::int64_t>;
+    constexpr auto most = std::numeric_limits<std::int64_t>::max();
+    saveLostInfo(TroopMap(Counts{{1, most}, {2, most}, {3, 4}}), TroopMap(Counts{{1, most}, {2, -5}, {3, 2}}));
+    EXPECT_THAT(getLostInfo(), ElementsAre(TrialsLoss{1, 1'000'000'000'000, 1'000'000'000'000},
+                                           TrialsLoss{2, 0, 1'000'000'000'000}, TrialsLoss{3, 2, 4}));
 }
 
 TEST_F(Trials, ASweepPaysAtOnceAndCostsAChallengeUnlessRefused) {

@@ -1,7 +1,9 @@
 #include "base/fault.h"
 #include "base/files.h"
 #include "core/updater/loaderMod.h"
+#include "platform/clock.h"
 #include "platform/folders.h"
+#include "platform/pictureRelease.h"
 #include "tests/ui/media/stageTest.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/particleMod.h"
@@ -45,6 +47,28 @@ TEST_F(Pictures, ADownloadedFrameComesBeforeTheSheet) {
     loaderMod::setPatchFiles({});
     folders::setDocuments({});
     files::removeTree(documents);
+}
+
+TEST_F(Pictures, ASheetsPictureIsFreedOnceNothingShowsItAndComesBackWhenAFrameIsAskedFor) {
+    const auto picture = [](std::string_view sheet) {
+        return std::weak_ptr(display::Texture::find(fmt::format("assets/pack/{}.png", sheet)).pointer());
+    };
+    imageMod::create(view, "spine", 2, "baoxiang_hz_02");
+    sprNewMod::playSprite(view, "fazhenEffect");
+    engine::draw();
+    const auto frames = picture("spine2");
+    const auto sprite = picture("sprite_login");
+    ASSERT_TRUE(frames.lock()->handle() && sprite.lock()->handle());
+    // The sheets' tables and the sprite's sequences are kept; their pictures go when nothing has shown them for long.
+    view->removeChildren();
+    deviceClock::skip(display::keptUnused + 1s);
+    engine::draw();
+    EXPECT_TRUE(frames.expired());
+    EXPECT_TRUE(sprite.expired());
+    EXPECT_EQ(imageMod::create(view, "spine", 2, "baoxiang_hz_02")->width(), 70);
+    EXPECT_EQ(sprNewMod::playSprite(view, "fazhenEffect")->numFrames(), 24);
+    engine::draw();
+    EXPECT_TRUE(picture("spine2").lock()->handle() && picture("sprite_login").lock()->handle());
 }
 
 TEST_F(Pictures, EverySpritePlays) {

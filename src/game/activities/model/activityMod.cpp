@@ -112,8 +112,10 @@ void getAward(WelfareType type, int index, Callback<AwardReply> callback) {
 
 void initProduct(Callback<ProductsReply> callback) {
     activitiesActions::products.send({}, [=](const ProductsReply& reply) {
-        products = reply.ProductList;
-        if (callback) callback(reply);
+        auto offers = reply;
+        if (offers.ProductList.size() > welfareEntriesShown) offers.ProductList.resize(welfareEntriesShown);
+        products = offers.ProductList;
+        if (callback) callback(offers);
     });
 }
 

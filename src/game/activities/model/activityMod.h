@@ -44,8 +44,10 @@ bool canExchange(const std::vector<AwardTriple>& costs, int limit, int used);
 template <class R>
 netProtocol::Callback<Value> inForm(Callback<R> callback) {
     return [callback = std::move(callback)](const Value& value) {
-        const auto reply = readReply<R>(value);
+        auto reply = readReply<R>(value);
         if (!reply.ok()) return netProtocol::showRefusal(reply);
+        // A form whose lists become rows on screen holds no more of them than the screens show.
+        if constexpr (requires { keepShown(reply); }) keepShown(reply);
         if (callback) callback(reply);
     };
 }

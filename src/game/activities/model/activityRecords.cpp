@@ -7,9 +7,15 @@ namespace {
 
 using Triples = std::vector<AwardTriple>;
 
+Triples triples(const Value& list) {
+    auto read = record::read<Triples>(list);
+    if (read.size() > welfareEntriesShown) read.resize(welfareEntriesShown);
+    return read;
+}
+
 std::vector<WelfareTier> readTiers(const Value& row, WelfareType type) {
     if (type == WelfareType::firstRecharge) {
-        return {{.awards = record::read<Triples>(row["AwardList"]), .state = record::read<ClaimState>(row["Record"])}};
+        return {{.awards = triples(row["AwardList"]), .state = record::read<ClaimState>(row["Record"])}};
     }
 
     const auto awards = record::read<std::vector<Triples>>(row["AwardList"]);
@@ -17,12 +23,15 @@ std::vector<WelfareTier> readTiers(const Value& row, WelfareType type) {
     const auto limits = record::read<std::vector<int>>(row["ExchangeLimit"]);
     std::vector<WelfareTier> tiers;
     for (const Value& config : record::read<std::vector<Value>>(row["ConfigData"])) {
+        if (tiers.size() == welfareEntriesShown) break;
         const auto place = std::ssize(tiers) + 1;
         WelfareTier tier{.awards = nth(awards, place)};
+        if (tier.awards.size() > welfareEntriesShown) tier.awards.resize(welfareEntriesShown);
         if (type == WelfareType::exchange) {
-            tier.costs = record::read<Triples>(config);
-            tier.exchanged = nth(records, place);
-            tier.exchangeLimit = nth(limits, place);
+            tier.costs = triples(config);
+            // Counts of exchanges are never below 0, so that what is left of a limit is a difference that fits.
+            tier.exchanged = std::max(0, nth(records, place));
+            tier.exchangeLimit = std::max(0, nth(limits, place));
         } else {
             tier.target = config.at(0).asInt64();
             tier.showFrom = config.at(1).asInt64();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +21,10 @@ enum class WelfareType {
     mainHall = 8,
     exchange = 9,
 };
+
+/// Each tier is a row of its dialog, each award an icon and each offer a card: a list of any length from the server
+/// keeps this many.
+inline constexpr std::size_t welfareEntriesShown = 100;
 
 enum class ClaimState { notReached = 0, claimable = 1, claimed = 2 };
 

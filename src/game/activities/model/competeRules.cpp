@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "core/common/text.h"
 #include "game/activities/model/activityTables.h"
@@ -126,8 +127,11 @@ std::string rankedName(const CompeteRankRow& row) {
 
 std::vector<PointRuleLine> pointRuleLines(const std::map<std::string, std::string>& behaviorCfg) {
     std::vector<PointRuleLine> lines;
+    // Keys such as "201" and "0201" name one behaviour, which lists its lines once: the lines stay within the table.
+    std::set<int> listed;
     for (const auto& [id, attributes] : behaviorCfg) {
         const int behaviorId = Value(id).asInt();
+        if (!listed.insert(behaviorId).second) continue;
         const auto pieces = common::split(attributes, ",");
         for (const auto& row : getSetting::TcActivityBehaviorPoint) {
             if (row.BehaviorId != behaviorId || std::ranges::find(pieces, std::to_string(row.Attr)) == pieces.end()) {
@@ -158,3 +162,39 @@ std::string activityKey(const Value& id) {
 }
 
 }  // namespace competeRules
+
+namespace {
+
+template <class T>
+void cut(std::vector<T>& entries) {
+    if (entries.size() > shownEntries) entries.resize(shownEntries);
+}
+
+}  // namespace
+
+void keepShown(CompeteCalendarReply& reply) {
+    cut(reply.ActivityData);
+    cut(reply.TargetActivityData);
+}
+
+void keepShown(CompeteDetailReply& reply) {
+    cut(reply.PointList);
+    cut(reply.AwardList);
+    for (auto& awards : reply.AwardList) cut(awards);
+    cut(reply.IsAwardOpen);
+    cut(reply.RankAward);
+}
+
+void keepShown(CompeteRankReply& reply) {
+    cut(reply.RankData);
+}
+
+void keepShown(RankAwardsReply& reply) {
+    cut(reply.RankAwardList);
+    for (auto& entry : reply.RankAwardList) cut(entry.Award);
+}
+
+void keepShown(HistoryReply& reply) {
+    cut(reply.HistoryRankList);
+    for (auto& entry : reply.HistoryRankList) cut(entry.RankList);
+}

@@ -25,7 +25,7 @@ constexpr double listTop = headerBottom + 80;
 constexpr double footerY = SCREEN_H - 46;
 constexpr double listBottom = footerY - 34;
 constexpr double iconLeft = -250;
-constexpr double iconPitch = 96;
+constexpr double iconPitch = 100;
 constexpr Point buttonPlace = TierListObject::buttonPlace;
 constexpr Millis tipTime = 1200ms;
 

@@ -14,6 +14,7 @@
 #include "game/common/shineEffects.h"
 #include "game/common/smallWidgets.h"
 #include "game/rules/numberText.h"
+#include "game/rules/rounding.h"
 #include "platform/scene.h"
 #include "platform/scrollView.h"
 #include "platform/shapes.h"
@@ -156,7 +157,8 @@ private:
             return;
         }
         business_ = activityMod::getBussiness();
-        int attention = 0;
+        // The server's counts may be as large as they go: they are added up wide.
+        std::int64_t attention = 0;
         double y = rowPitch / 2;
         for (const auto& row : activityMod::getSortWelfare(rows)) {
             if (!dialogs.contains(row->Type)) continue;
@@ -168,7 +170,7 @@ private:
             items_.push_back(item);
             attention += wantsAttention(*row) ? (row->Attention > 0 ? row->Attention : 1) : 0;
         }
-        activityMod::setActivityAttentionNum(attention);
+        activityMod::setActivityAttentionNum(logicMod::toInt(attention));
     }
 
     void open(const Row<WelfareRow>& row) {

@@ -60,6 +60,31 @@ Callback<AllianceListReply> keepingAsked(int startPos, int endPos, Callback<Alli
     };
 }
 
+/// The alliance's own lists (members, applicants, help requests, wars and their history) build a row each, some
+/// with a timer: a reply keeps its first hundred, more than an alliance holds.
+constexpr std::size_t mostOfAList = 100;
+
+template <class Reply, class List>
+Callback<Reply> keepingFirst(List Reply::*list, Callback<Reply> listener) {
+    return [list, listener = std::move(listener)](const Reply& reply) {
+        if (!listener) return;
+        const auto* entries = &(reply.*list);
+        if constexpr (requires { entries->has_value(); }) {
+            if (!entries->has_value() || (*entries)->size() <= mostOfAList) return listener(reply);
+        } else if (entries->size() <= mostOfAList) {
+            return listener(reply);
+        }
+        Reply kept = reply;
+        auto& keptEntries = kept.*list;
+        if constexpr (requires { keptEntries->resize(0); }) {
+            keptEntries->resize(mostOfAList);
+        } else {
+            keptEntries.resize(mostOfAList);
+        }
+        listener(kept);
+    };
+}
+
 }  // namespace
 
 void request_11001(int startPos, int endPos, Callback<AllianceListReply> listener) {
@@ -166,23 +191,23 @@ void request_11901(Callback<Reply> listener) {
 }
 
 void request_11024(Callback<ApplicantsReply> listener) {
-    memberRequest(applicants, {}, std::move(listener));
+    memberRequest(applicants, {}, keepingFirst(&ApplicantsReply::ApplyData, std::move(listener)));
 }
 
 void request_11041(Callback<MembersReply> listener) {
-    memberRequest(members, {}, std::move(listener));
+    memberRequest(members, {}, keepingFirst(&MembersReply::AllianceRoleData, std::move(listener)));
 }
 
 void request_11101(Callback<HelpRequestsReply> listener) {
-    memberRequest(helpRequests, {}, std::move(listener));
+    memberRequest(helpRequests, {}, keepingFirst(&HelpRequestsReply::AllianceHelpData, std::move(listener)));
 }
 
 void request_11111(Callback<WarsReply> listener) {
-    memberRequest(wars, {}, std::move(listener));
+    memberRequest(wars, {}, keepingFirst(&WarsReply::WarData, std::move(listener)));
 }
 
 void request_11112(Callback<WarHistoryReply> listener) {
-    memberRequest(warHistory, {}, std::move(listener));
+    memberRequest(warHistory, {}, keepingFirst(&WarHistoryReply::WarHistoryData, std::move(listener)));
 }
 
 void request_11013(const std::string& changeRid, Callback<Reply> listener) {

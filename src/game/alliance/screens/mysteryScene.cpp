@@ -145,7 +145,10 @@ class MysteryScene : public scenes::SceneWith<scenes::NoParams> {
         for (int section = 1; section <= allnMysteryMod::sectionCount; ++section) {
             const auto tile = display::make<SectionTile>(this, section);
             tile->setPosition(110 + ((section - 1) % 3) * 210.0, 360 + ((section - 1) / 3) * 380.0);
-            tile->onOpen = [this](int opened) { mysteryViews::openSection(opened, [this] { refresh(); }); };
+            tile->onOpen = [this](int opened) {
+                // The section page lies over the scene and may outlive it.
+                mysteryViews::openSection(opened, owned(this, [this] { refresh(); }));
+            };
             tiles_.push_back(tile);
         }
         gameUiMod::createStoneButton({.parent = this, .x = HALF_W, .y = 1060, .label = "战事记录", .onRelease = [] {

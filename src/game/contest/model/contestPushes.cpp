@@ -9,6 +9,8 @@ namespace {
 enum Slot { attacked = 1, freed, unused3, accused, guarded, unused6, scored, ownAttacked, manyGuarded, buffed };
 
 constexpr int noNoticeType = 2;
+/// A push about the guards names the map's 25 manors at most; more than this are not looked at.
+constexpr int guardedAtMost = 100;
 
 struct NoticePush {
     std::optional<ContestNotice> Message;
@@ -79,15 +81,18 @@ void handle(const ContestPushView& view, int slot, const Value& payload) {
             if (push.HomeDisciple) pvpMod::setPvpRoleData({.HomeDisciple = push.HomeDisciple});
             return view.ownAttacked(push.AName, lost);
         }
-        case manyGuarded:
+        case manyGuarded: {
+            int named = 0;
             for (const auto& entry : record::read<GuardsPush>(payload).Manors) {
                 for (const auto& [id, endTime] : entry) {
+                    if (++named > guardedAtMost) return;
                     const int manorId = record::read<int>(Value(id));
                     leaveIfHeld(manorId);
                     view.guarded(manorId, endTime);
                 }
             }
             return;
+        }
         case buffed:
             if (const auto push = record::read<ManorPush>(payload); push.Buff) view.buffed(push.ManorId, *push.Buff);
             return;

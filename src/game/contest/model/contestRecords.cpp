@@ -1,9 +1,12 @@
 #include "game/contest/model/contestRecords.h"
 
 #include "game/contest/model/lineUp.h"
+#include "game/rules/tableLookups.h"
 
 void fromValue(const Value& value, ContestTroops& troops) {
     troops = {pvpMod::updateDisciple(record::read<Formation>(value))};
+    // A troop type that the tables do not know is no troop: the reinforcement would draw a nameless row for each.
+    std::erase_if(troops, [](const auto& entry) { return !logicMod::getDiscipleCfg(entry.first); });
 }
 
 void fromValue(const Value& value, SentStatus& status) {

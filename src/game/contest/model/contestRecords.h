@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/net/reply.h"
+#include "game/rules/firstOf.h"
 #include "game/rules/formation.h"
 
 /// The values are the server's codes.
@@ -48,7 +49,7 @@ struct ManorState {
 };
 RECORD(ManorState, ManorId, Status, Extra, BeOccupyTime, ManorNum, HomeNum, Buff)
 
-/// Troops that travel as a list of slots, and are kept by troop type.
+/// Troops that travel as a list of slots, and are kept by troop type: only the types that the tables know.
 struct ContestTroops : TroopMap {};
 void fromValue(const Value& value, ContestTroops& troops);
 
@@ -98,9 +99,9 @@ struct ContestReply : Reply {
     std::string EndTime;
     Formation Disciple;
     ContestRoleStatus RoleStatus;
-    std::vector<ManorState> Manor;
-    bool IsFirstIn = false;  ///< The first entry since the end.
-    bool NotEnding = false;  ///< The time is up, but the server has not closed the contest yet.
+    FirstOf<ManorState, 100> Manor;  ///< One a manor: far more than the map's 25 are not read.
+    bool IsFirstIn = false;          ///< The first entry since the end.
+    bool NotEnding = false;          ///< The time is up, but the server has not closed the contest yet.
 
     // The hegemony
     std::optional<int> RoleRank;

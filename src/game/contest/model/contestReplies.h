@@ -30,8 +30,9 @@ struct ContestNotice {
 };
 RECORD(ContestNotice, EventType, CreateTime, ManorId, AName, AAlliance, DName, DAlliance)
 
+/// A page of notices, each a row: the first hundred are read, as many as the list keeps.
 struct ContestNotices : Reply {
-    std::vector<ContestNotice> Message;
+    FirstOf<ContestNotice, 100> Message;
     std::string LastId;  ///< Asks for the next page; empty when there is none.
 };
 RECORD(ContestNotices, Message, LastId)
@@ -52,7 +53,7 @@ struct ManorMessage {
 RECORD(ManorMessage, EventType, AName, CreateTime, BattleId, Extra)
 
 struct ManorMessages : Reply {
-    std::vector<ManorMessage> Message;
+    FirstOf<ManorMessage, 100> Message;
     std::string LastId;
 };
 RECORD(ManorMessages, Message, LastId)

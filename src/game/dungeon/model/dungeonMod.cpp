@@ -1,6 +1,7 @@
 #include "game/dungeon/model/dungeonMod.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/common/dates.h"
 #include "core/runtime/roleData.h"
@@ -44,6 +45,17 @@ struct DungeonRuntime {
 DungeonRuntime instance;
 [[maybe_unused]] const bool instanceResets = runtime::onRoleChange(cleanDungeonRuntime);
 
+/// What an instance holds of each list of its reply: each march gets a line on the map and the own ones a row of the
+/// march list, and each settlement looks the slots of every march up among the troop types. A reply that lists any
+/// number of them is cut here.
+constexpr std::size_t entriesHeld = 100;
+
+template <class March>
+Rows<March> firstMarches(Rows<March> marches) {
+    if (marches.size() > entriesHeld) marches.resize(entriesHeld);
+    return marches;
+}
+
 Row<DungeonNpcMarch> earliest(const Rows<DungeonNpcMarch>& marches) {
     const auto first = std::ranges::min_element(marches, {}, [](const auto& it) { return common::dateToSec(it->ET); });
     return first == marches.end() ? nullptr : *first;
@@ -60,7 +72,7 @@ bool insertReport(ReportList<Report>& list, Report report, bool isNew) {
     if (findRow(reports, &Report::Id, report.Id)) return true;
     if (isNew) {
         instance.haveUnread = 1;
-        ++list.total;
+        if (list.total < std::numeric_limits<int>::max()) ++list.total;
     }
     reports.insert(isNew ? reports.begin() : reports.end(), makeRow(std::move(report)));
     return false;
@@ -70,9 +82,9 @@ bool insertReport(ReportList<Report>& list, Report report, bool isNew) {
 
 void initDungeonRuntime(const DungeonReply& reply) {
     instance = {.dungeonId = reply.DungeonId,
-                .dungeonFightRecord = reply.FightRecordList,
-                .dungeonEnemyFightRecord = reply.DungeonEnemyFightRecord,
-                .dungeonFriendFightRecord = reply.DungeonFriendFightRecord,
+                .dungeonFightRecord = firstMarches(reply.FightRecordList),
+                .dungeonEnemyFightRecord = firstMarches(reply.DungeonEnemyFightRecord),
+                .dungeonFriendFightRecord = firstMarches(reply.DungeonFriendFightRecord),
                 .friendArmyRestNum = reply.FriendArmyRestNum.value_or(reply.FriendArmyTotalNum),
                 .enemyArmyRestNum = reply.EnemyArmyRestNum.value_or(reply.EnemyArmyTotalNum),
                 .dungeonStartTime = reply.DungeonStartTime,
@@ -84,6 +96,7 @@ void initDungeonRuntime(const DungeonReply& reply) {
                 .enemyFlagId = reply.EmemyFlagId,
                 .isLocal = reply.IsLocal};
     std::ranges::copy(reply.SpyRecordList, std::back_inserter(instance.dungeonFightRecord));
+    instance.dungeonFightRecord = firstMarches(std::move(instance.dungeonFightRecord));
 }
 
 void cleanDungeonRuntime() {
@@ -146,6 +159,7 @@ void saveSelfDungeonData(const DungeonNpc& stronghold) {
     }
     instance.troops.clear();
     for (const auto& [type, number] : stronghold.DiscipleData) {
+        if (instance.troops.size() == entriesHeld) break;
         instance.troops.push_back(makeRow<Disciple>({.DiscipleType = type, .Count = number, .Total = number}));
     }
 }
@@ -179,9 +193,15 @@ void updateDiscipleTotal() {
     for (const auto& march : instance.dungeonFightRecord) {
         for (int slot = 1; slot <= formationSlots; ++slot) {
             const auto troop = getDungeonDiscipleInfo(nth(march->ArmyTypeList, slot));
-            if (troop) troop->Total += nth(march->ArmyNumList, slot);
+            if (troop) troop->Total = addGuards(troop->Total, nth(march->ArmyNumList, slot));
         }
     }
+}
+
+std::int64_t addGuards(std::int64_t number, std::int64_t more) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(number, more, &sum)) return sum;
+    return more < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
 }
 
 std::int64_t getSelfDeadArmyNum() {

@@ -66,6 +66,9 @@ Rows<Disciple> getSelfDiscipleData();
 Row<Disciple> getDungeonDiscipleInfo(int discipleType);
 /// Sets each `Total` to the guards in the stronghold plus those on the march.
 void updateDiscipleTotal();
+/// A number of guards plus another, held within the type's range: the server's figures may lie at its ends, and
+/// settlements add them up for as long as the instance runs.
+std::int64_t addGuards(std::int64_t number, std::int64_t more);
 
 /// Each `update…` sets the number.
 std::int64_t getSelfDeadArmyNum();

@@ -24,7 +24,7 @@ void showLosses(int x, int y, std::int64_t dead) {
     const auto map = currentMap();
     const auto guards = map ? map->guardsAt(x, y) : std::nullopt;
     if (!guards) return;
-    const auto left = std::max<std::int64_t>(0, *guards - dead);
+    const auto left = std::max<std::int64_t>(0, addGuards(*guards, -dead));
     map->setGuardsAt(x, y, left);
     if (left > 0) map->createEleSmoke(x, y);
     map->setDungeonAllDie(x, y, left == 0);
@@ -38,10 +38,10 @@ void applyReport(const dungeonData::AttackArrival& reply, const DungeonMarch& ma
     report.Rewards = reply.Rewards;
     insertNewDungeonFightReport(report, true);
 
-    updateFriendArmyRestNum(getFriendArmyRestNum() - report.ADeadNum);
-    updateEnemyArmyRestNum(getEnemyArmyRestNum() - report.DDeadNum);
+    updateFriendArmyRestNum(addGuards(getFriendArmyRestNum(), -report.ADeadNum));
+    updateEnemyArmyRestNum(addGuards(getEnemyArmyRestNum(), -report.DDeadNum));
     showLosses(march.TargetX, march.TargetY, report.DDeadNum);
-    updateSelfDeadArmyNum(getSelfDeadArmyNum() + report.ADeadNum);
+    updateSelfDeadArmyNum(addGuards(getSelfDeadArmyNum(), report.ADeadNum));
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void handleAfterDungeonFight(const dungeonData::AttackArrival& reply, Row<Dungeo
 
 void handleAfterDungeonReturn(const dungeonData::AttackReturn& reply, Row<DungeonMarch> march) {
     for (const auto& [type, number] : reply.ReturnArmy) {
-        if (const auto troop = getDungeonDiscipleInfo(type)) troop->Count += number;
+        if (const auto troop = getDungeonDiscipleInfo(type)) troop->Count = addGuards(troop->Count, number);
     }
     removeMarch(march);
     updateMapElement();

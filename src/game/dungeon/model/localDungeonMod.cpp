@@ -308,6 +308,7 @@ void cleanCfg() {
     timer::cancel(prologue.countdown);
     prologue = {};
     localDungeonView::removeSpeechBox();
+    localDungeonView::forgetPortraits();
     localDungeonView::removeMask();
     localDungeonView::removeCountdown();
 }

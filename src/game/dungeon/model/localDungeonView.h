@@ -15,6 +15,8 @@ inline Hook<void()> removeMask;
 /// Puts the row into the speech box, making the box if there is none. A tap on the box goes to `tapSpeechBox`.
 inline Hook<void(DialogRow row)> showDialogRow;
 inline Hook<void()> removeSpeechBox;
+/// The first portrait after this pops in after a pause; later ones at once, in any speech box.
+inline Hook<void()> forgetPortraits;
 /// The box of the exit's countdown, with the seconds left; and its end.
 inline Hook<void(int seconds)> showCountdown;
 inline Hook<void()> removeCountdown;

@@ -33,6 +33,10 @@ void setBossLife(const std::string& bossId, std::int64_t hp, int stage) {
 }
 
 void sortByRank(std::vector<BossRank>& ranking) {
+    if (ranking.size() > shownPlaces) {
+        std::ranges::partial_sort(ranking, ranking.begin() + shownPlaces, {}, &BossRank::Rank);
+        ranking.resize(shownPlaces);
+    }
     std::ranges::stable_sort(ranking, {}, &BossRank::Rank);
 }
 

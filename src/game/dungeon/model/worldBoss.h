@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "game/dungeon/model/worldBossRecords.h"
 #include "game/mail/model/reportRecords.h"
 #include "game/rules/marchRecords.h"
@@ -15,6 +17,10 @@ Row<FightRecord> marchAt(const Row<WorldBoss>& boss);
 
 void setBossLife(const std::string& bossId, std::int64_t hp, int stage);
 
+/// The places a ranking shows, the first hundred: a server may send any number of them.
+inline constexpr std::size_t shownPlaces = 100;
+
+/// Puts a ranking in the order of rank and keeps its first `shownPlaces`.
 void sortByRank(std::vector<BossRank>& ranking);
 /// Dispatches the rankings that have come, in the order of rank.
 void announceRankings(BossRankings rankings);

@@ -1,6 +1,7 @@
 #include "game/dungeon/model/worldBossMod.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/common/dates.h"
 #include "core/runtime/serverClock.h"
@@ -89,8 +90,29 @@ void updateBossDataWithBossId(const std::string& bossId, Value fields) {
 
 }  // namespace
 
-void saveBossActivity(BossActivities activities) {
+void keepHeld(BossActivities& activities) {
     std::erase_if(activities, [](const auto& entry) { return !entry.second; });
+    if (activities.size() > activitiesHeld) {
+        activities.erase(std::next(activities.begin(), activitiesHeld), activities.end());
+    }
+    const auto cut = [](auto& list) {
+        if (list.size() > activitiesHeld) list.resize(activitiesHeld);
+    };
+    for (const auto& [id, activity] : activities) {
+        cut(activity->Boss);
+        // The award dialog draws a box for each bracket and an icon for each award.
+        for (const auto& boss : activity->Boss) {
+            cut(boss->FinalAttackAwardList);
+            for (auto* brackets : {&boss->RoleAwardList, &boss->AllianceAwardList}) {
+                cut(*brackets);
+                for (auto& bracket : *brackets) cut(bracket.AwardList);
+            }
+        }
+    }
+}
+
+void saveBossActivity(BossActivities activities) {
+    keepHeld(activities);
     TbBossActivity = std::move(activities);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 #include "game/battle/model/preparation.h"
@@ -13,6 +14,11 @@ namespace worldBossMod {
 
 inline constexpr auto fightSceneName = "scene.worldMap.worldBossScene";
 
+/// Every look-up of a boss walks them all, each boss is a card of the board and each of its award brackets a box:
+/// a server's lists of any length keep this many activities, bosses in each, brackets and awards.
+inline constexpr std::size_t activitiesHeld = 100;
+/// Drops the empty entries, and what lies beyond `activitiesHeld`.
+void keepHeld(BossActivities& activities);
 void saveBossActivity(BossActivities activities = {});
 const BossActivities& getAllBossActivity();
 /// The one that starts first.

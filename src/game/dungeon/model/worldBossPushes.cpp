@@ -35,10 +35,10 @@ void updateWorldBossLife(const BossHealth& health) {
 
 void handleAfterActivityUpdate(const ActivityPush& push, bool isNew) {
     if (push.ServerTime) rtUtils::syncServerTime(*push.ServerTime);
-    for (const auto& [id, activity] : push.TbBossActivity) {
-        if (activity) announceChanges(*activity);
-    }
-    saveBossActivity(push.TbBossActivity);
+    auto activities = push.TbBossActivity;
+    keepHeld(activities);
+    for (const auto& [id, activity] : activities) announceChanges(*activity);
+    saveBossActivity(std::move(activities));
     if (isNew) eventManager::dispatchEvent(events::worldBossNewAcitvity);
 }
 

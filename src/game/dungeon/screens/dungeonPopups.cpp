@@ -84,7 +84,7 @@ std::int64_t addTroopCards(const Group& parent, Point center, Size size, const R
         double x = -cardWidth / 2 + 130;
         for (const auto& troop : found->second) {
             addTroop(card, x, *troop);
-            shown += troop->Total;
+            shown = dungeonMod::addGuards(shown, troop->Total);
             x += troopPitch;
         }
         top += cardHeight + cardGap;

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <ranges>
 
 #include "core/common/dates.h"
 #include "core/runtime/serverClock.h"
@@ -29,6 +30,7 @@ constexpr int pageSize = 10;
 constexpr double listTop = 200;
 constexpr double listHeight = 900;
 constexpr double cardWidth = 600;
+constexpr std::size_t rewardsOnACard = 5;
 constexpr double cardGap = 14;
 constexpr Millis spyDelay = 300ms;
 /// The guard levels of the spied guards, highest first.
@@ -212,7 +214,8 @@ class BattleReportDialog : public FightTab {
                           .color = 10,
                           .anchor = Anchor::left});
         double x = -cardWidth / 2 + 80;
-        for (const auto& award : rewards) {
+        // Side by side, as many as the card is wide: an award text may name any number of them.
+        for (const auto& award : rewards | std::views::take(rewardsOnACard)) {
             headMod::newItemIcon({.parent = card,
                                   .x = x,
                                   .y = top + 70,

@@ -1,9 +1,6 @@
 // The map of the open dungeon: its layout's ground, the strongholds and the marches, under the dungeon's own HUD.
-#include <fmt/format.h>
-
 #include <set>
 
-#include "core/runtime/runtime.h"
 #include "core/tables/clientSetting.h"
 #include "game/common/map/cityElement.h"
 #include "game/common/map/homeArrow.h"
@@ -48,10 +45,8 @@ dungeonPictures::Held preloadPictures() {
                 speakers.insert(row.ImgId);
             }
         }
-        for (const int image : speakers) paths.push_back(fmt::format("assets/unpack/npc/npc_{}.png", image));
-        if (roleSpeaks) {
-            paths.push_back(fmt::format("assets/unpack/other/role_img_{}.png", runtime::data::Role.RegionId));
-        }
+        for (const int image : speakers) paths.push_back(dungeonPictures::portraitOf(false, image));
+        if (roleSpeaks) paths.push_back(dungeonPictures::portraitOf(true, 0));
     }
     return dungeonPictures::preload(paths);
 }

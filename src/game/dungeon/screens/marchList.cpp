@@ -186,7 +186,8 @@ void MarchListObject::placeRows() {
     }
     box_->resetHeight(rowPitch * static_cast<double>(std::max<std::size_t>(1, rows_.size())) + 20);
     count_->setText(fmt::format("{}/{}", rows_.size(), dungeonMod::getOutArmyNum()));
-    isVisible = !rows_.empty();
+    // The prologue keeps the list hidden: its marches are followed on the map.
+    isVisible = !rows_.empty() && !dungeonMod::checkIsLocalDungeon();
 }
 
 MarchList newDungeonItem(const Group& parent) {

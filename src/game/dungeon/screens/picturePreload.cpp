@@ -1,5 +1,9 @@
 #include "game/dungeon/screens/picturePreload.h"
 
+#include <fmt/format.h>
+
+#include "core/runtime/runtime.h"
+
 namespace dungeonPictures {
 
 Held preload(const std::vector<std::string>& paths) {
@@ -11,6 +15,13 @@ Held preload(const std::vector<std::string>& paths) {
         }
     }
     return held;
+}
+
+std::string portraitOf(bool isRole, int imgId) {
+    const auto path = isRole ? fmt::format("assets/unpack/other/role_img_{}.png", runtime::data::Role.RegionId)
+                             : fmt::format("assets/unpack/npc/npc_{}.png", imgId);
+    if (display::imageExists(path)) return path;
+    return isRole ? "assets/unpack/other/role_img_1.png" : "assets/unpack/npc/npc_0.png";
 }
 
 }  // namespace dungeonPictures

@@ -13,4 +13,8 @@ namespace dungeonPictures {
 using Held = std::vector<Shared<display::Texture>>;
 Held preload(const std::vector<std::string>& paths);
 
+/// The portrait of a speaker of the prologue: the player's sect figure, or the picture of `imgId`. The role's sect and
+/// the script name them by number, so one without a picture shows the first of its kind.
+std::string portraitOf(bool isRole, int imgId);
+
 }  // namespace dungeonPictures

@@ -3,10 +3,11 @@
 
 #include "core/globals.h"
 #include "core/hooks.h"
-#include "core/runtime/runtime.h"
 #include "game/common/awardGain.h"
+#include "game/common/map/mapPopup.h"
 #include "game/dungeon/model/localDungeonMod.h"
 #include "game/dungeon/model/localDungeonView.h"
+#include "game/dungeon/screens/picturePreload.h"
 #include "platform/shapes.h"
 #include "platform/timer.h"
 #include "platform/tween.h"
@@ -18,13 +19,17 @@
 
 namespace {
 
-constexpr double boxY = SCREEN_H - 180;
-constexpr Size boxSize{600, 220};
+// Low enough that the portrait standing behind it shows the speaker's shoulders; its top stays where the loading
+// screen's line is covered.
+constexpr Size boxSize{600, 160};
+constexpr double boxY = SCREEN_H - 106 - boxSize.height / 2;
 constexpr double lineWidth = 400;
 constexpr Millis popInTime = 200ms;
 constexpr Millis firstPopInDelay = 100ms;
 
 Shape mask;
+/// Whether a portrait has popped in since the prologue's tables were last emptied.
+bool hasShownPortrait = false;
 
 /// The box at the foot of the screen, with the speaker's portrait beside the line.
 class SpeechBox : public display::GroupObject {
@@ -51,7 +56,7 @@ public:
         line_->setText(row.Content);
         // The player's own lines stand out from the others'.
         uiMod::setFontColor(line_, row.IsRole ? 16 : 1);
-        line_->setPosition({isLeft ? boxLeft + 170 : boxLeft + 30, boxTop + 60});
+        line_->setPosition({isLeft ? boxLeft + 170 : boxLeft + 30, boxTop + 48});
         name_->setText(row.Name);
         namePlate_->setPosition(Point{isLeft ? boxLeft + 100 : boxLeft + boxSize.width - 100, boxTop} +
                                 Point{row.NameX, row.NameY});
@@ -64,10 +69,7 @@ private:
         const bool isSame = shownImage_ == std::pair(row.ImgId, row.IsRole);
         if (!isSame) {
             portraitSeat_->removeChildren();
-            const auto path = row.IsRole
-                                  ? fmt::format("assets/unpack/other/role_img_{}.png", runtime::data::Role.RegionId)
-                                  : fmt::format("assets/unpack/npc/npc_{}.png", row.ImgId);
-            portrait_ = display::newImage(portraitSeat_, path);
+            portrait_ = display::newImage(portraitSeat_, dungeonPictures::portraitOf(row.IsRole, row.ImgId));
             shownImage_ = {row.ImgId, row.IsRole};
         }
         uiMod::setAnchor(portrait_, isLeft ? Anchor::bottomLeft : Anchor::bottomRight);
@@ -75,7 +77,7 @@ private:
         if (isSame) return;
         portrait_->setScale(0.6);
         tween::to(portrait_, {.time = popInTime,
-                              .delay = std::exchange(isFirstPortrait_, false) ? firstPopInDelay : Millis{},
+                              .delay = std::exchange(hasShownPortrait, true) ? Millis{} : firstPopInDelay,
                               .scale = 1,
                               .easing = easing::outBack});
     }
@@ -86,7 +88,6 @@ private:
     StrokeText name_;
     Text line_;
     std::optional<std::pair<int, bool>> shownImage_;
-    bool isFirstPortrait_ = true;
 };
 
 Shared<SpeechBox> speechBox;
@@ -109,6 +110,8 @@ void showCountdown(int seconds) {
         imageMod::create(countdown, "box", 1, "box_tips_1");
         uiMod::strokeText({.parent = countdown, .y = -16, .str = "战斗进行中。滑动屏幕可以观看友军战况。", .size = 22});
         countdownTime = uiMod::strokeText({.parent = countdown, .y = 16, .size = 22, .color1 = 13});
+        // The box stands at the centre, where a tapped stronghold's menu opens too: it steps aside for the menu.
+        timer::everyFrame(countdown, [box = countdown](Millis) { box->isVisible = !mapUiMod::hasInfoGroup(); });
     }
     countdownTime->setText(fmt::format("(剩余{}秒)", seconds));
 }
@@ -120,6 +123,7 @@ const hookWiring::Answer answer{[] {
     localDungeonView::removeMask = [] { display::remove(mask); };
     localDungeonView::showDialogRow = showRow;
     localDungeonView::removeSpeechBox = [] { display::remove(speechBox); };
+    localDungeonView::forgetPortraits = [] { hasShownPortrait = false; };
     localDungeonView::showCountdown = showCountdown;
     localDungeonView::removeCountdown = [] { display::remove(countdown); };
     localDungeonView::showAwards = [](Awards awards, std::function<void()> done) {

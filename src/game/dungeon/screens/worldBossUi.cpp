@@ -115,7 +115,8 @@ void showWorldBossFinalAtkAward(const Awards& awards, std::function<void()> done
 
 void shwoBeChallengedResult(const worldBossMod::ChallengePush& push) {
     const std::string challenger = push.BattleShortReport ? push.BattleShortReport->TargetName : "";
-    const auto left = std::accumulate(push.ArmyNumList.begin(), push.ArmyNumList.end(), std::int64_t{0});
+    // Summed in doubles: the server's numbers may be large enough for their sum to overflow.
+    const auto left = std::accumulate(push.ArmyNumList.begin(), push.ArmyNumList.end(), 0.0);
     const bool held = left > 0;
     const int resultColor = held ? 7 : 9;
     const auto box = gameUiMod::createPopupBoxBg({.parent = globalGroup(), .height = 420, .titleText = "挑战"});

@@ -31,8 +31,12 @@ struct RecordsRequest {
 };
 RECORD(RecordsRequest, Id)
 
+/// A page of a list that draws a row for each: the first hundred are read.
+template <class Row>
+using Page = FirstOf<Row, 100>;
+
 struct RecordsReply : Reply {
-    std::vector<EscortEvent> ChargeEvents;
+    Page<EscortEvent> ChargeEvents;
     int EventNum = 0;
     std::optional<std::string> LastEventId;
 };
@@ -126,13 +130,13 @@ struct NoticesRequest {
 RECORD(NoticesRequest, Id, Num)
 
 struct NoticesReply : Reply {
-    std::vector<EscortNotice> DataList;
+    Page<EscortNotice> DataList;
     std::optional<std::string> LastNoticeId;
 };
 RECORD(NoticesReply, DataList, LastNoticeId)
 
 struct EnemiesReply : Reply {
-    std::vector<EscortEnemy> ChargeEnemy;
+    Page<EscortEnemy> ChargeEnemy;
 };
 RECORD(EnemiesReply, ChargeEnemy)
 

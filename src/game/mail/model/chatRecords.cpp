@@ -3,6 +3,15 @@
 #include <set>
 
 #include "base/json.h"
+#include "base/utf8.h"
+
+namespace {
+
+/// Ten times the longest line a player may send: a line beyond it, which no client writes, would be laid out whole,
+/// row after row of it, in the list and the ticker.
+constexpr std::size_t longestText = 1000;
+
+}  // namespace
 
 void fromValue(const Value& value, MessageContent& content) {
     content.text = value.asText();
@@ -10,6 +19,9 @@ void fromValue(const Value& value, MessageContent& content) {
     record::merge(content.report, fields);
     record::merge(content.tags, fields);
     record::merge(content.party, fields);
+    if (content.text.size() > longestText && utf8::length(content.text) > longestText) {
+        content.text = utf8::substr(content.text, 0, longestText);
+    }
 }
 
 ChatMessages ChatHistory::append(const ChatMessages& newer) {

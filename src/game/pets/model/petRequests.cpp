@@ -35,6 +35,7 @@ void fromValue(const Value& value, GrowthReply& reply) {
 void fromValue(const Value& value, PetReply& reply) {
     record::merge<Pet>(reply, value);
     reply.hasBuffs = value.has("Buffs");
+    reply.hasPower = value.has("Power");
 }
 
 void fromValue(const Value& value, RankedPet& pet) {

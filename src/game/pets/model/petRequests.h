@@ -33,6 +33,7 @@ void fromValue(const Value& value, GrowthReply& reply);
 
 struct PetReply : Reply, Pet {
     bool hasBuffs = false;
+    bool hasPower = false;
 };
 void fromValue(const Value& value, PetReply& reply);
 

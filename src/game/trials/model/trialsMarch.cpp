@@ -1,4 +1,6 @@
 // The running march, and what it leaves: losses and reports.
+#include <algorithm>
+
 #include "core/runtime/runtime.h"
 #include "game/common/model/show.h"
 #include "game/services/model/troopCounts.h"
@@ -11,6 +13,8 @@ namespace trialsMod {
 namespace {
 
 constexpr Millis battleTime = 2s;
+/// Far more guards than any city holds: the defeat screen adds the wounded of every kind up.
+constexpr std::int64_t mostLosses = 1'000'000'000'000;
 constexpr auto playerSide = "B";
 
 struct State {
@@ -97,9 +101,11 @@ void handleAfterTrialsFightArrive(std::function<void()> callback) {
 
 void saveLostInfo(const TroopMap& wounded, const TroopMap& casualties) {
     state.losses.clear();
+    const auto held = [](std::int64_t count) { return std::clamp<std::int64_t>(count, 0, mostLosses); };
     for (const auto& [type, dead] : casualties) {
         const auto hurt = wounded.contains(type) ? wounded.at(type) : 0;
-        if (dead != 0 && hurt != 0) state.losses.push_back({.Type = type, .DeadNum = dead, .HurtNum = hurt});
+        if (dead != 0 && hurt != 0)
+            state.losses.push_back({.Type = type, .DeadNum = held(dead), .HurtNum = held(hurt)});
     }
 }
 

@@ -273,7 +273,7 @@ private:
         auto box = gameUiMod::createPopupBoxBg({.parent = layer, .height = 460, .titleText = "绝学详情"});
         addDetails(box, HALF_H - 150, skillId, false);
         auto group = display::make<ComposeGroupObject>(box, skillId, HALF_H + 20, true);
-        group->onCompose = [this, box, group, slot, skillId] { compose(box, group, slot, skillId); };
+        group->onCompose = owned(this, [this, box, group, slot, skillId] { compose(box, group, slot, skillId); });
     }
 
     void compose(const PopupBox& box, const ComposeGroup& group, int slot, int skillId) {
@@ -292,15 +292,19 @@ private:
     void showSources(int skillId) {
         auto layer = display::newGroup(globalGroup());
         auto box = gameUiMod::createPopupBoxBg(
-            {.parent = layer, .height = 760, .titleText = "绝学详情", .closeListener = [this] { onSlotsChanged(); }});
+            {.parent = layer, .height = 760, .titleText = "绝学详情", .closeListener = owned(this, [this] {
+                                                                          onSlotsChanged();
+                                                                      })});
         const double top = HALF_H - 300;
         addDetails(box, top, skillId, false);
         auto group = display::make<ComposeGroupObject>(box, skillId, top + 160, false);
-        group->onCompose = [this, box, group, skillId] {
+        // The popup lies above every screen, and "前往" leaves the hall while it closes: nothing of it may reach
+        // back into a page that has gone.
+        group->onCompose = owned(this, [this, box, group, skillId] {
             const auto ids = getTcSlot(jobId_, rank_);
             const auto found = std::ranges::find(ids, skillId);
             if (found != ids.end()) compose(box, group, static_cast<int>(found - ids.begin()) + 1, skillId);
-        };
+        });
         dialogParts::addHeading(box, top + 290, "残卷获取途径");
         const auto row = getLostSkillCfg(skillId);
         double y = top + 350;
