@@ -374,7 +374,7 @@ private:
                               .y = top + 790,
                               .text = "进   攻",
                               .isRed = true,
-                              .onRelease = [this, popup, chapterId] { attack(popup, chapterId); }});
+                              .onRelease = owned(this, [this, popup, chapterId] { attack(popup, chapterId); })});
     }
 
     void attack(const PopupBox& popup, int chapterId) {
