@@ -12,6 +12,7 @@ constexpr double blurRadius = 3;
 render::Vertex colored(Color color, double alpha) {
     const double opacity = std::clamp(color.a * alpha, 0.0, 1.0);
     const auto byte = [=](double channel) {
+        // Never negative, so adding a half rounds to the nearest. NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return static_cast<std::uint8_t>(std::clamp(channel, 0.0, 1.0) * opacity * 255 + 0.5);
     };
     return {.color = {byte(color.r), byte(color.g), byte(color.b), byte(1)}};

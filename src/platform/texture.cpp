@@ -237,7 +237,8 @@ bool Texture::pack(const Pixels& decoded) {
     auto& pages = library().pages;
     Page* page = nullptr;
     for (Page& each : pages) {
-        if ((slot_ = each.packer.place(decoded.width, decoded.height))) {
+        slot_ = each.packer.place(decoded.width, decoded.height);
+        if (slot_) {
             page = &each;
             break;
         }

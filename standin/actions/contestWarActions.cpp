@@ -9,6 +9,38 @@ using namespace contestWar;
 
 namespace {
 
+/// The fight for a manor that somebody holds: whether the player takes it, with both sides' losses in the reply.
+bool fightForManor(Game& game, const Kind& kind, int target, const Value& manor, const Value& lineUp, std::int64_t mine,
+                   Value& reply) {
+    const Value& row = tableRow(kind.table, {{"Id", target}});
+    const std::int64_t theirs = troopTotal(manor["Garrison"]);
+    const bool taken = mine > theirs;
+    const Value mineByType = [&] {
+        Value troops = Value::map();
+        for (const auto& slot : lineUp.items())
+            troops[slot["type"].asText()] = taken ? slot["num"].asInt64() / 3 : slot["num"];
+        return troops;
+    }();
+    const Value alive = [&] {
+        Value troops = Value::map();
+        for (const auto& slot : lineUp.items())
+            troops[slot["type"].asText()] = taken ? slot["num"].asInt64() * 2 / 3 : 0;
+        return troops;
+    }();
+    reply["Result"] = {{"result", {{"winner", taken ? "B" : "A"}}},
+                       {"dead_stat", {{"A", {{"1", taken ? theirs : theirs / 4}}}, {"B", mineByType}}},
+                       {"live_stat", {{"A", Value::map()}, {"B", alive}}},
+                       {"GainScore", taken ? row["AttackScore"].asInt() : 10}};
+    notice(game, kind,
+           {{"EventType", taken ? 1 : 2},
+            {"ManorId", target},
+            {"AName", ownName(game)},
+            {"AAlliance", "听雨"},
+            {"DName", manor["Extra"]["NickName"]},
+            {"DAlliance", manor["Extra"]["ShortName"]}});
+    return taken;
+}
+
 /// The player's attack on a manor, with or without the manor he leaves.
 void attack(Game& game, const Kind& kind, const Value& request, int target, Value& reply) {
     requireRunning(game, kind);
@@ -42,31 +74,7 @@ void attack(Game& game, const Kind& kind, const Value& request, int target, Valu
     const std::int64_t mine = troopTotal(lineUp) * (isRaid ? 2 : 1);
     bool taken = true;
     if (manorStatus == 2) {
-        const std::int64_t theirs = troopTotal(manor["Garrison"]);
-        taken = mine > theirs;
-        const Value mineByType = [&] {
-            Value troops = Value::map();
-            for (const auto& slot : lineUp.items())
-                troops[slot["type"].asText()] = taken ? slot["num"].asInt64() / 3 : slot["num"];
-            return troops;
-        }();
-        const Value alive = [&] {
-            Value troops = Value::map();
-            for (const auto& slot : lineUp.items())
-                troops[slot["type"].asText()] = taken ? slot["num"].asInt64() * 2 / 3 : 0;
-            return troops;
-        }();
-        reply["Result"] = {{"result", {{"winner", taken ? "B" : "A"}}},
-                           {"dead_stat", {{"A", {{"1", taken ? theirs : theirs / 4}}}, {"B", mineByType}}},
-                           {"live_stat", {{"A", Value::map()}, {"B", alive}}},
-                           {"GainScore", taken ? row["AttackScore"].asInt() : 10}};
-        notice(game, kind,
-               {{"EventType", taken ? 1 : 2},
-                {"ManorId", target},
-                {"AName", ownName(game)},
-                {"AAlliance", "听雨"},
-                {"DName", manor["Extra"]["NickName"]},
-                {"DAlliance", manor["Extra"]["ShortName"]}});
+        taken = fightForManor(game, kind, target, manor, lineUp, mine, reply);
     } else {
         notice(game, kind, {{"EventType", 0}, {"ManorId", target}, {"AName", ownName(game)}, {"AAlliance", "听雨"}});
     }

@@ -46,13 +46,77 @@ void decideArchivedFight(Game& game, Value& entry) {
     detail["HistoryId"] = fight(game, lordWith(game, troops), enemy).historyId;
 }
 
+/// The player's spying on a neighbour's city.
+void seedSpy(Game& game, const Value& other) {
+    seed(game, {{"ReportType", SPY_REPORT}, {"TargetName", other["NickName"]}, {"IsAttacker", 1}, {"TargetType", 0}},
+         {{"SpyType", enums::worldPointType::PLAYER},
+          {"X", other["X"]},
+          {"Y", other["Y"]},
+          {"SpyTime", game.timeIn(-3600)},
+          {"SpyName", other["NickName"]},
+          {"DefendRoleName", other["NickName"]},
+          {"TargetId", other["Rid"]},
+          {"MasterId", other["MasterId"]},
+          {"Lv", other["RoleLevel"]},
+          {"DefendArmyNum", 2},
+          {"ResNumInfo", Value::list({0, 8000, 42000, 36000, 900})},
+          {"NeedGatherRes", Value::list({0, 600, 2400, 1800, 40})},
+          {"ArmyInfo",
+           Value::list({Value{{"Type", 1}, {"Num", 800}, {"Pos", 1}}, Value{{"Type", 3}, {"Num", 400}, {"Pos", 2}},
+                        Value{{"Type", 4}, {"Num", 300}, {"Pos", 5}}})},
+          {"TargetJobRank", Value::list({1, 1, 0, 2})}},
+         3600);
+}
+
+/// A raider's won attack on the player's city, replayable.
+void seedDefeat(Game& game, const Value& raider) {
+    const int ownX = game.role("X").asInt();
+    const int ownY = game.role("Y").asInt();
+    const Value losses{{"1", 120}, {"2", 45}};
+    seed(game,
+         {{"ReportType", BATTLE_REPORT},
+          {"TargetName", raider["NickName"]},
+          {"IsAttacker", 0},
+          {"IsWinner", 0},
+          {"TargetType", 0}},
+         {{"ReplayAgainst", raider["NickName"]},
+          {"BattleType", enums::battleType::WM_BASE_BATTLE},
+          {"BattleTime", game.timeIn(-1800)},
+          {"X", ownX},
+          {"Y", ownY},
+          {"TName", game.role("NickName")},
+          {"WinnerId", raider["Rid"]},
+          {"GainJG", 320},
+          {"LoserGainJG", 85},
+          {"Rewards", ""},
+          {"ResNumList", Value::list({0, 1200, 5600, 3400, 150})},
+          {"ARoleGuid", raider["Rid"]},
+          {"AName", raider["NickName"]},
+          {"AAllianceName", raider["AllianceName"]},
+          {"AShortName", raider["ShortName"]},
+          {"AMasterId", raider["MasterId"]},
+          {"ALevel", raider["RoleLevel"]},
+          {"AX", raider["X"]},
+          {"AY", raider["Y"]},
+          {"ADeadStat", json::encode(Value{{"1", 60}, {"3", 25}})},
+          {"DId", game.roleId()},
+          {"DName", game.role("NickName")},
+          {"DMasterId", game.role("MasterId")},
+          {"DLevel", game.role("RoleLevel")},
+          {"DDeadStat", json::encode(losses)},
+          {"AJobRank", json::encode(Value::list({1, 0, 2, 0}))},
+          {"ALostSkillPower", json::encode(Value::list({1200, 0, 2600, 0}))},
+          {"DJobRank", json::encode(Value::list({0, 1, 0, 0}))},
+          {"DLostSkillPower", json::encode(Value::list({0, 900, 0, 0}))}},
+         1800);
+}
+
 void seedReports(Game& game) {
     const Value& raider = neighbour(game, 2);
     const Value& friendly = neighbour(game, 0);
     const Value& other = neighbour(game, 4);
     const int ownX = game.role("X").asInt();
     const int ownY = game.role("Y").asInt();
-    const Value losses{{"1", 120}, {"2", 45}};
     seed(game, {{"ReportType", CURSE_REPORT}, {"TargetName", raider["NickName"]}, {"IsAttacker", 0}, {"TargetType", 0}},
          {{"Id", 0},
           {"CurseTime", game.timeIn(-10800)},
@@ -92,60 +156,8 @@ void seedReports(Game& game) {
           {"SpyTime", game.timeIn(-5400)},
           {"SpyName", game.role("NickName").asText() + "的主城"}},
          5400);
-    seed(game, {{"ReportType", SPY_REPORT}, {"TargetName", other["NickName"]}, {"IsAttacker", 1}, {"TargetType", 0}},
-         {{"SpyType", enums::worldPointType::PLAYER},
-          {"X", other["X"]},
-          {"Y", other["Y"]},
-          {"SpyTime", game.timeIn(-3600)},
-          {"SpyName", other["NickName"]},
-          {"DefendRoleName", other["NickName"]},
-          {"TargetId", other["Rid"]},
-          {"MasterId", other["MasterId"]},
-          {"Lv", other["RoleLevel"]},
-          {"DefendArmyNum", 2},
-          {"ResNumInfo", Value::list({0, 8000, 42000, 36000, 900})},
-          {"NeedGatherRes", Value::list({0, 600, 2400, 1800, 40})},
-          {"ArmyInfo",
-           Value::list({Value{{"Type", 1}, {"Num", 800}, {"Pos", 1}}, Value{{"Type", 3}, {"Num", 400}, {"Pos", 2}},
-                        Value{{"Type", 4}, {"Num", 300}, {"Pos", 5}}})},
-          {"TargetJobRank", Value::list({1, 1, 0, 2})}},
-         3600);
-    seed(game,
-         {{"ReportType", BATTLE_REPORT},
-          {"TargetName", raider["NickName"]},
-          {"IsAttacker", 0},
-          {"IsWinner", 0},
-          {"TargetType", 0}},
-         {{"ReplayAgainst", raider["NickName"]},
-          {"BattleType", enums::battleType::WM_BASE_BATTLE},
-          {"BattleTime", game.timeIn(-1800)},
-          {"X", ownX},
-          {"Y", ownY},
-          {"TName", game.role("NickName")},
-          {"WinnerId", raider["Rid"]},
-          {"GainJG", 320},
-          {"LoserGainJG", 85},
-          {"Rewards", ""},
-          {"ResNumList", Value::list({0, 1200, 5600, 3400, 150})},
-          {"ARoleGuid", raider["Rid"]},
-          {"AName", raider["NickName"]},
-          {"AAllianceName", raider["AllianceName"]},
-          {"AShortName", raider["ShortName"]},
-          {"AMasterId", raider["MasterId"]},
-          {"ALevel", raider["RoleLevel"]},
-          {"AX", raider["X"]},
-          {"AY", raider["Y"]},
-          {"ADeadStat", json::encode(Value{{"1", 60}, {"3", 25}})},
-          {"DId", game.roleId()},
-          {"DName", game.role("NickName")},
-          {"DMasterId", game.role("MasterId")},
-          {"DLevel", game.role("RoleLevel")},
-          {"DDeadStat", json::encode(losses)},
-          {"AJobRank", json::encode(Value::list({1, 0, 2, 0}))},
-          {"ALostSkillPower", json::encode(Value::list({1200, 0, 2600, 0}))},
-          {"DJobRank", json::encode(Value::list({0, 1, 0, 0}))},
-          {"DLostSkillPower", json::encode(Value::list({0, 900, 0, 0}))}},
-         1800);
+    seedSpy(game, other);
+    seedDefeat(game, raider);
 }
 
 Value* findEntry(Game& game, std::string_view field, const Value& id) {

@@ -63,7 +63,7 @@ int main(int argc, char** argv) try {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Value state = takesUp ? standin::readSave(arguments[0]) : readJourney(arguments[0], listsFaults);
     if (rounds > 0) state["rounds"] = rounds;
-    drive::Journey journey(std::move(state));
+    drive::Journey journey(state);
     const auto outcome = journey.play();
     if (outcome == drive::Journey::Outcome::wantsRestart) restart(journey);
     return outcome == drive::Journey::Outcome::passed ? EXIT_SUCCESS : EXIT_FAILURE;

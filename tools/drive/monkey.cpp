@@ -221,7 +221,8 @@ private:
         }
         double roll = dice_.between(0, total);
         for (std::size_t index = 0; index < targets.size(); ++index) {
-            if ((roll -= weights[index]) <= 0) return targets[index];
+            roll -= weights[index];
+            if (roll <= 0) return targets[index];
         }
         return targets.back();
     }

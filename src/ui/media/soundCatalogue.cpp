@@ -2,7 +2,8 @@
 
 namespace musicMod {
 
-const std::map<std::string, std::vector<SoundCfg>, std::less<>>& catalogue() {
+// A table of every sound, long by nature.
+const std::map<std::string, std::vector<SoundCfg>, std::less<>>& catalogue() {  // NOLINT(readability-function-size)
     using enum SoundCfg::Kind;
     static const std::map<std::string, std::vector<SoundCfg>, std::less<>> groups = {
         {"scene",

@@ -229,10 +229,10 @@ public:
 
 private:
     void load() override {
-        rankLists::request(type_, owned(this, [this](const rankLists::RankListReply& reply) { draw(reply); }), {});
+        rankLists::request(type_, owned(this, [this](const rankLists::RankListReply& reply) { showRanks(reply); }), {});
     }
 
-    void draw(const rankLists::RankListReply& reply) {
+    void showRanks(const rankLists::RankListReply& reply) {
         RowStack rows(startList());
         showStanding(rankLists::placeText(reply.Rank), reply.FightPower.value_or(0));
         for (const RankEntry& entry : reply.RankList) {
@@ -262,7 +262,7 @@ public:
 private:
     void load() override {
         rankLists::request(RankType::alliance,
-                           owned(this, [this](const rankLists::RankListReply& reply) { draw(reply); }), {});
+                           owned(this, [this](const rankLists::RankListReply& reply) { showRanks(reply); }), {});
     }
 
     /// A row's flag, which moves only while the row is in view.
@@ -300,7 +300,7 @@ private:
         }
     }
 
-    void draw(const rankLists::RankListReply& reply) {
+    void showRanks(const rankLists::RankListReply& reply) {
         flagRows_.clear();
         shownTop_ = std::nan("");
         RowStack rows(startList());
@@ -340,10 +340,10 @@ public:
 
 private:
     void load() override {
-        petMod::getRank(owned(this, [this](const petMod::RankReply& reply) { draw(reply); }));
+        petMod::getRank(owned(this, [this](const petMod::RankReply& reply) { showRanks(reply); }));
     }
 
-    void draw(const petMod::RankReply& reply) {
+    void showRanks(const petMod::RankReply& reply) {
         RowStack rows(startList());
         showStanding(rankLists::placeText(reply.SelfRank), reply.SelfPower);
         for (const auto& pet : reply.Leaderboard | std::views::take(rankLists::listLength)) {

@@ -283,7 +283,7 @@ private:
                 {.costNum = product.Sale, .title = "购买商品", .closeListener = owned(this, [this] { remove(); })});
             return;
         }
-        activityMod::buyProduct(product.ItemId, owned(this, [this, card](const activityMod::PurchaseReply&) {
+        activityMod::buyProduct(product.ItemId, owned(this, [card](const activityMod::PurchaseReply&) {
                                     card->countPurchase();
                                     const auto& bought = card->product();
                                     showBoughtToast();

@@ -37,7 +37,6 @@ constexpr std::array<Point, 5> spots{Point{430, 290}, Point{210, 450}, Point{430
                                      Point{430, 930}};
 constexpr double turnFrom = 40;
 constexpr double halfScreen = SCREEN_W / 2;
-constexpr Millis screenSlide = 400ms;
 constexpr int shortColor = 8;
 constexpr int enoughColor = 6;
 

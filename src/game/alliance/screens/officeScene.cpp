@@ -209,11 +209,10 @@ private:
                              .colors = {isHeader ? 1 : 10, isTop ? 21 : 16},
                              .size = 22});
         addProgress(row, entry, allianceLevel, {-140, 36}, false);
-        myWidget::createButton({.parent = row,
-                                .x = isHeader ? 270 : 270,
-                                .y = -34,
-                                .defaultFile = "btn_info",
-                                .onRelease = [entry, allianceLevel] { showDetail(entry, allianceLevel); }});
+        myWidget::createButton(
+            {.parent = row, .x = 270, .y = -34, .defaultFile = "btn_info", .onRelease = [entry, allianceLevel] {
+                 showDetail(entry, allianceLevel);
+             }});
         if (isTop) return;
         const bool isHeld = allianceTech::heldBackBy(entry.row->Id, level, allianceLevel).has_value();
         const auto tech = entry;

@@ -136,15 +136,9 @@ void playPlates(const std::shared_ptr<Ceremony>& ceremony, std::size_t next) {
     ceremony->plates[next]->show([ceremony, next] { playPlates(ceremony, next + 1); });
 }
 
-}  // namespace
-
-void showHegemonyEndEffect(const ContestReply& reply, std::function<void()> onClose) {
-    const bool isHegemony = pvpMod::getPvpType() == ContestKind::hegemony;
-    const Group parent = ceremonyParent();
-    auto ceremony = std::make_shared<Ceremony>();
-    const auto root = display::newGroup(parent);
-    ceremony->root = root;
-    uiMod::createMaskLayer({.parent = root, .alpha = 0.9, .onRelease = [ceremony, onClose] {
+/// The dark mask that closes the ceremony with a tap once it has played.
+void addCloseMask(const std::shared_ptr<Ceremony>& ceremony, std::function<void()> onClose) {
+    uiMod::createMaskLayer({.parent = ceremony->root, .alpha = 0.9, .onRelease = [ceremony, onClose] {
                                 if (!ceremony->isFinished) return;
                                 ceremony->isFinished = false;
                                 timer::after(noOwner, 1ms, [ceremony, onClose] {
@@ -153,41 +147,40 @@ void showHegemonyEndEffect(const ContestReply& reply, std::function<void()> onCl
                                     if (onClose) onClose();
                                 });
                             }});
+}
 
-    const auto dragon = display::newGroup(root, {HALF_W, 330});
-    const auto fire =
-        sprNewMod::playSprite(dragon, "hegemony_dragon_fire", {0, -40}, {.loopCount = 0, .removeAtEnd = false});
-    fire->setScale(2.2);
-    fire->isVisible = false;
-    const auto ghostHead = imageMod::create(dragon, "other", 2, "dragon_head");
-    ghostHead->alpha = 0.7;
-    ghostHead->setScale(1.2);
-    ghostHead->isVisible = false;
-    const auto head = display::newGroup(dragon);
-    head->isVisible = false;
-    imageMod::create(head, "other", 2, "dragon_head");
+struct DragonHead {
+    Image ghost;
+    Group head;
     std::vector<Object> eyes;
+    Image light;
+};
+
+/// The dragon's head, its glowing eyes and its light, and the ghost that grows from it, all hidden.
+DragonHead addDragonHead(const Group& dragon) {
+    DragonHead parts;
+    parts.ghost = imageMod::create(dragon, "other", 2, "dragon_head");
+    parts.ghost->alpha = 0.7;
+    parts.ghost->setScale(1.2);
+    parts.ghost->isVisible = false;
+    parts.head = display::newGroup(dragon);
+    parts.head->isVisible = false;
+    imageMod::create(parts.head, "other", 2, "dragon_head");
     for (const double turn : {-70.0, 70.0}) {
-        const auto eye = sprNewMod::playSprite(head, "hegemony_eye_light", {turn * 0.5, -10},
+        const auto eye = sprNewMod::playSprite(parts.head, "hegemony_eye_light", {turn * 0.5, -10},
                                                {.loopCount = 0, .removeAtEnd = false});
         eye->rotation = turn;
         eye->isVisible = false;
-        eyes.push_back(eye);
+        parts.eyes.push_back(eye);
     }
-    const auto headLight = imageMod::create(head, "other", 2, "dragon_head_light");
-    headLight->alpha = 0.3;
-    const auto plaque = imageMod::create(dragon, "box", 1, "box_top_1", {0, 120});
-    plaque->isVisible = false;
-    const std::string titleName = isHegemony ? "text_hegemony_end" : "text_cross_end";
-    const auto ghostTitle = imageMod::create(dragon, "text", 3, titleName, {0, 120});
-    ghostTitle->alpha = 0.7;
-    ghostTitle->setScale(1.2);
-    ghostTitle->isVisible = false;
-    const auto title = imageMod::create(dragon, "text", 3, titleName, {0, 120});
-    title->isVisible = false;
-    const auto titleLight = imageMod::create(dragon, "text", 3, "text_hegemony_end_light", {0, 120});
-    titleLight->isVisible = false;
+    parts.light = imageMod::create(parts.head, "other", 2, "dragon_head_light");
+    parts.light->alpha = 0.3;
+    return parts;
+}
 
+/// The three plates of the winners and of the player's own rank, and the line about the mail, all hidden.
+void addPlates(const std::shared_ptr<Ceremony>& ceremony, const ContestReply& reply, bool isHegemony) {
+    const Group& root = ceremony->root;
     const std::array<std::string, 3> plateTitles =
         isHegemony ? std::array<std::string, 3>{"text_hegemony_top_alln", "text_hegemony_top_player",
                                                 "text_hegemony_top_self_rank"}
@@ -216,6 +209,41 @@ void showHegemonyEndEffect(const ContestReply& reply, std::function<void()> onCl
     ceremony->mailLine = uiMod::strokeText(
         {.parent = root, .x = HALF_W, .y = SCREEN_H - 70, .str = "*奖励将通过邮件发送", .size = 24, .color1 = 13});
     ceremony->mailLine->isVisible = false;
+}
+
+}  // namespace
+
+void showHegemonyEndEffect(const ContestReply& reply, std::function<void()> onClose) {
+    const bool isHegemony = pvpMod::getPvpType() == ContestKind::hegemony;
+    const Group parent = ceremonyParent();
+    auto ceremony = std::make_shared<Ceremony>();
+    const auto root = display::newGroup(parent);
+    ceremony->root = root;
+    addCloseMask(ceremony, std::move(onClose));
+
+    const auto dragon = display::newGroup(root, {HALF_W, 330});
+    const auto fire =
+        sprNewMod::playSprite(dragon, "hegemony_dragon_fire", {0, -40}, {.loopCount = 0, .removeAtEnd = false});
+    fire->setScale(2.2);
+    fire->isVisible = false;
+    const DragonHead dragonHead = addDragonHead(dragon);
+    const Image ghostHead = dragonHead.ghost;
+    const Group head = dragonHead.head;
+    const std::vector<Object> eyes = dragonHead.eyes;
+    const Image headLight = dragonHead.light;
+    const auto plaque = imageMod::create(dragon, "box", 1, "box_top_1", {0, 120});
+    plaque->isVisible = false;
+    const std::string titleName = isHegemony ? "text_hegemony_end" : "text_cross_end";
+    const auto ghostTitle = imageMod::create(dragon, "text", 3, titleName, {0, 120});
+    ghostTitle->alpha = 0.7;
+    ghostTitle->setScale(1.2);
+    ghostTitle->isVisible = false;
+    const auto title = imageMod::create(dragon, "text", 3, titleName, {0, 120});
+    title->isVisible = false;
+    const auto titleLight = imageMod::create(dragon, "text", 3, "text_hegemony_end_light", {0, 120});
+    titleLight->isVisible = false;
+
+    addPlates(ceremony, reply, isHegemony);
 
     const auto afterTitle = [ceremony, dragon, fire] {
         tween::to(dragon, {.time = 100ms, .y = dragon->y - 160, .tag = endTag, .onComplete = [ceremony, fire] {

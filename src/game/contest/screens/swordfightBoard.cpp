@@ -20,7 +20,6 @@
 namespace swordfightDialog {
 namespace {
 
-constexpr int expeditionIndex = 1;
 constexpr int hegemonyIndex = 2;
 constexpr int bossIndex = 3;
 constexpr double bannerY = 340;

@@ -23,8 +23,6 @@
 namespace localDungeonMod {
 namespace {
 
-using enums::fightStatus;
-
 constexpr auto scriptModule = "config.dungeon.prologue";
 constexpr int prologueDungeon = 1;
 constexpr Millis arrivalDialogDelay = 1000ms;

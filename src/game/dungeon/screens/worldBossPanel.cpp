@@ -221,6 +221,22 @@ void BossPanel::build() {
         });
     });
 
+    addActions(boss);
+
+    const auto march = models::worldBoss::marchAt(boss_);
+    showBlock(march && march->Status == fightStatus::WORLD_BOSS_ATTACKING);
+    setLife(boss.CurrentHP, boss.Stage);
+
+    listen();
+    strikeThreshold_ = rng::between(2, 5);
+    strikeBack_ = timer::every(this, 1s, [this] { strikeBack(); });
+    rankPolling_ = timer::every(this, 10s, [this] {
+        if (!hasFinalAward_ && boss_) worldBossMod::askBossRank(boss_->Id);
+    });
+}
+
+void BossPanel::addActions(const WorldBoss& boss) {
+    const auto& fight = worldBossMod::getBattleInfo();
     dispatch_ = display::newGroup(this);
     uiMod::mulColorText({.parent = dispatch_,
                          .x = HALF_W,
@@ -250,11 +266,9 @@ void BossPanel::build() {
     skill_->setPosition({460, 650});
     normal_ = display::make<AttackButton>(attackBlock_, normalKind, this);
     normal_->setPosition({460, 730});
+}
 
-    const auto march = models::worldBoss::marchAt(boss_);
-    showBlock(march && march->Status == fightStatus::WORLD_BOSS_ATTACKING);
-    setLife(boss.CurrentHP, boss.Stage);
-
+void BossPanel::listen() {
     using eventManager::addEventListener;
     listeners_.push_back(
         addEventListener(events::worldBossFightStatusChange, this, [this](const events::BossFightStatus& event) {
@@ -274,11 +288,6 @@ void BossPanel::build() {
     listeners_.push_back(addEventListener(events::worldBossBeKilled, this, [this](const events::BossKilled& event) {
         if (boss_ && event.bossId == boss_->Id) onKilled();
     }));
-    strikeThreshold_ = rng::between(2, 5);
-    strikeBack_ = timer::every(this, 1s, [this] { strikeBack(); });
-    rankPolling_ = timer::every(this, 10s, [this] {
-        if (!hasFinalAward_ && boss_) worldBossMod::askBossRank(boss_->Id);
-    });
 }
 
 void BossPanel::drawIngots() {

@@ -96,6 +96,9 @@ public:
     void drawIngots();
 
 private:
+    /// The dispatch of an army while none attacks, and the strikes while one does.
+    void addActions(const WorldBoss& boss);
+    void listen();
     void addTopThree(const std::vector<BossRank>& ranks);
     void showBlock(bool isAttacking);
     void setLife(std::int64_t life, int stage);

@@ -239,15 +239,15 @@ public:
                       }});
              }});
         grey_ = myWidget::textButton({.parent = content, .x = 520, .y = headRowY, .text = "召 回", .isGray = true});
-        draw();
-        eventManager::addEventListener(events::worldBossFormationChange, this, [this] { draw(); });
+        drawFormation();
+        eventManager::addEventListener(events::worldBossFormationChange, this, [this] { drawFormation(); });
     }
 
 private:
     static constexpr double formationTop = tabTop - 28;
     static constexpr double headRowY = 28;
 
-    void draw() {
+    void drawFormation() {
         const auto formation = worldBossMod::getSceneBossFightFormation();
         Formation shown;
         if (formation) {

@@ -119,7 +119,7 @@ private:
         return message;
     }
 
-    Group draw(const ConversationMessage& line, double top) {
+    Group drawLine(const ConversationMessage& line, double top) {
         return chatRows::messageRow({.parent = scroll_->content(),
                                      .top = top,
                                      .message = filledIn(line),
@@ -143,7 +143,7 @@ private:
                 lastDay = day;
                 y += chatRows::dayHeaderHeight + itemGap;
             }
-            const Group row = draw(lines[index], y);
+            const Group row = drawLine(lines[index], y);
             drawn.push_back(row);
             y += row->height() + itemGap;
         }

@@ -67,99 +67,117 @@ void ReportViewerObject::insertTargetInfo(const TargetInfoOptions& options) {
     insertItemReport("", content, 20 + 3 * nameLineHeight);
 }
 
+namespace {
+
+/// What a spied city holds and has not yet gathered, by resource.
+double addSpiedStores(const Group& content, const ResInfoOptions& options) {
+    for (const auto& [heading, x] : {std::pair{"已拥有", 20.0}, {"未收取", 190.0}}) {
+        uiMod::plainText({.parent = content, .x = x, .y = 20, .str = heading, .size = 25, .color = 4});
+    }
+    double rowY = 80;
+    logicMod::resourceSort([&](int type, int) {
+        if (type == resourceType::crystal) return;
+        resourceIcon(content, {-250, rowY}, type);
+        uiMod::plainText({.parent = content,
+                          .x = -215,
+                          .y = rowY,
+                          .str = reportParts::resourceName(type) + ": ",
+                          .size = 26,
+                          .color = 4,
+                          .anchor = Anchor::left});
+        for (const auto& [amounts, x] : {std::pair{&options.resInfo, 20.0}, {&options.needGatherRes, 190.0}}) {
+            uiMod::strokeText({.parent = content,
+                               .x = x,
+                               .y = rowY,
+                               .str = logicMod::transNumToLong(amountOf(*amounts, type)),
+                               .size = 24,
+                               .color1 = 6,
+                               .color2 = 11});
+        }
+        rowY += 60;
+    });
+    return 300;
+}
+
+/// What a spied field yields, and what its garrison has gathered.
+double addSpiedField(const Group& content, const ResInfoOptions& options) {
+    const std::string name = reportParts::resourceName(static_cast<int>(options.pointType));
+    uiMod::plainText(
+        {.parent = content,
+         .x = -260,
+         .y = 40,
+         .str = fmt::format("驻守该地区可以每小时获得{}{},但总采集量不超过队伍总载重量", name, hourlyYieldAnyLevel),
+         .size = 26,
+         .color = 4,
+         .anchor = Anchor::left,
+         .width = 520});
+    double height = 100;
+    if (options.resInfo.size() > 1) {
+        const auto positive = std::ranges::find_if(options.resInfo, [](std::int64_t n) { return n > 0; });
+        const std::int64_t gathered = positive == options.resInfo.end() ? 0 : *positive;
+        uiMod::plainText({.parent = content,
+                          .x = -260,
+                          .y = 110,
+                          .str = "驻守城主已收集" + name + " : " + logicMod::transNumToLong(gathered),
+                          .size = 26,
+                          .color = 4,
+                          .anchor = Anchor::left});
+        height = 130;
+    }
+    return height;
+}
+
+/// The resources that a fight, a gathering or a curse brought or cost.
+double addResourceChanges(const Group& content, const ResInfoOptions& options) {
+    using enum enums::reportType;
+    double height = 0;
+    double rowY = 25;
+    const auto row = [&](int iconType, const std::string& label, const std::string& amount, int front, int back) {
+        resourceIcon(content, {-250, rowY}, iconType);
+        uiMod::plainText(
+            {.parent = content, .x = -215, .y = rowY, .str = label, .size = 26, .color = 4, .anchor = Anchor::left});
+        uiMod::strokeText({.parent = content,
+                           .x = -90,
+                           .y = rowY,
+                           .str = amount,
+                           .size = 24,
+                           .color1 = front,
+                           .color2 = back,
+                           .anchor = Anchor::left});
+        rowY += resourceRowPitch;
+        height += resourceRowHeight;
+    };
+    if (options.gameGold != 0) {
+        row(resourceType::ingots, "元宝:", "+" + logicMod::transNumToLong(options.gameGold), 6, 11);
+    }
+    logicMod::resourceSort([&](int type, int) {
+        const std::int64_t amount = amountOf(options.resInfo, type);
+        if (type == resourceType::crystal || amount == 0) return;
+        const std::string number = logicMod::transNumToLong(amount);
+        if (options.battleResult == 1) {
+            row(type, reportParts::resourceName(type) + ":", "+" + number, 6, 11);
+        } else if (options.battleResult == 0 || options.reportType == CURSE_REPORT) {
+            row(type, reportParts::resourceName(type) + ":", "-" + number, 8, 12);
+        } else {
+            row(type, reportParts::resourceName(type) + ":", number, 1, 11);
+        }
+    });
+    return height;
+}
+
+}  // namespace
+
 void ReportViewerObject::insertResInfo(const ResInfoOptions& options) {
     using enum enums::reportType;
     const Group content = newContent();
     double height = 0;
     if (options.reportType == SPY_REPORT && options.pointType == enums::worldPointType::PLAYER) {
-        for (const auto& [heading, x] : {std::pair{"已拥有", 20.0}, {"未收取", 190.0}}) {
-            uiMod::plainText({.parent = content, .x = x, .y = 20, .str = heading, .size = 25, .color = 4});
-        }
-        double rowY = 80;
-        logicMod::resourceSort([&](int type, int) {
-            if (type == resourceType::crystal) return;
-            resourceIcon(content, {-250, rowY}, type);
-            uiMod::plainText({.parent = content,
-                              .x = -215,
-                              .y = rowY,
-                              .str = reportParts::resourceName(type) + ": ",
-                              .size = 26,
-                              .color = 4,
-                              .anchor = Anchor::left});
-            for (const auto& [amounts, x] : {std::pair{&options.resInfo, 20.0}, {&options.needGatherRes, 190.0}}) {
-                uiMod::strokeText({.parent = content,
-                                   .x = x,
-                                   .y = rowY,
-                                   .str = logicMod::transNumToLong(amountOf(*amounts, type)),
-                                   .size = 24,
-                                   .color1 = 6,
-                                   .color2 = 11});
-            }
-            rowY += 60;
-        });
-        height = 300;
+        height = addSpiedStores(content, options);
     } else if (options.reportType == SPY_REPORT) {
-        const std::string name = reportParts::resourceName(static_cast<int>(options.pointType));
-        uiMod::plainText(
-            {.parent = content,
-             .x = -260,
-             .y = 40,
-             .str = fmt::format("驻守该地区可以每小时获得{}{},但总采集量不超过队伍总载重量", name, hourlyYieldAnyLevel),
-             .size = 26,
-             .color = 4,
-             .anchor = Anchor::left,
-             .width = 520});
-        height = 100;
-        if (options.resInfo.size() > 1) {
-            const auto positive = std::ranges::find_if(options.resInfo, [](std::int64_t n) { return n > 0; });
-            const std::int64_t gathered = positive == options.resInfo.end() ? 0 : *positive;
-            uiMod::plainText({.parent = content,
-                              .x = -260,
-                              .y = 110,
-                              .str = "驻守城主已收集" + name + " : " + logicMod::transNumToLong(gathered),
-                              .size = 26,
-                              .color = 4,
-                              .anchor = Anchor::left});
-            height = 130;
-        }
+        height = addSpiedField(content, options);
     } else if (options.reportType == BATTLE_REPORT || options.reportType == COLLECT_REPORT ||
                options.reportType == CURSE_REPORT) {
-        double rowY = 25;
-        const auto row = [&](int iconType, const std::string& label, const std::string& amount, int front, int back) {
-            resourceIcon(content, {-250, rowY}, iconType);
-            uiMod::plainText({.parent = content,
-                              .x = -215,
-                              .y = rowY,
-                              .str = label,
-                              .size = 26,
-                              .color = 4,
-                              .anchor = Anchor::left});
-            uiMod::strokeText({.parent = content,
-                               .x = -90,
-                               .y = rowY,
-                               .str = amount,
-                               .size = 24,
-                               .color1 = front,
-                               .color2 = back,
-                               .anchor = Anchor::left});
-            rowY += resourceRowPitch;
-            height += resourceRowHeight;
-        };
-        if (options.gameGold != 0) {
-            row(resourceType::ingots, "元宝:", "+" + logicMod::transNumToLong(options.gameGold), 6, 11);
-        }
-        logicMod::resourceSort([&](int type, int) {
-            const std::int64_t amount = amountOf(options.resInfo, type);
-            if (type == resourceType::crystal || amount == 0) return;
-            const std::string number = logicMod::transNumToLong(amount);
-            if (options.battleResult == 1) {
-                row(type, reportParts::resourceName(type) + ":", "+" + number, 6, 11);
-            } else if (options.battleResult == 0 || options.reportType == CURSE_REPORT) {
-                row(type, reportParts::resourceName(type) + ":", "-" + number, 8, 12);
-            } else {
-                row(type, reportParts::resourceName(type) + ":", number, 1, 11);
-            }
-        });
+        height = addResourceChanges(content, options);
     }
     insertItemReport(options.reportType == CURSE_REPORT ? "资源损失" : "资源信息", content, height + 30);
 }

@@ -65,7 +65,7 @@ public:
              }});
         addBand();
         content_ = display::newGroup(this);
-        draw();
+        drawPet();
         const auto redraw = [this] { refresh(); };
         listeners_ = {eventManager::addEventListener(events::petLevelUp, this, redraw),
                       eventManager::addEventListener(events::petRankUp, this, redraw),
@@ -116,7 +116,7 @@ private:
                               .onRelease = later(petGrowth::openLevelUp)});
     }
 
-    void draw() {
+    void drawPet() {
         content_->removeChildren();
         const auto& pet = *pet_;
         const Point offset = spriteOffset(pet.BeastType);
@@ -185,7 +185,7 @@ private:
         isPaging_ = true;
         tween::to(content_, {.time = 200ms, .alpha = 0, .tag = pageTag, .onComplete = [this, next] {
                                  pet_ = next;
-                                 draw();
+                                 drawPet();
                                  tween::to(content_, {.time = 200ms, .alpha = 1, .tag = pageTag, .onComplete = [this] {
                                                           isPaging_ = false;
                                                       }});

@@ -38,7 +38,6 @@ constexpr double rightX = 200;
 constexpr double awardPitch = 125;
 constexpr int reachedColor = 7;
 constexpr int shortColor = 9;
-constexpr int tipColor = 11;
 
 /// The bar of a pair, with or without the task's picture, over its awards; laid out about the screen's centre.
 Group detailBlock(const Group& parent, ProgressPair pair, const TaskRow* task, const std::vector<AwardTriple>& awards) {
