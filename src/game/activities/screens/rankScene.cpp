@@ -234,7 +234,7 @@ private:
 
     void showRanks(const rankLists::RankListReply& reply) {
         RowStack rows(startList());
-        showStanding(rankLists::placeText(reply.Rank), reply.FightPower.value_or(0));
+        showStanding(rankLists::placeText(reply.Rank), reply.FightPower.value_or(1));
         for (const RankEntry& entry : reply.RankList) {
             const auto row = rows.next(entry.Fight);
             headMod::newRoleHead(
@@ -307,7 +307,7 @@ private:
         timer::cancel(following_);
         following_ = timer::everyFrame(this, [this](Millis) { followView(); });
         // An alliance that is not placed at all says nothing of its standing.
-        if (reply.Rank.value_or(-1) != 0) showStanding(rankLists::placeText(reply.Rank), reply.FightPower.value_or(0));
+        if (reply.Rank.value_or(-1) != 0) showStanding(rankLists::placeText(reply.Rank), reply.FightPower.value_or(1));
         for (const RankEntry& entry : reply.RankList) {
             const auto row = rows.next(entry.Fight);
             flagRows_.push_back({row, entry.FlagId});

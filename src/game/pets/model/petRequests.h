@@ -45,8 +45,8 @@ RECORD_EXTENDS(RankedPet, Pet, HostNickName)
 void fromValue(const Value& value, RankedPet& pet);
 
 struct RankReply : Reply {
-    int SelfRank = 0;  ///< 0 when not placed.
-    std::int64_t SelfPower = 0;
+    int SelfRank = 0;            ///< 0 when not placed.
+    std::int64_t SelfPower = 1;  ///< 1 when the server gives none.
     std::vector<RankedPet> Leaderboard;
 };
 RECORD(RankReply, SelfRank, SelfPower, Leaderboard)
