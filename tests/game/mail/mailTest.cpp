@@ -68,6 +68,16 @@ TEST_F(Mail, DeletingAndTrimmingRenumber) {
     EXPECT_THAT(runtime::mail, FieldsAre(50, 100));
 }
 
+// A hostile page may hold any number of entries: the trim cuts them back in one pass, not one scan per entry.
+TEST_F(Mail, AHugePageIsTrimmedInOnePass) {
+    firstPage(300'000);
+    trimTbAllMail();
+    ASSERT_THAT(TbAllMail, SizeIs(100));
+    EXPECT_EQ(TbAllMail.back()->Id, "100");
+    // 150,000 unread of 300,000; the dropped 299,900 held 149,950 of them.
+    EXPECT_THAT(runtime::mail, FieldsAre(50, 100));
+}
+
 TEST_F(Mail, AnUnknownKindOfReportCannotBeOpened) {
     EXPECT_EQ(getReportKind(enums::reportType::COLLECT_REPORT).icon(false), "collect_unread");
     EXPECT_THAT(getReportKind(enums::reportType{77}), FieldsAre("未知报告", "mail", 0, ""));
