@@ -170,6 +170,15 @@ TEST_F(MailRequests, APageKeepsAtMostWhatAListTakes) {
     answer(R"({"actionId": 10750, "LastShortReportId": 7, "NeedShowNum": 10})",
            R"({"Stat": 0, "ReportList": )" + entries(40, "Id") + "}");
     EXPECT_EQ(reports, (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+
+    // A system letter's attachments are an icon each.
+    std::vector<int> attached;
+    mailData::request_20015("a1", [&](const SystemMailDetail& detail) {
+        for (const auto& award : detail.Attachment) attached.push_back(award.Id);
+    });
+    answer(R"({"actionId": 20015})", R"({"Stat": 0, "Attachment": )" + entries(150, "Id") + "}");
+    ASSERT_EQ(attached.size(), 100U);
+    EXPECT_EQ(attached.back(), 100);
 }
 
 }  // namespace
