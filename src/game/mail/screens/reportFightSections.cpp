@@ -84,8 +84,12 @@ void ReportViewerObject::insertBattleInfo(const reportTexts::Sides& sides, std::
                                              .color = 4,
                                              .anchor = Anchor::left});
         const double barX = -250 + label->width() + 110;
-        const ProgressBar bar = gameUiMod::createCutProgressBar(
-            {.parent = content, .x = barX, .y = lineY, .barType = 4, .barName = "bar_orange"});
+        const ProgressBar bar = gameUiMod::createCutProgressBar({.parent = content,
+                                                                 .x = barX,
+                                                                 .y = lineY,
+                                                                 .barType = 4,
+                                                                 .barName = "bar_orange",
+                                                                 .anchor = Anchor::center});
         bar->setBarScale(*mArmyPercent / 100);
         uiMod::strokeText({.parent = content,
                            .x = barX,

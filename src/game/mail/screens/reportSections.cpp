@@ -288,8 +288,8 @@ void ReportViewerObject::insertTowerInfo(const TowerInfoOptions& options) {
     coordinateLink(content, {-80 + label->width() + 6, 16}, options.x, options.y, 26);
     uiMod::plainText(
         {.parent = content, .x = -80, .y = 90, .str = "耐久:", .size = 26, .color = 4, .anchor = Anchor::left});
-    const ProgressBar bar =
-        gameUiMod::createCutProgressBar({.parent = content, .x = 110, .y = 90, .barType = 3, .barName = "bar_green"});
+    const ProgressBar bar = gameUiMod::createCutProgressBar(
+        {.parent = content, .x = 110, .y = 90, .barType = 3, .barName = "bar_green", .anchor = Anchor::center});
     // A tower without a known total shows as full rather than as a bar of no meaning.
     bar->setBarScale(options.totalDurable > 0
                          ? static_cast<double>(options.durable) / static_cast<double>(options.totalDurable)
