@@ -187,7 +187,7 @@ private:
                           .size = 20,
                           .color = 16,
                           .anchor = Anchor::left});
-        gameUiMod2::btnClick({.target = line, .finishListener = [notice] { showNotice(notice); }, .musicType = 1});
+        gameUiMod2::btnClick({.target = line, .finishListener = [notice] { showNotice(notice); }, .musicType = 0});
     }
 
     Group texts_;

@@ -40,6 +40,8 @@ public:
     virtual int flagLimit() const = 0;
     /// On the way to the recharge screen.
     virtual void closeForRecharge() { closeHall(); }
+    /// What slides up, out of the keyboard's way, while a field is edited on Android.
+    virtual Group keyboardLift() = 0;
 };
 
 /// The settings dialog is the view while it is open.

@@ -69,7 +69,8 @@ public:
                                   [this] {
                                       if (isUnlocked_) onGuardian(row_.Id);
                                   },
-                              .musicType = 1});
+                              // The guardian's own tap plays the sound, and only once it is unlocked.
+                              .musicType = 0});
         const bool isBoss = row.Boss == 1;
         chest_ = gameUiMod2::awardBoxClick({.parent = this,
                                             .defaultBox = isBoss ? "mystery_boss_box" : "mystery_normal_box",
@@ -118,9 +119,10 @@ public:
         }
         guardian_->isVisible = true;
         chest_->isVisible = opened_->isVisible = plate_->isVisible = false;
-        std::int64_t left = 0;
-        for (const auto& slot : allnMysteryMod::getChapterFormation(row_.Id)) left += slot.num;
-        bar_->setBarScale(row_.InitArmyNum > 0 ? static_cast<double>(left) / static_cast<double>(row_.InitArmyNum) : 0);
+        // Summed as a real number: the server's counts may be as large as it likes.
+        double left = 0;
+        for (const auto& slot : allnMysteryMod::getChapterFormation(row_.Id)) left += static_cast<double>(slot.num);
+        bar_->setBarScale(row_.InitArmyNum > 0 ? left / static_cast<double>(row_.InitArmyNum) : 0);
     }
 
 private:

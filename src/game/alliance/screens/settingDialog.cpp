@@ -172,6 +172,7 @@ public:
     std::pair<std::string, std::string> names() const override { return {settings_.ShortName, settings_.Name}; }
     int currentFlag() const override { return settings_.FlagId.value_or(1); }
     int flagLimit() const override { return everyFlag; }
+    Group keyboardLift() override { return std::static_pointer_cast<display::GroupObject>(shared_from_this()); }
 
 protected:
     void release() override { allianceHallView::setDialogView(nullptr); }
