@@ -238,6 +238,16 @@ TEST_F(Alliances, TheMysteryRealmKeepsChaptersAndChests) {
     EXPECT_EQ(getSectionUnclaimedType(1), Chest::none);
 }
 
+// The map draws the level in digit pictures, which have no minus: a level below the first reads as the first.
+TEST_F(Alliances, ASummaryLevelBelowTheFirstIsTheFirst) {
+    for (const auto& [sent, level] : {std::pair{-5, 1}, {0, 1}, {1, 1}, {7, 7}}) {
+        int shown = 0;
+        request_11004([&](const AllianceSummaryReply& reply) { shown = reply.Level; });
+        answer(R"({"actionId": 11004})", fmt::format(R"({{"Stat": 0, "Level": {}}})", sent));
+        EXPECT_EQ(shown, level) << sent;
+    }
+}
+
 // Each entry of a page becomes a row with a moving flag: a page holds at most the positions asked for.
 TEST_F(Alliances, AListPageKeepsAtMostThePositionsAsked) {
     std::string page = "[";

@@ -83,7 +83,14 @@ void request_11003(const std::string& findName, int startPos, int endPos, Callba
 }
 
 void request_11004(Callback<AllianceSummaryReply> listener) {
-    summary.send({}, std::move(listener));
+    summary.send({}, [listener = std::move(listener)](const AllianceSummaryReply& reply) {
+        if (!listener) return;
+        if (reply.Level >= 1) return listener(reply);
+        // A level below the first is drawn in digit pictures that have no minus.
+        AllianceSummaryReply held = reply;
+        held.Level = 1;
+        listener(held);
+    });
 }
 
 void request_11061(Callback<Reply> listener) {

@@ -119,10 +119,9 @@ public:
         }
         guardian_->isVisible = true;
         chest_->isVisible = opened_->isVisible = plate_->isVisible = false;
-        // Summed as a real number: the server's counts may be as large as it likes.
-        double left = 0;
-        for (const auto& slot : allnMysteryMod::getChapterFormation(row_.Id)) left += static_cast<double>(slot.num);
-        bar_->setBarScale(row_.InitArmyNum > 0 ? left / static_cast<double>(row_.InitArmyNum) : 0);
+        std::int64_t left = 0;
+        for (const auto& slot : allnMysteryMod::getChapterFormation(row_.Id)) left += slot.num;
+        bar_->setBarScale(row_.InitArmyNum > 0 ? static_cast<double>(left) / static_cast<double>(row_.InitArmyNum) : 0);
     }
 
 private:
