@@ -170,7 +170,8 @@ public:
     void closeForRecharge() override { closeSelf(false); }
     void noticeSaved(Field, const std::string&) override {}
     std::pair<std::string, std::string> names() const override { return {settings_.ShortName, settings_.Name}; }
-    int currentFlag() const override { return settings_.FlagId.value_or(1); }
+    /// A record without a flag shows emblem 1, at the price of a flag without a row.
+    int currentFlag() const override { return settings_.FlagId.value_or(0); }
     int flagLimit() const override { return everyFlag; }
     Group keyboardLift() override { return std::static_pointer_cast<display::GroupObject>(shared_from_this()); }
 
