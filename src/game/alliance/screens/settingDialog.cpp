@@ -88,8 +88,9 @@ private:
             tick->isVisible = *field == 1;
             refreshSave();
         };
-        gameUiMod2::btnClick({.target = label, .finishListener = flip, .musicType = 7});
-        gameUiMod2::btnClick({.target = box, .finishListener = flip, .musicType = 7});
+        // The flip plays the sound, once a tap has made it.
+        gameUiMod2::btnClick({.target = label, .finishListener = flip, .musicType = 0});
+        gameUiMod2::btnClick({.target = box, .finishListener = flip, .musicType = 0});
     }
 
     bool differs() const { return *record_->NeedAdmitApply != saved_[0] || *record_->RecommendSwitch != saved_[1]; }
