@@ -14,6 +14,7 @@
 
 #include "base/utf8.h"
 #include "platform/inspect.h"
+#include "platform/layers.h"
 #include "platform/scene.h"
 #include "tools/drive/screen.h"
 
@@ -79,7 +80,8 @@ std::vector<Object> dialogPath() {
     for (const Point point : maskPoints) {
         const auto listener = listenerAt(point);
         if (!listener || !coversScreen(listener)) continue;
-        if (inScene(listener)) return {};
+        // A scene's own input, or the shield that a change of scene holds over them all.
+        if (inScene(listener) || listener->parent() == display::layers::scenes()) return {};
         std::vector<Object> path;
         for (Object object = listener; object; object = object->parent()) path.push_back(object);
         // The stage itself, then the layer above every scene that holds the popups.
