@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "game/dungeon/model/worldBossActions.h"
 #include "game/mail/model/drinkMod.h"
 #include "game/mail/model/mailRecords.h"
 #include "game/mail/model/reportRequests.h"
@@ -133,6 +134,10 @@ TEST_F(Reports, ATroopListOfAnyLengthKeepsItsFirstHundredTypes) {
         EXPECT_EQ(lost->begin()->second, 1);
         EXPECT_EQ(lost->rbegin()->first, 100);
     }
+    const auto challenge = fromJson<actions::worldBoss::ChallengeReport>(R"({"ADeadStat": ")" + text +
+                                                                         R"(", "DDeadStat": )" + table + "}");
+    EXPECT_EQ(challenge.ADeadStat.size(), ReportTroops::kept);
+    EXPECT_EQ(challenge.DDeadStat.rbegin()->first, 100);
     const auto spied = fromJson<DynSpyReport>(R"({"DiscipleInfo": {"1": 300, "2": 120}})");
     EXPECT_EQ(spied.DiscipleInfo.at(2), 120);
 }
