@@ -120,6 +120,23 @@ TEST_F(Reports, SpoilsAndGainsAcceptOnlyWholeNumbersTheyKnow) {
     EXPECT_EQ(gainIconPath(0), std::nullopt);
 }
 
+// Each troop type of a report's losses is a row of its own.
+TEST_F(Reports, ATroopListOfAnyLengthKeepsItsFirstHundredTypes) {
+    std::string table = "{";
+    for (int type = 1; type <= 3000; ++type) table += fmt::format("{}\"{}\": {}", type > 1 ? "," : "", type, type);
+    table += "}";
+    std::string text;
+    for (const char character : table) text += character == '"' ? std::string("\\\"") : std::string(1, character);
+    const auto battle = fromJson<BattleReport>(R"({"ADeadStat": ")" + text + R"(", "DDeadStat": )" + table + "}");
+    for (const auto* lost : {&battle.ADeadStat, &battle.DDeadStat}) {
+        ASSERT_EQ(lost->size(), ReportTroops::kept);
+        EXPECT_EQ(lost->begin()->second, 1);
+        EXPECT_EQ(lost->rbegin()->first, 100);
+    }
+    const auto spied = fromJson<DynSpyReport>(R"({"DiscipleInfo": {"1": 300, "2": 120}})");
+    EXPECT_EQ(spied.DiscipleInfo.at(2), 120);
+}
+
 TEST_F(Reports, TheFirstPageCountsSpyDetailsAndStopsAtAHundred) {
     rtUtils::report::insertNewAllReport({.Id = 7, .ReportId = 70});
     for (int spy = 1; spy <= 3; ++spy) runtime::data::TbSpyReport.push_back(makeRow<SpyReport>({.Id = spy}));

@@ -17,12 +17,16 @@ const drive::Opener bossAttack{"bossAttack", [](const Value& params) {
 const drive::Opener bossRecall{
     "bossRecall", [](const Value&) { worldBossMod::callBossFightBack(runtime::data::TbFightRecord.at(0)); }};
 
-/// Opens the fort's dungeon, or enters it when it is already running, as its fort on the map does.
 const drive::Opener fort{"fortDungeon", [](const Value& params) {
-                             const auto dungeon = dungeonMod::getDungeonDataByFortId(params["fort"].asInt());
-                             if (dungeon->DungeonId.empty()) return dungeonMod::openDungeon(dungeon->CfgId);
-                             dungeonMod::enterDungeon(dungeon->DungeonId);
+                             dungeonMod::openDungeon(dungeonMod::getDungeonDataByFortId(params["fort"].asInt())->CfgId);
                          }};
+
+/// Enters the fort's dungeon, or opens it when none runs there, as its fort on the map does.
+const drive::Opener enterFort{"enterFortDungeon", [](const Value& params) {
+                                  const auto dungeon = dungeonMod::getDungeonDataByFortId(params["fort"].asInt());
+                                  if (dungeon->DungeonId.empty()) return dungeonMod::openDungeon(dungeon->CfgId);
+                                  dungeonMod::enterDungeon(dungeon->DungeonId);
+                              }};
 
 const drive::Opener dungeonAttack{"dungeonAttack", [](const Value& params) {
                                       dungeonData::attack(
