@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -81,6 +82,8 @@ constexpr int scarceDialogSteps = 40;
 constexpr double stayingWeight = 0.25;
 /// How far, in points, a target's centre may move and still be the same target.
 constexpr double nearby = 12;
+/// How many random points a player who keeps to a screen tries, to find one beside every known way off it.
+constexpr int tappingTries = 10;
 /// How often the player on such a screen keeps to its own buttons.
 constexpr double keepingShare = 90;
 constexpr double buildingShare = 60;
@@ -214,7 +217,8 @@ private:
             if (!keepsToScreen) return among;
             std::vector<Point> own;
             std::ranges::copy_if(among, std::back_inserter(own), [&](Point target) { return !isKnownOutside(target); });
-            return own.empty() ? among : own;
+            // With none but known ways off, the player taps about the screen instead.
+            return own;
         };
         const auto fresh = choose(newTargets_);
         if (!fresh.empty() && dice_.chance(newTargetShare)) return tapped(weighedByScreen(fresh));
@@ -227,7 +231,24 @@ private:
             return tapped(weighedByScreen(mapPictures_));
         }
         const auto all = choose(targets_);
-        return all.empty() ? anywhere() : tapped(weighedByScreen(all));
+        if (!all.empty()) return tapped(weighedByScreen(all));
+        return keepsToScreen ? besideWaysOff(isKnownOutside) : anywhere();
+    }
+
+    /// A point on the screen that none of the targets known to lead off it covers, if a few tries find one.
+    Point besideWaysOff(const std::function<bool(Point)>& isKnownOutside) {
+        std::vector<Bounds> waysOff;
+        for (const auto& bounds : targetBounds_) {
+            if (isKnownOutside(bounds.center())) waysOff.push_back(bounds);
+        }
+        Point point = anywhere();
+        const auto isOnWayOff = [&](Point at) {
+            return std::ranges::any_of(waysOff, [&](const Bounds& bounds) { return bounds.contains(at); });
+        };
+        for (int tries = 1; tries < tappingTries && isOnWayOff(point); ++tries) {
+            point = anywhere();
+        }
+        return point;
     }
 
     // Screens that have had few steps draw the monkey, so that a new screen gets its share beside the city: a target
@@ -302,6 +323,7 @@ private:
         seldomTargets_.clear();
         closeTargets_.clear();
         outsideTargets_.clear();
+        targetBounds_.clear();
         std::vector<Bounds> seldomButtons;
         std::vector<Bounds> floatingButtons;
         std::vector<Bounds> closers;
@@ -330,6 +352,7 @@ private:
                 blocker = listener;
             } else {
                 (touchesAny(target, seldomButtons) ? seldomTargets_ : targets_).push_back(target.center());
+                targetBounds_.push_back(target);
                 if (!isOnScreen(listener)) outsideTargets_.push_back(target.center());
                 if (coversAny(target, closers)) closeTargets_.push_back(target.center());
                 takesInput = takesInput || !touchesAny(target, floatingButtons);
@@ -391,6 +414,8 @@ private:
     /// Those of the HUD and the other layers above the screen.
     std::vector<Point> outsideTargets_;
     std::vector<Point> mapPictures_;
+    /// The areas of the targets that take input, the seldom ones among them.
+    std::vector<Bounds> targetBounds_;
     bool isNewPlace_ = false;
     int stepsSinceArrival_ = 0;
     Object blocker_;

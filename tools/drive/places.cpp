@@ -17,6 +17,7 @@
 #include "platform/layers.h"
 #include "platform/scene.h"
 #include "tools/drive/screen.h"
+#include "ui/widgets/loadingView.h"
 
 namespace drive {
 namespace {
@@ -117,12 +118,10 @@ std::optional<std::string> firstText(const Object& dialog) {
     return std::nullopt;
 }
 
-// A message that stands a moment over everything and goes by itself, such as the reason of a refusal: one kind,
-// whatever it says.
-// Its mask may stand alone beside the frame.
-bool isMessage(const Object& dialog) {
+// Whether the dialog shows that picture; its mask may stand alone beside it.
+bool shows(const Object& dialog, std::string_view picture) {
     return std::ranges::any_of(inspect::visibleItems(), [&](const inspect::Item& item) {
-        return item.kind == inspect::Item::Kind::image && item.name == messageFrame &&
+        return item.kind == inspect::Item::Kind::image && item.name == picture &&
                (liesIn(item.object, dialog) || item.object->parent() == dialog->parent());
     });
 }
@@ -133,7 +132,12 @@ std::optional<std::string> dialogName() {
     for (const auto& object : path) {
         if (auto kind = kindOf(*object); !isShared(kind)) return kind;
     }
-    if (isMessage(path.front())) return "message";
+    // A message that stands a moment over everything and goes by itself, such as the reason of a refusal, is one
+    // kind whatever it says; so is the veil of a request awaiting its reply, whose spinner shows only after a while.
+    if (shows(path.front(), messageFrame)) return "message";
+    if (gameUiMod::isLoadingShown() && !dynamic_cast<const display::GroupObject*>(path.front().get())) {
+        return "awaitingReply";
+    }
     if (auto text = firstText(path.front())) return text;
     return kindOf(*path.front());
 }
