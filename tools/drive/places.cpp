@@ -18,6 +18,7 @@
 #include "platform/scene.h"
 #include "tools/drive/screen.h"
 #include "ui/widgets/loadingView.h"
+#include "ui/widgets/popups.h"
 
 namespace drive {
 namespace {
@@ -46,6 +47,40 @@ std::string kindOf(const display::DisplayObject& object) {
     }
     std::erase(name, ' ');
     return name;
+}
+
+// "void mail::{anonymous}::Box::askDelete(int)" or "...::build()::<lambda()>" is "mail::Box::askDelete".
+std::string functionName(std::string_view signature) {
+    signature = signature.substr(0, signature.find('('));
+    if (const auto blank = signature.rfind(' '); blank != std::string_view::npos) signature.remove_prefix(blank + 1);
+    std::string name(signature);
+    constexpr std::string_view anonymous = "{anonymous}::";
+    for (auto at = name.find(anonymous); at != std::string::npos; at = name.find(anonymous)) {
+        name.erase(at, anonymous.size());
+    }
+    return name;
+}
+
+// A popup of the shared widgets is named by its kind and the function that opened it: one confirm question per
+// caller, one player card whatever name it shows.
+std::optional<std::string> openerName(const display::DisplayObject& object) {
+    const auto named = [](std::string_view kind, const char* opener) -> std::optional<std::string> {
+        // Options declared without braces know only their own constructor.
+        if (!opener || !*opener || std::string_view(opener).find("Options::") != std::string_view::npos) {
+            return std::nullopt;
+        }
+        return fmt::format("{}@{}", kind, functionName(opener));
+    };
+    if (const auto* confirm = dynamic_cast<const gameUiMod::ConfirmDialogObject*>(&object)) {
+        return named("confirm", confirm->openedBy());
+    }
+    if (const auto* bubble = dynamic_cast<const gameUiMod::BubblePopupObject*>(&object)) {
+        return named("bubble", bubble->openedBy());
+    }
+    if (const auto* box = dynamic_cast<const gameUiMod::PopupBoxObject*>(&object)) {
+        return named("popupBox", box->openedBy());
+    }
+    return std::nullopt;
 }
 
 bool isShared(const std::string& kind) {
@@ -137,6 +172,9 @@ std::optional<std::string> dialogName() {
     if (shows(path.front(), messageFrame)) return "message";
     if (gameUiMod::isLoadingShown() && !dynamic_cast<const display::GroupObject*>(path.front().get())) {
         return "awaitingReply";
+    }
+    for (const auto& object : path) {
+        if (auto opener = openerName(*object)) return opener;
     }
     if (auto text = firstText(path.front())) return text;
     return kindOf(*path.front());

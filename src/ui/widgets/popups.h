@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <source_location>
 #include <string>
 
 #include "platform/text.h"
@@ -23,6 +24,8 @@ struct PopupBoxOptions {
     double alpha = 0.7;
     bool isNeedTitleBg = true;
     std::function<void()> closeListener;
+    /// Where the options were written: the function that opens the popup, kept to tell one popup from another.
+    std::source_location openedAt = std::source_location::current();
 };
 
 /// The frame of a small dialog: mask, box, title and close button. Its coordinates are the screen's, so it can hold
@@ -35,8 +38,11 @@ public:
     void build(const PopupBoxOptions& options);
     /// In the next frame calls `closeListener` and removes the dialog. Only the first call counts.
     void removeGroup();
+    /// The function that opened it.
+    const char* openedBy() const { return openedBy_; }
 
 private:
+    const char* openedBy_ = "";
     bool removesParent_ = false;
     bool isClosing_ = false;
 };
@@ -57,6 +63,8 @@ struct BubblePopupOptions {
     double alpha = 0.7;
     /// Called once the popup has gone.
     std::function<void()> closeFunc;
+    /// Where the options were written: the function that opens the popup, kept to tell one popup from another.
+    std::source_location openedAt = std::source_location::current();
 };
 
 /// A box that pops in, and closes on any touch that its content does not take.
@@ -72,8 +80,11 @@ public:
     void maskListener();
     /// Closes it in any case. Only the first call counts.
     void removeGroup(std::function<void()> onComplete = {});
+    /// The function that opened it.
+    const char* openedBy() const { return openedBy_; }
 
 private:
+    const char* openedBy_ = "";
     Group box_;
     Group content_;
     bool isShow_ = false;
@@ -106,6 +117,8 @@ struct ConfirmDialogOptions {
     std::function<void()> okListener;
     /// For the cancel and close buttons.
     std::function<void()> cancelListener;
+    /// Where the options were written: the function that opens the popup, kept to tell one popup from another.
+    std::source_location openedAt = std::source_location::current();
 };
 
 /// Each button calls its listener, and the dialog closes in the next frame.
@@ -113,8 +126,11 @@ class ConfirmDialogObject : public display::GroupObject {
 public:
     void build(const ConfirmDialogOptions& options);
     void clear() { removeSelf(); }
+    /// The function that opened it.
+    const char* openedBy() const { return openedBy_; }
 
 private:
+    const char* openedBy_ = "";
     void addLines(const ConfirmDialogOptions& options);
     void addButtons(const ConfirmDialogOptions& options, const Bounds& box);
     std::function<void()> answering(std::function<void()> listener);

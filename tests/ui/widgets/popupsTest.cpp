@@ -11,6 +11,24 @@ namespace {
 
 using Popups = WidgetTest;
 
+// Each popup of the shared widgets knows which function opened it, whoever builds its options.
+void askFromHere() {
+    gameUiMod::showConfirmDialog({.content = "一"});
+}
+
+TEST_F(Popups, APopupKnowsTheFunctionThatOpenedIt) {
+    askFromHere();
+    const auto bubble = gameUiMod::showBubblePopup({.title = "二"});
+    const auto box = gameUiMod::createPopupBoxBg({.titleText = "三"});
+    const auto* confirm = dynamic_cast<const gameUiMod::ConfirmDialogObject*>(find("一")->object->parent().get());
+    ASSERT_TRUE(confirm);
+    EXPECT_NE(std::string_view(confirm->openedBy()).find("askFromHere("), std::string_view::npos);
+    for (const char* opener : {bubble->openedBy(), box->openedBy()}) {
+        EXPECT_NE(std::string_view(opener).find("APopupKnowsTheFunctionThatOpenedIt"), std::string_view::npos)
+            << opener;
+    }
+}
+
 TEST_F(Popups, AToastFitsItsTextAndBlocksUntilItGoesEvenAcrossALogout) {
     uiMod::prompt(std::string(60, 'W'));
     EXPECT_EQ(find("box_tips_1")->object->width(), find(std::string(60, 'W'))->object->width() + 100);
