@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
@@ -49,8 +51,10 @@ std::string kindOf(const display::DisplayObject& object) {
     return name;
 }
 
-// "void mail::{anonymous}::Box::askDelete(int)" or "...::build()::<lambda()>" is "mail::Box::askDelete".
-std::string functionName(std::string_view signature) {
+// "void mail::{anonymous}::Box::askDelete(int)" or "...::build()::<lambda()>" is "mail::Box::askDelete"; a lambda
+// outside any function, such as a hook's answer, is named by its file: "messageAnswers".
+std::string openerOf(const std::source_location& where) {
+    std::string_view signature = where.function_name();
     signature = signature.substr(0, signature.find('('));
     if (const auto blank = signature.rfind(' '); blank != std::string_view::npos) signature.remove_prefix(blank + 1);
     std::string name(signature);
@@ -58,27 +62,29 @@ std::string functionName(std::string_view signature) {
     for (auto at = name.find(anonymous); at != std::string::npos; at = name.find(anonymous)) {
         name.erase(at, anonymous.size());
     }
+    if (const auto lambda = name.find("<lambda"); lambda != std::string::npos) name.erase(lambda);
+    if (name.ends_with("::")) name.resize(name.size() - 2);
+    if (name.empty()) name = std::filesystem::path(where.file_name()).stem().string();
     return name;
 }
 
 // A popup of the shared widgets is named by its kind and the function that opened it: one confirm question per
 // caller, one player card whatever name it shows.
 std::optional<std::string> openerName(const display::DisplayObject& object) {
-    const auto named = [](std::string_view kind, const char* opener) -> std::optional<std::string> {
+    const auto named = [](std::string_view kind, const std::source_location& where) -> std::optional<std::string> {
         // Options declared without braces know only their own constructor.
-        if (!opener || !*opener || std::string_view(opener).find("Options::") != std::string_view::npos) {
-            return std::nullopt;
-        }
-        return fmt::format("{}@{}", kind, functionName(opener));
+        const std::string_view function = where.function_name();
+        if (function.empty() || function.find("Options::") != std::string_view::npos) return std::nullopt;
+        return fmt::format("{}@{}", kind, openerOf(where));
     };
     if (const auto* confirm = dynamic_cast<const gameUiMod::ConfirmDialogObject*>(&object)) {
-        return named("confirm", confirm->openedBy());
+        return named("confirm", confirm->openedAt());
     }
     if (const auto* bubble = dynamic_cast<const gameUiMod::BubblePopupObject*>(&object)) {
-        return named("bubble", bubble->openedBy());
+        return named("bubble", bubble->openedAt());
     }
     if (const auto* box = dynamic_cast<const gameUiMod::PopupBoxObject*>(&object)) {
-        return named("popupBox", box->openedBy());
+        return named("popupBox", box->openedAt());
     }
     return std::nullopt;
 }

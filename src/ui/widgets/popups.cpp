@@ -47,7 +47,7 @@ void addCloseButton(const Group& parent, const Bounds& box, std::function<void()
 }  // namespace
 
 void PopupBoxObject::build(const PopupBoxOptions& options) {
-    openedBy_ = options.openedAt.function_name();
+    openedAt_ = options.openedAt;
     closeListener = options.closeListener;
     removesParent_ = options.parent && options.parent != globalGroup() && options.parent != display::stage();
 
@@ -72,7 +72,7 @@ void PopupBoxObject::removeGroup() {
 }
 
 void BubblePopupObject::build(const BubblePopupOptions& options) {
-    openedBy_ = options.openedAt.function_name();
+    openedAt_ = options.openedAt;
     closeFunc = options.closeFunc;
     uiMod::createMaskLayer({.parent = this, .alpha = options.alpha, .onRelease = [this] { maskListener(); }});
     box_ = display::newGroup(this, {HALF_W, options.y});
@@ -116,7 +116,7 @@ void BubblePopupObject::removeGroup(std::function<void()> onComplete) {
 }
 
 void ConfirmDialogObject::build(const ConfirmDialogOptions& options) {
-    openedBy_ = options.openedAt.function_name();
+    openedAt_ = options.openedAt;
     uiMod::createMaskLayer({.parent = this});
     const Object picture = options.imgPath.empty() ? Object(addBox(this, SCREEN_CENTER, options.height))
                                                    : Object(display::newImage(this, options.imgPath, SCREEN_CENTER));

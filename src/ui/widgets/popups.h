@@ -38,11 +38,11 @@ public:
     void build(const PopupBoxOptions& options);
     /// In the next frame calls `closeListener` and removes the dialog. Only the first call counts.
     void removeGroup();
-    /// The function that opened it.
-    const char* openedBy() const { return openedBy_; }
+    /// Where the options of the popup were written.
+    const std::source_location& openedAt() const { return openedAt_; }
 
 private:
-    const char* openedBy_ = "";
+    std::source_location openedAt_;
     bool removesParent_ = false;
     bool isClosing_ = false;
 };
@@ -80,11 +80,11 @@ public:
     void maskListener();
     /// Closes it in any case. Only the first call counts.
     void removeGroup(std::function<void()> onComplete = {});
-    /// The function that opened it.
-    const char* openedBy() const { return openedBy_; }
+    /// Where the options of the popup were written.
+    const std::source_location& openedAt() const { return openedAt_; }
 
 private:
-    const char* openedBy_ = "";
+    std::source_location openedAt_;
     Group box_;
     Group content_;
     bool isShow_ = false;
@@ -126,11 +126,11 @@ class ConfirmDialogObject : public display::GroupObject {
 public:
     void build(const ConfirmDialogOptions& options);
     void clear() { removeSelf(); }
-    /// The function that opened it.
-    const char* openedBy() const { return openedBy_; }
+    /// Where the options of the popup were written.
+    const std::source_location& openedAt() const { return openedAt_; }
 
 private:
-    const char* openedBy_ = "";
+    std::source_location openedAt_;
     void addLines(const ConfirmDialogOptions& options);
     void addButtons(const ConfirmDialogOptions& options, const Bounds& box);
     std::function<void()> answering(std::function<void()> listener);

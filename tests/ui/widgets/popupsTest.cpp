@@ -22,8 +22,8 @@ TEST_F(Popups, APopupKnowsTheFunctionThatOpenedIt) {
     const auto box = gameUiMod::createPopupBoxBg({.titleText = "三"});
     const auto* confirm = dynamic_cast<const gameUiMod::ConfirmDialogObject*>(find("一")->object->parent().get());
     ASSERT_TRUE(confirm);
-    EXPECT_NE(std::string_view(confirm->openedBy()).find("askFromHere("), std::string_view::npos);
-    for (const char* opener : {bubble->openedBy(), box->openedBy()}) {
+    EXPECT_NE(std::string_view(confirm->openedAt().function_name()).find("askFromHere("), std::string_view::npos);
+    for (const char* opener : {bubble->openedAt().function_name(), box->openedAt().function_name()}) {
         EXPECT_NE(std::string_view(opener).find("APopupKnowsTheFunctionThatOpenedIt"), std::string_view::npos)
             << opener;
     }
