@@ -20,6 +20,7 @@
 #include "platform/scene.h"
 #include "tools/drive/screen.h"
 #include "ui/widgets/loadingView.h"
+#include "ui/widgets/maskLayer.h"
 #include "ui/widgets/popups.h"
 
 namespace drive {
@@ -68,8 +69,8 @@ std::string openerOf(const std::source_location& where) {
     return name;
 }
 
-// A popup of the shared widgets is named by its kind and the function that opened it: one confirm question per
-// caller, one player card whatever name it shows.
+// A popup of the shared widgets, or a dialog of them over a mask, is named by its kind and the function that opened
+// it: one confirm question per caller, one player card whatever name it shows.
 std::optional<std::string> openerName(const display::DisplayObject& object) {
     const auto named = [](std::string_view kind, const std::source_location& where) -> std::optional<std::string> {
         // Options declared without braces know only their own constructor.
@@ -86,6 +87,7 @@ std::optional<std::string> openerName(const display::DisplayObject& object) {
     if (const auto* box = dynamic_cast<const gameUiMod::PopupBoxObject*>(&object)) {
         return named("popupBox", box->openedAt());
     }
+    if (const auto* mask = dynamic_cast<const uiMod::MaskObject*>(&object)) return named("mask", mask->openedAt());
     return std::nullopt;
 }
 

@@ -2,9 +2,14 @@
 
 namespace uiMod {
 
+MaskObject::MaskObject(const std::source_location& openedAt)
+    : ShapeObject({{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}}), openedAt_(openedAt) {}
+
 Shape createMaskLayer(const MaskLayerOptions& options) {
-    const auto mask =
-        display::newRect(options.parent, {options.x, options.y}, {options.width, options.height}, Color::black());
+    const auto mask = display::make<MaskObject>(options.parent, options.openedAt);
+    mask->setPosition(options.x, options.y);
+    mask->setSize({options.width, options.height});
+    mask->fill = Color::black();
     mask->alpha = options.alpha;
     mask->onTouch([listener = options.maskListener, onRelease = options.onRelease](const TouchEvent& event) {
         if (listener) listener(event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <source_location>
 
 #include "platform/shapes.h"
 
@@ -17,6 +18,19 @@ struct MaskLayerOptions {
     std::function<void(const TouchEvent&)> maskListener;
     /// Hears only the end of a touch.
     std::function<void()> onRelease;
+    /// Where the options were written: the function that opens the dialog, kept to tell one dialog from another.
+    std::source_location openedAt = std::source_location::current();
+};
+
+/// The dark rectangle under a popup.
+class MaskObject : public display::ShapeObject {
+public:
+    explicit MaskObject(const std::source_location& openedAt);
+    /// Where its options were written.
+    const std::source_location& openedAt() const { return openedAt_; }
+
+private:
+    std::source_location openedAt_;
 };
 
 /// The dark rectangle under a popup. No touch or tap gets past it.

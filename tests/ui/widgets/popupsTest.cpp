@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "platform/timer.h"
 #include "ui/widgets/loadingView.h"
+#include "ui/widgets/maskLayer.h"
 #include "ui/widgets/noticeMod.h"
 #include "ui/widgets/toast.h"
 #include "widgetTest.h"
@@ -20,10 +21,14 @@ TEST_F(Popups, APopupKnowsTheFunctionThatOpenedIt) {
     askFromHere();
     const auto bubble = gameUiMod::showBubblePopup({.title = "二"});
     const auto box = gameUiMod::createPopupBoxBg({.titleText = "三"});
+    const Shape shape = uiMod::createMaskLayer();
+    const auto* mask = dynamic_cast<const uiMod::MaskObject*>(shape.get());
     const auto* confirm = dynamic_cast<const gameUiMod::ConfirmDialogObject*>(find("一")->object->parent().get());
     ASSERT_TRUE(confirm);
     EXPECT_NE(std::string_view(confirm->openedAt().function_name()).find("askFromHere("), std::string_view::npos);
-    for (const char* opener : {bubble->openedAt().function_name(), box->openedAt().function_name()}) {
+    ASSERT_TRUE(mask);
+    for (const char* opener :
+         {bubble->openedAt().function_name(), box->openedAt().function_name(), mask->openedAt().function_name()}) {
         EXPECT_NE(std::string_view(opener).find("APopupKnowsTheFunctionThatOpenedIt"), std::string_view::npos)
             << opener;
     }
