@@ -246,14 +246,15 @@ void addAwardRow(const Group& parent, Point centre, const Awards& awards, double
     const double first = centre.x - pitch * (static_cast<double>(awards.size()) - 1) / 2;
     for (std::size_t index = 0; index < awards.size(); ++index) {
         const double x = first + pitch * static_cast<double>(index);
-        const auto icon = goodsMod::getGoodsIcon(parent, awards[index], iconSize, iconSize);
-        icon->setPosition(x, centre.y);
-        uiMod::plainText({.parent = parent,
-                          .x = x,
-                          .y = centre.y + iconSize / 2 + 14,
-                          .str = goodsMod::getNewGoodsName(awards[index]),
-                          .size = 16,
-                          .color = nameColor});
+        goodsMod::addAwardCell({.parent = parent,
+                                .x = x,
+                                .y = centre.y,
+                                .goods = awards[index],
+                                .size = iconSize,
+                                .count = goodsMod::CountBadge::unlessZero,
+                                .nameAt = {0, iconSize / 2 + 14},
+                                .nameSize = 16,
+                                .nameColor = nameColor});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
 #include "game/common/dialogParts.h"
+#include "game/common/goodsIcon.h"
 #include "game/common/headCards.h"
 #include "game/common/headMod.h"
 #include "game/common/petUi.h"
@@ -24,7 +25,6 @@
 #include "ui/media/textEffects.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/colors.h"
-#include "ui/widgets/labels.h"
 #include "ui/widgets/maskLayer.h"
 #include "ui/widgets/popups.h"
 
@@ -82,17 +82,14 @@ void showPelletSources(int pelletId) {
         }
         const auto& box = popup->content();
         for (const auto& [x, id, count] : {std::tuple{140.0, row.ItemId, needed}, std::tuple{330.0, pelletId, made}}) {
-            headMod::newItemIcon({.parent = box,
-                                  .x = x,
-                                  .y = y,
-                                  .itemType = PET_PELLET,
-                                  .itemId = id,
-                                  .count = count,
-                                  .width = 90,
-                                  .height = 90});
-            const auto cfg = goodsMod::getItemCfg(PET_PELLET, id);
-            dialogParts::addCaption(box, {x, y + 60}, goodsMod::getNewGoodsName({.Type = PET_PELLET, .Id = id}), 18,
-                                    goodsMod::getItemColorWithItemLv(cfg.ItemLv));
+            goodsMod::addAwardCell(
+                {.parent = box,
+                 .x = x,
+                 .y = y,
+                 .goods = {.Type = PET_PELLET, .Id = id, .Count = count},
+                 .size = 90,
+                 .nameAt = {0, 60},
+                 .nameColor = goodsMod::getItemColorWithItemLv(goodsMod::getItemCfg(PET_PELLET, id).ItemLv)});
             dialogParts::addCaption(box, {x, y + 84}, fmt::format("拥有 : {}", ownedOf({PET_PELLET, id, 1})), 18);
         }
         imageMod::create(box, "other", 1, "arrow_level_up", {235, y})->setScale(0.6);
