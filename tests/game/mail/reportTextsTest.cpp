@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/mail/model/drinkMod.h"
 #include "game/mail/model/mailRecords.h"
 #include "game/mail/model/reportRequests.h"
@@ -106,6 +108,11 @@ TEST_F(Reports, SpoilsAndGainsAcceptOnlyWholeNumbersTheyKnow) {
     EXPECT_EQ(spoils[0].Count, 300);
     EXPECT_EQ(spoils[1].Id, 1);
     EXPECT_THAT(parseSpoils(""), IsEmpty());
+    std::string many;
+    for (int id = 1; id <= 5000; ++id) many += fmt::format("7,{},1;", id);
+    const auto first = parseSpoils(many);
+    ASSERT_THAT(first, SizeIs(100));
+    EXPECT_EQ(first.back().Id, 100);
 
     EXPECT_EQ(gainIconPath(3), "assets/unpack/icon/resource/3.png");
     EXPECT_EQ(gainIconPath(-1), "assets/unpack/icon/resource/6.png");
