@@ -3,6 +3,7 @@
 #include "core/common/text.h"
 #include "game/shop/model/goodsMod.h"
 #include "ui/widgets/labels.h"
+#include "ui/widgets/popups.h"
 
 namespace goodsMod {
 namespace {
@@ -70,6 +71,39 @@ AwardCell addAwardCell(const AwardCellOptions& options) {
     if (options.between) options.between(cell.icon);
     cell.name = addName(options);
     return cell;
+}
+
+void showItemDetail(const ItemDetailOptions& options) {
+    const auto popup = gameUiMod::showBubblePopup({.height = options.height, .title = "道具详情"});
+    const auto& box = popup->content();
+    const Point icon = options.iconAt;
+    const Point name = icon + options.nameAt;
+    addAwardCell({.parent = box,
+                  .x = icon.x,
+                  .y = icon.y,
+                  .goods = options.goods,
+                  .count = CountBadge::none,
+                  .name = options.name,
+                  .nameAt = options.nameAt,
+                  .nameSize = 24,
+                  .nameColor = options.nameColor,
+                  .nameAnchor = Anchor::left,
+                  .isBold = options.isBold});
+    uiMod::plainText({.parent = box,
+                      .x = name.x,
+                      .y = name.y + options.countGap,
+                      .str = "数量 : " + std::to_string(options.goods.Count),
+                      .size = 22,
+                      .color = options.textColor,
+                      .anchor = Anchor::left});
+    uiMod::plainText({.parent = box,
+                      .x = icon.x + options.descAt.x,
+                      .y = icon.y + options.descAt.y,
+                      .str = getGoodsDesc(options.goods),
+                      .size = 20,
+                      .color = options.textColor,
+                      .anchor = Anchor::topLeft,
+                      .width = options.descWidth});
 }
 
 }  // namespace goodsMod

@@ -57,4 +57,26 @@ struct AwardCell {
 
 AwardCell addAwardCell(const AwardCellOptions& options);
 
+/// "道具详情": the goods' icon with its name beside it, "数量 : " and the count under the name, and the
+/// description below both.
+struct ItemDetailOptions {
+    Award goods;
+    /// In place of the goods' own name.
+    std::optional<std::string> name;
+    double height = 360;
+    /// The icon's centre, on the screen.
+    Point iconAt{150, HALF_H - 40};
+    /// The name's left end, from the icon's centre; the count stands `countGap` under it.
+    Point nameAt{80, -30};
+    double countGap = 40;
+    bool isBold = false;
+    uiMod::Paint nameColor = 11;
+    uiMod::Paint textColor = 10;
+    /// The description's top left corner, from the icon's centre.
+    Point descAt{-50, 80};
+    double descWidth = 440;
+};
+
+void showItemDetail(const ItemDetailOptions& options);
+
 }  // namespace goodsMod

@@ -177,35 +177,13 @@ Group showPointRules(const std::map<std::string, std::string>& behaviorCfg) {
 }
 
 void showItemDetail(const AwardTriple& award) {
-    const auto content = display::newGroup();
-    const auto goods = awardOf(award);
-    const double textX = HALF_W - 95;
-    goodsMod::addAwardCell({.parent = content,
-                            .x = HALF_W - 170,
-                            .y = HALF_H - 50,
-                            .goods = goods,
-                            .count = goodsMod::CountBadge::none,
-                            .nameAt = {75, -26},
-                            .nameSize = 24,
-                            .nameColor = 11,
-                            .nameAnchor = Anchor::left,
-                            .isBold = true});
-    uiMod::plainText({.parent = content,
-                      .x = textX,
-                      .y = HALF_H - 30,
-                      .str = "数量 : " + std::to_string(award.Count),
-                      .size = 22,
-                      .color = 10,
-                      .anchor = Anchor::left});
-    uiMod::plainText({.parent = content,
-                      .x = HALF_W - 225,
-                      .y = HALF_H + 30,
-                      .str = goodsMod::getGoodsDesc(goods),
-                      .size = 20,
-                      .color = 10,
-                      .anchor = Anchor::topLeft,
-                      .width = 450});
-    gameUiMod::showBubblePopup({.height = 360, .title = "道具详情", .showG = content});
+    goodsMod::showItemDetail({.goods = awardOf(award),
+                              .iconAt = {HALF_W - 170, HALF_H - 50},
+                              .nameAt = {75, -26},
+                              .countGap = 46,
+                              .isBold = true,
+                              .descAt = {-55, 80},
+                              .descWidth = 450});
 }
 
 }  // namespace competePopups

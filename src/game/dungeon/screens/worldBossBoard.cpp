@@ -281,33 +281,7 @@ double addAwardGrid(const Group& parent, const std::vector<AwardTriple>& awards,
                                                       },
                                                   .nameColor = 10})
                               .icon;
-        icon->onTap([goods] {
-            const auto popup = gameUiMod::showBubblePopup({.height = 360, .title = "道具详情"});
-            goodsMod::addAwardCell({.parent = popup->content(),
-                                    .x = 150,
-                                    .y = HALF_H - 40,
-                                    .goods = goods,
-                                    .count = goodsMod::CountBadge::none,
-                                    .nameAt = {80, -30},
-                                    .nameSize = 24,
-                                    .nameColor = 11,
-                                    .nameAnchor = Anchor::left});
-            uiMod::plainText({.parent = popup->content(),
-                              .x = 230,
-                              .y = HALF_H - 30,
-                              .str = fmt::format("数量 : {}", goods.Count),
-                              .size = 22,
-                              .color = 10,
-                              .anchor = Anchor::left});
-            uiMod::plainText({.parent = popup->content(),
-                              .x = 100,
-                              .y = HALF_H + 40,
-                              .str = goodsMod::getGoodsDesc(goods),
-                              .size = 20,
-                              .color = 10,
-                              .anchor = Anchor::topLeft,
-                              .width = 440});
-        });
+        icon->onTap([goods] { goodsMod::showItemDetail({.goods = goods}); });
     }
     const auto rows = static_cast<double>((awards.size() + 2) / 3);
     return rows * pitchY;

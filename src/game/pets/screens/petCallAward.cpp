@@ -45,33 +45,12 @@ int levelOf(const Award& award) {
 }
 
 void showItemDetails(const Award& award) {
-    auto popup = gameUiMod::showBubblePopup({.height = 380, .title = "道具详情"});
-    const auto& box = popup->content();
-    goodsMod::addAwardCell({.parent = box,
-                            .x = 160,
-                            .y = HALF_H - 40,
-                            .goods = {.Type = award.Type, .Id = award.Id},
-                            .count = goodsMod::CountBadge::none,
-                            .name = goodsMod::getNewGoodsName(award),
-                            .nameAt = {80, -30},
-                            .nameSize = 24,
-                            .nameColor = 2,
-                            .nameAnchor = Anchor::left});
-    uiMod::plainText({.parent = box,
-                      .x = 240,
-                      .y = HALF_H - 30,
-                      .str = fmt::format("数量 : {}", award.Count),
-                      .size = 22,
-                      .color = 2,
-                      .anchor = Anchor::left});
-    uiMod::plainText({.parent = box,
-                      .x = 100,
-                      .y = HALF_H + 40,
-                      .str = goodsMod::getGoodsDesc(award),
-                      .size = 20,
-                      .color = 2,
-                      .anchor = Anchor::topLeft,
-                      .width = 440});
+    goodsMod::showItemDetail({.goods = award,
+                              .height = 380,
+                              .iconAt = {160, HALF_H - 40},
+                              .nameColor = 2,
+                              .textColor = 2,
+                              .descAt = {-60, 80}});
 }
 
 class CallAwardObject : public display::GroupObject {

@@ -210,15 +210,17 @@ private:
         for (const auto& cost : costs) {
             const std::int64_t owned = ownedOf(cost);
             if (owned < cost.Count) isEnough = false;
-            auto icon = headMod::newItemIcon({.parent = strip_->content(),
-                                              .x = x,
-                                              .y = 70,
-                                              .itemType = cost.Type,
-                                              .itemId = cost.Id,
-                                              .width = 100,
-                                              .height = 100});
+            const auto [icon, name] = goodsMod::addAwardCell({.parent = strip_->content(),
+                                                              .x = x,
+                                                              .y = 70,
+                                                              .goods = {.Type = cost.Type, .Id = cost.Id},
+                                                              .size = 100,
+                                                              .count = goodsMod::CountBadge::none,
+                                                              .nameAt = {0, 70},
+                                                              .nameSize = 16,
+                                                              .nameColor = dialogParts::bodyColor});
             icon->setItemLimitCount(fmt::format("{}/{}", owned, cost.Count), true);
-            addName(goodsMod::getNewGoodsName({.Type = cost.Type, .Id = cost.Id}));
+            costNames_.push_back(name);
             if (cost.Type == PET_PELLET) {
                 icon->onTap([id = cost.Id] {
                     musicMod::play(sounds::click);
