@@ -5,6 +5,9 @@
 #include "core/globals.h"
 #include "game/battle/sceneNames.h"
 #include "game/common/goodsIcon.h"
+#include "game/common/headCards.h"
+#include "game/common/model/playerCard.h"
+#include "game/common/playerDialog.h"
 #include "game/inn/model/innAction.h"
 #include "game/shop/model/goodsMod.h"
 #include "platform/scene.h"
@@ -12,6 +15,7 @@
 #include "platform/timer.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
+#include "ui/media/musicMod.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/maskLayer.h"
 #include "ui/widgets/toast.h"
@@ -256,6 +260,16 @@ void addAwardRow(const Group& parent, Point centre, const Awards& awards, double
                                 .nameSize = 16,
                                 .nameColor = nameColor});
     }
+}
+
+Object addPlayerHead(const Group& row, double x, int masterId, const std::string& nickName) {
+    const auto head = headMod::newRoleHead({.parent = row, .x = x, .masterId = std::max(masterId, 1)});
+    head->onTap([nickName] {
+        musicMod::play(sounds::click);
+        playerCard::requestByName(nickName,
+                                  [](const PlayerCard& card) { gameUiMod::showPlayerImformationDialog(card); });
+    });
+    return head;
 }
 
 }  // namespace expressUi
