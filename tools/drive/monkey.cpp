@@ -34,6 +34,8 @@ constexpr int fewestBlockedSteps = 60;
 constexpr Millis longAbsence = 61s;
 /// Then a new start signs in again, so that the account screens do not use up the run.
 constexpr int mostStepsSignedOut = 150;
+/// How far apart the seeds of a line's rounds lie.
+constexpr unsigned repeatedSeeds = 7919;
 
 /// Buttons that a player seldom taps and that lead out of the game, each while a text (if any) is shown. They get a
 /// small share of the taps, or the run would be spent on the account screens and on starting again.
@@ -72,6 +74,8 @@ constexpr double crowdedRestlessChance = 25;
 /// A screen that has had fewer steps than this, over the run and the earlier ones, is played on much longer.
 constexpr int fairShare = 500;
 constexpr int scarceRestlessAfterSteps = 150;
+/// A kind of dialog that has had fewer than `fairShare` steps is kept open at least this long.
+constexpr int scarceDialogSteps = 40;
 /// What a target weighs whose last tap left the place as it was (a building's ring, a tab, a list scrolled): less
 /// than one not yet tapped, more than one that leads to a screen with a few steps.
 constexpr double stayingWeight = 0.25;
@@ -139,11 +143,19 @@ private:
     bool isRestless() {
         const double total = totalSteps();
         const double onScreen = screenSteps();
+        // A kind of dialog that has had few steps, wherever it stood, is played on before the screen's own measure
+        // counts: a dialog opened from a crowded screen would otherwise close at once.
+        if (isDialogKeptOpen()) return false;
         if (onScreen < fairShare) return stepsInPlace_ > scarceRestlessAfterSteps && dice_.chance(restlessChance);
         if (onScreen / total > crowdedShare) {
             return stepsInPlace_ > crowdedRestlessAfterSteps && dice_.chance(crowdedRestlessChance);
         }
         return stepsInPlace_ > restlessAfterSteps && dice_.chance(restlessChance);
+    }
+
+    bool isDialogKeptOpen() const {
+        const auto dialog = dialogOf(place_);
+        return !dialog.empty() && stepsInDialog_ <= scarceDialogSteps && dialogSteps(dialog) < fairShare;
     }
 
     double totalSteps() const {
@@ -153,6 +165,20 @@ private:
     }
 
     static std::string_view screenOf(std::string_view place) { return place.substr(0, place.find('>')); }
+    /// The dialog above the screen, if any: what follows the first '>'.
+    static std::string_view dialogOf(std::string_view place) {
+        const auto mark = place.find('>');
+        return mark == std::string_view::npos ? std::string_view{} : place.substr(mark + 1);
+    }
+
+    /// The steps in a kind of dialog over every screen it stood on, this run and the earlier ones.
+    double dialogSteps(std::string_view dialog) const {
+        double steps = 0;
+        for (const auto& [place, count] : stepsOn_) {
+            if (dialogOf(place) == dialog) steps += count;
+        }
+        return steps;
+    }
 
     /// The steps on the screen under the current place, with all its dialogs, over the run and the earlier ones.
     double screenSteps() const {
@@ -194,7 +220,10 @@ private:
         if (!fresh.empty() && dice_.chance(newTargetShare)) return tapped(weighedByScreen(fresh));
         // In the city the buildings are what a player taps most: each opens its ring of buttons, and through it
         // its own screens.
-        if (!mapPictures_.empty() && (place_ == homeScene || keepsToScreen) && dice_.chance(buildingShare)) {
+        // Not those of the map beneath an overlay that lets it show: they lead off the screen.
+        const bool isOwnMap = isOnScreen(blocker_);
+        if (!mapPictures_.empty() && (place_ == homeScene || (keepsToScreen && isOwnMap)) &&
+            dice_.chance(buildingShare)) {
             return tapped(weighedByScreen(mapPictures_));
         }
         const auto all = choose(targets_);
@@ -257,6 +286,7 @@ private:
         if (isTracing_ && isNewPlace_) fmt::print("monkey: {} -> {}\n", place_, place);
         // Dialogs come and go on a screen that the player stays on.
         stepsInPlace_ = screenOf(place) == screenOf(place_) ? stepsInPlace_ + 1 : 0;
+        stepsInDialog_ = place == place_ ? stepsInDialog_ + 1 : 0;
         ++stepsOn_[place];
         place_ = std::move(place);
         // A tap leads where the player ends up once the places stop changing, past the shield of a transition.
@@ -313,9 +343,10 @@ private:
         ++blockedSteps_;
         mapPictures_ = blocker ? picturesOfMap(blocker, items) : std::vector<Point>{};
         std::ranges::copy(mapPictures_, std::back_inserter(targets_));
+        if (!isOnScreen(blocker)) std::ranges::copy(mapPictures_, std::back_inserter(outsideTargets_));
         // A screen is left when the player has had enough of it, not by the chance of a tap among its buttons; a
-        // dialog's close button is one of its buttons.
-        if (place_.find('>') == std::string::npos) {
+        // dialog's close button is one of its buttons, unless its kind has had few steps.
+        if (place_.find('>') == std::string::npos || isDialogKeptOpen()) {
             std::erase_if(targets_, [&](Point target) {
                 return std::ranges::find(closeTargets_, target) != closeTargets_.end();
             });
@@ -352,6 +383,7 @@ private:
     std::optional<Tap> lastTap_;
     std::string place_;
     int stepsInPlace_ = 0;
+    int stepsInDialog_ = 0;
     std::vector<Point> targets_;
     std::vector<Point> newTargets_;
     std::vector<Point> seldomTargets_;
@@ -459,7 +491,9 @@ private:
 
 // False when the client has to be started again before the rest of the steps.
 bool takeSteps(Journey& journey, const MonkeyOptions& options) {
-    const unsigned seed = options.seed * 1'000'003 + journey.monkeySteps;
+    // Each round of a repeated line plays other steps.
+    const unsigned seed =
+        (options.seed + repeatedSeeds * static_cast<unsigned>(journey.round())) * 1'000'003 + journey.monkeySteps;
     Tally tally;
     Monkey monkey(journey.rig, seed, tally.earlierSteps(), tally.earlierDoors());
     const DoorKeeper keeper{tally, monkey};

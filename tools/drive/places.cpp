@@ -14,6 +14,7 @@
 
 #include "base/utf8.h"
 #include "platform/inspect.h"
+#include "platform/layers.h"
 #include "platform/scene.h"
 #include "tools/drive/screen.h"
 
@@ -25,6 +26,8 @@ constexpr std::array maskPoints{Point{3, 3}, Point{SCREEN_W - 3, HALF_H}, Point{
 /// The classes that many dialogs share, which say nothing of which dialog it is.
 constexpr std::array sharedKinds{"display::", "gameUiMod::", "uiMod::", "tabPanel::"};
 constexpr std::size_t longestTextName = 8;
+/// The frame of the messages that stand a moment and go.
+constexpr std::string_view messageFrame = "box_tips_1";
 /// The sides of a picture on a map that a player would tap: no mark, and no ground.
 constexpr double smallestPicture = 40;
 constexpr double largestPicture = 440;
@@ -79,7 +82,8 @@ std::vector<Object> dialogPath() {
     for (const Point point : maskPoints) {
         const auto listener = listenerAt(point);
         if (!listener || !coversScreen(listener)) continue;
-        if (inScene(listener)) return {};
+        // A scene's own input, or the shield that a change of scene holds over them all.
+        if (inScene(listener) || listener->parent() == display::layers::scenes()) return {};
         std::vector<Object> path;
         for (Object object = listener; object; object = object->parent()) path.push_back(object);
         // The stage itself, then the layer above every scene that holds the popups.
@@ -113,12 +117,23 @@ std::optional<std::string> firstText(const Object& dialog) {
     return std::nullopt;
 }
 
+// A message that stands a moment over everything and goes by itself, such as the reason of a refusal: one kind,
+// whatever it says.
+// Its mask may stand alone beside the frame.
+bool isMessage(const Object& dialog) {
+    return std::ranges::any_of(inspect::visibleItems(), [&](const inspect::Item& item) {
+        return item.kind == inspect::Item::Kind::image && item.name == messageFrame &&
+               (liesIn(item.object, dialog) || item.object->parent() == dialog->parent());
+    });
+}
+
 std::optional<std::string> dialogName() {
     const auto path = dialogPath();
     if (path.empty()) return std::nullopt;
     for (const auto& object : path) {
         if (auto kind = kindOf(*object); !isShared(kind)) return kind;
     }
+    if (isMessage(path.front())) return "message";
     if (auto text = firstText(path.front())) return text;
     return kindOf(*path.front());
 }

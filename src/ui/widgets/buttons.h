@@ -129,7 +129,7 @@ namespace gameUiMod2 {
 struct BtnClickOptions {
     Object target;
     std::function<void()> finishListener;
-    /// In the "button" sounds.
+    /// In the "button" sounds, played as the press begins; 0 for none, where the target plays its own on a tap.
     int musicType = 5;
     /// The area that counts as inside, in the target's own coordinates; absent, that side of its present bounds.
     std::optional<double> minOffsetX;

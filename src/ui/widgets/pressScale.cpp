@@ -35,7 +35,7 @@ public:
 
     void tap() const {
         if (!finishListener_ || !uiHooks::isGuideShowing()) return;
-        musicMod::play("button", sound_);
+        if (sound_ > 0) musicMod::play("button", sound_);
         finishListener_();
     }
 
@@ -43,7 +43,7 @@ private:
     void begin(const TouchEvent& event) {
         if (!isFocus_) restScale_ = {event.target->xScale, event.target->yScale};
         event.target->setScale(restScale_.x * pressedScale, restScale_.y * pressedScale);
-        musicMod::play("button", sound_);
+        if (sound_ > 0) musicMod::play("button", sound_);
         input::setFocus(event.target, event.id);
         isFocus_ = true;
         isTouch_ = true;

@@ -62,6 +62,18 @@ TEST_F(AllianceRules, RenamesCostByTheirNumberAndNoticesAreCut) {
     EXPECT_EQ(allianceHall::renameCost(1), 500);
     EXPECT_EQ(allianceHall::renameCost(2), 1000);
     EXPECT_EQ(allianceHall::renameCost(4), 2000);
+    EXPECT_EQ(allianceHall::renameCost(-3), 0);
+    // A price list that the server got wrong: a negative price is free, and no list charges nothing.
+    const std::tuple<const char*, int, std::int64_t> prices[] = {
+        {R"({"AllianceRenameCost": [0, -500, 1000]})", 1, 0},
+        {R"({"AllianceRenameCost": [0, -500, 1000]})", 7, 1000},
+        {R"({"AllianceRenameCost": []})", 2, 0},
+        {"{}", 0, 0},
+    };
+    for (const auto& [settings, times, cost] : prices) {
+        table("ConfigEnvSet", settings);
+        EXPECT_EQ(allianceHall::renameCost(times), cost) << settings << " " << times;
+    }
     const std::string thirty(30, 'a');
     EXPECT_EQ(allianceHall::shortNotice(thirty), thirty);
     EXPECT_EQ(allianceHall::shortNotice(thirty + "b"), std::string(26, 'a') + "...");

@@ -2,13 +2,16 @@
 
 #include "game/alliance/model/allianceAction.h"
 #include "game/alliance/model/allianceLookups.h"
+#include "game/alliance/model/allianceMarket.h"
 #include "game/alliance/model/allianceMod.h"
 #include "game/alliance/model/alliancePushes.h"
+#include "game/alliance/model/allianceShop.h"
 #include "game/alliance/model/allnMysteryMod.h"
 #include "game/alliance/model/friendDefendMod.h"
 #include "game/alliance/model/headquarters.h"
 #include "game/city/model/buildingRecords.h"
 #include "game/rules/discipleRecords.h"
+#include "platform/timer.h"
 #include "tests/support/requestTest.h"
 
 namespace {
@@ -193,6 +196,15 @@ TEST_F(Alliances, HelpingIsCreditedAndLowersTheCount) {
     answer("{}", R"({"Stat": 1, "Info": "none"})");
     EXPECT_EQ(TbAllianceHelp.CanHelpNum, 0);
     EXPECT_THAT(prompts, ElementsAre("none"));
+
+    // A bubble each for the members helped, but no more than a hundred however long the server's list.
+    std::string helped = "[";
+    for (int index = 0; index < 1000; ++index) helped += fmt::format("{}{}", index ? "," : "", index % 7 + 1);
+    helped += "]";
+    const auto timers = timer::count();
+    request_11104({});
+    answer("{}", fmt::format(R"({{"Stat": 0, "MasterId": {}}})", helped));
+    EXPECT_EQ(timer::count() - timers, 100U);
 }
 
 TEST_F(Alliances, TheMysteryRealmKeepsChaptersAndChests) {
@@ -224,6 +236,16 @@ TEST_F(Alliances, TheMysteryRealmKeepsChaptersAndChests) {
         answer(R"({"actionId": 11723})");
     }
     EXPECT_EQ(getSectionUnclaimedType(1), Chest::none);
+}
+
+// The map draws the level in digit pictures, which have no minus: a level below the first reads as the first.
+TEST_F(Alliances, ASummaryLevelBelowTheFirstIsTheFirst) {
+    for (const auto& [sent, level] : {std::pair{-5, 1}, {0, 1}, {1, 1}, {7, 7}}) {
+        int shown = 0;
+        request_11004([&](const AllianceSummaryReply& reply) { shown = reply.Level; });
+        answer(R"({"actionId": 11004})", fmt::format(R"({{"Stat": 0, "Level": {}}})", sent));
+        EXPECT_EQ(shown, level) << sent;
+    }
 }
 
 // Each entry of a page becomes a row with a moving flag: a page holds at most the positions asked for.
@@ -273,6 +295,25 @@ TEST_F(Alliances, TheAlliancesOwnListsKeepTheirFirstHundred) {
     request_11041([&](const MembersReply& reply) { members = reply.AllianceRoleData.size(); });
     answer(R"({"actionId": 11041})", R"({"Stat": 0, "AllianceRoleData": )" + many(30, R"({"AuthLv": 5})") + "}");
     EXPECT_EQ(members, 30U);
+
+    // The black market's and the shop's goods are a card each.
+    std::size_t goods = 0;
+    allianceMarket::askOffer([&](const MarketReply& reply) { goods = reply.ItemList.size(); });
+    answer(R"({"actionId": 11821})", R"({"Stat": 0, "ItemList": )" + many(300, R"({"ItemClass": 3})") + "}");
+    EXPECT_EQ(goods, 100U);
+    const std::tuple<std::function<void()>, const char*> shelves[] = {
+        {[&] { allianceShop::askShop([&](const ShopReply& reply) { goods = reply.ItemData.size(); }); }, "11811"},
+        {[&] { allianceShop::askStorehouse([&](const StorehouseReply& reply) { goods = reply.ItemData.size(); }); },
+         "11801"},
+        {[&] { allianceShop::askOnSale([&](const OnSaleReply& reply) { goods = reply.ItemData.size(); }); }, "11802"},
+    };
+    for (const auto& [ask, id] : shelves) {
+        goods = 0;
+        ask();
+        answer(fmt::format(R"({{"actionId": {}}})", id),
+               R"({"Stat": 0, "ItemData": )" + many(150, R"({"ItemId": 1})") + "}");
+        EXPECT_EQ(goods, 100U) << id;
+    }
 }
 
 }  // namespace

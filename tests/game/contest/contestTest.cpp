@@ -96,6 +96,13 @@ TEST_F(Contests, TheLastScoreNeverExceedsTheCurrentOne) {
     EXPECT_EQ(totalDisciple(*getPvpRoleData().HomeDisciple), 4);
 }
 
+TEST_F(Contests, AManorsGarrisonHasAStarRankForEachOfTheFourClassesAndNoMore) {
+    std::string ranks = "1, 2, 3, 4";
+    for (int i = 0; i < 5000; ++i) ranks += ", 8";
+    EXPECT_THAT(fromJson<ManorDetail>(R"({"DiscipleRank": [)" + ranks + "]}").DiscipleRank, ElementsAre(1, 2, 3, 4));
+    EXPECT_THAT(fromJson<ManorDetail>(R"({"DiscipleRank": [5, 6]})").DiscipleRank, ElementsAre(5, 6));
+}
+
 TEST_F(Contests, ScoresAndTroopsOfAnyValueGiveFiguresThatDoNotWrap) {
     constexpr auto most = std::numeric_limits<std::int64_t>::max();
     setPvpRoleData({.CurrentScore = -40, .LastScore = -most});

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -54,6 +56,59 @@ TEST(DungeonLayouts, HoldTheirCellsAndNumberTheirObjectsThrough) {
         EXPECT_EQ(decorations, expected.decorations);
         EXPECT_EQ(objects, expected.lastObject);
     }
+}
+
+int pictureOf(const std::string& object) {
+    int picture = 0;
+    std::sscanf(object.c_str(), "%*d,%*d,%*d,%d", &picture);
+    return picture;
+}
+
+TEST(DungeonLayouts, KeepTheirPicturesRingBlocksAndSharedLayers) {
+    std::set<int> plain{12, 13};
+    std::set<int> withHouses{3, 4, 5, 6, 7, 12, 13};
+    std::set<int> withSeat = plain;
+    for (int picture = 21; picture <= 39; ++picture) withSeat.insert(picture);
+    const std::set<int> pictures[] = {withHouses, withHouses, plain, withSeat, plain};
+    // Layout 4's seat, one picture a cell.
+    const std::map<Cell, int> seat{{{8, 9}, 21},   {{8, 10}, 24},  {{8, 11}, 30},  {{9, 9}, 22},   {{9, 10}, 25},
+                                   {{9, 11}, 31},  {{9, 12}, 36},  {{10, 9}, 23},  {{10, 10}, 26}, {{10, 11}, 32},
+                                   {{10, 12}, 37}, {{11, 10}, 27}, {{11, 11}, 33}, {{11, 12}, 38}, {{12, 10}, 28},
+                                   {{12, 11}, 34}, {{12, 12}, 39}, {{13, 10}, 29}, {{13, 11}, 35}};
+    // The meadow of layouts 3 and 5, by row from 8, column from 8; 0 is no piece.
+    const int meadow[6][7] = {{55, 56, 57, 58, 59, 60, 0}, {61, 62, 63, 64, 65, 66, 0}, {67, 68, 54, 54, 54, 69, 0},
+                              {70, 71, 54, 54, 54, 72, 0}, {0, 73, 74, 75, 76, 77, 0},  {0, 0, 0, 0, 78, 79, 80}};
+    std::map<Cell, int> woods[2];
+    for (int style = 1; style <= 5; ++style) {
+        SCOPED_TRACE(style);
+        std::set<int> shown;
+        for (const auto& [x, y] : allCells()) {
+            const auto object = getDungeonResCfg(x, y, style);
+            if (object) shown.insert(pictureOf(*object));
+            if (style == 4 && pictureOf(object.value_or("")) >= 21) {
+                EXPECT_EQ(seat.at({x, y}), pictureOf(*object)) << x << "," << y;
+            }
+            const bool isOnRing = (x == 4 || x == 17 || y == 4 || y == 17) && x >= 4 && x <= 17 && y >= 4 && y <= 17;
+            if (style == 3 && isOnRing) {
+                EXPECT_THAT(pictureOf(object.value_or("")), testing::AnyOf(12, 13)) << x << "," << y;
+            }
+            const auto decoration = getDungeonDecorateCfg(x, y, style);
+            if (style == 3 && decoration) {
+                EXPECT_TRUE(x >= 5 && x <= 16 && y >= 5 && y <= 16) << x << "," << y;
+            }
+            if (style >= 4 && decoration) woods[style - 4][{x, y}] = *decoration;
+            const bool isInMeadow = x >= 8 && x <= 14 && y >= 8 && y <= 13;
+            const int piece = isInMeadow ? meadow[y - 8][x - 8] : 0;
+            const bool hasMeadow = style == 3 || style == 5;
+            EXPECT_EQ(getDungeonTerrain(x, y, style),
+                      hasMeadow && piece ? std::optional(std::to_string(piece) + ",1") : std::nullopt);
+        }
+        EXPECT_EQ(shown, pictures[style - 1]);
+    }
+    EXPECT_EQ(woods[0], woods[1]);
+    EXPECT_EQ(getDungeonDecorateCfg(1, 3, 1), 41);
+    EXPECT_EQ(getDungeonDecorateCfg(2, 6, 1), 42);
+    EXPECT_EQ(getDungeonResCfg(3, 4, 1), "1,0,13,12,0,");
 }
 
 TEST(DungeonLayouts, AnswerByCell) {

@@ -143,6 +143,26 @@ TEST_F(Dungeon, AnInstanceHoldsTheFirstHundredOfEachList) {
     EXPECT_EQ(getSelfDiscipleData().size(), 100u);
 }
 
+// The information box draws a line for each condition of the progress, so a reply naming thousands is read no further
+// than its box can hold; the four kinds that the server names all are.
+TEST_F(Dungeon, WinConditionsAndProgressHoldWhatTheInformationBoxShows) {
+    const auto goal = fromJson<DungeonReply>(
+        R"({"WinCdt": {"Condition": {"KillArmyNum": 600, "Durability": 5, "DefendCount": 3, "RestDiscipleNum": 100}}})");
+    EXPECT_EQ(
+        goal.WinCdt.Condition,
+        (DungeonConditions{{"DefendCount", 3}, {"Durability", 5}, {"KillArmyNum", 600}, {"RestDiscipleNum", 100}}));
+    std::string many;
+    for (int i = 0; i < 5000; ++i) many += fmt::format(R"({}"c{}": {})", i ? "," : "", i, i);
+    EXPECT_EQ(
+        fromJson<DungeonReply>(fmt::format(R"({{"WinCdt": {{"Condition": {{{}}}}}}})", many)).WinCdt.Condition.size(),
+        DungeonConditions::kept);
+    EXPECT_EQ(
+        fromJson<dungeonData::ProgressReply>(fmt::format(R"({{"Type": 1, "Progress": {{{}}}}})", many)).Progress.size(),
+        DungeonConditions::kept);
+    EXPECT_EQ(fromJson<dungeonData::ProgressReply>(R"({"Progress": {"KillArmyNum": 12}})").Progress.at("KillArmyNum"),
+              12);
+}
+
 TEST_F(Dungeon, AReportPageHoldsNoMoreThanWasAskedFor) {
     std::string reports;
     for (int i = 0; i < 5000; ++i) reports += fmt::format(R"({}{{"Id": "r{}"}})", i ? "," : "", i);

@@ -128,6 +128,10 @@ TEST_F(Chat, AMessageOfAnyLengthIsHeldToAThousandCharacters) {
         const auto message = fromJson<ChatMessage>(R"({"Content": ")" + text + R"("})");
         EXPECT_EQ(utf8::length(message.Content.text), kept);
         EXPECT_TRUE(text.starts_with(message.Content.text));
+
+        // A player-tags message carries its line inside a JSON text.
+        const auto tags = fromJson<ChatMessage>(R"({"MsgType": 3, "Content": "{\"Txt\": \")" + text + R"(\"}"})");
+        EXPECT_EQ(utf8::length(tags.Content.tags.Txt), kept);
     }
 }
 

@@ -68,6 +68,16 @@ TEST_F(Mail, DeletingAndTrimmingRenumber) {
     EXPECT_THAT(runtime::mail, FieldsAre(50, 100));
 }
 
+// A hostile page may hold any number of entries: the trim cuts them back in one pass, not one scan per entry.
+TEST_F(Mail, AHugePageIsTrimmedInOnePass) {
+    firstPage(300'000);
+    trimTbAllMail();
+    ASSERT_THAT(TbAllMail, SizeIs(100));
+    EXPECT_EQ(TbAllMail.back()->Id, "100");
+    // 150,000 unread of 300,000; the dropped 299,900 held 149,950 of them.
+    EXPECT_THAT(runtime::mail, FieldsAre(50, 100));
+}
+
 TEST_F(Mail, AnUnknownKindOfReportCannotBeOpened) {
     EXPECT_EQ(getReportKind(enums::reportType::COLLECT_REPORT).icon(false), "collect_unread");
     EXPECT_THAT(getReportKind(enums::reportType{77}), FieldsAre("未知报告", "mail", 0, ""));
@@ -160,6 +170,15 @@ TEST_F(MailRequests, APageKeepsAtMostWhatAListTakes) {
     answer(R"({"actionId": 10750, "LastShortReportId": 7, "NeedShowNum": 10})",
            R"({"Stat": 0, "ReportList": )" + entries(40, "Id") + "}");
     EXPECT_EQ(reports, (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+
+    // A system letter's attachments are an icon each.
+    std::vector<int> attached;
+    mailData::request_20015("a1", [&](const SystemMailDetail& detail) {
+        for (const auto& award : detail.Attachment) attached.push_back(award.Id);
+    });
+    answer(R"({"actionId": 20015})", R"({"Stat": 0, "Attachment": )" + entries(150, "Id") + "}");
+    ASSERT_EQ(attached.size(), 100U);
+    EXPECT_EQ(attached.back(), 100);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "game/dungeon/model/worldBossActions.h"
 #include "game/mail/model/drinkMod.h"
 #include "game/mail/model/mailRecords.h"
 #include "game/mail/model/reportRequests.h"
@@ -106,11 +109,37 @@ TEST_F(Reports, SpoilsAndGainsAcceptOnlyWholeNumbersTheyKnow) {
     EXPECT_EQ(spoils[0].Count, 300);
     EXPECT_EQ(spoils[1].Id, 1);
     EXPECT_THAT(parseSpoils(""), IsEmpty());
+    std::string many;
+    for (int id = 1; id <= 5000; ++id) many += fmt::format("7,{},1;", id);
+    const auto first = parseSpoils(many);
+    ASSERT_THAT(first, SizeIs(100));
+    EXPECT_EQ(first.back().Id, 100);
 
     EXPECT_EQ(gainIconPath(3), "assets/unpack/icon/resource/3.png");
     EXPECT_EQ(gainIconPath(-1), "assets/unpack/icon/resource/6.png");
     EXPECT_EQ(gainIconPath(6), std::nullopt);
     EXPECT_EQ(gainIconPath(0), std::nullopt);
+}
+
+// Each troop type of a report's losses is a row of its own.
+TEST_F(Reports, ATroopListOfAnyLengthKeepsItsFirstHundredTypes) {
+    std::string table = "{";
+    for (int type = 1; type <= 3000; ++type) table += fmt::format("{}\"{}\": {}", type > 1 ? "," : "", type, type);
+    table += "}";
+    std::string text;
+    for (const char character : table) text += character == '"' ? std::string("\\\"") : std::string(1, character);
+    const auto battle = fromJson<BattleReport>(R"({"ADeadStat": ")" + text + R"(", "DDeadStat": )" + table + "}");
+    for (const auto* lost : {&battle.ADeadStat, &battle.DDeadStat}) {
+        ASSERT_EQ(lost->size(), ReportTroops::kept);
+        EXPECT_EQ(lost->begin()->second, 1);
+        EXPECT_EQ(lost->rbegin()->first, 100);
+    }
+    const auto challenge = fromJson<actions::worldBoss::ChallengeReport>(R"({"ADeadStat": ")" + text +
+                                                                         R"(", "DDeadStat": )" + table + "}");
+    EXPECT_EQ(challenge.ADeadStat.size(), ReportTroops::kept);
+    EXPECT_EQ(challenge.DDeadStat.rbegin()->first, 100);
+    const auto spied = fromJson<DynSpyReport>(R"({"DiscipleInfo": {"1": 300, "2": 120}})");
+    EXPECT_EQ(spied.DiscipleInfo.at(2), 120);
 }
 
 TEST_F(Reports, TheFirstPageCountsSpyDetailsAndStopsAtAHundred) {

@@ -21,6 +21,13 @@ const drive::Opener fort{"fortDungeon", [](const Value& params) {
                              dungeonMod::openDungeon(dungeonMod::getDungeonDataByFortId(params["fort"].asInt())->CfgId);
                          }};
 
+/// Enters the fort's dungeon, or opens it when none runs there, as its fort on the map does.
+const drive::Opener enterFort{"enterFortDungeon", [](const Value& params) {
+                                  const auto dungeon = dungeonMod::getDungeonDataByFortId(params["fort"].asInt());
+                                  if (dungeon->DungeonId.empty()) return dungeonMod::openDungeon(dungeon->CfgId);
+                                  dungeonMod::enterDungeon(dungeon->DungeonId);
+                              }};
+
 const drive::Opener dungeonAttack{"dungeonAttack", [](const Value& params) {
                                       dungeonData::attack(
                                           "enemy-1", record::read<Formation>(params["army"]),

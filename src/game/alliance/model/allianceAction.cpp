@@ -1,6 +1,7 @@
 #include "game/alliance/model/allianceAction.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "game/alliance/model/allianceMod.h"
 #include "game/common/model/celebrate.h"
@@ -19,6 +20,8 @@ using namespace runtime::data;
 constexpr int lastNamingStatus = 9;
 constexpr int applicantJoinedElsewhere = 1;
 constexpr Millis barrageInterval = 700ms;
+/// A bubble each for the helped members, one every 700 ms: no alliance asks for more help than this at once.
+constexpr std::size_t mostBarrages = 100;
 
 /// For actions whose statuses up to `lastAccepted` are outcomes that the caller words itself.
 template <class Request, class Answer>
@@ -60,31 +63,6 @@ Callback<AllianceListReply> keepingAsked(int startPos, int endPos, Callback<Alli
     };
 }
 
-/// The alliance's own lists (members, applicants, help requests, wars and their history) build a row each, some
-/// with a timer: a reply keeps its first hundred, more than an alliance holds.
-constexpr std::size_t mostOfAList = 100;
-
-template <class Reply, class List>
-Callback<Reply> keepingFirst(List Reply::*list, Callback<Reply> listener) {
-    return [list, listener = std::move(listener)](const Reply& reply) {
-        if (!listener) return;
-        const auto* entries = &(reply.*list);
-        if constexpr (requires { entries->has_value(); }) {
-            if (!entries->has_value() || (*entries)->size() <= mostOfAList) return listener(reply);
-        } else if (entries->size() <= mostOfAList) {
-            return listener(reply);
-        }
-        Reply kept = reply;
-        auto& keptEntries = kept.*list;
-        if constexpr (requires { keptEntries->resize(0); }) {
-            keptEntries->resize(mostOfAList);
-        } else {
-            keptEntries.resize(mostOfAList);
-        }
-        listener(kept);
-    };
-}
-
 }  // namespace
 
 void request_11001(int startPos, int endPos, Callback<AllianceListReply> listener) {
@@ -105,7 +83,14 @@ void request_11003(const std::string& findName, int startPos, int endPos, Callba
 }
 
 void request_11004(Callback<AllianceSummaryReply> listener) {
-    summary.send({}, std::move(listener));
+    summary.send({}, [listener = std::move(listener)](const AllianceSummaryReply& reply) {
+        if (!listener) return;
+        if (reply.Level >= 1) return listener(reply);
+        // A level below the first is drawn in digit pictures that have no minus.
+        AllianceSummaryReply held = reply;
+        held.Level = 1;
+        listener(held);
+    });
 }
 
 void request_11061(Callback<Reply> listener) {
@@ -143,7 +128,8 @@ void request_11104(Callback<AllianceHelpReply> listener) {
 
         creditHelp(reply);
         Millis delay{};
-        for (const int masterId : reply.MasterId.ids) {
+        const auto& helped = reply.MasterId.ids;
+        for (const int masterId : helped | std::views::take(mostBarrages)) {
             delay += barrageInterval;
             timer::after(noOwner, delay, [=] { celebrate::helper(masterId); });
         }
@@ -191,23 +177,24 @@ void request_11901(Callback<Reply> listener) {
 }
 
 void request_11024(Callback<ApplicantsReply> listener) {
-    memberRequest(applicants, {}, keepingFirst(&ApplicantsReply::ApplyData, std::move(listener)));
+    memberRequest(applicants, {}, allianceLists::keepingFirst(&ApplicantsReply::ApplyData, std::move(listener)));
 }
 
 void request_11041(Callback<MembersReply> listener) {
-    memberRequest(members, {}, keepingFirst(&MembersReply::AllianceRoleData, std::move(listener)));
+    memberRequest(members, {}, allianceLists::keepingFirst(&MembersReply::AllianceRoleData, std::move(listener)));
 }
 
 void request_11101(Callback<HelpRequestsReply> listener) {
-    memberRequest(helpRequests, {}, keepingFirst(&HelpRequestsReply::AllianceHelpData, std::move(listener)));
+    memberRequest(helpRequests, {},
+                  allianceLists::keepingFirst(&HelpRequestsReply::AllianceHelpData, std::move(listener)));
 }
 
 void request_11111(Callback<WarsReply> listener) {
-    memberRequest(wars, {}, keepingFirst(&WarsReply::WarData, std::move(listener)));
+    memberRequest(wars, {}, allianceLists::keepingFirst(&WarsReply::WarData, std::move(listener)));
 }
 
 void request_11112(Callback<WarHistoryReply> listener) {
-    memberRequest(warHistory, {}, keepingFirst(&WarHistoryReply::WarHistoryData, std::move(listener)));
+    memberRequest(warHistory, {}, allianceLists::keepingFirst(&WarHistoryReply::WarHistoryData, std::move(listener)));
 }
 
 void request_11013(const std::string& changeRid, Callback<Reply> listener) {

@@ -53,7 +53,8 @@ void storeCounts(const AllianceSummaryReply& summary) {
 std::int64_t renameCost(int renameTimes) {
     const auto costs = getSettingMod::getEnvCfg<std::vector<std::int64_t>>("AllianceRenameCost");
     if (costs.empty()) return 0;
-    return costs[std::min<std::size_t>(std::max(renameTimes, 0), costs.size() - 1)];
+    // A price below nothing is a free rename: it never adds ingots.
+    return std::max<std::int64_t>(costs[std::min<std::size_t>(std::max(renameTimes, 0), costs.size() - 1)], 0);
 }
 
 void afterFounded(const AllianceNamingReply& reply, const std::string& name, const std::string& shortName) {

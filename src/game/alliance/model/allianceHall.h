@@ -33,7 +33,7 @@ void setVisitRecord(std::shared_ptr<HallRecord> record);
 /// Stores the counts that the summary carries: help requests, unread war news and applications.
 void storeCounts(const AllianceSummaryReply& summary);
 
-/// The ingots that the next rename costs, after `renameTimes` earlier ones; the last price stays.
+/// The ingots that the next rename costs, after `renameTimes` earlier ones; the last price stays, and none is below 0.
 std::int64_t renameCost(int renameTimes);
 
 /// A founding that the server accepted: the player leads the new alliance under the names as sent.

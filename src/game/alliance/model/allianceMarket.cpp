@@ -23,10 +23,15 @@ std::string number(double value) {
     return fmt::format("{}", value);
 }
 
-void applyOffer(const MarketReply& reply) {
-    if (!reply.GameGold) return;
-    Role.GameGold = *reply.GameGold;
-    ++TbAllianceMember.TodayRefreshMarket;
+/// A paid renewal's ingots, and a card for each of the first goods.
+std::function<void(const MarketReply&)> takingOffer(std::function<void(const MarketReply&)> then) {
+    return allianceLists::keepingFirst(&MarketReply::ItemList, [then = std::move(then)](const MarketReply& reply) {
+        if (reply.GameGold) {
+            Role.GameGold = *reply.GameGold;
+            ++TbAllianceMember.TodayRefreshMarket;
+        }
+        if (then) then(reply);
+    });
 }
 
 }  // namespace
@@ -63,18 +68,12 @@ std::string description(const MarketGoods& goods) {
 
 void askOffer(std::function<void(const MarketReply&)> then) {
     allianceActions::market.send({.AllianceId = allianceMod::getAllianceInfo().value_or("")},
-                                 [then = std::move(then)](const MarketReply& reply) {
-                                     applyOffer(reply);
-                                     if (then) then(reply);
-                                 });
+                                 takingOffer(std::move(then)));
 }
 
 void renew(std::function<void(const MarketReply&)> then) {
     allianceActions::marketRenew.send({.AllianceId = allianceMod::getAllianceInfo().value_or("")},
-                                      [then = std::move(then)](const MarketReply& reply) {
-                                          applyOffer(reply);
-                                          if (then) then(reply);
-                                      });
+                                      takingOffer(std::move(then)));
 }
 
 void buy(const MarketGoods& goods, std::function<void()> then) {

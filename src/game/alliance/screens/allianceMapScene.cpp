@@ -187,7 +187,7 @@ private:
                           .size = 20,
                           .color = 16,
                           .anchor = Anchor::left});
-        gameUiMod2::btnClick({.target = line, .finishListener = [notice] { showNotice(notice); }, .musicType = 1});
+        gameUiMod2::btnClick({.target = line, .finishListener = [notice] { showNotice(notice); }, .musicType = 0});
     }
 
     Group texts_;
@@ -262,10 +262,7 @@ private:
             const auto sound = spot == rulesSpot  ? sounds::buildingClick
                                : spot == gateSpot ? sounds::sceneSwitch
                                                   : sounds::mapPointClick;
-            picture->onTap([this, spot, sound] {
-                musicMod::play(sound);
-                openSpot(spot);
-            });
+            picture->onTap([this, spot, sound] { openSpot(spot, sound); });
         }
         if (spot == closedSpot || spot == rulesSpot) return;
         const Point labelPlace = place - row.name.offset;
@@ -274,9 +271,11 @@ private:
         addVerticalLabel(buildings_, row.name.text, labelPlace);
     }
 
-    void openSpot(int spot) {
+    /// The spot's sound is part of what it does, which a player who has left the alliance is refused.
+    void openSpot(int spot, SoundId sound) {
         if (!allianceMod::getAllianceInfo()) return gameUiMod::showMsgPopup("操作失败，你已不在该联盟");
         guideMod::buildingGudie(fmt::format("A{}", spot), 1);
+        musicMod::play(sound);
         const scenes::Transition slideUp{.effect = scenes::Effect::fromBottom, .time = 300ms, .isTap = true};
         switch (spot) {
             case 1:

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/common/numbers.h"
 #include "core/runtime/runtime.h"
 #include "game/alliance/model/allianceAction.h"
 #include "game/alliance/model/allianceHall.h"
@@ -33,6 +34,8 @@ constexpr int nameFold = 3;
 constexpr int takenColor = 9;
 constexpr int freeColor = 6;
 constexpr int typedColor = uiMod::palette::body;
+constexpr int hintColor = 10;
+constexpr double androidLift = -200;
 
 enum Index { inNotice = 0, outNotice = 1, name = 2, shortName = 3 };
 
@@ -119,7 +122,7 @@ private:
                                       musicMod::play(sounds::click);
                                       toggle(fold);
                                   },
-                              .musicType = 1});
+                              .musicType = 0});
 
         const auto detail = display::newGroup(list_, {HALF_W, 0});
         detail->isVisible = false;
@@ -175,24 +178,50 @@ private:
                                             .cornerHeight = 12});
         // The field takes the place of this area, which the nine-slice box draws around.
         const auto box = display::newRect(detail, center, size, Color::rgb(0, 0, 0, 0));
+        const auto view = current();
         const auto input = gameUiMod2::createCommonInputBox(
             {.parent = detail,
              .imgChat = box,
-             .defaultText = fmt::format("(输入最多{}个字)", limits_[index]),
+             .defaultText = hint(index),
              .isBigBox = isBig,
              // Typed text is brown, as in the founding form: the fields lie on paper, where a light colour is lost.
              .txtColor = typedColor,
+             // Only on Android does the keyboard cover the lower fields.
+             .moveGroup = view && common::deviceOS() == "Android" ? view->keyboardLift() : Group(),
+             .move_y = androidLift,
              .beganListener =
                  [this, index] {
                      if (index >= name) clearMarkers();
                  },
-             .endListener = [this, index] { updateSave(index >= name ? nameFold : index + 1); }});
+             .endListener =
+                 [this, index] {
+                     showHintIfEmpty(index);
+                     updateSave(index >= name ? nameFold : index + 1);
+                 }});
         input->setText(saved_[index]);
         inputs_[index] = input;
+        input->inputField->setTextColor(uiMod::getNewColorParams(typedColor));
+        showHintIfEmpty(index);
         if (current()) current()->registerField(static_cast<Field>(index + 1), input);
     }
 
+    std::string hint(Index index) const { return fmt::format("(输入最多{}个字)", limits_[index]); }
+
+    /// An empty field shows its hint until the editing begins.
+    void showHintIfEmpty(Index index) {
+        const auto& input = inputs_[index];
+        if (!input->text().empty()) return;
+        input->inputField->setText(hint(index));
+        input->inputField->setTextColor(uiMod::getNewColorParams(hintColor));
+    }
+
     std::string typed(Index index) const { return inputs_[index]->text(); }
+
+    /// As the request carries it: a text that is the hint itself counts as empty.
+    std::string sendable(Index index) const {
+        const std::string text = typed(index);
+        return text == hint(index) ? std::string() : chatMod::replaceCharFunc(text);
+    }
 
     bool differs(int fold) const {
         return std::ranges::any_of(folds[fold - 1].fields, [&](Index index) { return typed(index) != saved_[index]; });
@@ -231,7 +260,7 @@ private:
         if (allianceNaming::isTooLong(text, limits_[index])) {
             return gameUiMod::showMsgPopup(std::string(folds[fold - 1].title) + "字数超出上限");
         }
-        const std::string sent = chatMod::replaceCharFunc(text);
+        const std::string sent = sendable(index);
         allianceAction::Notices notices;
         (index == inNotice ? notices.inNotice : notices.outNotice) = sent;
         allianceAction::request_11032(notices, owned(this, [this, fold, index, sent](const Reply&) {
@@ -249,8 +278,8 @@ private:
         if (allianceNaming::isTooLong(typed(shortName), limits_[shortName])) {
             return gameUiMod::showMsgPopup("联盟简称字数超出上限");
         }
-        const std::string newName = chatMod::replaceCharFunc(typed(name));
-        const std::string newShortName = chatMod::replaceCharFunc(typed(shortName));
+        const std::string newName = sendable(name);
+        const std::string newShortName = sendable(shortName);
         const auto cost = allianceHall::renameCost(renameTimes_);
         setFoldFieldsVisible(nameFold, false);
         const auto showFields = owned(this, [this] { setFoldFieldsVisible(nameFold, true); });

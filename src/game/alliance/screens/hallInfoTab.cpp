@@ -8,7 +8,6 @@
 #include "game/common/flagMod.h"
 #include "game/common/shineEffects.h"
 #include "game/common/smallWidgets.h"
-#include "game/rules/numberText.h"
 #include "platform/timer.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/buttons.h"
@@ -136,7 +135,7 @@ private:
             "盟主 : " + summary.LeaderNickName.value_or(""),
             "成员 : " + (summary.MemberCount ? std::to_string(*summary.MemberCount) : "") + "/" +
                 (summary.MemberLimit ? std::to_string(*summary.MemberLimit) : ""),
-            "战力 : " + (summary.FightPower ? logicMod::transNumToLong(static_cast<double>(*summary.FightPower)) : ""),
+            "战力 : " + (summary.FightPower ? std::to_string(*summary.FightPower) : ""),
         };
         double lineY = headerY + 12;
         for (const auto& line : lines) {

@@ -35,11 +35,14 @@ public:
     virtual void noticeSaved(Field field, const std::string& text) = 0;
     /// The names that the editing tab starts from: short name, name.
     virtual std::pair<std::string, std::string> names() const = 0;
+    /// The flag that the picker starts from, and leaves out of its offer.
     virtual int currentFlag() const = 0;
     /// How many of the table's flags the picker may offer.
     virtual int flagLimit() const = 0;
     /// On the way to the recharge screen.
     virtual void closeForRecharge() { closeHall(); }
+    /// What slides up, out of the keyboard's way, while a field is edited on Android.
+    virtual Group keyboardLift() = 0;
 };
 
 /// The settings dialog is the view while it is open.

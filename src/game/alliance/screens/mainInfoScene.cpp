@@ -87,6 +87,8 @@ public:
 
     int flagLimit() const override { return controlSetting->maxFlagId; }
 
+    Group keyboardLift() override { return std::static_pointer_cast<display::GroupObject>(shared_from_this()); }
+
     void closeHall() override {
         for (const auto& [index, input] : fields_) input->removeSelf();
         fields_.clear();

@@ -69,7 +69,8 @@ public:
                                   [this] {
                                       if (isUnlocked_) onGuardian(row_.Id);
                                   },
-                              .musicType = 1});
+                              // The guardian's own tap plays the sound, and only once it is unlocked.
+                              .musicType = 0});
         const bool isBoss = row.Boss == 1;
         chest_ = gameUiMod2::awardBoxClick({.parent = this,
                                             .defaultBox = isBoss ? "mystery_boss_box" : "mystery_normal_box",

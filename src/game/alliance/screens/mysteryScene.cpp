@@ -76,7 +76,8 @@ public:
                                       musicMod::play(sounds::click);
                                       onOpen(section_);
                                   },
-                              .musicType = 1});
+                              // A locked tile answers no tap, not even with its sound.
+                              .musicType = 0});
     }
 
     void update() {

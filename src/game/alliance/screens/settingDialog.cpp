@@ -88,8 +88,9 @@ private:
             tick->isVisible = *field == 1;
             refreshSave();
         };
-        gameUiMod2::btnClick({.target = label, .finishListener = flip, .musicType = 7});
-        gameUiMod2::btnClick({.target = box, .finishListener = flip, .musicType = 7});
+        // The flip plays the sound, once a tap has made it.
+        gameUiMod2::btnClick({.target = label, .finishListener = flip, .musicType = 0});
+        gameUiMod2::btnClick({.target = box, .finishListener = flip, .musicType = 0});
     }
 
     bool differs() const { return *record_->NeedAdmitApply != saved_[0] || *record_->RecommendSwitch != saved_[1]; }
@@ -170,8 +171,10 @@ public:
     void closeForRecharge() override { closeSelf(false); }
     void noticeSaved(Field, const std::string&) override {}
     std::pair<std::string, std::string> names() const override { return {settings_.ShortName, settings_.Name}; }
-    int currentFlag() const override { return settings_.FlagId.value_or(1); }
+    /// A record without a flag shows emblem 1, at the price of a flag without a row.
+    int currentFlag() const override { return settings_.FlagId.value_or(0); }
     int flagLimit() const override { return everyFlag; }
+    Group keyboardLift() override { return std::static_pointer_cast<display::GroupObject>(shared_from_this()); }
 
 protected:
     void release() override { allianceHallView::setDialogView(nullptr); }

@@ -90,8 +90,8 @@ RECORD(WithdrawalReply, CurrentScore, Result)
 
 struct ManorDetail : Reply, ManorState {
     std::optional<Formation> Disciple;
-    std::vector<int> DiscipleRank;
-    int BeAccuseTimes = 0;  ///< Picks the limit of the accusation value.
+    FirstOf<int, 4> DiscipleRank;  ///< The garrison's star rank for each of the four troop classes.
+    int BeAccuseTimes = 0;         ///< Picks the limit of the accusation value.
     int CurrentAccuse = 0;
 };
 RECORD_EXTENDS(ManorDetail, ManorState, Disciple, DiscipleRank, BeAccuseTimes, CurrentAccuse)

@@ -7,6 +7,18 @@
 #include "game/dungeon/model/dungeonMod.h"
 #include "game/rules/formationText.h"
 
+void fromValue(const Value& value, DungeonConditions& conditions) {
+    conditions.clear();
+    for (const auto& [name, number] : value.fields()) {
+        if (conditions.size() == DungeonConditions::kept) return;
+        if (!number.isAbsent()) conditions[name] = record::read<std::int64_t>(number);
+    }
+}
+
+Value toValue(const DungeonConditions& conditions) {
+    return record::write(static_cast<const std::map<std::string, std::int64_t>&>(conditions));
+}
+
 namespace dungeonData {
 namespace {
 

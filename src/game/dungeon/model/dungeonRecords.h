@@ -52,8 +52,14 @@ struct DungeonNpc {
 RECORD(DungeonNpc, Id, X, Y, Name, Level, ImageType, ImageId, DiscipleNum, MarchResponseId, FireEndTime, Leadership,
        DiscipleData, DeadArmyNum)
 
-/// Numbers by the name of a win condition, such as "KillArmyNum".
-using DungeonConditions = std::map<std::string, std::int64_t>;
+/// Numbers by the name of a win condition, such as "KillArmyNum". The server names four kinds; no more are read than
+/// the information box, a line each, has room for.
+struct DungeonConditions : std::map<std::string, std::int64_t> {
+    using std::map<std::string, std::int64_t>::map;
+    static constexpr std::size_t kept = 8;
+};
+void fromValue(const Value& value, DungeonConditions& conditions);
+Value toValue(const DungeonConditions& conditions);
 
 struct DungeonGoal {
     DungeonConditions Condition;

@@ -3,6 +3,7 @@
 #include "core/net/netProtocol.h"
 #include "game/battle/model/fightSetup.h"
 #include "game/dungeon/model/worldBossRecords.h"
+#include "game/mail/model/reportDetails.h"
 #include "game/mail/model/reportRecords.h"
 #include "game/world/model/marchOutcomes.h"
 
@@ -110,8 +111,8 @@ struct ChallengeReport : Reply {
     int AY = 0;
     std::string WinnerId;
     std::string DId;
-    TroopMap ADeadStat;
-    TroopMap DDeadStat;
+    ReportTroopMap ADeadStat;  ///< A row each: the first hundred types.
+    ReportTroopMap DDeadStat;
     std::string TName;
 };
 RECORD(ChallengeReport, ReportId, HistoryId, AName, AShortName, DName, DShortName, AMasterId, DMasterId, ALevel, DLevel,

@@ -19,8 +19,10 @@ void fromValue(const Value& value, MessageContent& content) {
     record::merge(content.report, fields);
     record::merge(content.tags, fields);
     record::merge(content.party, fields);
-    if (content.text.size() > longestText && utf8::length(content.text) > longestText) {
-        content.text = utf8::substr(content.text, 0, longestText);
+    // The line of a player-tags message is drawn as it stands, like a text.
+    for (std::string* line : {&content.text, &content.tags.Txt}) {
+        if (line->size() > longestText && utf8::length(*line) > longestText)
+            *line = utf8::substr(*line, 0, longestText);
     }
 }
 

@@ -76,8 +76,15 @@ void appendPage(const MailPage& page) {
 }
 
 void deleteTbAllMail(const std::vector<int>& positions) {
+    // Marked once, so that a store that a page took far past the trim is cut back in one pass.
+    std::vector<bool> doomed(TbAllMail.size() + 1);
+    for (const int position : positions) {
+        if (position >= 1 && position < std::ssize(doomed)) doomed[static_cast<std::size_t>(position)] = true;
+    }
     std::erase_if(TbAllMail, [&](const Row<MailAbstract>& mail) {
-        if (std::ranges::count(positions, mail->index) == 0) return false;
+        if (mail->index < 1 || mail->index >= std::ssize(doomed) || !doomed[static_cast<std::size_t>(mail->index)]) {
+            return false;
+        }
         changeCounter(runtime::mail.mailNum, -1);
         if (mail->IsRead == 0) changeCounter(runtime::mail.unreadNum, -1);
         return true;

@@ -1,16 +1,26 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/jsonText.h"
 #include "base/record.h"
 #include "core/enums/battle.h"
 #include "core/enums/mail.h"
 #include "core/enums/world.h"
 #include "game/common/model/petSeats.h"
 #include "game/rules/formation.h"
+
+/// Troops by type, a row each in a report: the first hundred types are read, however many come.
+struct ReportTroops : std::map<int, std::int64_t> {
+    static constexpr std::size_t kept = 100;
+};
+void fromValue(const Value& value, ReportTroops& troops);
+Value toValue(const ReportTroops& troops);
+using ReportTroopMap = JsonText<ReportTroops>;
 
 struct SpiedArmy {
     int Type = 0;
@@ -66,7 +76,7 @@ struct BattleReport {
     int AX = 0;
     int AY = 0;
     std::int64_t OverflowA = 0;
-    TroopMap ADeadStat;
+    ReportTroopMap ADeadStat;
     petLineUp::SentSeats ASpiritBeastInfo;
     JsonText<std::vector<int>> AJobRank;
     JsonText<std::vector<std::int64_t>> ALostSkillPower;
@@ -78,7 +88,7 @@ struct BattleReport {
     int DMasterId = 0;
     int DLevel = 0;
     std::int64_t OverflowD = 0;
-    TroopMap DDeadStat;
+    ReportTroopMap DDeadStat;
     petLineUp::SentSeats DSpiritBeastInfo;
     JsonText<std::vector<int>> DJobRank;
     JsonText<std::vector<std::int64_t>> DLostSkillPower;
@@ -126,7 +136,7 @@ struct MonsterReport {
     int ALv = 0;
     int AX = 0;
     int AY = 0;
-    TroopMap ADeadStat;
+    ReportTroopMap ADeadStat;
 
     std::string MName;
     int MType = 0;
@@ -135,7 +145,7 @@ struct MonsterReport {
     int MX = 0;
     int MY = 0;
     std::optional<double> MArmyPercent;
-    TroopMap DDeadStat;
+    ReportTroopMap DDeadStat;
 };
 RECORD(MonsterReport, ReportId, HistoryId, BattleTime, IsWin, Rewards, AName, AShortName, AMasterId, ALv, AX, AY,
        ADeadStat, MName, MType, MShowType, MLv, MX, MY, MArmyPercent, DDeadStat)
@@ -171,7 +181,7 @@ struct DynSpyReport {
     int TargetY = 0;
     std::string SpyTime;
     std::vector<SpiedArmy> Embattle;
-    TroopMap DiscipleInfo;
+    ReportTroopMap DiscipleInfo;
 };
 RECORD(DynSpyReport, Id, TargetId, TargetName, TargetType, TargetLv, TargetX, TargetY, SpyTime, Embattle, DiscipleInfo)
 
@@ -181,7 +191,7 @@ struct CurseReport {
     std::string CurseTime;
     std::string CurseRoleName;  ///< Who cursed.
     std::string TargetName;     ///< Whose city was cursed.
-    std::optional<TroopMap> LostDisciple;
+    std::optional<ReportTroopMap> LostDisciple;
     std::optional<std::vector<std::int64_t>> LostResource;  ///< By resource type, from 1.
 };
 RECORD(CurseReport, Id, ReportId, CurseTime, CurseRoleName, TargetName, LostDisciple, LostResource)

@@ -14,6 +14,16 @@ ROLE_DATA(TbCollectReport);
 ROLE_DATA(TbMonsterReport);
 }  // namespace runtime::data
 
+void fromValue(const Value& value, ReportTroops& troops) {
+    auto& counts = static_cast<std::map<int, std::int64_t>&>(troops);
+    counts = record::read<std::map<int, std::int64_t>>(value);
+    if (counts.size() > ReportTroops::kept) counts.erase(std::next(counts.begin(), ReportTroops::kept), counts.end());
+}
+
+Value toValue(const ReportTroops& troops) {
+    return record::write(static_cast<const std::map<int, std::int64_t>&>(troops));
+}
+
 namespace rtUtils::report {
 
 using runtime::data::TbAllReport;

@@ -161,7 +161,7 @@ void createWorldBossChallengeReport(const ReportEntry& shortReport, const Challe
     const bool isWon = shortReport.IsWinner == 1;
     viewer->insertTopImgBg({.imgName = isWon ? "report_attack_win.jpg" : "report_attack_lose.jpg",
                             .inScrollView = true,
-                            .isWin = shortReport.IsWinner.value_or(0),
+                            .isWin = shortReport.IsWinner,
                             .txtTime = shortReport.ReportTime});
     viewer->insertBattleInfo({.selfName = isChallenger ? attacker : defender,
                               .enemyName = isChallenger ? defender : attacker,

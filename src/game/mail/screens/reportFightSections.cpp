@@ -9,7 +9,6 @@
 #include "game/mail/model/reportTexts.h"
 #include "game/mail/screens/reportDialog.h"
 #include "game/mail/screens/reportParts.h"
-#include "game/rules/numberText.h"
 #include "game/rules/tableLookups.h"
 #include "game/rules/troopTables.h"
 #include "ui/media/imageMod.h"
@@ -85,8 +84,12 @@ void ReportViewerObject::insertBattleInfo(const reportTexts::Sides& sides, std::
                                              .color = 4,
                                              .anchor = Anchor::left});
         const double barX = -250 + label->width() + 110;
-        const ProgressBar bar = gameUiMod::createCutProgressBar(
-            {.parent = content, .x = barX, .y = lineY, .barType = 4, .barName = "bar_orange"});
+        const ProgressBar bar = gameUiMod::createCutProgressBar({.parent = content,
+                                                                 .x = barX,
+                                                                 .y = lineY,
+                                                                 .barType = 4,
+                                                                 .barName = "bar_orange",
+                                                                 .anchor = Anchor::center});
         bar->setBarScale(*mArmyPercent / 100);
         uiMod::strokeText({.parent = content,
                            .x = barX,
@@ -156,7 +159,7 @@ void ReportViewerObject::insertLostInfo(const LostInfoOptions& options) {
         if (!side.shortName.empty()) line("(" + side.shortName + ")");
         line(side.name);
         line("Lv." + std::to_string(side.level));
-        if (options.isShare == 0) coordinateLink(content, {left + 112, textY - 14}, side.linkX, side.linkY, 22);
+        if (options.isShare == 0) coordinateLink(content, {left + 112, textY - 14}, side.linkX, side.linkY, 24);
 
         sideLabel(content, x, 218, column == 0 ? "进攻方损失" : "防守方损失");
         double rowY = 218 + rowBoxHeight + rowGap;
@@ -164,7 +167,7 @@ void ReportViewerObject::insertLostInfo(const LostInfoOptions& options) {
             rowBox(content, x, rowY);
             const auto row = logicMod::getDiscipleCfg(type);
             reportParts::labelledNumber(content, {left + 15, rowY}, (row ? row->Name : std::string()) + " : ",
-                                        " -" + logicMod::transNumToLong(count), 8, 12);
+                                        " -" + std::to_string(count), 8, 12);
             rowY += rowBoxHeight + rowGap;
         }
         mostRows = std::max(mostRows, side.lost->size());
@@ -186,7 +189,7 @@ void ReportViewerObject::insertPetLostInfo(const petLineUp::Seats& attacker, con
         uiMod::mulColorText({.parent = content,
                              .x = x,
                              .y = 458,
-                             .strs = {"灵兽战力 ", logicMod::transNumToLong(power)},
+                             .strs = {"灵兽战力 ", std::to_string(power)},
                              .colors = {20, 6},
                              .size = 24,
                              .anchor = Anchor::center});
@@ -222,7 +225,7 @@ void ReportViewerObject::insertLostSkillInfo(const LostSkillOptions& options) {
             uiMod::plainText({.parent = content,
                               .x = left + 90,
                               .y = y + 16,
-                              .str = logicMod::transNumToLong(static_cast<double>(at(powers, job - 1))),
+                              .str = std::to_string(at(powers, job - 1)),
                               .size = 26,
                               .color = 16,
                               .anchor = Anchor::left});

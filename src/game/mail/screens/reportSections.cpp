@@ -25,6 +25,8 @@
 namespace reportDialog {
 namespace {
 
+// The pitch of a name's line and the link under it. Our font draws a 24-point line 29 high; at that height the next
+// section's heading would cover the portrait beside the name.
 constexpr double nameLineHeight = 40;
 constexpr double resourceRowHeight = 55;
 constexpr double resourceRowPitch = 50;
@@ -204,7 +206,7 @@ void ReportViewerObject::insertDscipleInfo(const TroopCounts& discipleInfo) {
         uiMod::strokeText({.parent = content,
                            .x = x + label->width(),
                            .y = y,
-                           .str = logicMod::transNumToLong(sum->second),
+                           .str = std::to_string(sum->second),
                            .size = 24,
                            .color1 = 6,
                            .color2 = 12,
@@ -270,7 +272,7 @@ void ReportViewerObject::insertCurseDiscipleLost(const TroopCounts& lostDisciple
         if (count == 0) continue;
         const auto row = logicMod::getDiscipleCfg(type);
         reportParts::labelledNumber(content, {-260, rowY}, (row ? row->Name : std::string()) + ":",
-                                    "-" + logicMod::transNumToLong(count), 8, 12);
+                                    "-" + std::to_string(count), 8, 12);
         rowY += 50;
         ++rows;
     }
@@ -286,8 +288,8 @@ void ReportViewerObject::insertTowerInfo(const TowerInfoOptions& options) {
     coordinateLink(content, {-80 + label->width() + 6, 16}, options.x, options.y, 26);
     uiMod::plainText(
         {.parent = content, .x = -80, .y = 90, .str = "耐久:", .size = 26, .color = 4, .anchor = Anchor::left});
-    const ProgressBar bar =
-        gameUiMod::createCutProgressBar({.parent = content, .x = 110, .y = 90, .barType = 3, .barName = "bar_green"});
+    const ProgressBar bar = gameUiMod::createCutProgressBar(
+        {.parent = content, .x = 110, .y = 90, .barType = 3, .barName = "bar_green", .anchor = Anchor::center});
     // A tower without a known total shows as full rather than as a bar of no meaning.
     bar->setBarScale(options.totalDurable > 0
                          ? static_cast<double>(options.durable) / static_cast<double>(options.totalDurable)

@@ -32,9 +32,9 @@ void ClassHeadObject::build(int jobId) {
     rank_ = uiMod::plainText({.parent = face_, .x = 2, .y = 56, .str = ": 0", .size = 18, .anchor = Anchor::left});
     dot_ = imageMod::create(this, "other", 1, "num_red_point", {40, -40});
     dot_->isVisible = false;
-    arrow_ = imageMod::create(this, "other", 1, "arrow_level_up", {0, 96});
+    arrow_ = imageMod::create(this, "other", 1, "arrow", {0, 96});
     arrow_->setScale(0.6);
-    arrow_->rotation = 90;
+    arrow_->rotation = -90;
     arrow_->isVisible = false;
     update(0);
 }
