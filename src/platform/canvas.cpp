@@ -38,11 +38,14 @@ void Canvas::drawFrame(const Frame& frame, const Bounds& place, Color color) {
     if (!matrix.apply(kept).overlaps(visible) || color.a * alpha < faintest) return;
 
     Texture& texture = *frame.texture;
-    const unsigned handle = texture.handle();
+    const auto shrink = readsShrunkCopies ? evenShrink(frame, kept) : std::nullopt;
+    const unsigned copy = shrink ? texture.shrunkHandle(*shrink) : 0;
+    const unsigned handle = copy ? copy : texture.handle();
     if (!handle) return;
-    const Bounds source = texture.source(frame.rect);
+    const Bounds source = copy ? texture.shrunkSource(frame.rect) : texture.source(frame.rect);
     const Matrix own = matrix;
-    const render::Style style{handle, blendMode, effect, settleOnPixels(frame, kept),
+    // The copy shows a texel a pixel wherever the frame falls, so it stays there.
+    const render::Style style{handle, blendMode, effect, copy ? render::Filter::texels : settleOnPixels(frame, kept),
                               texture.isOpaque() && covers(color)};
     if (isCutWorthIt(frame, kept)) {
         drawCut(style, source, kept, color, frame.clearCorners);
@@ -70,6 +73,17 @@ render::Filter Canvas::settleOnPixels(const Frame& frame, const Bounds& place) {
     if (isAcross) matrix.tx += coveredFirst(pixels.xMin) - pixels.xMin;
     if (isDown) matrix.ty += coveredFirst(pixels.yMin) - pixels.yMin;
     return isAcross && isDown ? render::Filter::texels : render::Filter::smooth;
+}
+
+std::optional<double> Canvas::evenShrink(const Frame& frame, const Bounds& place) const {
+    // A thousandth of a texel a pixel is a pixel over a picture of a thousand.
+    constexpr double slack = 1e-3;
+    const bool isUpright = std::abs(matrix.b) < 1e-9 && std::abs(matrix.c) < 1e-9;
+    if (!isUpright || effect == Effect::blur || effect == Effect::blurVertical) return std::nullopt;
+    const double across = std::abs(matrix.a) * place.width() / frame.rect.width();
+    const double down = std::abs(matrix.d) * place.height() / frame.rect.height();
+    if (std::abs(across - down) > slack || across >= 1 - slack) return std::nullopt;
+    return across;
 }
 
 bool Canvas::isCutWorthIt(const Frame& frame, const Bounds& place) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "platform/display.h"
@@ -35,12 +36,17 @@ public:
     Effect effect = Effect::none;
     /// The pixels that can still be drawn on.
     Bounds visible;
+    /// See `DisplayObject::readsShrunkCopies`.
+    bool readsShrunkCopies = false;
 
 private:
     /// Along each axis where the frame shows a texel for each pixel, moves `matrix` by less than half a pixel so that
     /// they coincide; tells whether the texels can then be read one by one.
     render::Filter settleOnPixels(const Frame& frame, const Bounds& place);
     bool isCutWorthIt(const Frame& frame, const Bounds& place) const;
+    /// The pixels that a texel of the frame covers along each side, when it is drawn upright and shrunk the same
+    /// along both, not blurred.
+    std::optional<double> evenShrink(const Frame& frame, const Bounds& place) const;
     /// Whether what is drawn with this colour and the canvas's own mode, alpha and effect covers what lies under it,
     /// when its texels do.
     bool covers(Color color) const;

@@ -52,6 +52,11 @@ public:
     bool isHitTestable = false;
     /// Whether touches miss the parts that the mask hides.
     bool isHitTestMasked = true;
+    /// Pictures in it that are shown upright and evenly shrunk are read texel by texel from a copy shrunk once, for
+    /// the first scale that each is shown at (at others it is smoothed as usual), which a software rasteriser draws in
+    /// about two thirds of the time: for the many pieces of a map. Each shows up to half a pixel from where smoothing
+    /// would put its texels, but covers the same pixels, so that pieces that meet still meet.
+    bool readsShrunkCopies = false;
 
     /// The tint of a picture, the colour of a text or shape. Groups have none.
     Color fill;

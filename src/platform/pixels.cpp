@@ -28,7 +28,66 @@ void keepFreedMemory() {
 #endif
 }
 
+/// What each pixel of a side shrunk from `from` to `to` pixels takes of the old ones: the first it touches, and how
+/// much of each from there on.
+struct Spans {
+    std::vector<int> first;
+    std::vector<std::vector<float>> shares;
+};
+
+Spans spans(int from, int to) {
+    Spans spans;
+    const double step = static_cast<double>(from) / to;
+    for (int pixel = 0; pixel < to; ++pixel) {
+        const double start = pixel * step;
+        const double end = std::min<double>(from, start + step);
+        const int first = static_cast<int>(start);
+        auto& shares = spans.shares.emplace_back();
+        for (int old = first; old < end; ++old) {
+            shares.push_back(
+                static_cast<float>((std::min<double>(old + 1, end) - std::max<double>(old, start)) / step));
+        }
+        spans.first.push_back(first);
+    }
+    return spans;
+}
+
 }  // namespace
+
+Pixels Pixels::shrunk(int newWidth, int newHeight) const {
+    if (newWidth <= 0 || newHeight <= 0 || newWidth > width || newHeight > height) return *this;
+    const Spans across = spans(width, newWidth);
+    const Spans down = spans(height, newHeight);
+    // Across first, into rows of the old height, then down.
+    std::vector<float> rows(std::size_t{channels} * newWidth * height);
+    for (int row = 0; row < height; ++row) {
+        const auto* source = &bytes[std::size_t{channels} * width * row];
+        float* target = &rows[std::size_t{channels} * newWidth * row];
+        for (int column = 0; column < newWidth; ++column, target += channels) {
+            const auto& shares = across.shares[column];
+            for (std::size_t index = 0; index < shares.size(); ++index) {
+                const auto* pixel = source + std::size_t{channels} * (across.first[column] + index);
+                for (int channel = 0; channel < channels; ++channel) target[channel] += shares[index] * pixel[channel];
+            }
+        }
+    }
+    Pixels result{newWidth, newHeight, std::vector<std::uint8_t>(std::size_t{channels} * newWidth * newHeight)};
+    const std::size_t rowSize = std::size_t{channels} * newWidth;
+    std::vector<float> sum(rowSize);
+    for (int row = 0; row < newHeight; ++row) {
+        std::ranges::fill(sum, 0.0f);
+        const auto& shares = down.shares[row];
+        for (std::size_t index = 0; index < shares.size(); ++index) {
+            const float* source = &rows[rowSize * (down.first[row] + index)];
+            for (std::size_t at = 0; at < rowSize; ++at) sum[at] += shares[index] * source[at];
+        }
+        auto* target = &result.bytes[rowSize * row];
+        for (std::size_t at = 0; at < rowSize; ++at) {
+            target[at] = static_cast<std::uint8_t>(std::clamp(std::lround(sum[at]), 0L, 255L));
+        }
+    }
+    return result;
+}
 
 std::optional<Pixels> Pixels::load(const std::string& file) {
     if (!render::readPictureSize(file)) return std::nullopt;

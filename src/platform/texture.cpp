@@ -189,6 +189,7 @@ Texture::~Texture() {
 }
 
 void Texture::unload() {
+    if (shrunk_) render::deleteTexture(std::exchange(shrunk_, 0));
     const unsigned handle = std::exchange(handle_, 0);
     const auto slot = std::exchange(slot_, std::nullopt);
     if (!handle) return;
@@ -232,6 +233,33 @@ unsigned Texture::handle() {
     return handle_;
 }
 
+unsigned Texture::shrunkHandle(double scale) {
+    // Copies that differ by less than this would differ by less than a pixel over a picture of a thousand.
+    constexpr double sameScale = 1e-3;
+    lastUsed_ = deviceClock::uptime();
+    // A picture shrunk by turns to two scales, or by a growing one, would be decoded at every frame.
+    if (shrunk_) return std::abs(scale - shrunkScale_) < sameScale ? shrunk_ : 0;
+    if (isBroken_ || !render::isReady() || !(scale > 0 && scale < 1)) return 0;
+    const auto decoded = pixels_ ? pixels_ : Pixels::load(file_);
+    if (!decoded) {
+        isBroken_ = true;
+        fault::record("broken picture " + path_);
+        return 0;
+    }
+    isOpaque_ = hasNoClearPixel(file_, *decoded);
+    const int width = std::max(1, static_cast<int>(std::lround(decoded->width * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(decoded->height * scale)));
+    const Pixels copy = decoded->shrunk(width, height);
+    shrunk_ = render::createTexture(copy.width, copy.height, copy.bytes.data());
+    shrunkScale_ = scale;
+    shrunkSize_ = {static_cast<double>(copy.width), static_cast<double>(copy.height)};
+    return shrunk_;
+}
+
+Bounds Texture::shrunkSource(const Bounds& rect) const {
+    return Matrix::placing({}, 1.0 / width_, 1.0 / height_).apply(rect);
+}
+
 bool Texture::pack(const Pixels& decoded) {
     if (std::max(decoded.width, decoded.height) > largestPacked || !render::isReady()) return false;
     auto& pages = library().pages;
@@ -263,7 +291,8 @@ bool Texture::pack(const Pixels& decoded) {
 }
 
 std::size_t Texture::ownTextureBytes() const {
-    return handle_ && !slot_ ? bytesPerPixel * width_ * height_ : 0;
+    const auto shrunk = shrunk_ ? static_cast<std::size_t>(bytesPerPixel * shrunkSize_.width * shrunkSize_.height) : 0;
+    return shrunk + (handle_ && !slot_ ? bytesPerPixel * width_ * height_ : 0);
 }
 
 Bounds Texture::source(const Bounds& rect) const {

@@ -28,6 +28,9 @@ struct Pixels {
     bool savePng(const std::string& file) const;
     /// Transparent outside the picture.
     Color at(int x, int y) const;
+    /// Each new pixel the mean of the old ones that it covers, in part or whole; the same for a size that is no
+    /// smaller.
+    Pixels shrunk(int newWidth, int newHeight) const;
 };
 
 /// A PNG or JPG file, shared by all that show it. It is decoded when it is first drawn. A small one then goes onto a
@@ -62,9 +65,16 @@ public:
     unsigned handle();
     /// Part of the picture, in its own pixels, as fractions of the texture that `handle` names; call `handle` first.
     Bounds source(const Bounds& rect) const;
-    /// No pixel of it lets through what lies under it; known once `handle` has decoded it.
+    /// A copy of the whole picture shrunk by `scale`, under 1, which shows a texel a pixel wherever the picture is
+    /// drawn so shrunk, and so can be read texel by texel: made for the first scale asked, and kept with the picture.
+    /// The picture itself is not decoded for it. 0 for another scale, or a broken picture.
+    unsigned shrunkHandle(double scale);
+    /// Part of the picture, in its own pixels, as fractions of its copy.
+    Bounds shrunkSource(const Bounds& rect) const;
+    /// No pixel of it lets through what lies under it; known once `handle` or `shrunkHandle` has decoded it.
     bool isOpaque() const { return isOpaque_; }
-    /// What the renderer holds of it in a texture of its own; nothing for one not decoded or on a page.
+    /// What the renderer holds of it in textures of its own, with its shrunk copy; nothing for one not decoded or on a
+    /// page.
     std::size_t ownTextureBytes() const;
 
 private:
@@ -81,6 +91,9 @@ private:
     std::optional<PageSlot> slot_;
     bool isBroken_ = false;
     bool isOpaque_ = false;
+    unsigned shrunk_ = 0;
+    double shrunkScale_ = 0;
+    Size shrunkSize_;
     Millis lastUsed_{};
     std::optional<Pixels> pixels_;
 };

@@ -168,6 +168,65 @@ TEST_F(Drawing, APictureShownTexelForPixelFallsOnWholePixels) {
     EXPECT_LT(edge.r, 0.9);
 }
 
+TEST_F(Drawing, AShrunkPictureIsTheMeanOfWhatEachOfItsPixelsCovers) {
+    // Of red alone, as it is every channel's rule.
+    const auto gray = [](std::initializer_list<int> values, int width) {
+        display::Pixels pixels{width, static_cast<int>(values.size()) / width};
+        for (const int value : values) {
+            pixels.bytes.insert(pixels.bytes.end(), {static_cast<std::uint8_t>(value), 0, 0, 255});
+        }
+        return pixels;
+    };
+    struct Case {
+        display::Pixels from;
+        int width, height;
+        std::vector<int> expected;
+    };
+    // Three into two: each new pixel takes one old pixel whole and half of the middle one.
+    for (const auto& [from, width, height, expected] :
+         {Case{gray({0, 90, 180}, 3), 2, 1, {30, 150}}, Case{gray({10, 20, 30, 40, 50, 60, 70, 80}, 4), 2, 1, {35, 55}},
+          Case{gray({10, 20, 30, 40}, 2), 1, 1, {25}}, Case{gray({7, 9}, 2), 2, 1, {7, 9}}}) {
+        const auto shrunk = from.shrunk(width, height);
+        ASSERT_EQ(shrunk.width, width);
+        ASSERT_EQ(shrunk.height, height);
+        for (std::size_t index = 0; index < expected.size(); ++index) {
+            EXPECT_EQ(shrunk.bytes[4 * index], expected[index]) << index;
+        }
+    }
+}
+
+TEST_F(Drawing, APictureShownShrunkOnAMapIsReadTexelByTexelFromACopyThatCoversTheSamePixels) {
+    constexpr Color white{1, 1, 1};
+    const std::string file = writeHalfWhite();
+    const auto map = display::newGroup({});
+    map->readsShrunkCopies = true;
+    const auto picture = display::newImage(map, file, {100.3, 300.6});
+    // Its copy at 0.7 is 35 white texels and 35 black, and the edge between them falls at 100.3: no pixel is a blend.
+    picture->setScale(0.7);
+    expectPixels(
+        {{{64, 300}, black}, {{65, 300}, white}, {{99, 300}, white}, {{100, 300}, black}, {{134, 300}, black}});
+    EXPECT_EQ(engine::capture().value().at(100, 300).r, 0);
+    // Only the copy was decoded.
+    EXPECT_EQ(display::textureBytes(), std::size_t{4} * 70 * 70);
+    picture->xScale = -0.7;
+    expectPixels({{{65, 300}, black}, {{99, 300}, black}, {{100, 300}, white}, {{135, 300}, black}});
+
+    struct Case {
+        double xScale, yScale, rotation;
+        bool isSmoothed;
+    };
+    for (const auto& [xScale, yScale, rotation, isSmoothed] :
+         {Case{0.7, 0.5, 0, true}, Case{0.7, 0.7, 10, true}, Case{1.3, 1.3, 0, true}, Case{0.5, 0.5, 0, true},
+          Case{0.7, 0.7, 0, false}}) {
+        picture->setScale(xScale, yScale);
+        picture->rotation = rotation;
+        const Color edge = engine::capture().value().at(100, 300);
+        EXPECT_EQ(edge.r > 0.05 && edge.r < 0.95, isSmoothed) << xScale << " " << yScale << " " << rotation;
+    }
+    // A picture shown at a second scale is smoothed from itself, its copy kept for the first.
+    EXPECT_EQ(display::Texture::find(file)->ownTextureBytes(), std::size_t{4} * 70 * 70);
+}
+
 TEST_F(Drawing, AnOpaquePictureCoversWithoutBlendingOnlyWhenNothingShowsThrough) {
     constexpr Color white{1, 1, 1};
     const std::string file = writeHalfWhite();

@@ -92,12 +92,15 @@ void addResultAwards(const Group& parent, double top, const Awards& awards, doub
     for (const auto& award : awards) {
         const Point center = uiMod::Grid{{HALF_W - 175, top + iconSize / 2}, {175, iconSize + 50}, 3}.at(index);
         ++index;
-        goodsMod::getGoodsIcon(parent, award, iconSize, iconSize)->setPosition(center);
-        uiMod::plainText({.parent = parent,
-                          .x = center.x,
-                          .y = center.y + iconSize / 2 + 16,
-                          .str = goodsMod::getNewGoodsName(award),
-                          .color = 14});
+        goodsMod::addAwardCell({.parent = parent,
+                                .x = center.x,
+                                .y = center.y,
+                                .goods = award,
+                                .size = iconSize,
+                                .count = goodsMod::CountBadge::unlessZero,
+                                .nameAt = {0, iconSize / 2 + 16},
+                                .nameSize = 20,
+                                .nameColor = 14});
     }
 }
 

@@ -7,6 +7,7 @@
 #include "base/random.h"
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
+#include "game/common/goodsIcon.h"
 #include "game/shop/model/goodsMod.h"
 #include "platform/sprite.h"
 #include "platform/timer.h"
@@ -187,20 +188,13 @@ std::vector<AwardCell> addAwardCells(const Group& parent, const Awards& awards, 
     for (int i = 0; i < count; ++i) {
         const Point place = uiMod::Grid{{}, {pitch, rowPitch}, columns}.at(i);
         const Award& look = looks.at(i);
-        const Object icon = headMod::newItemIcon({.parent = grid,
-                                                  .x = place.x,
-                                                  .y = place.y,
-                                                  .itemType = look.Type,
-                                                  .itemId = look.Id,
-                                                  .imgId = look.ImgId,
-                                                  .itemLv = look.ItemLv,
-                                                  .count = look.Count});
-        const Text name = uiMod::plainText({.parent = grid,
-                                            .x = place.x,
-                                            .y = place.y + 70,
-                                            .str = goodsMod::getNewGoodsName(awards.at(i)),
-                                            .size = 24,
-                                            .color = 13});
+        const auto [icon, name] = goodsMod::addAwardCell({.parent = grid,
+                                                          .x = place.x,
+                                                          .y = place.y,
+                                                          .goods = look,
+                                                          .name = goodsMod::getNewGoodsName(awards.at(i)),
+                                                          .nameSize = 24,
+                                                          .nameColor = 13});
         if (const double room = pitch - 8; name->width() > room) name->setScale(room / name->width());
         icon->isVisible = name->isVisible = false;
         cells.push_back({icon, name});

@@ -2,6 +2,7 @@
 
 #include "game/common/awardGain.h"
 #include "game/common/celebrationParts.h"
+#include "game/common/goodsIcon.h"
 #include "game/common/shineEffects.h"
 #include "game/shop/model/goodsMod.h"
 #include "platform/timer.h"
@@ -9,7 +10,6 @@
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
 #include "ui/widgets/buttons.h"
-#include "ui/widgets/labels.h"
 
 namespace gameUiMod {
 namespace {
@@ -40,20 +40,18 @@ void addPrize(const Group& screen, const Award& prize) {
     // the one its name says; only an untyped prize is a numeric item.
     const bool isTyped = prize.Type != enums::goodsType{};
     const auto rows = getSetting::TcItemNumeric.findAll(&ItemRow::ItemId, prize.Id);
-    headMod::newItemIcon({.parent = screen,
-                          .x = HALF_W,
-                          .y = y,
-                          .itemType = isTyped ? prize.Type : enums::goodsType::VALUE_ITEM,
-                          .itemId = prize.Id,
-                          .itemLv = rows.empty() || isTyped ? 1 : rows.back()->ItemLv,
-                          .count = prize.Count});
-    uiMod::plainText({.parent = screen,
-                      .x = HALF_W,
-                      .y = y + 60,
-                      .str = goodsMod::getNewGoodsName(prize),
-                      .size = 22,
-                      .color = 14,
-                      .anchor = Anchor::top});
+    goodsMod::addAwardCell({.parent = screen,
+                            .x = HALF_W,
+                            .y = y,
+                            .goods = {.Type = isTyped ? prize.Type : enums::goodsType::VALUE_ITEM,
+                                      .Id = prize.Id,
+                                      .Count = prize.Count,
+                                      .ItemLv = rows.empty() || isTyped ? 1 : rows.back()->ItemLv},
+                            .name = goodsMod::getNewGoodsName(prize),
+                            .nameAt = {0, 60},
+                            .nameSize = 22,
+                            .nameColor = 14,
+                            .nameAnchor = Anchor::top});
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "game/common/itemPopup.h"
 
-#include "game/common/headMod.h"
+#include "game/common/goodsIcon.h"
 #include "game/shop/model/goodsMod.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/labels.h"
@@ -14,21 +14,16 @@ void gameUiMod::showItemPopup(const Awards& itemList, double y) {
 
     Point place{-(std::ssize(itemList) - 1) * step / 2, 10};
     for (const auto& item : itemList) {
-        headMod::newItemIcon({.parent = popup,
-                              .x = place.x,
-                              .y = place.y,
-                              .itemType = item.Type,
-                              .itemId = item.ImgId.value_or(item.Id),
-                              .itemLv = item.ItemLv,
-                              .width = iconSize,
-                              .height = iconSize});
-        uiMod::plainText({.parent = popup,
-                          .x = place.x,
-                          .y = place.y + 50,
-                          .str = goodsMod::getNewGoodsName(item),
-                          .size = 22,
-                          .color = 1,
-                          .anchor = Anchor::top});
+        goodsMod::addAwardCell({.parent = popup,
+                                .x = place.x,
+                                .y = place.y,
+                                .goods = item,
+                                .size = iconSize,
+                                .count = goodsMod::CountBadge::none,
+                                .nameAt = {0, 50},
+                                .nameSize = 22,
+                                .nameColor = 1,
+                                .nameAnchor = Anchor::top});
         uiMod::plainText({.parent = popup,
                           .x = place.x + iconSize / 2,
                           .y = place.y + iconSize / 2,

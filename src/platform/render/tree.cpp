@@ -74,6 +74,7 @@ public:
         canvas.alpha *= std::min(object.alpha, 1.0);
         if (object.effect != display::Effect::none) canvas.effect = object.effect;
         if (object.blendMode != display::BlendMode::normal) canvas.blendMode = object.blendMode;
+        canvas.readsShrunkCopies = canvas.readsShrunkCopies || object.readsShrunkCopies;
 
         const auto* group = object.asGroup();
         if (object.mask() || (group && group->clip)) {

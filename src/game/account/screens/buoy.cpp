@@ -10,8 +10,8 @@ namespace {
 constexpr double side = 80;
 constexpr double restingAlpha = 0.5;
 constexpr Point farthest{SCREEN_W - side, SCREEN_H - side};
-/// Below the rows of the HUD's queues, and half beyond the edge so that it covers no panel's text.
-constexpr Point firstPlace{-side / 2, SCREEN_H * 0.54};
+/// Whole on screen at the left edge, as it rests after a drag.
+constexpr Point firstPlace{0, SCREEN_H * 0.3};
 
 /// Its position is its top left corner.
 class Buoy : public display::GroupObject {

@@ -8,6 +8,7 @@
 #include "game/activities/model/activityMod.h"
 #include "game/activities/model/competeRules.h"
 #include "game/activities/screens/competePopups.h"
+#include "game/common/goodsIcon.h"
 #include "game/common/headMod.h"
 #include "game/rules/numberText.h"
 #include "game/rules/tableLookups.h"
@@ -320,13 +321,8 @@ private:
     /// A step shows its first award; more are counted on its corner.
     static void addStepAward(const Group& column, const std::vector<AwardTriple>& awards) {
         const auto& award = awards.front();
-        headMod::newItemIcon({.parent = column,
-                              .y = sectionTop + 58,
-                              .itemType = award.Type,
-                              .itemId = award.Id,
-                              .width = 55,
-                              .height = 55});
-        if (awards.size() > 1) {
+        const auto addMore = [&](const FramedIcon&) {
+            if (awards.size() <= 1) return;
             uiMod::strokeText({.parent = column,
                                .x = 30,
                                .y = sectionTop + 34,
@@ -334,12 +330,16 @@ private:
                                .size = 16,
                                .color1 = 19,
                                .color2 = 12});
-        }
-        uiMod::plainText({.parent = column,
-                          .y = sectionTop + 104,
-                          .str = goodsMod::getNewGoodsName({.Type = award.Type, .Id = award.Id}),
-                          .size = 16,
-                          .color = 1});
+        };
+        goodsMod::addAwardCell({.parent = column,
+                                .y = sectionTop + 58,
+                                .goods = {.Type = award.Type, .Id = award.Id},
+                                .size = 55,
+                                .count = goodsMod::CountBadge::none,
+                                .between = addMore,
+                                .nameAt = {0, 46},
+                                .nameSize = 16,
+                                .nameColor = 1});
         uiMod::plainText({.parent = column,
                           .y = sectionTop + 128,
                           .str = "x" + std::to_string(award.Count),

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/activities/model/competeRules.h"
-#include "game/common/headMod.h"
+#include "game/common/goodsIcon.h"
 #include "game/shop/model/goodsMod.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/labels.h"
@@ -104,18 +104,8 @@ Group awardGrid(const Group& parent, const std::vector<AwardTriple>& awards, Poi
     for (std::size_t i = 0; i < awards.size(); ++i) {
         const Point cell{(double(i % 3) - 1) * gridPitchX, firstY + double(i / 3) * gridPitchY};
         const auto& award = awards[i];
-        headMod::newItemIcon({.parent = grid,
-                              .x = cell.x,
-                              .y = cell.y,
-                              .itemType = award.Type,
-                              .itemId = award.Id,
-                              .count = award.Count});
-        uiMod::plainText({.parent = grid,
-                          .x = cell.x,
-                          .y = cell.y + 70,
-                          .str = goodsMod::getNewGoodsName(awardOf(award)),
-                          .size = 18,
-                          .color = isFramed ? 10 : 1});
+        goodsMod::addAwardCell(
+            {.parent = grid, .x = cell.x, .y = cell.y, .goods = awardOf(award), .nameColor = isFramed ? 10 : 1});
     }
     return grid;
 }
@@ -187,35 +177,13 @@ Group showPointRules(const std::map<std::string, std::string>& behaviorCfg) {
 }
 
 void showItemDetail(const AwardTriple& award) {
-    const auto content = display::newGroup();
-    const auto goods = awardOf(award);
-    headMod::newItemIcon(
-        {.parent = content, .x = HALF_W - 170, .y = HALF_H - 50, .itemType = award.Type, .itemId = award.Id});
-    const double textX = HALF_W - 95;
-    uiMod::plainText({.parent = content,
-                      .x = textX,
-                      .y = HALF_H - 76,
-                      .str = goodsMod::getNewGoodsName(goods),
-                      .size = 24,
-                      .color = 11,
-                      .anchor = Anchor::left,
-                      .isBold = true});
-    uiMod::plainText({.parent = content,
-                      .x = textX,
-                      .y = HALF_H - 30,
-                      .str = "数量 : " + std::to_string(award.Count),
-                      .size = 22,
-                      .color = 10,
-                      .anchor = Anchor::left});
-    uiMod::plainText({.parent = content,
-                      .x = HALF_W - 225,
-                      .y = HALF_H + 30,
-                      .str = goodsMod::getGoodsDesc(goods),
-                      .size = 20,
-                      .color = 10,
-                      .anchor = Anchor::topLeft,
-                      .width = 450});
-    gameUiMod::showBubblePopup({.height = 360, .title = "道具详情", .showG = content});
+    goodsMod::showItemDetail({.goods = awardOf(award),
+                              .iconAt = {HALF_W - 170, HALF_H - 50},
+                              .nameAt = {75, -26},
+                              .countGap = 46,
+                              .isBold = true,
+                              .descAt = {-55, 80},
+                              .descWidth = 450});
 }
 
 }  // namespace competePopups

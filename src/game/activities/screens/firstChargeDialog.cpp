@@ -2,13 +2,13 @@
 #include "game/activities/model/activityMod.h"
 #include "game/activities/model/welfareRules.h"
 #include "game/activities/screens/welfareDialogs.h"
+#include "game/common/goodsIcon.h"
 #include "game/common/petUi.h"
 #include "game/pets/model/petMod.h"
 #include "game/shop/model/goodsMod.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/sounds.h"
 #include "ui/widgets/grid.h"
-#include "ui/widgets/labels.h"
 
 namespace firstChargeDialog {
 namespace {
@@ -63,21 +63,25 @@ private:
     }
 
     void addAward(const Award& award, Point place) {
-        const auto icon = addGoodsIcon(this, award, place, award.Count);
         const bool isSkill = award.Type == PERSONALSKILL;
         const bool isFigure = award.Type == DISCIPLE || award.Type == PET;
-        if (isSkill) {
-            icon->setScale(0.9);
-            addGlow(this, place, "activity_award_circle_effect");
-        } else if (isFigure) {
-            addGlow(this, place, "activity_award_effect", 1.3);
-        }
-        uiMod::plainText({.parent = this,
-                          .x = place.x,
-                          .y = place.y + 72,
-                          .str = goodsMod::getNewGoodsName(award),
-                          .size = 20,
-                          .color = isSkill || isFigure ? palette::amber : palette::title});
+        const auto addGlows = [this, place, isSkill, isFigure](const FramedIcon& icon) {
+            if (isSkill) {
+                icon->setScale(0.9);
+                addGlow(this, place, "activity_award_circle_effect");
+            } else if (isFigure) {
+                addGlow(this, place, "activity_award_effect", 1.3);
+            }
+        };
+        const auto icon = goodsMod::addAwardCell({.parent = this,
+                                                  .x = place.x,
+                                                  .y = place.y,
+                                                  .goods = award,
+                                                  .between = addGlows,
+                                                  .nameAt = {0, 72},
+                                                  .nameSize = 20,
+                                                  .nameColor = isSkill || isFigure ? palette::amber : palette::title})
+                              .icon;
         icon->onTap([award] {
             if (award.Type == PET) {
                 if (const auto pet = petMod::getPetCfgWithId(award.Id)) {

@@ -7,6 +7,7 @@
 #include "game/activities/screens/welfareDialogs.h"
 #include "game/common/costDialog.h"
 #include "game/common/dialogParts.h"
+#include "game/common/goodsIcon.h"
 #include "game/common/shineEffects.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/shop/model/goodsMod.h"
@@ -74,18 +75,19 @@ public:
         content_ = display::newGroup(this);
         imageMod::create(content_, "other", 1, "welfare_card_bg");
         addMark();
-        icon_ = headMod::newItemIcon({.parent = content_,
-                                      .y = -40,
-                                      .itemType = enums::goodsType::BUSINESS_ITEM,
-                                      .itemId = product->ItemId,
-                                      .imgId = product->ImgId,
-                                      .itemLv = product->ItemLv});
-        uiMod::strokeText({.parent = content_,
-                           .y = 40,
-                           .str = product->ItemName,
-                           .size = 22,
-                           .color1 = palette::title,
-                           .color2 = palette::outline});
+        icon_ = goodsMod::addAwardCell({.parent = content_,
+                                        .y = -40,
+                                        .goods = {.Type = enums::goodsType::BUSINESS_ITEM,
+                                                  .Id = product->ItemId,
+                                                  .ItemLv = product->ItemLv,
+                                                  .ImgId = product->ImgId},
+                                        .count = goodsMod::CountBadge::none,
+                                        .name = product->ItemName,
+                                        .nameAt = {0, 80},
+                                        .nameSize = 22,
+                                        .nameColor = palette::title,
+                                        .outline = palette::outline})
+                    .icon;
         addPrice();
         stamp_ = imageMod::create(this, "other", 1, "sold_out", {0, 92});
         onTap([this] {

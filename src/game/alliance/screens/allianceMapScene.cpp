@@ -48,7 +48,8 @@ constexpr int gateSpot = 9;
 constexpr int closedSpot = 4;
 constexpr int rulesSpot = 6;
 constexpr int hallSpot = 1;
-constexpr double firstSlotY = 300;
+/// Below the account's floating button, which starts at the left edge from 30 % of the screen's height down.
+constexpr double firstSlotY = 480;
 constexpr double slotStep = 100;
 
 constexpr std::array rules{

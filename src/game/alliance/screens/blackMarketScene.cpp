@@ -9,7 +9,7 @@
 #include "game/alliance/sceneNames.h"
 #include "game/alliance/screens/rulePopup.h"
 #include "game/common/costDialog.h"
-#include "game/common/headMod.h"
+#include "game/common/goodsIcon.h"
 #include "game/common/shineEffects.h"
 #include "game/common/smallWidgets.h"
 #include "game/rules/numberText.h"
@@ -56,9 +56,8 @@ public:
     void build(const MarketGoods& goods) {
         goods_ = goods;
         imageMod::create(this, "box", 1, "box_charge_bg");
-        icon_ = headMod::newItemIcon(
-            {.parent = this, .y = -40, .itemType = goods.ItemType, .itemId = goods.ItemId, .width = 92, .height = 92});
-        if (isLimited(goods)) {
+        const auto addLimit = [this, &goods](const FramedIcon&) {
+            if (!isLimited(goods)) return;
             limit_ = uiMod::strokeText({.parent = this,
                                         .y = -2,
                                         .str = fmt::format("限购 {}/1", goods.HasBuy),
@@ -67,13 +66,19 @@ public:
                                         .color2 = 12,
                                         .align = Align::center});
             imageMod::create(this, "other", 1, goods.ItemClass == ItemClass::rare ? "xiyou" : "remai", {-60, -90});
-        }
-        uiMod::plainText({.parent = this,
-                          .y = 28,
-                          .str = allianceMarket::itemName(goods),
-                          .size = 20,
-                          .color = 10,
-                          .align = Align::center});
+        };
+        icon_ = goodsMod::addAwardCell({.parent = this,
+                                        .y = -40,
+                                        .goods = {.Type = goods.ItemType, .Id = goods.ItemId},
+                                        .size = 92,
+                                        .count = goodsMod::CountBadge::none,
+                                        .between = addLimit,
+                                        .name = allianceMarket::itemName(goods),
+                                        .nameAt = {0, 68},
+                                        .nameSize = 20,
+                                        .nameColor = 10,
+                                        .nameAlign = Align::center})
+                    .icon;
         price_ = display::newGroup(this, {0, 78});
         myWidget::textButton({.parent = price_, .text = "", .scaleNum = 1, .onRelease = [this] { onBuy(); }});
         imageMod::create(price_, "icon", 1, "drafts_player", {-30, 0});
@@ -202,20 +207,17 @@ class BlackMarketScene : public scenes::SceneWith<scenes::NoParams> {
         const auto& goods = card->goods();
         const auto content = display::newGroup();
         const double top = HALF_H - 170;
-        headMod::newItemIcon({.parent = content,
-                              .x = 150,
-                              .y = top + 40,
-                              .itemType = goods.ItemType,
-                              .itemId = goods.ItemId,
-                              .width = 120,
-                              .height = 120});
-        uiMod::plainText({.parent = content,
-                          .x = 230,
-                          .y = top + 10,
-                          .str = allianceMarket::itemName(goods),
-                          .size = 28,
-                          .color = 10,
-                          .anchor = Anchor::left});
+        goodsMod::addAwardCell({.parent = content,
+                                .x = 150,
+                                .y = top + 40,
+                                .goods = {.Type = goods.ItemType, .Id = goods.ItemId},
+                                .size = 120,
+                                .count = goodsMod::CountBadge::none,
+                                .name = allianceMarket::itemName(goods),
+                                .nameAt = {80, -30},
+                                .nameSize = 28,
+                                .nameColor = 10,
+                                .nameAnchor = Anchor::left});
         uiMod::plainText({.parent = content,
                           .x = 230,
                           .y = top + 55,

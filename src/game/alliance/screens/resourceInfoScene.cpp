@@ -2,7 +2,7 @@
 #include "core/tables/clientContent.h"
 #include "game/alliance/model/allianceRecords.h"
 #include "game/alliance/sceneNames.h"
-#include "game/common/headMod.h"
+#include "game/common/goodsIcon.h"
 #include "game/rules/numberText.h"
 #include "platform/scene.h"
 #include "ui/media/imageMod.h"
@@ -31,15 +31,17 @@ class ResourceInfoScene : public scenes::SceneWith<allianceScenes::ResourceParam
         const auto row = display::newGroup(this, {HALF_W, rowY});
         imageMod::create(row, "box", 1, "box_list");
         imageMod::create(row, "other", 1, "line_4", {40, -10});
-        headMod::newItemIcon({.parent = row, .x = -220, .itemType = note.itemType, .width = 96, .height = 96});
-        uiMod::strokeText({.parent = row,
-                           .x = -150,
-                           .y = -40,
-                           .str = note.name,
-                           .size = 26,
-                           .color1 = 11,
-                           .color2 = 12,
-                           .anchor = Anchor::left});
+        goodsMod::addAwardCell({.parent = row,
+                                .x = -220,
+                                .goods = {.Type = note.itemType},
+                                .size = 96,
+                                .count = goodsMod::CountBadge::none,
+                                .name = note.name,
+                                .nameAt = {70, -40},
+                                .nameSize = 26,
+                                .nameColor = 11,
+                                .outline = 12,
+                                .nameAnchor = Anchor::left});
         uiMod::mulColorText({.parent = row,
                              .x = 60,
                              .y = -40,

@@ -10,7 +10,7 @@
 #include "game/alliance/sceneNames.h"
 #include "game/alliance/screens/shophouseParts.h"
 #include "game/alliance/screens/slidePanel.h"
-#include "game/common/headMod.h"
+#include "game/common/goodsIcon.h"
 #include "game/common/shineEffects.h"
 #include "game/common/smallWidgets.h"
 #include "game/shop/model/goodsMod.h"
@@ -89,10 +89,17 @@ private:
     }
 
     void addCell(const Group& cell, const ShopItem& item) {
-        uiMod::plainText(
-            {.parent = cell, .y = -60, .str = nameOf(item), .size = 20, .color = 1, .align = Align::center});
-        const auto icon = headMod::newItemIcon(
-            {.parent = cell, .y = -5, .itemType = item.ItemType, .itemId = item.ItemId, .width = 90, .height = 90});
+        const auto icon = goodsMod::addAwardCell({.parent = cell,
+                                                  .y = -5,
+                                                  .goods = {.Type = item.ItemType, .Id = item.ItemId},
+                                                  .size = 90,
+                                                  .count = goodsMod::CountBadge::none,
+                                                  .name = nameOf(item),
+                                                  .nameAt = {0, -55},
+                                                  .nameSize = 20,
+                                                  .nameColor = 1,
+                                                  .nameAlign = Align::center})
+                              .icon;
         imageMod::create(cell, "icon", 1, "drafts_player", {-20, 58});
         uiMod::plainText({.parent = cell,
                           .x = 2,
@@ -108,15 +115,16 @@ private:
     Group details(const ShopItem& item) {
         const auto content = display::newGroup();
         const double top = HALF_H - 140;
-        headMod::newItemIcon(
-            {.parent = content, .x = 140, .y = top + 30, .itemType = item.ItemType, .itemId = item.ItemId});
-        uiMod::plainText({.parent = content,
-                          .x = 220,
-                          .y = top,
-                          .str = nameOf(item),
-                          .size = 26,
-                          .color = 10,
-                          .anchor = Anchor::left});
+        goodsMod::addAwardCell({.parent = content,
+                                .x = 140,
+                                .y = top + 30,
+                                .goods = {.Type = item.ItemType, .Id = item.ItemId},
+                                .count = goodsMod::CountBadge::none,
+                                .name = nameOf(item),
+                                .nameAt = {80, -30},
+                                .nameSize = 26,
+                                .nameColor = 10,
+                                .nameAnchor = Anchor::left});
         uiMod::plainText({.parent = content,
                           .x = 220,
                           .y = top + 36,

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "game/alliance/screens/shophouseParts.h"
 #include "game/alliance/screens/slidePanel.h"
+#include "game/common/goodsIcon.h"
 #include "game/common/headMod.h"
 #include "game/common/smallWidgets.h"
 #include "game/shop/model/goodsMod.h"
@@ -47,15 +48,18 @@ private:
     }
 
     void addCell(const Group& cell, const ShopItem& item) {
-        uiMod::plainText(
-            {.parent = cell, .y = -62, .str = nameOf(item), .size = 20, .color = 1, .align = Align::center});
-        const auto icon = headMod::newItemIcon({.parent = cell,
-                                                .y = -10,
-                                                .itemType = item.ItemType,
-                                                .itemId = item.ItemId,
-                                                .count = item.Count,
-                                                .width = 86,
-                                                .height = 86});
+        const auto icon = goodsMod::addAwardCell(
+                              {.parent = cell,
+                               .y = -10,
+                               .goods = {.Type = item.ItemType, .Id = item.ItemId, .Count = item.Count.value_or(0)},
+                               .size = 86,
+                               .count = item.Count ? goodsMod::CountBadge::always : goodsMod::CountBadge::none,
+                               .name = nameOf(item),
+                               .nameAt = {0, -52},
+                               .nameSize = 20,
+                               .nameColor = 1,
+                               .nameAlign = Align::center})
+                              .icon;
         const auto grey =
             myWidget::textButton({.parent = cell, .y = 52, .text = "下架", .size = 20, .scaleNum = 1, .isGray = true});
         if (store_->isManager == 0) return;

@@ -7,6 +7,7 @@
 void TerrainPiece::build(int tileId) {
     constexpr int firstTerrainId = 13;
     const std::string series = tileId < firstTerrainId ? "tile" : "terrain";
+    readsShrunkCopies = true;
     imageMod::create(this, series, 1, series + std::to_string(tileId));
 }
 
@@ -16,9 +17,11 @@ void TerrainPiece::setDirection(int direction) {
 }
 
 void DecoratePiece::build(int decorationId) {
+    readsShrunkCopies = true;
     imageMod::create(this, "decorate", 1, "decorate" + std::to_string(decorationId));
 }
 
 void FogPiece::build(int) {
+    readsShrunkCopies = true;
     imageMod::create(this, mapArt::fog)->setScale(clientSetting->world.scaleNum);
 }

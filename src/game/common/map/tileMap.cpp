@@ -59,6 +59,7 @@ void TileMapObject::setUp(const TileMapOptions& options) {
 
 void TileMapObject::buildPool(int rows, int columns) {
     const auto ground = display::newGroup(scrollGroup);
+    ground->readsShrunkCopies = true;
     const auto frame = imageMod::frame({"tile", 1, options_.tileImgPath});
     pool_.resize(rows);
     for (auto& row : pool_) {

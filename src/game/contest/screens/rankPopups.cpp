@@ -1,6 +1,6 @@
 #include "game/contest/screens/rankPopups.h"
 
-#include "game/common/headMod.h"
+#include "game/common/goodsIcon.h"
 #include "game/shop/model/goodsMod.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/labels.h"
@@ -70,18 +70,11 @@ double awardGrid(const Group& parent, const std::vector<AwardTriple>& awards, Po
         const double cellX = topCentre.x + (double(i % 3) - 1) * cellPitch;
         const double cellY = topCentre.y + 60 + double(i / 3) * cellPitch;
         const auto& award = awards[i];
-        headMod::newItemIcon({.parent = parent,
-                              .x = cellX,
-                              .y = cellY,
-                              .itemType = award.Type,
-                              .itemId = award.Id,
-                              .count = award.Count});
-        uiMod::plainText({.parent = parent,
-                          .x = cellX,
-                          .y = cellY + 70,
-                          .str = goodsMod::getNewGoodsName({.Type = award.Type, .Id = award.Id, .Count = award.Count}),
-                          .size = 18,
-                          .color = nameColor});
+        goodsMod::addAwardCell({.parent = parent,
+                                .x = cellX,
+                                .y = cellY,
+                                .goods = {.Type = award.Type, .Id = award.Id, .Count = award.Count},
+                                .nameColor = nameColor});
     }
     return awards.empty() ? 0 : double((awards.size() + 2) / 3) * cellPitch;
 }

@@ -8,7 +8,7 @@
 #include "core/runtime/serverClock.h"
 #include "game/battle/sceneNames.h"
 #include "game/common/armyFormation.h"
-#include "game/common/headMod.h"
+#include "game/common/goodsIcon.h"
 #include "game/common/refreshRedPointMod.h"
 #include "game/dungeon/model/dungeonData.h"
 #include "game/dungeon/model/dungeonMod.h"
@@ -216,20 +216,14 @@ class BattleReportDialog : public FightTab {
         double x = -cardWidth / 2 + 80;
         // Side by side, as many as the card is wide: an award text may name any number of them.
         for (const auto& award : rewards | std::views::take(rewardsOnACard)) {
-            headMod::newItemIcon({.parent = card,
-                                  .x = x,
-                                  .y = top + 70,
-                                  .itemType = award.Type,
-                                  .itemId = award.Id,
-                                  .count = award.Count,
-                                  .width = 90,
-                                  .height = 90});
-            uiMod::plainText({.parent = card,
-                              .x = x,
-                              .y = top + 130,
-                              .str = goodsMod::getNewGoodsName(award),
-                              .size = 17,
-                              .color = 10});
+            goodsMod::addAwardCell({.parent = card,
+                                    .x = x,
+                                    .y = top + 70,
+                                    .goods = award,
+                                    .size = 90,
+                                    .nameAt = {0, 60},
+                                    .nameSize = 17,
+                                    .nameColor = 10});
             x += 110;
         }
     }

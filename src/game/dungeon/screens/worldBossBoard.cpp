@@ -7,7 +7,7 @@
 #include "core/runtime/serverClock.h"
 #include "game/common/activityBoard.h"
 #include "game/common/convertMod.h"
-#include "game/common/headMod.h"
+#include "game/common/goodsIcon.h"
 #include "game/common/smallWidgets.h"
 #include "game/dungeon/model/events.h"
 #include "game/dungeon/model/worldBossFight.h"
@@ -265,49 +265,23 @@ double addAwardGrid(const Group& parent, const std::vector<AwardTriple>& awards,
         const auto& award = awards[index];
         const Point place =
             first + Point{pitchX * static_cast<double>(index % 3), pitchY * static_cast<double>(index / 3)};
-        const auto icon = headMod::newItemIcon({.parent = parent,
-                                                .x = place.x,
-                                                .y = place.y,
-                                                .itemType = award.Type,
-                                                .itemId = award.Id,
-                                                .count = award.Count});
         const auto row = goodsMod::getItemCfg(award.Type, award.Id);
         const bool isRare = row.ItemLv ? *row.ItemLv >= glowingLevel : row.CarType.value_or(0) >= glowingLevel;
-        if (isRare) sprNewMod::playSprite(parent, "activity_award_effect", place, {.loopCount = 0})->setScale(1.35);
         const Award goods{.Type = award.Type, .Id = award.Id, .Count = award.Count};
-        uiMod::plainText({.parent = parent,
-                          .x = place.x,
-                          .y = place.y + 70,
-                          .str = goodsMod::getNewGoodsName(goods),
-                          .size = 18,
-                          .color = 10});
-        icon->onTap([goods] {
-            const auto popup = gameUiMod::showBubblePopup({.height = 360, .title = "道具详情"});
-            headMod::newItemIcon(
-                {.parent = popup->content(), .x = 150, .y = HALF_H - 40, .itemType = goods.Type, .itemId = goods.Id});
-            uiMod::plainText({.parent = popup->content(),
-                              .x = 230,
-                              .y = HALF_H - 70,
-                              .str = goodsMod::getNewGoodsName(goods),
-                              .size = 24,
-                              .color = 11,
-                              .anchor = Anchor::left});
-            uiMod::plainText({.parent = popup->content(),
-                              .x = 230,
-                              .y = HALF_H - 30,
-                              .str = fmt::format("数量 : {}", goods.Count),
-                              .size = 22,
-                              .color = 10,
-                              .anchor = Anchor::left});
-            uiMod::plainText({.parent = popup->content(),
-                              .x = 100,
-                              .y = HALF_H + 40,
-                              .str = goodsMod::getGoodsDesc(goods),
-                              .size = 20,
-                              .color = 10,
-                              .anchor = Anchor::topLeft,
-                              .width = 440});
-        });
+        const auto icon = goodsMod::addAwardCell({.parent = parent,
+                                                  .x = place.x,
+                                                  .y = place.y,
+                                                  .goods = goods,
+                                                  .between =
+                                                      [parent, place, isRare](const FramedIcon&) {
+                                                          if (!isRare) return;
+                                                          sprNewMod::playSprite(parent, "activity_award_effect", place,
+                                                                                {.loopCount = 0})
+                                                              ->setScale(1.35);
+                                                      },
+                                                  .nameColor = 10})
+                              .icon;
+        icon->onTap([goods] { goodsMod::showItemDetail({.goods = goods}); });
     }
     const auto rows = static_cast<double>((awards.size() + 2) / 3);
     return rows * pitchY;

@@ -49,13 +49,14 @@ void showRewards(int level) {
     for (std::size_t index = 0; index < awards.size(); ++index) {
         const double x = HALF_W + 140.0 * (static_cast<double>(index % 3) - 1);
         const double y = top + 90 + 130.0 * static_cast<double>(index / 3);
-        goodsMod::getGoodsIcon(content, awards[index], 80, 80)->setPosition(x, y);
-        uiMod::plainText({.parent = content,
-                          .x = x,
-                          .y = y + 54,
-                          .str = goodsMod::getNewGoodsName(awards[index]),
-                          .size = 18,
-                          .color = 11});
+        goodsMod::addAwardCell({.parent = content,
+                                .x = x,
+                                .y = y,
+                                .goods = awards[index],
+                                .size = 80,
+                                .count = goodsMod::CountBadge::unlessZero,
+                                .nameAt = {0, 54},
+                                .nameColor = 11});
     }
     gameUiMod::showBubblePopup({.height = 392 + extra, .title = "镖车详情", .showG = content});
 }

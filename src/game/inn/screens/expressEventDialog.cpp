@@ -3,9 +3,6 @@
 #include "core/globals.h"
 #include "core/runtime/serverClock.h"
 #include "core/tables/getSettingMod.h"
-#include "game/common/headCards.h"
-#include "game/common/model/playerCard.h"
-#include "game/common/playerDialog.h"
 #include "game/common/smallWidgets.h"
 #include "game/inn/model/innAction.h"
 #include "game/inn/screens/escortDialogs.h"
@@ -16,7 +13,6 @@
 #include "platform/timer.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
-#include "ui/media/musicMod.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/maskLayer.h"
@@ -166,13 +162,7 @@ private:
         const double rowY = 140 + 170.0 * static_cast<double>(rows_.size());
         const auto row = display::newGroup(list_->content(), {310, rowY});
         imageMod::create(row, "box", 1, "box_list");
-        const auto head = headMod::newRoleHead({.parent = row, .x = 70 - 310, .masterId = std::max(enemy.MasterId, 1)});
-        const auto nickName = enemy.NickName;
-        head->onTap([nickName] {
-            musicMod::play(sounds::click);
-            playerCard::requestByName(nickName,
-                                      [](const PlayerCard& card) { gameUiMod::showPlayerImformationDialog(card); });
-        });
+        expressUi::addPlayerHead(row, 70 - 310, enemy.MasterId, enemy.NickName);
         uiMod::plainText({.parent = row,
                           .x = 150 - 310,
                           .y = -45,

@@ -5,9 +5,6 @@
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
-#include "game/common/headCards.h"
-#include "game/common/model/playerCard.h"
-#include "game/common/playerDialog.h"
 #include "game/common/shineEffects.h"
 #include "game/common/smallWidgets.h"
 #include "game/inn/model/innAction.h"
@@ -17,7 +14,6 @@
 #include "platform/timer.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
-#include "ui/media/musicMod.h"
 #include "ui/widgets/board.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/labels.h"
@@ -70,13 +66,7 @@ void addRobLine(const Group& row, const EscortNotice& notice) {
 Group newRow(const Group& parent, const EscortNotice& notice) {
     const auto row = display::newGroup(parent);
     imageMod::create(row, "box", 1, "box_express_notice_bg", {20, 0});
-    const auto head = headMod::newRoleHead({.parent = row, .x = -235, .masterId = std::max(notice.MasterId, 1)});
-    const auto nickName = notice.NickName;
-    head->onTap([nickName] {
-        musicMod::play(sounds::click);
-        playerCard::requestByName(nickName,
-                                  [](const PlayerCard& card) { gameUiMod::showPlayerImformationDialog(card); });
-    });
+    expressUi::addPlayerHead(row, -235, notice.MasterId, notice.NickName);
     uiMod::plainText({.parent = row,
                       .x = -160,
                       .y = -60,

@@ -139,17 +139,20 @@ void addBanditRow(const Group& popup, const Group& list, double y, int banditId)
     const auto awards = expressUi::awardsOf(row->AwardList);
     for (std::size_t index = 0; index < awards.size() && index < 2; ++index) {
         const double x = -45 + 100.0 * static_cast<double>(index);
-        const auto icon = goodsMod::getGoodsIcon(group, awards[index], 72, 72);
-        icon->setPosition(x, 10);
-        if (banditId >= rareBandits) {
+        const auto glow = [group, x, isRare = banditId >= rareBandits](const FramedIcon&) {
+            if (!isRare) return;
             sprNewMod::playSprite(group, "activity_award_effect", {x, 10}, {.removeAtEnd = false})->setScale(0.9);
-        }
-        uiMod::plainText({.parent = group,
-                          .x = x,
-                          .y = 62,
-                          .str = goodsMod::getNewGoodsName(awards[index]),
-                          .size = 16,
-                          .color = 11});
+        };
+        goodsMod::addAwardCell({.parent = group,
+                                .x = x,
+                                .y = 10,
+                                .goods = awards[index],
+                                .size = 72,
+                                .count = goodsMod::CountBadge::unlessZero,
+                                .between = glow,
+                                .nameAt = {0, 52},
+                                .nameSize = 16,
+                                .nameColor = 11});
     }
     myWidget::textButton({.parent = group,
                           .x = 195,

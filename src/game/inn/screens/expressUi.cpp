@@ -5,6 +5,9 @@
 #include "core/globals.h"
 #include "game/battle/sceneNames.h"
 #include "game/common/goodsIcon.h"
+#include "game/common/headCards.h"
+#include "game/common/model/playerCard.h"
+#include "game/common/playerDialog.h"
 #include "game/inn/model/innAction.h"
 #include "game/shop/model/goodsMod.h"
 #include "platform/scene.h"
@@ -12,6 +15,7 @@
 #include "platform/timer.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
+#include "ui/media/musicMod.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/maskLayer.h"
 #include "ui/widgets/toast.h"
@@ -246,15 +250,26 @@ void addAwardRow(const Group& parent, Point centre, const Awards& awards, double
     const double first = centre.x - pitch * (static_cast<double>(awards.size()) - 1) / 2;
     for (std::size_t index = 0; index < awards.size(); ++index) {
         const double x = first + pitch * static_cast<double>(index);
-        const auto icon = goodsMod::getGoodsIcon(parent, awards[index], iconSize, iconSize);
-        icon->setPosition(x, centre.y);
-        uiMod::plainText({.parent = parent,
-                          .x = x,
-                          .y = centre.y + iconSize / 2 + 14,
-                          .str = goodsMod::getNewGoodsName(awards[index]),
-                          .size = 16,
-                          .color = nameColor});
+        goodsMod::addAwardCell({.parent = parent,
+                                .x = x,
+                                .y = centre.y,
+                                .goods = awards[index],
+                                .size = iconSize,
+                                .count = goodsMod::CountBadge::unlessZero,
+                                .nameAt = {0, iconSize / 2 + 14},
+                                .nameSize = 16,
+                                .nameColor = nameColor});
     }
+}
+
+Object addPlayerHead(const Group& row, double x, int masterId, const std::string& nickName) {
+    const auto head = headMod::newRoleHead({.parent = row, .x = x, .masterId = std::max(masterId, 1)});
+    head->onTap([nickName] {
+        musicMod::play(sounds::click);
+        playerCard::requestByName(nickName,
+                                  [](const PlayerCard& card) { gameUiMod::showPlayerImformationDialog(card); });
+    });
+    return head;
 }
 
 }  // namespace expressUi

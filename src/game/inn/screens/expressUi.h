@@ -120,4 +120,7 @@ Awards awardsOf(const std::vector<AwardTriple>& triples);
 /// The awards as icons in one row about `x`, 100 apart, or 80 when more than five.
 void addAwardRow(const Group& parent, Point centre, const Awards& awards, double iconSize = 73, int nameColor = 14);
 
+/// A player's head at `x` on a row; a tap opens the player's card.
+Object addPlayerHead(const Group& row, double x, int masterId, const std::string& nickName);
+
 }  // namespace expressUi

@@ -238,13 +238,14 @@ Group showRobSuccessEffect(const std::string& name, const Awards& awards, int le
     for (std::size_t index = 0; index < awards.size() && index < ShownAwards::kept; ++index) {
         const double x = index % 2 == 0 ? 224 : 416;
         const double y = 759 + 150 * static_cast<double>(index / 2);
-        goodsMod::getGoodsIcon(screen, awards[index], 108, 108)->setPosition(x, y);
-        uiMod::plainText({.parent = screen,
-                          .x = x,
-                          .y = y + 70,
-                          .str = goodsMod::getNewGoodsName(awards[index]),
-                          .size = 24,
-                          .color = 14});
+        goodsMod::addAwardCell({.parent = screen,
+                                .x = x,
+                                .y = y,
+                                .goods = awards[index],
+                                .size = 108,
+                                .count = goodsMod::CountBadge::unlessZero,
+                                .nameSize = 24,
+                                .nameColor = 14});
     }
     return screen;
 }

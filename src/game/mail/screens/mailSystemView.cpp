@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include "core/common/text.h"
 #include "core/globals.h"
 #include "game/alliance/model/allianceLookups.h"
 #include "game/common/activateSkillIcon.h"
@@ -226,17 +225,18 @@ private:
         double x = 75;
         for (const auto& award : d.Attachment) {
             if (!headMod::hasGoodsIcon(award.Type)) continue;
-            goodsMod::getGoodsIcon(row->content(), award)->setPosition(x, 80);
-            const std::string name = goodsMod::getNewGoodsName({.Type = award.Type, .Id = award.Id});
-            uiMod::plainText({.parent = row->content(),
-                              .x = x,
-                              .y = 150,
-                              .str = name,
-                              .size = 20,
-                              .color = 10,
-                              .anchor = Anchor::top,
-                              .width = common::wlen(name) > longGoodsName ? 115 : 0,
-                              .align = Align::center});
+            goodsMod::addAwardCell({.parent = row->content(),
+                                    .x = x,
+                                    .y = 80,
+                                    .goods = award,
+                                    .count = goodsMod::CountBadge::unlessZero,
+                                    .name = goodsMod::getNewGoodsName({.Type = award.Type, .Id = award.Id}),
+                                    .nameSize = 20,
+                                    .nameColor = 10,
+                                    .nameAnchor = Anchor::top,
+                                    .nameAlign = Align::center,
+                                    .wrapWidth = 115,
+                                    .wrapsBeyond = longGoodsName});
             x += awardPitch;
         }
         stamp_ = imageMod::create(box_, "other", 1, "award_got", {stripWidth / 2 - 70, boxHeight / 2 - 50});

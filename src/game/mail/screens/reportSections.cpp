@@ -5,6 +5,7 @@
 
 #include "core/common/text.h"
 #include "game/common/armyFormation.h"
+#include "game/common/goodsIcon.h"
 #include "game/common/headCards.h"
 #include "game/common/headMod.h"
 #include "game/common/petLineUp.h"
@@ -325,15 +326,17 @@ void ReportViewerObject::insertSpoilsInfo(const SpoilsOptions& options) {
         const auto& award = awards[index];
         const double x = index % 2 == 0 ? -250 : 50;
         const double y = 45 + 100.0 * static_cast<double>(index / 2);
-        headMod::newItemIcon(
-            {.parent = content, .x = x, .y = y, .itemType = award.Type, .itemId = award.Id, .width = 80, .height = 80});
-        uiMod::plainText({.parent = content,
-                          .x = x + 55,
-                          .y = y - 18,
-                          .str = goodsMod::getNewGoodsName(award),
-                          .size = 22,
-                          .color = 4,
-                          .anchor = Anchor::left});
+        goodsMod::addAwardCell({.parent = content,
+                                .x = x,
+                                .y = y,
+                                .goods = {.Type = award.Type, .Id = award.Id},
+                                .size = 80,
+                                .count = goodsMod::CountBadge::none,
+                                .name = goodsMod::getNewGoodsName(award),
+                                .nameAt = {55, -18},
+                                .nameSize = 22,
+                                .nameColor = 4,
+                                .nameAnchor = Anchor::left});
         const char* sign = award.Type == enums::goodsType::EXP ? "+" : "X";
         uiMod::strokeText({.parent = content,
                            .x = x + 55,

@@ -5,7 +5,7 @@
 
 #include "core/globals.h"
 #include "game/common/celebrationParts.h"
-#include "game/common/headMod.h"
+#include "game/common/goodsIcon.h"
 #include "game/common/petUi.h"
 #include "game/common/shineEffects.h"
 #include "game/pets/model/petMod.h"
@@ -45,31 +45,12 @@ int levelOf(const Award& award) {
 }
 
 void showItemDetails(const Award& award) {
-    auto popup = gameUiMod::showBubblePopup({.height = 380, .title = "道具详情"});
-    const auto& box = popup->content();
-    headMod::newItemIcon({.parent = box, .x = 160, .y = HALF_H - 40, .itemType = award.Type, .itemId = award.Id});
-    uiMod::plainText({.parent = box,
-                      .x = 240,
-                      .y = HALF_H - 70,
-                      .str = goodsMod::getNewGoodsName(award),
-                      .size = 24,
-                      .color = 2,
-                      .anchor = Anchor::left});
-    uiMod::plainText({.parent = box,
-                      .x = 240,
-                      .y = HALF_H - 30,
-                      .str = fmt::format("数量 : {}", award.Count),
-                      .size = 22,
-                      .color = 2,
-                      .anchor = Anchor::left});
-    uiMod::plainText({.parent = box,
-                      .x = 100,
-                      .y = HALF_H + 40,
-                      .str = goodsMod::getGoodsDesc(award),
-                      .size = 20,
-                      .color = 2,
-                      .anchor = Anchor::topLeft,
-                      .width = 440});
+    goodsMod::showItemDetail({.goods = award,
+                              .height = 380,
+                              .iconAt = {160, HALF_H - 40},
+                              .nameColor = 2,
+                              .textColor = 2,
+                              .descAt = {-60, 80}});
 }
 
 class CallAwardObject : public display::GroupObject {
@@ -177,21 +158,23 @@ private:
                                    : Point{HALF_W + 120.0 * (static_cast<double>(index % 5) - 2),
                                            HALF_H + 20 + 140.0 * static_cast<double>(index / 5)};
             Cell cell{.award = award};
-            cell.icon = headMod::newItemIcon({.parent = decor_,
-                                              .x = at.x,
-                                              .y = at.y,
-                                              .itemType = award.Type,
-                                              .itemId = award.Id,
-                                              .count = award.Count,
-                                              .width = size,
-                                              .height = size});
-            cell.cover = display::newImageRect(decor_, "assets/unpack/other/pet_call_mask.png", {size, size}, at);
-            cell.name = uiMod::plainText({.parent = decor_,
-                                          .x = at.x,
-                                          .y = at.y + size / 2 + 14,
-                                          .str = goodsMod::getNewGoodsName(award),
-                                          .size = isOne ? 18.0 : 16.0,
-                                          .color = 2});
+            const auto shown =
+                goodsMod::addAwardCell({.parent = decor_,
+                                        .x = at.x,
+                                        .y = at.y,
+                                        .goods = {.Type = award.Type, .Id = award.Id, .Count = award.Count},
+                                        .size = size,
+                                        .between =
+                                            [&](const FramedIcon&) {
+                                                cell.cover = display::newImageRect(
+                                                    decor_, "assets/unpack/other/pet_call_mask.png", {size, size}, at);
+                                            },
+                                        .name = goodsMod::getNewGoodsName(award),
+                                        .nameAt = {0, size / 2 + 14},
+                                        .nameSize = isOne ? 18.0 : 16.0,
+                                        .nameColor = 2});
+            cell.icon = shown.icon;
+            cell.name = shown.name;
             cell.name->isVisible = false;
             cell.icon->onTap([award] {
                 if (award.Type == enums::goodsType::PET) {

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
 #include "game/common/dialogParts.h"
+#include "game/common/goodsIcon.h"
 #include "game/common/headCards.h"
 #include "game/common/headMod.h"
 #include "game/common/petUi.h"
@@ -111,16 +112,16 @@ private:
         for (std::size_t index = 0; index < pills_.size(); ++index) {
             const auto pill = pills_[index];
             const Point at = cellInStrip(static_cast<std::ptrdiff_t>(index));
-            auto icon = headMod::newItemIcon({.parent = strip_->content(),
-                                              .x = at.x,
-                                              .y = at.y,
-                                              .itemType = PET_EXP_ITEM,
-                                              .itemId = pill->ItemId,
-                                              .count = pill->Count,
-                                              .width = 100,
-                                              .height = 100});
-            dialogParts::addCaption(strip_->content(), {at.x, at.y + 66},
-                                    goodsMod::getNewGoodsName(goodsMod::toAward(*pill)), 16);
+            const auto icon =
+                goodsMod::addAwardCell({.parent = strip_->content(),
+                                        .x = at.x,
+                                        .y = at.y,
+                                        .goods = {.Type = PET_EXP_ITEM, .Id = pill->ItemId, .Count = pill->Count},
+                                        .size = 100,
+                                        .nameAt = {0, 66},
+                                        .nameSize = 16,
+                                        .nameColor = dialogParts::bodyColor})
+                    .icon;
             icon->onTap([this, id = pill->ItemId] { select(id); });
         }
         frame_ = imageMod::create(strip_->content(), "other", 1, "item_chosen");

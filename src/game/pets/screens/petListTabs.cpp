@@ -1,5 +1,6 @@
 // The pet hall's tabs of pets, pieces and items.
 #include "game/pets/screens/petListTabs.h"
+#include "game/common/goodsIcon.h"
 
 #include <fmt/format.h>
 
@@ -9,7 +10,6 @@
 #include "core/globals.h"
 #include "core/tables/getSettingMod.h"
 #include "game/common/celebrationParts.h"
-#include "game/common/dialogParts.h"
 #include "game/common/headCards.h"
 #include "game/common/headMod.h"
 #include "game/common/petUi.h"
@@ -289,14 +289,15 @@ private:
         auto row = display::newGroup(list_->content(), {HALF_W, y});
         imageMod::create(row, "box", 1, "box_list");
         const Award goods = goodsMod::toAward(*item);
-        headMod::newItemIcon({.parent = row,
-                              .x = -225,
-                              .itemType = item->ItemType,
-                              .itemId = item->ItemId,
-                              .count = item->Count,
-                              .width = 130,
-                              .height = 130});
-        dialogParts::addLabel(row, {-140, -46}, goodsMod::getNewGoodsName(goods), 28, 11);
+        goodsMod::addAwardCell({.parent = row,
+                                .x = -225,
+                                .goods = {.Type = item->ItemType, .Id = item->ItemId, .Count = item->Count},
+                                .size = 130,
+                                .name = goodsMod::getNewGoodsName(goods),
+                                .nameAt = {85, -46},
+                                .nameSize = 28,
+                                .nameColor = 11,
+                                .nameAnchor = Anchor::left});
         display::newRect(row, {70, -22}, {420, 2}, Color::rgb(170, 130, 80));
         uiMod::plainText({.parent = row,
                           .x = -140,

@@ -4,7 +4,7 @@
 #include "core/event/eventManager.h"
 #include "core/globals.h"
 #include "game/common/dialogParts.h"
-#include "game/common/headMod.h"
+#include "game/common/goodsIcon.h"
 #include "game/common/petUi.h"
 #include "game/pets/model/events.h"
 #include "game/pets/model/petRequests.h"
@@ -75,16 +75,14 @@ private:
     Text addCard(Point centre, const std::string& title, int itemId, std::int64_t count) {
         uiMod::createRegularNinePatchImage({.parent = box_, .x = centre.x, .y = centre.y, .width = 220, .height = 230});
         dialogParts::addCaption(box_, {centre.x, centre.y - 90}, title, 24, dialogParts::headingColor);
-        headMod::newItemIcon({.parent = box_,
-                              .x = centre.x,
-                              .y = centre.y - 10,
-                              .itemType = PET_PELLET,
-                              .itemId = itemId,
-                              .count = count});
-        const auto row = goodsMod::getItemCfg(PET_PELLET, itemId);
-        dialogParts::addCaption(box_, {centre.x, centre.y + 62},
-                                goodsMod::getNewGoodsName({.Type = PET_PELLET, .Id = itemId}), 20,
-                                goodsMod::getItemColorWithItemLv(row.ItemLv));
+        goodsMod::addAwardCell(
+            {.parent = box_,
+             .x = centre.x,
+             .y = centre.y - 10,
+             .goods = {.Type = PET_PELLET, .Id = itemId, .Count = count},
+             .nameAt = {0, 72},
+             .nameSize = 20,
+             .nameColor = goodsMod::getItemColorWithItemLv(goodsMod::getItemCfg(PET_PELLET, itemId).ItemLv)});
         return dialogParts::addCaption(box_, {centre.x, centre.y + 90}, fmt::format("拥有 : {}", held(itemId)), 20);
     }
 
@@ -126,20 +124,17 @@ private:
             {.parent = content, .y = -30, .str = std::string(lookOf(mode_).title) + "成功！", .size = 28});
         if (!awards.empty()) {
             const auto& award = awards.front();
-            headMod::newItemIcon({.parent = content,
-                                  .x = -120,
-                                  .y = 30,
-                                  .itemType = award.Type,
-                                  .itemId = award.Id,
-                                  .width = 60,
-                                  .height = 60});
-            uiMod::plainText(
+            goodsMod::addAwardCell(
                 {.parent = content,
-                 .x = 0,
+                 .x = -120,
                  .y = 30,
-                 .str = goodsMod::getNewGoodsName(award),
-                 .size = 22,
-                 .color = goodsMod::getItemColorWithItemLv(goodsMod::getItemCfg(award.Type, award.Id).ItemLv)});
+                 .goods = {.Type = award.Type, .Id = award.Id},
+                 .size = 60,
+                 .count = goodsMod::CountBadge::none,
+                 .name = goodsMod::getNewGoodsName(award),
+                 .nameAt = {120, 0},
+                 .nameSize = 22,
+                 .nameColor = goodsMod::getItemColorWithItemLv(goodsMod::getItemCfg(award.Type, award.Id).ItemLv)});
             uiMod::plainText(
                 {.parent = content, .x = 110, .y = 30, .str = fmt::format("+{}", award.Count), .size = 22, .color = 6});
         }

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
 #include "game/common/dialogParts.h"
+#include "game/common/goodsIcon.h"
 #include "game/common/headCards.h"
 #include "game/common/headMod.h"
 #include "game/common/petUi.h"
@@ -24,7 +25,6 @@
 #include "ui/media/textEffects.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/colors.h"
-#include "ui/widgets/labels.h"
 #include "ui/widgets/maskLayer.h"
 #include "ui/widgets/popups.h"
 
@@ -82,17 +82,14 @@ void showPelletSources(int pelletId) {
         }
         const auto& box = popup->content();
         for (const auto& [x, id, count] : {std::tuple{140.0, row.ItemId, needed}, std::tuple{330.0, pelletId, made}}) {
-            headMod::newItemIcon({.parent = box,
-                                  .x = x,
-                                  .y = y,
-                                  .itemType = PET_PELLET,
-                                  .itemId = id,
-                                  .count = count,
-                                  .width = 90,
-                                  .height = 90});
-            const auto cfg = goodsMod::getItemCfg(PET_PELLET, id);
-            dialogParts::addCaption(box, {x, y + 60}, goodsMod::getNewGoodsName({.Type = PET_PELLET, .Id = id}), 18,
-                                    goodsMod::getItemColorWithItemLv(cfg.ItemLv));
+            goodsMod::addAwardCell(
+                {.parent = box,
+                 .x = x,
+                 .y = y,
+                 .goods = {.Type = PET_PELLET, .Id = id, .Count = count},
+                 .size = 90,
+                 .nameAt = {0, 60},
+                 .nameColor = goodsMod::getItemColorWithItemLv(goodsMod::getItemCfg(PET_PELLET, id).ItemLv)});
             dialogParts::addCaption(box, {x, y + 84}, fmt::format("拥有 : {}", ownedOf({PET_PELLET, id, 1})), 18);
         }
         imageMod::create(box, "other", 1, "arrow_level_up", {235, y})->setScale(0.6);
@@ -213,15 +210,17 @@ private:
         for (const auto& cost : costs) {
             const std::int64_t owned = ownedOf(cost);
             if (owned < cost.Count) isEnough = false;
-            auto icon = headMod::newItemIcon({.parent = strip_->content(),
-                                              .x = x,
-                                              .y = 70,
-                                              .itemType = cost.Type,
-                                              .itemId = cost.Id,
-                                              .width = 100,
-                                              .height = 100});
+            const auto [icon, name] = goodsMod::addAwardCell({.parent = strip_->content(),
+                                                              .x = x,
+                                                              .y = 70,
+                                                              .goods = {.Type = cost.Type, .Id = cost.Id},
+                                                              .size = 100,
+                                                              .count = goodsMod::CountBadge::none,
+                                                              .nameAt = {0, 70},
+                                                              .nameSize = 16,
+                                                              .nameColor = dialogParts::bodyColor});
             icon->setItemLimitCount(fmt::format("{}/{}", owned, cost.Count), true);
-            addName(goodsMod::getNewGoodsName({.Type = cost.Type, .Id = cost.Id}));
+            costNames_.push_back(name);
             if (cost.Type == PET_PELLET) {
                 icon->onTap([id = cost.Id] {
                     musicMod::play(sounds::click);

@@ -2,9 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/common/text.h"
 #include "game/common/dialogParts.h"
-#include "game/common/headMod.h"
+#include "game/common/goodsIcon.h"
 #include "game/shop/model/goodsMod.h"
 #include "platform/scrollView.h"
 #include "ui/widgets/buttons.h"
@@ -47,20 +46,6 @@ ProgressBar addProgressBar(const Group& parent, Point left, std::int64_t current
     return bar;
 }
 
-Text addGoodsName(const Group& parent, Point center, const AwardTriple& award) {
-    const auto name = goodsMod::getNewGoodsName({.Type = award.Type, .Id = award.Id, .Count = award.Count});
-    const bool wraps = common::wlen(name) > longName;
-    return uiMod::plainText({.parent = parent,
-                             .x = center.x,
-                             .y = center.y,
-                             .str = name,
-                             .size = 18,
-                             .color = dialogParts::bodyColor,
-                             .anchor = Anchor::top,
-                             .width = wraps ? nameWrap : 0.0,
-                             .align = Align::center});
-}
-
 void addAwardItems(const Group& parent, double y, const std::vector<AwardTriple>& awards, double pitch,
                    std::optional<double> stripWidth) {
     constexpr double left = HALF_W - 250;
@@ -88,13 +73,16 @@ void addAwardItems(const Group& parent, double y, const std::vector<AwardTriple>
     for (std::size_t index = 0; index < awards.size(); ++index) {
         const auto& award = awards[index];
         const Point center{first.x + static_cast<double>(index) * pitch, first.y};
-        headMod::newItemIcon({.parent = items,
-                              .x = center.x,
-                              .y = center.y,
-                              .itemType = award.Type,
-                              .itemId = award.Id,
-                              .count = award.Count});
-        addGoodsName(items, {center.x, center.y + 62}, award);
+        goodsMod::addAwardCell({.parent = items,
+                                .x = center.x,
+                                .y = center.y,
+                                .goods = {.Type = award.Type, .Id = award.Id, .Count = award.Count},
+                                .nameAt = {0, 62},
+                                .nameColor = dialogParts::bodyColor,
+                                .nameAnchor = Anchor::top,
+                                .nameAlign = Align::center,
+                                .wrapWidth = nameWrap,
+                                .wrapsBeyond = longName});
     }
 }
 

@@ -27,9 +27,6 @@ enum class BarText {
 ProgressBar addProgressBar(const Group& parent, Point left, std::int64_t current, std::int64_t target, BarText text,
                            int barType = 5);
 
-/// The name under an award's icon, wrapped when it is long.
-Text addGoodsName(const Group& parent, Point center, const AwardTriple& award);
-
 /// A rule line, "● 奖励" under it, and a row of award icons with their names, `pitch` apart, from `y` down.
 /// With `stripWidth`, the row scrolls sideways within that width.
 void addAwardItems(const Group& parent, double y, const std::vector<AwardTriple>& awards, double pitch,

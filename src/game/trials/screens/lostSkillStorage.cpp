@@ -3,6 +3,7 @@
 
 #include "core/globals.h"
 #include "game/common/dialogParts.h"
+#include "game/common/goodsIcon.h"
 #include "game/common/headMod.h"
 #include "game/shop/model/goodsMod.h"
 #include "game/trials/model/lostSkillRequests.h"
@@ -111,8 +112,16 @@ private:
         auto layer = display::newGroup(globalGroup());
         auto box = gameUiMod::createPopupBoxBg({.parent = layer, .height = 480, .titleText = "碎片详情"});
         const double top = HALF_H - 170;
-        headMod::newItemIcon({.parent = box, .x = 140, .y = top + 60, .itemType = PIECES, .itemId = pieceId});
-        dialogParts::addLabel(box, {220, top + 20}, getPieceName(pieceId), 26, dialogParts::headingColor);
+        goodsMod::addAwardCell({.parent = box,
+                                .x = 140,
+                                .y = top + 60,
+                                .goods = {.Type = PIECES, .Id = pieceId},
+                                .count = goodsMod::CountBadge::none,
+                                .name = getPieceName(pieceId),
+                                .nameAt = {80, -40},
+                                .nameSize = 26,
+                                .nameColor = dialogParts::headingColor,
+                                .nameAnchor = Anchor::left});
         dialogParts::addLabel(box, {220, top + 60}, fmt::format("拥有：{}", getCurPieces(pieceId)), 22);
         uiMod::plainText({.parent = box,
                           .x = 70,

@@ -10,7 +10,7 @@
 #include "game/common/awardBox.h"
 #include "game/common/awardGain.h"
 #include "game/common/dialogParts.h"
-#include "game/common/headMod.h"
+#include "game/common/goodsIcon.h"
 #include "game/rules/numberText.h"
 #include "game/shop/model/goodsMod.h"
 #include "game/trials/model/events.h"
@@ -56,19 +56,15 @@ Awards possibleDrops(const TrainSectionRow& section) {
 }
 
 void addIconWithName(const Group& parent, Point place, const Award& award, double size) {
-    headMod::newItemIcon({.parent = parent,
-                          .x = place.x,
-                          .y = place.y,
-                          .itemType = award.Type,
-                          .itemId = award.Id,
-                          .width = size,
-                          .height = size});
-    uiMod::plainText({.parent = parent,
-                      .x = place.x,
-                      .y = place.y + size / 2 + 16,
-                      .str = goodsMod::getNewGoodsName(award),
-                      .size = 16,
-                      .color = textColor});
+    goodsMod::addAwardCell({.parent = parent,
+                            .x = place.x,
+                            .y = place.y,
+                            .goods = award,
+                            .size = size,
+                            .count = goodsMod::CountBadge::none,
+                            .nameAt = {0, size / 2 + 16},
+                            .nameSize = 16,
+                            .nameColor = textColor});
 }
 
 /// Returns the height that it took.
@@ -128,20 +124,15 @@ private:
     Place newPlace(const Award& award) {
         const int index = static_cast<int>(places_.size());
         const Point at{-120 + 240.0 * (index % 2), 50 + 100.0 * (index / 2)};
-        headMod::newItemIcon({.parent = this,
-                              .x = at.x - 60,
-                              .y = at.y,
-                              .itemType = award.Type,
-                              .itemId = award.Id,
-                              .width = 78,
-                              .height = 78});
-        uiMod::plainText({.parent = this,
-                          .x = at.x - 10,
-                          .y = at.y - 16,
-                          .str = goodsMod::getNewGoodsName(award),
-                          .size = 18,
-                          .color = textColor,
-                          .anchor = Anchor::left});
+        goodsMod::addAwardCell({.parent = this,
+                                .x = at.x - 60,
+                                .y = at.y,
+                                .goods = award,
+                                .size = 78,
+                                .count = goodsMod::CountBadge::none,
+                                .nameAt = {50, -16},
+                                .nameColor = textColor,
+                                .nameAnchor = Anchor::left});
         auto label = uiMod::plainText(
             {.parent = this, .x = at.x - 10, .y = at.y + 16, .size = 18, .color = 6, .anchor = Anchor::left});
         return {.type = award.Type, .id = award.Id, .label = label};

@@ -7,7 +7,7 @@
 #include "core/globals.h"
 #include "core/runtime/serverClock.h"
 #include "game/battle/sceneNames.h"
-#include "game/common/headMod.h"
+#include "game/common/goodsIcon.h"
 #include "game/common/smallWidgets.h"
 #include "game/shop/model/goodsMod.h"
 #include "game/trials/model/trialsMod.h"
@@ -148,20 +148,14 @@ private:
         for (std::size_t index = 0; index < awards.size(); ++index) {
             const auto& award = awards[index];
             const double x = rowLeft + 150 + 90.0 * static_cast<double>(index);
-            headMod::newItemIcon({.parent = row,
-                                  .x = x,
-                                  .y = y + 36,
-                                  .itemType = award.Type,
-                                  .itemId = award.Id,
-                                  .count = award.Count,
-                                  .width = 72,
-                                  .height = 72});
-            uiMod::plainText({.parent = row,
-                              .x = x,
-                              .y = y + 84,
-                              .str = goodsMod::getNewGoodsName(award),
-                              .size = 14,
-                              .color = textColor});
+            goodsMod::addAwardCell({.parent = row,
+                                    .x = x,
+                                    .y = y + 36,
+                                    .goods = award,
+                                    .size = 72,
+                                    .nameAt = {0, 48},
+                                    .nameSize = 14,
+                                    .nameColor = textColor});
         }
     }
 

@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "game/common/awardGain.h"
 #include "game/common/convertMod.h"
-#include "game/common/headMod.h"
+#include "game/common/goodsIcon.h"
 #include "game/hud/mapScenes.h"
 #include "game/shop/model/goodsMod.h"
 #include "game/trials/screens/trialsScene.h"
@@ -87,16 +87,8 @@ void addAwards(const Group& screen, const Awards& awards, double top) {
     for (std::size_t index = 0; index < awards.size(); ++index) {
         const auto& award = awards[index];
         const double x = first + awardPitch * static_cast<double>(index);
-        headMod::newItemIcon({.parent = screen,
-                              .x = x,
-                              .y = top + 110,
-                              .itemType = award.Type,
-                              .itemId = award.Id,
-                              .count = award.Count,
-                              .width = 110,
-                              .height = 110});
-        uiMod::strokeText(
-            {.parent = screen, .x = x, .y = top + 188, .str = goodsMod::getNewGoodsName(award), .size = 18});
+        goodsMod::addAwardCell(
+            {.parent = screen, .x = x, .y = top + 110, .goods = award, .nameAt = {0, 78}, .outline = Color::black()});
     }
 }
 
