@@ -181,6 +181,10 @@ std::optional<std::string> dialogName() {
     if (gameUiMod::isLoadingShown() && !dynamic_cast<const display::GroupObject*>(path.front().get())) {
         return "awaitingReply";
     }
+    // A popup put straight on the stage stands where the layer of popups would.
+    if (const auto layer = path.front()->parent()) {
+        if (auto opener = openerName(*layer)) return opener;
+    }
     for (const auto& object : path) {
         if (auto opener = openerName(*object)) return opener;
     }
