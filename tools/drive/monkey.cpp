@@ -299,9 +299,15 @@ private:
         rig_.drag(from, anywhere());
     }
 
-    // Finds the targets that no screen-wide layer lies over, and the pictures of a map. Without any but those, such a
-    // layer or nothing has the input.
     void lookAround() {
+        arrive();
+        auto earlierTargets = std::move(targets_);
+        gatherTargets();
+        noteNewTargets(earlierTargets);
+    }
+
+    /// Counts the steps on the place that the player stands on, and where the last tap led.
+    void arrive() {
         auto place = currentPlace();
         isNewPlace_ = place != place_;
         if (isTracing_ && isNewPlace_) fmt::print("monkey: {} -> {}\n", place_, place);
@@ -316,8 +322,11 @@ private:
             (led == leadsTo_.end() ? leadsTo_[*lastTap_] : led->second) = place_;
             if (!isNewPlace_) lastTap_.reset();
         }
+    }
 
-        auto earlierTargets = std::move(targets_);
+    // Finds the targets that no screen-wide layer lies over, and the pictures of a map. Without any but those, such a
+    // layer or nothing has the input.
+    void gatherTargets() {
         targets_.clear();
         newTargets_.clear();
         seldomTargets_.clear();
@@ -374,7 +383,10 @@ private:
                 return std::ranges::find(closeTargets_, target) != closeTargets_.end();
             });
         }
-        // What a tap brought up on the same place, not all that a place brings when the player arrives.
+    }
+
+    // What a tap brought up on the same place, not all that a place brings when the player arrives.
+    void noteNewTargets(const std::vector<Point>& earlierTargets) {
         stepsSinceArrival_ = isNewPlace_ ? 0 : stepsSinceArrival_ + 1;
         if (stepsSinceArrival_ < 2) return;
         for (const auto& target : targets_) {
