@@ -1,10 +1,12 @@
 #include "game/common/map/homeArrow.h"
+#include "game/common/map/mapArt.h"
 #include "game/common/map/mapLineMod.h"
 #include "game/common/map/marchGeometry.h"
 #include "game/hud/model/ownMarches.h"
 #include "game/rules/marchRecords.h"
 #include "game/world/screens/map/roadLayer.h"
 #include "tests/game/world/worldTest.h"
+#include "ui/media/imageMod.h"
 
 namespace {
 
@@ -167,6 +169,9 @@ TEST_F(Roads, TheFootprintsFlowOnePointAStepAndTheLastGoesBackToTheStart) {
     EXPECT_LT(bounds.xMin, 0);
     EXPECT_GT(bounds.xMax, 90);
     EXPECT_EQ(strip->position(), Point{});
+    // The row holds the footprints of the longest line on screen, a cell each at twice the spacing.
+    const display::Frame row = imageMod::frame(mapArt::footprintRow);
+    EXPECT_GE(row.size.width / (2 * footprintSpacing), footprintCount(1e9));
 }
 
 TEST_F(Roads, AnotherPlayersRoadIsDrawnOnceForEachStatusAndGoesOnArrival) {
