@@ -1,10 +1,12 @@
 #include "game/common/map/homeArrow.h"
+#include "game/common/map/mapArt.h"
 #include "game/common/map/mapLineMod.h"
 #include "game/common/map/marchGeometry.h"
 #include "game/hud/model/ownMarches.h"
 #include "game/rules/marchRecords.h"
 #include "game/world/screens/map/roadLayer.h"
 #include "tests/game/world/worldTest.h"
+#include "ui/media/imageMod.h"
 
 namespace {
 
@@ -148,11 +150,28 @@ TEST_F(Roads, TheFootprintsFlowOnePointAStepAndTheLastGoesBackToTheStart) {
         for (int step = 0; step < count; ++step) strip->flow();
         EXPECT_EQ(positions(), expected);
     }
+    // Drawn as two runs of the row: from the first cell on, then the cells that went back to the start. At 46 they
+    // are the first alone, then the second at 0 and the third at 45.
+    const auto runs = [&] {
+        std::vector<std::pair<double, int>> pairs;
+        for (const auto run : strip->runs()) pairs.emplace_back(run.first, run.cells);
+        return pairs;
+    };
+    EXPECT_EQ(runs(), (std::vector<std::pair<double, int>>{{46, 1}, {0, 2}}));
+    for (int step = 0; step < 44; ++step) strip->flow();
+    EXPECT_EQ(runs(), (std::vector<std::pair<double, int>>{{90, 1}, {44, 2}}));
+    strip->flow();
+    EXPECT_EQ(runs(), (std::vector<std::pair<double, int>>{{0, 3}, {0, 0}}));
+    strip->flow();
+    EXPECT_EQ(runs(), (std::vector<std::pair<double, int>>{{1, 2}, {0, 1}}));
     // The strip is as wide as its footprints reach, from its start on.
     const Bounds bounds = strip->localBounds().value();
     EXPECT_LT(bounds.xMin, 0);
     EXPECT_GT(bounds.xMax, 90);
     EXPECT_EQ(strip->position(), Point{});
+    // The row holds the footprints of the longest line on screen, a cell each at twice the spacing.
+    const display::Frame row = imageMod::frame(mapArt::footprintRow);
+    EXPECT_GE(row.size.width / (2 * footprintSpacing), footprintCount(1e9));
 }
 
 TEST_F(Roads, AnotherPlayersRoadIsDrawnOnceForEachStatusAndGoesOnArrival) {

@@ -20,5 +20,7 @@ inline const ImageRef headquarters{"building", 1, "world_alliance_home2"};
 inline const ImageRef tower{"building", 1, "world_tower"};
 inline const ImageRef unfinishedTower{"building", 1, "world_tower_building"};
 inline const ImageRef footprint{"sprite", 1, "map_foot"};
+/// Footprints in a row, each turned as a road shows `footprint`, at twice the spacing of a road's cells.
+inline const ImageRef footprintRow{"sprite", 1, "map_foot_strip"};
 
 }  // namespace mapArt

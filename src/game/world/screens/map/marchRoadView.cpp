@@ -38,13 +38,15 @@ bool hasMenu(const FightRecord& march) {
     return !isAtBoss && logicMod::isFightRecordExist(march.Id);
 }
 
-/// A footprint in its cell: half its size, turned to point along the line, a little below it.
-const Matrix cellPlacement = Matrix::placing({0, 2.5}, 0.5, 0.5, 135);
+/// The row of footprints is drawn at half its size: a cell of the picture is twice the spacing of a road's cells, and
+/// its footprint's centre lies in the middle of the cell, half as high as the picture, a little below the line.
+constexpr double rowScale = 0.5;
+constexpr double belowLine = 2.5;
 
 }  // namespace
 
-FootprintStrip::FootprintStrip(display::Frame footprint, int count)
-    : ImageObject(std::move(footprint)), count_(count) {}
+FootprintStrip::FootprintStrip(display::Frame footprint, display::Frame row, int count)
+    : ImageObject(std::move(footprint)), row_(std::move(row)), count_(count) {}
 
 double FootprintStrip::cellPosition(int cell) const {
     // The cells step through one point more than the last one's home.
@@ -58,16 +60,34 @@ void FootprintStrip::flow() {
 }
 
 std::optional<Bounds> FootprintStrip::localBounds() const {
-    const Bounds cell = cellPlacement.apply(Bounds::centred(frame().size));
-    return Bounds{cell.xMin, cell.yMin, cell.xMax + footprintSpacing * (count_ - 1), cell.yMax};
+    const double halfHeight = row_.size.height * rowScale / 2;
+    return Bounds{-footprintSpacing / 2, belowLine - halfHeight, footprintSpacing * (count_ - 0.5),
+                  belowLine + halfHeight};
+}
+
+std::array<FootprintStrip::Run, 2> FootprintStrip::runs() const {
+    // The cells from the first on lie a spacing apart from the step; those that went back to the start lie a point
+    // behind them, a spacing apart too, and come later, so they are drawn over them.
+    const int spacing = static_cast<int>(footprintSpacing);
+    const int span = spacing * (count_ - 1) + 1;
+    const int ahead = (span - 1 - step_) / spacing + 1;
+    const int behind = count_ - ahead;
+    if (behind == 0) return {{{static_cast<double>(step_), ahead}, {}}};
+    return {{{static_cast<double>(step_), ahead}, {static_cast<double>(step_ - 1 - spacing * (behind - 1)), behind}}};
+}
+
+void FootprintStrip::drawRun(display::Canvas& canvas, Run run) const {
+    if (run.cells <= 0) return;
+    const double cellTexels = footprintSpacing / rowScale;
+    const double halfHeight = row_.size.height * rowScale / 2;
+    const double left = run.first - footprintSpacing / 2;
+    canvas.drawFrame(row_.cut({0, 0, cellTexels * run.cells, row_.size.height}),
+                     Bounds{left, belowLine - halfHeight, left + footprintSpacing * run.cells, belowLine + halfHeight},
+                     fill);
 }
 
 void FootprintStrip::draw(display::Canvas& canvas) const {
-    Matrix placement = cellPlacement;
-    for (int cell = 0; cell < count_; ++cell) {
-        placement.tx = cellPlacement.tx + cellPosition(cell);
-        canvas.drawFrame(frame(), placement, fill);
-    }
+    for (const Run run : runs()) drawRun(canvas, run);
 }
 
 void LineFoot::build(RoadEnds ends, RoadSide side) {
@@ -78,7 +98,8 @@ void LineFoot::build(RoadEnds ends, RoadSide side) {
     strip_ = line * (footprintSpacing * count / line.length());
     rotation = lineAngle(ends_.start(), ends_.end());
 
-    footprints_ = display::make<FootprintStrip>(this, imageMod::frame(mapArt::footprint), count);
+    footprints_ = display::make<FootprintStrip>(this, imageMod::frame(mapArt::footprint),
+                                                imageMod::frame(mapArt::footprintRow), count);
     footprints_->fill = tintOf(side);
     resetSelfXY();
     timer::every(this, 30ms, [this] { footprints_->flow(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "game/rules/marchRecords.h"
@@ -23,16 +24,26 @@ struct RoadEnds {
 /// Decides the colour of the footprints.
 enum class RoadSide { own, enemy, alliance, defend, other };
 
-/// The footprints of a line, one picture for each cell, drawn by one object along its x axis. They flow: each step
-/// moves every footprint a point on, and one that would pass the last cell's home goes back to the start.
+/// The footprints of a line, one for each cell, drawn by one object along its x axis. They flow: each step moves
+/// every footprint a point on, and one that would pass the last cell's home goes back to the start. It shows
+/// `footprint`, and draws pieces of `row`, a picture of footprints turned and spaced as the cells show them, so that a
+/// road is a quad or two rather than one for each footprint.
 class FootprintStrip : public display::ImageObject {
 public:
-    FootprintStrip(display::Frame footprint, int count);
+    FootprintStrip(display::Frame footprint, display::Frame row, int count);
 
     /// Where each footprint lies along the strip, in the order they are drawn.
     double cellPosition(int cell) const;
     int count() const { return count_; }
     void flow();
+
+    /// Footprints a spacing apart, the first at `first` along the strip.
+    struct Run {
+        double first = 0;
+        int cells = 0;
+    };
+    /// The footprints as they are drawn: those from the first cell on, then those that went back to the start.
+    std::array<Run, 2> runs() const;
 
     std::optional<Bounds> localBounds() const override;
     void draw(display::Canvas& canvas) const override;
@@ -42,6 +53,9 @@ protected:
     Point anchorPoint() const override { return {}; }
 
 private:
+    void drawRun(display::Canvas& canvas, Run run) const;
+
+    display::Frame row_;
     int count_;
     int step_ = 0;
 };
