@@ -13,10 +13,12 @@ Tally::Tally() : path_(std::getenv("DRIVE_MONKEY_TALLY")) {}
 
 Tally::~Tally() {
     if (!path_ || steps_ == 0) return;
-    std::ofstream file(path_, std::ios::app);
-    file << steps_ << ' ' << stepsSignedIn_ << ' ' << ending_;
-    for (const auto& [place, steps] : places_) file << ' ' << place << '=' << steps;
-    file << '\n';
+    // One write, so that a run cut short leaves no half line for the next to run on from.
+    std::ostringstream line;
+    line << steps_ << ' ' << stepsSignedIn_ << ' ' << ending_;
+    for (const auto& [place, steps] : places_) line << ' ' << place << '=' << steps;
+    line << '\n';
+    std::ofstream(path_, std::ios::app) << line.str() << std::flush;
 }
 
 std::map<std::string, int> Tally::earlierSteps() const {
