@@ -122,9 +122,15 @@ public:
             if (place_.find('>') != std::string::npos) return rig_.tap(dialogMask);
         }
         const double roll = dice_.between(0, 100);
-        // A dialog held open is played by its own buttons: a tap beside them, or the back key, would close it.
+        // A dialog held open is played by its own buttons: a tap beside them, or the back key, would close it. With
+        // none but those known to close it (a question's answers), the player stands before it a while.
         const bool isHeld = isDialogHeld();
-        if (roll < 70 || (isHeld && roll < 76)) return rig_.tap(target());
+        if (isHeld) {
+            const auto own = heldTargets();
+            if (own.empty() && roll < 90) return rig_.wait(Millis(dice_.between(100, 1200)));
+            if (roll < 76) return rig_.tap(tapped(weighedByScreen(own)));
+        }
+        if (roll < 70) return rig_.tap(target());
         if (roll < 76) return rig_.tap(anywhere());
         if (roll < 84) return drag();
         if (roll < 85) return rig_.pinch(SCREEN_CENTER, dice_.between(0.5, 2));
@@ -171,11 +177,22 @@ private:
         return isDialogHeld() || stepsInDialog_ <= scarceDialogSteps;
     }
 
-    /// Held open past its first steps, in a long run: a kind reached once gets its share there and then.
+    /// Held open past its first steps, in a long run: a kind reached once gets its share there and then. Not one
+    /// that takes no touch but on its mask (a bubble of text): only a target says that the screen is not stuck.
     bool isDialogHeld() const {
         const auto dialog = dialogOf(place_);
-        return weighsByTally_ && hasOwnTargets_ && !dialog.empty() && !isMoment(dialog) &&
-               dialogSteps(dialog) < fairShare;
+        return weighsByTally_ && hasTargets_ && !dialog.empty() && !isMoment(dialog) && dialogSteps(dialog) < fairShare;
+    }
+
+    /// The targets of a held dialog but those known to close it or to lead off its screen.
+    std::vector<Point> heldTargets() {
+        std::vector<Point> own;
+        std::ranges::copy_if(targets_, std::back_inserter(own), [&](Point target) {
+            const auto led = leadOf(Tap{place_, {target.x, target.y}});
+            return led == leadsTo_.end() ||
+                   (!dialogOf(led->second).empty() && screenOf(led->second) == screenOf(place_));
+        });
+        return own;
     }
 
     double totalSteps() const {
@@ -398,15 +415,12 @@ private:
         const auto isCloser = [&](Point target) {
             return std::ranges::find(closeTargets_, target) != closeTargets_.end();
         };
-        hasOwnTargets_ = std::ranges::any_of(targets_, [&](Point target) {
-            return !isCloser(target) && std::ranges::find(mapPictures_, target) == mapPictures_.end();
-        });
+        hasTargets_ = std::ranges::any_of(
+            targets_, [&](Point target) { return std::ranges::find(mapPictures_, target) == mapPictures_.end(); });
         // A screen is left when the player has had enough of it, not by the chance of a tap among its buttons; a
         // dialog's close button is one of its buttons, unless its kind has had few steps.
         if (place_.find('>') == std::string::npos || isDialogKeptOpen()) {
-            std::erase_if(targets_, [&](Point target) {
-                return std::ranges::find(closeTargets_, target) != closeTargets_.end();
-            });
+            std::erase_if(targets_, isCloser);
         }
     }
 
@@ -455,8 +469,8 @@ private:
     /// The areas of the targets that take input, the seldom ones among them.
     std::vector<Bounds> targetBounds_;
     bool isNewPlace_ = false;
-    /// Whether the place has targets besides its close buttons and the pictures of a map.
-    bool hasOwnTargets_ = false;
+    /// Whether the place has targets besides the pictures of a map.
+    bool hasTargets_ = false;
     int stepsSinceArrival_ = 0;
     Object blocker_;
     Millis blockedSince_ = deviceClock::uptime();
