@@ -60,8 +60,9 @@ std::string kindOf(const display::DisplayObject& object) {
     return name;
 }
 
-// "void mail::{anonymous}::Box::askDelete(int)" or "...::build()::<lambda()>" is "mail::Box::askDelete"; a lambda
-// outside any function, such as a hook's answer, is named by its file: "messageAnswers".
+// "void mail::{anonymous}::Box::askDelete(int)" or "...::build()::<lambda()>" is "mail::Box::askDelete"; a function
+// of no namespace takes its file's name before it ("welfareParts::showRules"), and a lambda outside any function,
+// such as a hook's answer, is named by its file: "messageAnswers".
 std::string openerOf(const std::source_location& where) {
     std::string_view signature = where.function_name();
     signature = signature.substr(0, signature.find('('));
@@ -73,7 +74,10 @@ std::string openerOf(const std::source_location& where) {
     }
     if (const auto lambda = name.find("<lambda"); lambda != std::string::npos) name.erase(lambda);
     if (name.ends_with("::")) name.resize(name.size() - 2);
-    if (name.empty()) name = std::filesystem::path(where.file_name()).stem().string();
+    // A function of no namespace, or a lambda outside any function, is told by its file.
+    const auto file = std::filesystem::path(where.file_name()).stem().string();
+    if (name.empty()) return file;
+    if (name.find("::") == std::string::npos) return file + "::" + name;
     return name;
 }
 
