@@ -318,14 +318,38 @@ TEST_F(Drawing, PicturesOfOneTextureShareADrawUnlessSomethingBetweenOverlaps) {
         return std::pair{render::drawCount() - before, pixels.at(480, 100)};
     };
     EXPECT_EQ(drawsOfAFrame().first, 2u);
-    // Over the rectangle, the last picture has to be drawn after it.
-    between->x = 470;
-    const auto [draws, shown] = drawsOfAFrame();
-    EXPECT_EQ(draws, 3u);
-    EXPECT_NEAR(shown.r, 1, 0.01);
-    EXPECT_NEAR(shown.g, 1, 0.01);
+    // Over the rectangle, the last picture has to be drawn after it; the first, which it does not touch, is drawn
+    // after it too, with the last. Under a rectangle that reaches both, the first keeps its place.
+    struct Case {
+        double x;
+        double width;
+        std::size_t draws;
+        /// Of the first picture's white half, under the rectangle or not.
+        double green;
+    };
+    for (const auto [x, width, draws, green] : {Case{470, 40, 2, 1}, Case{300, 500, 3, 0}}) {
+        between->x = x;
+        between->setSize({width, 40});
+        const auto [drawn, shown] = drawsOfAFrame();
+        EXPECT_EQ(drawn, draws) << x;
+        EXPECT_NEAR(shown.r, 1, 0.01) << x;
+        EXPECT_NEAR(shown.g, 1, 0.01) << x;
+        EXPECT_NEAR(engine::capture()->at(70, 100).g, green, 0.01) << x;
+    }
     last->isVisible = false;
     EXPECT_NEAR(drawsOfAFrame().second.g, 0, 0.01);
+}
+
+TEST_F(Drawing, ALetterNewToTheAtlasDoesNotDrawWhatWaits) {
+    const std::string file = writeHalfWhite();
+    display::newImage({}, file, {100, 100});
+    display::newText({.text = "甲", .x = 300, .y = 100, .color = red});
+    display::newText({.text = "乙", .x = 300, .y = 300, .color = red});
+    display::newImage({}, file, {500, 100});
+    // Both letters are rasterised in this frame: one draw for the pictures, one for the letters.
+    const std::size_t before = render::drawCount();
+    engine::capture();
+    EXPECT_EQ(render::drawCount() - before, 2u);
 }
 
 TEST_F(Drawing, ADrawOfManyQuadsStopsOnlyTheQuadsNearThemAndABigPictureIsNotSmoothedToSaveADraw) {
@@ -336,7 +360,8 @@ TEST_F(Drawing, ADrawOfManyQuadsStopsOnlyTheQuadsNearThemAndABigPictureIsNotSmoo
         return render::drawCount() - before;
     };
     const auto ground = display::newGroup({});
-    display::newImage(ground, file, {100, 100});
+    // Under a corner of the squares, so that it keeps its place before them.
+    display::newImage(ground, file, {205, 205});
     // Forty squares around the middle of the screen: the picture inside them overlaps none.
     for (int step = 0; step < 10; ++step) {
         for (const Point corner : {Point{200.0 + 24 * step, 200}, Point{200.0 + 24 * step, 430},

@@ -80,6 +80,8 @@ struct Batch {
     Coverage coverage;
     /// The pixels of its quads, while they are all read texel by texel.
     double texelArea = 0;
+    /// Some quad of a draw after it overlaps one of its own, which stays so until they are drawn: it cannot be moved.
+    bool isStuck = false;
 
     bool isFull() const { return boxes.size() == maxQuads; }
 
@@ -234,14 +236,33 @@ bool canJoin(const Batch& batch, const Style& style, const Bounds& quad) {
     return smoothed <= pixelsForADraw;
 }
 
-/// The draw that a quad can join: the last of its style, if no quad of the draws after it overlaps the new one,
-/// since only overlapping quads have to keep their order.
+/// The draw at `index` moved after all that wait behind it, when none of them overlaps any of its quads: only
+/// overlapping quads have to keep their order. Nothing when one does, or when it holds too many quads to compare.
+Batch* movedLast(std::size_t index) {
+    const auto waiting = std::span(state->batches).first(state->batchCount);
+    Batch& moved = waiting[index];
+    if (moved.isStuck || moved.boxes.size() > comparedQuads) return nullptr;
+    const auto overlapsMoved = [&](const Batch& later) {
+        return later.box.overlaps(moved.box) &&
+               std::ranges::any_of(moved.boxes, [&](const Bounds& quad) { return later.overlaps(quad); });
+    };
+    if (std::ranges::any_of(waiting.subspan(index + 1), overlapsMoved)) {
+        moved.isStuck = true;
+        return nullptr;
+    }
+    std::rotate(waiting.begin() + index, waiting.begin() + index + 1, waiting.end());
+    return &waiting.back();
+}
+
+/// The draw that a quad can join: the last of its style, if no quad of the draws after it overlaps the new one, or
+/// else if that draw can be moved after them.
 Batch* batchFor(const Style& style, const Bounds& quad) {
     const std::size_t count = state->batchCount;
+    bool isBlocked = false;
     for (std::size_t back = 1; back <= std::min(count, lookBack); ++back) {
         Batch& batch = state->batches[count - back];
-        if (canJoin(batch, style, quad)) return &batch;
-        if (batch.overlaps(quad)) return nullptr;
+        if (canJoin(batch, style, quad)) return isBlocked ? movedLast(count - back) : &batch;
+        isBlocked = isBlocked || batch.overlaps(quad);
     }
     return nullptr;
 }
@@ -254,6 +275,7 @@ Batch& newBatch(const Style& style) {
     batch.boxes.clear();
     batch.coverage.reset(state->width, state->height);
     batch.texelArea = 0;
+    batch.isStuck = false;
     return batch;
 }
 

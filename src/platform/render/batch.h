@@ -8,7 +8,8 @@
 
 /// Gathers quads and sends them to OpenGL ES 2 in as few calls as their textures and effects allow, as each change of
 /// texture or blending costs a software rasteriser some 35 µs: a quad joins the last call of its style when no quad
-/// gathered since overlaps it, which leaves the picture the same.
+/// gathered since overlaps it, or when that call can move after those gathered since, none of which overlaps it;
+/// either leaves the picture the same.
 /// Positions are pixels of the target, from its top left corner.
 namespace render {
 

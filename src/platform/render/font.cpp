@@ -92,7 +92,8 @@ struct Atlas {
         makeRoom(coverage);
         std::vector<std::uint8_t> rgba;
         for (const auto value : coverage.values) rgba.insert(rgba.end(), 4, value);
-        updateTexture(texture, x, y, coverage.width, coverage.height, rgba.data());
+        // The room was free, so no quad that waits to be drawn reads it.
+        fillTexture(texture, x, y, coverage.width, coverage.height, rgba.data());
 
         // The outermost half pixel is left out, or smoothing would read the neighbouring glyphs.
         const Bounds box{0.5, 0.5, coverage.width - 0.5, coverage.height - 0.5};
