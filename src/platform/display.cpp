@@ -313,8 +313,9 @@ void attach(const Group& parent, const Object& object) {
     (parent ? parent : stage())->insert(object);
 }
 
-Group newGroup(const Group& parent, Point position) {
+Group newGroup(const Group& parent, Point position, std::source_location madeAt) {
     auto group = make<GroupObject>(parent);
+    group->madeAt_ = madeAt;
     group->setPosition(position);
     return group;
 }

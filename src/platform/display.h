@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -202,6 +203,9 @@ public:
     /// Counted from 0; empty when there is none.
     Object child(int index) const;
 
+    /// Where `newGroup` made it: the function that put it up, which tells one dialog of plain groups from another.
+    const std::source_location& madeAt() const { return madeAt_; }
+
     /// Asked once, when a touch that began on something inside turns out to be a drag. Answers whether it took over.
     virtual bool interceptDrag(const TouchEvent&) { return false; }
 
@@ -215,9 +219,11 @@ protected:
 
 private:
     friend class DisplayObject;
+    friend Group newGroup(const Group& parent, Point position, std::source_location madeAt);
     void detach(DisplayObject& child);
 
     std::vector<Object> children_;
+    std::source_location madeAt_;
 };
 
 class ImageObject : public DisplayObject {
@@ -291,7 +297,8 @@ Shared<Kind> make(const Group& parent, Arguments&&... arguments) {
     }
 }
 
-Group newGroup(const Group& parent = {}, Point position = {});
+Group newGroup(const Group& parent = {}, Point position = {},
+               std::source_location madeAt = std::source_location::current());
 Image newImage(const Group& parent, const Frame& frame, Point position = {});
 /// A missing file is a fault, and gives an image that draws nothing.
 Image newImage(const Group& parent, std::string_view path, Point position = {});

@@ -6,12 +6,10 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -25,6 +23,7 @@
 #include "tools/drive/hostility.h"
 #include "tools/drive/journey.h"
 #include "tools/drive/places.h"
+#include "tools/drive/tally.h"
 
 namespace drive {
 namespace {
@@ -75,7 +74,8 @@ constexpr double crowdedRestlessChance = 25;
 /// A screen that has had fewer steps than this, over the run and the earlier ones, is played on much longer.
 constexpr int fairShare = 500;
 constexpr int scarceRestlessAfterSteps = 150;
-/// A kind of dialog that has had fewer than `fairShare` steps is kept open at least this long.
+/// A kind of dialog that has had fewer than `fairShare` steps is kept open at least this long; with a tally, while it
+/// has buttons of its own, until it has had them all.
 constexpr int scarceDialogSteps = 40;
 /// What a target weighs whose last tap left the place as it was (a building's ring, a tab, a list scrolled): less
 /// than one not yet tapped, more than one that leads to a screen with a few steps.
@@ -97,12 +97,15 @@ constexpr std::array typedTexts{"1", "0", "42", "600", "999999999999", "-5", "ab
 
 class Monkey {
 public:
-    /// A target by the scene or overlay it is on and its centre.
-    using Tap = std::pair<std::string, std::pair<double, double>>;
-    using Doors = std::map<Tap, std::string>;
-
-    Monkey(Rig& rig, unsigned seed, std::map<std::string, int> stepsOn = {}, Doors leadsTo = {})
-        : rig_(rig), dice_(seed), leadsTo_(std::move(leadsTo)), stepsOn_(std::move(stepsOn)) {}
+    /// With `weighsByTally`, the earlier runs count: a screen or a kind of dialog that has had fewer than its share
+    /// of the steps is played on until it has them.
+    Monkey(Rig& rig, unsigned seed, std::map<std::string, int> stepsOn = {}, Doors leadsTo = {},
+           bool weighsByTally = false)
+        : rig_(rig),
+          dice_(seed),
+          weighsByTally_(weighsByTally),
+          leadsTo_(std::move(leadsTo)),
+          stepsOn_(std::move(stepsOn)) {}
 
     /// Where each target led when it was last tapped.
     const Doors& doors() const { return leadsTo_; }
@@ -119,11 +122,20 @@ public:
             if (place_.find('>') != std::string::npos) return rig_.tap(dialogMask);
         }
         const double roll = dice_.between(0, 100);
+        // A dialog held open is played by its own buttons: a tap beside them, or the back key, would close it. With
+        // none but those known to close it (a question's answers), the player stands before it a while.
+        const bool isHeld = isDialogHeld();
+        if (isHeld) {
+            const auto own = heldTargets();
+            if (own.empty() && roll < 90) return rig_.wait(Millis(dice_.between(100, 1200)));
+            if (roll < 76) return rig_.tap(tapped(weighedByScreen(own)));
+        }
         if (roll < 70) return rig_.tap(target());
         if (roll < 76) return rig_.tap(anywhere());
         if (roll < 84) return drag();
         if (roll < 85) return rig_.pinch(SCREEN_CENTER, dice_.between(0.5, 2));
         if (roll < 88) return rig_.type(dice_.pick(typedTexts));
+        if (roll < 90 && isHeld) return rig_.pressKey(dice_.pick(std::array{"enter", "backspace"}));
         if (roll < 90) return rig_.pressKey(dice_.pick(std::array{"back", "enter", "backspace"}));
         if (roll < 99.5) return rig_.wait(Millis(dice_.between(100, 1200)));
         if (roll < 99.7) return rig_.wait(Millis(dice_.between(10'000, 600'000)));
@@ -149,7 +161,10 @@ private:
         // A kind of dialog that has had few steps, wherever it stood, is played on before the screen's own measure
         // counts: a dialog opened from a crowded screen would otherwise close at once.
         if (isDialogKeptOpen()) return false;
-        if (onScreen < fairShare) return stepsInPlace_ > scarceRestlessAfterSteps && dice_.chance(restlessChance);
+        // With a tally, such a screen is left only by the ways off it that the player taps.
+        if (onScreen < fairShare) {
+            return !weighsByTally_ && stepsInPlace_ > scarceRestlessAfterSteps && dice_.chance(restlessChance);
+        }
         if (onScreen / total > crowdedShare) {
             return stepsInPlace_ > crowdedRestlessAfterSteps && dice_.chance(crowdedRestlessChance);
         }
@@ -158,7 +173,26 @@ private:
 
     bool isDialogKeptOpen() const {
         const auto dialog = dialogOf(place_);
-        return !dialog.empty() && stepsInDialog_ <= scarceDialogSteps && dialogSteps(dialog) < fairShare;
+        if (dialog.empty() || isMoment(dialog) || dialogSteps(dialog) >= fairShare) return false;
+        return isDialogHeld() || stepsInDialog_ <= scarceDialogSteps;
+    }
+
+    /// Held open past its first steps, in a long run: a kind reached once gets its share there and then. Not one
+    /// that takes no touch but on its mask (a bubble of text): only a target says that the screen is not stuck.
+    bool isDialogHeld() const {
+        const auto dialog = dialogOf(place_);
+        return weighsByTally_ && hasTargets_ && !dialog.empty() && !isMoment(dialog) && dialogSteps(dialog) < fairShare;
+    }
+
+    /// The targets of a held dialog but those known to close it or to lead off its screen.
+    std::vector<Point> heldTargets() {
+        std::vector<Point> own;
+        std::ranges::copy_if(targets_, std::back_inserter(own), [&](Point target) {
+            const auto led = leadOf(Tap{place_, {target.x, target.y}});
+            return led == leadsTo_.end() ||
+                   (!dialogOf(led->second).empty() && screenOf(led->second) == screenOf(place_));
+        });
+        return own;
     }
 
     double totalSteps() const {
@@ -196,7 +230,9 @@ private:
     Point anywhere() { return {dice_.between(0, SCREEN_W), dice_.between(0, SCREEN_H)}; }
 
     Point target() {
-        if (!seldomTargets_.empty() && dice_.chance(seldomShare)) return dice_.pick(seldomTargets_);
+        if (!seldomTargets_.empty() && !isDialogHeld() && dice_.chance(seldomShare)) {
+            return dice_.pick(seldomTargets_);
+        }
         // On a screen that has had few steps the player keeps to its own buttons, not the HUD's around it; so too in
         // the city, from which the buildings' screens are reached, while it has had less than its share.
         const double share = place_ == homeScene ? std::max<double>(fairShare, homeShare * totalSteps()) : fairShare;
@@ -376,12 +412,15 @@ private:
         mapPictures_ = blocker ? picturesOfMap(blocker, items) : std::vector<Point>{};
         std::ranges::copy(mapPictures_, std::back_inserter(targets_));
         if (!isOnScreen(blocker)) std::ranges::copy(mapPictures_, std::back_inserter(outsideTargets_));
+        const auto isCloser = [&](Point target) {
+            return std::ranges::find(closeTargets_, target) != closeTargets_.end();
+        };
+        hasTargets_ = std::ranges::any_of(
+            targets_, [&](Point target) { return std::ranges::find(mapPictures_, target) == mapPictures_.end(); });
         // A screen is left when the player has had enough of it, not by the chance of a tap among its buttons; a
         // dialog's close button is one of its buttons, unless its kind has had few steps.
         if (place_.find('>') == std::string::npos || isDialogKeptOpen()) {
-            std::erase_if(targets_, [&](Point target) {
-                return std::ranges::find(closeTargets_, target) != closeTargets_.end();
-            });
+            std::erase_if(targets_, isCloser);
         }
     }
 
@@ -413,6 +452,7 @@ private:
     Rig& rig_;
     Dice dice_;
     const bool isTracing_ = std::getenv("DRIVE_MONKEY_TRACE") != nullptr;
+    const bool weighsByTally_;
     Doors leadsTo_;
     std::map<std::string, int> stepsOn_;
     std::optional<Tap> lastTap_;
@@ -429,101 +469,12 @@ private:
     /// The areas of the targets that take input, the seldom ones among them.
     std::vector<Bounds> targetBounds_;
     bool isNewPlace_ = false;
+    /// Whether the place has targets besides the pictures of a map.
+    bool hasTargets_ = false;
     int stepsSinceArrival_ = 0;
     Object blocker_;
     Millis blockedSince_ = deviceClock::uptime();
     int blockedSteps_ = 0;
-};
-
-// Where the steps were spent, for judging long runs: with DRIVE_MONKEY_TALLY naming a file, each run of the client
-// adds a line to it: its steps, those signed in, how it ended, and "place=steps" for every scene or overlay
-// and the dialogs above them.
-// A long run of many starts reads the file back, so that each start goes where the earlier ones went least.
-class Tally {
-public:
-    Tally() : path_(std::getenv("DRIVE_MONKEY_TALLY")) {}
-
-    /// The steps in each place over the earlier lines of the file.
-    std::map<std::string, int> earlierSteps() const {
-        std::map<std::string, int> steps;
-        if (!path_) return steps;
-        std::ifstream file(path_);
-        for (std::string line; std::getline(file, line);) {
-            std::istringstream fields(line);
-            std::string field;
-            for (int skipped = 0; skipped < 3 && fields >> field; ++skipped) {
-            }
-            while (fields >> field) {
-                const auto equals = field.rfind('=');
-                if (equals == std::string::npos) continue;
-                steps[field.substr(0, equals)] += std::atoi(field.c_str() + equals + 1);
-            }
-        }
-        return steps;
-    }
-
-    /// Where the targets led in the earlier runs: a line of the doors file beside the tally is a place, a target's
-    /// centre and the place it led to.
-    Monkey::Doors earlierDoors() const {
-        Monkey::Doors doors;
-        if (!path_) return doors;
-        std::ifstream file(doorsPath());
-        std::string from;
-        std::string to;
-        double x = 0;
-        double y = 0;
-        while (file >> from >> x >> y >> to) doors[{from, {x, y}}] = to;
-        return doors;
-    }
-
-    void keepDoors(const Monkey::Doors& doors) const {
-        if (!path_) return;
-        std::ofstream file(doorsPath());
-        for (const auto& [tap, to] : doors)
-            file << tap.first << ' ' << tap.second.first << ' ' << tap.second.second << ' ' << to << '\n';
-    }
-
-    Tally(const Tally&) = delete;
-    Tally& operator=(const Tally&) = delete;
-
-    ~Tally() {
-        if (!path_ || steps_ == 0) return;
-        std::ofstream file(path_, std::ios::app);
-        file << steps_ << ' ' << stepsSignedIn_ << ' ' << ending_;
-        for (const auto& [place, steps] : places_) file << ' ' << place << '=' << steps;
-        file << '\n';
-    }
-
-    void end(std::string_view reason) { ending_ = reason; }
-
-    void count() {
-        if (!path_) return;
-        ++steps_;
-        if (runtime::alreadyLogin) ++stepsSignedIn_;
-        ++places_[currentPlace()];
-    }
-
-private:
-    std::string doorsPath() const { return std::string(path_) + ".doors"; }
-
-    const char* path_;
-    int steps_ = 0;
-    int stepsSignedIn_ = 0;
-    std::string_view ending_ = "failed";
-    std::map<std::string, int> places_;
-};
-
-/// However a run ends, what it learnt of the doors is kept.
-class DoorKeeper {
-public:
-    DoorKeeper(const Tally& tally, const Monkey& monkey) : tally_(tally), monkey_(monkey) {}
-    DoorKeeper(const DoorKeeper&) = delete;
-    DoorKeeper& operator=(const DoorKeeper&) = delete;
-    ~DoorKeeper() { tally_.keepDoors(monkey_.doors()); }
-
-private:
-    const Tally& tally_;
-    const Monkey& monkey_;
 };
 
 // False when the client has to be started again before the rest of the steps.
@@ -532,8 +483,8 @@ bool takeSteps(Journey& journey, const MonkeyOptions& options) {
     const unsigned seed =
         (options.seed + repeatedSeeds * static_cast<unsigned>(journey.round())) * 1'000'003 + journey.monkeySteps;
     Tally tally;
-    Monkey monkey(journey.rig, seed, tally.earlierSteps(), tally.earlierDoors());
-    const DoorKeeper keeper{tally, monkey};
+    Monkey monkey(journey.rig, seed, tally.earlierSteps(), tally.earlierDoors(), tally.isKept());
+    const DoorKeeper keeper{tally, monkey.doors()};
     Dice dice(seed + 1);
     // A new start signs in by itself, against a fair server: steps taken meanwhile only get in its way, and a spoilt
     // login would leave it waiting for a tap.

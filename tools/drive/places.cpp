@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <source_location>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
 
 #include "base/utf8.h"
+#include "core/globals.h"
 #include "platform/inspect.h"
 #include "platform/layers.h"
 #include "platform/scene.h"
@@ -33,6 +35,12 @@ constexpr std::array sharedKinds{"display::", "gameUiMod::", "uiMod::", "tabPane
 constexpr std::size_t longestTextName = 8;
 /// The frame of the messages that stand a moment and go.
 constexpr std::string_view messageFrame = "box_tips_1";
+/// The clouds that close over a change of scene and part again.
+constexpr std::string_view cloudFrame = "cloud_left";
+/// The scenes that are passed through by design: the login backdrop that every account result crosses in a frame.
+constexpr std::array momentScenes{"sdks.accountSys.midScene"};
+/// Where the shared widgets and the engine live: what they put up is named by the function that asked for it.
+constexpr std::array sharedSources{"src/ui/", "src/platform/"};
 /// The sides of a picture on a map that a player would tap: no mark, and no ground.
 constexpr double smallestPicture = 40;
 constexpr double largestPicture = 440;
@@ -52,8 +60,9 @@ std::string kindOf(const display::DisplayObject& object) {
     return name;
 }
 
-// "void mail::{anonymous}::Box::askDelete(int)" or "...::build()::<lambda()>" is "mail::Box::askDelete"; a lambda
-// outside any function, such as a hook's answer, is named by its file: "messageAnswers".
+// "void mail::{anonymous}::Box::askDelete(int)" or "...::build()::<lambda()>" is "mail::Box::askDelete"; a function
+// of no namespace takes its file's name before it ("welfareParts::showRules"), and a lambda outside any function,
+// such as a hook's answer, is named by its file: "messageAnswers".
 std::string openerOf(const std::source_location& where) {
     std::string_view signature = where.function_name();
     signature = signature.substr(0, signature.find('('));
@@ -65,17 +74,28 @@ std::string openerOf(const std::source_location& where) {
     }
     if (const auto lambda = name.find("<lambda"); lambda != std::string::npos) name.erase(lambda);
     if (name.ends_with("::")) name.resize(name.size() - 2);
-    if (name.empty()) name = std::filesystem::path(where.file_name()).stem().string();
+    // A function of no namespace, or a lambda outside any function, is told by its file.
+    const auto file = std::filesystem::path(where.file_name()).stem().string();
+    if (name.empty()) return file;
+    if (name.find("::") == std::string::npos) return file + "::" + name;
     return name;
 }
 
+bool isShared(const std::source_location& where) {
+    const std::string_view file = where.file_name();
+    return std::ranges::any_of(sharedSources,
+                               [&](std::string_view folder) { return file.find(folder) != std::string_view::npos; });
+}
+
 // A popup of the shared widgets, or a dialog of them over a mask, is named by its kind and the function that opened
-// it: one confirm question per caller, one player card whatever name it shows.
-std::optional<std::string> openerName(const display::DisplayObject& object) {
-    const auto named = [](std::string_view kind, const std::source_location& where) -> std::optional<std::string> {
+// it: one confirm question per caller, one player card whatever name it shows. A mask that a shared widget laid
+// under its own content says less than the group that the game put it in: it is named only when nothing else is.
+std::optional<std::string> openerName(const display::DisplayObject& object, bool takesShared = true) {
+    const auto named = [&](std::string_view kind, const std::source_location& where) -> std::optional<std::string> {
         // Options declared without braces know only their own constructor.
         const std::string_view function = where.function_name();
         if (function.empty() || function.find("Options::") != std::string_view::npos) return std::nullopt;
+        if (!takesShared && isShared(where)) return std::nullopt;
         return fmt::format("{}@{}", kind, openerOf(where));
     };
     if (const auto* confirm = dynamic_cast<const gameUiMod::ConfirmDialogObject*>(&object)) {
@@ -88,6 +108,16 @@ std::optional<std::string> openerName(const display::DisplayObject& object) {
         return named("popupBox", box->openedAt());
     }
     if (const auto* mask = dynamic_cast<const uiMod::MaskObject*>(&object)) return named("mask", mask->openedAt());
+    return std::nullopt;
+}
+
+// A dialog of plain groups is named by the function that made its group, the innermost that the game made.
+std::optional<std::string> makerName(const std::vector<Object>& path) {
+    for (const auto& object : std::views::reverse(path)) {
+        const auto* group = dynamic_cast<const display::GroupObject*>(object.get());
+        if (!group || group->madeAt().line() == 0 || isShared(group->madeAt())) continue;
+        return "dialog@" + openerOf(group->madeAt());
+    }
     return std::nullopt;
 }
 
@@ -130,9 +160,11 @@ std::vector<Object> dialogPath() {
         if (inScene(listener) || listener->parent() == display::layers::scenes()) return {};
         std::vector<Object> path;
         for (Object object = listener; object; object = object->parent()) path.push_back(object);
-        // The stage itself, then the layer above every scene that holds the popups.
-        if (path.size() < 3) return {};
-        path.resize(path.size() - 2);
+        // The stage itself, then the layer above every scene that holds the popups; a screen put straight on the
+        // stage is a dialog of its own.
+        path.pop_back();
+        if (!path.empty() && path.back() == globalGroup()) path.pop_back();
+        if (path.empty()) return {};
         std::ranges::reverse(path);
         return path;
     }
@@ -169,6 +201,20 @@ bool shows(const Object& dialog, std::string_view picture) {
     });
 }
 
+bool isBlocker(const Object& object) {
+    return dynamic_cast<const uiMod::TouchBlockerObject*>(object.get()) != nullptr;
+}
+
+// What only keeps touches off the screen for a moment, while something moves: the clouds of a change of scene, or
+// a blocker put up alone above every scene. It is no dialog that the player could stand on.
+std::optional<std::string> momentName(const std::vector<Object>& path) {
+    if (shows(path.front(), cloudFrame)) return "moment@changeEffect";
+    if (const auto* blocker = dynamic_cast<const uiMod::TouchBlockerObject*>(path.front().get())) {
+        return "moment@" + openerOf(blocker->openedAt());
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> dialogName() {
     const auto path = dialogPath();
     if (path.empty()) return std::nullopt;
@@ -178,16 +224,24 @@ std::optional<std::string> dialogName() {
     // A message that stands a moment over everything and goes by itself, such as the reason of a refusal, is one
     // kind whatever it says; so is the veil of a request awaiting its reply, whose spinner shows only after a while.
     if (shows(path.front(), messageFrame)) return "message";
-    if (gameUiMod::isLoadingShown() && !dynamic_cast<const display::GroupObject*>(path.front().get())) {
+    if (gameUiMod::isLoadingShown() && (!dynamic_cast<const display::GroupObject*>(path.front().get()) ||
+                                        (path.size() <= 2 && isBlocker(path.back())))) {
         return "awaitingReply";
     }
+    if (auto moment = momentName(path)) return moment;
     // A popup put straight on the stage stands where the layer of popups would.
-    if (const auto layer = path.front()->parent()) {
-        if (auto opener = openerName(*layer)) return opener;
-    }
-    for (const auto& object : path) {
-        if (auto opener = openerName(*object)) return opener;
-    }
+    const auto openedBy = [&](bool takesShared) -> std::optional<std::string> {
+        if (const auto layer = path.front()->parent()) {
+            if (auto opener = openerName(*layer, takesShared)) return opener;
+        }
+        for (const auto& object : path) {
+            if (auto opener = openerName(*object, takesShared)) return opener;
+        }
+        return std::nullopt;
+    };
+    if (auto opener = openedBy(false)) return opener;
+    if (auto maker = makerName(path)) return maker;
+    if (auto opener = openedBy(true)) return opener;
     if (auto text = firstText(path.front())) return text;
     return kindOf(*path.front());
 }
@@ -226,6 +280,7 @@ std::string describeInputHolder() {
 std::string currentPlace() {
     const auto& overlay = scenes::overlayName();
     std::string place = overlay.empty() ? scenes::currentName() : overlay;
+    if (std::ranges::find(momentScenes, place) != momentScenes.end()) place = "moment@" + place;
     if (const auto dialog = dialogName()) place += ">" + *dialog;
     return place;
 }

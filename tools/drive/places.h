@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/inspect.h"
@@ -11,6 +12,12 @@ namespace drive {
 /// dialog that holds the input above it, if any, as "scene>dialog". A dialog is named by its class, or by its first
 /// text without digits when it is made of the shared widgets alone.
 std::string currentPlace();
+
+/// Whether a scene or dialog of a place is only a moment that the player passes through (the clouds of a change of
+/// scene, a blocker while something moves, a backdrop between account screens), not one to stand on and play.
+inline bool isMoment(std::string_view name) {
+    return name.starts_with("moment@");
+}
 
 /// What takes a touch in the middle of the screen, with the classes of its parents, for a report of a stuck screen.
 std::string describeInputHolder();

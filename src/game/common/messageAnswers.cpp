@@ -17,7 +17,8 @@ const hookWiring::Answer answer{[] {
                                       .content = std::move(question.content),
                                       .haveCancel = question.haveCancel,
                                       .haveClose = question.haveClose,
-                                      .okListener = std::move(question.okListener)});
+                                      .okListener = std::move(question.okListener),
+                                      .openedAt = question.askedAt});
     };
 }};
 

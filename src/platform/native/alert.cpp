@@ -20,8 +20,8 @@ constexpr double widestButton = 220;
 
 std::weak_ptr<display::GroupObject> activityIndicator;
 
-Group newShade(double opacity) {
-    auto shade = display::newGroup(display::nativeLayer(), SCREEN_CENTER);
+Group newShade(double opacity, std::source_location openedAt = std::source_location::current()) {
+    auto shade = display::newGroup(display::nativeLayer(), SCREEN_CENTER, openedAt);
     display::newRect(shade, {}, SCREEN_SIZE, Color::black(opacity));
     shade->swallowInput();
     return shade;
@@ -79,7 +79,7 @@ void addButtons(const Group& alert, const Group& box, const std::vector<AlertBut
 
 Object showAlert(const AlertOptions& options) {
     dropKeyboardFocus();
-    const auto alert = newShade(0.55);
+    const auto alert = newShade(0.55, options.openedAt);
     input::onKey(alert, [](const KeyEvent&) { return true; });
 
     const auto box = display::newGroup(alert);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct AlertOptions {
     std::string title;
     std::string message;
     std::vector<AlertButton> buttons{{"确定"}};
+    /// Where the options were written: the function that shows the alert, kept to tell one alert from another.
+    std::source_location openedAt = std::source_location::current();
 };
 
 /// Shows a box above everything that takes all input until a button closes it. Removing the result closes it too.

@@ -6,6 +6,7 @@
 #include "platform/timer.h"
 #include "ui/media/chain.h"
 #include "ui/media/musicMod.h"
+#include "ui/widgets/maskLayer.h"
 
 namespace animations {
 namespace {
@@ -20,8 +21,7 @@ void imgBtnEffect(const Object& target, const Listener& finishListener) {
     constexpr Millis halfTime = 100ms;
     const double xScale = target->xScale;
     const double yScale = target->yScale;
-    const Object mask = display::newTouchArea(globalGroup());
-    mask->swallowInput();
+    const Object mask = uiMod::createTouchBlocker(globalGroup());
 
     const auto tag = fmt::format("press{}", static_cast<const void*>(mask.get()));
     const Steps squeeze{

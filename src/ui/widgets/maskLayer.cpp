@@ -2,8 +2,18 @@
 
 namespace uiMod {
 
-MaskObject::MaskObject(const std::source_location& openedAt)
-    : ShapeObject({{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}}), openedAt_(openedAt) {}
+namespace {
+
+std::vector<Point> unitSquare() {
+    return {{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}};
+}
+
+}  // namespace
+
+MaskObject::MaskObject(const std::source_location& openedAt) : ShapeObject(unitSquare()), openedAt_(openedAt) {}
+
+TouchBlockerObject::TouchBlockerObject(const std::source_location& openedAt)
+    : ShapeObject(unitSquare()), openedAt_(openedAt) {}
 
 Shape createMaskLayer(const MaskLayerOptions& options) {
     const auto mask = display::make<MaskObject>(options.parent, options.openedAt);
@@ -19,8 +29,11 @@ Shape createMaskLayer(const MaskLayerOptions& options) {
     return mask;
 }
 
-Shape createTouchBlocker(const Group& parent, Point center) {
-    const auto blocker = display::newTouchArea(parent, center);
+Shape createTouchBlocker(const Group& parent, Point center, std::source_location openedAt) {
+    const auto blocker = display::make<TouchBlockerObject>(parent, openedAt);
+    blocker->setPosition(center);
+    blocker->setSize(SCREEN_SIZE);
+    blocker->fill = Color::black(0);
     blocker->swallowInput();
     return blocker;
 }

@@ -33,10 +33,22 @@ private:
     std::source_location openedAt_;
 };
 
+/// An unseen rectangle over the whole screen that keeps touches off what lies beneath.
+class TouchBlockerObject : public display::ShapeObject {
+public:
+    explicit TouchBlockerObject(const std::source_location& openedAt);
+    /// Where it was put up.
+    const std::source_location& openedAt() const { return openedAt_; }
+
+private:
+    std::source_location openedAt_;
+};
+
 /// The dark rectangle under a popup. No touch or tap gets past it.
 Shape createMaskLayer(const MaskLayerOptions& options = {});
 
 /// The same over the whole screen, but unseen.
-Shape createTouchBlocker(const Group& parent = {}, Point center = SCREEN_CENTER);
+Shape createTouchBlocker(const Group& parent = {}, Point center = SCREEN_CENTER,
+                         std::source_location openedAt = std::source_location::current());
 
 }  // namespace uiMod

@@ -23,12 +23,17 @@ TEST_F(Popups, APopupKnowsTheFunctionThatOpenedIt) {
     const auto box = gameUiMod::createPopupBoxBg({.titleText = "三"});
     const Shape shape = uiMod::createMaskLayer();
     const auto* mask = dynamic_cast<const uiMod::MaskObject*>(shape.get());
+    const Shape blocking = uiMod::createTouchBlocker();
+    const auto* blocker = dynamic_cast<const uiMod::TouchBlockerObject*>(blocking.get());
+    const Group plain = display::newGroup(globalGroup());
     const auto* confirm = dynamic_cast<const gameUiMod::ConfirmDialogObject*>(find("一")->object->parent().get());
     ASSERT_TRUE(confirm);
     EXPECT_NE(std::string_view(confirm->openedAt().function_name()).find("askFromHere("), std::string_view::npos);
     ASSERT_TRUE(mask);
+    ASSERT_TRUE(blocker);
     for (const char* opener :
-         {bubble->openedAt().function_name(), box->openedAt().function_name(), mask->openedAt().function_name()}) {
+         {bubble->openedAt().function_name(), box->openedAt().function_name(), mask->openedAt().function_name(),
+          blocker->openedAt().function_name(), plain->madeAt().function_name()}) {
         EXPECT_NE(std::string_view(opener).find("APopupKnowsTheFunctionThatOpenedIt"), std::string_view::npos)
             << opener;
     }

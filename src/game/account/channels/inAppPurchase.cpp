@@ -1,6 +1,7 @@
 #include "game/account/channels/inAppPurchase.h"
 
 #include <deque>
+#include <source_location>
 
 #include "core/nativeBridge.h"
 #include "game/account/model/accountNet.h"
@@ -21,8 +22,8 @@ std::function<void(const PendingOrder&)> purchaseListener;
 /// Purchases that no `pay` of this run started. They stay unfinished at the store until an account takes them.
 std::deque<store::Transaction> unclaimed;
 
-void alert(const std::string& message) {
-    native::showAlert({.title = "提示", .message = message, .buttons = {{"OK"}}});
+void alert(const std::string& message, std::source_location openedAt = std::source_location::current()) {
+    native::showAlert({.title = "提示", .message = message, .buttons = {{"OK"}}, .openedAt = openedAt});
 }
 
 void showStoreNotAvailableWarning() {

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <source_location>
 #include <string>
 
 #include "core/hooks.h"
@@ -27,6 +28,8 @@ struct Question {
     /// Shown over the current scene instead of above all scenes.
     bool inScene = false;
     std::function<void()> okListener;
+    /// Where the question was written: the function that asks it, kept to tell one question from another.
+    std::source_location askedAt = std::source_location::current();
 };
 inline Hook<void(Question question)> question;
 

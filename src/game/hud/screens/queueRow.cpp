@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <source_location>
 
 #include "game/city/model/buildingMod.h"
 #include "game/common/convertMod.h"
@@ -25,9 +26,12 @@ using MarchAction = void (*)(const Row<FightRecord>&);
 
 constexpr double barX = 58;
 
-void confirm(std::string title, std::string question, MarchAction action, const Row<FightRecord>& march) {
-    gameUiMod::showConfirmDialog(
-        {.title = std::move(title), .content = std::move(question), .okListener = [=] { action(march); }});
+void confirm(std::string title, std::string question, MarchAction action, const Row<FightRecord>& march,
+             std::source_location askedAt = std::source_location::current()) {
+    gameUiMod::showConfirmDialog({.title = std::move(title),
+                                  .content = std::move(question),
+                                  .okListener = [=] { action(march); },
+                                  .openedAt = askedAt});
 }
 
 void recallGarrison(const Row<FightRecord>& march) {

@@ -229,7 +229,8 @@ private:
                               .y = HALF_H + 240,
                               .text = "召   唤",
                               .isRed = true,
-                              .onRelease = [this, popup, piece, row] { compose(popup, piece, row); }});
+                              // The popup stands above every screen and may outlive the list beneath it.
+                              .onRelease = owned(this, [this, popup, piece, row] { compose(popup, piece, row); })});
     }
 
     void compose(const celebration::Screen& popup, const Row<BagEntry>& piece, const PetPieceRow& row) {
