@@ -272,10 +272,11 @@ private:
         const auto figures = dialogParts::addLabel(cost, {}, fmt::format("{}/{}", product.Sale, gold), 22,
                                                    gold < product.Sale ? palette::deepRed : palette::walnut);
         dialogParts::lineUp({label, ingot, figures}, {HALF_W, y + 40}, 0.5);
-        gameUiMod::showConfirmDialog(
-            {.title = "购买商品", .showG = content, .okText = "购   买", .height = 560, .okListener = [this, card] {
-                 buy(card);
-             }});
+        gameUiMod::showConfirmDialog({.title = "购买商品",
+                                      .showG = content,
+                                      .okText = "购   买",
+                                      .height = 560,
+                                      .okListener = owned(this, [this, card] { buy(card); })});
     }
 
     void buy(const Card& card) {

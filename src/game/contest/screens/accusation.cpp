@@ -182,7 +182,8 @@ private:
 
     void withdraw() {
         gameUiMod::showConfirmDialog(
-            {.content = "撤出后将不再占领山庄！是否撤回？", .okListener = [this, item = item_, map = map_] {
+            {.content = "撤出后将不再占领山庄！是否撤回？",
+             .okListener = owned(this, [this, item = item_, map = map_] {
                  pvpMod::withdrawManor(owned(map, [this, item, map, self = Group(this)](const WithdrawalReply& reply) {
                      removeGroup();
                      if (reply.Result != 1) return gameUiMod::showMsgPopup("撤回失败！");
@@ -192,7 +193,7 @@ private:
                      item->updateState({.ManorId = item->id(), .Status = ManorStatus::free});
                      gameUiMod::showMsgPopup("撤回成功！");
                  }));
-             }});
+             })});
     }
 
     ManorItem item_;

@@ -183,7 +183,7 @@ private:
                                       .showG = lines,
                                       .okText = "分解",
                                       .isGray = spare.count <= 0,
-                                      .okListener = [this, spare] {
+                                      .okListener = owned(this, [this, spare] {
                                           if (spare.count <= 0) return;
                                           requestDecomposeAll(owned(this, [this, spare](const SkillReply& reply) {
                                               essence_->setText(grouped(reply.Essence.value_or(getEssenceNum())));
@@ -191,7 +191,7 @@ private:
                                               for (const int id : spare.ids) goodsMod::removeItem(PIECES, id);
                                               for (int jobId = 1; jobId <= jobCount; ++jobId) rebuild(jobId);
                                           }));
-                                      }});
+                                      })});
     }
 
     std::vector<lostSkillParts::ClassHead> heads_;

@@ -161,9 +161,10 @@ private:
 
     void clear() {
         if (rows_ == 0) return gameUiMod::showMsgPopup("当前没有报告。");
-        gameUiMod::showConfirmDialog({.content = "确认清空战报?", .okListener = [this] {
-                                          trialsMod::askCleanReportList(owned(this, [this] { buildRows({}); }));
-                                      }});
+        gameUiMod::showConfirmDialog({.content = "确认清空战报?", .okListener = owned(this, [this] {
+                                                                      trialsMod::askCleanReportList(
+                                                                          owned(this, [this] { buildRows({}); }));
+                                                                  })});
     }
 
     void close() {
