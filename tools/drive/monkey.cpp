@@ -125,10 +125,13 @@ public:
         // A dialog held open is played by its own buttons: a tap beside them, or the back key, would close it. With
         // none but those known to close it (a question's answers), the player stands before it a while.
         const bool isHeld = isDialogHeld();
+        if (isHeld && !hasTargets_) return lookAtBubble(roll);
         if (isHeld) {
             const auto own = heldTargets();
             if (own.empty() && roll < 90) return rig_.wait(Millis(dice_.between(100, 1200)));
             if (roll < 76) return rig_.tap(tapped(weighedByScreen(own)));
+            // A list in the dialog scrolls under a finger that starts on it.
+            if (roll < 84 && !own.empty()) return rig_.drag(dice_.pick(own), anywhere());
         }
         if (roll < 70) return rig_.tap(target());
         if (roll < 76) return rig_.tap(anywhere());
@@ -177,11 +180,22 @@ private:
         return isDialogHeld() || stepsInDialog_ <= scarceDialogSteps;
     }
 
-    /// Held open past its first steps, in a long run: a kind reached once gets its share there and then. Not one
-    /// that takes no touch but on its mask (a bubble of text): only a target says that the screen is not stuck.
+    /// Held open past its first steps, in a long run: a kind reached once gets its share there and then. So is one
+    /// that takes no touch but on its mask (a bubble of text), which the tap closes: the player reads it a while.
     bool isDialogHeld() const {
         const auto dialog = dialogOf(place_);
-        return weighsByTally_ && hasTargets_ && !dialog.empty() && !isMoment(dialog) && dialogSteps(dialog) < fairShare;
+        return weighsByTally_ && (hasTargets_ || blocker_) && !dialog.empty() && !isMoment(dialog) &&
+               dialogSteps(dialog) < fairShare;
+    }
+
+    /// A bubble that any touch closes is read, not touched: the player waits, and now and then presses a key that
+    /// it should ignore.
+    void lookAtBubble(double roll) {
+        if (roll < 85) return rig_.wait(Millis(dice_.between(100, 1200)));
+        if (roll < 93) return rig_.pressKey(dice_.pick(std::array{"enter", "backspace"}));
+        if (roll < 97) return rig_.type(dice_.pick(typedTexts));
+        if (roll < 99.8) return rig_.wait(Millis(dice_.between(1'000, 5'000)));
+        stayAway(Millis(5s));
     }
 
     /// The targets of a held dialog but those known to close it or to lead off its screen.
@@ -403,12 +417,8 @@ private:
                 takesInput = takesInput || !touchesAny(target, floatingButtons);
             }
         }
-        if (takesInput || blocker != blocker_) {
-            blockedSince_ = deviceClock::uptime();
-            blockedSteps_ = 0;
-        }
+        const bool isNewBlocker = blocker != blocker_;
         blocker_ = blocker;
-        ++blockedSteps_;
         mapPictures_ = blocker ? picturesOfMap(blocker, items) : std::vector<Point>{};
         std::ranges::copy(mapPictures_, std::back_inserter(targets_));
         if (!isOnScreen(blocker)) std::ranges::copy(mapPictures_, std::back_inserter(outsideTargets_));
@@ -417,6 +427,13 @@ private:
         };
         hasTargets_ = std::ranges::any_of(
             targets_, [&](Point target) { return std::ranges::find(mapPictures_, target) == mapPictures_.end(); });
+        // A bubble held by its reader takes input all the while: its mask closes it. Once its kind has had its
+        // steps, the player taps the mask, and a mask that closes nothing leaves the screen without input.
+        if (takesInput || isNewBlocker || (isDialogHeld() && !hasTargets_)) {
+            blockedSince_ = deviceClock::uptime();
+            blockedSteps_ = 0;
+        }
+        ++blockedSteps_;
         // A screen is left when the player has had enough of it, not by the chance of a tap among its buttons; a
         // dialog's close button is one of its buttons, unless its kind has had few steps.
         if (place_.find('>') == std::string::npos || isDialogKeptOpen()) {
