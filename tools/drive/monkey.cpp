@@ -77,6 +77,8 @@ constexpr int scarceRestlessAfterSteps = 150;
 /// A kind of dialog that has had fewer than `fairShare` steps is kept open at least this long; with a tally, while it
 /// has buttons of its own, until it has had them all.
 constexpr int scarceDialogSteps = 40;
+/// How often the player of a held dialog tries one of its buttons that has not been tried yet.
+constexpr double untriedShare = 15;
 /// What a target weighs whose last tap left the place as it was (a building's ring, a tab, a list scrolled): less
 /// than one not yet tapped, more than one that leads to a screen with a few steps.
 constexpr double stayingWeight = 0.25;
@@ -126,13 +128,7 @@ public:
         // none but those known to close it (a question's answers), the player stands before it a while.
         const bool isHeld = isDialogHeld();
         if (isHeld && !hasTargets_) return lookAtBubble(roll);
-        if (isHeld) {
-            const auto own = heldTargets();
-            if (own.empty() && roll < 90) return rig_.wait(Millis(dice_.between(100, 1200)));
-            if (roll < 76) return rig_.tap(tapped(weighedByScreen(own)));
-            // A list in the dialog scrolls under a finger that starts on it.
-            if (roll < 84 && !own.empty()) return rig_.drag(dice_.pick(own), anywhere());
-        }
+        if (isHeld && playHeld(roll)) return;
         if (roll < 70) return rig_.tap(target());
         if (roll < 76) return rig_.tap(anywhere());
         if (roll < 84) return drag();
@@ -186,6 +182,36 @@ private:
         const auto dialog = dialogOf(place_);
         return weighsByTally_ && (hasTargets_ || blocker_) && !dialog.empty() && !isMoment(dialog) &&
                dialogSteps(dialog) < fairShare;
+    }
+
+    /// Plays a held dialog by its own buttons, if the roll falls on them; false leaves the step to the rest.
+    bool playHeld(double roll) {
+        const auto wait = [&] {
+            rig_.wait(Millis(dice_.between(100, 1200)));
+            return true;
+        };
+        const auto tap = [&](Point target) {
+            rig_.tap(tapped(target));
+            return true;
+        };
+        const auto drag = [&](Point from) {
+            rig_.drag(from, anywhere());
+            return true;
+        };
+        const auto own = heldTargets();
+        if (own.empty() && roll < 90) return wait();
+        // A button not tried yet may answer the dialog and close it (a question's answers): the player reads a
+        // while before trying one, and plays those known to keep it open.
+        std::vector<Point> tried;
+        std::ranges::copy_if(own, std::back_inserter(tried), [&](Point target) {
+            return leadOf(Tap{place_, {target.x, target.y}}) != leadsTo_.end();
+        });
+        const auto& among = dice_.chance(untriedShare) ? own : tried;
+        if (roll < 76 && among.empty()) return wait();
+        if (roll < 76) return tap(weighedByScreen(among));
+        // A list in the dialog scrolls under a finger that starts on it.
+        if (roll < 84) return drag(dice_.pick(own));
+        return false;
     }
 
     /// A bubble that any touch closes is read, not touched: the player waits, and now and then presses a key that

@@ -1,6 +1,10 @@
 #include "tools/drive/tally.h"
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -39,7 +43,7 @@ std::map<std::string, int> Tally::earlierSteps() const {
     return steps;
 }
 
-Doors Tally::earlierDoors() const {
+Doors Tally::readDoors() const {
     Doors doors;
     if (!path_) return doors;
     std::ifstream file(doorsPath());
@@ -51,12 +55,30 @@ Doors Tally::earlierDoors() const {
     return doors;
 }
 
+Doors Tally::earlierDoors() {
+    startingDoors_ = readDoors();
+    return startingDoors_;
+}
+
+// Runs beside this one may share the file: what they learnt meanwhile stays, but for the doors that this run found
+// elsewhere. The file is replaced whole, so that none of them reads a half one.
 void Tally::keepDoors(const Doors& doors) const {
     if (!path_) return;
-    std::ofstream file(doorsPath());
+    auto kept = readDoors();
     for (const auto& [tap, to] : doors) {
-        file << tap.first << ' ' << tap.second.first << ' ' << tap.second.second << ' ' << to << '\n';
+        if (const auto known = startingDoors_.find(tap); known == startingDoors_.end() || known->second != to) {
+            kept[tap] = to;
+        }
     }
+    const auto written = fmt::format("{}.{}", doorsPath(), ::getpid());
+    {
+        std::ofstream file(written);
+        for (const auto& [tap, to] : kept) {
+            file << tap.first << ' ' << tap.second.first << ' ' << tap.second.second << ' ' << to << '\n';
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(written, doorsPath(), error);
 }
 
 void Tally::count() {

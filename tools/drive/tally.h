@@ -31,7 +31,7 @@ public:
 
     /// Where the targets led in the earlier runs: a line of the doors file beside the tally is a place, a target's
     /// centre and the place it led to.
-    Doors earlierDoors() const;
+    Doors earlierDoors();
     void keepDoors(const Doors& doors) const;
 
     void end(std::string_view reason) { ending_ = reason; }
@@ -39,12 +39,15 @@ public:
 
 private:
     std::string doorsPath() const { return std::string(path_) + ".doors"; }
+    Doors readDoors() const;
 
     const char* path_;
     int steps_ = 0;
     int stepsSignedIn_ = 0;
     std::string_view ending_ = "failed";
     std::map<std::string, int> places_;
+    /// The doors as the file had them when the run began.
+    Doors startingDoors_;
 };
 
 /// However a run ends, what it learnt of the doors is kept.
