@@ -552,6 +552,9 @@ bool takeSteps(Journey& journey, const MonkeyOptions& options) {
                              : stepsSignedOut > mostStepsSignedOut ? "signedOut"
                                                                    : nullptr;
         if (ending) {
+            // Against a hostile server a blocked screen ends the run, to be signed in again: it says where it was.
+            if (monkey.isStuck())
+                fmt::print(stderr, "monkey: blocked on {}: {}\n", currentPlace(), describeInputHolder());
             tally.end(ending);
             return false;
         }
