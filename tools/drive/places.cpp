@@ -37,6 +37,8 @@ constexpr std::size_t longestTextName = 8;
 constexpr std::string_view messageFrame = "box_tips_1";
 /// The clouds that close over a change of scene and part again.
 constexpr std::string_view cloudFrame = "cloud_left";
+/// A shade this faint is not seen: it only keeps touches off.
+constexpr double unseenAlpha = 0.05;
 /// The scenes that are passed through by design: the login backdrop that every account result crosses in a frame.
 constexpr std::array momentScenes{"sdks.accountSys.midScene"};
 /// Where the shared widgets and the engine live: what they put up is named by the function that asked for it.
@@ -211,6 +213,12 @@ std::optional<std::string> momentName(const std::vector<Object>& path) {
     if (shows(path.front(), cloudFrame)) return "moment@changeEffect";
     if (const auto* blocker = dynamic_cast<const uiMod::TouchBlockerObject*>(path.front().get())) {
         return "moment@" + openerOf(blocker->openedAt());
+    }
+    // So is a plain shape, all but unseen, put alone above every scene: the account's screens keep touches off so
+    // while one gives way to the next.
+    const auto& only = *path.front();
+    if (path.size() == 1 && typeid(only) == typeid(display::ShapeObject) && only.alpha < unseenAlpha) {
+        return "moment@unseenShade";
     }
     return std::nullopt;
 }
