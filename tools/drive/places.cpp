@@ -20,6 +20,7 @@
 #include "platform/inspect.h"
 #include "platform/layers.h"
 #include "platform/scene.h"
+#include "platform/shapes.h"
 #include "tools/drive/screen.h"
 #include "ui/widgets/loadingView.h"
 #include "ui/widgets/maskLayer.h"
@@ -217,7 +218,8 @@ std::optional<std::string> momentName(const std::vector<Object>& path) {
     // So is a plain shape, all but unseen, put alone above every scene: the account's screens keep touches off so
     // while one gives way to the next.
     const auto& only = *path.front();
-    if (path.size() == 1 && typeid(only) == typeid(display::ShapeObject) && only.alpha < unseenAlpha) {
+    if (path.size() == 1 && typeid(only) == typeid(display::ShapeObject) &&
+        only.alpha * static_cast<const display::ShapeObject&>(only).fill.a < unseenAlpha) {
         return "moment@unseenShade";
     }
     return std::nullopt;
