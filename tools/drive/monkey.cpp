@@ -77,6 +77,8 @@ constexpr int scarceRestlessAfterSteps = 150;
 /// A kind of dialog that has had fewer than `fairShare` steps is kept open at least this long; with a tally, while it
 /// has buttons of its own, until it has had them all.
 constexpr int scarceDialogSteps = 40;
+/// How many of the places that the player stood on last tell a way back from a held dialog.
+constexpr std::size_t placesRemembered = 6;
 /// How often the player of a held dialog tries one of its buttons that has not been tried yet.
 constexpr double untriedShare = 15;
 /// What a target weighs whose last tap left the place as it was (a building's ring, a tab, a list scrolled): less
@@ -225,12 +227,17 @@ private:
     }
 
     /// The targets of a held dialog but those known to close it or to lead off its screen.
+    /// A button that leads back to where the player stood before closes it too. Of a question, only those known to
+    /// leave it standing are its own: its answers close it, not always to the screen (to the dialog beneath it, say).
     std::vector<Point> heldTargets() {
+        const bool isQuestion = dialogOf(place_).starts_with("confirm@");
         std::vector<Point> own;
         std::ranges::copy_if(targets_, std::back_inserter(own), [&](Point target) {
             const auto led = leadOf(Tap{place_, {target.x, target.y}});
-            return led == leadsTo_.end() ||
-                   (!dialogOf(led->second).empty() && screenOf(led->second) == screenOf(place_));
+            if (led != leadsTo_.end() && led->second == place_) return true;
+            if (led == leadsTo_.end()) return !isQuestion;
+            return !isQuestion && !dialogOf(led->second).empty() && screenOf(led->second) == screenOf(place_) &&
+                   std::ranges::find(earlierPlaces_, led->second) == earlierPlaces_.end();
         });
         return own;
     }
@@ -391,6 +398,10 @@ private:
         stepsInPlace_ = screenOf(place) == screenOf(place_) ? stepsInPlace_ + 1 : 0;
         stepsInDialog_ = place == place_ ? stepsInDialog_ + 1 : 0;
         ++stepsOn_[place];
+        if (isNewPlace_) {
+            earlierPlaces_.push_back(std::move(place_));
+            if (earlierPlaces_.size() > placesRemembered) earlierPlaces_.erase(earlierPlaces_.begin());
+        }
         place_ = std::move(place);
         // A tap leads where the player ends up once the places stop changing, past the shield of a transition.
         if (lastTap_) {
@@ -500,6 +511,8 @@ private:
     std::map<std::string, int> stepsOn_;
     std::optional<Tap> lastTap_;
     std::string place_;
+    /// The places that the player stood on last, before this one.
+    std::vector<std::string> earlierPlaces_;
     int stepsInPlace_ = 0;
     int stepsInDialog_ = 0;
     std::vector<Point> targets_;
