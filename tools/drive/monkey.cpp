@@ -106,7 +106,7 @@ private:
 
     bool isDialogKeptOpen() const {
         const auto dialog = dialogOf(place_);
-        if (dialog.empty() || isMoment(dialog) || dialogSteps(dialog) >= fairShare) return false;
+        if (dialog.empty() || isMoment(dialog) || !isShort(dialog)) return false;
         return isDialogHeld() || stepsInDialog_ <= scarceDialogSteps;
     }
 
@@ -114,9 +114,12 @@ private:
     /// that takes no touch but on its mask (a bubble of text), which the tap closes: the player reads it a while.
     bool isDialogHeld() const {
         const auto dialog = dialogOf(place_);
-        return weighsByTally_ && (hasTargets_ || blocker_) && !dialog.empty() && !isMoment(dialog) &&
-               dialogSteps(dialog) < fairShare;
+        return weighsByTally_ && (hasTargets_ || blocker_) && !dialog.empty() && !isMoment(dialog) && isShort(dialog);
     }
+
+    /// Whether a kind of dialog has not had its share. The monkey counts a step where it starts and the tally where
+    /// it ends: one step more makes sure that the tally gives the kind its share too.
+    bool isShort(std::string_view dialog) const { return dialogSteps(dialog) <= fairShare; }
 
     /// Plays a held dialog by its own buttons, if the roll falls on them; false leaves the step to the rest.
     bool playHeld(double roll) {
