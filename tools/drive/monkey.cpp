@@ -54,8 +54,8 @@ public:
         if (place_ != homeScene && isRestless()) {
             // A dialog without a close button goes when its mask is tapped.
             if (isTracing_) fmt::print("monkey: restless, {} ways out\n", closeTargets_.size());
-            if (!closeTargets_.empty()) return rig_.tap(dice_.pick(closeTargets_));
-            if (place_.find('>') != std::string::npos) return rig_.tap(dialogMask);
+            if (!closeTargets_.empty()) return touch(dice_.pick(closeTargets_));
+            if (place_.find('>') != std::string::npos) return touch(dialogMask);
         }
         const double roll = dice_.between(0, 100);
         // A dialog held open is played by its own buttons: a tap beside them, or the back key, would close it. With
@@ -63,8 +63,8 @@ public:
         const bool isHeld = isDialogHeld();
         if (isHeld && !hasTargets_) return lookAtBubble(roll);
         if (isHeld && playHeld(roll)) return;
-        if (roll < 70) return rig_.tap(target());
-        if (roll < 76) return rig_.tap(anywhere());
+        if (roll < 70) return touch(target());
+        if (roll < 76) return touch(anywhere());
         if (roll < 84) return drag();
         if (roll < 85) return rig_.pinch(SCREEN_CENTER, dice_.between(0.5, 2));
         if (roll < 88) return rig_.type(dice_.pick(typedTexts));
@@ -128,11 +128,11 @@ private:
             return true;
         };
         const auto tap = [&](Point target) {
-            rig_.tap(tapped(target));
+            touch(tapped(target));
             return true;
         };
         const auto drag = [&](Point from) {
-            rig_.drag(from, anywhere());
+            swipe(from, anywhere());
             return true;
         };
         const auto own = heldTargets();
@@ -210,6 +210,30 @@ private:
     }
 
     Point anywhere() { return {dice_.between(0, SCREEN_W), dice_.between(0, SCREEN_H)}; }
+
+    void touch(Point point) {
+        rig_.tap(point);
+        hasTouched_ = true;
+    }
+
+    void swipe(Point from, Point to) {
+        rig_.drag(from, to);
+        hasTouched_ = true;
+    }
+
+    /// The texts on screen without digits, which a clock or a count changes by itself.
+    static std::vector<std::string> wordsShown(const std::vector<inspect::Item>& items) {
+        std::vector<std::string> words;
+        for (const auto& item : items) {
+            if (item.kind != inspect::Item::Kind::text ||
+                std::ranges::any_of(item.name, [](char c) { return c >= '0' && c <= '9'; })) {
+                continue;
+            }
+            words.push_back(item.name);
+        }
+        std::ranges::sort(words);
+        return words;
+    }
 
     Point target() {
         if (!seldomTargets_.empty() && !isDialogHeld() && dice_.chance(seldomShare)) {
@@ -314,7 +338,7 @@ private:
 
     void drag() {
         const auto from = anywhere();
-        rig_.drag(from, anywhere());
+        swipe(from, anywhere());
     }
 
     void lookAround() {
@@ -390,6 +414,11 @@ private:
             }
         }
         const bool isNewBlocker = blocker != blocker_;
+        // A layer over the whole screen may let touches through to what lies beneath (the advisor's box over a
+        // dialog): a touch that changed the words on screen was taken.
+        auto words = wordsShown(items);
+        const bool wasAnswered = std::exchange(hasTouched_, false) && words != wordsShown_;
+        wordsShown_ = std::move(words);
         blocker_ = blocker;
         mapPictures_ = blocker ? picturesOfMap(blocker, items) : std::vector<Point>{};
         std::ranges::copy(mapPictures_, std::back_inserter(targets_));
@@ -401,7 +430,7 @@ private:
             targets_, [&](Point target) { return std::ranges::find(mapPictures_, target) == mapPictures_.end(); });
         // A bubble held by its reader takes input all the while: its mask closes it. Once its kind has had its
         // steps, the player taps the mask, and a mask that closes nothing leaves the screen without input.
-        if (takesInput || isNewBlocker || (isDialogHeld() && !hasTargets_)) {
+        if (takesInput || isNewBlocker || wasAnswered || (isDialogHeld() && !hasTargets_)) {
             blockedSince_ = deviceClock::uptime();
             blockedSteps_ = 0;
         }
@@ -459,6 +488,9 @@ private:
     std::vector<Point> mapPictures_;
     /// The areas of the targets that take input, the seldom ones among them.
     std::vector<Bounds> targetBounds_;
+    /// Whether the last step touched the screen, and the words that it showed before.
+    bool hasTouched_ = false;
+    std::vector<std::string> wordsShown_;
     bool isNewPlace_ = false;
     /// Whether the place has targets besides the pictures of a map.
     bool hasTargets_ = false;

@@ -6,6 +6,8 @@
 #include "game/common/refreshRedPointMod.h"
 #include "game/pets/sceneNames.h"
 #include "game/role/model/fightPowerMod.h"
+#include "platform/scene.h"
+#include "platform/timer.h"
 #include "platform/tween.h"
 #include "ui/widgets/maskLayer.h"
 #include "ui/widgets/tabPanel.h"
@@ -15,6 +17,8 @@ namespace battlePrepareDialog {
 namespace {
 
 constexpr Millis slideTime = 300ms;
+/// How often the dialog looks whether the screen it was opened on is still shown.
+constexpr Millis sceneCheck = 250ms;
 
 std::string titleOf(std::optional<enums::battleType> kind) {
     using enum enums::battleType;
@@ -39,6 +43,11 @@ public:
         panel->addCreateFunc(2, petSetFormationDialog::create);
         panel->showTabContent(1);
         tween::from(this, {.time = slideTime, .y = SCREEN_H});
+        // An army is set out from the screen that opened the dialog: once another screen has taken its place (the
+        // prologue's dungeon gives way to the city when its time runs out), there is no battle to prepare.
+        timer::every(this, sceneCheck, [this, scene = scenes::currentName()] {
+            if (!isClosing_ && scenes::currentName() != scene) removeSelf();
+        });
     }
 
 private:
