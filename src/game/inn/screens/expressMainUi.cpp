@@ -104,19 +104,21 @@ public:
 private:
     void askArrival() {
         askingServer_ = true;
-        // After a refusal or a lost reply the poll pauses, then asks again.
-        const auto retry = [this] { timer::after(this, arrivalRetry, [this] { askingServer_ = false; }); };
+        // After a refusal or a lost reply the poll pauses, then asks again. The answer may come once the screen has
+        // gone: then it reaches nothing.
+        const auto retry = owned(this, [this] { timer::after(this, arrivalRetry, [this] { askingServer_ = false; }); });
         innAction::askArrival(
-            [this](const escortActions::ArrivalReply& reply) {
-                if (reply.RecordStatus == static_cast<int>(escortActions::RecordStatus::arrived)) {
-                    expressUi::dialogChangeEffect({.tag = "awardTag", .midListener = [] {
-                                                       if (const auto overlay = ExpressSceneObject::current()) {
-                                                           overlay->showDialog(EscortPanel::award);
-                                                       }
-                                                   }});
-                }
-                askingServer_ = false;
-            },
+            owned(this,
+                  [this](const escortActions::ArrivalReply& reply) {
+                      if (reply.RecordStatus == static_cast<int>(escortActions::RecordStatus::arrived)) {
+                          expressUi::dialogChangeEffect({.tag = "awardTag", .midListener = [] {
+                                                             if (const auto overlay = ExpressSceneObject::current()) {
+                                                                 overlay->showDialog(EscortPanel::award);
+                                                             }
+                                                         }});
+                      }
+                      askingServer_ = false;
+                  }),
             retry);
     }
 
@@ -160,9 +162,9 @@ private:
         strip->onTouch([] {});
         strip_ = strip;
         timer::after(this, 300ms, [this] {
-            innAction::askNotices({.Num = 1}, [this](const escortActions::NoticesReply& reply) {
-                if (!reply.DataList.empty()) showNotice(reply.DataList.front());
-            });
+            innAction::askNotices({.Num = 1}, owned(this, [this](const escortActions::NoticesReply& reply) {
+                                      if (!reply.DataList.empty()) showNotice(reply.DataList.front());
+                                  }));
         });
         expressMod::addNewNoticePushListener(stripKey,
                                              owned(this, [this](const EscortNotice& notice) { receive(notice); }));
