@@ -415,10 +415,16 @@ private:
         }
         const bool isNewBlocker = blocker != blocker_;
         // A layer over the whole screen may let touches through to what lies beneath (the advisor's box over a
-        // dialog): a touch that changed the words on screen was taken.
-        auto words = wordsShown(items);
-        const bool wasAnswered = std::exchange(hasTouched_, false) && words != wordsShown_;
-        wordsShown_ = std::move(words);
+        // dialog): a touch that changed the words on screen was taken. Only a screen without targets needs to know.
+        bool wasAnswered = false;
+        if (takesInput) {
+            wordsShown_.clear();
+        } else {
+            auto words = wordsShown(items);
+            wasAnswered = hasTouched_ && words != wordsShown_;
+            wordsShown_ = std::move(words);
+        }
+        hasTouched_ = false;
         blocker_ = blocker;
         mapPictures_ = blocker ? picturesOfMap(blocker, items) : std::vector<Point>{};
         std::ranges::copy(mapPictures_, std::back_inserter(targets_));
