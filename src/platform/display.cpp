@@ -178,6 +178,10 @@ Group DisplayObject::parent() const {
     return parent_;
 }
 
+void DisplayObject::countJpgs(int change) {
+    for (DisplayObject* object = this; object && change; object = object->parent_) object->jpgsInside_ += change;
+}
+
 void DisplayObject::toFront() {
     if (parent_) parent_->insert(this);
 }
@@ -258,10 +262,12 @@ void GroupObject::insertAt(std::size_t index, const Object& child) {
     if (held->parent_) held->parent_->detach(*held);
     children_.insert(children_.begin() + std::min(index, children_.size()), held);
     held->parent_ = this;
+    countJpgs(held->jpgsInside_);
 }
 
 void GroupObject::detach(DisplayObject& child) {
     child.parent_ = nullptr;
+    countJpgs(-child.jpgsInside_);
     const auto found =
         std::find_if(children_.rbegin(), children_.rend(), [&](const Object& other) { return other.get() == &child; });
     if (found != children_.rend()) children_.erase(std::next(found).base());
@@ -298,9 +304,20 @@ Point GroupObject::anchorPoint() const {
     return anchorChildren ? DisplayObject::anchorPoint() : Point{};
 }
 
-ImageObject::ImageObject(Frame frame) : frame_(std::move(frame)), size_(frame_.size) {}
+namespace {
+
+bool isJpg(const Frame& frame) {
+    return frame.texture && frame.texture->path().ends_with(".jpg");
+}
+
+}  // namespace
+
+ImageObject::ImageObject(Frame frame) : frame_(std::move(frame)), size_(frame_.size) {
+    countJpgs(isJpg(frame_));
+}
 
 void ImageObject::setFrame(const Frame& frame) {
+    countJpgs(isJpg(frame) - isJpg(frame_));
     frame_ = frame;
     size_ = frame.size;
 }

@@ -148,12 +148,17 @@ public:
 
     /// How many objects exist, removed or not. It must not grow from one visit of a screen to the next.
     static std::size_t liveCount();
+    /// How many images it holds, itself included, that show a JPG: the only pictures that let nothing through, so
+    /// that without one nothing in it can hide what is drawn before it.
+    int jpgsInside() const { return jpgsInside_; }
 
 protected:
     /// The local point that lies at (x, y).
     virtual Point anchorPoint() const;
     /// Called once at removal, after the `onRemove` listeners.
     virtual void release() {}
+    /// Adds to the count of JPGs inside this object and inside each group that holds it.
+    void countJpgs(int change);
 
 private:
     friend class GroupObject;
@@ -178,6 +183,7 @@ private:
 
     GroupObject* parent_ = nullptr;
     bool isRemoved_ = false;
+    int jpgsInside_ = 0;
     std::unique_ptr<Extras> extras_;
 };
 

@@ -255,6 +255,51 @@ TEST_F(Drawing, AnOpaquePictureCoversWithoutBlendingOnlyWhenNothingShowsThrough)
     EXPECT_FALSE(corner->isOpaque());
 }
 
+TEST_F(Drawing, AJpgOverAllHidesWhatCameBeforeAndIsFoundThroughTheGroupsThatHoldOne) {
+    // A JPG is told by its name: the picture inside may be of any kind.
+    display::Pixels green{20, 20};
+    for (int index = 0; index < 20 * 20; ++index) green.bytes.insert(green.bytes.end(), {0, 255, 0, 255});
+    const std::string jpg = folder + "/green.jpg";
+    green.savePng(jpg);
+    const std::string png = writeHalfWhite();
+
+    display::newRect({}, SCREEN_CENTER, SCREEN_SIZE, red);
+    const auto beneath = display::newGroup();
+    for (int index = 0; index < 3; ++index) display::newImage(beneath, png, {100, 100.0 + 200 * index});
+    const auto outer = display::newGroup();
+    const auto inner = display::newGroup(outer);
+    const auto cover = display::newImageRect(inner, png, SCREEN_SIZE, SCREEN_CENTER);
+    display::newRect({}, {500, 100}, {40, 40}, {0, 0, 1});
+    const auto counts = [&] { return std::array{cover->jpgsInside(), inner->jpgsInside(), outer->jpgsInside()}; };
+    const auto drawsOfAFrame = [] {
+        const std::size_t before = render::drawCount();
+        engine::capture();
+        return render::drawCount() - before;
+    };
+    EXPECT_EQ(counts(), (std::array{0, 0, 0}));
+    EXPECT_GT(drawsOfAFrame(), 2u);
+
+    cover->setFrame(display::Frame::ofFile(jpg));
+    cover->setSize(SCREEN_SIZE);
+    EXPECT_EQ(counts(), (std::array{1, 1, 1}));
+    EXPECT_EQ(display::stage()->jpgsInside(), 1);
+    // Only the cover and the square over it are drawn.
+    EXPECT_EQ(drawsOfAFrame(), 2u);
+    expectPixels({{{70, 100}, {0, 1, 0}}, {{500, 100}, {0, 0, 1}}, {{300, 900}, {0, 1, 0}}});
+
+    // Moved into another group, taken out and given another picture, it is counted where it is.
+    beneath->insert(cover);
+    EXPECT_EQ(counts(), (std::array{1, 0, 0}));
+    EXPECT_EQ(beneath->jpgsInside(), 1);
+    cover->setFrame(display::Frame::ofFile(png));
+    EXPECT_EQ(beneath->jpgsInside(), 0);
+    cover->setFrame(display::Frame::ofFile(jpg));
+    display::remove(cover);
+    EXPECT_EQ(beneath->jpgsInside(), 0);
+    EXPECT_EQ(display::stage()->jpgsInside(), 0);
+    expectPixels({{{70, 100}, {1, 1, 1}}, {{300, 900}, red}, {{500, 100}, {0, 0, 1}}});
+}
+
 TEST_F(Drawing, ABlackVeilOverAllDarkensWhatCameBeforeWithoutADrawOfItsOwn) {
     constexpr Color green{0, 1, 0};
     display::newRect({}, SCREEN_CENTER, SCREEN_SIZE, red);

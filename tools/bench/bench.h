@@ -19,6 +19,8 @@ struct Frames {
     Samples work;
     /// Until the picture is finished.
     Samples total;
+    /// The driver's share of the same thread: transforming and binning within the draw calls.
+    Samples driver;
     /// Draw calls, on average.
     double draws = 0;
 };

@@ -87,6 +87,7 @@ Frames measure(int count, const std::function<void(int)>& step) {
         frames.total.values.push_back(timeOf([&] {
             const Millis submitted = workOf(submit);
             frames.work.values.push_back(submitted - inDriver);
+            frames.driver.values.push_back(inDriver);
             glFinish();
         }));
     }
@@ -97,9 +98,12 @@ Frames measure(int count, const std::function<void(int)>& step) {
 void reportFrames(const std::string& what, const Frames& frames, Millis workLimit, double floorsLimit) {
     report(what + ": before rasterising", frames.work.percentile(0.99).count(), workLimit.count(), "ms");
     report(what + ": whole frame", frames.total.percentile(0.99) / floorTime(), floorsLimit, "x floor");
-    fmt::print("| {}: medians | {:.2f} ms before rasterising, {:.2f} ms in all, floor {:.2f} ms; {:.1f} draws | |\n",
-               what, frames.work.percentile(0.5).count(), frames.total.percentile(0.5).count(), floorTime().count(),
-               frames.draws);
+    fmt::print(
+        "| {}: medians | {:.2f} ms before rasterising, {:.2f} ms in the driver ({:.2f} at the 99th percentile), "
+        "{:.2f} ms in all, floor {:.2f} ms; {:.1f} draws | |\n",
+        what, frames.work.percentile(0.5).count(), frames.driver.percentile(0.5).count(),
+        frames.driver.percentile(0.99).count(), frames.total.percentile(0.5).count(), floorTime().count(),
+        frames.draws);
 }
 
 }  // namespace bench

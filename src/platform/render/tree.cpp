@@ -12,7 +12,8 @@ namespace {
 using display::Canvas;
 using display::DisplayObject;
 
-/// Finds the topmost JPG that hides all that is drawn before it, as the background of a full-screen overlay does.
+/// Finds the topmost JPG that hides all that is drawn before it, as the background of a full-screen overlay does. It
+/// looks only into what holds a JPG.
 class CoverSearch {
 public:
     CoverSearch(const Matrix& view, const Bounds& visible) : view_(view), visible_(visible) {}
@@ -25,6 +26,7 @@ public:
 
 private:
     bool search(const DisplayObject& object) {
+        if (object.jpgsInside() == 0) return false;
         const auto* group = object.asGroup();
         if (!(group ? !group->clip : isOpaquePicture(object)) || !isDrawnPlainly(object)) return false;
         path_.push_back(&object);
@@ -34,10 +36,9 @@ private:
         return false;
     }
 
+    /// Every pixel of an image that holds a JPG is opaque.
     static bool isOpaquePicture(const DisplayObject& object) {
-        if (typeid(object) != typeid(display::ImageObject) || object.fill.a < 1) return false;
-        const auto& texture = static_cast<const display::ImageObject&>(object).frame().texture;
-        return texture && texture->path().ends_with(".jpg");
+        return typeid(object) == typeid(display::ImageObject) && object.fill.a >= 1;
     }
 
     static bool isDrawnPlainly(const DisplayObject& object) {
