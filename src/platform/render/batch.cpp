@@ -106,9 +106,7 @@ struct State {
     std::vector<Batch> batches;
     std::size_t batchCount = 0;
     std::size_t drawCount = 0;
-    /// Each quad's two triangles, for as many quads as a draw holds, in a buffer that the driver keeps: it costs the
-    /// driver less at each draw than indices of ours.
-    GLuint indices = 0;
+    std::vector<GLushort> indices;
     GLuint white = 0;
     bool isBlending = true;
     /// Since the target began.
@@ -211,7 +209,6 @@ void begin(int width, int height, Color ground) {
     state->isBlending = true;
     for (const GLuint attribute : {positionAttribute, uvAttribute, colorAttribute})
         glEnableVertexAttribArray(attribute);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state->indices);
 }
 
 /// Waiting quads read a texture as it is when they are drawn, so they go before it changes.
@@ -296,7 +293,7 @@ void draw(const Batch& batch) {
     glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].x);
     glVertexAttribPointer(uvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].u);
     glVertexAttribPointer(colorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), vertices[0].color);
-    glDrawElements(GL_TRIANGLES, vertices.size() / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
+    glDrawElements(GL_TRIANGLES, vertices.size() / 4 * 6, GL_UNSIGNED_SHORT, state->indices.data());
     ++state->drawCount;
 }
 
@@ -304,19 +301,14 @@ void draw(const Batch& batch) {
 
 void start() {
     state = new State;
-    std::vector<GLushort> indices;
     for (GLushort first = 0; first < 4 * maxQuads; first += 4) {
-        for (const int corner : {0, 1, 2, 2, 1, 3}) indices.push_back(first + corner);
+        for (const int corner : {0, 1, 2, 2, 1, 3}) state->indices.push_back(first + corner);
     }
-    glGenBuffers(1, &state->indices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state->indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
     const std::uint8_t white[] = {255, 255, 255, 255};
     state->white = createTexture(1, 1, white);
 }
 
 void stop() {
-    glDeleteBuffers(1, &state->indices);
     delete std::exchange(state, nullptr);
 }
 
