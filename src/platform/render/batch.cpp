@@ -20,8 +20,7 @@ constexpr std::size_t maxQuads = 4096;
 constexpr std::size_t lookBack = 16;
 constexpr std::size_t comparedQuads = 32;
 /// About as many pixels as a draw of their own costs to rasterise: what smoothing pictures that could be read texel by
-/// texel, or reading a texture for a plain colour, costs more than, and what a program of its own for untinted texels
-/// (which the rasteriser compiles and keeps for each state that it is drawn in) is not worth under.
+/// texel, or reading a texture for a plain colour, costs more than.
 constexpr double pixelsForADraw = 100 * 100;
 
 /// The cells of a coarse grid over the target that a draw's quads touch: what tells whether a new quad overlaps them
@@ -85,8 +84,6 @@ struct Batch {
     bool isStuck = false;
     /// Some quad's colour is not plain white, which leaves every texel as it is.
     bool isTinted = false;
-    /// The pixels of all its quads' boxes.
-    double area = 0;
 
     bool isFull() const { return boxes.size() == maxQuads; }
 
@@ -101,7 +98,6 @@ struct Batch {
                        return std::ranges::any_of(corner.color, [](std::uint8_t channel) { return channel != 255; });
                    });
         box = boxes.empty() ? quad : box.united(quad);
-        area += quad.width() * quad.height();
         vertices.insert(vertices.end(), std::begin(corners), std::end(corners));
         boxes.push_back(quad);
         coverage.add(quad);
@@ -286,7 +282,6 @@ Batch& newBatch(const Style& style) {
     batch.texelArea = 0;
     batch.isStuck = false;
     batch.isTinted = false;
-    batch.area = 0;
     return batch;
 }
 
@@ -294,8 +289,7 @@ void draw(const Batch& batch) {
     const Style& style = batch.style;
     const auto& vertices = batch.vertices;
     // A plain colour that covers little is not worth a change of program between its textured neighbours.
-    applyProgram(style.effect, style.texture != state->white || batch.texelArea < pixelsForADraw,
-                 batch.isTinted || batch.area < pixelsForADraw);
+    applyProgram(style.effect, style.texture != state->white || batch.texelArea < pixelsForADraw, batch.isTinted);
     applyBlendMode(style.blendMode, !style.isOpaque || style.blendMode != BlendMode::normal || !state->masks.empty());
     glBindTexture(GL_TEXTURE_2D, style.texture);
     // A texture that also masks this draw keeps the filter that the mask needs.
