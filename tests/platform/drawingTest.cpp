@@ -87,13 +87,19 @@ TEST_F(Drawing, TintsGraysBlursAndBlends) {
         image->fill = red;
         return image;
     };
+    // A picture shown as it is, and a tinted copy that joins its draw.
+    picture({300, 100})->fill = Color{1, 1, 1};
     picture({100, 100});
     picture({100, 300})->parent()->effect = display::Effect::grayscale;
     picture({100, 500})->effect = display::Effect::blur;
     picture({100, 700})->alpha = 0.5;
     display::newRect({}, {60, 710}, {10, 10}, {0, 1, 0})->blendMode = display::BlendMode::add;
-    expectPixels(
-        {{{70, 100}, red}, {{70, 300}, {0.3, 0.3, 0.3}}, {{101, 500}, {0.33, 0, 0}}, {{60, 710}, {0.5, 1, 0}}});
+    expectPixels({{{70, 100}, red},
+                  {{270, 100}, {1, 1, 1}},
+                  {{330, 100}, black},
+                  {{70, 300}, {0.3, 0.3, 0.3}},
+                  {{101, 500}, {0.33, 0, 0}},
+                  {{60, 710}, {0.5, 1, 0}}});
 }
 
 TEST_F(Drawing, AFrameIsDrawnWithoutItsClearCornersAndLooksTheSame) {

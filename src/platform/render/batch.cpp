@@ -82,6 +82,8 @@ struct Batch {
     double texelArea = 0;
     /// Some quad of a draw after it overlaps one of its own, which stays so until they are drawn: it cannot be moved.
     bool isStuck = false;
+    /// Some quad's colour is not plain white, which leaves every texel as it is.
+    bool isTinted = false;
 
     bool isFull() const { return boxes.size() == maxQuads; }
 
@@ -92,6 +94,9 @@ struct Batch {
     }
 
     void add(const Vertex (&corners)[4], const Bounds& quad) {
+        isTinted = isTinted || std::ranges::any_of(corners, [](const Vertex& corner) {
+                       return std::ranges::any_of(corner.color, [](std::uint8_t channel) { return channel != 255; });
+                   });
         box = boxes.empty() ? quad : box.united(quad);
         vertices.insert(vertices.end(), std::begin(corners), std::end(corners));
         boxes.push_back(quad);
@@ -100,8 +105,8 @@ struct Batch {
 };
 
 struct State {
-    /// By effect, number of masks and whether a texture is read.
-    std::map<std::tuple<display::Effect, std::size_t, bool>, Program> programs;
+    /// By effect, number of masks, whether a texture is read and whether it is tinted.
+    std::map<std::tuple<display::Effect, std::size_t, bool, bool>, Program> programs;
     /// The draws since the last change of clip, masks or blur, in their order; their storage is kept for the next.
     std::vector<Batch> batches;
     std::size_t batchCount = 0;
@@ -178,9 +183,9 @@ void applyMasks(const Program& program) {
 }
 
 /// The white texture reads the same everywhere, so that a quad of it is its vertices' colour alone.
-void applyProgram(display::Effect effect, bool readsTexture) {
-    Program& program = state->programs[{effect, state->masks.size(), readsTexture}];
-    if (!program.id) program = buildProgram(effect, state->masks.size(), readsTexture);
+void applyProgram(display::Effect effect, bool readsTexture, bool tints) {
+    Program& program = state->programs[{effect, state->masks.size(), readsTexture, tints}];
+    if (!program.id) program = buildProgram(effect, state->masks.size(), readsTexture, tints);
     glUseProgram(program.id);
 
     // A window counts its rows from the bottom; a picture is drawn upside down so that it reads back top first.
@@ -276,6 +281,7 @@ Batch& newBatch(const Style& style) {
     batch.coverage.reset(state->width, state->height);
     batch.texelArea = 0;
     batch.isStuck = false;
+    batch.isTinted = false;
     return batch;
 }
 
@@ -283,7 +289,7 @@ void draw(const Batch& batch) {
     const Style& style = batch.style;
     const auto& vertices = batch.vertices;
     // A plain colour that covers little is not worth a change of program between its textured neighbours.
-    applyProgram(style.effect, style.texture != state->white || batch.texelArea < pixelsForADraw);
+    applyProgram(style.effect, style.texture != state->white || batch.texelArea < pixelsForADraw, batch.isTinted);
     applyBlendMode(style.blendMode, !style.isOpaque || style.blendMode != BlendMode::normal || !state->masks.empty());
     glBindTexture(GL_TEXTURE_2D, style.texture);
     // A texture that also masks this draw keeps the filter that the mask needs.
@@ -414,6 +420,7 @@ bool darkenWaiting(double keep) {
     }
     for (Batch& batch : waiting) {
         if (batch.style.blendMode == BlendMode::multiply) continue;
+        batch.isTinted = true;
         for (Vertex& vertex : batch.vertices) {
             for (int channel = 0; channel < 3; ++channel) {
                 vertex.color[channel] = static_cast<std::uint8_t>(std::lround(vertex.color[channel] * keep));

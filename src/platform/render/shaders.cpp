@@ -14,14 +14,18 @@ attribute vec2 uvIn;
 attribute vec4 colorIn;
 uniform vec4 view;
 varying vec2 uv;
+#if TINTED
 varying vec4 color;
+#endif
 #if MASKS > 0
 uniform mat3 maskMatrices[MASKS];
 varying vec2 maskUv[MASKS];
 #endif
 void main() {
     uv = uvIn;
+#if TINTED
     color = colorIn;
+#endif
 #if MASKS > 0
     for (int i = 0; i < MASKS; ++i) maskUv[i] = (maskMatrices[i] * vec3(position, 1.0)).xy;
 #endif
@@ -34,7 +38,9 @@ uniform sampler2D picture;
 uniform vec4 blurSource;
 uniform vec2 blurStep;
 varying vec2 uv;
+#if TINTED
 varying vec4 color;
+#endif
 #if MASKS > 0
 uniform sampler2D masks[MASKS];
 uniform vec4 maskSources[MASKS];
@@ -54,7 +60,9 @@ void main() {
 #else
     vec4 texel = vec4(1.0);
 #endif
+#if TINTED
     texel *= color;
+#endif
 #if GRAY
     texel.rgb = vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114)));
 #endif
@@ -85,11 +93,13 @@ void addShader(GLuint program, GLenum kind, const std::string& switches, const c
 
 }  // namespace
 
-Program buildProgram(display::Effect effect, std::size_t maskCount, bool readsTexture) {
+Program buildProgram(display::Effect effect, std::size_t maskCount, bool readsTexture, bool tints) {
     using display::Effect;
     const bool blurs = effect == Effect::blur || effect == Effect::blurVertical;
-    const auto switches = fmt::format("#define MASKS {}\n#define GRAY {:d}\n#define BLUR {:d}\n#define TEXTURED {:d}\n",
-                                      maskCount, effect == Effect::grayscale, blurs, readsTexture || blurs);
+    const bool textured = readsTexture || blurs;
+    const auto switches = fmt::format(
+        "#define MASKS {}\n#define GRAY {:d}\n#define BLUR {:d}\n#define TEXTURED {:d}\n#define TINTED {:d}\n",
+        maskCount, effect == Effect::grayscale, blurs, textured, tints || !textured);
     const GLuint id = glCreateProgram();
     addShader(id, GL_VERTEX_SHADER, switches, vertexSource);
     addShader(id, GL_FRAGMENT_SHADER, switches, fragmentSource);

@@ -19,7 +19,8 @@ struct Program {
 };
 
 /// Each combination has its own program, so that the plain one stays as cheap as it can be. One that reads no
-/// texture shades its vertices' colour alone: a software rasteriser fills it several times faster.
-Program buildProgram(display::Effect effect, std::size_t maskCount, bool readsTexture = true);
+/// texture shades its vertices' colour alone: a software rasteriser fills it several times faster. One that does not
+/// tint shows its texels as they are, which spares the rasteriser a colour to carry to every pixel.
+Program buildProgram(display::Effect effect, std::size_t maskCount, bool readsTexture = true, bool tints = true);
 
 }  // namespace render
