@@ -517,7 +517,7 @@ bool takeSteps(Journey& journey, const MonkeyOptions& options) {
     Dice dice(seed + 1);
     // A new start signs in by itself, against a fair server: steps taken meanwhile only get in its way, and a spoilt
     // login would leave it waiting for a tap.
-    if (journey.monkeySteps > 0 && !runtime::alreadyLogin) journey.rig.reachCity();
+    if (journey.monkeySteps > 0 && !runtime::alreadyLogin) journey.rig.reachGame();
     std::optional<Hostility> hostility;
     if (options.isHostile) hostility.emplace(journey.rig, seed + 2);
 
@@ -552,7 +552,7 @@ bool takeSteps(Journey& journey, const MonkeyOptions& options) {
 // The same run should recover; one that was left on a login screen gets a new start.
 bool recover(Journey& journey, const MonkeyOptions& options) {
     if (journey.monkeySteps > options.steps) {
-        if (!journey.rig.reachCity()) throw std::runtime_error("the city was not reached after a new start");
+        if (!journey.rig.reachGame()) throw std::runtime_error("the game was not reached after a new start");
         return true;
     }
     ++journey.monkeySteps;
@@ -562,7 +562,7 @@ bool recover(Journey& journey, const MonkeyOptions& options) {
     Monkey(journey.rig, options.seed).stayAway(longAbsence);
     fault::take();
     if (!journey.rig.waitUntil([&] { return !logins.empty(); })) return false;
-    if (!journey.rig.reachCity()) throw std::runtime_error("the city was not reached after a new login");
+    if (!journey.rig.reachGame()) throw std::runtime_error("the game was not reached after a new login");
     return true;
 }
 
