@@ -50,7 +50,7 @@ public:
         lookAround();
         // A player looks at what has just come up before tapping: while it slides in, a button that leads out of
         // the game could come under the finger.
-        if (isNewPlace_) return rig_.wait(settlingTime);
+        if (isNewPlace_ || isLookingAgain_) return rig_.wait(settlingTime);
         if (place_ != homeScene && isRestless()) {
             // A dialog without a close button goes when its mask is tapped.
             if (isTracing_) fmt::print("monkey: restless, {} ways out\n", closeTargets_.size());
@@ -162,8 +162,10 @@ private:
     }
 
     /// The targets of a held dialog but those known to close it or to lead off its screen.
-    /// A button that leads back to where the player stood before closes it too. Of a question, only those known to
-    /// leave it standing are its own: its answers close it, not always to the screen (to the dialog beneath it, say).
+    /// A button that leads back to where the player stood before closes it too, and so does one that leads to a
+    /// place known to open this one (the dialog beneath it, where a journey brought the player straight here). Of a
+    /// question, only those known to leave it standing are its own: its answers close it, not always to the screen
+    /// (to the dialog beneath it, say).
     std::vector<Point> heldTargets() {
         const bool isQuestion = dialogOf(place_).starts_with("confirm@");
         std::vector<Point> own;
@@ -172,9 +174,18 @@ private:
             if (led != leadsTo_.end() && led->second == place_) return true;
             if (led == leadsTo_.end()) return !isQuestion;
             return !isQuestion && !dialogOf(led->second).empty() && screenOf(led->second) == screenOf(place_) &&
-                   std::ranges::find(earlierPlaces_, led->second) == earlierPlaces_.end();
+                   std::ranges::find(earlierPlaces_, led->second) == earlierPlaces_.end() && !opensHere(led->second);
         });
         return own;
+    }
+
+    /// Whether a target of the place is known to lead to the current one.
+    bool opensHere(const std::string& place) const {
+        for (auto door = leadsTo_.lower_bound({place, {-INFINITY, -INFINITY}});
+             door != leadsTo_.end() && door->first.first == place; ++door) {
+            if (door->second == place_) return true;
+        }
+        return false;
     }
 
     double totalSteps() const {
@@ -362,11 +373,16 @@ private:
             if (earlierPlaces_.size() > placesRemembered) earlierPlaces_.erase(earlierPlaces_.begin());
         }
         place_ = std::move(place);
-        // A tap leads where the player ends up once the places stop changing, past the shield of a transition.
+        // A tap leads where the player ends up once the places stop changing, past the shield of a transition. On a
+        // held dialog, which a tap may close only as it shrinks away, the player looks again before it counts as one
+        // that leaves the dialog standing.
         if (lastTap_) {
             const auto led = leadOf(*lastTap_);
             (led == leadsTo_.end() ? leadsTo_[*lastTap_] : led->second) = place_;
-            if (!isNewPlace_) lastTap_.reset();
+            isLookingAgain_ = !isNewPlace_ && !isLookingAgain_ && isDialogHeld();
+            if (!isNewPlace_ && !isLookingAgain_) lastTap_.reset();
+        } else {
+            isLookingAgain_ = false;
         }
     }
 
@@ -498,6 +514,8 @@ private:
     bool hasTouched_ = false;
     std::vector<std::string> wordsShown_;
     bool isNewPlace_ = false;
+    /// Whether the last tap left the held dialog standing so far, and the player waits to see that it stays.
+    bool isLookingAgain_ = false;
     /// Whether the place has targets besides the pictures of a map.
     bool hasTargets_ = false;
     int stepsSinceArrival_ = 0;
