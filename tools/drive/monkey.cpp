@@ -336,6 +336,14 @@ private:
         return target;
     }
 
+    /// Whether the listener at the centre of a target is another object than the target's, which lies over it.
+    static bool isOtherAbove(const Bounds& target, const display::DisplayObject& listener) {
+        constexpr double slack = 1;
+        const auto bounds = listener.contentBounds();
+        return target.xMin < bounds.xMin - slack || target.xMax > bounds.xMax + slack ||
+               target.yMin < bounds.yMin - slack || target.yMax > bounds.yMax + slack;
+    }
+
     static bool touchesAny(const Bounds& target, const std::vector<Bounds>& buttons) {
         return std::ranges::any_of(buttons, [&](const Bounds& button) { return target.overlaps(button); });
     }
@@ -421,6 +429,9 @@ private:
             if (!listener) continue;
             if (coversScreen(listener)) {
                 blocker = listener;
+            } else if (isOtherAbove(target, *listener)) {
+                // Beneath a button of a dialog above it, which has a target of its own: a touch there is the button's.
+                continue;
             } else {
                 (touchesAny(target, seldomButtons) ? seldomTargets_ : targets_).push_back(target.center());
                 targetBounds_.push_back(target);
