@@ -101,7 +101,7 @@ void launch(Journey& journey, Line& line) {
 void start(Journey& journey, Line& line) {
     const bool isFirstLaunch = Line(line).accept("none");
     launch(journey, line);
-    expect(isFirstLaunch || journey.rig.reachCity(), "the city was not reached");
+    expect(isFirstLaunch || journey.rig.reachGame(), "the game was not reached");
 }
 
 // Waits for the thing to appear, and a little for it to be uncovered and to come to rest.

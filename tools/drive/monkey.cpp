@@ -50,7 +50,7 @@ public:
         lookAround();
         // A player looks at what has just come up before tapping: while it slides in, a button that leads out of
         // the game could come under the finger.
-        if (isNewPlace_) return rig_.wait(settlingTime);
+        if (isNewPlace_ || isLookingAgain_) return rig_.wait(settlingTime);
         if (place_ != homeScene && isRestless()) {
             // A dialog without a close button goes when its mask is tapped.
             if (isTracing_) fmt::print("monkey: restless, {} ways out\n", closeTargets_.size());
@@ -162,8 +162,10 @@ private:
     }
 
     /// The targets of a held dialog but those known to close it or to lead off its screen.
-    /// A button that leads back to where the player stood before closes it too. Of a question, only those known to
-    /// leave it standing are its own: its answers close it, not always to the screen (to the dialog beneath it, say).
+    /// A button that leads back to where the player stood before closes it too, and so does one that leads to a
+    /// place known to open this one (the dialog beneath it, where a journey brought the player straight here). Of a
+    /// question, only those known to leave it standing are its own: its answers close it, not always to the screen
+    /// (to the dialog beneath it, say).
     std::vector<Point> heldTargets() {
         const bool isQuestion = dialogOf(place_).starts_with("confirm@");
         std::vector<Point> own;
@@ -172,9 +174,18 @@ private:
             if (led != leadsTo_.end() && led->second == place_) return true;
             if (led == leadsTo_.end()) return !isQuestion;
             return !isQuestion && !dialogOf(led->second).empty() && screenOf(led->second) == screenOf(place_) &&
-                   std::ranges::find(earlierPlaces_, led->second) == earlierPlaces_.end();
+                   std::ranges::find(earlierPlaces_, led->second) == earlierPlaces_.end() && !opensHere(led->second);
         });
         return own;
+    }
+
+    /// Whether a target of the place is known to lead to the current one.
+    bool opensHere(const std::string& place) const {
+        for (auto door = leadsTo_.lower_bound({place, {-INFINITY, -INFINITY}});
+             door != leadsTo_.end() && door->first.first == place; ++door) {
+            if (door->second == place_) return true;
+        }
+        return false;
     }
 
     double totalSteps() const {
@@ -325,6 +336,14 @@ private:
         return target;
     }
 
+    /// Whether the listener at the centre of a target is another object than the target's, which lies over it.
+    static bool isOtherAbove(const Bounds& target, const display::DisplayObject& listener) {
+        constexpr double slack = 1;
+        const auto bounds = listener.contentBounds();
+        return target.xMin < bounds.xMin - slack || target.xMax > bounds.xMax + slack ||
+               target.yMin < bounds.yMin - slack || target.yMax > bounds.yMax + slack;
+    }
+
     static bool touchesAny(const Bounds& target, const std::vector<Bounds>& buttons) {
         return std::ranges::any_of(buttons, [&](const Bounds& button) { return target.overlaps(button); });
     }
@@ -362,11 +381,16 @@ private:
             if (earlierPlaces_.size() > placesRemembered) earlierPlaces_.erase(earlierPlaces_.begin());
         }
         place_ = std::move(place);
-        // A tap leads where the player ends up once the places stop changing, past the shield of a transition.
+        // A tap leads where the player ends up once the places stop changing, past the shield of a transition. On a
+        // held dialog, which a tap may close only as it shrinks away, the player looks again before it counts as one
+        // that leaves the dialog standing.
         if (lastTap_) {
             const auto led = leadOf(*lastTap_);
             (led == leadsTo_.end() ? leadsTo_[*lastTap_] : led->second) = place_;
-            if (!isNewPlace_) lastTap_.reset();
+            isLookingAgain_ = !isNewPlace_ && !isLookingAgain_ && isDialogHeld();
+            if (!isNewPlace_ && !isLookingAgain_) lastTap_.reset();
+        } else {
+            isLookingAgain_ = false;
         }
     }
 
@@ -405,6 +429,9 @@ private:
             if (!listener) continue;
             if (coversScreen(listener)) {
                 blocker = listener;
+            } else if (isOtherAbove(target, *listener)) {
+                // Beneath a button of a dialog above it, which has a target of its own: a touch there is the button's.
+                continue;
             } else {
                 (touchesAny(target, seldomButtons) ? seldomTargets_ : targets_).push_back(target.center());
                 targetBounds_.push_back(target);
@@ -498,6 +525,8 @@ private:
     bool hasTouched_ = false;
     std::vector<std::string> wordsShown_;
     bool isNewPlace_ = false;
+    /// Whether the last tap left the held dialog standing so far, and the player waits to see that it stays.
+    bool isLookingAgain_ = false;
     /// Whether the place has targets besides the pictures of a map.
     bool hasTargets_ = false;
     int stepsSinceArrival_ = 0;
@@ -517,7 +546,7 @@ bool takeSteps(Journey& journey, const MonkeyOptions& options) {
     Dice dice(seed + 1);
     // A new start signs in by itself, against a fair server: steps taken meanwhile only get in its way, and a spoilt
     // login would leave it waiting for a tap.
-    if (journey.monkeySteps > 0 && !runtime::alreadyLogin) journey.rig.reachCity();
+    if (journey.monkeySteps > 0 && !runtime::alreadyLogin) journey.rig.reachGame();
     std::optional<Hostility> hostility;
     if (options.isHostile) hostility.emplace(journey.rig, seed + 2);
 
@@ -552,7 +581,7 @@ bool takeSteps(Journey& journey, const MonkeyOptions& options) {
 // The same run should recover; one that was left on a login screen gets a new start.
 bool recover(Journey& journey, const MonkeyOptions& options) {
     if (journey.monkeySteps > options.steps) {
-        if (!journey.rig.reachCity()) throw std::runtime_error("the city was not reached after a new start");
+        if (!journey.rig.reachGame()) throw std::runtime_error("the game was not reached after a new start");
         return true;
     }
     ++journey.monkeySteps;
@@ -562,7 +591,7 @@ bool recover(Journey& journey, const MonkeyOptions& options) {
     Monkey(journey.rig, options.seed).stayAway(longAbsence);
     fault::take();
     if (!journey.rig.waitUntil([&] { return !logins.empty(); })) return false;
-    if (!journey.rig.reachCity()) throw std::runtime_error("the city was not reached after a new login");
+    if (!journey.rig.reachGame()) throw std::runtime_error("the game was not reached after a new login");
     return true;
 }
 

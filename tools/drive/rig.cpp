@@ -9,6 +9,7 @@
 #include "base/json.h"
 #include "base/random.h"
 #include "core/runtime/runtime.h"
+#include "game/dungeon/model/localDungeonMod.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/device.h"
@@ -82,7 +83,7 @@ void Rig::logIn(const std::string& save, const Launch& launch) {
     startServer(standin::namedSave(save, launchTime(launch)), launch);
     rememberAccount();
     startClient();
-    if (!reachCity()) throw std::runtime_error("the city was not reached\n" + describeScreen(false));
+    if (!reachGame()) throw std::runtime_error("the game was not reached\n" + describeScreen(false));
 }
 
 void Rig::startServer(Value save, const Launch& launch) {
@@ -121,9 +122,14 @@ void Rig::startClient() {
     step();
 }
 
-bool Rig::reachCity() {
-    const auto isInCity = [] { return runtime::alreadyLogin && (isShowing(cityScene) || isShowing(ruinsScene)); };
-    if (!waitUntil(isInCity, 30s)) return false;
+bool Rig::reachGame() {
+    // A lord who has not played the prologue is led into it at every login, before the city.
+    const auto isInGame = [] {
+        if (!runtime::alreadyLogin) return false;
+        if (localDungeonMod::needsPrologue() && localDungeonMod::checkDungeonIsDoing()) return true;
+        return isShowing(cityScene) || isShowing(ruinsScene);
+    };
+    if (!waitUntil(isInGame, 30s)) return false;
     wait(1s);
     return true;
 }

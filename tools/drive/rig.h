@@ -38,14 +38,16 @@ public:
     explicit Rig(std::string folder = {});
     ~Rig();
 
-    /// Starts from a save of tests/saves and plays on until the city is shown; throws when it never is.
+    /// Starts from a save of tests/saves and plays on until the game is reached; throws when it never is.
     void logIn(const std::string& save, const Launch& launch = {});
 
     /// The steps of `logIn`, for those who want to come between them.
     void startServer(Value save, const Launch& launch);
     void rememberAccount();
     void startClient();
-    bool reachCity();
+    /// Plays on until the client stands where a login leads: the city or its ruins, or the prologue for a lord who
+    /// has not played it yet.
+    bool reachGame();
     /// Lets the client end as it does when its window is closed.
     void stopClient();
 

@@ -90,7 +90,7 @@ using drive::takeCensus;
 Census logInAgain(Rig& rig) {
     rng::seed(1);
     loginMod::relogin();
-    if (!rig.reachCity()) throw std::runtime_error("the city was not reached\n" + drive::describeScreen(false));
+    if (!rig.reachGame()) throw std::runtime_error("the city was not reached\n" + drive::describeScreen(false));
     look(rig, 1s);
     weatherMod::close();
     rig.step();
