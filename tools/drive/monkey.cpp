@@ -544,9 +544,9 @@ bool takeSteps(Journey& journey, const MonkeyOptions& options) {
     Monkey monkey(journey.rig, seed, tally.earlierSteps(), tally.earlierDoors(), tally.isKept());
     const DoorKeeper keeper{tally, monkey.doors()};
     Dice dice(seed + 1);
-    // A new start signs in by itself, against a fair server: steps taken meanwhile only get in its way, and a spoilt
-    // login would leave it waiting for a tap.
-    if (journey.monkeySteps > 0 && !runtime::alreadyLogin) journey.rig.reachGame();
+    // A new start that signs in by itself does so against a fair server: steps taken meanwhile only get in its way,
+    // and a spoilt login would leave it waiting for a tap. Any other start waits for the monkey's own taps.
+    if (journey.monkeySteps > 0 && !runtime::alreadyLogin && journey.rig.signsInByItself()) journey.rig.reachGame();
     std::optional<Hostility> hostility;
     if (options.isHostile) hostility.emplace(journey.rig, seed + 2);
 
@@ -578,10 +578,15 @@ bool takeSteps(Journey& journey, const MonkeyOptions& options) {
     return true;
 }
 
-// The same run should recover; one that was left on a login screen gets a new start.
+// The same run should recover; one that was left on a login screen gets a new start. That start comes into the game
+// by itself only for a lord bound to a server; any other waits on the login screens for a player's tap, and stays.
 bool recover(Journey& journey, const MonkeyOptions& options) {
     if (journey.monkeySteps > options.steps) {
-        if (!journey.rig.reachGame()) throw std::runtime_error("the game was not reached after a new start");
+        if (!journey.rig.signsInByItself()) {
+            if (!journey.rig.reachLoginScreens()) throw std::runtime_error("a new start stopped short of the login");
+        } else if (!journey.rig.reachGame()) {
+            throw std::runtime_error("the game was not reached after a new start");
+        }
         return true;
     }
     ++journey.monkeySteps;

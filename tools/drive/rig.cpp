@@ -26,6 +26,8 @@ namespace {
 
 constexpr const char* cityScene = "scene.homeMap.homeMapScene";
 constexpr const char* ruinsScene = "scene.homeMap.gateBuilding.ruinsScene";
+constexpr const char* channelScene = "scene.login.sdkScene";
+constexpr const char* loginScene = "scene.login.loginScene";
 
 /// Long enough for a tap's requests to be answered and its effects to start.
 constexpr Millis reactionTime = 100ms;
@@ -132,6 +134,21 @@ bool Rig::reachGame() {
     if (!waitUntil(isInGame, 30s)) return false;
     wait(1s);
     return true;
+}
+
+bool Rig::signsInByItself() {
+    const Value& accounts = server().game().services.get("Accounts");
+    if (accounts.size() == 0) return false;
+    const Value& remembered = accounts.at(0);
+    return !remembered["ServerId"].asText().empty() && !remembered["RoleId"].asText().empty();
+}
+
+// It must still stand there a moment later: a start that only passes through is no stop.
+bool Rig::reachLoginScreens() {
+    const auto isWaiting = [] { return !runtime::alreadyLogin && (isShowing(channelScene) || isShowing(loginScene)); };
+    if (!waitUntil(isWaiting, 30s)) return false;
+    wait(1s);
+    return isWaiting();
 }
 
 void Rig::stopClient() {

@@ -48,6 +48,12 @@ public:
     /// Plays on until the client stands where a login leads: the city or its ruins, or the prologue for a lord who
     /// has not played it yet.
     bool reachGame();
+    /// Whether a new start would come into the game with no tap: only the remembered account of a lord bound to a
+    /// server signs in and enters by itself. Without an account the start waits on the quick start, and a lord who
+    /// has no role yet waits on the login screen for the start button.
+    bool signsInByItself();
+    /// Plays on until the client stands on a screen of the login, where a player taps to go on.
+    bool reachLoginScreens();
     /// Lets the client end as it does when its window is closed.
     void stopClient();
 
