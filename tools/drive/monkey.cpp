@@ -437,7 +437,8 @@ private:
                 targetBounds_.push_back(target);
                 if (!isOnScreen(listener)) outsideTargets_.push_back(target.center());
                 if (coversAny(target, closers)) closeTargets_.push_back(target.center());
-                takesInput = takesInput || !touchesAny(target, floatingButtons);
+                // The floating button's own target, not a button beside it whose area its own reaches into.
+                takesInput = takesInput || !coversAny(target, floatingButtons);
             }
         }
         const bool isNewBlocker = blocker != blocker_;
