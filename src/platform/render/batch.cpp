@@ -22,6 +22,9 @@ constexpr std::size_t comparedQuads = 32;
 /// About as many pixels as a draw of their own costs to rasterise: what smoothing pictures that could be read texel by
 /// texel, or reading a texture for a plain colour, costs more than.
 constexpr double pixelsForADraw = 100 * 100;
+/// A quarter of the screen: what a draw must cover before its untinted texels are worth a program of their own. The
+/// rasteriser compiles one for each state that it is drawn in, and small draws would bring their states into the start.
+constexpr double pixelsForAnUntintedDraw = 320 * 568;
 
 /// The cells of a coarse grid over the target that a draw's quads touch: what tells whether a new quad overlaps them
 /// once they are too many to compare one by one. It may say so of a quad that only comes near them, never the reverse.
@@ -84,6 +87,8 @@ struct Batch {
     bool isStuck = false;
     /// Some quad's colour is not plain white, which leaves every texel as it is.
     bool isTinted = false;
+    /// The pixels of its quads' boxes, summed.
+    double area = 0;
 
     bool isFull() const { return boxes.size() == maxQuads; }
 
@@ -98,6 +103,7 @@ struct Batch {
                        return std::ranges::any_of(corner.color, [](std::uint8_t channel) { return channel != 255; });
                    });
         box = boxes.empty() ? quad : box.united(quad);
+        area += quad.width() * quad.height();
         vertices.insert(vertices.end(), std::begin(corners), std::end(corners));
         boxes.push_back(quad);
         coverage.add(quad);
@@ -282,6 +288,7 @@ Batch& newBatch(const Style& style) {
     batch.texelArea = 0;
     batch.isStuck = false;
     batch.isTinted = false;
+    batch.area = 0;
     return batch;
 }
 
@@ -289,7 +296,8 @@ void draw(const Batch& batch) {
     const Style& style = batch.style;
     const auto& vertices = batch.vertices;
     // A plain colour that covers little is not worth a change of program between its textured neighbours.
-    applyProgram(style.effect, style.texture != state->white || batch.texelArea < pixelsForADraw, batch.isTinted);
+    applyProgram(style.effect, style.texture != state->white || batch.texelArea < pixelsForADraw,
+                 batch.isTinted || batch.area < pixelsForAnUntintedDraw);
     applyBlendMode(style.blendMode, !style.isOpaque || style.blendMode != BlendMode::normal || !state->masks.empty());
     glBindTexture(GL_TEXTURE_2D, style.texture);
     // A texture that also masks this draw keeps the filter that the mask needs.
