@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "platform/inspect.h"
 #include "platform/render/batch.h"
+#include "platform/render/font.h"
 #include "platform/shapes.h"
 #include "platform/text.h"
 #include "platform/textureMemory.h"
@@ -490,6 +491,21 @@ TEST_F(Drawing, ALetterNewToTheAtlasDoesNotDrawWhatWaits) {
     const std::size_t before = render::drawCount();
     engine::capture();
     EXPECT_EQ(render::drawCount() - before, 2u);
+}
+
+TEST_F(Drawing, TheDigitsRasterisedWithTheFirstTakeTheirRoomInTheAtlasOnlyWhenDrawn) {
+    engine::capture();
+    render::font::dropAtlas();
+    const auto glyph = [](char32_t code) { return render::font::glyph({code, 80, 6, false}); };
+    const auto one = glyph(U'1');
+    const auto letter = glyph(U'x');
+    const auto two = glyph(U'2');
+    // Each letter's room is its picture and a clear half pixel all round; the shelf goes on from the left.
+    const auto room = [](const render::font::Glyph& drawn) { return drawn.place.width() + 1; };
+    EXPECT_NEAR(one.source.xMin * 2048, 0.5, 1e-6);
+    EXPECT_NEAR(two.source.xMin * 2048, room(one) + room(letter) + 0.5, 1e-6);
+    EXPECT_EQ(two.source.yMin, one.source.yMin);
+    EXPECT_GT(two.place.width(), 0);
 }
 
 TEST_F(Drawing, ADrawOfManyQuadsStopsOnlyTheQuadsNearThemAndABigPictureIsNotSmoothedToSaveADraw) {
