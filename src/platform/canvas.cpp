@@ -52,12 +52,31 @@ void Canvas::drawFrame(const Frame& frame, const Bounds& place, Color color) {
     // The copy shows a texel a pixel wherever the frame falls, so it stays there.
     const render::Style style{handle, blendMode, effect, copy ? render::Filter::texels : settleOnPixels(frame, kept),
                               texture.isOpaque() && covers(color)};
-    if (isCutWorthIt(frame, kept)) {
-        drawCut(style, source, kept, color, frame.clearCorners);
+    // Read texel by texel, a picture's clear texels leave what lies beneath as it is, and those that show are read
+    // the same from any quad that covers them: a whole picture on a page is drawn without its clear room.
+    const auto& room = texture.clearRoom();
+    const auto& [xMin, yMin, xMax, yMax] = frame.rect;
+    const bool isWholePicture = xMin == 0 && yMin == 0 && xMax == texture.width() && yMax == texture.height() &&
+                                frame.size.width == texture.width() && frame.size.height == texture.height() &&
+                                std::ranges::all_of(frame.clearCorners, [](double share) { return share == 0; });
+    if (room && !copy && isWholePicture && style.filter == render::Filter::texels) {
+        const Bounds shown = Matrix::placing({kept.xMin, kept.yMin}, kept.width() / frame.rect.width(),
+                                             kept.height() / frame.rect.height())
+                                 .apply(room->shown);
+        drawPiece(style, texture.source(room->shown), shown, color, room->corners);
     } else {
-        drawQuad(style, source, kept, color);
+        drawPiece(style, source, kept, color, frame.clearCorners);
     }
     matrix = own;
+}
+
+void Canvas::drawPiece(const render::Style& style, const Bounds& source, const Bounds& place, Color color,
+                       const std::array<double, 4>& corners) {
+    if (isCutWorthIt(corners, place)) {
+        drawCut(style, source, place, color, corners);
+    } else {
+        drawQuad(style, source, place, color);
+    }
 }
 
 void Canvas::drawFramePart(const Frame& frame, const Bounds& place, Color color, const std::array<Point, 4>& outline) {
@@ -123,10 +142,9 @@ std::optional<double> Canvas::evenShrink(const Frame& frame, const Bounds& place
     return across;
 }
 
-bool Canvas::isCutWorthIt(const Frame& frame, const Bounds& place) const {
+bool Canvas::isCutWorthIt(const std::array<double, 4>& corners, const Bounds& place) const {
     // Smaller pictures cost more in triangles than their corners save; a blur reads beyond what shows.
     constexpr double fewestPixels = 64 * 64;
-    const auto& corners = frame.clearCorners;
     if (effect == Effect::blur || effect == Effect::blurVertical ||
         std::ranges::all_of(corners, [](double share) { return share <= 0; })) {
         return false;

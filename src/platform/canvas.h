@@ -48,7 +48,7 @@ private:
     /// Along each axis where the frame shows a texel for each pixel, moves `matrix` by less than half a pixel so that
     /// they coincide; tells whether the texels can then be read one by one.
     render::Filter settleOnPixels(const Frame& frame, const Bounds& place);
-    bool isCutWorthIt(const Frame& frame, const Bounds& place) const;
+    bool isCutWorthIt(const std::array<double, 4>& corners, const Bounds& place) const;
     /// The pixels that a texel of the frame covers along each side, when it is drawn upright and shrunk the same
     /// along both, not blurred.
     std::optional<double> evenShrink(const Frame& frame, const Bounds& place) const;
@@ -58,6 +58,9 @@ private:
     /// Whether the triangles are a black sheet over all that can still be drawn on, which darkens it.
     bool isVeil(std::span<const Point> points, Color color) const;
     void drawQuad(const render::Style& style, const Bounds& source, const Bounds& place, Color color);
+    /// Cut at its clear corners where that is worth it.
+    void drawPiece(const render::Style& style, const Bounds& source, const Bounds& place, Color color,
+                   const std::array<double, 4>& corners);
     /// The quad without its clear corners.
     void drawCut(const render::Style& style, const Bounds& source, const Bounds& place, Color color,
                  const std::array<double, 4>& corners);

@@ -4,6 +4,7 @@
 
 #include "base/fault.h"
 #include "platform/canvas.h"
+#include "platform/inspect.h"
 #include "platform/layers.h"
 
 Owner::Owner(display::DisplayObject* object) : isSet_(object != nullptr) {
@@ -21,6 +22,7 @@ namespace display {
 namespace {
 
 std::size_t objectCount = 0;
+std::size_t madeObjects = 0;
 ListenerId lastListenerId = 0;
 
 template <class Function>
@@ -71,6 +73,7 @@ struct DisplayObject::Extras {
 
 DisplayObject::DisplayObject() {
     ++objectCount;
+    ++madeObjects;
 }
 
 DisplayObject::~DisplayObject() {
@@ -80,6 +83,14 @@ DisplayObject::~DisplayObject() {
 std::size_t DisplayObject::liveCount() {
     return objectCount;
 }
+
+}  // namespace display
+
+std::size_t inspect::objectsMade() {
+    return display::madeObjects;
+}
+
+namespace display {
 
 DisplayObject::Extras& DisplayObject::extras() {
     if (!extras_) extras_ = std::make_unique<Extras>();

@@ -27,4 +27,7 @@ std::vector<Object> objectsAt(Point point);
 /// The on-screen parts of the shown objects that listen for touches or taps, bottom first.
 std::vector<Bounds> touchTargets();
 
+/// How many display objects have been made since the start.
+std::size_t objectsMade();
+
 }  // namespace inspect

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "base/files.h"
+#include "platform/render/jpegDecoding.h"
 #include "platform/render/pictureFile.h"
 #include "platform/render/pngDecoding.h"
 #include "platform/texture.h"
@@ -96,6 +97,7 @@ std::optional<Pixels> Pixels::load(const std::string& file) {
     if (!contents) return std::nullopt;
     // The pictures that the game ships are decoded here; what this decoder does not take goes on to the general one.
     if (auto decoded = render::decodePng(*contents)) return decoded;
+    if (auto decoded = render::decodeJpeg(*contents)) return decoded;
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(contents->data(), static_cast<int>(contents->size())), 1),
                     SDL_FreeSurface);
     if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {

@@ -1,6 +1,7 @@
 #include "platform/texture.h"
 
 #include <bit>
+#include <numeric>
 
 #include "base/fault.h"
 #include "platform/clock.h"
@@ -100,6 +101,12 @@ std::vector<std::uint8_t> bordered(const Pixels& picture) {
     return bytes;
 }
 
+/// The share of a square's area that its four cut corners take.
+double cutShare(const std::array<double, 4>& corners) {
+    return std::transform_reduce(corners.begin(), corners.end(), 0.0, std::plus<>(),
+                                 [](double share) { return share * share / 2; });
+}
+
 /// The renderer keeps its textures in memory that the allocator holds on to once freed, since the decoder wants its
 /// buffers again soon; what the pictures gave back goes back to the system, or it would be held until the end.
 void giveBackFreedMemory() {
@@ -109,6 +116,52 @@ void giveBackFreedMemory() {
 }
 
 }  // namespace
+
+std::optional<ClearRoom> clearRoomOf(const Pixels& picture) {
+    // What a cut must leave between itself and a texel that shows, and the least that is worth the triangles.
+    constexpr double margin = 2;
+    constexpr double leastCut = 0.05;
+    int left = picture.width, top = picture.height, right = -1, bottom = -1;
+    const auto shows = [&](int x, int y) {
+        const auto* texel = &picture.bytes[(static_cast<std::size_t>(y) * picture.width + x) * bytesPerPixel];
+        return (texel[0] | texel[1] | texel[2] | texel[3]) != 0;
+    };
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (!shows(x, y)) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    if (right < 0) return std::nullopt;
+    const double width = right + 1 - left;
+    const double height = bottom + 1 - top;
+    // For each corner, the least sum of the shares of both sides at which a texel's centre shows.
+    std::array<double, 4> nearest{2, 2, 2, 2};
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            if (!shows(x, y)) continue;
+            const double across = (x - left + 0.5) / width;
+            const double down = (y - top + 0.5) / height;
+            nearest[0] = std::min(nearest[0], across + down);
+            nearest[1] = std::min(nearest[1], 1 - across + down);
+            nearest[2] = std::min(nearest[2], across + 1 - down);
+            nearest[3] = std::min(nearest[3], 2 - across - down);
+        }
+    }
+    ClearRoom room{.shown = {static_cast<double>(left), static_cast<double>(top), right + 1.0, bottom + 1.0}};
+    const double reach = margin * (1 / width + 1 / height);
+    for (std::size_t corner = 0; corner < nearest.size(); ++corner) {
+        room.corners[corner] = std::clamp(std::floor((nearest[corner] - reach) * 1000) / 1000, 0.0, 0.5);
+    }
+    // Corners that take little are not worth their four more triangles.
+    if (cutShare(room.corners) < leastCut) room.corners = {};
+    const bool isWhole = width == picture.width && height == picture.height;
+    if (isWhole && std::ranges::all_of(room.corners, [](double share) { return share == 0; })) return std::nullopt;
+    return room;
+}
 
 Shared<Texture> Texture::find(std::string_view path) {
     const auto patched = library().pathHook ? library().pathHook(path) : std::nullopt;
@@ -192,6 +245,7 @@ void Texture::unload() {
     if (shrunk_) render::deleteTexture(std::exchange(shrunk_, 0));
     const unsigned handle = std::exchange(handle_, 0);
     const auto slot = std::exchange(slot_, std::nullopt);
+    clearRoom_.reset();
     if (!handle) return;
     if (!slot) {
         render::deleteTexture(handle);
@@ -287,6 +341,7 @@ bool Texture::pack(const Pixels& decoded) {
     render::fillTexture(page->handle, slot_->x - pageBorder, slot_->y - pageBorder, decoded.width + 2 * pageBorder,
                         decoded.height + 2 * pageBorder, bordered(decoded).data());
     handle_ = page->handle;
+    clearRoom_ = clearRoomOf(decoded);
     return true;
 }
 

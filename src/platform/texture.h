@@ -33,6 +33,18 @@ struct Pixels {
     Pixels shrunk(int newWidth, int newHeight) const;
 };
 
+/// Where a picture shows: the box of its texels that are not wholly clear (all four bytes nought), and for each corner
+/// of that box, from the top left to the bottom right, the share of both its sides that a straight cut may take off
+/// and keep two texels clear of any that shows.
+struct ClearRoom {
+    Bounds shown;
+    std::array<double, 4> corners{};
+};
+
+/// Corners that would take less than a twentieth of the box are not cut. Nothing when nothing is left out, or nothing
+/// shows.
+std::optional<ClearRoom> clearRoomOf(const Pixels& picture);
+
 /// A PNG or JPG file, shared by all that show it. It is decoded when it is first drawn. A small one then goes onto a
 /// page that it shares with other small pictures, so that the pictures of a screen can be drawn together; it leaves
 /// its page when it is freed, and a page that holds nothing more is freed too.
@@ -73,6 +85,8 @@ public:
     Bounds shrunkSource(const Bounds& rect) const;
     /// No pixel of it lets through what lies under it; known once `handle` or `shrunkHandle` has decoded it.
     bool isOpaque() const { return isOpaque_; }
+    /// Of a picture on a page, known once `handle` has decoded it.
+    const std::optional<ClearRoom>& clearRoom() const { return clearRoom_; }
     /// What the renderer holds of it in textures of its own, with its shrunk copy; nothing for one not decoded or on a
     /// page.
     std::size_t ownTextureBytes() const;
@@ -96,6 +110,7 @@ private:
     Size shrunkSize_;
     Millis lastUsed_{};
     std::optional<Pixels> pixels_;
+    std::optional<ClearRoom> clearRoom_;
 };
 
 /// A rectangle of a texture that is shown as one picture.

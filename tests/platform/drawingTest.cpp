@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/inspect.h"
 #include "platform/render/batch.h"
+#include "platform/render/font.h"
 #include "platform/shapes.h"
 #include "platform/text.h"
 #include "platform/textureMemory.h"
@@ -224,6 +225,95 @@ TEST_F(Drawing, APartOfAFrameIsDrawnAsTheWholeIsWithinItsOutlineAndNothingBeyond
                   {{140, 60}, black},
                   {{60, 140}, black},
                   {{140, 140}, {1, 1, 1}}});
+}
+
+TEST(ClearRoom, IsTheBoxOfWhatShowsWithCornersCutTwoTexelsShortOfIt) {
+    // Shows where `shows` holds; each texel that shows is opaque white.
+    const auto picture = [](int width, int height, const std::function<bool(int, int)>& shows) {
+        display::Pixels pixels{width, height};
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) pixels.bytes.insert(pixels.bytes.end(), 4, shows(x, y) ? 255 : 0);
+        }
+        return pixels;
+    };
+    struct Case {
+        const char* what;
+        display::Pixels pixels;
+        std::optional<display::ClearRoom> room;
+    };
+    const Case cases[] = {
+        {"shows everywhere", picture(8, 8, [](int, int) { return true; }), std::nullopt},
+        {"shows nowhere", picture(8, 8, [](int, int) { return false; }), std::nullopt},
+        {"a clear column", picture(20, 20, [](int x, int) { return x > 0; }), display::ClearRoom{{1, 0, 20, 20}}},
+        // A box of two by two: its corners lie within two texels of what shows.
+        {"a box", picture(10, 10, [](int x, int y) { return x >= 4 && x < 6 && y >= 4 && y < 6; }),
+         display::ClearRoom{{4, 4, 6, 6}}},
+        // The texels on and above the diagonal: the nearest to the bottom left corner lie a whole side's share
+        // from it (across + 1 - down = 1 at each), less two texels' shares of both sides (0.2), so half is cut.
+        {"a triangle", picture(20, 20, [](int x, int y) { return x >= y; }),
+         display::ClearRoom{{0, 0, 20, 20}, {0, 0, 0.5, 0}}},
+        // Where x + y >= 10, the nearest to the top left corner lies 11 / 20 from it: 0.35 is cut, which takes
+        // 0.35² / 2 = 0.061 of the box.
+        {"a corner", picture(20, 20, [](int x, int y) { return x + y >= 10; }),
+         display::ClearRoom{{0, 0, 20, 20}, {0.35, 0, 0, 0}}},
+        // From 9 on, 0.3 would take 0.045 of the box: not worth the triangles, and then nothing is left out.
+        {"a small corner", picture(20, 20, [](int x, int y) { return x + y >= 9; }), std::nullopt},
+    };
+    for (const auto& [what, pixels, room] : cases) {
+        const auto found = display::clearRoomOf(pixels);
+        ASSERT_EQ(found.has_value(), room.has_value()) << what;
+        if (!room) continue;
+        const auto& [xMin, yMin, xMax, yMax] = found->shown;
+        EXPECT_EQ(std::vector({xMin, yMin, xMax, yMax}),
+                  std::vector({room->shown.xMin, room->shown.yMin, room->shown.xMax, room->shown.yMax}))
+            << what;
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+            // Shares are cut down to thousandths.
+            EXPECT_NEAR(found->corners[corner], room->corners[corner], 1.001e-3) << what << " corner " << corner;
+        }
+    }
+}
+
+TEST_F(Drawing, APictureOnAPageReadTexelByTexelIsDrawnWithoutItsClearRoomAndLooksTheSame) {
+    // Opaque colours within a clear margin and a clear top left corner, so that each pixel shows either the
+    // ground or the one texel beneath it.
+    display::Pixels pixels{120, 80};
+    const auto shows = [](int x, int y) { return x >= 10 && x < 110 && y >= 6 && y < 76 && x + y >= 80; };
+    const auto texel = [](int x, int y) {
+        return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(2 * x), static_cast<std::uint8_t>(3 * y), 200,
+                                           255};
+    };
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            const auto color = shows(x, y) ? texel(x, y) : std::array<std::uint8_t, 4>{};
+            pixels.bytes.insert(pixels.bytes.end(), color.begin(), color.end());
+        }
+    }
+    pixels.savePng(folder + "/roomy.png");
+    const auto room = display::clearRoomOf(pixels);
+    ASSERT_TRUE(room);
+    EXPECT_GT(room->corners[0], 0);
+
+    display::newRect({}, SCREEN_CENTER, SCREEN_SIZE, {0.2, 0.4, 0.6});
+    const auto image = display::newImage({}, folder + "/roomy.png", {200.3, 300.6});
+    for (const double xScale : {1.0, -1.0}) {
+        image->xScale = xScale;
+        const auto captured = engine::capture().value();
+        const Color ground = captured.at(5, 5);
+        // The picture's left edge at 140.3 falls on 140, its top at 260.6 on 261.
+        for (int y = 0; y < 80; ++y) {
+            for (int x = 0; x < 120; ++x) {
+                const int column = xScale > 0 ? x : 119 - x;
+                const Color found = captured.at(140 + x, 261 + y);
+                const auto expected = texel(column, y);
+                if (!shows(column, y)) {
+                    EXPECT_EQ(found, ground) << x << ", " << y;
+                    continue;
+                }
+                EXPECT_EQ(found, Color::rgb(expected[0], expected[1], expected[2])) << x << ", " << y;
+            }
+        }
+    }
 }
 
 TEST_F(Drawing, APictureShownTexelForPixelFallsOnWholePixels) {
@@ -469,6 +559,21 @@ TEST_F(Drawing, ALetterNewToTheAtlasDoesNotDrawWhatWaits) {
     const std::size_t before = render::drawCount();
     engine::capture();
     EXPECT_EQ(render::drawCount() - before, 2u);
+}
+
+TEST_F(Drawing, TheDigitsRasterisedWithTheFirstTakeTheirRoomInTheAtlasOnlyWhenDrawn) {
+    engine::capture();
+    render::font::dropAtlas();
+    const auto glyph = [](char32_t code) { return render::font::glyph({code, 80, 6, false}); };
+    const auto one = glyph(U'1');
+    const auto letter = glyph(U'x');
+    const auto two = glyph(U'2');
+    // Each letter's room is its picture and a clear half pixel all round; the shelf goes on from the left.
+    const auto room = [](const render::font::Glyph& drawn) { return drawn.place.width() + 1; };
+    EXPECT_NEAR(one.source.xMin * 2048, 0.5, 1e-6);
+    EXPECT_NEAR(two.source.xMin * 2048, room(one) + room(letter) + 0.5, 1e-6);
+    EXPECT_EQ(two.source.yMin, one.source.yMin);
+    EXPECT_GT(two.place.width(), 0);
 }
 
 TEST_F(Drawing, ADrawOfManyQuadsStopsOnlyTheQuadsNearThemAndABigPictureIsNotSmoothedToSaveADraw) {

@@ -8,6 +8,19 @@
 
 namespace bench {
 
+/// What one frame did, piece by piece.
+struct FrameDetail {
+    /// This thread's processor time: the step, the drawing without the driver, and the driver.
+    Millis step{}, drawing{}, driver{};
+    /// Wall time waiting for the rasteriser, and the whole frame.
+    Millis finish{}, total{};
+    std::size_t draws = 0, quads = 0;
+    /// Display objects made, and texture uploads with their texels.
+    std::size_t objectsMade = 0, uploads = 0, uploadedTexels = 0;
+    /// Wall time inside the uploads, which wait for the rasteriser when a texture that it reads is written.
+    Millis uploading{};
+};
+
 /// One duration for each frame.
 struct Samples {
     std::vector<Millis> values;
@@ -23,6 +36,7 @@ struct Frames {
     Samples driver;
     /// Draw calls, on average.
     double draws = 0;
+    std::vector<FrameDetail> details;
 };
 
 /// Draws `count` frames. `step` moves the world on by one frame, and is given the frame's number.

@@ -120,6 +120,35 @@ struct Atlas {
 
 Atlas atlas;
 
+std::uint64_t packed(const GlyphKey& key) {
+    return std::uint64_t{key.code} << 32 | key.size << 16 | key.outline << 1 | key.isBold;
+}
+
+/// Letters rasterised ahead of the frame that shows them, not yet in the atlas: they take their room when first
+/// drawn, so that the atlas holds what it would have held without them.
+std::unordered_map<std::uint64_t, Coverage> prepared;
+
+Coverage rasterised(const GlyphKey& key) {
+    const double radius = key.outline / 4.0;
+    Coverage coverage = rasterise(key, static_cast<int>(std::ceil(radius)) + 1);
+    if (radius > 0) thicken(coverage, radius);
+    return coverage;
+}
+
+bool isKnown(std::uint64_t index) {
+    return atlas.glyphs.contains(index) || prepared.contains(index);
+}
+
+/// A size that shows one digit soon shows the others, as counts, coordinates and times change, often in frames
+/// running while the screen moves: the first time, all ten are rasterised at once.
+void prepareDigits(const GlyphKey& key) {
+    if (key.code < U'0' || key.code > U'9' || isKnown(packed(key))) return;
+    for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
+        const GlyphKey other{digit, key.size, key.outline, key.isBold};
+        if (digit != key.code && !isKnown(packed(other))) prepared.emplace(packed(other), rasterised(other));
+    }
+}
+
 }  // namespace
 
 double advance(char32_t code) {
@@ -133,19 +162,19 @@ double advance(char32_t code) {
 }
 
 Glyph glyph(const GlyphKey& key) {
-    const std::uint64_t packed = std::uint64_t{key.code} << 32 | key.size << 16 | key.outline << 1 | key.isBold;
-    if (const auto known = atlas.glyphs.find(packed); known != atlas.glyphs.end()) return known->second;
+    const std::uint64_t index = packed(key);
+    if (const auto known = atlas.glyphs.find(index); known != atlas.glyphs.end()) return known->second;
 
-    const double radius = key.outline / 4.0;
-    Coverage coverage = rasterise(key, static_cast<int>(std::ceil(radius)) + 1);
-    if (radius > 0) thicken(coverage, radius);
-    const Glyph added = atlas.add(coverage);
-    return atlas.glyphs[packed] = added;
+    prepareDigits(key);
+    const auto ready = prepared.extract(index);
+    const Glyph added = atlas.add(ready ? ready.mapped() : rasterised(key));
+    return atlas.glyphs[index] = added;
 }
 
 void dropAtlas() {
     if (atlas.texture) deleteTexture(atlas.texture);
     atlas = {};
+    prepared.clear();
 }
 
 }  // namespace render::font

@@ -18,36 +18,44 @@
 
 namespace {
 
-constexpr const char* preloadList[] = {
-    "assets/unpack/bg/homemap1.jpg",
-    "assets/unpack/bg/homemap2.jpg",
-    "assets/unpack/bg/homemap3.jpg",
-    "assets/unpack/bg/homemap4.jpg",
-    "assets/unpack/bg/homemap5.jpg",
-    "assets/unpack/bg/homemap6.jpg",
-    "assets/unpack/bg/scene_bg_1.jpg",
-    "assets/unpack/bg/scene_bg_2.jpg",
-    "assets/unpack/bg/shade_bg_1.png",
-    "assets/unpack/box/sign_in_bg.png",
-    "assets/pack/button.png",
-    "assets/pack/box.png",
-    "assets/pack/box2.png",
-    "assets/pack/box3.png",
-    "assets/pack/other.png",
-    "assets/pack/building.png",
-    "assets/pack/battle.png",
-    "assets/pack/num.png",
-    "assets/pack/text.png",
-    "assets/pack/sprite.png",
-    "assets/pack/sprite2.png",
-    "assets/pack/uncompressed.png",
-    "assets/pack/wm_building.png",
-    "assets/pack/wm_decorate.png",
-    "assets/pack/wm_terrain1.png",
-    "assets/pack/wm_terrain2.png",
-    "assets/pack/flag.png",
-    "assets/pack/tile.png",
-    "assets/pack/icon.png",
+struct Preload {
+    const char* path;
+    /// Decoded at its tick, as the city shows it as soon as it opens. The others are held from their tick on too, but
+    /// decoded when a screen first shows them: the world's and the battle's sheets, the city's ground out of view and
+    /// other screens' backgrounds would otherwise double the time before the city.
+    bool isShownByTheCity = false;
+};
+
+constexpr Preload preloadList[] = {
+    {"assets/unpack/bg/homemap1.jpg", true},
+    {"assets/unpack/bg/homemap2.jpg", true},
+    {"assets/unpack/bg/homemap3.jpg"},
+    {"assets/unpack/bg/homemap4.jpg", true},
+    {"assets/unpack/bg/homemap5.jpg", true},
+    {"assets/unpack/bg/homemap6.jpg"},
+    {"assets/unpack/bg/scene_bg_1.jpg"},
+    {"assets/unpack/bg/scene_bg_2.jpg"},
+    {"assets/unpack/bg/shade_bg_1.png"},
+    {"assets/unpack/box/sign_in_bg.png"},
+    {"assets/pack/button.png", true},
+    {"assets/pack/box.png", true},
+    {"assets/pack/box2.png"},
+    {"assets/pack/box3.png"},
+    {"assets/pack/other.png", true},
+    {"assets/pack/building.png"},
+    {"assets/pack/battle.png"},
+    {"assets/pack/num.png", true},
+    {"assets/pack/text.png", true},
+    {"assets/pack/sprite.png"},
+    {"assets/pack/sprite2.png", true},
+    {"assets/pack/uncompressed.png", true},
+    {"assets/pack/wm_building.png"},
+    {"assets/pack/wm_decorate.png"},
+    {"assets/pack/wm_terrain1.png"},
+    {"assets/pack/wm_terrain2.png"},
+    {"assets/pack/flag.png"},
+    {"assets/pack/tile.png"},
+    {"assets/pack/icon.png", true},
 };
 constexpr int preloadCount = std::size(preloadList);
 constexpr int progressSteps = preloadCount + 3;
@@ -55,9 +63,9 @@ constexpr int progressSteps = preloadCount + 3;
 /// Held for the rest of the run, so that the engine does not free them.
 std::vector<Shared<display::Texture>> textureData;
 
-void preload(const char* path) {
-    if (const auto texture = display::Texture::find(path)) {
-        texture->preload();
+void preload(const Preload& picture) {
+    if (const auto texture = display::Texture::find(picture.path)) {
+        if (picture.isShownByTheCity) texture->preload();
         textureData.push_back(texture);
     }
 }
