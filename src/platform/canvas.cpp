@@ -26,20 +26,15 @@ render::Vertex placed(render::Vertex vertex, Point position, double u = 0, doubl
     return vertex;
 }
 
-/// Where the frame's trimmed rectangle lies when the untrimmed frame is stretched over `place`.
-Bounds keptPart(const Frame& frame, const Bounds& place) {
-    const double xStretch = place.width() / frame.size.width;
-    const double yStretch = place.height() / frame.size.height;
-    const double left = place.xMin + frame.offset.x * xStretch;
-    const double top = place.yMin + frame.offset.y * yStretch;
-    return {left, top, left + frame.rect.width() * xStretch, top + frame.rect.height() * yStretch};
-}
-
 }  // namespace
 
 void Canvas::drawFrame(const Frame& frame, const Bounds& place, Color color) {
     if (!frame.texture || frame.rect.width() <= 0 || frame.rect.height() <= 0) return;
-    const Bounds kept = keptPart(frame, place);
+    const double xStretch = place.width() / frame.size.width;
+    const double yStretch = place.height() / frame.size.height;
+    const double left = place.xMin + frame.offset.x * xStretch;
+    const double top = place.yMin + frame.offset.y * yStretch;
+    const Bounds kept{left, top, left + frame.rect.width() * xStretch, top + frame.rect.height() * yStretch};
     if (!matrix.apply(kept).overlaps(visible) || color.a * alpha < faintest) return;
 
     Texture& texture = *frame.texture;
@@ -77,38 +72,6 @@ void Canvas::drawPiece(const render::Style& style, const Bounds& source, const B
     } else {
         drawQuad(style, source, place, color);
     }
-}
-
-void Canvas::drawFramePart(const Frame& frame, const Bounds& place, Color color, const std::array<Point, 4>& outline) {
-    if (!frame.texture || frame.rect.width() <= 0 || frame.rect.height() <= 0 || color.a * alpha < faintest) return;
-    const double xStretch = place.width() / frame.size.width;
-    const double yStretch = place.height() / frame.size.height;
-    const auto local = [&](Point pixel) {
-        return Point{place.xMin + pixel.x * xStretch, place.yMin + pixel.y * yStretch};
-    };
-    const Point first = local(outline[0]);
-    Bounds box{first.x, first.y, first.x, first.y};
-    for (const Point corner : outline) {
-        const Point at = local(corner);
-        box = box.united({at.x, at.y, at.x, at.y});
-    }
-    if (!matrix.apply(box).overlaps(visible)) return;
-
-    Texture& texture = *frame.texture;
-    const unsigned handle = texture.handle();
-    if (!handle) return;
-    const Bounds source = texture.source(frame.rect);
-    const Matrix own = matrix;
-    const render::Style style{handle, blendMode, effect, settleOnPixels(frame, keptPart(frame, place)),
-                              texture.isOpaque() && covers(color)};
-    const auto vertex = colored(color, alpha);
-    const auto at = [&](Point pixel) {
-        return placed(vertex, matrix.apply(local(pixel)),
-                      source.xMin + (pixel.x - frame.offset.x) / frame.rect.width() * source.width(),
-                      source.yMin + (pixel.y - frame.offset.y) / frame.rect.height() * source.height());
-    };
-    render::addQuad(style, {at(outline[0]), at(outline[1]), at(outline[2]), at(outline[3])});
-    matrix = own;
 }
 
 render::Filter Canvas::settleOnPixels(const Frame& frame, const Bounds& place) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <span>
 
@@ -17,10 +16,6 @@ public:
 
     /// Stretches the untrimmed frame over `place`.
     void drawFrame(const Frame& frame, const Bounds& place, Color color);
-    /// Of the frame stretched over `place`, only what lies within `outline`: four points of the untrimmed frame's
-    /// pixels, from the top left to the bottom right, that must hold all of it that shows where they lie, read smoothed
-    /// too. It draws a piece of a picture in two triangles rather than all of its clear room.
-    void drawFramePart(const Frame& frame, const Bounds& place, Color color, const std::array<Point, 4>& outline);
     /// The frame at its own size about the origin, moved by `placement`: for particles and other loose pieces.
     void drawFrame(const Frame& frame, const Matrix& placement, Color color);
     /// Three points to a triangle.

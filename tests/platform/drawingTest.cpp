@@ -2,7 +2,6 @@
 
 #include "base/fault.h"
 #include "base/files.h"
-#include "platform/canvas.h"
 #include "platform/engine.h"
 #include "platform/inspect.h"
 #include "platform/render/batch.h"
@@ -32,17 +31,6 @@ protected:
                 std::abs(found.r - color.r) + std::abs(found.g - color.g) + std::abs(found.b - color.b);
             EXPECT_LT(error, 0.03) << "at " << point.x << ", " << point.y;
         }
-    }
-
-    /// Drawn from other triangles than `expected`, which may round their texture coordinates in the last bit.
-    static void expectAlmostAlike(const display::Pixels& found, const display::Pixels& expected) {
-        ASSERT_EQ(found.bytes.size(), expected.bytes.size());
-        int differing = 0;
-        for (std::size_t index = 0; index < found.bytes.size(); ++index) {
-            EXPECT_LE(std::abs(found.bytes[index] - expected.bytes[index]), 1) << "at byte " << index;
-            differing += found.bytes[index] != expected.bytes[index];
-        }
-        EXPECT_LT(differing, 100);
     }
 
     /// 100 by 100: white on the left, black on the right.
@@ -151,8 +139,14 @@ TEST_F(Drawing, AFrameIsDrawnWithoutItsClearCornersAndLooksTheSame) {
         };
         const auto expected = drawn(whole);
         const auto found = drawn(cut);
-        SCOPED_TRACE(testing::Message() << scale << " " << rotation);
-        expectAlmostAlike(found, expected);
+        ASSERT_EQ(found.bytes.size(), expected.bytes.size());
+        int differing = 0;
+        for (std::size_t index = 0; index < found.bytes.size(); ++index) {
+            // The triangles of the cut may round their texture coordinates in the last bit.
+            EXPECT_LE(std::abs(found.bytes[index] - expected.bytes[index]), 1) << "at byte " << index;
+            differing += found.bytes[index] != expected.bytes[index];
+        }
+        EXPECT_LT(differing, 100) << scale << " " << rotation;
     }
 
     // An opaque picture shows that the corners are really left out.
@@ -163,68 +157,6 @@ TEST_F(Drawing, AFrameIsDrawnWithoutItsClearCornersAndLooksTheSame) {
     opaqueCut.clearCorners = {0.5, 0, 0, 0.25};
     display::newImage({}, opaqueCut, {100, 100});
     expectPixels({{{55, 55}, black}, {{145, 55}, {1, 1, 1}}, {{100, 100}, {1, 1, 1}}, {{140, 140}, black}});
-}
-
-/// Draws only what lies within its outline, in the untrimmed frame's pixels.
-class FramePart : public display::ImageObject {
-public:
-    FramePart(display::Frame frame, std::array<Point, 4> outline) : ImageObject(std::move(frame)), outline_(outline) {}
-    void draw(display::Canvas& canvas) const override {
-        const Bounds place = localBounds().value();
-        canvas.drawFramePart(frame(), place, fill, outline_);
-    }
-
-private:
-    std::array<Point, 4> outline_;
-};
-
-TEST_F(Drawing, APartOfAFrameIsDrawnAsTheWholeIsWithinItsOutlineAndNothingBeyond) {
-    // A soft stroke from the top left to the bottom right of 140 by 60, in a slanted outline that leaves out the other
-    // two corners and all that smoothing reads of it.
-    display::Pixels stroke{140, 60};
-    for (int y = 0; y < 60; ++y) {
-        for (int x = 0; x < 140; ++x) {
-            const double away = std::abs(x + 0.5 - 10 - 2 * (y + 0.5)) / 10;
-            const auto alpha = static_cast<std::uint8_t>(std::clamp((1 - away) * 400, 0.0, 255.0));
-            stroke.bytes.insert(stroke.bytes.end(), {alpha, static_cast<std::uint8_t>(alpha * y / 60), 0, alpha});
-        }
-    }
-    stroke.savePng(folder + "/stroke.png");
-    const auto frame = display::Frame::ofFile(folder + "/stroke.png");
-    const std::array<Point, 4> outline{{{-3, 0}, {23, 0}, {117, 60}, {143, 60}}};
-
-    for (const auto& [scale, rotation] : {std::pair{1.0, 0.0}, {0.5, 37.0}, {1.7, -120.0}}) {
-        const auto drawn = [&](const Object& image) {
-            const auto ground = display::newRect({}, SCREEN_CENTER, SCREEN_SIZE, {0.3, 0.5, 0.7});
-            ground->toBack();
-            image->x = 301.3;
-            image->y = 300.6;
-            image->setScale(scale);
-            image->rotation = rotation;
-            image->fill = Color{1, 0.5, 0.25};
-            auto pixels = engine::capture().value();
-            display::remove(image);
-            display::remove(ground);
-            return pixels;
-        };
-        const auto expected = drawn(display::newImage({}, frame));
-        const auto found = drawn(display::make<FramePart>({}, frame, outline));
-        SCOPED_TRACE(testing::Message() << scale << " " << rotation);
-        expectAlmostAlike(found, expected);
-    }
-
-    // An opaque picture shows that nothing beyond the outline is drawn.
-    display::Pixels opaque{100, 100};
-    opaque.bytes.assign(4 * 100 * 100, 255);
-    opaque.savePng(folder + "/opaque.png");
-    display::make<FramePart>({}, display::Frame::ofFile(folder + "/opaque.png"),
-                             std::array<Point, 4>{{{0, 0}, {50, 0}, {50, 100}, {100, 100}}})
-        ->setPosition({100, 100});
-    expectPixels({{{55, 55}, {1, 1, 1}},
-                  {{95, 55}, {1, 1, 1}},
-                  {{140, 60}, black},
-                  {{60, 140}, black},
-                  {{140, 140}, {1, 1, 1}}});
 }
 
 TEST(ClearRoom, IsTheBoxOfWhatShowsWithCornersCutTwoTexelsShortOfIt) {

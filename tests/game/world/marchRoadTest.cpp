@@ -1,5 +1,3 @@
-#include <ranges>
-
 #include "game/common/map/homeArrow.h"
 #include "game/common/map/mapArt.h"
 #include "game/common/map/mapLineMod.h"
@@ -171,46 +169,9 @@ TEST_F(Roads, TheFootprintsFlowOnePointAStepAndTheLastGoesBackToTheStart) {
     EXPECT_LT(bounds.xMin, 0);
     EXPECT_GT(bounds.xMax, 90);
     EXPECT_EQ(strip->position(), Point{});
-    // The row holds the footprints of the longest line on screen, a cell each at twice the spacing, and one more.
+    // The row holds the footprints of the longest line on screen, a cell each at twice the spacing.
     const display::Frame row = imageMod::frame(mapArt::footprintRow);
-    EXPECT_EQ(row.size.width, mapArt::footprintCellTexels * mapArt::footprintCells);
-    EXPECT_EQ(mapArt::footprintCellTexels, 2 * footprintSpacing);
-    EXPECT_GE(mapArt::footprintCells, footprintCount(1e9) + 1);
-}
-
-TEST_F(Roads, AllThatShowsOfTheRowLiesWithinTheOutlinesOfItsCells) {
-    const auto& outline = mapArt::footprintOutline;
-    // Clockwise on the screen: the quad's corners are given row by row.
-    const std::array<Point, 4> around{outline[0], outline[1], outline[3], outline[2]};
-    const auto isWithin = [&](Point point) {
-        for (std::size_t side = 0; side < around.size(); ++side) {
-            const Point from = around[side], to = around[(side + 1) % around.size()];
-            if ((to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x) < 0) return false;
-        }
-        return true;
-    };
-    // The outlines of neighbouring cells do not meet, so that a cell's reads only its own footprint.
-    const auto [left, right] = std::ranges::minmax(around | std::views::transform(&Point::x));
-    EXPECT_LT(right, left + mapArt::footprintCellTexels);
-
-    const display::Frame row = imageMod::frame(mapArt::footprintRow);
-    const display::Pixels& pixels = row.texture->pixels();
-    int shown = 0;
-    for (int y = static_cast<int>(row.rect.yMin); y < static_cast<int>(row.rect.yMax); ++y) {
-        for (int x = static_cast<int>(row.rect.xMin); x < static_cast<int>(row.rect.xMax); ++x) {
-            if (pixels.bytes[4 * (static_cast<std::size_t>(y) * pixels.width + x) + 3] == 0) continue;
-            ++shown;
-            // In the untrimmed row, and then in its cell.
-            const Point texel = Point{x - row.rect.xMin, y - row.rect.yMin} + row.offset;
-            const double cell = std::floor(texel.x / mapArt::footprintCellTexels);
-            const Point inCell{texel.x - cell * mapArt::footprintCellTexels, texel.y};
-            // Smoothing reads a texel at every point less than a texel from its centre.
-            for (const Point corner : {Point{-0.5, -0.5}, Point{1.5, -0.5}, Point{-0.5, 1.5}, Point{1.5, 1.5}}) {
-                ASSERT_TRUE(isWithin(inCell + corner)) << texel.x << ", " << texel.y;
-            }
-        }
-    }
-    EXPECT_GT(shown, 1000 * mapArt::footprintCells);
+    EXPECT_GE(row.size.width / (2 * footprintSpacing), footprintCount(1e9));
 }
 
 TEST_F(Roads, AnotherPlayersRoadIsDrawnOnceForEachStatusAndGoesOnArrival) {

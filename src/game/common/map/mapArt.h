@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-
-#include "platform/geometry.h"
 #include "ui/media/imageRef.h"
 
 /// The frames that several kinds of map element share, and those of no numbered series.
@@ -25,12 +22,5 @@ inline const ImageRef unfinishedTower{"building", 1, "world_tower_building"};
 inline const ImageRef footprint{"sprite", 1, "map_foot"};
 /// Footprints in a row, each turned as a road shows `footprint`, at twice the spacing of a road's cells.
 inline const ImageRef footprintRow{"sprite", 1, "map_foot_strip"};
-/// The cells of `footprintRow`, 90 texels long, and one more than the most that a road shows.
-inline constexpr double footprintCellTexels = 90;
-inline constexpr int footprintCells = 30;
-/// All of a cell's footprint that shows, smoothed too, lies within these points of the cell (from the top left to the
-/// bottom right), which follow its slant and leave out most of the cell's clear room. The first corner reaches into
-/// the cell before, which is clear there.
-inline constexpr std::array<Point, 4> footprintOutline{{{-1, 3}, {73, 3}, {47, 62}, {73, 62}}};
 
 }  // namespace mapArt

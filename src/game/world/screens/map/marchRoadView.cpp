@@ -77,17 +77,13 @@ std::array<FootprintStrip::Run, 2> FootprintStrip::runs() const {
 }
 
 void FootprintStrip::drawRun(display::Canvas& canvas, Run run) const {
-    // Each footprint is its own piece of the row, so that the clear room between them is not drawn. The first cell of
-    // the row lies before the run, as the pieces' outlines reach into the cell before theirs.
-    using mapArt::footprintCellTexels;
+    if (run.cells <= 0) return;
+    const double cellTexels = footprintSpacing / rowScale;
     const double halfHeight = row_.size.height * rowScale / 2;
-    const double left = run.first - footprintSpacing * 1.5;
-    const Bounds place{left, belowLine - halfHeight, left + row_.size.width * rowScale, belowLine + halfHeight};
-    for (int cell = 1; cell <= std::min(run.cells, mapArt::footprintCells - 1); ++cell) {
-        std::array<Point, 4> outline = mapArt::footprintOutline;
-        for (Point& corner : outline) corner.x += footprintCellTexels * cell;
-        canvas.drawFramePart(row_, place, fill, outline);
-    }
+    const double left = run.first - footprintSpacing / 2;
+    canvas.drawFrame(row_.cut({0, 0, cellTexels * run.cells, row_.size.height}),
+                     Bounds{left, belowLine - halfHeight, left + footprintSpacing * run.cells, belowLine + halfHeight},
+                     fill);
 }
 
 void FootprintStrip::draw(display::Canvas& canvas) const {

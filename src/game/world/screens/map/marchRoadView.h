@@ -26,8 +26,8 @@ enum class RoadSide { own, enemy, alliance, defend, other };
 
 /// The footprints of a line, one for each cell, drawn by one object along its x axis. They flow: each step moves
 /// every footprint a point on, and one that would pass the last cell's home goes back to the start. It shows
-/// `footprint`, and draws pieces of `row`, a picture of footprints turned and spaced as the cells show them: a quad
-/// for each footprint that holds little of the row's clear room.
+/// `footprint`, and draws pieces of `row`, a picture of footprints turned and spaced as the cells show them, so that a
+/// road is a quad or two rather than one for each footprint.
 class FootprintStrip : public display::ImageObject {
 public:
     FootprintStrip(display::Frame footprint, display::Frame row, int count);
