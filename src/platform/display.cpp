@@ -193,6 +193,10 @@ void DisplayObject::countJpgs(int change) {
     for (DisplayObject* object = this; object && change; object = object->parent_) object->jpgsInside_ += change;
 }
 
+void DisplayObject::countBars(int change) {
+    for (DisplayObject* object = this; object && change; object = object->parent_) object->barsInside_ += change;
+}
+
 void DisplayObject::toFront() {
     if (parent_) parent_->insert(this);
 }
@@ -274,11 +278,13 @@ void GroupObject::insertAt(std::size_t index, const Object& child) {
     children_.insert(children_.begin() + std::min(index, children_.size()), held);
     held->parent_ = this;
     countJpgs(held->jpgsInside_);
+    countBars(held->barsInside_);
 }
 
 void GroupObject::detach(DisplayObject& child) {
     child.parent_ = nullptr;
     countJpgs(-child.jpgsInside_);
+    countBars(-child.barsInside_);
     const auto found =
         std::find_if(children_.rbegin(), children_.rend(), [&](const Object& other) { return other.get() == &child; });
     if (found != children_.rend()) children_.erase(std::next(found).base());
@@ -321,14 +327,20 @@ bool isJpg(const Frame& frame) {
     return frame.texture && frame.texture->path().ends_with(".jpg");
 }
 
+bool isBar(const Frame& frame) {
+    return frame.texture && frame.solidRows[1] > frame.solidRows[0];
+}
+
 }  // namespace
 
 ImageObject::ImageObject(Frame frame) : frame_(std::move(frame)), size_(frame_.size) {
     countJpgs(isJpg(frame_));
+    countBars(isBar(frame_));
 }
 
 void ImageObject::setFrame(const Frame& frame) {
     countJpgs(isJpg(frame) - isJpg(frame_));
+    countBars(isBar(frame) - isBar(frame_));
     frame_ = frame;
     size_ = frame.size;
 }

@@ -151,6 +151,9 @@ public:
     /// How many images it holds, itself included, that show a JPG: the only pictures that let nothing through, so
     /// that without one nothing in it can hide what is drawn before it.
     int jpgsInside() const { return jpgsInside_; }
+    /// How many images it holds, itself included, whose frames have rows that let nothing through from edge to edge,
+    /// as a bar across the screen does.
+    int barsInside() const { return barsInside_; }
 
 protected:
     /// The local point that lies at (x, y).
@@ -159,6 +162,8 @@ protected:
     virtual void release() {}
     /// Adds to the count of JPGs inside this object and inside each group that holds it.
     void countJpgs(int change);
+    /// The same for images with rows that let nothing through.
+    void countBars(int change);
 
 private:
     friend class GroupObject;
@@ -184,6 +189,7 @@ private:
     GroupObject* parent_ = nullptr;
     bool isRemoved_ = false;
     int jpgsInside_ = 0;
+    int barsInside_ = 0;
     std::unique_ptr<Extras> extras_;
 };
 

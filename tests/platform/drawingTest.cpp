@@ -396,6 +396,92 @@ TEST_F(Drawing, AJpgOverAllHidesWhatCameBeforeAndIsFoundThroughTheGroupsThatHold
     expectPixels({{{70, 100}, {1, 1, 1}}, {{300, 900}, red}, {{500, 100}, {0, 0, 1}}});
 }
 
+TEST_F(Drawing, WhatOpaqueBarsAcrossTheScreenHideIsLeftOutOfWhatIsDrawnBeforeThemAndNothingElse) {
+    // A bar wider than the screen that lets half through everywhere: the rows that its frame claims are opaque show
+    // whether what is drawn before is left out under them, and where it is not.
+    display::Pixels pixels{700, 60};
+    for (int index = 0; index < 700 * 60; ++index) pixels.bytes.insert(pixels.bytes.end(), {0, 60, 120, 128});
+    pixels.savePng(folder + "/bar.png");
+    display::Pixels white{700, 60};
+    white.bytes.assign(4 * 700 * 60, 255);
+    white.savePng(folder + "/white.png");
+    display::Pixels green{20, 20};
+    for (int index = 0; index < 20 * 20; ++index) green.bytes.insert(green.bytes.end(), {0, 255, 0, 255});
+    green.savePng(folder + "/green.jpg");
+
+    struct Case {
+        const char* what;
+        bool atTop;
+        std::function<void(const Object& bar, const Group& hud)> change;
+        /// The rows of the screen left out before the bar, none if it is not trusted.
+        int hiddenFrom, hiddenTo;
+    };
+    const auto nothing = [](const Object&, const Group&) {};
+    const Case cases[] = {
+        // The last claimed row, 39, is read with the next when smoothed, and the bar may move half a pixel.
+        {"at the top", true, nothing, 0, 38},
+        // From the row after the first claimed, 1097, and one more.
+        {"at the bottom", false, nothing, 1098, 1136},
+        // A veil over all still darkens what waits beneath it, as the bars' rows are left out without drawing it.
+        {"under a veil", true,
+         [](const Object&, const Group&) { display::newRect({}, SCREEN_CENTER, SCREEN_SIZE, Color::black(0.5)); }, 0,
+         38},
+        {"moved off the edge", true, [](const Object& bar, const Group&) { bar->translate(0, 2); }, 0, 0},
+        {"narrower than the screen", true, [](const Object& bar, const Group&) { bar->xScale = 0.9; }, 0, 0},
+        {"fading", true, [](const Object& bar, const Group&) { bar->alpha = 0.99; }, 0, 0},
+        {"tinted half clear", true, [](const Object& bar, const Group&) { bar->fill.a = 0.5; }, 0, 0},
+        {"in a fading group", true, [](const Object&, const Group& hud) { hud->alpha = 0.5; }, 0, 0},
+        {"turned", true, [](const Object& bar, const Group&) { bar->rotation = 0.5; }, 0, 0},
+        {"masked", true, [&](const Object& bar, const Group&) { bar->setMask(folder + "/white.png"); }, 0, 0},
+        {"added", true, [](const Object& bar, const Group&) { bar->blendMode = display::BlendMode::add; }, 0, 0},
+        {"in a clipped group", true,
+         [](const Object&, const Group& hud) {
+             hud->clip = Bounds{-400, 0, 400, 1136};
+         },
+         0, 0},
+        {"hidden", true, [](const Object& bar, const Group&) { bar->isVisible = false; }, 0, 0},
+        // What comes before a cover is not drawn, and neither does it hide what comes after.
+        {"under a JPG over all", true,
+         [&](const Object&, const Group&) {
+             display::newImageRect({}, folder + "/green.jpg", SCREEN_SIZE, SCREEN_CENTER);
+             display::newRect({}, SCREEN_CENTER, SCREEN_SIZE, {1, 0, 0, 0.5});
+         },
+         0, 0},
+    };
+    for (const auto& [what, atTop, change, hiddenFrom, hiddenTo] : cases) {
+        SCOPED_TRACE(what);
+        const auto drawn = [&](std::array<double, 2> claimed) {
+            display::newRect({}, SCREEN_CENTER, SCREEN_SIZE, red);
+            const auto hud = display::newGroup();
+            auto frame = display::Frame::ofFile(folder + "/bar.png");
+            frame.solidRows = claimed;
+            const auto bar = display::newImage(hud, frame, {HALF_W, atTop ? 30 : SCREEN_H - 30});
+            // What comes after the bars is drawn as before.
+            display::newRect(hud, {100, atTop ? 10 : SCREEN_H - 10}, {40, 10}, {0, 0, 1});
+            change(bar, hud);
+            auto captured = engine::capture().value();
+            engine::shutDown();
+            return captured;
+        };
+        const auto expected = drawn({});
+        const auto found = drawn(atTop ? std::array<double, 2>{0, 40} : std::array<double, 2>{20, 60});
+        ASSERT_EQ(found.bytes.size(), expected.bytes.size());
+        for (int y = 0; y < SCREEN_H; ++y) {
+            const bool isHidden = y >= hiddenFrom && y < hiddenTo;
+            for (const int x : {0, 100, 320, 639}) {
+                const Color seen = found.at(x, y);
+                const bool isDrawnAfter = x == 100 && std::abs(y - (atTop ? 10 : SCREEN_H - 10)) < 5;
+                if (!isHidden || isDrawnAfter) {
+                    ASSERT_EQ(seen, expected.at(x, y)) << x << ", " << y;
+                } else {
+                    // The bar over the black of the target: no red comes through.
+                    ASSERT_EQ(seen.r, 0) << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Drawing, ABlackVeilOverAllDarkensWhatCameBeforeWithoutADrawOfItsOwn) {
     constexpr Color green{0, 1, 0};
     display::newRect({}, SCREEN_CENTER, SCREEN_SIZE, red);

@@ -98,6 +98,20 @@ TEST(ArtSheet, EveryFrameCanBeCutOutAgainAndHasItsEdgeRepeated) {
     }
 }
 
+TEST(ArtSheet, AWideFrameTellsItsLongestRunOfRowsOpaqueFromEdgeToEdge) {
+    std::map<std::string, Bitmap> frames;
+    // A bar under a soft shadow; one too narrow to span a screen; one whose opaque rows are too few to matter.
+    const auto catalogue = parse(
+        "bar 640x96 rect none:black/0.4 y=3 h=6 + rect #4a2814:#1c0e07 grain=0.5 h=90 y=51\n"
+        "narrow 300x96 rect red\nthin 640x40 rect red h=15 y=20");
+    for (const Picture& picture : catalogue.pictures) {
+        frames[picture.name] = paint(picture);
+    }
+    const PackedSheet sheet = packSheet(frames);
+    EXPECT_THAT(sheet.frameTable, HasSubstr("solid = {6, 96}"));
+    EXPECT_EQ(sheet.frameTable.find("solid"), sheet.frameTable.rfind("solid"));
+}
+
 TEST(ArtSheet, AFrameTellsWhichCornersStayClearEvenWhenFiltered) {
     std::map<std::string, Bitmap> frames;
     const auto catalogue = parse("tile 463x236 turf\nfog 580x296 fog #47607e/0.52\nfull 40x40 rect red");

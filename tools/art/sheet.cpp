@@ -19,12 +19,17 @@ constexpr int tallestSheet = 8192;
 constexpr double clearMargin = 2;
 /// Corners are cut from frames of which they take at least this share.
 constexpr double worthCutting = 0.15;
+/// The opaque rows of a frame are told when it is as wide as half a screen, and they are this many: what a bar across
+/// the screen hides below it is then worth leaving undrawn.
+constexpr int widestUntold = 319;
+constexpr int fewestSolidRows = 16;
 
 struct Slot {
     const Bitmap* source = nullptr;
     Area kept;    ///< In the source.
     Area placed;  ///< In the sheet, with the extruded edge.
     std::array<double, 4> clearCorners{};
+    std::array<int, 2> solidRows{};
 };
 
 /// Leaves one clear pixel around the content, so that a scaled or turned frame keeps a soft edge.
@@ -76,6 +81,21 @@ std::array<double, 4> clearCorners(const Bitmap& bitmap, const Area& kept) {
         shares[corner] = std::clamp(std::floor((nearest[corner] - margin) * 1000) / 1000, 0.0, 0.5);
     }
     return shares;
+}
+
+/// The longest run of rows that are opaque from the left edge to the right, as the first and the one after the last.
+std::array<int, 2> solidRows(const Bitmap& bitmap) {
+    std::array<int, 2> longest{};
+    if (bitmap.width <= widestUntold) return longest;
+    int first = 0;
+    for (int y = 0; y <= bitmap.height; ++y) {
+        bool isSolid = y < bitmap.height;
+        for (int x = 0; isSolid && x < bitmap.width; ++x) isSolid = bitmap.at(x, y).alpha == 255;
+        if (isSolid) continue;
+        if (y - first > longest[1] - longest[0]) longest = {first, y};
+        first = y + 1;
+    }
+    return longest[1] - longest[0] >= fewestSolidRows ? longest : std::array<int, 2>{};
 }
 
 bool samePixels(const Bitmap& a, const Bitmap& b) {
@@ -155,6 +175,9 @@ std::string frameRecord(const Slot& slot) {
     if (cut >= worthCutting) {
         record += fmt::format(", clear = {{{}, {}, {}, {}}}", corners[0], corners[1], corners[2], corners[3]);
     }
+    if (slot.solidRows[1] > slot.solidRows[0]) {
+        record += fmt::format(", solid = {{{}, {}}}", slot.solidRows[0], slot.solidRows[1]);
+    }
     return record;
 }
 
@@ -173,7 +196,8 @@ PackedSheet packSheet(const std::map<std::string, Bitmap>& frames) {
             slots.push_back({&bitmap,
                              kept,
                              {0, 0, kept.width + 2 * extrusion, kept.height + 2 * extrusion},
-                             clearCorners(bitmap, kept)});
+                             clearCorners(bitmap, kept),
+                             solidRows(bitmap)});
         }
     }
     Bitmap image = layOut(slots);

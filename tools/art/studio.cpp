@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 /// Raise it when the same SVG or the same frames would now give different bytes.
 constexpr int cacheVersion = 1;
 /// The same for the packing of sheets.
-constexpr int sheetVersion = 2;
+constexpr int sheetVersion = 3;
 
 /// From a path in the resource folder to the name of its content in the cache.
 using Manifest = std::map<std::string, std::string>;

@@ -73,9 +73,14 @@ private:
     std::array<std::uint32_t, rowCount> rows_{};
 };
 
+/// As `glScissor` takes it.
+using Scissor = std::array<GLint, 4>;
+
 /// The quads of one draw call.
 struct Batch {
     Style style;
+    /// The part of the target that it draws on.
+    Scissor scissor{};
     std::vector<Vertex> vertices;
     /// Each quad's box on the target, and all of them together.
     std::vector<Bounds> boxes;
@@ -133,6 +138,9 @@ struct State {
     GLuint picture = 0;
 
     std::vector<Mask> masks;
+    /// What the draws that begin now take, and what GL was last given.
+    Scissor scissor{};
+    Scissor appliedScissor{};
     Bounds blurSource;
     Point blurStep;
 };
@@ -238,7 +246,7 @@ Bounds boxOf(const Vertex (&corners)[4]) {
 /// the other, all then smoothed; but not when that smooths more pixels than another draw costs. Likewise an opaque
 /// quad looks the same blended, and a draw blends once any of its quads needs it.
 bool canJoin(const Batch& batch, const Style& style, const Bounds& quad) {
-    if (batch.isFull() ||
+    if (batch.isFull() || batch.scissor != state->scissor ||
         Style{style.texture, style.blendMode, style.effect, batch.style.filter, batch.style.isOpaque} != batch.style) {
         return false;
     }
@@ -282,6 +290,7 @@ Batch& newBatch(const Style& style) {
     if (state->batchCount == state->batches.size()) state->batches.emplace_back();
     Batch& batch = state->batches[state->batchCount++];
     batch.style = style;
+    batch.scissor = state->scissor;
     batch.vertices.clear();
     batch.boxes.clear();
     batch.coverage.reset(state->width, state->height);
@@ -292,8 +301,22 @@ Batch& newBatch(const Style& style) {
     return batch;
 }
 
+void applyScissor(const Scissor& scissor) {
+    if (scissor == state->appliedScissor) return;
+    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+    state->appliedScissor = scissor;
+}
+
+Scissor scissorOf(const Bounds& pixels) {
+    const int left = std::lround(pixels.xMin), right = std::lround(pixels.xMax);
+    const int top = std::lround(pixels.yMin), bottom = std::lround(pixels.yMax);
+    return {left, state->framebuffer ? top : state->height - bottom, std::max(0, right - left),
+            std::max(0, bottom - top)};
+}
+
 void draw(const Batch& batch) {
     const Style& style = batch.style;
+    applyScissor(batch.scissor);
     const auto& vertices = batch.vertices;
     // A plain colour that covers little is not worth a change of program between its textured neighbours.
     applyProgram(style.effect, style.texture != state->white || batch.texelArea < pixelsForADraw,
@@ -440,11 +463,13 @@ bool darkenWaiting(double keep) {
 
 void setClip(const Bounds& pixels) {
     flush();
-    const int left = std::lround(pixels.xMin), right = std::lround(pixels.xMax);
-    const int top = std::lround(pixels.yMin), bottom = std::lround(pixels.yMax);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(left, state->framebuffer ? top : state->height - bottom, std::max(0, right - left),
-              std::max(0, bottom - top));
+    const Scissor scissor = state->scissor = state->appliedScissor = scissorOf(pixels);
+    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+}
+
+void clipWhatFollows(const Bounds& pixels) {
+    state->scissor = scissorOf(pixels);
 }
 
 void setMasks(std::span<const Mask> masks) {

@@ -76,6 +76,9 @@ void addQuad(const Style& style, const Vertex (&corners)[4]);
 /// not opaque black, masks are set, or a quad adds light or screens.
 bool darkenWaiting(double keep);
 void setClip(const Bounds& pixels);
+/// The clip of the quads added from now on, while those that wait keep theirs: they are not drawn yet, and a veil may
+/// still darken them.
+void clipWhatFollows(const Bounds& pixels);
 void setMasks(std::span<const Mask> masks);
 /// The part of the texture that the next blurred quad may read, and how far apart it reads.
 void setBlur(const Bounds& source, Point step);

@@ -1,5 +1,6 @@
 #include "platform/render/tree.h"
 
+#include <cmath>
 #include <ranges>
 #include <span>
 
@@ -11,6 +12,12 @@ namespace {
 
 using display::Canvas;
 using display::DisplayObject;
+
+/// Shown whole, upright, and as its pictures are.
+bool isDrawnPlainly(const DisplayObject& object) {
+    return object.isVisible && object.alpha >= 1 && object.rotation == 0 && !object.mask() &&
+           object.effect == display::Effect::none && object.blendMode == display::BlendMode::normal;
+}
 
 /// Finds the topmost JPG that hides all that is drawn before it, as the background of a full-screen overlay does. It
 /// looks only into what holds a JPG.
@@ -41,11 +48,6 @@ private:
         return typeid(object) == typeid(display::ImageObject) && object.fill.a >= 1;
     }
 
-    static bool isDrawnPlainly(const DisplayObject& object) {
-        return object.isVisible && object.alpha >= 1 && object.rotation == 0 && !object.mask() &&
-               object.effect == display::Effect::none && object.blendMode == display::BlendMode::normal;
-    }
-
     bool fillsView() const {
         constexpr double slack = 0.01;
         Matrix matrix = view_;
@@ -59,15 +61,120 @@ private:
     std::vector<const DisplayObject*> path_;
 };
 
+/// The rows at the top and the bottom of the target that opaque bars across all of it hide, as the HUD's do, and where
+/// what is drawn before them ends: until then nothing need be drawn in those rows. It looks only into what holds a
+/// picture with such rows, and only at what is drawn: nothing before the end of `coverPath`.
+class BarSearch {
+public:
+    struct Bars {
+        /// Where what the bars hide ends; none when there are no bars.
+        const DisplayObject* first = nullptr;
+        /// What they leave of the target.
+        Bounds shown;
+    };
+
+    BarSearch(const Matrix& view, const Bounds& visible, std::span<const DisplayObject* const> coverPath)
+        : view_(view), visible_(visible), coverPath_(coverPath), top_(visible.yMin), bottom_(visible.yMax) {}
+
+    Bars in(const DisplayObject& root) {
+        root_ = &root;
+        search(root, view_);
+        return {first_, {visible_.xMin, top_, visible_.xMax, std::max(top_, bottom_)}};
+    }
+
+private:
+    void search(const DisplayObject& object, const Matrix& outer) {
+        // What the walk leaves out for the cover; once the cover's branch is passed, all is drawn.
+        const bool isOnCoverPath = !coverPath_.empty();
+        if (isOnCoverPath) {
+            if (&object != coverPath_.front()) return;
+            coverPath_ = coverPath_.subspan(1);
+        }
+        look(object, outer);
+        if (isOnCoverPath) coverPath_ = {};
+    }
+
+    void look(const DisplayObject& object, const Matrix& outer) {
+        if (object.barsInside() == 0 || !isDrawnPlainly(object) || object.readsShrunkCopies) return;
+        const Matrix matrix = outer * object.localMatrix();
+        if (const auto* group = object.asGroup()) {
+            if (group->clip) return;
+            for (std::size_t index = 0; index < group->children().size(); ++index) {
+                path_.push_back(index);
+                search(*group->children()[index], matrix);
+                path_.pop_back();
+            }
+        } else if (typeid(object) == typeid(display::ImageObject) && object.fill.a >= 1) {
+            hide(static_cast<const display::ImageObject&>(object), matrix);
+        }
+    }
+
+    /// The outermost of the groups that hold the image, or the image itself, that comes after another in its parent,
+    /// as a HUD comes after the map under it: all that is drawn before it lies under the bar, and the draws within it
+    /// are not split where the bar's rows come back.
+    const DisplayObject* holderAfterOthers() const {
+        const DisplayObject* holder = root_;
+        for (const std::size_t index : path_) {
+            holder = holder->asGroup()->children()[index].get();
+            if (index > 0) return holder;
+        }
+        return holder;
+    }
+
+    void hide(const display::ImageObject& image, const Matrix& matrix) {
+        const display::Frame& frame = image.frame();
+        const bool isUpright = std::abs(matrix.b) < 1e-9 && std::abs(matrix.c) < 1e-9 && matrix.d > 0;
+        const auto place = image.localBounds();
+        // A picture that cannot be shown hides nothing.
+        if (!isUpright || !place || frame.size.height <= 0 || frame.texture->handle() == 0) return;
+        const Bounds pixels = matrix.apply(*place);
+        if (pixels.xMin > visible_.xMin || pixels.xMax < visible_.xMax) return;
+        const auto rowAt = [&](double row) {
+            return matrix.apply(Point{0, place->yMin + row * place->height() / frame.size.height}).y;
+        };
+        // Smoothing reads a texel beyond the last solid row, and drawing may move a picture by up to half a pixel onto
+        // whole pixels. Beyond the edge of the frame's texels its edge repeats; beyond a row of it that is not solid,
+        // what shows must be a row further on.
+        const auto [first, last] = frame.solidRows;
+        const double topEdge = first > frame.offset.y ? first + 1 : first;
+        const double bottomEdge = last < frame.offset.y + frame.rect.height() ? last - 1 : last;
+        if (rowAt(topEdge) <= visible_.yMin) {
+            top_ = std::max(top_, std::floor(rowAt(last - 1) - 1));
+        } else if (rowAt(bottomEdge) >= visible_.yMax) {
+            bottom_ = std::min(bottom_, std::ceil(rowAt(first + 1) + 1));
+        } else {
+            return;
+        }
+        if (!first_) first_ = holderAfterOthers();
+    }
+
+    Matrix view_;
+    Bounds visible_;
+    std::span<const DisplayObject* const> coverPath_;
+    double top_;
+    double bottom_;
+    const DisplayObject* root_ = nullptr;
+    const DisplayObject* first_ = nullptr;
+    /// The index of each group on the way to the object looked at, in its parent.
+    std::vector<std::size_t> path_;
+};
+
 class TreeWalk {
 public:
-    /// Nothing is drawn before the end of `coverPath`.
-    explicit TreeWalk(std::span<const DisplayObject* const> coverPath) : coverPath_(coverPath) {}
+    /// Nothing is drawn before the end of `coverPath`, and nothing before the first bar where the bars hide it.
+    TreeWalk(std::span<const DisplayObject* const> coverPath, const BarSearch::Bars& bars)
+        : coverPath_(coverPath), bars_(bars) {}
+
+    void begin(const Bounds& visible) { confine(visible); }
 
     void draw(const DisplayObject& object, const Canvas& outer) {
         if (!coverPath_.empty()) {
             if (&object != coverPath_.front()) return;
             coverPath_ = coverPath_.subspan(1);
+        }
+        if (&object == bars_.first) {
+            bars_.first = nullptr;
+            clipWhatFollows(confinement_);
         }
         if (!object.isVisible || object.alpha <= 0) return;
         Canvas canvas = outer;
@@ -119,20 +226,24 @@ private:
     }
 
     void confine(const Bounds& visible) {
-        setClip(visible);
+        confinement_ = visible;
+        setClip(bars_.first ? visible.intersected(bars_.shown) : visible);
         setMasks(masks_);
     }
 
     std::span<const DisplayObject* const> coverPath_;
+    BarSearch::Bars bars_;
+    Bounds confinement_;
     std::vector<Mask> masks_;
 };
 
 }  // namespace
 
 void drawTree(const DisplayObject& root, const Matrix& view, double screenScale, const Bounds& visible) {
-    setClip(visible);
     const auto coverPath = CoverSearch(view, visible).pathIn(root);
-    TreeWalk(coverPath).draw(root, {.matrix = view, .screenScale = screenScale, .visible = visible});
+    TreeWalk walk(coverPath, BarSearch(view, visible, coverPath).in(root));
+    walk.begin(visible);
+    walk.draw(root, {.matrix = view, .screenScale = screenScale, .visible = visible});
     flush();
 }
 

@@ -20,8 +20,10 @@ struct FrameRecord {
     std::optional<double> sourceHeight;
     /// Only a frame with clear corners has this.
     std::optional<std::array<double, 4>> clear;
+    /// Only a frame with rows that are opaque from edge to edge has this.
+    std::optional<std::array<double, 2>> solid;
 };
-RECORD(FrameRecord, x, y, width, height, sourceX, sourceY, sourceWidth, sourceHeight, clear)
+RECORD(FrameRecord, x, y, width, height, sourceX, sourceY, sourceWidth, sourceHeight, clear, solid)
 
 }  // namespace
 
@@ -37,6 +39,7 @@ Sheet::Sheet(std::string_view name) : name_(name), picture_("assets/pack/" + nam
             .offset = {entry.sourceX, entry.sourceY},
             .name = frameName,
             .clearCorners = entry.clear.value_or(std::array<double, 4>{}),
+            .solidRows = entry.solid.value_or(std::array<double, 2>{}),
         };
     }
 }
