@@ -19,6 +19,9 @@ struct FrameDetail {
     std::size_t objectsMade = 0, uploads = 0, uploadedTexels = 0;
     /// Wall time inside the uploads, which wait for the rasteriser when a texture that it reads is written.
     Millis uploading{};
+    /// This thread's processor time over the whole frame, which takes in the rasterising when it is done on this
+    /// thread (`LP_NUM_THREADS=0`).
+    Millis processor{};
 };
 
 /// One duration for each frame.

@@ -44,13 +44,13 @@ void writeDetails(const std::string& what, const bench::Frames& frames) {
     std::ranges::replace_if(
         name, [](char letter) { return letter == ' ' || letter == ',' || letter == '/'; }, '_');
     std::ofstream table(std::string(folder) + "/" + name + ".tsv");
-    table << "frame\tstep\tdrawing\tdriver\tfinish\ttotal\tdraws\tquads\tmade\tuploads\ttexels\tuploading\n";
+    table << "frame\tstep\tdrawing\tdriver\tfinish\ttotal\tdraws\tquads\tmade\tuploads\ttexels\tuploading\tprocessor\n";
     int number = 0;
     for (const auto& frame : frames.details) {
-        table << fmt::format("{}\t{:.4f}\t{:.4f}\t{:.4f}\t{:.4f}\t{:.4f}\t{}\t{}\t{}\t{}\t{}\t{:.4f}\n", number++,
-                             frame.step.count(), frame.drawing.count(), frame.driver.count(), frame.finish.count(),
-                             frame.total.count(), frame.draws, frame.quads, frame.objectsMade, frame.uploads,
-                             frame.uploadedTexels, frame.uploading.count());
+        table << fmt::format("{}\t{:.4f}\t{:.4f}\t{:.4f}\t{:.4f}\t{:.4f}\t{}\t{}\t{}\t{}\t{}\t{:.4f}\t{:.4f}\n",
+                             number++, frame.step.count(), frame.drawing.count(), frame.driver.count(),
+                             frame.finish.count(), frame.total.count(), frame.draws, frame.quads, frame.objectsMade,
+                             frame.uploads, frame.uploadedTexels, frame.uploading.count(), frame.processor.count());
     }
 }
 
@@ -132,12 +132,14 @@ Frames measure(int count, const std::function<void(int)>& step) {
         const std::size_t madeAtStart = inspect::objectsMade();
         quadsSent = uploads = uploadedTexels = 0;
         uploading = {};
-        detail.total = timeOf([&] {
-            detail.step = workOf([&] { step(frame); });
-            const Millis drawn = workOf(engine::draw);
-            detail.driver = inDriver;
-            detail.drawing = drawn - inDriver;
-            detail.finish = timeOf(glFinish);
+        detail.processor = workOf([&] {
+            detail.total = timeOf([&] {
+                detail.step = workOf([&] { step(frame); });
+                const Millis drawn = workOf(engine::draw);
+                detail.driver = inDriver;
+                detail.drawing = drawn - inDriver;
+                detail.finish = timeOf(glFinish);
+            });
         });
         detail.draws = render::drawCount() - drawsAtStart;
         detail.quads = quadsSent;
