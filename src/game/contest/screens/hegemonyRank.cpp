@@ -202,7 +202,7 @@ private:
     }
 
     void showAllAwards() {
-        const std::string title = std::string(isAlliance_ ? "联盟" : "个人") + "排名奖励";
+        const std::string title = isAlliance_ ? "联盟排名奖励" : "个人排名奖励";
         if (statusAtBuild_ == ContestStatus::closed) return rankPopups::showRankAwards(title, {});
         asked_.showAwards(this, title, isAlliance_);
     }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/common/numbers.h"
 #include "game/common/dialogParts.h"
 #include "game/common/smallWidgets.h"
 #include "game/trials/sceneNames.h"
@@ -81,18 +82,12 @@ std::vector<ClassHead> addHeads(const Group& parent, double y, std::function<voi
     return heads;
 }
 
-std::string grouped(std::int64_t number) {
-    std::string digits = std::to_string(number < 0 ? -number : number);
-    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), ",");
-    return number < 0 ? "-" + digits : digits;
-}
-
 Group addEssenceLine(const Group& parent, Point left, Text& amount) {
     auto line = display::newGroup(parent, left);
     auto label = dialogParts::addLabel(line, {}, "绝学精华: ", 22, 3);
     imageMod::create(line, "other", 1, "essence_small", {label->width() + 16, 0});
-    amount = dialogParts::addLabel(line, {label->width() + 36, 0}, grouped(lostSkillMod::getEssenceNum()), 22, 3);
+    amount = dialogParts::addLabel(line, {label->width() + 36, 0}, common::groupDigits(lostSkillMod::getEssenceNum()),
+                                   22, 3);
     return line;
 }
 

@@ -36,8 +36,6 @@ using ClassHead = Shared<ClassHeadObject>;
 /// Four heads in a row; `onChoose` hears a class other than the present one.
 std::vector<ClassHead> addHeads(const Group& parent, double y, std::function<void(int)> onChoose);
 
-/// "12,345".
-std::string grouped(std::int64_t number);
 Group addEssenceLine(const Group& parent, Point left, Text& amount);
 
 }  // namespace lostSkillParts

@@ -1,6 +1,7 @@
 // A class's four potencies, each raised a level at a time with essence.
 #include <fmt/format.h>
 
+#include "core/common/numbers.h"
 #include "core/globals.h"
 #include "game/common/dialogParts.h"
 #include "game/trials/model/lostSkillRequests.h"
@@ -21,7 +22,6 @@ namespace {
 using namespace lostSkillMod;
 using lostSkillParts::attributeNames;
 using lostSkillParts::classNames;
-using lostSkillParts::grouped;
 
 constexpr double rowPitch = 172;
 constexpr double firstRow = 300;
@@ -106,7 +106,7 @@ private:
         auto& row = rows_[static_cast<std::size_t>(position - 1)];
         row.levelText->setText(fmt::format("lv{}", row.level));
         row.gain->setText(fmt::format("+{:g}", getTotalAtr(jobId_, row.potencyId, row.level)));
-        essence_->setText(grouped(getEssenceNum()));
+        essence_->setText(common::groupDigits(getEssenceNum()));
         const auto cost = getCost(jobId_, row.potencyId, row.level + 1);
         if (row.level >= cap_ || !cost) {
             row.button->isVisible = false;
@@ -115,7 +115,7 @@ private:
             row.capped->isVisible = true;
             return;
         }
-        row.cost->setText(grouped(*cost));
+        row.cost->setText(common::groupDigits(*cost));
         if (getEssenceNum() < *cost) uiMod::setFillColor(row.button);
     }
 

@@ -1,6 +1,7 @@
 // The lost-skill hall's second tab: the fragments of each class, and their decomposition into essence.
 #include <fmt/format.h>
 
+#include "core/common/numbers.h"
 #include "core/globals.h"
 #include "game/common/dialogParts.h"
 #include "game/common/goodsIcon.h"
@@ -22,7 +23,6 @@ namespace {
 
 using namespace lostSkillMod;
 using enums::goodsType::PIECES;
-using lostSkillParts::grouped;
 
 constexpr std::array<int, 4> essenceByQuality{3, 4, 6, 10};
 /// A cell is 120 points square, its left and top edges on the grid's columns and rows.
@@ -77,7 +77,7 @@ public:
     }
 
     void preShowTab() override {
-        essence_->setText(grouped(getEssenceNum()));
+        essence_->setText(common::groupDigits(getEssenceNum()));
         for (int jobId = 1; jobId <= jobCount; ++jobId) {
             rebuild(jobId);
             heads_[static_cast<std::size_t>(jobId - 1)]->update(getRank(jobId));
@@ -152,7 +152,7 @@ private:
 
     void decompose(const PopupBox& box, int jobId, int pieceId) {
         requestDecompose(pieceId, owned(this, [this, box, jobId, pieceId](const SkillReply& reply) {
-                             essence_->setText(grouped(reply.Essence.value_or(getEssenceNum())));
+                             essence_->setText(common::groupDigits(reply.Essence.value_or(getEssenceNum())));
                              const int quality = std::clamp(getQuanlity(pieceId), 1, 4);
                              gameUiMod::showMsgPopup(
                                  {.showGroup = essenceGain(essenceByQuality[static_cast<std::size_t>(quality - 1)])});
@@ -174,7 +174,7 @@ private:
                              .anchor = Anchor::center});
         auto label = dialogParts::addLabel(lines, {}, "可得绝学精华：", 24, 10);
         auto icon = imageMod::create(lines, "other", 1, "essence_small");
-        auto amount = dialogParts::addLabel(lines, {}, grouped(spare.essence), 24, 7);
+        auto amount = dialogParts::addLabel(lines, {}, common::groupDigits(spare.essence), 24, 7);
         const double width = label->width() + icon->width() + amount->width() + 8;
         label->setPosition(HALF_W - width / 2, HALF_H + 20);
         icon->setPosition(label->x + label->width() + icon->width() / 2 + 4, HALF_H + 20);
@@ -186,7 +186,8 @@ private:
                                       .okListener = owned(this, [this, spare] {
                                           if (spare.count <= 0) return;
                                           requestDecomposeAll(owned(this, [this, spare](const SkillReply& reply) {
-                                              essence_->setText(grouped(reply.Essence.value_or(getEssenceNum())));
+                                              essence_->setText(
+                                                  common::groupDigits(reply.Essence.value_or(getEssenceNum())));
                                               gameUiMod::showMsgPopup({.showGroup = essenceGain(spare.essence)});
                                               for (const int id : spare.ids) goodsMod::removeItem(PIECES, id);
                                               for (int jobId = 1; jobId <= jobCount; ++jobId) rebuild(jobId);
