@@ -105,7 +105,10 @@ std::optional<Room> roomFor(std::vector<Page>& pages, int width, int height) {
         }
     }
     if (!page) {
-        page = &pages.emplace_back(Page{render::createTexture(pageSide, firstPageRows, nullptr)});
+        // Growing copies the page, several milliseconds in the frame that shows a screen's pictures: the pages of
+        // frames, which a screen's animations fill as they play, take all their rows at once.
+        const int rows = &pages == &library().framePages ? pageSide : firstPageRows;
+        page = &pages.emplace_back(Page{render::createTexture(pageSide, rows, nullptr), rows});
         slot = page->packer.place(width, height);
         if (!slot) return std::nullopt;
     }
@@ -327,9 +330,6 @@ std::optional<Texture::Room> Texture::pageRoom(int width, int height, bool isFra
     if (const unsigned from = room->outgrown) {
         for (const auto& [key, texture] : library().textures) {
             if (texture->slot_ && texture->handle_ == from) texture->handle_ = room->page->handle;
-            for (auto& [rect, copy] : texture->copies_) {
-                if (copy.page == from) copy.page = room->page->handle;
-            }
         }
     }
     return Room{room->page->handle, room->slot};

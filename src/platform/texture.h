@@ -116,8 +116,8 @@ private:
         unsigned page = 0;
         PageSlot slot;
     };
-    /// On the first page with room, of loose pictures or of sheets' frames, which grows to reach it; what lay on the
-    /// texture that it outgrew follows it.
+    /// On the first page with room, of loose pictures or of sheets' frames. A page of loose pictures grows to reach
+    /// it, and the pictures on the texture that it outgrew follow it; a page of frames has all its rows from the start.
     static std::optional<Room> pageRoom(int width, int height, bool isFrame);
 
     void unload();

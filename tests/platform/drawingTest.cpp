@@ -686,12 +686,10 @@ TEST_F(Drawing, FramesOfSheetsReadTexelByTexelAreDrawnTogetherFromCopiesAndSmoot
         }
     }
 
-    // A frame of another sheet joins the draw, from the next frame on: its page grows to take it, and takes the
-    // first copy with it.
+    // A frame of another sheet joins the draw.
     display::stage()->removeChildren();
     image = display::newImage({}, frame, {200.3, 300.6});
     display::newImage({}, tall, {500, 400});
-    EXPECT_EQ(drawsOfAFrame().first, 2u);
     std::tie(draws, pixels) = drawsOfAFrame();
     EXPECT_EQ(draws, 1u);
     expectFrameAt(pixels, 170, 286, first, frame.rect);
