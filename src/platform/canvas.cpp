@@ -42,18 +42,11 @@ void Canvas::drawFrame(const Frame& frame, const Bounds& place, Color color) {
     const unsigned copy = shrink ? texture.shrunkHandle(*shrink) : 0;
     const unsigned handle = copy ? copy : texture.handle();
     if (!handle) return;
-    Bounds source = copy ? texture.shrunkSource(frame.rect) : texture.source(frame.rect);
+    const Bounds source = copy ? texture.shrunkSource(frame.rect) : texture.source(frame.rect);
     const Matrix own = matrix;
     // The copy shows a texel a pixel wherever the frame falls, so it stays there.
-    render::Style style{handle, blendMode, effect, copy ? render::Filter::texels : settleOnPixels(frame, kept),
-                        texture.isOpaque() && covers(color)};
-    // Read texel by texel, a frame of a sheet shows the same from its copy on a page of frames, where it joins the
-    // frames of other sheets in one draw.
-    if (const auto paged =
-            !copy && style.filter == render::Filter::texels ? texture.pageCopy(frame.rect) : std::nullopt) {
-        style.texture = paged->handle;
-        source = paged->source;
-    }
+    const render::Style style{handle, blendMode, effect, copy ? render::Filter::texels : settleOnPixels(frame, kept),
+                              texture.isOpaque() && covers(color)};
     // Read texel by texel, a picture's clear texels leave what lies beneath as it is, and those that show are read
     // the same from any quad that covers them: a whole picture on a page is drawn without its clear room.
     const auto& room = texture.clearRoom();

@@ -47,9 +47,6 @@ struct Library {
     std::function<std::optional<std::string>(std::string_view)> pathHook;
     /// In the order they were opened; a picture goes onto the first with room for it.
     std::vector<Page> pages;
-    /// The frames of sheets copied to be read texel by texel. They have pages of their own, so that the loose pictures
-    /// keep their places and their pages' rows, and so read between texels as before, to the last bit.
-    std::vector<Page> framePages;
     /// The textures that pages outgrew, freed before the next frame: a mask of this one may still read them.
     std::vector<unsigned> outgrown;
 };
@@ -69,11 +66,9 @@ bool hasNoClearPixel(const std::string& file, const Pixels& picture) {
 }
 
 Page* pageOf(unsigned handle) {
-    for (auto* pages : {&library().pages, &library().framePages}) {
-        const auto page = std::ranges::find(*pages, handle, &Page::handle);
-        if (page != pages->end()) return &*page;
-    }
-    return nullptr;
+    auto& pages = library().pages;
+    const auto page = std::ranges::find(pages, handle, &Page::handle);
+    return page == pages.end() ? nullptr : &*page;
 }
 
 void freeOutgrown() {
@@ -84,54 +79,6 @@ void Page::grow(int reach) {
     const int grown = std::min(std::bit_ceil(static_cast<unsigned>(reach)), static_cast<unsigned>(pageSide));
     library().outgrown.push_back(std::exchange(handle, render::grownTexture(handle, pageSide, rows, grown)));
     rows = grown;
-}
-
-struct Room {
-    Page* page = nullptr;
-    PageSlot slot;
-    /// The texture that the page outgrew to reach it, or 0.
-    unsigned outgrown = 0;
-};
-
-/// Room for a picture of that size on the first page that has it, or on a new one; the page has grown to reach it.
-std::optional<Room> roomFor(std::vector<Page>& pages, int width, int height) {
-    Page* page = nullptr;
-    std::optional<PageSlot> slot;
-    for (Page& each : pages) {
-        slot = each.packer.place(width, height);
-        if (slot) {
-            page = &each;
-            break;
-        }
-    }
-    if (!page) {
-        // Growing copies the page, several milliseconds in the frame that shows a screen's pictures: the pages of
-        // frames, which a screen's animations fill as they play, take all their rows at once.
-        const int rows = &pages == &library().framePages ? pageSide : firstPageRows;
-        page = &pages.emplace_back(Page{render::createTexture(pageSide, rows, nullptr), rows});
-        slot = page->packer.place(width, height);
-        if (!slot) return std::nullopt;
-    }
-    Room room{page, *slot};
-    if (const int reach = slot->y + height + pageBorder; reach > page->rows) {
-        room.outgrown = page->handle;
-        page->grow(reach);
-    }
-    return room;
-}
-
-/// Gives back a picture's room; a page that holds nothing more goes.
-void leavePage(unsigned handle, const PageSlot& slot) {
-    for (auto* pages : {&library().pages, &library().framePages}) {
-        const auto page = std::ranges::find(*pages, handle, &Page::handle);
-        if (page == pages->end()) continue;
-        page->packer.release(slot);
-        if (page->packer.isEmpty()) {
-            render::deleteTexture(handle);
-            pages->erase(page);
-        }
-        return;
-    }
 }
 
 /// The picture with its border, each border texel repeating the nearest edge texel.
@@ -237,8 +184,6 @@ void Texture::releaseUnused() {
     auto& textures = library().textures;
     std::vector<HeldPicture> held;
     held.reserve(textures.size());
-    const Millis now = deviceClock::uptime();
-    for (const auto& [key, texture] : textures) texture->releaseCopies(now - copyKeptUnused);
     for (const auto& [key, texture] : textures) {
         const Page* page = texture->slot_ ? pageOf(texture->handle_) : nullptr;
         held.push_back(
@@ -248,7 +193,7 @@ void Texture::releaseUnused() {
              .page = page ? page->handle : 0,
              .pageBytes = page ? page->bytes() : 0});
     }
-    auto released = picturesToRelease(held, now);
+    auto released = picturesToRelease(held, deviceClock::uptime());
     if (released.empty()) return;
     const bool givesBack =
         std::ranges::any_of(released, [&](std::size_t index) { return held[index].ownBytes || held[index].page; });
@@ -269,7 +214,6 @@ void Texture::releaseUnused() {
 std::size_t textureBytes() {
     std::size_t bytes = 0;
     for (const Page& page : library().pages) bytes += page.bytes();
-    for (const Page& page : library().framePages) bytes += page.bytes();
     for (const auto& [key, texture] : library().textures) bytes += texture->ownTextureBytes();
     return bytes;
 }
@@ -281,10 +225,8 @@ std::size_t textureCount() {
 void Texture::unloadAll() {
     for (const auto& [key, texture] : library().textures) texture->unload();
     // Pages of pictures that nothing keeps any more.
-    for (auto* pages : {&library().pages, &library().framePages}) {
-        for (const Page& page : *pages) render::deleteTexture(page.handle);
-        pages->clear();
-    }
+    for (const Page& page : library().pages) render::deleteTexture(page.handle);
+    library().pages.clear();
     freeOutgrown();
 }
 
@@ -300,72 +242,23 @@ Texture::~Texture() {
 }
 
 void Texture::unload() {
-    releaseCopies(Millis::max());
     if (shrunk_) render::deleteTexture(std::exchange(shrunk_, 0));
     const unsigned handle = std::exchange(handle_, 0);
     const auto slot = std::exchange(slot_, std::nullopt);
     clearRoom_.reset();
     if (!handle) return;
-    if (slot) {
-        leavePage(handle, *slot);
-    } else {
+    if (!slot) {
         render::deleteTexture(handle);
+        return;
     }
-}
-
-void Texture::releaseCopies(Millis usedBefore) {
-    for (auto copy = copies_.begin(); copy != copies_.end();) {
-        if (copy->second.lastUsed >= usedBefore) {
-            ++copy;
-            continue;
-        }
-        leavePage(copy->second.page, copy->second.slot);
-        copy = copies_.erase(copy);
+    auto& pages = library().pages;
+    const auto page = std::ranges::find(pages, handle, &Page::handle);
+    if (page == pages.end()) return;
+    page->packer.release(*slot);
+    if (page->packer.isEmpty()) {
+        render::deleteTexture(handle);
+        pages.erase(page);
     }
-}
-
-std::optional<Texture::Room> Texture::pageRoom(int width, int height, bool isFrame) {
-    const auto room = roomFor(isFrame ? library().framePages : library().pages, width, height);
-    if (!room) return std::nullopt;
-    if (const unsigned from = room->outgrown) {
-        for (const auto& [key, texture] : library().textures) {
-            if (texture->slot_ && texture->handle_ == from) texture->handle_ = room->page->handle;
-        }
-    }
-    return Room{room->page->handle, room->slot};
-}
-
-std::optional<Texture::PageCopy> Texture::pageCopy(const Bounds& rect) {
-    const auto [xMin, yMin, xMax, yMax] = rect;
-    const std::array<int, 4> key{static_cast<int>(xMin), static_cast<int>(yMin), static_cast<int>(xMax - xMin),
-                                 static_cast<int>(yMax - yMin)};
-    auto known = copies_.find(key);
-    if (known == copies_.end()) {
-        const auto [left, top, width, height] = key;
-        const bool isWhole = left == xMin && top == yMin && left + width == xMax && top + height == yMax;
-        // The bars across the screen are wider than a loose picture that goes onto a page.
-        if (!handle_ || slot_ || !isWhole || std::min(width, height) < 1 || height > largestPacked ||
-            width > pageSide - 2 * pageBorder || left < 0 || top < 0 || xMax > width_ || yMax > height_ ||
-            !render::isReady()) {
-            return std::nullopt;
-        }
-        const auto room = pageRoom(width, height, true);
-        if (!room) return std::nullopt;
-        const auto [page, slot] = *room;
-        // The room was free, so no quad that waits to be drawn reads it.
-        const std::vector<std::uint8_t> clear(bytesPerPixel * (width + 2 * pageBorder) * (height + 2 * pageBorder));
-        render::fillTexture(page, slot.x - pageBorder, slot.y - pageBorder, width + 2 * pageBorder,
-                            height + 2 * pageBorder, clear.data());
-        render::copyTexture(handle_, left, top, width, height, page, slot.x, slot.y);
-        known = copies_.emplace(key, Copy{page, slot}).first;
-    }
-    Copy& copy = known->second;
-    copy.lastUsed = deviceClock::uptime();
-    const Page* page = pageOf(copy.page);
-    const double rows = page ? page->rows : pageSide;
-    return PageCopy{copy.page,
-                    {copy.slot.x / double{pageSide}, copy.slot.y / rows, (copy.slot.x + key[2]) / double{pageSide},
-                     (copy.slot.y + key[3]) / rows}};
 }
 
 void Texture::preload() {
@@ -423,13 +316,31 @@ Bounds Texture::shrunkSource(const Bounds& rect) const {
 
 bool Texture::pack(const Pixels& decoded) {
     if (std::max(decoded.width, decoded.height) > largestPacked || !render::isReady()) return false;
-    const auto room = pageRoom(decoded.width, decoded.height, false);
-    if (!room) return false;
-    slot_ = room->slot;
+    auto& pages = library().pages;
+    Page* page = nullptr;
+    for (Page& each : pages) {
+        slot_ = each.packer.place(decoded.width, decoded.height);
+        if (slot_) {
+            page = &each;
+            break;
+        }
+    }
+    if (!page) {
+        page = &pages.emplace_back(Page{render::createTexture(pageSide, firstPageRows, nullptr)});
+        slot_ = page->packer.place(decoded.width, decoded.height);
+        if (!slot_) return false;
+    }
+    if (const int reach = slot_->y + decoded.height + pageBorder; reach > page->rows) {
+        const unsigned outgrown = page->handle;
+        page->grow(reach);
+        for (const auto& [key, texture] : library().textures) {
+            if (texture->slot_ && texture->handle_ == outgrown) texture->handle_ = page->handle;
+        }
+    }
     // The room was free, so no quad that waits to be drawn reads it.
-    render::fillTexture(room->page, slot_->x - pageBorder, slot_->y - pageBorder, decoded.width + 2 * pageBorder,
+    render::fillTexture(page->handle, slot_->x - pageBorder, slot_->y - pageBorder, decoded.width + 2 * pageBorder,
                         decoded.height + 2 * pageBorder, bordered(decoded).data());
-    handle_ = room->page;
+    handle_ = page->handle;
     clearRoom_ = clearRoomOf(decoded);
     return true;
 }

@@ -45,10 +45,6 @@ struct ClearRoom {
 /// shows.
 std::optional<ClearRoom> clearRoomOf(const Pixels& picture);
 
-/// A frame of a sheet copied onto a page that nothing has drawn for this long leaves it: the screens that showed it are
-/// gone, and a copy is made again in a few microseconds.
-constexpr Millis copyKeptUnused = 2s;
-
 /// A PNG or JPG file, shared by all that show it. It is decoded when it is first drawn. A small one then goes onto a
 /// page that it shares with other small pictures, so that the pictures of a screen can be drawn together; it leaves
 /// its page when it is freed, and a page that holds nothing more is freed too.
@@ -95,36 +91,10 @@ public:
     /// page.
     std::size_t ownTextureBytes() const;
 
-    /// A frame of a picture with a texture of its own (a sheet's), copied onto a page of such frames, so that the
-    /// frames of many sheets join one draw.
-    struct PageCopy {
-        unsigned handle = 0;
-        /// Of the frame, as fractions of the page.
-        Bounds source;
-    };
-    /// The copy of `rect`, in the picture's own pixels, made the first time it is asked, with a clear border. Only
-    /// for a frame read texel by texel: the copy shows the same texels there, but read between them at its edge it
-    /// would blend in its border instead of the sheet's neighbours. Nothing for a picture on a page or not decoded
-    /// (call `handle` first), or for a rect not on whole texels or too large for a page. A copy not drawn for
-    /// `copyKeptUnused` leaves its page, and all go with the picture.
-    std::optional<PageCopy> pageCopy(const Bounds& rect);
-    /// How many frames of it are on pages.
-    std::size_t pageCopyCount() const { return copies_.size(); }
-
 private:
-    struct Room {
-        unsigned page = 0;
-        PageSlot slot;
-    };
-    /// On the first page with room, of loose pictures or of sheets' frames. A page of loose pictures grows to reach
-    /// it, and the pictures on the texture that it outgrew follow it; a page of frames has all its rows from the start.
-    static std::optional<Room> pageRoom(int width, int height, bool isFrame);
-
     void unload();
     /// Onto a page, if it is small enough and decoded; tells whether it went.
     bool pack(const Pixels& decoded);
-    /// The copies of frames last drawn before then leave their pages.
-    void releaseCopies(Millis usedBefore);
 
     std::string path_;
     std::string file_;
@@ -140,13 +110,6 @@ private:
     Size shrunkSize_;
     Millis lastUsed_{};
     std::optional<Pixels> pixels_;
-    struct Copy {
-        unsigned page = 0;
-        PageSlot slot;
-        Millis lastUsed{};
-    };
-    /// By the frame's left, top, width and height.
-    std::map<std::array<int, 4>, Copy> copies_;
     std::optional<ClearRoom> clearRoom_;
 };
 

@@ -2,10 +2,8 @@
 
 #include "base/fault.h"
 #include "base/files.h"
-#include "platform/canvas.h"
 #include "platform/engine.h"
 #include "platform/inspect.h"
-#include "platform/pictureRelease.h"
 #include "platform/render/batch.h"
 #include "platform/render/font.h"
 #include "platform/shapes.h"
@@ -687,124 +685,6 @@ TEST_F(Drawing, APageTakesTheRowsThatItsPicturesReachAndGrowsWithoutMovingThem) 
     EXPECT_EQ(display::textureBytes(), 512 * pageRow);
     const auto handle = [](const std::string& file) { return display::Texture::find(file)->handle(); };
     EXPECT_EQ(handle(redFile), handle(folder + "/tall.png"));
-}
-
-/// Draws a rectangle of a texture at one texel a pixel, on whole pixels, so that each pixel shows one texel.
-class TextureWindow : public display::DisplayObject {
-public:
-    TextureWindow(unsigned texture, Bounds source, Size size) : texture_(texture), source_(source), size_(size) {}
-    std::optional<Bounds> localBounds() const override { return Bounds{0, 0, size_.width, size_.height}; }
-    void draw(display::Canvas& canvas) const override {
-        canvas.drawQuad(texture_, source_, {0, 0, size_.width, size_.height}, {1, 1, 1});
-    }
-
-private:
-    unsigned texture_;
-    Bounds source_;
-    Size size_;
-};
-
-TEST_F(Drawing, FramesOfSheetsReadTexelByTexelAreDrawnTogetherFromCopiesAndSmoothedFromTheirSheets) {
-    // Two sheets too long for a page, each texel unlike its neighbours; green is full everywhere.
-    using Texel = std::function<Color(int, int)>;
-    const Texel first = [](int x, int y) { return Color::rgb(x % 256, 255, (5 * y + x / 256) % 256); };
-    const Texel second = [](int x, int y) { return Color::rgb((3 * y) % 256, 255, x % 256); };
-    const auto writeSheet = [&](const std::string& name, int height, const Texel& texel) {
-        display::Pixels sheet{600, height};
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < 600; ++x) {
-                const Color color = texel(x, y);
-                sheet.bytes.insert(sheet.bytes.end(), {static_cast<std::uint8_t>(std::lround(color.r * 255)), 255,
-                                                       static_cast<std::uint8_t>(std::lround(color.b * 255)), 255});
-            }
-        }
-        sheet.savePng(folder + "/" + name);
-        return display::Frame::ofFile(folder + "/" + name);
-    };
-    const auto cut = [](display::Frame frame, const Bounds& rect) {
-        frame.rect = rect;
-        frame.size = {rect.width(), rect.height()};
-        return frame;
-    };
-    const auto frame = cut(writeSheet("first.png", 40, first), {300, 5, 360, 35});
-    const auto tall = cut(writeSheet("second.png", 300, second), {0, 0, 40, 290});
-    const auto& texture = *frame.texture;
-    display::Pixels small{10, 10};
-    small.bytes.assign(4 * 10 * 10, 255);
-    small.savePng(folder + "/small.png");
-
-    const auto drawsOfAFrame = [] {
-        const std::size_t before = render::drawCount();
-        auto pixels = engine::capture().value();
-        return std::pair{render::drawCount() - before, std::move(pixels)};
-    };
-    const auto expectFrameAt = [](const display::Pixels& pixels, int left, int top, const Texel& texel, Bounds rect) {
-        for (int y = 0; y < rect.height(); ++y) {
-            for (int x = 0; x < rect.width(); ++x) {
-                EXPECT_EQ(pixels.at(left + x, top + y), texel(rect.xMin + x, rect.yMin + y)) << x << ", " << y;
-            }
-        }
-    };
-    // The frame's left edge at 170.3 falls on 170, its top at 285.6 on 286. A loose picture keeps its own page.
-    auto image = display::newImage({}, frame, {200.3, 300.6});
-    display::newImage({}, folder + "/small.png", {400, 300});
-    auto [draws, pixels] = drawsOfAFrame();
-    EXPECT_EQ(draws, 2u);
-    expectFrameAt(pixels, 170, 286, first, frame.rect);
-    ASSERT_EQ(texture.pageCopyCount(), 1u);
-    const auto copy = display::Texture::find(folder + "/first.png")->pageCopy(frame.rect).value();
-    EXPECT_NE(copy.handle, display::Texture::find(folder + "/small.png")->handle());
-
-    // On its page, the copy holds the frame's texels to its edges within a clear border.
-    constexpr int border = 2;
-    const double across = border * copy.source.width() / 60, down = border * copy.source.height() / 30;
-    display::stage()->removeChildren();
-    display::make<TextureWindow>(
-        display::stage(), copy.handle,
-        Bounds{copy.source.xMin - across, copy.source.yMin - down, copy.source.xMax + across, copy.source.yMax + down},
-        Size{60 + 2 * border, 30 + 2 * border})
-        ->setAnchor(0, 0);
-    pixels = engine::capture().value();
-    for (int y = 0; y < 30 + 2 * border; ++y) {
-        for (int x = 0; x < 60 + 2 * border; ++x) {
-            const bool isBorder = std::min(x, y) < border || x >= 60 + border || y >= 30 + border;
-            EXPECT_EQ(pixels.at(x, y), isBorder ? black : first(300 + x - border, 5 + y - border)) << x << ", " << y;
-        }
-    }
-
-    // A frame of another sheet joins the draw.
-    display::stage()->removeChildren();
-    image = display::newImage({}, frame, {200.3, 300.6});
-    display::newImage({}, tall, {500, 400});
-    std::tie(draws, pixels) = drawsOfAFrame();
-    EXPECT_EQ(draws, 1u);
-    expectFrameAt(pixels, 170, 286, first, frame.rect);
-    expectFrameAt(pixels, 480, 255, second, tall.rect);
-
-    // Scaled, it is smoothed from the sheet, whose neighbouring texels keep its edge green; its copy's clear border
-    // would darken it.
-    image->setScale(1.5);
-    std::tie(draws, pixels) = drawsOfAFrame();
-    EXPECT_EQ(draws, 2u);
-    for (const Point edge : {Point{155, 300}, Point{244, 300}, Point{200, 278}, Point{200, 322}}) {
-        EXPECT_GT(pixels.at(edge.x, edge.y).g, 0.99) << edge.x << ", " << edge.y;
-    }
-
-    // A copy stays while it is drawn, and leaves its page once it is not; the page goes with the last of them.
-    image->setScale(1);
-    for (int second = 0; second < 3; ++second) {
-        engine::stepFor(1s);
-        engine::capture();
-        display::Texture::releaseUnused();
-    }
-    EXPECT_EQ(texture.pageCopyCount(), 1u);
-    display::stage()->removeChildren();
-    engine::stepFor(display::copyKeptUnused + 1s);
-    display::Texture::releaseUnused();
-    EXPECT_EQ(texture.pageCopyCount(), 0u);
-    EXPECT_EQ(tall.texture->pageCopyCount(), 0u);
-    // What is left is the sheets and the loose picture's page.
-    EXPECT_EQ(display::textureBytes(), 4u * 600 * (40 + 300) + 4u * 2048 * 256);
 }
 
 TEST_F(Drawing, MeasuresAndWrapsTextAtOnce) {

@@ -380,19 +380,14 @@ void fillTexture(unsigned texture, int x, int y, int width, int height, const st
 
 unsigned grownTexture(unsigned texture, int width, int height, int rows) {
     const unsigned grown = createTexture(width, rows, nullptr);
-    copyTexture(texture, 0, 0, width, height, grown, 0, 0);
-    return grown;
-}
-
-void copyTexture(unsigned from, int x, int y, int width, int height, unsigned to, int toX, int toY) {
     GLuint reader = 0;
     glGenFramebuffers(1, &reader);
     glBindFramebuffer(GL_FRAMEBUFFER, reader);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
-    glBindTexture(GL_TEXTURE_2D, to);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, toX, toY, x, y, width, height);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, state ? state->framebuffer : 0);
     glDeleteFramebuffers(1, &reader);
+    return grown;
 }
 
 void deleteTexture(unsigned texture) {

@@ -58,8 +58,6 @@ unsigned createTexture(int width, int height, const std::uint8_t* rgba);
 void updateTexture(unsigned texture, int x, int y, int width, int height, const std::uint8_t* rgba);
 /// Into a part of the texture that no waiting quad reads, so that they need not be drawn first.
 void fillTexture(unsigned texture, int x, int y, int width, int height, const std::uint8_t* rgba);
-/// A rectangle of `from` into a part of `to` that no waiting quad reads, texel for texel.
-void copyTexture(unsigned from, int x, int y, int width, int height, unsigned to, int toX, int toY);
 void deleteTexture(unsigned texture);
 /// A texture of `rows` rows that begins with the `height` rows of `texture`. The old one is still read as it was by
 /// what waits to be drawn, and goes with `deleteTexture`.
