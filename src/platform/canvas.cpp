@@ -11,6 +11,8 @@ constexpr double blurRadius = 3;
 
 render::Vertex colored(Color color, double alpha) {
     const double opacity = std::clamp(color.a * alpha, 0.0, 1.0);
+    // Most pictures are shown as they are.
+    if (opacity >= 1 && color.r >= 1 && color.g >= 1 && color.b >= 1) return {.color = {255, 255, 255, 255}};
     const auto byte = [=](double channel) {
         // Never negative, so adding a half rounds to the nearest. NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return static_cast<std::uint8_t>(std::clamp(channel, 0.0, 1.0) * opacity * 255 + 0.5);
@@ -50,11 +52,13 @@ void Canvas::drawFrame(const Frame& frame, const Bounds& place, Color color) {
     // Read texel by texel, a picture's clear texels leave what lies beneath as it is, and those that show are read
     // the same from any quad that covers them: a whole picture on a page is drawn without its clear room.
     const auto& room = texture.clearRoom();
-    const auto& [xMin, yMin, xMax, yMax] = frame.rect;
-    const bool isWholePicture = xMin == 0 && yMin == 0 && xMax == texture.width() && yMax == texture.height() &&
-                                frame.size.width == texture.width() && frame.size.height == texture.height() &&
-                                std::ranges::all_of(frame.clearCorners, [](double share) { return share == 0; });
-    if (room && !copy && isWholePicture && style.filter == render::Filter::texels) {
+    const auto isWholePicture = [&] {
+        const auto& [xMin, yMin, xMax, yMax] = frame.rect;
+        return xMin == 0 && yMin == 0 && xMax == texture.width() && yMax == texture.height() &&
+               frame.size.width == texture.width() && frame.size.height == texture.height() &&
+               std::ranges::all_of(frame.clearCorners, [](double share) { return share == 0; });
+    };
+    if (room && !copy && style.filter == render::Filter::texels && isWholePicture()) {
         const Bounds shown = Matrix::placing({kept.xMin, kept.yMin}, kept.width() / frame.rect.width(),
                                              kept.height() / frame.rect.height())
                                  .apply(room->shown);
@@ -108,8 +112,8 @@ std::optional<double> Canvas::evenShrink(const Frame& frame, const Bounds& place
 bool Canvas::isCutWorthIt(const std::array<double, 4>& corners, const Bounds& place) const {
     // Smaller pictures cost more in triangles than their corners save; a blur reads beyond what shows.
     constexpr double fewestPixels = 64 * 64;
-    if (effect == Effect::blur || effect == Effect::blurVertical ||
-        std::ranges::all_of(corners, [](double share) { return share <= 0; })) {
+    if (std::ranges::all_of(corners, [](double share) { return share <= 0; }) || effect == Effect::blur ||
+        effect == Effect::blurVertical) {
         return false;
     }
     return std::abs(matrix.a * matrix.d - matrix.b * matrix.c) * place.width() * place.height() >= fewestPixels;

@@ -333,7 +333,7 @@ bool isBar(const Frame& frame) {
 
 }  // namespace
 
-ImageObject::ImageObject(Frame frame) : frame_(std::move(frame)), size_(frame_.size) {
+ImageObject::ImageObject(Frame frame) : size_(frame.size), frame_(std::move(frame)) {
     countJpgs(isJpg(frame_));
     countBars(isBar(frame_));
 }

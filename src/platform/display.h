@@ -251,8 +251,9 @@ public:
     void draw(Canvas& canvas) const override;
 
 private:
-    Frame frame_;
+    // Before the frame, which drawing reads less of.
     Size size_;
+    Frame frame_;
 };
 
 /// A callback kept by a widget: `Callback<void(int)> onChange{this};`. It is dropped when the widget is removed, so

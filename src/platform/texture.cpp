@@ -366,17 +366,17 @@ Frame Frame::ofFile(std::string_view path) {
         return {.name = std::string(path)};
     }
     const Size size{texture->width(), texture->height()};
-    return {texture, {0, 0, size.width, size.height}, size, {}, std::string(path)};
+    return {.texture = texture, .rect = {0, 0, size.width, size.height}, .size = size, .name = std::string(path)};
 }
 
 Frame Frame::cut(const Bounds& piece) const {
     Bounds kept = piece.intersected({offset.x, offset.y, offset.x + rect.width(), offset.y + rect.height()});
     if (kept.width() < 0 || kept.height() < 0) kept = {};
-    return {texture,
-            Matrix::placing(Point{rect.xMin, rect.yMin} - offset).apply(kept),
-            {piece.width(), piece.height()},
-            {kept.xMin - piece.xMin, kept.yMin - piece.yMin},
-            name};
+    return {.texture = texture,
+            .rect = Matrix::placing(Point{rect.xMin, rect.yMin} - offset).apply(kept),
+            .size = {piece.width(), piece.height()},
+            .offset = {kept.xMin - piece.xMin, kept.yMin - piece.yMin},
+            .name = name};
 }
 
 std::vector<Frame> Frame::grid(Size cell, int count) const {

@@ -121,14 +121,14 @@ struct Frame {
     /// The size of the picture before its transparent margins were trimmed, and where `rect` lies in it.
     Size size;
     Point offset;
-    /// What `drive` knows the picture by.
-    std::string name;
     /// For each corner of `rect`, from the top left to the bottom right, the share of both its sides that a straight
     /// cut may take off without losing anything that shows, even when filtered. Drawing leaves those corners out.
     std::array<double, 4> clearCorners{};
     /// The first row of the untrimmed picture and the one after the last of the rows that are opaque from its left
     /// edge to its right; both 0 for none.
     std::array<double, 2> solidRows{};
+    /// What `drive` knows the picture by. Last, as drawing never reads it.
+    std::string name;
 
     /// A whole file. A missing one is a fault, and gives a frame that draws nothing.
     static Frame ofFile(std::string_view path);

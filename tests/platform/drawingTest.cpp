@@ -103,6 +103,25 @@ TEST_F(Drawing, TintsGraysBlursAndBlends) {
                   {{60, 710}, {0.5, 1, 0}}});
 }
 
+TEST_F(Drawing, ATintedPictureTintsTheLargeDrawThatItJoins) {
+    // The large picture alone would be drawn without tints; a small tinted copy of it joins its draw.
+    struct Case {
+        Color fill;
+        Color shown;
+    };
+    for (const auto& [fill, shown] :
+         {Case{red, red}, Case{{1, 1, 0.5}, {1, 1, 0.5}}, Case{{1, 1, 1, 0.5}, {0.5, 0.5, 0.5}}}) {
+        engine::shutDown();
+        const auto picture = writeHalfWhite();
+        display::newRect({}, SCREEN_CENTER, SCREEN_SIZE, black);
+        display::newImage({}, picture, {400, 300})->setScale(8);
+        // Its white half lies on the black half of the large one.
+        const auto copy = display::newImage({}, picture, {520, 300});
+        copy->fill = fill;
+        expectPixels({{{500, 300}, shown}, {{540, 300}, black}, {{300, 300}, {1, 1, 1}}});
+    }
+}
+
 TEST_F(Drawing, AFrameIsDrawnWithoutItsClearCornersAndLooksTheSame) {
     // A soft diamond that stays inside the cut corners, whatever the filtering reads.
     display::Pixels diamond{200, 100};

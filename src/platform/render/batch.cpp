@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 
@@ -76,6 +77,17 @@ private:
 /// As `glScissor` takes it.
 using Scissor = std::array<GLint, 4>;
 
+/// Every channel of every corner at its full 255: a quad that leaves its texels as they are.
+bool isWhite(const Vertex (&corners)[4]) {
+    std::uint32_t all = ~0u;
+    for (const Vertex& corner : corners) {
+        std::uint32_t color = 0;
+        std::memcpy(&color, corner.color, sizeof color);
+        all &= color;
+    }
+    return all == ~0u;
+}
+
 /// The quads of one draw call.
 struct Batch {
     Style style;
@@ -104,12 +116,10 @@ struct Batch {
     }
 
     void add(const Vertex (&corners)[4], const Bounds& quad) {
-        isTinted = isTinted || std::ranges::any_of(corners, [](const Vertex& corner) {
-                       return std::ranges::any_of(corner.color, [](std::uint8_t channel) { return channel != 255; });
-                   });
+        isTinted = isTinted || !isWhite(corners);
         box = boxes.empty() ? quad : box.united(quad);
         area += quad.width() * quad.height();
-        vertices.insert(vertices.end(), std::begin(corners), std::end(corners));
+        for (const Vertex& corner : corners) vertices.push_back(corner);
         boxes.push_back(quad);
         coverage.add(quad);
     }
@@ -237,9 +247,9 @@ void drawWaitingWith(unsigned texture) {
 }
 
 Bounds boxOf(const Vertex (&corners)[4]) {
-    Bounds box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-    for (const Vertex& corner : corners) box = box.united({corner.x, corner.y, corner.x, corner.y});
-    return box;
+    auto [xMin, xMax] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    auto [yMin, yMax] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    return {xMin, yMin, xMax, yMax};
 }
 
 /// A picture that may be read texel by texel looks the same smoothed, so a draw of either filter can take a quad of

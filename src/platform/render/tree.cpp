@@ -4,6 +4,7 @@
 #include <ranges>
 #include <span>
 
+#include "base/prefetch.h"
 #include "platform/canvas.h"
 #include "platform/render/batch.h"
 
@@ -195,10 +196,47 @@ public:
 private:
     void drawInside(const DisplayObject& object, Canvas& canvas) {
         if (const auto* group = object.asGroup()) {
-            for (const auto& child : group->children()) draw(*child, canvas);
+            const auto& children = group->children();
+            for (std::size_t index = 0; index < children.size(); ++index) {
+                fetchAhead(children, index);
+                draw(*children[index], canvas);
+            }
         }
         object.draw(canvas);
     }
+
+    /// Each object lies on its own in memory, and the walk would wait for each in turn: it asks for the objects a few
+    /// places on, then for the lists of the groups' children, then for those children.
+    static void fetchAhead(const std::vector<Object>& children, std::size_t index) {
+        constexpr std::size_t objectsAhead = 8;
+        constexpr std::size_t listsAhead = 4;
+        constexpr std::size_t childrenAhead = 2;
+        constexpr std::size_t childrenFetched = 4;
+        // Enough for a picture, which is the most common.
+        constexpr std::size_t objectBytes = sizeof(display::ImageObject);
+        const std::size_t count = children.size();
+        if (index == 0) {
+            for (std::size_t next = 0; next < std::min(count, objectsAhead); ++next) {
+                memory::prefetch(children[next].get(), objectBytes);
+            }
+        }
+        if (index + objectsAhead < count) memory::prefetch(children[index + objectsAhead].get(), objectBytes);
+        if (index + listsAhead < count) {
+            if (const auto* group = groupOf(children[index + listsAhead])) {
+                memory::prefetch(group->children().data(), childrenFetched * sizeof(Object));
+            }
+        }
+        if (index + childrenAhead < count) {
+            if (const auto* group = groupOf(children[index + childrenAhead])) {
+                const auto& inside = group->children();
+                for (std::size_t next = 0; next < std::min(inside.size(), childrenFetched); ++next) {
+                    memory::prefetch(inside[next].get(), objectBytes);
+                }
+            }
+        }
+    }
+
+    static const display::GroupObject* groupOf(const Object& object) { return object ? object->asGroup() : nullptr; }
 
     void drawConfined(const DisplayObject& object, Canvas& canvas, const Bounds& outerVisible) {
         const auto* group = object.asGroup();

@@ -37,9 +37,9 @@ Sheet::Sheet(std::string_view name) : name_(name), picture_("assets/pack/" + nam
             .rect = {entry.x, entry.y, entry.x + entry.width, entry.y + entry.height},
             .size = {entry.sourceWidth.value_or(entry.width), entry.sourceHeight.value_or(entry.height)},
             .offset = {entry.sourceX, entry.sourceY},
-            .name = frameName,
             .clearCorners = entry.clear.value_or(std::array<double, 4>{}),
             .solidRows = entry.solid.value_or(std::array<double, 2>{}),
+            .name = frameName,
         };
     }
 }
