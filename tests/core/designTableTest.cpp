@@ -6,7 +6,18 @@
 #include "core/updater/loaderMod.h"
 #include "tests/core/coreTest.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" void __sanitizer_purge_allocator();
+#endif
+
 namespace {
+
+/// Under the address sanitizer a freed block waits before it is used again; these tests want it used at once.
+void freeWhatWasReleased() {
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_purge_allocator();
+#endif
+}
 
 struct SampleRow {
     int Id = 0;
@@ -69,6 +80,31 @@ TEST_F(DesignTables, AReplacedTableLivesOnlyWhileARowOfItIsHeld) {
     const auto current = table.find(&SampleRow::Id, 5);
     replace("c");
     EXPECT_EQ(table.find(&SampleRow::Id, 5).owner(), current.owner());
+}
+
+// The rows of a replaced table that nothing holds are freed, and a new table's rows may land where they were: what
+// was found in the old rows says nothing of the new ones.
+TEST_F(DesignTables, AReplacedTableIsSearchedInItsOwnRows) {
+    const DesignTable<SampleRow> table{"TcSample"};
+    const auto replace = [](int first, int count) {
+        std::string rows;
+        for (int id = first; id < first + count; ++id)
+            rows += fmt::format(R"({}{{"Id": {}}})", rows.empty() ? "" : ",", id);
+        getSettingMod::replaceTable("TcSample", parse("[" + rows + "]"));
+        freeWhatWasReleased();
+    };
+    for (int round = 0; round < 20; ++round) {
+        const int first = 100 * round;
+        const int count = 3 - round % 3;
+        replace(first, count);
+        const auto idFound = [&](int id) {
+            const auto row = table.find(&SampleRow::Id, id);
+            return row ? row->Id : -1;
+        };
+        EXPECT_EQ(idFound(first), first) << round;
+        EXPECT_EQ(idFound(first + count - 1), first + count - 1) << round;
+        EXPECT_EQ(idFound(first - 98), -1) << round;
+    }
 }
 
 TEST_F(DesignTables, APatchThatFailsLeavesTheShippedModule) {

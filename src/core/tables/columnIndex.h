@@ -10,7 +10,8 @@
 
 namespace tables {
 
-/// Finds the first row that holds a value, for any number of columns. A column is indexed when first searched.
+/// Finds the first row that holds a value, for any number of columns of one set of rows. A column is indexed when
+/// first searched. It belongs to the rows that it indexes, and goes with them: a table that is replaced gets a new one.
 class ColumnIndex {
 public:
     using Key = std::variant<std::int64_t, std::string>;
@@ -28,7 +29,7 @@ public:
     ColumnIndex();
     ~ColumnIndex();
 
-    /// `firstCell` identifies the column: rows never move, and a replaced table has new ones.
+    /// `firstCell` identifies the column among those of the same rows, which never move.
     std::optional<std::size_t> find(const void* firstCell, std::size_t rowCount,
                                     const std::function<Key(std::size_t row)>& keyAt, const Key& wanted);
 

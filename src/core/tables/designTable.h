@@ -15,11 +15,13 @@
 
 namespace tables {
 
-/// The rows of a list table with their numbers, which differ from their places once a patch has removed a row.
+/// The rows of a list table with their numbers, which differ from their places once a patch has removed a row, and
+/// the index of their columns.
 template <class RowType>
 struct NumberedRows {
     std::vector<RowType> rows;
     std::vector<std::int64_t> numbers;
+    mutable ColumnIndex index;
 };
 
 template <class RowType>
@@ -48,7 +50,8 @@ public:
 
     /// The row of that number, counted from 1.
     Ref<const RowType> at(std::int64_t number) const {
-        const auto& [all, numbers] = content<Content>();
+        const auto& all = content<Content>().rows;
+        const auto& numbers = content<Content>().numbers;
         const auto found = std::lower_bound(numbers.begin(), numbers.end(), number);
         return found != numbers.end() && *found == number ? row(&all[found - numbers.begin()]) : nullptr;
     }
@@ -59,10 +62,11 @@ public:
     template <class Cell, class Owner>
     Ref<const RowType> find(Cell Owner::*column, const std::type_identity_t<Cell>& value) const {
         using tables::ColumnIndex;
-        const auto& all = rows();
+        const auto& table = content<Content>();
+        const auto& all = table.rows;
         if (all.empty()) return {};
         const auto keyAt = [&all, &column](std::size_t row) { return ColumnIndex::keyOf(all[row].*column); };
-        const auto found = index_.find(&(all.front().*column), all.size(), keyAt, ColumnIndex::keyOf(value));
+        const auto found = table.index.find(&(all.front().*column), all.size(), keyAt, ColumnIndex::keyOf(value));
         return found ? row(&all[*found]) : nullptr;
     }
 
@@ -87,8 +91,6 @@ public:
 
 private:
     using Content = tables::NumberedRows<RowType>;
-
-    mutable tables::ColumnIndex index_;
 };
 
 /// A table keyed by a number, an enum or a text.
