@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/random.h"
 #include "platform/particles/particleSystem.h"
 
 namespace {
@@ -43,6 +44,9 @@ TEST(Particles, ARadialParticleSpiralsInwards) {
 }
 
 TEST(Particles, TheCountIsCappedAndRunsOutAfterTheDuration) {
+    // The lifespans vary, and a particle that has just died is replaced a moment later: the count at a given time
+    // depends on the draws, so they are the same in every run, whatever ran before.
+    rng::seed(1);
     auto system =
         systemOf({{"maxParticles", 30}, {"particleLifespan", 0.2}, {"particleLifespanVariance", 4.1}, {"duration", 3}});
     run(system, 2);
