@@ -32,6 +32,15 @@ TEST(CommonText, SplitKeepsEmptyPieces) {
     EXPECT_EQ(split("", ","), Texts{});
 }
 
+TEST(CommonText, FillsPlaceholdersInOnePass) {
+    EXPECT_EQ(replaceAll("{role_name}少侠留步！", "{role_name}", "{role_name}"), "{role_name}少侠留步！");
+    EXPECT_EQ(replaceAll("{a}{a}x{a", "{a}", "[{a}]"), "[{a}][{a}]x{a");
+    EXPECT_EQ(replaceAll("abc", "", "x"), "abc");
+    EXPECT_EQ(fill("{value}点，{hour}小时", {{"{value}", "{hour}"}, {"{hour}", "2"}}), "{hour}点，2小时");
+    EXPECT_EQ(fill("{name}{nickname}", {{"{nickname}", "甲"}, {"{name}", "乙"}}), "乙甲");
+    EXPECT_EQ(fill("", {{"{a}", "b"}}), "");
+}
+
 TEST(CommonDates, ConvertsBothWays) {
     EXPECT_EQ(dateToSec("2015-6-1 00:00:00"), dateToSec("2015/06/01 00:00:00"));
     EXPECT_EQ(secToDate(dateToSec("2015-6-1 0:0:7")), "2015-06-01 00:00:07");

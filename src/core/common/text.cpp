@@ -118,12 +118,27 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
     return pieces;
 }
 
-std::string replaceAll(std::string text, std::string_view field, std::string_view value) {
-    if (field.empty()) return text;
-    for (auto at = text.find(field); at != std::string::npos; at = text.find(field, at + value.size())) {
-        text.replace(at, field.size(), value);
+std::string fill(std::string_view text, std::initializer_list<Filling> fillings) {
+    std::string filled;
+    filled.reserve(text.size());
+    std::size_t copiedTo = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto* match = std::ranges::find_if(fillings, [&](const Filling& each) {
+            return !each.field.empty() && text.substr(at).starts_with(each.field);
+        });
+        if (match == fillings.end()) {
+            ++at;
+            continue;
+        }
+        filled.append(text.substr(copiedTo, at - copiedTo)).append(match->value);
+        at += match->field.size();
+        copiedTo = at;
     }
-    return text;
+    return filled.append(text.substr(copiedTo));
+}
+
+std::string replaceAll(std::string_view text, std::string_view field, std::string_view value) {
+    return fill(text, {{field, value}});
 }
 
 std::vector<std::string> cut(std::string_view text, double lineWidth) {

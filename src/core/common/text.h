@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +23,19 @@ std::vector<std::string> ustring(std::string_view text);
 /// The pieces between separators, empty ones included; no piece for an empty text.
 std::vector<std::string> split(std::string_view text, std::string_view separator);
 
-/// The text with every `field` in it filled with `value`.
-std::string replaceAll(std::string text, std::string_view field, std::string_view value);
+/// A placeholder of a text, such as "{role_name}", and what takes its place.
+struct Filling {
+    std::string_view field;
+    std::string_view value;
+};
+
+/// The text with every placeholder in it filled, in one pass from the start: a value is put in as it stands, even
+/// when it holds a placeholder itself (a player may be named "{role_name}"). Where two fields start at the same
+/// place, the first listed is taken.
+std::string fill(std::string_view text, std::initializer_list<Filling> fillings);
+
+/// The text with every `field` in it filled with `value`, in one pass.
+std::string replaceAll(std::string_view text, std::string_view field, std::string_view value);
 
 /// Lines by `wlen`. A line ends once it reaches the width, so it may overshoot by one unit.
 std::vector<std::string> cut(std::string_view text, double lineWidth);

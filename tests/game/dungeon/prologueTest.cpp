@@ -58,6 +58,20 @@ TEST_F(Prologue, OpensWithItsDialogAndLeavesOnlyTheSpeechBoxToTouch) {
     EXPECT_FALSE(getScript().dialogCfg.contains(0));
 }
 
+// A name that looks like the placeholder is shown as it stands, and the dialog goes on.
+TEST_F(Prologue, TheLinesNameTheRoleAsItIsNamed) {
+    for (const std::string name : {"{role_name}", "{role_name}{role_name}", "", "月"}) {
+        runtime::data::Role.NickName = name;
+        lines.clear();
+        enterLocalDungeon(1);
+        tapSpeechBox();
+        tapSpeechBox();
+        ASSERT_EQ(lines.size(), 3U) << name;
+        EXPECT_EQ(lines.back(), name + "少侠留步！黑风寨纠集群匪围了锦胜城，城中守军快撑不住了！");
+        cleanCfg();
+    }
+}
+
 // Up to three marches may be out at once, and the list tells its rows apart by their ids.
 TEST_F(Prologue, EachMarchOnAStrongholdHasItsOwnId) {
     enterLocalDungeon(1);

@@ -60,8 +60,8 @@ std::string description(const MarketGoods& goods) {
     const auto row = goodsMod::getItemCfg(goods.ItemType, goods.ItemId);
     std::string text = row.Comment.empty() ? row.Desc : row.Comment;
     if (row.BuffSecond > 0) {
-        text = common::replaceAll(text, "{value}", number(row.BuffValue));
-        text = common::replaceAll(text, "{hour}", number(row.BuffSecond / static_cast<double>(hour)));
+        text = common::fill(
+            text, {{"{value}", number(row.BuffValue)}, {"{hour}", number(row.BuffSecond / static_cast<double>(hour))}});
     }
     return text;
 }

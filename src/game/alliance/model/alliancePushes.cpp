@@ -2,9 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "core/common/dates.h"
+#include "core/common/text.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "core/tables/getSettingMod.h"
@@ -22,21 +21,11 @@ namespace {
 
 using namespace runtime::data;
 
-/// In one pass, so that a name which looks like a placeholder stays as it is.
 std::string fillNotice(std::string_view notice, const NewsDetails& details) {
-    const std::pair<std::string_view, std::string_view> values[] = {{"{short_name}", details.ShortName},
-                                                                    {"{name}", details.Name},
-                                                                    {"{nickname}", details.NickName},
-                                                                    {"{auth_name}", details.AuthName}};
-    std::string text;
-    while (!notice.empty()) {
-        const auto* found =
-            std::ranges::find_if(values, [&](const auto& entry) { return notice.starts_with(entry.first); });
-        const bool isPlaceholder = found != std::end(values);
-        text += isPlaceholder ? found->second : notice.substr(0, 1);
-        notice.remove_prefix(isPlaceholder ? found->first.size() : 1);
-    }
-    return text;
+    return common::fill(notice, {{"{short_name}", details.ShortName},
+                                 {"{name}", details.Name},
+                                 {"{nickname}", details.NickName},
+                                 {"{auth_name}", details.AuthName}});
 }
 
 void join(const MembershipPush& push) {

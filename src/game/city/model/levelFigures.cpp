@@ -101,9 +101,11 @@ Effects plotEffects(const Step& step, int resource) {
              step.effect("容量: ", capacity(resource), {.percent = capacityPercent})}};
 }
 
-std::string fillFirstAmount(std::string text, std::string_view field, const ResVector& amounts) {
-    const auto amount = std::ranges::find_if(amounts, [](std::int64_t each) { return each != 0; });
-    return amount == amounts.end() ? text : common::replaceAll(std::move(text), field, logicMod::transNum(*amount));
+/// The first amount that is not 0; without one, the placeholder stays.
+std::string firstAmount(const ResVector* amounts, std::string_view field) {
+    if (!amounts) return std::string(field);
+    const auto amount = std::ranges::find_if(*amounts, [](std::int64_t each) { return each != 0; });
+    return amount == amounts->end() ? std::string(field) : logicMod::transNum(*amount);
 }
 
 struct Column {
@@ -223,12 +225,12 @@ bool canAfford(const BuildingLevelRow& next) {
 
 std::string description(int type, int level) {
     const auto building = buildingMod::getTcBuilding(type);
-    std::string text = building ? building->Description : "";
-    if (const auto row = buildingMod::getTcBuildingLevel(type, std::max(level, 1))) {
-        text = fillFirstAmount(fillFirstAmount(text, "{output}", row->Output), "{capacity}", row->Capacity);
-    }
+    const auto row = buildingMod::getTcBuildingLevel(type, std::max(level, 1));
     const auto first = buildingMod::getTcBuildingLevel(type, 1);
-    return common::replaceAll(text, "{speed}", std::to_string(first ? first->ProduceSpeedUp : 0));
+    return common::fill(building ? building->Description : "",
+                        {{"{output}", firstAmount(row ? &row->Output : nullptr, "{output}")},
+                         {"{capacity}", firstAmount(row ? &row->Capacity : nullptr, "{capacity}")},
+                         {"{speed}", std::to_string(first ? first->ProduceSpeedUp : 0)}});
 }
 
 std::optional<LevelTable> levelTable(int type) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/common/dates.h"
+#include "core/common/text.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "core/updater/loaderMod.h"
@@ -153,9 +154,7 @@ void showDialog(std::optional<int> rowId) {
     if (!row) return;
     prologue.currentRow = rowId;
     DialogRow shown = *row;
-    for (std::size_t at; (at = shown.Content.find("{role_name}")) != std::string::npos;) {
-        shown.Content.replace(at, std::string_view("{role_name}").size(), roleName());
-    }
+    shown.Content = common::replaceAll(shown.Content, "{role_name}", roleName());
     if (shown.IsRole) shown.Name = roleName();
     localDungeonView::showDialogRow(shown);
 }

@@ -97,8 +97,8 @@ public:
         icon_ = headMod::newItemIcon(
             {.parent = this, .x = -220, .itemType = kind.itemType, .itemId = item.ItemId, .count = 0});
         addLabel(this, {-152, -44}, item.ItemName, 24, headingColor);
-        auto comment = common::replaceAll(item.Comment, "{value}", fmt::format("{}", item.BuffValue));
-        comment = common::replaceAll(comment, "{hour}", fmt::format("{}", item.BuffSecond / 3600.0));
+        const auto comment = common::fill(item.Comment, {{"{value}", fmt::format("{}", item.BuffValue)},
+                                                         {"{hour}", fmt::format("{}", item.BuffSecond / 3600.0)}});
         uiMod::plainText({.parent = this,
                           .x = -152,
                           .y = -24,

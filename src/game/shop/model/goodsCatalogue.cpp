@@ -131,8 +131,8 @@ std::string getGoodsDesc(const Award& goods) {
     const auto columns = textColumns.find(goods.Type);
     const auto& text = columns == textColumns.end() ? item.Comment : item.*columns->second.description;
     if (goods.Type == RES_BUFF_ITEM || goods.Type == FIGHT_BUFF_ITEM) {
-        const auto withValue = common::replaceAll(text, "{value}", plainNumber(item.BuffValue));
-        return common::replaceAll(withValue, "{hour}", plainNumber(item.BuffSecond / 3600.0));
+        return common::fill(
+            text, {{"{value}", plainNumber(item.BuffValue)}, {"{hour}", plainNumber(item.BuffSecond / 3600.0)}});
     }
     if (goods.Type == VALUE_ITEM) {
         return common::replaceAll(text, "{value}", logicMod::transNum(static_cast<double>(item.ResNum)));
