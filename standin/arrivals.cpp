@@ -25,6 +25,8 @@ constexpr int expPerMonsterLevel = 40;
 constexpr int woundedInRaidsPercent = 60;
 constexpr int gatherersPercent = 30;
 constexpr Seconds recoveryTime = 4 * 3600;
+/// A report draws a band of the map's own monsters by its head.
+constexpr int monsterHead = 1;
 
 class Arrival {
 public:
@@ -60,10 +62,18 @@ public:
     }
 
 private:
-    void report(enums::reportType kind, Value fields = {}) {
+    void report(enums::reportType kind, Value fields = {}, Value detail = {}) {
         merge(fields, pick(march_, {"TargetName", "TargetType"}));
         fields["IsAttacker"] = 1;
-        reply_["BattleShortReport"] = fileReport(game_, kind, fields);
+        reply_["BattleShortReport"] = fileReport(game_, kind, fields, std::move(detail));
+    }
+
+    /// The report of a fight, with the losses that it gave each side.
+    void reportFight(enums::reportType kind, const FightOutcome& outcome, const Value& extra, Value detail = {}) {
+        merge(detail,
+              {{"ADeadStat", deadStat(outcome.attacker.losses)}, {"DDeadStat", deadStat(outcome.defender.losses)}});
+        report(kind, {{"IsWinner", outcome.attackerWon ? 1 : 0}, {"HistoryId", outcome.historyId}, {"Extra", extra}},
+               std::move(detail));
     }
 
     void turnBack(enums::reportReturnType reason) {
@@ -72,17 +82,16 @@ private:
         sendHome(game_, march_);
     }
 
-    FightOutcome attack(const Fighter& defender, int woundedPercent, enums::reportType kind, const Value& extra,
-                        Battlefield field = Battlefield::open) {
+    FightOutcome attack(const Fighter& defender, int woundedPercent, Battlefield field = Battlefield::open) {
         const auto outcome = fight(game_, lordWith(game_, troopsOf(march_), field), defender);
         setTroops(march_, outcome.attacker.survivors);
         reply_["HurtArmy"] = takeLosses(game_, outcome.attacker.losses, woundedPercent).wounded;
-        report(kind, {{"IsWinner", outcome.attackerWon ? 1 : 0}, {"HistoryId", outcome.historyId}, {"Extra", extra}});
         return outcome;
     }
 
     FightOutcome attackLord(const Fighter& defender, Battlefield field = Battlefield::open) {
-        const auto outcome = attack(defender, woundedInRaidsPercent, BATTLE_REPORT, {{"Name", defender.name}}, field);
+        const auto outcome = attack(defender, woundedInRaidsPercent, field);
+        reportFight(BATTLE_REPORT, outcome, {{"Name", defender.name}});
         advancePath(game_, "Badao", outcome.defender.losses, reply_);
         const auto merit = headCount(defender.armys) - headCount(outcome.defender.survivors);
         add(game_.role("TotalFightExp"), merit);
@@ -112,7 +121,8 @@ private:
 
     void fightMonster() {
         const int level = point_["Lv"].asInt();
-        const auto outcome = attack(outlawsOf(game_, point_), 100, MONSTER_REPORT, {{"MLv", level}});
+        const Fighter outlaws = outlawsOf(game_, point_);
+        const auto outcome = attack(outlaws, 100);
         const auto left = outcome.attackerWon ? 0 : headCount(outcome.defender.survivors);
         const double whole = std::max(point_["InitArmyNum"].asNumber(), 1.0);
         const double slainShare = (point_["RestArmyNum"].asNumber() - left) / whole;
@@ -120,10 +130,22 @@ private:
 
         Value rewards = left == 0 ? monsterDrops(level) : Value::list();
         if (exp > 0) rewards.push(Value::list({enums::goodsType::EXP, 0, exp}));
+        const std::string spoils = awardText(grantAll(game_, rewards));
+        const bool isDynamic = point_["Kind"].asText() == "dynMonster";
         merge(reply_, {{"Stat", outcome.attackerWon ? int{arrival::monsterSlain} : int{arrival::monsterHeld}},
-                       {"IsDynNpc", point_["Kind"].asText() == "dynMonster" ? 1 : 0},
+                       {"IsDynNpc", isDynamic ? 1 : 0},
                        {"ArmyPercent", 100 * left / whole},
-                       {"Rewards", awardText(grantAll(game_, rewards))}});
+                       {"Rewards", spoils}});
+        // Any band still standing reads as at least 1 %, so that only a slain one reads 0.
+        reportFight(MONSTER_REPORT, outcome, {{"MLv", level}},
+                    {{"MName", outlaws.name},
+                     {"MLv", level},
+                     {"MType", point_["Type"]},
+                     {"MShowType", isDynamic ? point_["ShowType"].asInt() : monsterHead},
+                     {"MX", x_},
+                     {"MY", y_},
+                     {"MArmyPercent", std::ceil(100 * left / whole)},
+                     {"Rewards", spoils}});
         left == 0 ? removePoint(game_, x_, y_) : changePoint(game_, x_, y_, {{"RestArmyNum", left}});
         sendHome(game_, march_);
     }

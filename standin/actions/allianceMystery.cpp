@@ -39,7 +39,7 @@ Value chapterState(Game& game, const Value& chapter) {
     return state;
 }
 
-/// What the members have done in the realm lately, newest last.
+/// What the members have done in the realm lately, newest first.
 Value& records(Game& game) {
     Value& list = game.hidden["MysteryRecords"];
     if (list.isList()) return list;
@@ -70,10 +70,11 @@ AFTER(11722) {
     Value& member = game.data["TbAllianceMember"];
     if (member["DamageRecord"].items().empty()) member["MysteryRefreshTime"] = game.timeIn();
     member["DamageRecord"].push(chapterId);
-    records(game).push({{"NickName", game.role("NickName")},
-                        {"LogTime", game.timeIn()},
-                        {"HurtNum", Value::list({100, won ? 1 : 0})},
-                        {"ChapterId", chapterId}});
+    auto& logged = records(game).editItems();
+    logged.insert(logged.begin(), Value{{"NickName", game.role("NickName")},
+                                        {"LogTime", game.timeIn()},
+                                        {"HurtNum", Value::list({100, won ? 1 : 0})},
+                                        {"ChapterId", chapterId}});
 }
 
 ACTION(11721) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "standin/actions.h"
+#include "standin/actions/contestWar.h"
 
 using namespace standin;
 
@@ -18,6 +19,12 @@ constexpr int ingots = 103;
 constexpr std::size_t pageSize = 10;
 // The expedition's one reading action is told which page is meant by these.
 constexpr int latestPage = -10;
+
+/// The expedition's channel is open while the expedition runs.
+bool isExpeditionClosed(Game& game) {
+    contestWar::prepare(game, contestWar::expedition);
+    return contestWar::status(game, contestWar::expedition) != contestWar::running;
+}
 
 Value& channelList(Game& game, int channel) {
     if (channel == allianceChannel) return game.hidden["AllianceChat"];
@@ -104,7 +111,6 @@ ON_LOAD {
     setDefault(game.hidden["Chat"], greeting(game));
     setDefault(game.hidden["AllianceChat"], Value::list());
     setDefault(game.hidden["ExpeditionChat"], Value::list());
-    setDefault(game.hidden["ExpeditionClosed"], true);
 }
 
 ACTION(20101) {
@@ -154,11 +160,11 @@ ACTION(12611) {
     } else {
         reply["MsgList"] = after(list, cursor, static_cast<std::size_t>(count > 0 ? count : 20));
     }
-    if (game.hidden.get("ExpeditionClosed").asBool()) reply["Closing"] = true;
+    if (isExpeditionClosed(game)) reply["Closing"] = true;
 }
 
 ACTION(12612) {
-    if (game.hidden.get("ExpeditionClosed").asBool()) {
+    if (isExpeditionClosed(game)) {
         reply["Closing"] = true;
         reply["MsgList"] = Value::list();
         return;

@@ -77,9 +77,9 @@ int status(Game& game, const Kind& kind) {
     const Value& state = contest(game, kind);
     const Seconds toStart = game.secondsUntil(state["StartTime"]);
     const Seconds toEnd = game.secondsUntil(state["EndTime"]);
-    if (toStart > 0) return 6;
-    if (toEnd > 0) return 3;
-    return 5;
+    if (toStart > 0) return upcoming;
+    if (toEnd > 0) return running;
+    return ended;
 }
 
 void prepare(Game& game, const Kind& kind) {

@@ -33,7 +33,11 @@ extern const Kind expedition;
 /// The troops of a line-up, sent as a table or as its JSON text.
 std::int64_t troopTotal(const Value& lineUp);
 Value& contest(Game& game, const Kind& kind);
-/// 6 before the start, 3 while it runs, 5 once it has ended.
+inline constexpr int upcoming = 6;
+inline constexpr int running = 3;
+inline constexpr int ended = 5;
+
+/// `upcoming` before the start, `running` while it runs, `ended` once it has ended.
 int status(Game& game, const Kind& kind);
 /// Gives the contest its defaults where it has none yet.
 void prepare(Game& game, const Kind& kind);

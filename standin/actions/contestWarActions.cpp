@@ -358,9 +358,7 @@ ACTION(11261) {
         const Value& state = contest(game, kind);
         return Value{{"StartTime", state["StartTime"]}, {"EndTime", state["EndTime"]}, {"Remind", remind}};
     };
-    merge(reply,
-          {{"LongMenCrossActivity", occurrence(expedition, 0)},
-           {"LongMenActivity", occurrence(hegemony, 1)},
-           {"BossActivity", {{"StartTime", game.timeIn(86400)}, {"EndTime", game.timeIn(86400 + 3600)}, {"Remind", 1}}},
-           {"ActivityRemindNum", 1}});
+    merge(reply, {{"LongMenCrossActivity", occurrence(expedition, 0)},
+                  {"LongMenActivity", occurrence(hegemony, 1)},
+                  {"ActivityRemindNum", 1}});
 }

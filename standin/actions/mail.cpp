@@ -49,10 +49,12 @@ Value newMail(Game& game, enums::mailType type, Value fields) {
     return mail;
 }
 
-void seedMail(Game& game) {
-    const auto& lords = game.hidden.get("Neighbours").items();
-    if (lords.empty()) return;
-    const Value& friendly = lords.front();
+bool isMember(Game& game) {
+    return !game.data.get("TbAllianceMember")["AllianceId"].asText().empty();
+}
+
+/// Letters that only a member of an alliance has had.
+void seedAllianceMail(Game& game, const Value& friendly) {
     newMail(game, ALLIANCE,
             {{"Id", "letter-1"},
              {"Name", "联盟邮件"},
@@ -69,6 +71,14 @@ void seedMail(Game& game) {
               {{"Name", "江湖快报"},
                {"Content", "恭喜，您所在的联盟已升至3级，可容纳更多侠士。"},
                {"Extra", {{"AllianceLevel", 3}}}}}});
+}
+
+/// The past of a save that has none written down. A new role's save writes its own, the welcome letter alone.
+void seedMail(Game& game) {
+    const auto& lords = game.hidden.get("Neighbours").items();
+    if (lords.empty()) return;
+    const Value& friendly = lords.front();
+    if (isMember(game)) seedAllianceMail(game, friendly);
     newMail(game, PLAYER,
             {{"Id", "letter-3"},
              {"Name", friendly["NickName"]},

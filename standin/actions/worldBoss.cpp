@@ -1,4 +1,5 @@
-// A world boss, and the player's march to it and back. None stands until `job worldBossOpens`.
+// A world boss, and the player's march to it and back. The next one comes `WorldBossComingTime` after the save begins
+// or the last one leaves, at the start that `Hidden.WorldBoss.NextStart` keeps; `job worldBossOpens` brings it now.
 #include "core/enums/goods.h"
 #include "core/enums/march.h"
 #include "standin/actions.h"
@@ -97,10 +98,32 @@ void strikeBoss(Game& game, Value& boss, std::int64_t damage) {
     (void)game;
 }
 
+const Value& openActivity(Game& game) {
+    return game.data.get("TbBossActivity")["1"];
+}
+
+/// Sets the start of the next boss and the job that opens it then.
+void announceNext(Game& game) {
+    const Seconds wait = env("WorldBossComingTime").asInt();
+    game.hidden["WorldBoss"]["NextStart"] = game.timeIn(wait);
+    game.cancel("worldBossOpens");
+    game.schedule(wait, "worldBossOpens");
+}
+
+/// The boss that stands, else the one to come.
+Value coming(Game& game) {
+    const Value& open = openActivity(game);
+    if (!open.isAbsent()) return pick(open, {"StartTime", "EndTime"});
+    const Value& start = game.hidden.get("WorldBoss")["NextStart"];
+    return {{"StartTime", start}, {"EndTime", dateText(dateSeconds(start) + duration)}};
+}
+
 }  // namespace
 
 ON_LOAD {
     setDefault(game.data["TbBossActivity"], Value::map());
+    if (game.data.has("TbRole") && openActivity(game).isAbsent() && !game.hidden.get("WorldBoss").has("NextStart"))
+        announceNext(game);
 }
 
 // The arguments are laid over the boss's record.
@@ -119,6 +142,8 @@ JOB("worldBossOpens") {
                {"RoleAwardList", rankAwards()},
                {"AllianceAwardList", rankAwards()}};
     merge(boss, request);
+    game.cancel("worldBossOpens");
+    game.hidden["WorldBoss"].erase("NextStart");
     game.data["TbBossActivity"]["1"] = {
         {"StartTime", game.timeIn()}, {"EndTime", game.timeIn(duration)}, {"Boss", Value::list({boss})}};
     game.push(13002, pick(game.data, {"TbBossActivity"}));
@@ -128,6 +153,7 @@ JOB("worldBossOpens") {
 
 JOB("worldBossEnds") {
     game.data["TbBossActivity"].erase("1");
+    announceNext(game);
     game.push(13005, {{"ActivityId", 1}});
     for (Value& march : game.data["TbFightRecord"].editItems()) {
         if (!hasStatus(march, {WORLD_BOSS_ATTACKING})) continue;
@@ -139,7 +165,16 @@ JOB("worldBossEnds") {
 }
 
 AFTER(10050) {
-    reply["WorldBossStartTime"] = game.data.get("TbBossActivity")["1"]["StartTime"];
+    reply["WorldBossStartTime"] = openActivity(game)["StartTime"];
+}
+
+// The events hub: the boss that stands or comes, with a reminder until the player has gone to see it (`Type` 2).
+AFTER(11261) {
+    Value boss = coming(game);
+    Value& seen = game.hidden["WorldBoss"]["Reminded"];
+    if (request["Type"].asInt() == 2) seen = boss["StartTime"];
+    boss["Remind"] = seen == boss["StartTime"] ? 0 : 1;
+    reply["BossActivity"] = boss;
 }
 
 ACTION(12502) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/fault.h"
 #include "base/json.h"
 #include "base/percent.h"
@@ -90,6 +92,38 @@ TEST_F(StandinServer, ANewAccountsRoleLeavesTheOtherCityIntact) {
     EXPECT_EQ(logIn("10003&Uid=" + uid)["RoleData"]["TbRole"]["RoleLevel"], 1);
     EXPECT_EQ(logIn()["RoleData"]["TbRole"]["RoleLevel"], 20);
     EXPECT_EQ(logIn("10001&Uid=" + uid)["RoleData"]["TbRole"]["RoleLevel"], 1);
+}
+
+TEST_F(StandinServer, ANewRoleStartsWithTheWelcomeLetterAloneWhileAGrownOneKeepsItsPast) {
+    server.game().services["Accounts"].editItems().front()["Status"] = 3;
+    const auto uid = post("/account", "ActionId=1009&DeviceId=a")["Uid"].asText();
+    logIn("10003&Uid=" + uid);
+    const Value letters = act("20012");
+    ASSERT_EQ(letters["MailAbstractList"].size(), 1U);
+    EXPECT_EQ(letters["MailAbstractList"].at(0)["Name"], "初入江湖");
+    EXPECT_EQ(letters["MailAbstractList"].at(0)["Time"], "2024-05-15 10:00:00");
+    EXPECT_EQ(letters["UnreadNum"], 1);
+    EXPECT_EQ(act("10750")["ReportNum"], 0);
+
+    logIn();
+    EXPECT_EQ(act("20012")["TotalNum"], 4);
+    EXPECT_EQ(act("10750")["ReportNum"], 6);
+}
+
+TEST(StandinSaves, AllianceLettersGoOnlyToAMember) {
+    for (const bool isMember : {true, false}) {
+        Value save = namedSave("midgame", 1'700'000'000);
+        if (!isMember) save["RoleData"].erase("TbAllianceMember");
+        Game game(save, [] { return 1'700'000'000; });
+        Value unused;
+        notify(Trigger::load, game, {}, unused);
+        const auto& letters = game.hidden["Mails"].items();
+        const auto fromAlliance = std::ranges::count_if(letters, [](const Value& letter) {
+            return letter["Type"].asInt() == 3 || letter["Name"].asText() == "江湖快报";
+        });
+        EXPECT_EQ(fromAlliance, isMember ? 2 : 0) << isMember;
+        EXPECT_EQ(letters.size(), isMember ? 4U : 2U);
+    }
 }
 
 TEST_F(StandinServer, ANewDayOpensTheSignInAgain) {
