@@ -55,6 +55,24 @@ TEST_F(ContestScreens, TheHubsEventsMoveOnByTheClockAndTheBannerPlaysBackAndFort
     EXPECT_EQ(clockOf(event, now - 60).state, EventState::running);
     EXPECT_EQ(clockOf(event, now - 61).seconds, 1);
     EXPECT_EQ(clockOf({}, now).state, EventState::notOpen);
+
+    // Once a second an upcoming line runs when its wait reaches 0, and a running one ends when its time left does.
+    const jianghuzhiMod::Occurrence coming{in(1), in(61)};
+    const std::tuple<EventState, jianghuzhiMod::Occurrence, std::int64_t, EventState, std::int64_t> ticks[] = {
+        {EventState::upcoming, coming, now, EventState::upcoming, 1},
+        {EventState::upcoming, coming, now + 1, EventState::running, 60},
+        {EventState::upcoming, coming, now + 5, EventState::running, 56},
+        {EventState::running, coming, now + 60, EventState::running, 1},
+        {EventState::running, coming, now + 61, EventState::ended, 0},
+        {EventState::running, event, now, EventState::ended, 0},
+        {EventState::ended, coming, now + 2, EventState::ended, 0},
+        {EventState::notOpen, coming, now + 2, EventState::notOpen, 0},
+    };
+    for (const auto& [shown, occurrence, at, state, seconds] : ticks) {
+        const auto next = advance(shown, occurrence, at);
+        EXPECT_EQ(next.state, state) << int(shown) << " at " << at - now;
+        EXPECT_EQ(next.seconds, seconds) << int(shown) << " at " << at - now;
+    }
     EXPECT_THAT(pingPong(3), ElementsAre(2, 3, 2, 1));
     EXPECT_THAT(pingPong(2), ElementsAre(2, 1));
     EXPECT_TRUE(pingPong(1).empty());
