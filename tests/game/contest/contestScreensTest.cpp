@@ -1,5 +1,6 @@
 #include "game/contest/model/pvpMod.h"
 #include "game/contest/screens/accusation.h"
+#include "game/contest/screens/contestEffects.h"
 #include "game/contest/screens/contestOverlay.h"
 #include "game/contest/screens/contestTasks.h"
 #include "game/contest/screens/crossRealmEnter.h"
@@ -35,6 +36,24 @@ TEST_F(ContestScreens, NoticesReadByTheirEventType) {
     EXPECT_THAT(runs({.EventType = 5}).colors, ElementsAre(7, 11, 9));
     EXPECT_THAT(runs({.EventType = 5}, NoticeStyle::banner).colors, ElementsAre(6, 3, 8));
     EXPECT_THAT(runs({.EventType = 6}, NoticeStyle::buffTip).texts, ElementsAre("听雨庄LV.1", "已获得神武之力增益"));
+}
+
+TEST_F(ContestScreens, AChatLineFliesAsOneLineOfThirtyUnitsInTheFirstColour) {
+    const auto texts = [](const std::string& content) {
+        const auto line = pvpUi::barrageLine({.Content = {.text = content}});
+        std::vector<std::string> shown;
+        for (const auto& child : line->children()) {
+            const auto text = child.as<display::TextObject>();
+            if (!text) continue;
+            EXPECT_EQ(text->fill, uiMod::getNewColorParams(1)) << text->text();
+            shown.push_back(text->text());
+        }
+        display::remove(line);
+        return shown;
+    };
+    EXPECT_THAT(texts("为本服而战！"), ElementsAre("为本服而战！"));
+    EXPECT_THAT(texts("七区来也，\n今日定要拿下此城，诸位随我冲锋陷阵"),
+                ElementsAre("七区来也，今日定要拿下此城，诸", "..."));
 }
 
 TEST_F(ContestScreens, AwardTiersAreLabelledByTheirRanks) {
