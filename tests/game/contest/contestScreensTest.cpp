@@ -2,14 +2,17 @@
 #include "game/contest/screens/accusation.h"
 #include "game/contest/screens/contestEffects.h"
 #include "game/contest/screens/contestOverlay.h"
+#include "game/contest/screens/contestPanels.h"
 #include "game/contest/screens/contestTasks.h"
 #include "game/contest/screens/crossRealmEnter.h"
+#include "game/contest/screens/crossRealmRank.h"
 #include "game/contest/screens/manorItem.h"
 #include "game/contest/screens/noticeText.h"
 #include "game/contest/screens/pageLoader.h"
 #include "game/contest/screens/rankPopups.h"
 #include "game/contest/screens/swordfightBoard.h"
 #include "game/rules/tableLookups.h"
+#include "platform/inspect.h"
 #include "tests/support/requestTest.h"
 
 namespace {
@@ -54,6 +57,68 @@ TEST_F(ContestScreens, AChatLineFliesAsOneLineOfThirtyUnitsInTheFirstColour) {
     EXPECT_THAT(texts("为本服而战！"), ElementsAre("为本服而战！"));
     EXPECT_THAT(texts("七区来也，\n今日定要拿下此城，诸位随我冲锋陷阵"),
                 ElementsAre("七区来也，今日定要拿下此城，诸", "..."));
+}
+
+bool isGrey(Object object) {
+    for (; object; object = object->parent()) {
+        if (object->effect == display::Effect::grayscale) return true;
+    }
+    return false;
+}
+
+TEST_F(ContestScreens, ServerCardsTakeTwoStylesAndGreyAllButTheirTexts) {
+    // Before the start the entry board greys both cards and the emblem between them; their texts keep their colours.
+    pvpMod::setPvpType(ContestKind::expedition);
+    const auto board = crossRealmEnterDialog::newView(
+        {.ActivityStatus = ContestStatus::starting,
+         .ServerInfo = {{.Server = 7, .Name = "七区", .Score = 40}, {.Server = 1, .Name = "本区", .Score = 30}}});
+    engine::step(400ms);
+    std::vector<std::string> greyImages;
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.kind == inspect::Item::Kind::text) {
+            EXPECT_FALSE(isGrey(item.object)) << item.name;
+        } else if (isGrey(item.object)) {
+            greyImages.push_back(item.name);
+        }
+    }
+    EXPECT_THAT(greyImages, testing::UnorderedElementsAre(
+                                "assets/unpack/box/cross_server_card_2.png", "cross_server_flag_2",
+                                "assets/unpack/box/cross_server_card_1.png", "cross_server_flag_1", "pvp_vs"));
+    display::remove(board);
+}
+
+TEST_F(ContestScreens, TheWinnersAwardIsDrawnInLargerIcons) {
+    pvpMod::setPvpType(ContestKind::expedition);
+    const auto panel = crossRealmRankDialog::newView(nullptr, std::make_shared<ContestTasks>());
+    answer(R"({"actionId": 12607})", R"({"Stat": 0, "ServerFirstAward": [[3, 1, 2], [3, 2, 1]],
+        "ServerInfo": [{"Server": 1, "Name": "本区"}, {"Server": 7, "Name": "七区"}]})");
+    engine::step(400ms);
+    std::vector<double> sizes;
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.name.find("icon/frame") != std::string::npos) sizes.push_back(item.object->width());
+    }
+    EXPECT_THAT(sizes, testing::Contains(120.0));
+    EXPECT_THAT(sizes, testing::Not(testing::Contains(110.0)));
+    display::remove(panel);
+}
+
+TEST_F(ContestScreens, TheHistoryBoardKeepsTouchesOffWhatLiesAboveItWhileItSlides) {
+    const auto board = crossRealmHistoryDialog::newView();
+    const auto takenByBoard = [board] {
+        const auto objects = inspect::objectsAt({HALF_W, 100});
+        for (Object object : objects) {
+            for (; object; object = object->parent()) {
+                if (object == Object(board)) return true;
+            }
+        }
+        return false;
+    };
+    engine::step(100ms);
+    EXPECT_GT(board->y, 200);
+    EXPECT_TRUE(takenByBoard());
+    engine::step(300ms);
+    EXPECT_EQ(board->y, 0);
+    display::remove(board);
 }
 
 TEST_F(ContestScreens, AwardTiersAreLabelledByTheirRanks) {
