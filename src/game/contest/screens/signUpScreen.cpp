@@ -209,7 +209,7 @@ private:
             pvpMod::setEndTime(reply.EndTime);
         }
         tip_->setText(ContestStatus::running);
-        if (!reply.Disciple.empty()) pvpMod::setDisciple(reply.Disciple);
+        if (reply.Disciple) pvpMod::setDisciple(*reply.Disciple);
     }
 
     ContestMap map_;
