@@ -3,6 +3,7 @@
 #include "game/contest/screens/contestEffects.h"
 #include "game/contest/screens/contestOverlay.h"
 #include "game/contest/screens/contestPanels.h"
+#include "game/contest/screens/contestScene.h"
 #include "game/contest/screens/contestTasks.h"
 #include "game/contest/screens/crossRealmEnter.h"
 #include "game/contest/screens/crossRealmRank.h"
@@ -119,6 +120,19 @@ TEST_F(ContestScreens, TheHistoryBoardKeepsTouchesOffWhatLiesAboveItWhileItSlide
     engine::step(300ms);
     EXPECT_EQ(board->y, 0);
     display::remove(board);
+}
+
+TEST_F(ContestScreens, TheCloudsStandAboveTheTopAndAboveTheBottom) {
+    const auto clouds = pvpApplyDialog::createCloud(true);
+    ASSERT_EQ(clouds->children().size(), 2u);
+    const auto& upper = clouds->child(0);
+    const auto& lower = clouds->child(1);
+    EXPECT_EQ(upper->position(), (Point{SCREEN_W, -45}));
+    EXPECT_EQ(upper->xScale, -1);
+    EXPECT_EQ(upper->yScale, -1);
+    EXPECT_EQ(lower->position(), (Point{0, SCREEN_H - 45}));
+    pvpApplyDialog::changeEffectClean();
+    display::remove(clouds);
 }
 
 TEST_F(ContestScreens, AwardTiersAreLabelledByTheirRanks) {
