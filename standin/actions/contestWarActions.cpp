@@ -1,6 +1,7 @@
 // The player's deeds in the hegemony and the expedition: line-ups, attacks and raids, withdrawals, a manor's details,
 // the notices, the standings and the awards.
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "standin/actions/contestWar.h"
@@ -277,17 +278,30 @@ ACTION(12209) {
     Value& role = contest(game, hegemony)["Role"];
     require(role["Occupy"].asInt() > 0, "你没有占领山庄");
     if (itemCount(game, 3, 12) > 0) chargeItem(game, 3, 12, 1);
+    // The chosen troops move from the home camp into the manor, no more of a type than the camp holds.
     const Value chosen = decoded(request["Disciple"]);
-    Value manor = Value::list();
+    std::map<int, std::int64_t> manor, home;
+    for (const Value& troop : role["ManorDisciple"].items()) manor[troop["type"].asInt()] += troop["num"].asInt64();
+    for (const Value& troop : role["HomeDisciple"].items()) home[troop["type"].asInt()] += troop["num"].asInt64();
     std::int64_t moved = 0;
     for (const auto& [type, count] : chosen.fields()) {
-        moved += count.asInt64();
-        manor.editItems().push_back(Value{{"type", type}, {"num", count}});
+        const int troopType = Value(type).asInt();
+        const std::int64_t taken = std::clamp<std::int64_t>(count.asInt64(), 0, home[troopType]);
+        home[troopType] -= taken;
+        manor[troopType] += taken;
+        moved += taken;
     }
     require(moved > 0, "请选择要增援的侍卫!");
-    role["ManorDisciple"] = manor;
-    role["HomeDisciple"] = Value::list();
-    merge(reply, {{"ManorDisciple", manor}, {"HomeDisciple", Value::list()}, {"RemainNum", itemCount(game, 3, 12)}});
+    const auto troopList = [](const std::map<int, std::int64_t>& troops) {
+        Value list = Value::list();
+        for (const auto& [type, num] : troops) list.push(Value{{"type", type}, {"num", num}});
+        return list;
+    };
+    role["ManorDisciple"] = troopList(manor);
+    role["HomeDisciple"] = troopList(home);
+    merge(reply, {{"ManorDisciple", role["ManorDisciple"]},
+                  {"HomeDisciple", role["HomeDisciple"]},
+                  {"RemainNum", itemCount(game, 3, 12)}});
 }
 
 ACTION(12210) {

@@ -1,14 +1,19 @@
 #include "game/contest/model/pvpMod.h"
 #include "game/contest/screens/accusation.h"
+#include "game/contest/screens/contestEffects.h"
 #include "game/contest/screens/contestOverlay.h"
+#include "game/contest/screens/contestPanels.h"
+#include "game/contest/screens/contestScene.h"
 #include "game/contest/screens/contestTasks.h"
 #include "game/contest/screens/crossRealmEnter.h"
+#include "game/contest/screens/crossRealmRank.h"
 #include "game/contest/screens/manorItem.h"
 #include "game/contest/screens/noticeText.h"
 #include "game/contest/screens/pageLoader.h"
 #include "game/contest/screens/rankPopups.h"
 #include "game/contest/screens/swordfightBoard.h"
 #include "game/rules/tableLookups.h"
+#include "platform/inspect.h"
 #include "tests/support/requestTest.h"
 
 namespace {
@@ -37,6 +42,99 @@ TEST_F(ContestScreens, NoticesReadByTheirEventType) {
     EXPECT_THAT(runs({.EventType = 6}, NoticeStyle::buffTip).texts, ElementsAre("听雨庄LV.1", "已获得神武之力增益"));
 }
 
+TEST_F(ContestScreens, AChatLineFliesAsOneLineOfThirtyUnitsInTheFirstColour) {
+    const auto texts = [](const std::string& content) {
+        const auto line = pvpUi::barrageLine({.Content = {.text = content}});
+        std::vector<std::string> shown;
+        for (const auto& child : line->children()) {
+            const auto text = child.as<display::TextObject>();
+            if (!text) continue;
+            EXPECT_EQ(text->fill, uiMod::getNewColorParams(1)) << text->text();
+            shown.push_back(text->text());
+        }
+        display::remove(line);
+        return shown;
+    };
+    EXPECT_THAT(texts("为本服而战！"), ElementsAre("为本服而战！"));
+    EXPECT_THAT(texts("七区来也，\n今日定要拿下此城，诸位随我冲锋陷阵"),
+                ElementsAre("七区来也，今日定要拿下此城，诸", "..."));
+}
+
+bool isGrey(Object object) {
+    for (; object; object = object->parent()) {
+        if (object->effect == display::Effect::grayscale) return true;
+    }
+    return false;
+}
+
+TEST_F(ContestScreens, ServerCardsTakeTwoStylesAndGreyAllButTheirTexts) {
+    // Before the start the entry board greys both cards and the emblem between them; their texts keep their colours.
+    pvpMod::setPvpType(ContestKind::expedition);
+    const auto board = crossRealmEnterDialog::newView(
+        {.ActivityStatus = ContestStatus::starting,
+         .ServerInfo = {{.Server = 7, .Name = "七区", .Score = 40}, {.Server = 1, .Name = "本区", .Score = 30}}});
+    engine::step(400ms);
+    std::vector<std::string> greyImages;
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.kind == inspect::Item::Kind::text) {
+            EXPECT_FALSE(isGrey(item.object)) << item.name;
+        } else if (isGrey(item.object)) {
+            greyImages.push_back(item.name);
+        }
+    }
+    EXPECT_THAT(greyImages, testing::UnorderedElementsAre(
+                                "assets/unpack/box/cross_server_card_2.png", "cross_server_flag_2",
+                                "assets/unpack/box/cross_server_card_1.png", "cross_server_flag_1", "pvp_vs"));
+    display::remove(board);
+}
+
+TEST_F(ContestScreens, TheWinnersAwardIsDrawnInLargerIcons) {
+    pvpMod::setPvpType(ContestKind::expedition);
+    const auto panel = crossRealmRankDialog::newView(nullptr, std::make_shared<ContestTasks>());
+    answer(R"({"actionId": 12607})", R"({"Stat": 0, "ServerFirstAward": [[3, 1, 2], [3, 2, 1]],
+        "ServerInfo": [{"Server": 1, "Name": "本区"}, {"Server": 7, "Name": "七区"}]})");
+    engine::step(400ms);
+    std::vector<double> sizes;
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.name.find("icon/frame") != std::string::npos) sizes.push_back(item.object->width());
+    }
+    EXPECT_THAT(sizes, testing::Contains(120.0));
+    EXPECT_THAT(sizes, testing::Not(testing::Contains(110.0)));
+    display::remove(panel);
+}
+
+TEST_F(ContestScreens, TheHistoryBoardKeepsTouchesOffWhatLiesAboveItWhileItSlides) {
+    const auto board = crossRealmHistoryDialog::newView();
+    const auto takenByBoard = [board] {
+        const auto objects = inspect::objectsAt({HALF_W, 100});
+        for (Object object : objects) {
+            for (; object; object = object->parent()) {
+                if (object == Object(board)) return true;
+            }
+        }
+        return false;
+    };
+    engine::step(100ms);
+    EXPECT_GT(board->y, 200);
+    EXPECT_TRUE(takenByBoard());
+    engine::step(300ms);
+    EXPECT_EQ(board->y, 0);
+    display::remove(board);
+}
+
+TEST_F(ContestScreens, TheCloudsStandAboveTheTopAndAboveTheBottom) {
+    const auto clouds = pvpApplyDialog::createCloud(true);
+    ASSERT_EQ(clouds->children().size(), 2u);
+    const auto& upper = clouds->child(0);
+    const auto& lower = clouds->child(1);
+    EXPECT_EQ(upper->position(), (Point{SCREEN_W, -45}));
+    EXPECT_EQ(upper->xScale, -1);
+    EXPECT_EQ(upper->yScale, -1);
+    EXPECT_EQ(lower->position(), (Point{0, SCREEN_H - 45}));
+    pvpApplyDialog::changeEffectClean();
+    display::remove(clouds);
+}
+
 TEST_F(ContestScreens, AwardTiersAreLabelledByTheirRanks) {
     EXPECT_EQ(rankPopups::tierLabel({4}), "第4名");
     EXPECT_EQ(rankPopups::tierLabel({4, 4}), "第4名");
@@ -55,6 +153,24 @@ TEST_F(ContestScreens, TheHubsEventsMoveOnByTheClockAndTheBannerPlaysBackAndFort
     EXPECT_EQ(clockOf(event, now - 60).state, EventState::running);
     EXPECT_EQ(clockOf(event, now - 61).seconds, 1);
     EXPECT_EQ(clockOf({}, now).state, EventState::notOpen);
+
+    // Once a second an upcoming line runs when its wait reaches 0, and a running one ends when its time left does.
+    const jianghuzhiMod::Occurrence coming{in(1), in(61)};
+    const std::tuple<EventState, jianghuzhiMod::Occurrence, std::int64_t, EventState, std::int64_t> ticks[] = {
+        {EventState::upcoming, coming, now, EventState::upcoming, 1},
+        {EventState::upcoming, coming, now + 1, EventState::running, 60},
+        {EventState::upcoming, coming, now + 5, EventState::running, 56},
+        {EventState::running, coming, now + 60, EventState::running, 1},
+        {EventState::running, coming, now + 61, EventState::ended, 0},
+        {EventState::running, event, now, EventState::ended, 0},
+        {EventState::ended, coming, now + 2, EventState::ended, 0},
+        {EventState::notOpen, coming, now + 2, EventState::notOpen, 0},
+    };
+    for (const auto& [shown, occurrence, at, state, seconds] : ticks) {
+        const auto next = advance(shown, occurrence, at);
+        EXPECT_EQ(next.state, state) << int(shown) << " at " << at - now;
+        EXPECT_EQ(next.seconds, seconds) << int(shown) << " at " << at - now;
+    }
     EXPECT_THAT(pingPong(3), ElementsAre(2, 3, 2, 1));
     EXPECT_THAT(pingPong(2), ElementsAre(2, 1));
     EXPECT_TRUE(pingPong(1).empty());

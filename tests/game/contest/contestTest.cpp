@@ -120,6 +120,11 @@ TEST_F(Contests, LineUpsAreComparedSlotBySlot) {
     EXPECT_TRUE(ifSameDisciple({{4, 20, 5}, {3, 10, 2}}));
     EXPECT_FALSE(ifSameDisciple({{4, 20, 5}, {3, 11, 2}}));
     EXPECT_FALSE(ifSameDisciple({{4, 20, 5}, {3, 10, 2}, {1, 1, 1}}));
+    // Only the saved slots are looked for: a slot that the other list repeats is matched as often as it is asked.
+    setDisciple({{3, 10, 2}, {3, 10, 2}});
+    EXPECT_TRUE(ifSameDisciple({{3, 10, 2}, {4, 20, 5}}));
+    EXPECT_FALSE(ifSameDisciple({{4, 20, 5}, {1, 1, 1}}));
+    setDisciple({{3, 10, 2}, {4, 20, 5}});
     EXPECT_EQ(changeformation(getDisciple()),
               (FormationRows{{{0, 0, 1}, {3, 10, 2}, {0, 0, 3}, {0, 0, 4}, {4, 20, 5}, {0, 0, 6}}}));
 }

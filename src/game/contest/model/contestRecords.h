@@ -97,11 +97,12 @@ struct ContestReply : Reply {
     SentStatus ActivityStatus;
     std::string StartTime;
     std::string EndTime;
-    Formation Disciple;
-    ContestRoleStatus RoleStatus;
-    FirstOf<ManorState, 100> Manor;  ///< One a manor: far more than the map's 25 are not read.
-    bool IsFirstIn = false;          ///< The first entry since the end.
-    bool NotEnding = false;          ///< The time is up, but the server has not closed the contest yet.
+    // Each taken only when the reply carries it.
+    std::optional<Formation> Disciple;
+    std::optional<ContestRoleStatus> RoleStatus;
+    std::optional<FirstOf<ManorState, 100>> Manor;  ///< One a manor: far more than the map's 25 are not read.
+    bool IsFirstIn = false;                         ///< The first entry since the end.
+    bool NotEnding = false;                         ///< The time is up, but the server has not closed the contest yet.
 
     // The hegemony
     std::optional<int> RoleRank;

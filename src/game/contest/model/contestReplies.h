@@ -96,10 +96,11 @@ struct ManorDetail : Reply, ManorState {
 };
 RECORD_EXTENDS(ManorDetail, ManorState, Disciple, DiscipleRank, BeAccuseTimes, CurrentAccuse)
 
+/// Each part is taken only when the reply carries it.
 struct ReinforcementReply : Reply {
-    ContestTroops ManorDisciple;
-    ContestTroops HomeDisciple;
-    std::int64_t RemainNum = 0;  ///< Items left.
+    std::optional<ContestTroops> ManorDisciple;
+    std::optional<ContestTroops> HomeDisciple;
+    std::optional<std::int64_t> RemainNum;  ///< Items left.
 };
 RECORD(ReinforcementReply, ManorDisciple, HomeDisciple, RemainNum)
 

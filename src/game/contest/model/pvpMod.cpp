@@ -95,7 +95,11 @@ const Formation& getDisciple() {
 }
 
 bool ifSameDisciple(const Formation& lineUp) {
-    return std::ranges::is_permutation(contest.lineUp, lineUp);
+    // As many slots, and each saved one matched by some slot of the other.
+    if (lineUp.size() != contest.lineUp.size()) return false;
+    return std::ranges::all_of(contest.lineUp, [&lineUp](const FormationSlot& saved) {
+        return std::ranges::find(lineUp, saved) != lineUp.end();
+    });
 }
 
 void setPvpRoleData(const ContestRoleStatus& changes) {

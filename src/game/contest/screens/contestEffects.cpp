@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "core/globals.h"
 #include "game/common/barrageEffect.h"
+#include "game/common/chatContent.h"
 #include "game/common/flagMod.h"
 #include "game/common/headCards.h"
 #include "game/contest/model/crossRealmMod.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr auto endTag = "hegemonyEndEffect";
 constexpr auto redTag = "redScreen";
 constexpr auto flyTag = "scoreFly";
+/// The room of a chat line in the barrage, in the units of `common::countLen`.
+constexpr double barrageLineLength = 30;
 
 Image redScreen;
 std::int64_t lastBarrageId = -1;
@@ -357,21 +360,29 @@ void battleResult(const ContestBattle& result) {
         ->toBack();
 }
 
+Group barrageLine(const ChatMessage& message) {
+    std::string text;
+    for (char c : message.Content.text) {
+        if (c != '\n' && c != '\r') text.push_back(c);
+    }
+    return chatMod::createContentGroup({.parent = globalGroup(),
+                                        .tSplitMsg = chatMod::splitStrMsg(text),
+                                        .colorId = 1,
+                                        .nMaxLen = barrageLineLength,
+                                        .nMaxLine = 1,
+                                        .isNotSkip = true});
+}
+
 void createFly(const ChatMessage& message, Millis delay) {
     if (message.Channel != ChatChannel::expedition) return;
     if (scenes::currentName() != pvpMod::sceneName) return;
     if (pvpMod::getActivityStatus() != ContestStatus::starting) return;
     if (message.Id == lastBarrageId || pvpMod::getPvpType() != ContestKind::expedition) return;
     lastBarrageId = message.Id;
-    std::string text;
-    for (char c : message.Content.text) {
-        if (c != '\n' && c != '\r') text.push_back(c);
-    }
-    std::string line;
-    for (const auto& segment : chatMod::splitStrMsg(text)) line += segment.str;
+    const auto line = barrageLine(message);
     const bool isOwnServer = crossRealmMod::isOwnServer(message.ServerId);
     animations::barrageEffect({.masterId = message.Image,
-                               .strMsg = line,
+                               .showG = line,
                                .time = 6000ms,
                                .delay = delay,
                                .boxImgId = isOwnServer ? 2 : 4,

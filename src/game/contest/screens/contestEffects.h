@@ -29,6 +29,9 @@ inline void scoreFly(const Object& target) {
 /// The result of the player's own attack; a tap anywhere closes it.
 void battleResult(const ContestBattle& result);
 
+/// A chat message as the barrage flies it: one line of at most thirty units, its links not tappable.
+Group barrageLine(const ChatMessage& message);
+
 // `createFly`, which the chat ticker calls too, is declared beside the contest's doors.
 
 }  // namespace pvpUi

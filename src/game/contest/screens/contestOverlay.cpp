@@ -186,8 +186,8 @@ namespace pvpMapDialog {
 
 void initMatch(const Group& view, const ContestMap& map, const ContestReply& reply) {
     if (!map) return;
-    map->updateAllVilaState(reply.Manor);
-    map->initRoleStatus(reply.RoleStatus);
+    if (reply.Manor) map->updateAllVilaState(*reply.Manor);
+    if (reply.RoleStatus) map->initRoleStatus(*reply.RoleStatus);
     if (!reply.EndTime.empty()) pvpMod::setEndTime(reply.EndTime);
     createCommonItem(view, map);
 }

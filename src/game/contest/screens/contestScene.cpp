@@ -23,7 +23,7 @@ bool signsUp(const ContestReply& reply) {
         case starting:
             return true;
         case running:
-            return reply.RoleStatus.IsAffirm.value_or(0) == 0;
+            return !reply.RoleStatus || reply.RoleStatus->IsAffirm.value_or(0) == 0;
         default:
             return false;
     }
@@ -45,12 +45,13 @@ void ContestScene::init(const ContestReply& reply) {
     pvpMod::setActivityId(reply.ActivityId);
     pvpMod::setActivityStatus(reply.ActivityStatus.value);
     if (signsUp(reply)) {
-        if (!reply.Disciple.empty()) pvpMod::setDisciple(reply.Disciple);
+        if (reply.Disciple) pvpMod::setDisciple(*reply.Disciple);
         if (!reply.EndTime.empty()) pvpMod::setEndTime(reply.EndTime);
         pvpApplyDialog::create(this, reply, map_);
     } else if (reply.ActivityStatus == ContestStatus::running) {
-        if (!reply.Disciple.empty()) pvpMod::setDisciple(reply.Disciple);
-        pvpMapDialog::initMatch(this, map_, reply);
+        if (reply.Disciple) pvpMod::setDisciple(*reply.Disciple);
+        // Without the manors or the role's standing there is no match to lay over the map.
+        if (reply.Manor && reply.RoleStatus) pvpMapDialog::initMatch(this, map_, reply);
     }
     if (topBar_) return;
     topBar_ = pvpMod::getPvpType() == ContestKind::hegemony ? hegemonyMainUiDialog::create(this, map_, reply)

@@ -64,15 +64,14 @@ private:
         auto servers = response_.ServerInfo;
         crossRealmMod::changeServerInfo(servers);
         const bool waits = response_.ActivityStatus == ContestStatus::starting;
-        std::vector<Group> cards;
+        std::vector<crossRealmRankDialog::ServerCard> cards;
         for (std::size_t i = 0; i < std::min<std::size_t>(servers.size(), 2); ++i) {
             cards.push_back(crossRealmRankDialog::serverCard(this, servers[i], i == 0, waits,
                                                              {i == 0 ? 160.0 : SCREEN_W - 160.0, cardsY}));
         }
         const auto versus = imageMod::create(this, "other", 2, "pvp_vs", {HALF_W, cardsY});
         if (waits) {
-            for (const auto& card : cards) card->effect = display::Effect::grayscale;
-            versus->effect = display::Effect::grayscale;
+            crossRealmRankDialog::greyCards(cards, versus);
             display::newRect(this, {HALF_W, cardsY + 170}, {520, 2}, Color::rgb(180, 140, 80));
             uiMod::plainText(
                 {.parent = this, .x = HALF_W, .y = cardsY + 210, .str = "参赛资格 : 正殿Lv20", .size = 24, .color = 6});
@@ -92,8 +91,8 @@ private:
         const auto other = servers[1].Score;
         const int winner = own > other ? 0 : own < other ? 1 : -1;
         if (winner >= 0) {
-            imageMod::create(cards[std::size_t(winner)], "other", 2, "cross_win_stamp", {50, -60});
-            cards[std::size_t(1 - winner)]->effect = display::Effect::grayscale;
+            imageMod::create(cards[std::size_t(winner)].card, "other", 2, "cross_win_stamp", {50, -60});
+            crossRealmRankDialog::greyCards({cards[std::size_t(1 - winner)]}, nullptr);
         }
         const auto best = display::newGroup(this, {HALF_W, cardsY + 240});
         uiMod::createRegularNinePatchImage({.parent = best, .width = 520, .height = 130});

@@ -23,6 +23,7 @@
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/labels.h"
+#include "ui/widgets/maskLayer.h"
 #include "ui/widgets/ninePatch.h"
 #include "ui/widgets/tabPanel.h"
 
@@ -31,6 +32,8 @@ namespace {
 
 using Rankings = std::shared_ptr<const ContestRankings>;
 constexpr double topY = 350;
+/// The icons of the winning server's award.
+constexpr double winnersIconSize = 120;
 
 bool isWaiting() {
     return pvpMod::getActivityStatus() == ContestStatus::starting;
@@ -88,17 +91,15 @@ public:
         display::newImage(this, "assets/unpack/bg/cross_rank_top_bg.jpg", {HALF_W, topY});
         auto servers = rankings_->ServerInfo;
         crossRealmMod::changeServerInfo(servers);
-        std::vector<Group> cards;
+        std::vector<ServerCard> cards;
         for (std::size_t i = 0; i < std::min<std::size_t>(servers.size(), 2); ++i) {
             cards.push_back(
                 serverCard(this, servers[i], i == 0, isWaiting(), {i == 0 ? 150.0 : SCREEN_W - 150.0, topY + 10}));
         }
         const auto versus = imageMod::create(this, "other", 2, "pvp_vs", {HALF_W, topY + 10});
         scoreBar(this, servers, {HALF_W, topY + 150});
-        addCountdown(this, {HALF_W, topY - 130}, *countdowns, Backing::dark, [cards, versus] {
-            for (const auto& card : cards) card->effect = display::Effect::grayscale;
-            versus->effect = display::Effect::grayscale;
-        });
+        addCountdown(this, {HALF_W, topY - 130}, *countdowns, Backing::dark,
+                     [cards, versus] { greyCards(cards, versus); });
         uiMod::strokeText({.parent = this, .x = HALF_W, .y = topY + 220, .str = "获胜奖励", .size = 26, .color1 = 6});
         const auto grid = widget::newScrollView({.parent = this,
                                                  .left = 0,
@@ -106,7 +107,7 @@ public:
                                                  .width = SCREEN_W,
                                                  .height = 380,
                                                  .horizontalScrollDisabled = true});
-        rankPopups::awardGrid(grid->content(), rankings_->ServerFirstAward, {HALF_W, 0}, 1);
+        rankPopups::awardGrid(grid->content(), rankings_->ServerFirstAward, {HALF_W, 0}, 1, winnersIconSize);
         for (std::size_t i = 0; i < rankings_->ServerFirstAward.size(); ++i) {
             const auto shine = sprNewMod::playSprite(grid->content(), "activity_award_effect",
                                                      {HALF_W + (double(i % 3) - 1) * 170, 60 + double(i / 3) * 170},
@@ -238,9 +239,15 @@ std::vector<std::string> columnPieces(std::string_view name) {
     return common::cut(name, 2);
 }
 
-Group serverCard(const Group& parent, const ContestServer& server, bool isOwn, bool hidesScore, Point place) {
+ServerCard serverCard(const Group& parent, const ContestServer& server, bool isOwn, bool hidesScore, Point place) {
     const auto card = display::newGroup(parent, place);
-    uiMod::createRegularNinePatchImage({.parent = card, .width = 200, .height = 240});
+    const auto backing = display::newGroup(card);
+    // The own server's card takes the second style, the other server's the first.
+    const int style = isOwn ? 2 : 1;
+    display::newImage(backing, fmt::format("assets/unpack/box/cross_server_card_{}.png", style));
+    imageMod::create(backing, "other", 2, fmt::format("cross_server_flag_{}", style), {0, -20});
+    // The points' light colours stand on a dark text plate, not on the card's paper.
+    display::newRect(backing, {0, 95}, {184, 34}, Color::black(0.6));
     if (isOwn) {
         uiMod::strokeText({.parent = card, .y = -95, .str = "本服", .size = 26, .color1 = 6});
     } else {
@@ -252,15 +259,18 @@ Group serverCard(const Group& parent, const ContestServer& server, bool isOwn, b
         uiMod::strokeText({.parent = card, .y = pieceY, .str = piece, .size = 22, .color1 = 19});
         pieceY += 23;
     }
-    // The points' light colours stand on a dark text plate, not on the card's paper.
-    display::newRect(card, {0, 95}, {184, 34}, Color::black(0.6));
     uiMod::mulColorText({.parent = card,
                          .x = -70,
                          .y = 95,
                          .strs = {"积分 : ", std::to_string(hidesScore ? 0 : server.Score)},
                          .colors = {4, 6},
                          .size = 22});
-    return card;
+    return {card, backing};
+}
+
+void greyCards(const std::vector<ServerCard>& cards, const Object& versus) {
+    for (const auto& card : cards) card.backing->effect = display::Effect::grayscale;
+    if (versus) versus->effect = display::Effect::grayscale;
 }
 
 Group newView(const ContestMap&, const ContestTaskList& tasks) {
@@ -286,12 +296,15 @@ public:
                                        .height = 920,
                                        .horizontalScrollDisabled = true});
         gameUiMod::createDialogLight(this, SCREEN_H - 60);
+        // While the board slides, what lies above it takes no touch: a blocker as high as the screen rides on its top.
+        above_ = uiMod::createTouchBlocker(Group(this), {HALF_W, -HALF_H});
         y = SCREEN_H;
-        tween::to(Group(this), {.time = 300ms, .y = 0});
+        tween::to(Group(this), {.time = 300ms, .y = 0, .onComplete = [this] { above_->isVisible = false; }});
         crossRealmMod::getHistoryBattle(owned(this, [this](const PastExpeditions& reply) { fill(reply); }));
     }
 
     void closeSelf() {
+        above_->isVisible = true;
         tween::to(Group(this),
                   {.time = 300ms, .y = SCREEN_H, .onComplete = [self = Group(this)] { display::remove(self); }});
     }
@@ -345,6 +358,7 @@ private:
     }
 
     widget::ScrollView list_;
+    Shape above_;
 };
 
 }  // namespace

@@ -250,8 +250,9 @@ private:
                                        gameUiMod::showMsgPopup("已成功增援!");
                                        pvpMod::setPvpRoleData(
                                            {.ManorDisciple = reply.ManorDisciple, .HomeDisciple = reply.HomeDisciple});
-                                       goodsMod::updateItemNum(enums::goodsType::SPECIAL_ITEM, reinforceToken,
-                                                               reply.RemainNum);
+                                       if (reply.RemainNum)
+                                           goodsMod::updateItemNum(enums::goodsType::SPECIAL_ITEM, reinforceToken,
+                                                                   *reply.RemainNum);
                                        slideOut(Group(this));
                                    }),
                              TroopMap{choice_});

@@ -65,7 +65,8 @@ void rankMark(const Group& parent, int rank, Point place, const std::string& med
     uiMod::strokeText({.parent = parent, .x = place.x, .y = place.y, .str = rank, .size = 26, .color1 = 10});
 }
 
-double awardGrid(const Group& parent, const std::vector<AwardTriple>& awards, Point topCentre, int nameColor) {
+double awardGrid(const Group& parent, const std::vector<AwardTriple>& awards, Point topCentre, int nameColor,
+                 double iconSize) {
     for (std::size_t i = 0; i < awards.size(); ++i) {
         const double cellX = topCentre.x + (double(i % 3) - 1) * cellPitch;
         const double cellY = topCentre.y + 60 + double(i / 3) * cellPitch;
@@ -74,6 +75,7 @@ double awardGrid(const Group& parent, const std::vector<AwardTriple>& awards, Po
                                 .x = cellX,
                                 .y = cellY,
                                 .goods = {.Type = award.Type, .Id = award.Id, .Count = award.Count},
+                                .size = iconSize,
                                 .nameColor = nameColor});
     }
     return awards.empty() ? 0 : double((awards.size() + 2) / 3) * cellPitch;

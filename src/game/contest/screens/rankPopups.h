@@ -10,7 +10,8 @@ namespace rankPopups {
 std::string rankedName(const ContestStanding& row);
 
 /// Award triples three to a row, each with its name under it; returns the height used.
-double awardGrid(const Group& parent, const std::vector<AwardTriple>& awards, Point topCentre, int nameColor = 10);
+double awardGrid(const Group& parent, const std::vector<AwardTriple>& awards, Point topCentre, int nameColor = 10,
+                 double iconSize = 110);
 
 /// "第4名", or "第4名-10名".
 std::string tierLabel(const std::vector<int>& rankRange);

@@ -20,6 +20,7 @@ namespace pvpApplyDialog {
 namespace {
 
 constexpr auto cloudPath = "assets/unpack/bg/hegemony_cloud_left.png";
+/// The upper half stands this far above the top of the screen, the lower half this far above its bottom.
 constexpr double cloudRise = 45;
 constexpr double cloudDrift = 1900;
 
@@ -40,7 +41,7 @@ void placeClouds(const Group& parent) {
     clouds.upper->anchorX = 0;
     clouds.upper->anchorY = 1;
     clouds.upper->setScale(-1, -1);
-    clouds.lower = display::newImage(parent, cloudPath, {0, SCREEN_H + cloudRise});
+    clouds.lower = display::newImage(parent, cloudPath, {0, SCREEN_H - cloudRise});
     clouds.lower->anchorX = 0;
     clouds.lower->anchorY = 1;
     for (const auto& half : {clouds.upper, clouds.lower}) {
@@ -209,7 +210,7 @@ private:
             pvpMod::setEndTime(reply.EndTime);
         }
         tip_->setText(ContestStatus::running);
-        if (!reply.Disciple.empty()) pvpMod::setDisciple(reply.Disciple);
+        if (reply.Disciple) pvpMod::setDisciple(*reply.Disciple);
     }
 
     ContestMap map_;
@@ -232,7 +233,7 @@ Group createCloud(bool reset) {
         placeClouds(group);
     } else {
         clouds.upper->setPosition(SCREEN_W, -cloudRise);
-        clouds.lower->setPosition(0, SCREEN_H + cloudRise);
+        clouds.lower->setPosition(0, SCREEN_H - cloudRise);
     }
     return group;
 }

@@ -38,11 +38,10 @@ public:
     void build(std::optional<jianghuzhiMod::Occurrence> occurrence, bool isBanner, std::vector<timer::Handle>& timers) {
         occurrence_ = std::move(occurrence);
         isBanner_ = isBanner;
+        content_ = display::newGroup(this);
         show(clockOf(occurrence_, logicMod::getNowServerTime()));
-        timers.push_back(timer::every(this, 1000ms, [this] {
-            const auto next = clockOf(occurrence_, logicMod::getNowServerTime());
-            if (next.state >= state_) show(next);
-        }));
+        timers.push_back(
+            timer::every(this, 1000ms, [this] { show(advance(state_, occurrence_, logicMod::getNowServerTime())); }));
     }
 
     EventState state() const { return state_; }
@@ -51,11 +50,14 @@ private:
     void show(const EventClock& clock) {
         if (clock.state != state_) redraw(clock.state);
         if (time_) time_->setText(logicMod::transSecond(clock.seconds));
+        // The banner's line stands centred on its bar, whatever the width of its countdown.
+        if (isBanner_) content_->x = -(time_ ? time_->x + time_->width() : label_ ? label_->width() : 0) / 2;
     }
 
     void redraw(EventState state) {
         state_ = state;
-        removeChildren();
+        content_->removeChildren();
+        label_ = nullptr;
         time_ = nullptr;
         struct Look {
             const char* label;
@@ -67,27 +69,37 @@ private:
                                                       {EventState::ended, {"已结束", 8, 8}},
                                                       {EventState::notOpen, {"暂未开启", 9, 4}}};
         const Look& look = looks.at(state);
-        const int color = isBanner_ ? look.bannerColor : look.rowColor;
         if (state == EventState::ended && !isBanner_) {
-            imageMod::create(this, "other", 2, "jianghu_ended_stamp", {40, 0});
+            imageMod::create(content_, "other", 2, "jianghu_ended_stamp", {40, 0});
             return;
         }
-        const auto label = uiMod::strokeText(
-            {.parent = this, .str = look.label, .size = 20, .color1 = color, .color2 = 12, .anchor = Anchor::left});
+        // Only a running event's line in the list is outlined.
+        const bool isOutlined = state == EventState::running && !isBanner_;
+        const int color = isBanner_ ? look.bannerColor : look.rowColor;
+        const auto text = [&](double x, const char* str) -> Text {
+            if (isOutlined) {
+                return uiMod::strokeText({.parent = content_,
+                                          .x = x,
+                                          .str = str,
+                                          .size = 20,
+                                          .color1 = color,
+                                          .color2 = 12,
+                                          .anchor = Anchor::left});
+            }
+            return uiMod::plainText(
+                {.parent = content_, .x = x, .str = str, .size = 20, .color = color, .anchor = Anchor::left});
+        };
+        label_ = text(0, look.label);
         if (state != EventState::running && state != EventState::upcoming) return;
-        imageMod::create(this, "other", 1, "clock", {label->width() + 18, 0})->setScale(0.5);
-        time_ = uiMod::strokeText({.parent = this,
-                                   .x = label->width() + 34,
-                                   .size = 20,
-                                   .color1 = color,
-                                   .color2 = 12,
-                                   .anchor = Anchor::left});
+        imageMod::create(content_, "other", 1, "clock", {label_->width() + 18, 0})->setScale(0.5);
+        time_ = text(label_->width() + 34, "");
     }
 
     std::optional<jianghuzhiMod::Occurrence> occurrence_;
     bool isBanner_ = false;
     EventState state_ = EventState(0);
-    StrokeText time_;
+    Group content_;
+    Text label_, time_;
 };
 
 void levelToast(int level) {
@@ -102,6 +114,17 @@ EventClock clockOf(const std::optional<jianghuzhiMod::Occurrence>& occurrence, s
     const auto end = common::dateToSec(occurrence->EndTime);
     if (now < start) return {EventState::upcoming, start - now};
     if (now <= end) return {EventState::running, end - now};
+    return {EventState::ended, 0};
+}
+
+EventClock advance(EventState shown, const std::optional<jianghuzhiMod::Occurrence>& occurrence, std::int64_t now) {
+    if (!occurrence || (shown != EventState::upcoming && shown != EventState::running)) return {shown, 0};
+    if (shown == EventState::upcoming) {
+        const auto wait = common::dateToSec(occurrence->StartTime) - now;
+        if (wait > 0) return {EventState::upcoming, wait};
+    }
+    const auto left = common::dateToSec(occurrence->EndTime) - now;
+    if (left > 0) return {EventState::running, left};
     return {EventState::ended, 0};
 }
 
@@ -149,7 +172,7 @@ void BoardObject::addBanner(const std::array<int, 3>& order) {
         display::newRect(holder, {0, bannerSize.height / 2 - 24}, {bannerSize.width, 48}, Color::black(0.6));
         const auto line =
             display::make<StatusLineObject>(holder, occurrences.at(std::size_t(index) - 1), true, timers_);
-        line->setPosition(-80, bannerSize.height / 2 - 24);
+        line->setPosition(0, bannerSize.height / 2 - 24);
         holder->onTap([this, index] {
             enter(index);
             return true;

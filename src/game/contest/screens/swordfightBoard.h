@@ -15,6 +15,9 @@ struct EventClock {
     std::int64_t seconds = 0;
 };
 EventClock clockOf(const std::optional<jianghuzhiMod::Occurrence>& occurrence, std::int64_t now);
+/// A shown line's next second: an upcoming line runs once its wait is 0 or less, a running one ends once its time
+/// left is, and an ended or unopened line stays as it is.
+EventClock advance(EventState shown, const std::optional<jianghuzhiMod::Occurrence>& occurrence, std::int64_t now);
 
 /// The pages the banner slides to, in turn, from page 1.
 std::vector<int> pingPong(int pages);
