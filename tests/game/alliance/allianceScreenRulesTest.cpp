@@ -14,6 +14,7 @@
 #include "game/alliance/model/mysteryRealm.h"
 #include "game/alliance/screens/hallView.h"
 #include "game/alliance/screens/mapPanels.h"
+#include "platform/inspect.h"
 #include "tests/support/requestTest.h"
 
 namespace {
@@ -205,6 +206,45 @@ TEST_F(AllianceRules, ShopItemsFallIntoTheTierOfTheirContribution) {
     EXPECT_EQ(allianceShop::rackCapacity(2), 20);
     // Any number of extensions that the server names counts without overflowing.
     EXPECT_EQ(allianceShop::rackCapacity(std::numeric_limits<int>::max()), std::numeric_limits<int>::max());
+}
+
+/// The boxes of the shown pictures of that name, top first.
+std::vector<Bounds> boxesOf(std::string_view name) {
+    for (int frame = 0; frame < 20; ++frame) engine::step(50ms);
+    std::vector<Bounds> boxes;
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.name == name) boxes.push_back(item.bounds);
+    }
+    std::ranges::sort(boxes, {}, &Bounds::yMin);
+    return boxes;
+}
+
+TEST_F(AllianceRules, TheHelpAndWarListsStackTheirRowsUnderEdgeShadows) {
+    runtime::data::TbAllianceMember.AllianceId = "a";
+    const auto expectShadowsAround = [](double top, double bottom) {
+        const auto shadows = boxesOf("box_shadow_up");
+        ASSERT_EQ(shadows.size(), 2U);
+        EXPECT_DOUBLE_EQ(shadows[0].yMin, top);
+        EXPECT_DOUBLE_EQ(shadows[1].yMax, bottom);
+        for (const auto& strip : shadows) EXPECT_DOUBLE_EQ(strip.width(), SCREEN_W);
+    };
+
+    const auto help = allianceMapPanels::openHelpList();
+    answer("{}",
+           R"({"Stat": 0, "AllianceHelpData": [{"HelpId": "1", "RoleGuid": "x", "Type": 3, "Count": 1, "Limit": 5}]})");
+    expectShadowsAround(150, SCREEN_H - 160);
+    help->removeSelf();
+
+    const auto wars = allianceMapPanels::openWarList();
+    answer("{}", R"({"Stat": 0, "WarData": [{"Type": 1, "AtkRole": {"Name": "甲"}, "DefRole": {"Name": "乙"}},
+                                 {"Type": 2, "AtkRole": {"Name": "丙"}, "DefRole": {"Name": "丁"}},
+                                 {"Type": 4, "AtkRole": {"Name": "戊"}, "DefRole": {"Name": "己"}}]})");
+    expectShadowsAround(150, SCREEN_H - 160);
+
+    wars->removeSelf();
+    allianceMapPanels::openWarHistory();
+    answer("{}", R"({"Stat": 0, "WarHistoryData": []})");
+    expectShadowsAround(150, SCREEN_H - 40);
 }
 
 }  // namespace

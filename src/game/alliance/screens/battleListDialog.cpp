@@ -15,6 +15,7 @@
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/effectScrollView.h"
 #include "ui/widgets/labels.h"
+#include "ui/widgets/listShadows.h"
 #include "ui/widgets/progressBars.h"
 
 namespace allianceMapPanels {
@@ -102,6 +103,7 @@ public:
                                             .top = listTop,
                                             .height = SCREEN_H - listTop - 40,
                                             .horizontalScrollDisabled = true});
+        myWidget::addListShadows(list_);
         allianceAction::request_11112(owned(this, [this](const WarHistoryReply& reply) {
             if (reply.WarHistoryData) show(*reply.WarHistoryData);
         }));
@@ -160,6 +162,7 @@ public:
     void build() {
         PanelObject::build({.titleImg = "text_title_battle", .onClose = [] { allianceMod::updateAllianceMapLeft(); }});
         list_ = addListOverFoot(listTop);
+        myWidget::addListShadows(list_);
         myWidget::createButton({.parent = this,
                                 .x = HALF_W,
                                 .y = SCREEN_H - 80,

@@ -13,6 +13,7 @@
 #include "ui/media/imageMod.h"
 #include "ui/widgets/effectScrollView.h"
 #include "ui/widgets/labels.h"
+#include "ui/widgets/listShadows.h"
 #include "ui/widgets/smallTabPanel.h"
 #include "ui/widgets/tabPanel.h"
 
@@ -36,6 +37,7 @@ public:
                                                  .top = rankTop,
                                                  .height = SCREEN_H - rankTop - 90,
                                                  .horizontalScrollDisabled = true});
+        myWidget::addListShadows(scrollView);
         const auto ranking = allianceMembers::rankMembers(members, column);
         for (std::size_t i = 0; i < ranking.size(); ++i) addRow(static_cast<int>(i) + 1, *ranking[i], column);
     }

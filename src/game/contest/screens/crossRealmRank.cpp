@@ -23,6 +23,7 @@
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/labels.h"
+#include "ui/widgets/listShadows.h"
 #include "ui/widgets/ninePatch.h"
 #include "ui/widgets/tabPanel.h"
 
@@ -285,6 +286,7 @@ public:
                                        .width = SCREEN_W,
                                        .height = 920,
                                        .horizontalScrollDisabled = true});
+        myWidget::addListShadows(list_);
         gameUiMod::createDialogLight(this, SCREEN_H - 60);
         y = SCREEN_H;
         tween::to(Group(this), {.time = 300ms, .y = 0});
