@@ -239,6 +239,12 @@ TEST_F(AllianceRules, TheHelpAndWarListsStackTheirRowsUnderEdgeShadows) {
     answer("{}", R"({"Stat": 0, "WarData": [{"Type": 1, "AtkRole": {"Name": "甲"}, "DefRole": {"Name": "乙"}},
                                  {"Type": 2, "AtkRole": {"Name": "丙"}, "DefRole": {"Name": "丁"}},
                                  {"Type": 4, "AtkRole": {"Name": "戊"}, "DefRole": {"Name": "己"}}]})");
+    // Each row stands right below the one before: its top at the last one's top plus the background's height.
+    const auto rows = boxesOf("box_battle_bg");
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_DOUBLE_EQ(rows[0].yMin, 150);
+    EXPECT_DOUBLE_EQ(rows[1].yMin - rows[0].yMin, rows[0].height());
+    EXPECT_DOUBLE_EQ(rows[2].yMin - rows[1].yMin, 140);
     expectShadowsAround(150, SCREEN_H - 160);
 
     wars->removeSelf();
