@@ -141,6 +141,9 @@ TEST_F(AllianceRules, PanelsWordPowerHelpAndRecords) {
     EXPECT_EQ(details(R"({"Extra": "{\"Level\": 3}"})").Level, 3);
     EXPECT_EQ(details(R"({"Extra": "{\"TechId\": 7}"})").TechId, 7);
     EXPECT_EQ(mysteryRealm::recordTime("2016-06-10 08:05:09"), "06/10  08:05");
+    // The sections slide home in |distance| / 320 x 200 ms, a whole screen in 400, and keep the fraction.
+    const std::pair<double, double> slides[] = {{320, 200}, {-640, 400}, {337.5, 210.9375}, {-1, 0.625}, {0, 0}};
+    for (const auto& [distance, time] : slides) EXPECT_DOUBLE_EQ(mysteryRealm::slideTime(distance).count(), time);
     EXPECT_EQ(mysteryRealm::recordRow({.HurtNum = {10, 1}, .ChapterId = 1}).attack, "击杀了");
     EXPECT_EQ(mysteryRealm::recordRow({.HurtNum = {10, 0}, .ChapterId = 1}).enemyName, "玄天谷盗贼");
 }
