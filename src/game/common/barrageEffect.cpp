@@ -81,5 +81,8 @@ void barrageEffect(const BarrageOptions& options) {
 
 }  // namespace animations
 
-const hookWiring::Answer answer{
-    [] { celebrate::helper = [](int masterId) { animations::barrageEffect({.masterId = masterId}); }; }};
+const hookWiring::Answer answer{[] {
+    celebrate::helper = [](int masterId, std::optional<Millis> delay) {
+        animations::barrageEffect({.masterId = masterId, .delay = delay});
+    };
+}};

@@ -99,25 +99,30 @@ void buildBell(const Flag& flag, bool moves) {
     animate(flag, tick, {firstRing, secondRing});
 }
 
-/// The wolf's head rises and sinks with its eyes, and waits a second at either end.
+/// The wolf's head rises and sinks, and waits about a second at either end, while its eyes go on moving; its glow
+/// takes the head's place before the wait holds the head back.
 struct WolfHead {
     static constexpr double speed = 0.05;
     static constexpr int holdTicks = 100;
 
     Image head;
-    std::vector<Object> followers;
+    Image glow;
+    std::vector<Object> eyes;
     int direction = -1;
     int held = 0;
 
     void step() {
         const double move = direction * speed;
-        if (const double next = head->y + move; next > 0 || next < -10) {
-            if (++held < holdTicks) return;
-            held = 0;
-            direction = -direction;
-        }
         head->y += move;
-        for (const auto& follower : followers) follower->y += move;
+        glow->y = head->y;
+        for (const auto& eye : eyes) eye->y += move;
+        if (head->y <= 0 && head->y >= -10) return;
+        if (++held < holdTicks) {
+            head->y -= move;
+            return;
+        }
+        held = 0;
+        direction = -direction;
     }
 };
 
@@ -134,7 +139,7 @@ void buildWolf(const Flag& flag, bool moves) {
     rightEye->xScale = -1;
     tween::to(glowingHead, {.time = 2s, .delay = 500ms, .alpha = 1, .tag = tweenTag});
 
-    WolfHead wolf{head, {glowingHead, leftEye, rightEye}};
+    WolfHead wolf{head, glowingHead, {leftEye, rightEye}};
     const auto tick = [=, moonBob = Bob{-10, 10, 0.04, true}, maneBob = Bob{-10, 0, 0.03, true}]() mutable {
         moonBob.step(moon->y);
         maneBob.step(mane->y);

@@ -14,6 +14,7 @@
 #include "game/alliance/model/mysteryRealm.h"
 #include "game/alliance/screens/hallView.h"
 #include "game/alliance/screens/mapPanels.h"
+#include "platform/inspect.h"
 #include "tests/support/requestTest.h"
 
 namespace {
@@ -140,6 +141,9 @@ TEST_F(AllianceRules, PanelsWordPowerHelpAndRecords) {
     EXPECT_EQ(details(R"({"Extra": "{\"Level\": 3}"})").Level, 3);
     EXPECT_EQ(details(R"({"Extra": "{\"TechId\": 7}"})").TechId, 7);
     EXPECT_EQ(mysteryRealm::recordTime("2016-06-10 08:05:09"), "06/10  08:05");
+    // The sections slide home in |distance| / 320 x 200 ms, a whole screen in 400, and keep the fraction.
+    const std::pair<double, double> slides[] = {{320, 200}, {-640, 400}, {337.5, 210.9375}, {-1, 0.625}, {0, 0}};
+    for (const auto& [distance, time] : slides) EXPECT_DOUBLE_EQ(mysteryRealm::slideTime(distance).count(), time);
     EXPECT_EQ(mysteryRealm::recordRow({.HurtNum = {10, 1}, .ChapterId = 1}).attack, "击杀了");
     EXPECT_EQ(mysteryRealm::recordRow({.HurtNum = {10, 0}, .ChapterId = 1}).enemyName, "玄天谷盗贼");
 }
@@ -205,6 +209,51 @@ TEST_F(AllianceRules, ShopItemsFallIntoTheTierOfTheirContribution) {
     EXPECT_EQ(allianceShop::rackCapacity(2), 20);
     // Any number of extensions that the server names counts without overflowing.
     EXPECT_EQ(allianceShop::rackCapacity(std::numeric_limits<int>::max()), std::numeric_limits<int>::max());
+}
+
+/// The boxes of the shown pictures of that name, top first.
+std::vector<Bounds> boxesOf(std::string_view name) {
+    for (int frame = 0; frame < 20; ++frame) engine::step(50ms);
+    std::vector<Bounds> boxes;
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.name == name) boxes.push_back(item.bounds);
+    }
+    std::ranges::sort(boxes, {}, &Bounds::yMin);
+    return boxes;
+}
+
+TEST_F(AllianceRules, TheHelpAndWarListsStackTheirRowsUnderEdgeShadows) {
+    runtime::data::TbAllianceMember.AllianceId = "a";
+    const auto expectShadowsAround = [](double top, double bottom) {
+        const auto shadows = boxesOf("box_shadow_up");
+        ASSERT_EQ(shadows.size(), 2U);
+        EXPECT_DOUBLE_EQ(shadows[0].yMin, top);
+        EXPECT_DOUBLE_EQ(shadows[1].yMax, bottom);
+        for (const auto& strip : shadows) EXPECT_DOUBLE_EQ(strip.width(), SCREEN_W);
+    };
+
+    const auto help = allianceMapPanels::openHelpList();
+    answer("{}",
+           R"({"Stat": 0, "AllianceHelpData": [{"HelpId": "1", "RoleGuid": "x", "Type": 3, "Count": 1, "Limit": 5}]})");
+    expectShadowsAround(150, SCREEN_H - 160);
+    help->removeSelf();
+
+    const auto wars = allianceMapPanels::openWarList();
+    answer("{}", R"({"Stat": 0, "WarData": [{"Type": 1, "AtkRole": {"Name": "甲"}, "DefRole": {"Name": "乙"}},
+                                 {"Type": 2, "AtkRole": {"Name": "丙"}, "DefRole": {"Name": "丁"}},
+                                 {"Type": 4, "AtkRole": {"Name": "戊"}, "DefRole": {"Name": "己"}}]})");
+    // Each row stands right below the one before: its top at the last one's top plus the background's height.
+    const auto rows = boxesOf("box_battle_bg");
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_DOUBLE_EQ(rows[0].yMin, 150);
+    EXPECT_DOUBLE_EQ(rows[1].yMin - rows[0].yMin, rows[0].height());
+    EXPECT_DOUBLE_EQ(rows[2].yMin - rows[1].yMin, 140);
+    expectShadowsAround(150, SCREEN_H - 160);
+
+    wars->removeSelf();
+    allianceMapPanels::openWarHistory();
+    answer("{}", R"({"Stat": 0, "WarHistoryData": []})");
+    expectShadowsAround(150, SCREEN_H - 40);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/alliance/model/friendDefendMod.h"
 #include "game/alliance/model/headquarters.h"
 #include "game/city/model/buildingRecords.h"
+#include "game/common/model/celebrate.h"
 #include "game/rules/discipleRecords.h"
 #include "platform/timer.h"
 #include "tests/support/requestTest.h"
@@ -197,14 +198,27 @@ TEST_F(Alliances, HelpingIsCreditedAndLowersTheCount) {
     EXPECT_EQ(TbAllianceHelp.CanHelpNum, 0);
     EXPECT_THAT(prompts, ElementsAre("none"));
 
-    // A bubble each for the members helped, but no more than a hundred however long the server's list.
+    // A bubble each for the members helped, the n-th setting off after n times 700 ms, so that they cross in the
+    // list's order; no more than a hundred however long the server's list.
+    std::vector<std::pair<int, std::optional<Millis>>> bubbles;
+    const auto wired = celebrate::helper;
+    celebrate::helper = [&](int masterId, std::optional<Millis> delay) { bubbles.emplace_back(masterId, delay); };
+    request_11103("h", {});
+    answer(R"({"HelpId": "h"})", R"({"Stat": 0, "MasterId": 6})");
+    EXPECT_THAT(bubbles, ElementsAre(Pair(6, std::nullopt)));
+    bubbles.clear();
     std::string helped = "[";
     for (int index = 0; index < 1000; ++index) helped += fmt::format("{}{}", index ? "," : "", index % 7 + 1);
     helped += "]";
-    const auto timers = timer::count();
     request_11104({});
     answer("{}", fmt::format(R"({{"Stat": 0, "MasterId": {}}})", helped));
-    EXPECT_EQ(timer::count() - timers, 100U);
+    ASSERT_EQ(bubbles.size(), 100U);
+    for (std::size_t n = 1; n <= bubbles.size(); ++n) {
+        EXPECT_EQ(bubbles[n - 1],
+                  std::pair(static_cast<int>((n - 1) % 7 + 1), std::optional<Millis>(700ms * static_cast<double>(n))))
+            << n;
+    }
+    celebrate::helper = wired;
 }
 
 TEST_F(Alliances, TheMysteryRealmKeepsChaptersAndChests) {

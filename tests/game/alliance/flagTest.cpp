@@ -46,6 +46,21 @@ TEST_F(Flags, MovementStopsWithCleanOrCancelTimer) {
     EXPECT_EQ(view->numChildren(), 5);
 }
 
+TEST_F(Flags, TheWolfsEyesGoOnMovingWhileItsHeadWaitsAtTheBound) {
+    const auto flag = flagMod::create({.parent = view, .id = 15, .ifMove = true});
+    const auto head = flag->child(3);
+    const auto glow = flag->child(4);
+    const auto eye = flag->child(5);
+    EXPECT_DOUBLE_EQ(eye->y - head->y, -8);
+    // The head reaches -10 after 200 ticks of 10 ms and waits there for 100 more; the eyes do not wait.
+    wait(2500ms);
+    EXPECT_THAT(head->y, DoubleNear(-10, 0.06));
+    EXPECT_THAT(eye->y - head->y, DoubleNear(-8 - 2.5, 0.2));
+    EXPECT_THAT(glow->y - head->y, DoubleNear(-0.05, 0.01));
+    wait(2500ms);
+    EXPECT_GT(head->y, -10);
+}
+
 TEST_F(Flags, APausedFlagHoldsItsPicturesWhereTheyAreUntilLetGo) {
     const auto flag = flagMod::create({.parent = view, .id = 14, .ifMove = true});
     wait(300ms);

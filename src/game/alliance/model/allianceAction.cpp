@@ -6,7 +6,6 @@
 #include "game/alliance/model/allianceMod.h"
 #include "game/common/model/celebrate.h"
 #include "game/common/model/show.h"
-#include "platform/timer.h"
 
 void fromValue(const Value& value, HelpedMasters& masters) {
     masters.ids = value.toNumber() ? std::vector{value.asInt()} : record::read<std::vector<int>>(value);
@@ -115,7 +114,7 @@ void request_11102(int position, AllianceHelpType type, Callback<Reply> listener
 void request_11103(const std::string& helpId, Callback<AllianceHelpReply> listener) {
     helpOne.send({.HelpId = helpId}, [=](const AllianceHelpReply& reply) {
         if (TbAllianceHelp.CanHelpNum > 0) --TbAllianceHelp.CanHelpNum;
-        celebrate::helper(nth(reply.MasterId.ids, 1, 1));
+        celebrate::helper(nth(reply.MasterId.ids, 1, 1), std::nullopt);
         creditHelp(reply);
         if (listener) listener(reply);
     });
@@ -127,11 +126,11 @@ void request_11104(Callback<AllianceHelpReply> listener) {
         if (!reply.ok()) return netProtocol::showRefusal(reply);
 
         creditHelp(reply);
+        // The bubbles set off in the list's order, each as its own delay, with none drawn at random.
         Millis delay{};
-        const auto& helped = reply.MasterId.ids;
-        for (const int masterId : helped | std::views::take(mostBarrages)) {
+        for (const int masterId : reply.MasterId.ids | std::views::take(mostBarrages)) {
             delay += barrageInterval;
-            timer::after(noOwner, delay, [=] { celebrate::helper(masterId); });
+            celebrate::helper(masterId, delay);
         }
         show::badges();
         if (listener) listener(reply);

@@ -1,5 +1,7 @@
 #include "game/alliance/model/mysteryRealm.h"
 
+#include <cmath>
+
 #include "base/json.h"
 #include "core/common/dates.h"
 #include "core/common/text.h"
@@ -11,6 +13,7 @@
 #include "game/alliance/model/allnMysteryMod.h"
 #include "game/rules/roleGains.h"
 #include "game/shop/model/goodsAwards.h"
+#include "platform/geometry.h"
 
 namespace mysteryRealm {
 namespace {
@@ -58,6 +61,11 @@ void attack(int chapterId, const Formation& embattle, std::function<void(const M
                 if (refreshed) refreshed();
             });
         });
+}
+
+Millis slideTime(double distance) {
+    constexpr double halfScreen = SCREEN_W / 2;
+    return 200ms * (std::abs(distance) / halfScreen);
 }
 
 std::string recordTime(const std::string& logTime) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/time.h"
 #include "game/alliance/model/actions.h"
 #include "game/rules/formation.h"
 
@@ -20,6 +21,10 @@ bool recoverIfDue();
 /// on a win, marks the chapter cleared and fetches the next. `refreshed` runs once the store holds the outcome.
 void attack(int chapterId, const Formation& embattle, std::function<void(const MysteryAttackReply&)> replied,
             std::function<void()> refreshed);
+
+/// How long the sections take to slide `distance` points home: half a screen in 200 ms, to the fraction of a
+/// millisecond.
+Millis slideTime(double distance);
 
 struct RecordRow {
     std::string name;

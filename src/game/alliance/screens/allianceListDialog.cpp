@@ -186,17 +186,24 @@ public:
         more_->isVisible = false;
     }
 
-    void setInputHidden(bool hidden) { input_->isVisible = !hidden; }
+    void setInputHidden(bool hidden) {
+        if (input_) input_->isVisible = !hidden;
+    }
+
+    void removeInputField() {
+        display::remove(input_);
+        input_ = {};
+    }
 
 private:
     void search() {
-        const std::string typed = input_->text();
+        const std::string typed = input_ ? input_->text() : std::string();
         if (typed == lastSearch_ || (isBlank(typed) && isBlank(lastSearch_))) return;
         lastSearch_ = typed;
         if (isBlank(typed)) {
-            findName_.reset();
             allianceAction::request_11001(0, firstPageSize - 1, owned(this, [this](const AllianceListReply& reply) {
                                               clean();
+                                              findName_.reset();
                                               append(reply.AllianceData, firstPageSize);
                                           }));
             return;
@@ -297,6 +304,10 @@ AllianceList create(const Group& parent, bool isOtherList) {
 
 void cleanAllianceListGroup(const AllianceList& list) {
     if (const auto alliances = list.as<AllianceListObject>()) alliances->clean();
+}
+
+void removeInputField(const AllianceList& list) {
+    if (const auto alliances = list.as<AllianceListObject>()) alliances->removeInputField();
 }
 
 void setInputDisvisible(const AllianceList& list, bool hidden) {

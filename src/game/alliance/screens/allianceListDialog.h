@@ -14,7 +14,9 @@ AllianceList create(const Group& parent, bool isOtherList = false);
 
 /// Removes every row, stilling its flag first.
 void cleanAllianceListGroup(const AllianceList& list);
-/// The search field goes with the list; these only hide it and show it again.
+/// Destroys the search field, as the panel or overlay around the list starts to go.
+void removeInputField(const AllianceList& list);
+/// Hides the search field, or shows it again.
 void setInputDisvisible(const AllianceList& list, bool hidden);
 
 }  // namespace allianceListDialog

@@ -15,13 +15,13 @@
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/effectScrollView.h"
 #include "ui/widgets/labels.h"
+#include "ui/widgets/listShadows.h"
 #include "ui/widgets/progressBars.h"
 
 namespace allianceMapPanels {
 namespace {
 
 constexpr double listTop = 150;
-constexpr double warRowHeight = 150;
 constexpr double historyRowHeight = 120;
 constexpr double historyGap = 10;
 
@@ -50,7 +50,7 @@ const char* kindIcon(allianceWar::Kind kind) {
 class WarRow : public display::GroupObject {
 public:
     void build(const AllianceWar& war) {
-        imageMod::create(this, "box", 1, "box_battle_bg");
+        background_ = imageMod::create(this, "box", 1, "box_battle_bg");
         // Types 3 to 6 take the same two sides and march line as 1 and 2, with the bar's colour by attack or defence,
         // and the kind's icon between the sides to tell them from the plain defence and attack.
         const auto kind = allianceWar::kindOf(war.Type);
@@ -71,6 +71,9 @@ public:
         if (update()) timer_ = timer::repeatWhile(this, 1s, [this] { return update(); });
     }
 
+    /// What the next row stands below: the background's height.
+    double rowHeight() const { return background_->height(); }
+
 private:
     /// Whether the march is still under way.
     bool update() {
@@ -85,6 +88,7 @@ private:
         return true;
     }
 
+    Image background_;
     Text label_;
     Text left_;
     ProgressBar bar_;
@@ -102,6 +106,7 @@ public:
                                             .top = listTop,
                                             .height = SCREEN_H - listTop - 40,
                                             .horizontalScrollDisabled = true});
+        myWidget::addListShadows(list_);
         allianceAction::request_11112(owned(this, [this](const WarHistoryReply& reply) {
             if (reply.WarHistoryData) show(*reply.WarHistoryData);
         }));
@@ -160,6 +165,7 @@ public:
     void build() {
         PanelObject::build({.titleImg = "text_title_battle", .onClose = [] { allianceMod::updateAllianceMapLeft(); }});
         list_ = addListOverFoot(listTop);
+        myWidget::addListShadows(list_);
         myWidget::createButton({.parent = this,
                                 .x = HALF_W,
                                 .y = SCREEN_H - 80,
@@ -178,9 +184,9 @@ private:
         double top = 0;
         for (const auto& war : wars) {
             const auto row = display::make<WarRow>(list_->content(), war);
-            row->setPosition(HALF_W - 10, top + warRowHeight / 2);
+            row->setPosition(HALF_W - 10, top + row->rowHeight() / 2);
             list_->insertInto(row);
-            top += warRowHeight;
+            top += row->rowHeight();
         }
     }
 

@@ -67,6 +67,14 @@ public:
         }
     }
 
+    /// The form stays, without its fields.
+    void removeInputFields() {
+        for (auto& input : inputs_) {
+            if (input) input->removeSelf();
+            input = {};
+        }
+    }
+
 private:
     void addField(std::size_t index) {
         const auto& field = fields[index];
@@ -181,10 +189,7 @@ private:
     }
 
     void close() {
-        for (auto& input : inputs_) {
-            if (input) input->removeSelf();
-            input = {};
-        }
+        removeInputFields();
         tween::cancel(self());
         tween::to(self(), {.time = slideTime, .y = SCREEN_H, .onComplete = [this] { removeSelf(); }});
     }
@@ -199,6 +204,10 @@ private:
 
 Group create(const Group& parent) {
     return display::make<CreateForm>(parent);
+}
+
+void removeInputField(const Group& form) {
+    if (const auto created = form.as<CreateForm>()) created->removeInputFields();
 }
 
 void setInputDisvisible(const Group& form) {

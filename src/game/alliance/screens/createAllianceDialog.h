@@ -8,7 +8,9 @@ namespace createAllianceDialog {
 /// Slides up over the parent; one form at a time.
 Group create(const Group& parent);
 
-/// Its text fields go with it; this only hides them, and the form shows them again itself.
+/// Destroys its text fields, as the overlay around it starts to hide; the form goes with the overlay.
+void removeInputField(const Group& form);
+/// Hides its text fields; the form shows them again itself.
 void setInputDisvisible(const Group& form);
 
 }  // namespace createAllianceDialog

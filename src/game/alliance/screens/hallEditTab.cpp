@@ -33,8 +33,8 @@ constexpr double foldHeight = 380;
 constexpr int nameFold = 3;
 constexpr int takenColor = 9;
 constexpr int freeColor = 6;
-constexpr int typedColor = uiMod::palette::body;
-constexpr int hintColor = 10;
+constexpr int typedColor = uiMod::palette::title;
+constexpr int hintColor = uiMod::palette::body;
 constexpr double androidLift = -200;
 
 enum Index { inNotice = 0, outNotice = 1, name = 2, shortName = 3 };
@@ -171,7 +171,7 @@ private:
         uiMod::createRegularNinePatchImage({.parent = detail,
                                             .x = center.x,
                                             .y = center.y,
-                                            .imgPath = "assets/unpack/box/alliance_input.png",
+                                            .imgPath = "assets/unpack/box/alliance_hall_input.png",
                                             .width = size.width,
                                             .height = size.height,
                                             .cornerWidth = 12,
@@ -184,7 +184,6 @@ private:
              .imgChat = box,
              .defaultText = hint(index),
              .isBigBox = isBig,
-             // Typed text is brown, as in the founding form: the fields lie on paper, where a light colour is lost.
              .txtColor = typedColor,
              // Only on Android does the keyboard cover the lower fields.
              .moveGroup = view && common::deviceOS() == "Android" ? view->keyboardLift() : Group(),

@@ -16,6 +16,7 @@
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/effectScrollView.h"
 #include "ui/widgets/labels.h"
+#include "ui/widgets/listShadows.h"
 #include "ui/widgets/ninePatch.h"
 #include "ui/widgets/progressBars.h"
 #include "ui/widgets/toast.h"
@@ -81,6 +82,7 @@ private:
                                            .overFile = "btn_all_help_over",
                                            .onRelease = [this] { helpAll(); }});
         helpAll_->isVisible = std::ranges::any_of(rows_, [](const HelpRow& row) { return !row.isOwn; });
+        myWidget::addListShadows(list_);
     }
 
     void addRow(const AllianceHelpRequest& request, bool isOwn) {

@@ -306,7 +306,7 @@ private:
         if (distance > turnFrom && distance < halfScreen && target > 1) --target;
         if (distance < -turnFrom && distance > -halfScreen && target < lastUnlocked()) ++target;
         const double amount = -pages_[static_cast<std::size_t>(target - 1)]->x;
-        const auto time = Millis(static_cast<int>(std::abs(amount) / halfScreen * 200));
+        const auto time = mysteryRealm::slideTime(amount);
         for (std::size_t i = 0; i < pages_.size(); ++i) {
             const bool isLast = i + 1 == pages_.size();
             tween::to(pages_[i], {.time = time, .x = pages_[i]->x + amount, .onComplete = [this, isLast] {

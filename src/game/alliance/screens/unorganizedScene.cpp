@@ -31,9 +31,14 @@ public:
         tween::to(this, {.time = slideTime, .y = 0});
     }
 
-    void close() {
+    /// Its rows and its search field go at once; the panel slides down with the rest.
+    void clear() {
         allianceListDialog::cleanAllianceListGroup(list_);
-        list_->removeSelf();
+        allianceListDialog::removeInputField(list_);
+    }
+
+    void close() {
+        clear();
         tween::to(this, {.time = slideTime, .y = SCREEN_H, .onComplete = [this] { removeSelf(); }});
     }
 
@@ -62,8 +67,8 @@ class UnorganizedScene : public scenes::SceneWith<allianceMod::UnorganizedParams
 
     void willHide() override {
         gameUiMod::mainUiGroupEffect(false);
-        if (joinPanel_ && !joinPanel_->isRemoved()) joinPanel_->close();
-        if (form_ && !form_->isRemoved()) form_->removeSelf();
+        if (joinPanel_ && !joinPanel_->isRemoved()) joinPanel_->clear();
+        if (form_ && !form_->isRemoved()) createAllianceDialog::removeInputField(form_);
     }
 
     void addDoor(const char* label, int neededLevel, double doorY, int hallLevel, std::function<void()> open) {
@@ -104,7 +109,7 @@ class InstituteScene : public scenes::SceneWith<scenes::NoParams> {
 
     void willHide() override {
         allianceListDialog::cleanAllianceListGroup(list_);
-        list_->removeSelf();
+        allianceListDialog::removeInputField(list_);
     }
 
     AllianceList list_;

@@ -13,6 +13,7 @@
 #include "ui/media/imageMod.h"
 #include "ui/widgets/effectScrollView.h"
 #include "ui/widgets/labels.h"
+#include "ui/widgets/listShadows.h"
 #include "ui/widgets/smallTabPanel.h"
 #include "ui/widgets/tabPanel.h"
 
@@ -36,6 +37,7 @@ public:
                                                  .top = rankTop,
                                                  .height = SCREEN_H - rankTop - 90,
                                                  .horizontalScrollDisabled = true});
+        myWidget::addListShadows(scrollView);
         const auto ranking = allianceMembers::rankMembers(members, column);
         for (std::size_t i = 0; i < ranking.size(); ++i) addRow(static_cast<int>(i) + 1, *ranking[i], column);
     }
@@ -102,24 +104,33 @@ public:
         table_ = std::move(table);
         display::newImageRect(this, "assets/unpack/bg/scene_tab_top_1.jpg", {SCREEN_W, 90}, {HALF_W, 185});
         gameUiMod::createDialogLight(this, SCREEN_H - 60);
-        if (table_->isLoaded) fill();
+        draw();
     }
 
-    /// The ranks are drawn from the members as they first arrive, whenever that is.
-    void fill() {
-        if (tabs_) return;
+    /// The three rank tabs stand whether or not the members came; ranks drawn before they did are drawn again from
+    /// them once, when they arrive.
+    void membersArrived() {
+        if (drewMembers_) return;
+        const int shown = tabs_->getShowTabId();
+        display::remove(tabs_);
+        draw(shown);
+    }
+
+private:
+    void draw(int shownTab = 1) {
+        drewMembers_ = table_->isLoaded;
         const Rows<AllianceMember> members = table_->tAllianceRoleData;
         tabs_ = smallTabPanel::createSmallTabGroup(
             {.parent = this, .tabCfg = {{"日贡献"}, {"周贡献"}, {"总贡献"}}, .topPadding = 190});
         constexpr std::array columns{Column::daily, Column::weekly, Column::total};
         for (int id = 1; id <= 3; ++id) tabs_->addTab<RankList>(id, members, columns[id - 1]);
-        tabs_->showTabContent(1);
+        tabs_->showTabContent(shownTab);
         smallTabPanel = tabs_;
     }
 
-private:
     std::shared_ptr<SharedTable> table_;
     Shared<tabPanel::TabSet> tabs_;
+    bool drewMembers_ = false;
 };
 
 class WingRoomScene : public scenes::SceneWith<allianceScenes::TabParams> {
@@ -137,7 +148,7 @@ class WingRoomScene : public scenes::SceneWith<allianceScenes::TabParams> {
         panel_ = panel;
         panel->addCreateFunc(membersTab, [this](const Group& parent) {
             return memberListDialog::create(parent, table_, [this] {
-                if (const auto ranks = panel_->tabGroup(ranksTab).as<RanksTab>()) ranks->fill();
+                if (const auto ranks = panel_->tabGroup(ranksTab).as<RanksTab>()) ranks->membersArrived();
             });
         });
         panel->addTab<RanksTab>(ranksTab, table_);

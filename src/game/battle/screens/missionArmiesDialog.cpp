@@ -16,6 +16,7 @@
 #include "platform/timer.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/buttons.h"
+#include "ui/widgets/listShadows.h"
 #include "ui/widgets/ninePatch.h"
 #include "ui/widgets/popups.h"
 #include "ui/widgets/progressBars.h"
@@ -165,8 +166,7 @@ void MissionArmiesObject::build() {
                                              .width = listBounds.width(),
                                              .height = listBounds.height(),
                                              .horizontalScrollDisabled = true});
-    imageMod::create(this, "other", 1, "mission_list_shade", {HALF_W, listBounds.yMin});
-    imageMod::create(this, "other", 1, "mission_list_shade", {HALF_W, listBounds.yMax})->yScale = -1;
+    myWidget::addListShadows(scrollView);
     updateList();
 }
 

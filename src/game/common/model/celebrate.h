@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,8 +60,8 @@ struct AllianceGain {
 };
 /// A gain for the alliance, rising over the screen.
 inline Hook<void(AllianceGain gain)> allianceGain;
-/// A helper's head and a chat bubble crossing the screen.
-inline Hook<void(int masterId)> helper;
+/// A helper's head and a chat bubble crossing the screen, after that delay (by default a random one of up to 5 s).
+inline Hook<void(int masterId, std::optional<Millis> delay)> helper;
 
 /// One award, shown large until a tap sends it to the bag.
 inline Hook<void(Award award)> onlineAward;

@@ -23,6 +23,7 @@
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/labels.h"
+#include "ui/widgets/listShadows.h"
 #include "ui/widgets/maskLayer.h"
 #include "ui/widgets/ninePatch.h"
 #include "ui/widgets/tabPanel.h"
@@ -295,6 +296,7 @@ public:
                                        .width = SCREEN_W,
                                        .height = 920,
                                        .horizontalScrollDisabled = true});
+        myWidget::addListShadows(list_);
         gameUiMod::createDialogLight(this, SCREEN_H - 60);
         // While the board slides, what lies above it takes no touch: a blocker as high as the screen rides on its top.
         above_ = uiMod::createTouchBlocker(Group(this), {HALF_W, -HALF_H});
