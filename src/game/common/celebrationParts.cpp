@@ -141,6 +141,16 @@ Image addLordFigure(const Group& parent, Point ribbon) {
     return figure;
 }
 
+Image addMaskedFigure(const Group& parent, Point place, Point maskOffset) {
+    const Image figure =
+        display::newImage(parent, fmt::format("assets/unpack/role/role_whole_{}.png", lordSect()), place);
+    figure->setMask("assets/unpack/other/lv_up_role_mask.png");
+    figure->maskScaleX = figure->maskScaleY = 13;
+    figure->maskX = maskOffset.x;
+    figure->maskY = maskOffset.y;
+    return figure;
+}
+
 Group addLevelLine(const LevelLineOptions& options) {
     const Group line = display::newGroup(options.parent, options.position);
     line->anchorChildren = true;

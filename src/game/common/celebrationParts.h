@@ -61,6 +61,9 @@ GleamingTitle addShineTitle(const Group& parent, Point position, const ImageRef&
 int lordSect(int sectCount = 8);
 /// The upper half of the sect's figure, rising from behind a ribbon at that place.
 Image addLordFigure(const Group& parent, Point ribbon);
+/// The lord's whole figure centred at that place, seen through the level-up mask moved by that offset from the
+/// figure's centre.
+Image addMaskedFigure(const Group& parent, Point place, Point maskOffset);
 
 struct LevelLineOptions {
     Group parent;
