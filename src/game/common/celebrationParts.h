@@ -87,8 +87,7 @@ struct AwardCell {
     Text name;
 };
 
-/// Three to a row. More than two rows would reach the claim button, so a longer list is drawn smaller.
-/// `looks` are the awards as their icons show them.
+/// Three to a row, the rows 200 apart, whatever their number. `looks` are the awards as their icons show them.
 std::vector<AwardCell> addAwardCells(const Group& parent, const Awards& awards, const Awards& looks, Point firstCell,
                                      double pitch = 180);
 /// Shows the cells one by one. `onShown` runs at once when there are none.

@@ -1,6 +1,7 @@
 #include "game/common/celebrations.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "game/common/awardBox.h"
 #include "game/common/awardGain.h"
@@ -134,4 +135,33 @@ TEST_F(Celebrations, TheLordStandsAtHisRegionsPlaceUnderItsMask) {
         display::remove(shine);
         wait(20ms);
     }
+}
+
+TEST_F(Celebrations, AwardCellsGoThreeToARowTwoHundredApart) {
+    // Wood, food, iron, crystal and ingots draw the resource pictures 3, 4, 2, 1 and 6.
+    const Awards seven{{.Type = WOOD, .Count = 1},    {.Type = FOOD, .Count = 1},      {.Type = IRON, .Count = 1},
+                       {.Type = CRYSTAL, .Count = 1}, {.Type = GAME_GOLD, .Count = 1}, {.Type = WOOD, .Count = 2},
+                       {.Type = FOOD, .Count = 2}};
+    const auto placesOf = [](std::string_view picture) {
+        std::vector<Point> places;
+        for (const Object& icon : shown(picture)) places.push_back(icon->localToContent());
+        return places;
+    };
+    // The seventh starts a third row, beside the claim button.
+    const Group chest = show_awardBox({.itemList = seven});
+    wait(2s);
+    EXPECT_THAT(placesOf("resource/3.png"), testing::ElementsAre(Point{140, HALF_H}, Point{500, HALF_H + 200}));
+    EXPECT_THAT(placesOf("resource/4.png"), testing::ElementsAre(Point{320, HALF_H}, Point{140, HALF_H + 400}));
+    EXPECT_THAT(placesOf("resource/2.png"), testing::ElementsAre(Point{500, HALF_H}));
+    EXPECT_THAT(placesOf("resource/1.png"), testing::ElementsAre(Point{140, HALF_H + 200}));
+    EXPECT_THAT(placesOf("resource/6.png"), testing::ElementsAre(Point{320, HALF_H + 200}));
+    display::remove(chest);
+    wait(20ms);
+
+    const Group levelUp = showRoleUpgradeEffect({.itemList = seven, .lv = 1, .nextLv = 2});
+    wait(2s);
+    EXPECT_THAT(placesOf("resource/3.png"), testing::ElementsAre(Point{140, HALF_H + 70}, Point{500, HALF_H + 270}));
+    EXPECT_THAT(placesOf("resource/4.png"), testing::ElementsAre(Point{320, HALF_H + 70}, Point{140, HALF_H + 470}));
+    display::remove(levelUp);
+    wait(20ms);
 }
