@@ -141,6 +141,16 @@ Image addLordFigure(const Group& parent, Point ribbon) {
     return figure;
 }
 
+Image addMaskedFigure(const Group& parent, Point place, Point maskOffset) {
+    const Image figure =
+        display::newImage(parent, fmt::format("assets/unpack/role/role_whole_{}.png", lordSect()), place);
+    figure->setMask("assets/unpack/other/lv_up_role_mask.png");
+    figure->maskScaleX = figure->maskScaleY = 13;
+    figure->maskX = maskOffset.x;
+    figure->maskY = maskOffset.y;
+    return figure;
+}
+
 Group addLevelLine(const LevelLineOptions& options) {
     const Group line = display::newGroup(options.parent, options.position);
     line->anchorChildren = true;
@@ -174,24 +184,15 @@ Text addGainText(const Group& parent, Point leftEdge, const std::string& text) {
 
 std::vector<AwardCell> addAwardCells(const Group& parent, const Awards& awards, const Awards& looks, Point firstCell,
                                      double pitch) {
-    constexpr int mostColumns = 6;
-    const int count = std::min<int>(std::ssize(awards), mostColumns * (mostColumns - 1));
-    int columns = 3;
-    while (columns * (columns - 1) < count) ++columns;
-    const double scale = 3.0 / columns;
-    const double rowPitch = columns == 3 ? 200 : 170;
-
-    // The grid keeps its width as it shrinks.
-    const Group grid = display::newGroup(parent, {firstCell.x - pitch / 2 * (1 - scale), firstCell.y});
-    grid->setScale(scale);
+    constexpr int columns = 3;
+    constexpr double rowPitch = 200;
     std::vector<AwardCell> cells;
-    for (int i = 0; i < count; ++i) {
-        const Point place = uiMod::Grid{{}, {pitch, rowPitch}, columns}.at(i);
-        const Award& look = looks.at(i);
-        const auto [icon, name] = goodsMod::addAwardCell({.parent = grid,
+    for (std::size_t i = 0; i < awards.size(); ++i) {
+        const Point place = uiMod::Grid{firstCell, {pitch, rowPitch}, columns}.at(static_cast<int>(i));
+        const auto [icon, name] = goodsMod::addAwardCell({.parent = parent,
                                                           .x = place.x,
                                                           .y = place.y,
-                                                          .goods = look,
+                                                          .goods = looks.at(i),
                                                           .name = goodsMod::getNewGoodsName(awards.at(i)),
                                                           .nameSize = 24,
                                                           .nameColor = 13});

@@ -61,6 +61,9 @@ GleamingTitle addShineTitle(const Group& parent, Point position, const ImageRef&
 int lordSect(int sectCount = 8);
 /// The upper half of the sect's figure, rising from behind a ribbon at that place.
 Image addLordFigure(const Group& parent, Point ribbon);
+/// The lord's whole figure centred at that place, seen through the level-up mask moved by that offset from the
+/// figure's centre.
+Image addMaskedFigure(const Group& parent, Point place, Point maskOffset);
 
 struct LevelLineOptions {
     Group parent;
@@ -84,8 +87,7 @@ struct AwardCell {
     Text name;
 };
 
-/// Three to a row. More than two rows would reach the claim button, so a longer list is drawn smaller.
-/// `looks` are the awards as their icons show them.
+/// Three to a row, the rows 200 apart, whatever their number. `looks` are the awards as their icons show them.
 std::vector<AwardCell> addAwardCells(const Group& parent, const Awards& awards, const Awards& looks, Point firstCell,
                                      double pitch = 180);
 /// Shows the cells one by one. `onShown` runs at once when there are none.

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "core/hooks.h"
@@ -26,6 +27,10 @@ using namespace celebration;
 
 constexpr Point titlePlace{HALF_W, HALF_H - 190};
 constexpr Point levelLinePlace{HALF_W, HALF_H - 110};
+// Where each region's figure stands on the screen, and where the centre of its mask lies.
+constexpr std::array<Point, 8> rolePlaces{
+    {{356, 543}, {403, 514}, {357, 600}, {391, 566}, {243.5, 584}, {425, 561}, {340, 600}, {320, 590}}};
+constexpr Point roleMaskCentre{HALF_W, HALF_H + 200};
 
 /// The title that both celebrations grow in, and their stars, which go just above the mask so as to hide no figure.
 void showLevelUpTitle(const Group& screen, std::function<void()> onGrown) {
@@ -111,7 +116,8 @@ Group showVipUpgradeEffect(std::optional<int> oldLevel, std::optional<int> newLe
 Group showRoleUpgradeEffect(const RoleUpgradeOptions& options) {
     musicMod::play(sounds::celebration);
     const Screen screen = newScreen();
-    growIn(addLordFigure(screen, titlePlace), 800ms);
+    const Point place = rolePlaces.at(lordSect() - 1);
+    growIn(addMaskedFigure(screen, place, roleMaskCentre - place), 800ms);
     addLevelLine({.parent = screen, .position = levelLinePlace, .oldLevel = options.lv, .newLevel = options.nextLv});
     addGainText(screen, {HALF_W - 200, HALF_H - 45}, fmt::format("战斗力: +{}", options.fightPower));
     addGainText(screen, {HALF_W + 60, HALF_H - 45}, fmt::format("天赋点: +{}", options.skillPoint));

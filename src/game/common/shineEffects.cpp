@@ -1,5 +1,7 @@
 #include "game/common/shineEffects.h"
 
+#include <array>
+
 #include "base/random.h"
 #include "game/common/celebrationParts.h"
 #include "ui/media/chain.h"
@@ -118,13 +120,25 @@ Shine createTechShineEffect(const Group& parent, Point position, std::vector<Rev
     return shine;
 }
 
+namespace {
+
+/// The lord's figure by the region's point on the screen, moved into the inner group.
+Image addRegionFigure(const Group& inner) {
+    constexpr std::array<Point, 8> regionPoints{
+        {{356, 563}, {403, 534}, {357, 650}, {391, 616}, {243.5, 634}, {425, 611}, {340, 650}, {320, 640}}};
+    constexpr Point innerOrigin{320, 240};
+    const Point point = regionPoints.at(celebration::lordSect() - 1);
+    return celebration::addMaskedFigure(inner, point - innerOrigin, {HALF_W - point.x, HALF_H - point.y + 200});
+}
+
+}  // namespace
+
 Shine createRoleShineEffect(const RoleShineOptions& options) {
     constexpr Point ribbon{0, 160};
     const Shine shine = newShine(options.parent, {options.x, options.y});
     if (!options.hideRays) createRayLine(shine);
     const Group inner = display::newGroup(shine, {0, -100});
-    const Image figure =
-        options.imgPath.empty() ? addLordFigure(inner, ribbon) : display::newImage(inner, options.imgPath);
+    const Image figure = options.imgPath.empty() ? addRegionFigure(inner) : display::newImage(inner, options.imgPath);
     imageMod::create(inner, "box", 1, "box_top_1", ribbon);
     addStarField(shine, {});
     growIn(figure, 800ms);

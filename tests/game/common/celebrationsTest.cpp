@@ -1,5 +1,8 @@
 #include "game/common/celebrations.h"
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "game/common/awardBox.h"
 #include "game/common/awardGain.h"
 #include "game/common/gainEffects.h"
@@ -100,4 +103,65 @@ TEST_F(Celebrations, NothingRunsOnAfterClosing) {
     rays->removeEffect();
     wait(2ms);
     EXPECT_EQ(tween::count(), 0);
+}
+
+TEST_F(Celebrations, TheLordStandsAtHisRegionsPlaceUnderItsMask) {
+    struct Case {
+        int region;
+        Point levelUp;  // on the screen, in the level-up celebration
+        Point shine;    // on the screen, in a shine placed at (HALF_W, 400)
+    };
+    // Region 0 is none, and stands as region 1.
+    for (const Case& c :
+         {Case{1, {356, 543}, {356, 623}}, Case{5, {243.5, 584}, {243.5, 694}}, Case{0, {356, 543}, {356, 623}}}) {
+        SCOPED_TRACE(c.region);
+        runtime::data::Role.RegionId = c.region;
+        const std::string picture = fmt::format("role_whole_{}.png", std::max(c.region, 1));
+        const Group levelUp = showRoleUpgradeEffect({.lv = 1, .nextLv = 2});
+        wait(1s);
+        const Object figure = shown(picture).at(0);
+        EXPECT_EQ(figure->localToContent(), c.levelUp);
+        EXPECT_EQ((Point{figure->maskX, figure->maskY}), (Point{HALF_W, HALF_H + 200}) - c.levelUp);
+        display::remove(levelUp);
+
+        const Shine shine = createRoleShineEffect({.parent = globalGroup(), .x = HALF_W, .y = 400});
+        wait(1s);
+        const Object shineFigure = shown(picture).at(0);
+        EXPECT_EQ(shineFigure->localToContent(), c.shine);
+        // The mask's offset is that of the region's point, whatever the place of the shine.
+        const Point point = c.shine - Point{0, 60};
+        EXPECT_EQ((Point{shineFigure->maskX, shineFigure->maskY}), (Point{HALF_W - point.x, HALF_H - point.y + 200}));
+        shine->removeEffect();
+        display::remove(shine);
+        wait(20ms);
+    }
+}
+
+TEST_F(Celebrations, AwardCellsGoThreeToARowTwoHundredApart) {
+    // Wood, food, iron, crystal and ingots draw the resource pictures 3, 4, 2, 1 and 6.
+    const Awards seven{{.Type = WOOD, .Count = 1},    {.Type = FOOD, .Count = 1},      {.Type = IRON, .Count = 1},
+                       {.Type = CRYSTAL, .Count = 1}, {.Type = GAME_GOLD, .Count = 1}, {.Type = WOOD, .Count = 2},
+                       {.Type = FOOD, .Count = 2}};
+    const auto placesOf = [](std::string_view picture) {
+        std::vector<Point> places;
+        for (const Object& icon : shown(picture)) places.push_back(icon->localToContent());
+        return places;
+    };
+    // The seventh starts a third row, beside the claim button.
+    const Group chest = show_awardBox({.itemList = seven});
+    wait(2s);
+    EXPECT_THAT(placesOf("resource/3.png"), testing::ElementsAre(Point{140, HALF_H}, Point{500, HALF_H + 200}));
+    EXPECT_THAT(placesOf("resource/4.png"), testing::ElementsAre(Point{320, HALF_H}, Point{140, HALF_H + 400}));
+    EXPECT_THAT(placesOf("resource/2.png"), testing::ElementsAre(Point{500, HALF_H}));
+    EXPECT_THAT(placesOf("resource/1.png"), testing::ElementsAre(Point{140, HALF_H + 200}));
+    EXPECT_THAT(placesOf("resource/6.png"), testing::ElementsAre(Point{320, HALF_H + 200}));
+    display::remove(chest);
+    wait(20ms);
+
+    const Group levelUp = showRoleUpgradeEffect({.itemList = seven, .lv = 1, .nextLv = 2});
+    wait(2s);
+    EXPECT_THAT(placesOf("resource/3.png"), testing::ElementsAre(Point{140, HALF_H + 70}, Point{500, HALF_H + 270}));
+    EXPECT_THAT(placesOf("resource/4.png"), testing::ElementsAre(Point{320, HALF_H + 70}, Point{140, HALF_H + 470}));
+    display::remove(levelUp);
+    wait(20ms);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ struct SharedReport {
     std::int64_t ReportId = 0;
     std::string RivalName;
     std::string RivalAlliance;
-    int Attack = 0;  ///< 1 when the sharer attacked.
+    /// 1 when the sharer attacked. Absent, the line reads as suffered while the report opens from the attacking side.
+    std::optional<int> Attack;
     std::string MName;
     int MLv = 0;
     std::string CurseRoleName;

@@ -21,8 +21,8 @@ std::string senderOf(const ChatMessage& message) {
 
 std::string battleSummary(const SharedReport& report) {
     const auto rival = report.RivalName + (report.RivalAlliance.empty() ? "" : " (" + report.RivalAlliance + ")");
-    return report.Attack == 1 ? fmt::format("战斗报告 : 攻击“{}”", rival)
-                              : fmt::format("战斗报告 : 受到“{}”攻击", rival);
+    return report.Attack.value_or(0) == 1 ? fmt::format("战斗报告 : 攻击“{}”", rival)
+                                          : fmt::format("战斗报告 : 受到“{}”攻击", rival);
 }
 
 std::vector<Segment> contentOf(const ChatMessage& message) {

@@ -78,7 +78,7 @@ void ChannelViewObject::build(ChatChannel channel) {
     if (channel == ChatChannel::world) {
         myWidget::createButton({.parent = inputGroup_,
                                 .x = 580,
-                                .y = SCREEN_H - 170,
+                                .y = SCREEN_H - 200,
                                 .defaultFile = "btn_invite_drink",
                                 .onRelease = [this] {
                                     if (buildingMod::getMainBuildingLevel() < drinkMod::hallLevelToDrink) {
@@ -287,9 +287,10 @@ void ChannelViewObject::showField(bool shown) {
 
 void ChannelViewObject::buildInputBar() {
     inputGroup_ = display::make<chatDialog::InputBarObject>(
-        this, InputBarOptions{.cooldownKey = fmt::format("chat{}", static_cast<int>(channel_)),
-                              .send = [this](const std::string& typed) { return send(typed); },
-                              .raise = [this](double offset) { raiseBy(offset); }});
+        this, InputBarOptions{
+                  .cooldownKey = fmt::format("chat{}", static_cast<int>(channel_)),
+                  .send = [this](const std::string& typed) { return send(typed); },
+                  .raise = [this](double offset, std::function<void()> done) { raiseBy(offset, std::move(done)); }});
 }
 
 bool ChannelViewObject::send(const std::string& typed) {
@@ -303,8 +304,10 @@ bool ChannelViewObject::send(const std::string& typed) {
     return sent;
 }
 
-void ChannelViewObject::raiseBy(double offset) {
-    if (localGroup) tween::to(localGroup, {.time = raiseTime, .y = -offset});
+void ChannelViewObject::raiseBy(double offset, std::function<void()> done) {
+    if (!localGroup) return done();
+    tween::cancel(raising_);
+    raising_ = tween::to(localGroup, {.time = raiseTime, .y = -offset, .onComplete = std::move(done)});
 }
 
 }  // namespace chatDialog

@@ -6,6 +6,7 @@
 #include "game/mail/screens/chatInputBar.h"
 #include "platform/scrollView.h"
 #include "platform/timer.h"
+#include "platform/tween.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/tabSet.h"
 
@@ -49,7 +50,7 @@ private:
     void showExpeditionState(bool isClosing);
 
     bool send(const std::string& typed);
-    void raiseBy(double offset);
+    void raiseBy(double offset, std::function<void()> done);
     void showField(bool shown);
 
     ChatChannel channel_{};
@@ -69,6 +70,7 @@ private:
     InputBar inputGroup_;
     Group spinner_;
     timer::Handle poll_;
+    tween::Handle raising_;
 };
 
 /// Ends every channel's work when the overlay closes: its replies are dropped from here on.

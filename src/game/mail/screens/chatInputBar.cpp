@@ -10,8 +10,10 @@
 #include "game/common/chatContent.h"
 #include "game/mail/model/chatText.h"
 #include "platform/clock.h"
+#include "platform/owner.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
+#include "ui/widgets/colors.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/maskLayer.h"
 
@@ -24,6 +26,8 @@ constexpr double pickerRaise = 300;
 constexpr double pickerHeight = 365;
 constexpr Millis raiseTime = 200ms;
 constexpr Millis sendAfter = 200ms;
+constexpr Millis maskGoesAfter = 10ms;
+constexpr int typedColor = 3;
 
 // Kept when the bar goes, so that a cooldown runs on across openings.
 std::map<std::string, std::int64_t> lastSendTimes;
@@ -42,8 +46,7 @@ void InputBarObject::build(const InputBarOptions& options) {
     // Android's keyboard stands lower, and its field is drawn taller.
     const bool isAndroid = common::deviceOS() == "Android";
     const double raise = isAndroid ? androidKeyboardRaise : keyboardRaise;
-    const Image divider = imageMod::create(this, "other", 1, "line_4", {HALF_W, y - 45});
-    divider->setSize({SCREEN_W, divider->height()});
+    imageMod::create(this, "other", 1, "box_split_line_1", {HALF_W, y - 45});
     imageMod::create(this, "box", 1, "chat_input_bg", {290, y});
     field_ = native::newTextField({.parent = this,
                                    .x = 290,
@@ -55,12 +58,9 @@ void InputBarObject::build(const InputBarOptions& options) {
                                    .isBold = true,
                                    .listener = [this, raise](const native::EditEvent& event) {
                                        if (event.phase == native::EditPhase::began) {
-                                           closePicker();
-                                           faceBtn_->isVisible = true;
-                                           keyboardBtn_->isVisible = false;
-                                           options_.raise(raise);
+                                           startTyping(raise);
                                        } else if (event.isOver()) {
-                                           options_.raise(0);
+                                           endTyping();
                                        }
                                        typed_ = event.text;
                                    }});
@@ -71,9 +71,8 @@ void InputBarObject::build(const InputBarOptions& options) {
          }});
     keyboardBtn_ = myWidget::createButton(
         {.parent = this, .x = 55, .y = y, .defaultFile = "btn_keyboard", .audioIndex = 3, .onRelease = [this] {
-             closePicker();
-             faceBtn_->isVisible = true;
-             keyboardBtn_->isVisible = false;
+             showFaceBtn(true);
+             isRaised_ = false;
              field_->focus();
              field_->setSelection(typed_.size(), typed_.size());
          }});
@@ -115,21 +114,56 @@ void InputBarObject::pressSend() {
     timer::after(this, sendAfter, [this] { options_.send(typed_); });
 }
 
+void InputBarObject::showFaceBtn(bool shown) {
+    faceBtn_->isVisible = shown;
+    keyboardBtn_->isVisible = !shown;
+}
+
+void InputBarObject::startTyping(double raise) {
+    closePicker();
+    typingMask_ = layMask([] { native::dropKeyboardFocus(); });
+    raiseContent(raise);
+    showFaceBtn(true);
+    field_->setTextColor(uiMod::getNewColorParams(typedColor));
+}
+
+void InputBarObject::endTyping() {
+    dropMask(typingMask_);
+    if (isRaised_) raiseContent(0);
+}
+
+Shape InputBarObject::layMask(std::function<void()> onTap) {
+    // Twice the screen's height, so that it still covers the screen while the content stands raised.
+    const Shape mask = uiMod::createTouchBlocker(this);
+    mask->setSize({SCREEN_W, 2 * SCREEN_H});
+    mask->alpha = 0.01;
+    mask->onTap(std::move(onTap));
+    mask->toBack();
+    return mask;
+}
+
+void InputBarObject::dropMask(Shape& mask) {
+    if (!mask) return;
+    timer::after(this, maskGoesAfter, [mask] { display::remove(mask); });
+    mask = {};
+}
+
+void InputBarObject::raiseContent(double offset) {
+    options_.raise(offset, owned(this, [this] { isRaised_ = true; }));
+}
+
 void InputBarObject::openPicker() {
-    faceBtn_->isVisible = false;
-    keyboardBtn_->isVisible = true;
+    showFaceBtn(false);
+    isRaised_ = false;
     native::dropKeyboardFocus();
-    if (!mask_) {
-        mask_ = uiMod::createTouchBlocker(this, {HALF_W, HALF_H - pickerRaise});
-        mask_->alpha = 0.01;
-        mask_->onTap([this] {
+    field_->setTextColor(uiMod::getNewColorParams(typedColor));
+    if (!pickerMask_) {
+        pickerMask_ = layMask([this] {
             closePicker();
-            faceBtn_->isVisible = true;
-            keyboardBtn_->isVisible = false;
+            showFaceBtn(true);
         });
-        mask_->toBack();
     }
-    timer::after(this, 10ms, [this] { options_.raise(pickerRaise); });
+    timer::after(this, maskGoesAfter, [this] { raiseContent(pickerRaise); });
     if (!picker_) {
         picker_ = chatMod::createExpressionView({.parent = globalGroup(),
                                                  .boxHeight = pickerHeight,
@@ -144,15 +178,12 @@ void InputBarObject::openPicker() {
 }
 
 void InputBarObject::closePicker() {
-    if (mask_) {
-        timer::after(this, 10ms, [mask = mask_] { display::remove(mask); });
-        mask_ = {};
-    }
+    dropMask(pickerMask_);
     if (picker_) {
         tween::to(picker_,
                   {.time = raiseTime, .y = SCREEN_H, .onComplete = [picker = picker_] { display::remove(picker); }});
         picker_ = {};
-        options_.raise(0);
+        if (isRaised_) raiseContent(0);
     }
 }
 

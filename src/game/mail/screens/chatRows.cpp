@@ -139,7 +139,7 @@ void openShared(const ChatMessage& message, const RowOptions& options) {
         case enums::reportType::BATTLE_REPORT:
             return reportRequests::askSharedBattle(report.ReportId, [=, sharer = message.Rid](const BattleReport& d) {
                 hide();
-                reportDialog::createBattleReport(d, sharer, report.Attack, opening);
+                reportDialog::createBattleReport(d, sharer, report.Attack.value_or(1), opening);
             });
         case enums::reportType::MONSTER_REPORT:
             return reportRequests::askSharedMonster(report.ReportId, [=](const MonsterReport& d) {

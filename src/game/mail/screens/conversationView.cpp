@@ -72,7 +72,12 @@ public:
             content_, chatDialog::InputBarOptions{
                           .cooldownKey = fmt::format("letter{}", channel_),
                           .send = [this](const std::string& typed) { return send(typed); },
-                          .raise = [this](double offset) { tween::to(content_, {.time = 200ms, .y = -offset}); }});
+                          .raise =
+                              [this](double offset, std::function<void()> done) {
+                                  tween::cancel(raising_);
+                                  raising_ =
+                                      tween::to(content_, {.time = 200ms, .y = -offset, .onComplete = std::move(done)});
+                              }});
         bar_->showField(true);
         tween::from(this, {.time = 300ms, .y = SCREEN_H});
         timer::after(this, firstPageAfter, [this] { askFirstPage(); });
@@ -241,6 +246,7 @@ private:
     Text prompt_;
     InputBar bar_;
     Group spinner_;
+    tween::Handle raising_;
 };
 
 }  // namespace

@@ -169,11 +169,18 @@ private:
         editMask_ = uiMod::createTouchBlocker(this, {HALF_W, HALF_H});
         editMask_->setSize({SCREEN_W, SCREEN_H * 2});
         editMask_->alpha = 0.01;
-        editMask_->onTap([this] {
+        onTouchEnded(editMask_, [this] {
             native::dropKeyboardFocus();
             showFaceBtn(true);
         });
         if (isBody) buttons_->toFront();
+    }
+
+    /// A touch that ends on the mask acts, wherever it began.
+    static void onTouchEnded(const Shape& mask, std::function<void()> action) {
+        mask->onTouch([action = std::move(action)](const TouchEvent& event) {
+            if (event.phase == TouchPhase::ended) action();
+        });
     }
 
     void slideTo(double offset) {
@@ -193,7 +200,7 @@ private:
             faceMask_ = uiMod::createTouchBlocker(this, {HALF_W, HALF_H});
             faceMask_->setSize({SCREEN_W, SCREEN_H * 2});
             faceMask_->alpha = 0.01;
-            faceMask_->onTap([this] {
+            onTouchEnded(faceMask_, [this] {
                 removeFaceMask();
                 showFaceBtn(true);
             });

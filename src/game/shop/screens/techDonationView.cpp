@@ -26,6 +26,11 @@ using techDonation::Fill;
 constexpr Millis stepTime = 150ms;
 constexpr Point iconPlace{-92, -18};
 constexpr Size cardPitch{304, 166};
+// The shine stands where the bag puts it; the heading, the cards and the gains follow below its title.
+constexpr Point shinePlace{HALF_W, 260.5};
+constexpr double headingY = 442;
+constexpr double cardsTop = 480;
+constexpr double gainsY = 1025;
 
 Image addGainIcon(const Group& parent, const char* name, Point center = {}) {
     return display::newImageRect(parent, fmt::format("assets/unpack/icon/alliance/icon_alliance_{}.png", name),
@@ -117,8 +122,11 @@ private:
 };
 
 std::vector<gameUiMod::Reveal> addCards(const Group& screen, const std::vector<techDonation::Rise>& rises) {
-    const auto list = widget::newScrollView(
-        {.parent = screen, .left = 0, .top = 400, .height = 3 * cardPitch.height, .horizontalScrollDisabled = true});
+    const auto list = widget::newScrollView({.parent = screen,
+                                             .left = 0,
+                                             .top = cardsTop,
+                                             .height = 3 * cardPitch.height,
+                                             .horizontalScrollDisabled = true});
     const uiMod::Grid grid{{HALF_W - cardPitch.width / 2, cardPitch.height / 2}, cardPitch, 2};
     std::vector<gameUiMod::Reveal> reveals;
     for (std::size_t i = 0; i < rises.size(); ++i) {
@@ -133,7 +141,7 @@ std::vector<gameUiMod::Reveal> addCards(const Group& screen, const std::vector<t
 void addGain(const Group& screen, double x, const char* label, const char* icon, std::int64_t amount) {
     dialogParts::lineUp(
         {addText(screen, {}, label, 1), addGainIcon(screen, icon), addText(screen, {}, fmt::format("+{}", amount), 6)},
-        {x, 945}, 0.5);
+        {x, gainsY}, 0.5);
 }
 
 }  // namespace
@@ -148,10 +156,10 @@ void show(const techDonation::Result& result) {
         imageMod::create(screen, "text", 3, "text_congratulation_chengzhu", {HALF_W, 520});
         imageMod::create(screen, "text", 3, "text_tech_allmax", {HALF_W, 600});
     } else {
-        imageMod::create(screen, "other", 1, "title_bg_2", {HALF_W, 362});
-        imageMod::create(screen, "text", 3, "text_expup", {HALF_W, 362});
+        imageMod::create(screen, "other", 1, "title_bg_2", {HALF_W, headingY});
+        imageMod::create(screen, "text", 3, "text_expup", {HALF_W, headingY});
     }
-    gameUiMod::createTechShineEffect(backdrop, {HALF_W, 180}, addCards(screen, rises));
+    gameUiMod::createTechShineEffect(backdrop, shinePlace, addCards(screen, rises));
     addGain(screen, HALF_W - 140, "银票：", "role_bill", result.Bill);
     addGain(screen, HALF_W + 140, "贡献：", "donate", result.Donate);
 }
