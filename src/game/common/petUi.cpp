@@ -14,6 +14,7 @@
 #include "game/common/headMod.h"
 #include "game/common/petLineUp.h"
 #include "game/common/shineEffects.h"
+#include "game/common/treeDrawing.h"
 #include "game/pets/model/events.h"
 #include "game/pets/model/petMod.h"
 #include "game/pets/model/petRequests.h"
@@ -119,6 +120,9 @@ Text addClassName(const Group& parent, Point position, int beastType, int qualit
     return name;
 }
 
+/// The attribute's icon in its round frame.
+constexpr double buffIconScale = 0.4;
+
 std::vector<Text> addBuffRows(const Group& parent, Point topLeft, int beastType, int quality, const PetBuffs& buffs,
                               double lineHeight) {
     std::vector<Text> values;
@@ -127,8 +131,10 @@ std::vector<Text> addBuffRows(const Group& parent, Point topLeft, int beastType,
         const auto& row = rows[index];
         const Point at{topLeft.x + 270.0 * static_cast<double>(index % 2),
                        topLeft.y + lineHeight * static_cast<double>(index / 2)};
-        auto ring = display::newImageRect(parent, row.path, {44, 44}, at);
-        (void)ring;
+        const auto icon = roleSkillMod::createSkillTechIcon(parent, row.path);
+        icon->x = at.x;
+        icon->y = at.y;
+        icon->setScale(buffIconScale);
         dialogParts::addLabel(parent, {at.x + 34, at.y}, row.text + "+", 24, 4);
         values.push_back(dialogParts::addLabel(parent, {at.x + 110, at.y}, buffText(buffs.*row.buff), 24, 14));
     }

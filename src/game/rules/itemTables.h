@@ -25,6 +25,7 @@ struct ItemRow {
     std::string Name;
     std::string Desc;
     std::optional<int> ItemLv;
+    std::optional<int> Quanlity;  ///< The level of kinds that name it so.
     std::optional<int> IconId;
     std::optional<int> ImgId;
     int Price = 0;  ///< Ingots; 0 when the item cannot be bought.
@@ -56,9 +57,9 @@ struct ItemRow {
     int MixCount = 1;            ///< Fragments that make one whole.
     std::int64_t Exp = 0;        ///< Pet experience pills.
 };
-RECORD(ItemRow, Id, ItemId, ItemName, Comment, Name, Desc, ItemLv, IconId, ImgId, Price, NeedDonate, CostBill, CanUse,
-       IsDefault, BuffType, BuffValue, BuffSecond, Type, Num, ResNum, AccelerateType, ReduceSecond, ItemEName, BatchUse,
-       CarType, Drinkers, MixCount, Exp)
+RECORD(ItemRow, Id, ItemId, ItemName, Comment, Name, Desc, ItemLv, Quanlity, IconId, ImgId, Price, NeedDonate, CostBill,
+       CanUse, IsDefault, BuffType, BuffValue, BuffSecond, Type, Num, ResNum, AccelerateType, ReduceSecond, ItemEName,
+       BatchUse, CarType, Drinkers, MixCount, Exp)
 
 /// A recipe of the item workshop; costs and time are those of one item.
 struct ItemFactoryRow {

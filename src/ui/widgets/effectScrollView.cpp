@@ -50,9 +50,12 @@ std::vector<Object> EffectScrollViewObject::getEffectTable() {
     const double top = std::abs(contentPosition().y);
     const double bottom = top + height();
     auto rows = visibleOf(tScrollTable_);
+    // A row's extent is taken from its anchor, as if a group honoured it too: a group whose rows hang below its
+    // origin counts from half its height above it.
     std::erase_if(rows, [&](const Object& row) {
-        const Bounds bounds = row->boundsInParent();
-        return bounds.yMin > bottom || bounds.yMax < top;
+        const double height = row->height();
+        const double rowTop = row->y - row->anchorY * height;
+        return rowTop > bottom || rowTop + height < top;
     });
     std::ranges::stable_sort(rows, {}, [](const Object& row) { return row->y; });
 

@@ -1,5 +1,7 @@
 #include "game/activities/model/welfareRules.h"
 
+#include "tests/support/modelTest.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -95,6 +97,28 @@ TEST(WelfareRules, TheGlowIsForLevelFourAndUpAndForEveryTechnique) {
     EXPECT_EQ(goodsLevel({.Type = enums::goodsType::BUSINESS_ITEM, .Id = 7}, business), 4);
     EXPECT_EQ(goodsLevel({.Type = enums::goodsType::BUSINESS_ITEM, .Id = 8}, business), 1);
     EXPECT_EQ(goodsLevel({.Type = enums::goodsType::VALUE_ITEM, .Id = 999999}, business), 1);
+}
+
+TEST(WelfareRules, AFirstRechargeWithoutItsNumberIsInNoneOfTheStates) {
+    const std::vector<std::pair<std::string, int>> cases{
+        {R"("Record": 0)", 0}, {R"("Record": 1)", 1}, {R"("Record": 2)", 2}, {R"("Record": 5)", 5}, {"", -1}};
+    for (const auto& [field, state] : cases) {
+        const auto text = R"({"Type": 1, "AwardList": [[7, 1, 1]])" + (field.empty() ? "" : ", " + field) + "}";
+        const auto row = record::read<WelfareRow>(json::decode(text).value());
+        ASSERT_EQ(row.tiers.size(), 1U) << field;
+        EXPECT_EQ(static_cast<int>(row.tiers.front().state), state) << field;
+    }
+}
+
+using WelfareGlow = ModelTest;
+
+// A kind of goods whose rows give their level as a quality glows by it; one that gives neither is of level 1.
+TEST_F(WelfareGlow, TheLevelIsTheItemLevelElseTheQualityElseOne) {
+    table("TcLostSkillPieces", R"([{"PieceId": 1, "Quanlity": 5}, {"PieceId": 2, "Quanlity": 5, "ItemLv": 2},
+                                   {"PieceId": 3}])");
+    EXPECT_EQ(goodsLevel({.Type = enums::goodsType::PIECES, .Id = 1}, {}), 5);
+    EXPECT_EQ(goodsLevel({.Type = enums::goodsType::PIECES, .Id = 2}, {}), 2);
+    EXPECT_EQ(goodsLevel({.Type = enums::goodsType::PIECES, .Id = 3}, {}), 1);
 }
 
 TEST(WelfareRules, ABusinessItemIsFoundByItsIdOrNotAtAll) {

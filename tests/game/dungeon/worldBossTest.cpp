@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "core/globals.h"
 #include "game/dungeon/model/events.h"
 #include "game/dungeon/model/worldBossFight.h"
 #include "game/dungeon/model/worldBossMod.h"
 #include "game/dungeon/model/worldBossPushes.h"
+#include "game/dungeon/sceneNames.h"
 #include "game/rules/discipleRecords.h"
+#include "platform/text.h"
 #include "tests/support/requestTest.h"
+#include "ui/widgets/colors.h"
 
 namespace {
 
@@ -201,6 +205,21 @@ TEST_F(WorldBosses, ARankingOrAHistoryOfAnyLengthKeepsItsFirstHundred) {
     for (int i = 0; i < 3000; ++i) history += fmt::format(R"({}{{"Pic": {}}})", i ? "," : "", i);
     answer(R"({"actionId": 12509})", fmt::format(R"({{"Stat": 0, "BossHistory": [{}]}})", history));
     EXPECT_EQ(pastFights, 100u);
+}
+
+}  // namespace
+
+namespace {
+
+// The power left after a challenge is told in one colour whatever the outcome.
+TEST_F(WorldBosses, TheChallengesResultTellsThePowerLeftInItsColour) {
+    worldBossUi::showChallengeResult({.isWinner = true, .battleResult = {.remainPower = 25}});
+    std::vector<Color> colours;
+    display::forEachLeaf(globalGroup(), [&](display::DisplayObject& leaf) {
+        const auto* text = dynamic_cast<display::TextObject*>(&leaf);
+        if (text && text->text() == "剩余战力 : 25") colours.push_back(text->fill);
+    });
+    EXPECT_THAT(colours, ElementsAre(uiMod::getNewColorParams(8)));
 }
 
 }  // namespace

@@ -45,13 +45,21 @@ TEST_F(Bag, TakesDonationsOnlyFromMembersOfMoreThanTwelveHours) {
     EXPECT_EQ(refusal(), "");
 }
 
-TEST_F(Bag, PairsDonatedTechnologiesByTheirIds) {
+// Both lists go in the order of their ids and are paired place by place, whatever the ids of a pair.
+TEST_F(Bag, PairsDonatedTechnologiesByTheirPlacesInTheOrderOfTheirIds) {
     const auto risen = techDonation::risenTechs(
-        {.OldAllianceTech = {{3, 2, 10}, {1, 1, 50}}, .NewAllianceTech = {{1, 1, 50}, {2, 0, 5}, {3, 2, 40}}});
+        {.OldAllianceTech = {{3, 2, 10}, {1, 1, 50}}, .NewAllianceTech = {{1, 1, 50}, {2, 2, 30}, {3, 2, 40}}});
     ASSERT_EQ(risen.size(), 2u);
+    EXPECT_EQ(risen[0].before.TechId, 3) << "the old list's second place";
     EXPECT_EQ(risen[0].after.TechId, 2);
-    EXPECT_EQ(techDonation::expGained(risen[0]), 5);
-    EXPECT_EQ(techDonation::expGained(risen[1]), 30);
+    EXPECT_EQ(techDonation::expGained(risen[0]), 20);
+    EXPECT_EQ(risen[1].after.TechId, 3) << "beyond the old list: from nothing";
+    EXPECT_EQ(risen[1].before.TechLv, 0);
+    EXPECT_EQ(risen[1].before.TechExp, 0);
+
+    EXPECT_TRUE(
+        techDonation::risenTechs({.OldAllianceTech = {{1, 1, 50}, {2, 1, 5}}, .NewAllianceTech = {{2, 1, 9}}}).empty())
+        << "tech 2 in the first place meets tech 1's level and experience";
 }
 
 }  // namespace

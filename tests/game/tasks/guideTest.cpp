@@ -90,20 +90,33 @@ TEST_F(Guide, TheEndAndDamagedSteps) {
     EXPECT_TRUE(pointed.empty());
 }
 
-TEST_F(Guide, LevelsReachedDuringTheTutorialWaitForItsEnd) {
+TEST_F(Guide, ALevelsGuideTakesTheLayerFromTheTutorialAndItsEndRemovesTheStep) {
     guideMod::forceGuide(16);
     std::vector<int> levels{3};
     guideMod::lvGuide(levels);
     EXPECT_TRUE(levels.empty()) << "the list is taken";
-    EXPECT_EQ(guideMod::forcedStep(), 16) << "the step on screen stays";
-    EXPECT_EQ(removed, 0);
-
-    guideMod::stepComplete(10951, true);
-    answer("{}");  // 17 is stored and its line spoken
-    answer("{}");  // the end is stored
-    EXPECT_FALSE(guideMod::forcedStep());
     ASSERT_EQ(pointed.size(), 2U);
-    EXPECT_EQ(pointed.back(), 0) << "then the level's guide points at the head";
+    EXPECT_EQ(pointed.back(), 0) << "the level's guide points at the head at once";
+    EXPECT_TRUE(guideMod::isShowing());
+
+    tap();
+    engine::step(110ms);
+    tap();
+    engine::step(110ms);
+    EXPECT_FALSE(guideMod::forcedStep()) << "the guide's end has cleaned the forced step away";
+    EXPECT_FALSE(guideMod::isShowing());
+    EXPECT_FALSE(hasSent()) << "nothing is stored: the home map resumes at the stored step";
+}
+
+// A level without a guide still ends in the clean-up, which removes the forced step on screen.
+TEST_F(Guide, ALevelWithoutAGuideRemovesTheStepOnScreen) {
+    guideMod::forceGuide(5);
+    std::vector<int> levels{2};
+    guideMod::lvGuide(levels);
+    EXPECT_TRUE(levels.empty());
+    EXPECT_FALSE(guideMod::forcedStep());
+    EXPECT_FALSE(guideMod::isShowing());
+    EXPECT_EQ(pointed, std::vector<int>{5});
 }
 
 TEST_F(Guide, ABuildingsGuideIsShownOnceAndItsMarkStoredAtItsEnd) {

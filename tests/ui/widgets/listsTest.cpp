@@ -125,6 +125,44 @@ TEST_F(Lists, OnlyRowsInViewFlyInAndARedrawDoesNotLeaveTheListLocked) {
     EXPECT_EQ(calls, 1);
 }
 
+// The band is the view's height from the content's position; a row lies in it by its anchor and its height, so a
+// group counts from half its height above its origin whatever its children's place.
+TEST_F(Lists, TheRowsThatFlyAreThoseWhoseAnchoredExtentTouchesTheBand) {
+    const auto list = myWidget::customScrollView({.parent = view, .x = HALF_W, .y = HALF_H, .height = 1050});
+    struct Case {
+        double y;
+        double childTop;  ///< Of a group's one child, from the group's origin; none for a picture anchored at its top.
+        bool isGroup;
+        bool flies;
+    };
+    const std::vector<Case> cases{
+        {1080, 0, true, true},    // its child lies below the band, its anchored extent reaches into it
+        {-60, 0, true, false},    // its child reaches into the band, its anchored extent ends above it
+        {1040, 0, false, true},   // a picture from its top edge
+        {1060, 0, false, false},  //
+        {-80, 0, false, true},    // its bottom edge at 10
+        {500, -45, true, true},   //
+    };
+    std::vector<Object> made;
+    for (const auto& [y, childTop, isGroup, flies] : cases) {
+        Object row;
+        if (isGroup) {
+            const auto group = display::newGroup({});
+            uiMod::anchored(display::newRect(group, {0, childTop}, {90, 90}), Anchor::top);
+            group->y = y;
+            row = group;
+        } else {
+            row = uiMod::anchored(display::newRect({}, {0, y}, {90, 90}), Anchor::top);
+        }
+        list->insertInto(row);
+        made.push_back(row);
+    }
+    const auto flying = list->getEffectTable();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(std::ranges::find(flying, made[i]) != flying.end(), cases[i].flies) << i;
+    }
+}
+
 TEST_F(Lists, AnAccordionShowsOneDetailAtATime) {
     const auto list = myWidget::newListView({.parent = view, .x = HALF_W, .y = HALF_H, .height = 200, .difY = 10});
     const auto headers = rows(3, 100, 100);

@@ -13,9 +13,13 @@ Triples triples(const Value& list) {
     return read;
 }
 
+/// A first recharge whose number is missing is in none of the three states, and shows neither button nor stamp.
+constexpr int unknownRecord = -1;
+
 std::vector<WelfareTier> readTiers(const Value& row, WelfareType type) {
     if (type == WelfareType::firstRecharge) {
-        return {{.awards = triples(row["AwardList"]), .state = record::read<ClaimState>(row["Record"])}};
+        const auto record = record::read<std::optional<int>>(row["Record"]).value_or(unknownRecord);
+        return {{.awards = triples(row["AwardList"]), .state = static_cast<ClaimState>(record)}};
     }
 
     const auto awards = record::read<std::vector<Triples>>(row["AwardList"]);

@@ -110,7 +110,7 @@ bool glows(enums::goodsType type, int level) {
 
 int goodsLevel(const AwardTriple& goods, const std::vector<BusinessRow>& business) {
     const auto config = goodsMod::getItemCfg(goods.Type, goods.Id);
-    if (!config.IsDefault) return config.ItemLv.value_or(1);
+    if (!config.IsDefault) return config.ItemLv.value_or(config.Quanlity.value_or(1));
     if (goods.Type != enums::goodsType::BUSINESS_ITEM) return 1;
     const auto row = findBussiness(business, goods.Id);
     return row && row->ItemLv > 0 ? row->ItemLv : 1;

@@ -23,16 +23,18 @@ std::int64_t needAt(int techId, int level) {
 }  // namespace
 
 std::vector<Rise> risenTechs(const Result& result) {
+    auto before = result.OldAllianceTech;
+    auto after = result.NewAllianceTech;
+    std::ranges::stable_sort(before, {}, &TechState::TechId);
+    std::ranges::stable_sort(after, {}, &TechState::TechId);
     std::vector<Rise> rises;
-    for (const TechState& after : result.NewAllianceTech) {
-        const auto before = std::ranges::find(result.OldAllianceTech, after.TechId, &TechState::TechId);
-        if (before == result.OldAllianceTech.end()) {
-            rises.push_back({{.TechId = after.TechId}, after});
-        } else if (after.TechLv > before->TechLv || after.TechExp > before->TechExp) {
-            rises.push_back({*before, after});
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (i >= before.size()) {
+            rises.push_back({{.TechId = after[i].TechId}, after[i]});
+        } else if (after[i].TechLv > before[i].TechLv || after[i].TechExp > before[i].TechExp) {
+            rises.push_back({before[i], after[i]});
         }
     }
-    std::ranges::sort(rises, {}, [](const Rise& rise) { return rise.after.TechId; });
     return rises;
 }
 

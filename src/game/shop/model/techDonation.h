@@ -34,7 +34,8 @@ struct Rise {
     TechState after;
 };
 
-/// By id. A technology that the old list lacks rises from nothing.
+/// Both lists in the order of their ids, paired place by place; the new list's entries beyond the old one's end rise
+/// from nothing.
 std::vector<Rise> risenTechs(const Result& result);
 
 std::int64_t expGained(const Rise& rise);

@@ -121,7 +121,7 @@ void playLevels() {
                 }});
 }
 
-/// The tutorial is over: the level guides it held back may play.
+/// The tutorial is over: level guides that its steps took the layer back from play on.
 void finishTutorial() {
     clean();
     if (!pendingLevels.empty()) playLevels();
@@ -242,8 +242,8 @@ void buildingGudie(const std::string& position, int button) {
 void lvGuide(std::vector<int>& levels) {
     pendingLevels.insert(pendingLevels.end(), levels.begin(), levels.end());
     levels.clear();
-    // A running tutorial keeps the layer: its levels' guides play once it is over.
-    if (currentStep) return;
+    // A level's guide takes the layer from whatever guide is on screen, a forced step too, and its final clean-up
+    // removes that step: the home map resumes the tutorial at the stored step when it next shows.
     playLevels();
 }
 

@@ -57,8 +57,7 @@ Group detailBlock(const Group& parent, ProgressPair pair, const TaskRow* task, c
     }
     const double left = task ? HALF_W - 130 : HALF_W - 230;
     dialogParts::addLabel(block, {left, y}, "进度: ", 22);
-    taskParts::addProgressBar(block, {left + 70, y}, pair.current, pair.target, taskParts::BarText::doneOrCount,
-                              task ? 4 : 5);
+    taskParts::addProgressBar(block, {left + 70, y}, pair.current, pair.target, taskParts::BarText::doneOrCount);
     taskParts::addAwardItems(block, y + 50, awards, awardPitch);
     return block;
 }
