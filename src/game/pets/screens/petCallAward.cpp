@@ -32,6 +32,7 @@ constexpr Millis slowReveal = 400ms;
 constexpr Millis quickReveal = 100ms;
 constexpr int brightLevel = 4;
 constexpr double chestRise = 250;
+constexpr double chestBounce = 1.1;
 constexpr double unseen = 0.0001;
 
 int levelOf(const Award& award) {
@@ -91,13 +92,23 @@ private:
                                        timer::after(this, 80ms, [this, chest] {
                                            chest->setFrame(imageMod::frame({"button", 1, "btn_box_open"}));
                                            musicMod::play(sounds::reward);
-                                           tween::to(chest, {.time = 200ms,
-                                                             .delay = 50ms,
-                                                             .y = HALF_H - chestRise,
-                                                             .tag = tag,
-                                                             .onComplete = [this] { decorate(); }});
+                                           bounceThenRise(chest);
                                        });
                                    }});
+    }
+
+    /// The open chest springs up a little and settles, then rises to where the awards' light will be.
+    void bounceThenRise(const Image& chest) {
+        const double scale = chest->xScale;
+        tween::to(chest, {.time = 60ms, .scale = scale * chestBounce, .tag = tag, .onComplete = [this, chest, scale] {
+                              tween::to(chest, {.time = 60ms, .scale = scale, .tag = tag, .onComplete = [this, chest] {
+                                                    tween::to(chest, {.time = 200ms,
+                                                                      .delay = 50ms,
+                                                                      .y = HALF_H - chestRise,
+                                                                      .tag = tag,
+                                                                      .onComplete = [this] { decorate(); }});
+                                                }});
+                          }});
     }
 
     /// Everything that the reveal shows, built unseen as the chest opens: drawn faint enough to be invisible, so that

@@ -243,7 +243,7 @@ private:
 
     void flash() {
         const auto group = preview_;
-        tween::to(group, {.time = 500ms, .alpha = 0.2, .tag = flashTag, .onComplete = [this, group] {
+        tween::to(group, {.time = 500ms, .alpha = 0, .tag = flashTag, .onComplete = [this, group] {
                               tween::to(group, {.time = 500ms, .alpha = 1, .tag = flashTag, .onComplete = [this] {
                                                     flash();
                                                 }});

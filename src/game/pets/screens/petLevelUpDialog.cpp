@@ -14,6 +14,7 @@
 #include "game/pets/model/petRequests.h"
 #include "game/pets/model/petRules.h"
 #include "game/pets/screens/petGrowthDialogs.h"
+#include "game/rules/runtimeLookups.h"
 #include "game/shop/model/goodsMod.h"
 #include "platform/scrollView.h"
 #include "platform/timer.h"
@@ -50,6 +51,11 @@ constexpr Millis rollTime = 1000ms;
 
 std::int64_t pillExp(int itemId) {
     return goodsMod::getItemCfg(PET_EXP_ITEM, itemId).Exp;
+}
+
+std::int64_t held(int itemId) {
+    const auto entry = logicMod::getItemInfo(PET_EXP_ITEM, itemId);
+    return entry ? entry->Count : 0;
 }
 
 class LevelUpObject : public display::GroupObject {
@@ -99,29 +105,35 @@ public:
             {.parent = box_, .x = HALF_W, .y = top + 800, .text = "使   用", .isRed = true, .onRelease = [this] {
                  use();
              }});
-        buildStrip();
+        readPills();
+        drawStrip();
         select(pills_.empty() ? std::optional<int>{} : std::optional<int>{pills_.front()->ItemId});
     }
 
 private:
-    void buildStrip() {
-        strip_->content()->removeChildren();
+    void readPills() {
         pills_ = goodsMod::getItemListWithItemType(PET_EXP_ITEM);
         std::ranges::stable_sort(pills_, {}, [](const Row<BagEntry>& pill) { return pill->ItemId; });
+    }
+
+    /// The cells of the pills read when the dialog opened, each with the count now in the bag: a pill used up keeps
+    /// its cell, at 0.
+    void drawStrip() {
+        strip_->content()->removeChildren();
         strip_->setScrollWidth(std::max(stripWidth, cellPitch * static_cast<double>(pills_.size())));
         for (std::size_t index = 0; index < pills_.size(); ++index) {
             const auto pill = pills_[index];
             const Point at = cellInStrip(static_cast<std::ptrdiff_t>(index));
-            const auto icon =
-                goodsMod::addAwardCell({.parent = strip_->content(),
-                                        .x = at.x,
-                                        .y = at.y,
-                                        .goods = {.Type = PET_EXP_ITEM, .Id = pill->ItemId, .Count = pill->Count},
-                                        .size = 100,
-                                        .nameAt = {0, 66},
-                                        .nameSize = 16,
-                                        .nameColor = dialogParts::bodyColor})
-                    .icon;
+            const auto icon = goodsMod::addAwardCell(
+                                  {.parent = strip_->content(),
+                                   .x = at.x,
+                                   .y = at.y,
+                                   .goods = {.Type = PET_EXP_ITEM, .Id = pill->ItemId, .Count = held(pill->ItemId)},
+                                   .size = 100,
+                                   .nameAt = {0, 66},
+                                   .nameSize = 16,
+                                   .nameColor = dialogParts::bodyColor})
+                                  .icon;
             icon->onTap([this, id = pill->ItemId] { select(id); });
         }
         frame_ = imageMod::create(strip_->content(), "other", 1, "item_chosen");
@@ -142,7 +154,7 @@ private:
         const auto index = std::distance(pills_.begin(), found);
         frame_->isVisible = true;
         frame_->setPosition(cellInStrip(index));
-        const std::int64_t owned = (*found)->Count;
+        const std::int64_t owned = held(*itemId);
         const std::int64_t each = pillExp(*itemId);
         std::int64_t needed = 0;
         if (each > 0) {
@@ -211,7 +223,7 @@ private:
         musicMod::play(sounds::cure);
         const int oldLevel = shownLevel_;
         const int usedPill = selected_.value_or(0);
-        buildStrip();
+        drawStrip();
         select(selected_ ? selected_ : pills_.empty() ? std::optional<int>{} : std::optional{pills_.front()->ItemId});
         showBuffs(oldLevel);
         card_->setPetGreenLv();

@@ -307,7 +307,8 @@ private:
                           .size = 22,
                           .color = 15,
                           .anchor = Anchor::topLeft,
-                          .width = item->ItemType == PET_PELLET ? 250.0 : 420.0});
+                          // A pellet's buttons stand to the right of its description, so it wraps short of them.
+                          .width = item->ItemType == PET_PELLET ? 250.0 : 450.0});
         if (item->ItemType != PET_PELLET) return;
         const auto pellet = getSetting::TcItemSpiritBeastPellet.find(&PetPelletRow::ItemId, item->ItemId);
         if (!pellet) return;

@@ -46,6 +46,8 @@ constexpr double starSpacing = 38;
 constexpr double starScale = 0.7;
 /// How far the arrow's gleam starts to its left and ends to its right.
 constexpr double lightReach = 60;
+/// Between the two ways of coming by a pellet.
+constexpr double wayPitch = 200;
 
 std::int64_t ownedOf(const AwardTriple& cost) {
     if (const auto entry = logicMod::getItemInfo(cost.Type, cost.Id)) return entry->Count;
@@ -69,8 +71,10 @@ std::int64_t ownedOf(const AwardTriple& cost) {
 /// The ways to come by a pellet: composing a lower one, or resolving a higher one.
 void showPelletSources(int pelletId) {
     const auto sources = petMod::getComposeResolvePellet(PET_PELLET, pelletId);
-    auto popup = gameUiMod::showBubblePopup({.height = 480, .title = "获得"});
-    double y = HALF_H - 100;
+    const int ways = (sources.compose ? 1 : 0) + (sources.resolve ? 1 : 0);
+    const double height = 130 + wayPitch * ways;
+    auto popup = gameUiMod::showBubblePopup({.height = height, .title = "获得"});
+    double y = HALF_H - height / 2 + 140;
     const auto addWay = [&](const PetPelletRow& row, petUi::PelletMode mode) {
         const bool composes = mode == petUi::PelletMode::compose;
         const std::int64_t needed = composes ? row.ComposeNeedNum : 1;
@@ -107,9 +111,12 @@ void showPelletSources(int pelletId) {
                                       popup->removeGroup();
                                   });
                               }});
-        y += 200;
+        y += wayPitch;
     };
     if (sources.compose) addWay(*sources.compose, petUi::PelletMode::compose);
+    if (sources.compose && sources.resolve) {
+        dialogParts::addDivider(popup->content(), {HALF_W, y - wayPitch / 2}, 520);
+    }
     if (sources.resolve) addWay(*sources.resolve, petUi::PelletMode::resolve);
 }
 
@@ -165,9 +172,8 @@ private:
             const double after =
                 petMod::getPetBuffValue(pet.BeastType, pet.BeastQuality, pet.Level, next, pet.Class, rows[index].key);
             const auto increase = petMod::buffIncreaseText(now, after);
-            auto up = imageMod::create(content_, "other", 1, "pet_buff_up", {at.x + petGrowth::buffArrowOffset, at.y});
-            up->isVisible = !increase.empty();
-            upArrows_.push_back(up);
+            upArrows_.push_back(
+                imageMod::create(content_, "other", 1, "pet_buff_up", {at.x + petGrowth::buffArrowOffset, at.y}));
             increaseTexts_.push_back(dialogParts::addLabel(increases_, {at.x + petGrowth::buffRiseOffset, at.y},
                                                            increase, 22, dialogParts::enoughColor));
         }
@@ -178,9 +184,11 @@ private:
                                         .width = SCREEN_W - 80,
                                         .height = 200,
                                         .verticalScrollDisabled = true});
-        if (nextRow && !addCosts(*nextRow)) isPossible = false;
+        const auto costs = nextRow ? addCosts(*nextRow) : CostsMet{};
+        if (!costs.goods || !costs.sameKind) isPossible = false;
+        // The class that the swallowed pets would bring is shown as soon as they are there, whatever else is short.
         int classAfter = pet.Class;
-        if (isPossible && nextRow && nextRow->ConsumeSameType > 0) {
+        if (nextRow && nextRow->ConsumeSameType > 0 && costs.sameKind) {
             const auto lowest = petMod::getPowerLowestPet(pet.BeastType, pet.BeastQuality);
             if (lowest)
                 classAfter =
@@ -197,10 +205,15 @@ private:
         if (isFlashing_) startFlash();
     }
 
-    /// The resources, items and pets that the next rank takes; false when one is short.
-    bool addCosts(const PetRankRow& nextRow) {
+    struct CostsMet {
+        bool goods = true;
+        bool sameKind = true;
+    };
+
+    /// The resources, items and pets that the next rank takes, and whether the goods and the pets are all there.
+    CostsMet addCosts(const PetRankRow& nextRow) {
         const auto& pet = *pet_;
-        bool isEnough = true;
+        CostsMet met;
         double x = 70;
         const auto addName = [&](const std::string& name) {
             costNames_.push_back(dialogParts::addCaption(strip_->content(), {x, 140}, name, 16));
@@ -209,7 +222,7 @@ private:
         costs.insert(costs.end(), nextRow.NeedItem.begin(), nextRow.NeedItem.end());
         for (const auto& cost : costs) {
             const std::int64_t owned = ownedOf(cost);
-            if (owned < cost.Count) isEnough = false;
+            if (owned < cost.Count) met.goods = false;
             const auto [icon, name] = goodsMod::addAwardCell({.parent = strip_->content(),
                                                               .x = x,
                                                               .y = 70,
@@ -233,7 +246,7 @@ private:
         const auto candidates =
             petMod::getSortTargetPetListWithPower(pet.BeastType, pet.BeastQuality, true, pet.BeastId);
         const int needed = nextRow.ConsumeSameType;
-        if (std::ssize(candidates) < needed) isEnough = false;
+        if (std::ssize(candidates) < needed) met.sameKind = false;
         for (int index = 0; index < needed; ++index) {
             const bool has = index < std::ssize(candidates);
             const auto candidate = has ? candidates[static_cast<std::size_t>(index)] : nullptr;
@@ -257,7 +270,7 @@ private:
             costIcons_.push_back(icon);
             x += 130;
         }
-        return isEnough;
+        return met;
     }
 
     CardView addCard(Point at, int rank, int classId) {

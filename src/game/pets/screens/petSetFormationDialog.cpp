@@ -126,6 +126,8 @@ private:
                                          .class_ = pet->Class});
         card->setScale(0.8);
         card->onTouch([this, seat, card](const TouchEvent& event) { touchCard(seat, card, event); });
+        // The tap that follows a touch on the card is the card's too: it must not open the seat's chooser beneath.
+        card->onTap([] {});
         return card;
     }
 
@@ -204,8 +206,11 @@ private:
         isAsked_ = true;
         const auto saved = saved_;
         const auto edited = edited_;
-        gameUiMod::showConfirmDialog({.content = "灵兽阵容发生变更，是否保存？",
-                                      .okListener = [saved, edited] { petMod::saveFormation(saved, edited); }});
+        // The tab may live on behind another tab, and then saves from what this save made of the seats.
+        const auto onSaved = owned(this, [this, edited] { saved_ = edited; });
+        gameUiMod::showConfirmDialog(
+            {.content = "灵兽阵容发生变更，是否保存？",
+             .okListener = [saved, edited, onSaved] { petMod::saveFormation(saved, edited, onSaved); }});
     }
 
     void createFormationGroup(int seat);

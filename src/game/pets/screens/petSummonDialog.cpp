@@ -174,7 +174,7 @@ public:
 private:
     void writeBalances() {
         tokens_->setText(std::to_string(petMod::getCallTokenNum()));
-        ingots_->setText(logicMod::transNum(static_cast<double>(runtime::data::Role.GameGold)));
+        ingots_->setText(std::to_string(runtime::data::Role.GameGold));
     }
 
     void call(Kind kind, int times, bool isFree, bool asks) {

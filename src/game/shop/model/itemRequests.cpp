@@ -10,11 +10,11 @@ namespace itemRequests {
 namespace {
 
 void requestUse(const net::Action<shopActions::ItemUseRequest, net::RawReply>& action, enums::goodsType type,
-                int itemId, std::optional<std::int64_t> number, OnUsed onUsed) {
+                int itemId, std::optional<std::int64_t> number, OnUsed onUsed, bool noEffect = false) {
     action.exchange({.ItemType = type, .ItemId = itemId, .ItemNum = number}, [=](const Value& fields) {
         const auto reply = readReply<ItemUseReply>(fields);
         if (!reply.ok()) return netProtocol::showRefusal(reply);
-        goodsMod::useItem(reply, type, itemId);
+        goodsMod::useItem(reply, type, itemId, noEffect);
         if (fields.has("Count")) goodsMod::updateItemNum(type, itemId, reply.Count);
         rtUtils::role::updateRoleGameGold(reply.GameGold);
         onUsed(reply);
@@ -23,8 +23,8 @@ void requestUse(const net::Action<shopActions::ItemUseRequest, net::RawReply>& a
 
 }  // namespace
 
-void use(enums::goodsType type, int itemId, std::optional<std::int64_t> number, OnUsed onUsed) {
-    requestUse(shopActions::useItem, type, itemId, number, std::move(onUsed));
+void use(enums::goodsType type, int itemId, std::optional<std::int64_t> number, OnUsed onUsed, bool noEffect) {
+    requestUse(shopActions::useItem, type, itemId, number, std::move(onUsed), noEffect);
 }
 
 void buyAndUse(enums::goodsType type, int itemId, OnUsed onUsed) {

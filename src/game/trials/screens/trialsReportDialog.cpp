@@ -21,7 +21,6 @@
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/maskLayer.h"
-#include "ui/widgets/ninePatch.h"
 #include "ui/widgets/popups.h"
 #include "ui/widgets/toast.h"
 
@@ -82,7 +81,7 @@ private:
         const bool isLost = report.Winner == "A";
         const double height = isLost ? lostHeight : wonHeight;
         auto row = display::newGroup(list_->content(), {HALF_W, top + height / 2});
-        uiMod::createRegularNinePatchImage({.parent = row, .width = rowWidth, .height = height - 6});
+        imageMod::create(row, "box", 1, "box_list")->setSize({rowWidth, height - 6});
         double y = -height / 2 + 30;
         uiMod::plainText({.parent = row,
                           .x = rowLeft,

@@ -157,9 +157,13 @@ void showBuyAtkNumBox(std::function<void()> onClose, std::function<void()> after
     const std::string name =
         goodsMod::getNewGoodsName({.Type = enums::goodsType::VALUE_ITEM, .Id = trialsMod::challengeItemId, .Count = 1});
     const auto use = [afterUse] {
-        itemRequests::use(enums::goodsType::VALUE_ITEM, trialsMod::challengeItemId, 1, [afterUse](const ItemUseReply&) {
-            if (afterUse) afterUse();
-        });
+        // A caller that goes on with the challenge at once shows no gain for it.
+        itemRequests::use(
+            enums::goodsType::VALUE_ITEM, trialsMod::challengeItemId, 1,
+            [afterUse](const ItemUseReply&) {
+                if (afterUse) afterUse();
+            },
+            /*noEffect=*/afterUse != nullptr);
     };
     auto lines = display::newGroup();
     const std::array<std::string, 4> texts{"挑战次数不足!", fmt::format("是否使用{}以继续?", name), "花费 : 1",
