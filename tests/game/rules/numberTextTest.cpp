@@ -70,6 +70,13 @@ TEST(Rounding, PercentagesComeOutExact) {
     EXPECT_GT(roundDown(1e300), 0);
 }
 
+TEST(Rounding, TheNumberAfterStopsAtTheTop) {
+    EXPECT_EQ(plusOne(7), 8);
+    EXPECT_EQ(plusOne(-1), 0);
+    EXPECT_EQ(plusOne(std::numeric_limits<int>::max()), std::numeric_limits<int>::max());
+    EXPECT_EQ(plusOne(std::numeric_limits<std::int64_t>::max()), std::numeric_limits<std::int64_t>::max());
+}
+
 TEST(Chance, DrawsOnlyBetweenNeverAndAlways) {
     // Seed 1 leads to the state 1015568748, a draw of 49.
     battleRandom::Generator generator;

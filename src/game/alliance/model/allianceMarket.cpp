@@ -8,6 +8,7 @@
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
 #include "game/alliance/model/allianceMod.h"
+#include "game/rules/rounding.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/shop/model/goodsMod.h"
 
@@ -28,7 +29,7 @@ std::function<void(const MarketReply&)> takingOffer(std::function<void(const Mar
     return allianceLists::keepingFirst(&MarketReply::ItemList, [then = std::move(then)](const MarketReply& reply) {
         if (reply.GameGold) {
             Role.GameGold = *reply.GameGold;
-            ++TbAllianceMember.TodayRefreshMarket;
+            TbAllianceMember.TodayRefreshMarket = logicMod::plusOne(TbAllianceMember.TodayRefreshMarket);
         }
         if (then) then(reply);
     });

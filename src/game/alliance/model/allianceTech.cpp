@@ -8,6 +8,7 @@
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
 #include "game/alliance/model/allianceLookups.h"
+#include "game/rules/rounding.h"
 #include "game/shop/model/goodsAwards.h"
 
 namespace allianceTech {
@@ -56,7 +57,7 @@ int allianceLevel(const TechListReply& reply) {
 
 std::optional<int> heldBackBy(int techId, int level, int allianceLevel) {
     if (techId == allianceLevelTech) return {};
-    const auto next = allianceMod::getTcAllianceTechLevel(techId, level + 1);
+    const auto next = allianceMod::getTcAllianceTechLevel(techId, logicMod::plusOne(level));
     if (!next || next->UnlockCond.Level <= allianceLevel) return {};
     return next->UnlockCond.Level;
 }

@@ -12,6 +12,7 @@
 #include "game/common/costDialog.h"
 #include "game/common/headMod.h"
 #include "game/rules/numberText.h"
+#include "game/rules/rounding.h"
 #include "platform/shapes.h"
 #include "ui/media/effectChains.h"
 #include "ui/media/imageMod.h"
@@ -136,7 +137,7 @@ private:
             }
             return;
         }
-        next_->setText("下一等级 : " + allianceTech::effectText(tech, level, level + 1));
+        next_->setText("下一等级 : " + allianceTech::effectText(tech, level, logicMod::plusOne(level)));
         if (const auto waitFor = allianceTech::heldBackBy(tech.Id, level, options_.allianceLevel)) {
             wait_->setText(fmt::format("联盟等级lv{}后可继续升级", *waitFor));
             wait_->isVisible = true;
@@ -144,7 +145,7 @@ private:
             return;
         }
         wait_->isVisible = false;
-        const auto next = allianceMod::getTcAllianceTechLevel(tech.Id, level + 1);
+        const auto next = allianceMod::getTcAllianceTechLevel(tech.Id, logicMod::plusOne(level));
         const auto need = next ? next->UpgradeExp : 0;
         bar_->setProgress(static_cast<double>(exp), static_cast<double>(need));
         exp_->setText(fmt::format("{}/{}", exp, need));

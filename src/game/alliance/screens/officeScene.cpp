@@ -9,6 +9,7 @@
 #include "game/alliance/screens/rulePopup.h"
 #include "game/common/headMod.h"
 #include "game/common/shineEffects.h"
+#include "game/rules/rounding.h"
 #include "platform/scene.h"
 #include "platform/shapes.h"
 #include "platform/timer.h"
@@ -52,7 +53,7 @@ void addProgress(const Group& parent, const Entry& entry, int allianceLevel, Poi
                           .anchor = Anchor::left});
         return;
     }
-    const auto next = allianceMod::getTcAllianceTechLevel(entry.row->Id, level + 1);
+    const auto next = allianceMod::getTcAllianceTechLevel(entry.row->Id, logicMod::plusOne(level));
     const auto need = next ? next->UpgradeExp : 0;
     if (isPopup) imageMod::create(parent, "icon", 1, "alliance_exp", left + Point{-20, 0});
     const auto bar = gameUiMod::createCutProgressBar(
@@ -91,14 +92,14 @@ void showDetail(const Entry& entry, int allianceLevel) {
          .color = 10,
          .anchor = Anchor::left});
     if (entry.progress.TechLv < tech.MaxLevel) {
-        uiMod::plainText(
-            {.parent = content,
-             .x = 220,
-             .y = top + 72,
-             .str = "下一等级 : " + allianceTech::effectText(tech, entry.progress.TechLv, entry.progress.TechLv + 1),
-             .size = 22,
-             .color = 10,
-             .anchor = Anchor::left});
+        uiMod::plainText({.parent = content,
+                          .x = 220,
+                          .y = top + 72,
+                          .str = "下一等级 : " + allianceTech::effectText(tech, entry.progress.TechLv,
+                                                                          logicMod::plusOne(entry.progress.TechLv)),
+                          .size = 22,
+                          .color = 10,
+                          .anchor = Anchor::left});
     }
     addProgress(content, entry, allianceLevel, {220, top + 112}, true);
     uiMod::plainText({.parent = content,

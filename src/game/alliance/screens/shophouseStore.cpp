@@ -7,6 +7,7 @@
 #include "game/common/goodsIcon.h"
 #include "game/common/headMod.h"
 #include "game/common/smallWidgets.h"
+#include "game/rules/rounding.h"
 #include "game/shop/model/goodsMod.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/buttons.h"
@@ -86,7 +87,7 @@ private:
     void backToStore(const ShopItem& item) {
         for (auto& kept : store_->items) {
             if (kept.ItemType == item.ItemType && kept.ItemId == item.ItemId) {
-                kept.Count = kept.Count.value_or(0) + 1;
+                kept.Count = logicMod::plusOne(kept.Count.value_or(std::int64_t{0}));
                 return;
             }
         }

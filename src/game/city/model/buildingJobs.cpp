@@ -10,6 +10,7 @@
 #include "game/alliance/model/allianceMod.h"
 #include "game/city/model/buildingMod.h"
 #include "game/common/model/show.h"
+#include "game/rules/rounding.h"
 #include "game/rules/tableLookups.h"
 #include "game/services/model/serviceArithmetic.h"
 
@@ -31,7 +32,8 @@ std::int64_t Job::secondsLeft() const {
 }
 
 Job upgrade(const Row<Building>& building, int fromLevel) {
-    return {.totalTime = buildingMod::getBuildingLevelUpTime(building->BuildingType, fromLevel + 1).value_or(0),
+    return {.totalTime =
+                buildingMod::getBuildingLevelUpTime(building->BuildingType, logicMod::plusOne(fromLevel)).value_or(0),
             .endTime = common::dateToSec(building->UpgradeEndTime),
             .buttonName = "btn_building_upgrade",
             .help = Help{building->Position, AllianceHelpType::construction,

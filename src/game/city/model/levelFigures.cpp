@@ -179,7 +179,8 @@ int resourceOf(int type) {
 }
 
 Effects nextLevelEffects(int type, int level) {
-    const Step step{buildingMod::getTcBuildingLevel(type, level), buildingMod::getTcBuildingLevel(type, level + 1)};
+    const Step step{buildingMod::getTcBuildingLevel(type, level),
+                    buildingMod::getTcBuildingLevel(type, logicMod::plusOne(level))};
     if (isPlotType(type)) return plotEffects(step, resourceOf(type));
     if (isRecruitHall(type)) return {"详情", {step.effect("招募上限 : ", special(&BuildingEffects::ProduceLimit))}};
     switch (type) {

@@ -5,6 +5,7 @@
 
 #include "game/city/model/buildingMod.h"
 #include "game/city/model/harvest.h"
+#include "game/rules/rounding.h"
 #include "platform/shapes.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/objectEffects.h"
@@ -189,7 +190,7 @@ void BuildingObject::setUpgrade(const Row<Building>& building) {
     if (isLock_ || job.totalTime <= 0 || job.secondsLeft() <= 0) return;
     upgradeGroup_ = display::make<UpgradeBar>(parent(), job);
     upgradeGroup_->setPosition(position() + look().barOffset);
-    upgradeGroup_->onDone = [this, next = building->Level + 1] { setLevel(next); };
+    upgradeGroup_->onDone = [this, next = logicMod::plusOne(building->Level)] { setLevel(next); };
 }
 
 void BuildingObject::cancelUpgrade() {

@@ -16,6 +16,7 @@
 #include "game/role/model/buffMod.h"
 #include "game/rules/numberText.h"
 #include "game/rules/resourceOrder.h"
+#include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/services/model/speedMod.h"
 #include "platform/timer.h"
@@ -68,7 +69,7 @@ double addEffectSection(const Group& parent, int position, int type, int level) 
     const auto effects = levelFigures::nextLevelEffects(type, level);
     if (effects.rows.empty()) return firstHeadingY;
 
-    addHeading(parent, firstHeadingY, "● " + effects.heading, fmt::format("(下一等级: {})", level + 1));
+    addHeading(parent, firstHeadingY, "● " + effects.heading, fmt::format("(下一等级: {})", logicMod::plusOne(level)));
     const int columns = type == buildingType::storehouse ? 2 : 1;
     double rowY = firstHeadingY;
     for (int index = 0; const auto& effect : effects.rows) {
@@ -78,7 +79,7 @@ double addEffectSection(const Group& parent, int position, int type, int level) 
     }
     if (const auto guard = levelFigures::nextUnlock(position, level); guard && levelFigures::isRecruitHall(type)) {
         rowY += effectRowHeight;
-        addUnlockLine(parent, *guard, level + 1, {effectLeft, rowY});
+        addUnlockLine(parent, *guard, logicMod::plusOne(level), {effectLeft, rowY});
     }
     return rowY + effectRowHeight + 4;
 }
@@ -89,7 +90,7 @@ public:
         position_ = options.position;
         type_ = options.buildingType;
         level_ = levelFigures::levelAt(position_);
-        next_ = buildingMod::getTcBuildingLevel(type_, level_ + 1);
+        next_ = buildingMod::getTcBuildingLevel(type_, logicMod::plusOne(level_));
         startListener_ = level_ == 0 ? options.buildListener : options.levelUpListener;
         jumpListener_ = options.closeListener;
 

@@ -9,6 +9,7 @@
 #include "game/common/dialogParts.h"
 #include "game/common/gainEffects.h"
 #include "game/common/headMod.h"
+#include "game/rules/rounding.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/shop/model/goodsMod.h"
 #include "platform/timer.h"
@@ -56,7 +57,8 @@ public:
             {HALF_W, 245}, 0.5);
 
         for (int day = 1; day <= std::min<int>(daysInCycle, options.itemList.size()); ++day) {
-            addCell(day, nth(options.itemList, day), day <= signedDays, !isSigned && day == signedDays + 1);
+            addCell(day, nth(options.itemList, day), day <= signedDays,
+                    !isSigned && day == logicMod::plusOne(signedDays));
         }
 
         constexpr Point buttonPlace{HALF_W, 952};

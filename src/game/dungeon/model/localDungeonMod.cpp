@@ -14,7 +14,6 @@
 #include "game/dungeon/model/dungeonSettlement.h"
 #include "game/dungeon/model/localDungeonView.h"
 #include "game/hud/mapScenes.h"
-#include "game/shop/model/goodsAwards.h"
 #include "game/tasks/model/guideMod.h"
 #include "game/world/model/mapDataMod.h"
 #include "platform/clock.h"
@@ -108,7 +107,8 @@ void endCountdown() {
             awards.push_back({.Type = static_cast<enums::goodsType>(item.Type), .Id = item.Id, .Count = item.Count});
         }
     }
-    goodsMod::awardAllGoods(awards);
+    // Only shown: the server grants them as it stores the first step of the tutorial, and its answer brings the
+    // goods (the common fields), so that a lost or refused upload leaves the lord with what the server holds.
     localDungeonView::showAwards(awards, [] {
         localDungeonView::setIsShowTaskPanel(true);
         goHome();

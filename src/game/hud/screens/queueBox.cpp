@@ -9,6 +9,7 @@
 #include "game/hud/model/ownMarches.h"
 #include "game/hud/screens/hudParts.h"
 #include "game/hud/screens/queueRow.h"
+#include "game/rules/rounding.h"
 #include "game/world/model/marchRtUtils.h"
 #include "platform/scrollView.h"
 #include "platform/timer.h"
@@ -149,7 +150,8 @@ void QueueBox::updateMarches() {
 void QueueBox::updateUpgrades() {
     std::vector<QueueList::Job> jobs;
     for (const auto& building : timedJobs::upgradingBuildings()) {
-        const auto total = buildingMod::getBuildingLevelUpTime(building->BuildingType, building->Level + 1);
+        const auto total =
+            buildingMod::getBuildingLevelUpTime(building->BuildingType, logicMod::plusOne(building->Level));
         jobs.push_back({std::to_string(building->Position), building->BuildingType,
                         [building] { return buildRowLook(*building); },
                         ownMarches::Progress{deadlines::secondsLeft(building->UpgradeEndTime), total.value_or(0)}});

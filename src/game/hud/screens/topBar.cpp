@@ -13,6 +13,7 @@
 #include "game/role/sceneNames.h"
 #include "game/rules/numberText.h"
 #include "game/rules/resourceOrder.h"
+#include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"
 #include "game/shop/model/vipMod.h"
@@ -174,7 +175,7 @@ void TopBar::updateElement() {
 }
 
 void TopBar::updateBars() {
-    const auto next = logicMod::getRoleUpgradeCfg(Role.RoleLevel + 1);
+    const auto next = logicMod::getRoleUpgradeCfg(logicMod::plusOne(Role.RoleLevel));
     fillBar(experience_, next ? static_cast<double>(Role.RoleCurrentExp) / next->NeedExp : 1);
     fillBar(stamina_, Role.CurrentPower / fullStamina);
 }

@@ -14,6 +14,7 @@
 #include "game/pets/model/petRequests.h"
 #include "game/pets/model/petRules.h"
 #include "game/pets/screens/petGrowthDialogs.h"
+#include "game/rules/rounding.h"
 #include "platform/scrollView.h"
 #include "platform/shapes.h"
 #include "platform/timer.h"
@@ -188,7 +189,7 @@ private:
 
     void update() {
         const auto& pet = *pet_;
-        const auto next = petMod::getPetClassCfg(pet.Class + 1);
+        const auto next = petMod::getPetClassCfg(logicMod::plusOne(pet.Class));
         const std::int64_t need = next ? next->NeedClassExp : 0;
         const std::int64_t total = pet.ClassExp + marked_;
         progress_->setText(fmt::format("{}/{}", total, need));

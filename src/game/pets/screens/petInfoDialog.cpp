@@ -10,6 +10,7 @@
 #include "game/pets/model/petRules.h"
 #include "game/pets/screens/petGrowthDialogs.h"
 #include "game/pets/screens/petListTabs.h"
+#include "game/rules/rounding.h"
 #include "platform/timer.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
@@ -156,7 +157,7 @@ private:
         const auto& pet = *pet_;
         level_->setText(fmt::format("Lv.{}", pet.Level));
         power_->setText(fmt::format("战力 : {}", pet.Power));
-        const auto next = petMod::getPetLevelCfg(pet.Level + 1);
+        const auto next = petMod::getPetLevelCfg(logicMod::plusOne(pet.Level));
         const std::int64_t need = next ? next->NeedExp : 0;
         exp_->setText(fmt::format("{}/{}", pet.Exp, need));
         bar_->setBarScale(need == 0 ? 1 : std::min(1.0, static_cast<double>(pet.Exp) / static_cast<double>(need)));

@@ -14,6 +14,7 @@
 #include "game/pets/model/petRequests.h"
 #include "game/pets/model/petRules.h"
 #include "game/pets/screens/petGrowthDialogs.h"
+#include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/shop/model/goodsMod.h"
 #include "platform/scrollView.h"
@@ -169,7 +170,7 @@ private:
     }
 
     std::int64_t need() const {
-        const auto next = petMod::getPetLevelCfg(pet_->Level + 1);
+        const auto next = petMod::getPetLevelCfg(logicMod::plusOne(pet_->Level));
         return next ? next->NeedExp : 0;
     }
 

@@ -14,6 +14,7 @@
 #include "game/pets/model/petRequests.h"
 #include "game/pets/model/petRules.h"
 #include "game/pets/screens/petGrowthDialogs.h"
+#include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/shop/model/goodsMod.h"
 #include "platform/scrollView.h"
@@ -151,8 +152,8 @@ private:
         upArrows_.clear();
         increaseTexts_.clear();
         const auto& pet = *pet_;
-        const auto nextRow = petMod::getPetRankCfg(pet.Rank + 1);
-        const int next = nextRow ? pet.Rank + 1 : pet.Rank;
+        const auto nextRow = petMod::getPetRankCfg(logicMod::plusOne(pet.Rank));
+        const int next = nextRow ? logicMod::plusOne(pet.Rank) : pet.Rank;
         bool isPossible = nextRow != nullptr;
         left_ = addCard(leftCard, pet.Rank, pet.Class);
         increases_ = display::newGroup(content_);

@@ -9,6 +9,7 @@
 #include "game/mail/model/chatText.h"
 #include "game/role/model/actions.h"
 #include "game/role/model/roleRtUtils.h"
+#include "game/rules/rounding.h"
 
 namespace roleLabelSetDialog {
 namespace {
@@ -85,7 +86,7 @@ bool canBuySlot() {
 void buySlot(std::function<void()> done) {
     roleActions::buyTagSlot.send({}, [done](const SlotReply& reply) {
         rtUtils::role::updateRoleGameGold(reply.GameGold);
-        Role.CustomTagNum = customSlotCount() + 1;
+        Role.CustomTagNum = logicMod::plusOne(customSlotCount());
         done();
     });
 }

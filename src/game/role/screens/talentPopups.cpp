@@ -6,6 +6,7 @@
 #include "game/common/iconPictures.h"
 #include "game/common/treeDrawing.h"
 #include "game/role/model/talents.h"
+#include "game/rules/rounding.h"
 #include "platform/scrollView.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/buttons.h"
@@ -93,7 +94,8 @@ private:
         if (const auto value = talents::valueText(talent_, level)) {
             addLabel(content_, {textX, 476}, "当前等级提高: " + *value, 23, 15);
             if (!isAtTop)
-                addLabel(content_, {textX, 518}, "下一等级提高: " + talents::valueText(talent_, level + 1).value(), 23,
+                addLabel(content_, {textX, 518},
+                         "下一等级提高: " + talents::valueText(talent_, logicMod::plusOne(level)).value(), 23,
                          enoughColor);
         }
         addDivider(content_, {HALF_W, 580});

@@ -3,6 +3,7 @@
 #include "core/common/dates.h"
 #include "game/city/model/buildingMod.h"
 #include "game/city/model/buildingWorks.h"
+#include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"
 #include "game/services/model/discipleMod.h"
@@ -117,7 +118,8 @@ QueueStatus checkBuildingStatusTime(int position) {
     if (!building) return {.kind = Kind::noBuilding};
 
     if (building->IsDoingUpgrade != upgradeState::idle) {
-        const auto total = buildingMod::getBuildingLevelUpTime(building->BuildingType, building->Level + 1);
+        const auto total =
+            buildingMod::getBuildingLevelUpTime(building->BuildingType, logicMod::plusOne(building->Level));
         return {Kind::upgrade, total.value_or(0), common::dateToSec(building->UpgradeEndTime)};
     }
     if (position >= buildingPos::trainingRoom && position <= buildingPos::lastRecruitHall) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/alliance/model/allianceLookups.h"
+#include "game/rules/rounding.h"
 #include "game/shop/model/itemUse.h"
 
 namespace techDonation {
@@ -15,7 +16,7 @@ namespace {
 
 /// What it takes to leave a level; at the highest, what it took to reach it.
 std::int64_t needAt(int techId, int level) {
-    auto row = allianceMod::getTcAllianceTechLevel(techId, level + 1);
+    auto row = allianceMod::getTcAllianceTechLevel(techId, logicMod::plusOne(level));
     if (!row) row = allianceMod::getTcAllianceTechLevel(techId, level);
     return row ? row->UpgradeExp : 0;
 }

@@ -10,6 +10,7 @@
 #include "game/city/model/levelFigures.h"
 #include "game/common/donateView.h"
 #include "game/hud/mapScenes.h"
+#include "game/rules/rounding.h"
 #include "game/shop/sceneNames.h"
 #include "game/tasks/model/taskMod.h"
 #include "game/trials/model/trialsMod.h"
@@ -56,7 +57,7 @@ Navigation toResourceBuilding(int type) {
     Row<Building> best;
     for (const auto& building : runtime::data::TbResourceBuilding) {
         const bool canRise = building->BuildingType == type && buildingMod::getTcBuildingLevel(type, building->Level) &&
-                             buildingMod::getTcBuildingLevel(type, building->Level + 1);
+                             buildingMod::getTcBuildingLevel(type, logicMod::plusOne(building->Level));
         if (canRise && (!best || building->Level > best->Level)) best = building;
     }
     if (best) return {.position = best->Position, .buildingType = type};

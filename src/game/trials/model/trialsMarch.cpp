@@ -3,6 +3,7 @@
 
 #include "core/runtime/runtime.h"
 #include "game/common/model/show.h"
+#include "game/rules/rounding.h"
 #include "game/services/model/troopCounts.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/trials/model/events.h"
@@ -41,8 +42,8 @@ events::TrialsFightResult resultOf(const TrialsFight& march, bool wasWonBefore) 
                                      .awardList = march.AwardList};
     if (!result.starNum) return result;
     const bool endsChapter = march.SectionId == sectionsPerChapter;
-    result.nextSection = endsChapter ? 1 : march.SectionId + 1;
-    result.nextChapter = endsChapter ? march.ChapterId + 1 : march.ChapterId;
+    result.nextSection = endsChapter ? 1 : logicMod::plusOne(march.SectionId);
+    result.nextChapter = endsChapter ? logicMod::plusOne(march.ChapterId) : march.ChapterId;
     if (endsChapter && !wasWonBefore && march.ChapterId < chapterCount) result.lockNext = result.nextChapter;
     return result;
 }

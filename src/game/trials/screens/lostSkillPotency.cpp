@@ -4,6 +4,7 @@
 #include "core/common/numbers.h"
 #include "core/globals.h"
 #include "game/common/dialogParts.h"
+#include "game/rules/rounding.h"
 #include "game/trials/model/lostSkillRequests.h"
 #include "game/trials/screens/lostSkillParts.h"
 #include "platform/tween.h"
@@ -107,7 +108,7 @@ private:
         row.levelText->setText(fmt::format("lv{}", row.level));
         row.gain->setText(fmt::format("+{:g}", getTotalAtr(jobId_, row.potencyId, row.level)));
         essence_->setText(common::groupDigits(getEssenceNum()));
-        const auto cost = getCost(jobId_, row.potencyId, row.level + 1);
+        const auto cost = getCost(jobId_, row.potencyId, logicMod::plusOne(row.level));
         if (row.level >= cap_ || !cost) {
             row.button->isVisible = false;
             row.cost->isVisible = false;
@@ -128,7 +129,7 @@ private:
                              write(position);
                              for (int other = 1; other <= 4; ++other) {
                                  const auto& each = rows_[static_cast<std::size_t>(other - 1)];
-                                 const auto cost = getCost(jobId_, each.potencyId, each.level + 1);
+                                 const auto cost = getCost(jobId_, each.potencyId, logicMod::plusOne(each.level));
                                  if (each.button && cost && *cost > getEssenceNum()) uiMod::setFillColor(each.button);
                              }
                              announce(position, raised.level);
