@@ -5,10 +5,10 @@ local rows = require("config.design.rows")
 return {
     allianceBuilding = rows.of({ "pic", "xPos", "yPos", "name", "bubblePos" }, {
         { "alliance_zong_tan.png", 520, 330, { "总坛", 170, 60 } },
-        { "alliance_shu_yuan.png", 190, 480, { "书院", 0, 170 }, { 0, -110 } },
+        { "alliance_shu_yuan.png", 190, 480, { "书院", -155, -60 }, { 0, -110 } },
         { "alliance_hei_shi.png", 860, 700, { "黑市", 110, 40 } },
-        { "alliance_ku_fang.png", 950, 440, { "库房", 110, 40 } },
-        { "alliance_mi_jing.png", 850, 190, { "秘境", 110, 30 } },
+        { "alliance_ku_fang.png", 215, 185, { "库房", 110, 40 } },
+        { "alliance_mi_jing.png", 830, 235, { "秘境", 110, 30 } },
         { "alliance_gao_shi.png", 520, 620, { "告示", 60, 30 } },
         { "alliance_qing_bao_suo.png", 200, 760, { "情报所", 110, 40 } },
         { "alliance_xiang_fang.png", 690, 510, { "厢房", 100, 0 } },

@@ -47,10 +47,7 @@ void run() {
     for (auto last = Clock::now(); !quitting && window::pumpEvents();) {
         const auto now = Clock::now();
         step(now - std::exchange(last, now));
-        if (!suspended) {
-            draw();
-            window::present();
-        }
+        if (!suspended && draw()) window::present();
         // A little short of a frame, so that a display that sets the pace is not missed.
         std::this_thread::sleep_until(now + (suspended ? suspendedFrameTime : frameTime - 1ms));
     }
@@ -79,13 +76,14 @@ void stepFor(Millis span) {
     for (auto frames = std::lround(span / frameTime); frames > 0; --frames) step();
 }
 
-void draw() {
-    if (!window::ensureContext()) return;
+bool draw() {
+    if (!window::ensureContext()) return false;
     // Before the pictures of a screen just opened are decoded, those of the one that it replaced are given back.
     display::Texture::releaseUnused();
     const Size size = window::pixelSize();
-    render::beginWindow(size.width, size.height);
+    render::beginFrame(size.width, size.height);
     fault::guard("drawing", [&] { drawLayers(window::letterbox(), size); });
+    return render::endFrame();
 }
 
 std::optional<display::Pixels> capture(const Object& object) {
@@ -123,6 +121,7 @@ bool isSuspended() {
 }
 
 void setSuspended(bool isSuspended) {
+    if (suspended && !isSuspended) render::sendNextFrame();
     suspended = isSuspended;
     audio::setPaused(isSuspended);
 }

@@ -22,8 +22,10 @@ void step(Millis elapsed = frameTime);
 /// As many frames as fit into `span`.
 void stepFor(Millis span);
 
-/// Draws the stage: into the window, or without one into a picture of the design screen's size.
-void draw();
+/// Draws the stage: into the window, or without one into a picture of the design screen's size. Answers whether it
+/// drew: a frame that would show just what the window shows already (the same draws of the same pixels at the same
+/// size) is walked but not drawn, so that a still screen costs a phone no rasterising and no presenting.
+bool draw();
 /// The whole screen, or one object within its bounds on a transparent ground. Nothing when drawing is impossible.
 std::optional<display::Pixels> capture(const Object& object = {});
 bool saveCapture(const std::string& file, const Object& object = {});

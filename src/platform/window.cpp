@@ -83,6 +83,11 @@ void postFinger(TouchPhase phase, const SDL_TouchFingerEvent& event) {
 
 void postWindowEvent(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) input::postAppEvent(AppEvent::resize);
+    // What the window showed may be gone, or no longer fit it.
+    if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+        event.event == SDL_WINDOWEVENT_RESTORED) {
+        render::sendNextFrame();
+    }
     const bool comesBack = event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED;
     if (isMinimised ? comesBack : event.event == SDL_WINDOWEVENT_MINIMIZED) {
         isMinimised = !isMinimised;

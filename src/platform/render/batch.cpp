@@ -125,6 +125,59 @@ struct Batch {
     }
 };
 
+/// A draw as it goes to GL, with the state that it is drawn in: what a frame of the window is told from the last by.
+struct Sent {
+    Style style;
+    Scissor scissor{};
+    bool isScissored = false;
+    bool isTinted = false;
+    double texelArea = 0;
+    double area = 0;
+    std::vector<Vertex> vertices;
+    std::vector<Mask> masks;
+    Bounds blurSource;
+    Point blurStep;
+};
+
+bool sameMatrix(const Matrix& one, const Matrix& other) {
+    return one.a == other.a && one.b == other.b && one.c == other.c && one.d == other.d && one.tx == other.tx &&
+           one.ty == other.ty;
+}
+
+bool sameBounds(const Bounds& one, const Bounds& other) {
+    return one.xMin == other.xMin && one.yMin == other.yMin && one.xMax == other.xMax && one.yMax == other.yMax;
+}
+
+bool isSame(const Sent& one, const Sent& other) {
+    const auto sameMask = [](const Mask& first, const Mask& second) {
+        return first.texture == second.texture && sameMatrix(first.toUnit, second.toUnit) &&
+               sameBounds(first.source, second.source);
+    };
+    return one.style == other.style && one.scissor == other.scissor && one.isScissored == other.isScissored &&
+           one.isTinted == other.isTinted && one.texelArea == other.texelArea && one.area == other.area &&
+           sameBounds(one.blurSource, other.blurSource) && one.blurStep == other.blurStep &&
+           std::ranges::equal(one.masks, other.masks, sameMask) && one.vertices.size() == other.vertices.size() &&
+           std::memcmp(one.vertices.data(), other.vertices.data(), one.vertices.size() * sizeof(Vertex)) == 0;
+}
+
+/// The draws of one frame of the window, in their order; their storage is kept for the frame after next.
+struct SentFrame {
+    std::vector<Sent> draws;
+    std::size_t count = 0;
+    int width = 0;
+    int height = 0;
+
+    Sent& next() {
+        if (count == draws.size()) draws.emplace_back();
+        return draws[count++];
+    }
+
+    bool operator==(const SentFrame& other) const {
+        return width == other.width && height == other.height && count == other.count &&
+               std::equal(draws.begin(), draws.begin() + count, other.draws.begin(), isSame);
+    }
+};
+
 struct State {
     /// By effect, number of masks, whether a texture is read and whether it is tinted.
     std::map<std::tuple<display::Effect, std::size_t, bool, bool>, Program> programs;
@@ -132,11 +185,11 @@ struct State {
     std::vector<Batch> batches;
     std::size_t batchCount = 0;
     std::size_t drawCount = 0;
+    /// Draws flushed since the target began, sent or held back.
+    std::size_t flushed = 0;
     std::vector<GLushort> indices;
     GLuint white = 0;
     bool isBlending = true;
-    /// Since the target began.
-    std::size_t drawsBefore = 0;
     bool isGroundBlack = false;
     /// The filter that each texture was last given, where it is not the smooth one that it starts with.
     std::unordered_map<GLuint, Filter> filters;
@@ -150,9 +203,25 @@ struct State {
     std::vector<Mask> masks;
     /// What the draws that begin now take, and what GL was last given.
     Scissor scissor{};
+    bool isScissored = false;
     Scissor appliedScissor{};
+    bool isScissorApplied = false;
     Bounds blurSource;
     Point blurStep;
+
+    /// A frame of the window is held back until it is known to differ from the one on show: `frame` gathers its
+    /// draws, `shown` has those of the last frame sent. Once sending it began (`isSending`) the rest goes at once.
+    bool isHolding = false;
+    bool isSending = false;
+    SentFrame frame;
+    SentFrame shown;
+    /// Changes of any texture's pixels, counted; and the count that the frame on show stands for: the count when it
+    /// ended, or when it began if pixels that it had read already changed while it was drawn.
+    std::uint64_t textureChanges = 0;
+    std::uint64_t changesBeforeFrame = 0;
+    std::uint64_t changesShown = 0;
+    bool isFrameStale = false;
+    bool mustSend = true;
 };
 
 State* state = nullptr;
@@ -189,12 +258,12 @@ void setFilter(GLuint texture, Filter filter) {
     }
 }
 
-void applyMasks(const Program& program) {
-    if (state->masks.empty()) return;
+void applyMasks(const Program& program, const std::vector<Mask>& masks) {
+    if (masks.empty()) return;
     std::vector<GLfloat> matrices;
     std::vector<GLfloat> sources;
     GLenum unit = GL_TEXTURE1;
-    for (const auto& [texture, m, source] : state->masks) {
+    for (const auto& [texture, m, source] : masks) {
         matrices.insert(matrices.end(), {m.a, m.b, 0, m.c, m.d, 0, m.tx, m.ty, 1});
         sources.insert(sources.end(), {source.xMin, source.yMin, source.xMax, source.yMax});
         glActiveTexture(unit++);
@@ -202,42 +271,55 @@ void applyMasks(const Program& program) {
         setFilter(texture, Filter::smooth);
     }
     glActiveTexture(GL_TEXTURE0);
-    glUniformMatrix3fv(program.maskMatrices, state->masks.size(), GL_FALSE, matrices.data());
-    glUniform4fv(program.maskSources, state->masks.size(), sources.data());
+    glUniformMatrix3fv(program.maskMatrices, masks.size(), GL_FALSE, matrices.data());
+    glUniform4fv(program.maskSources, masks.size(), sources.data());
 }
 
 /// The white texture reads the same everywhere, so that a quad of it is its vertices' colour alone.
-void applyProgram(display::Effect effect, bool readsTexture, bool tints) {
-    Program& program = state->programs[{effect, state->masks.size(), readsTexture, tints}];
-    if (!program.id) program = buildProgram(effect, state->masks.size(), readsTexture, tints);
+void applyProgram(const Sent& sent, bool readsTexture, bool tints) {
+    const display::Effect effect = sent.style.effect;
+    Program& program = state->programs[{effect, sent.masks.size(), readsTexture, tints}];
+    if (!program.id) program = buildProgram(effect, sent.masks.size(), readsTexture, tints);
     glUseProgram(program.id);
 
     // A window counts its rows from the bottom; a picture is drawn upside down so that it reads back top first.
     const float up = state->framebuffer ? 1 : -1;
     glUniform4f(program.view, 2.0f / state->width, up * 2 / state->height, -1, -up);
     if (program.blurStep >= 0) {
-        const Bounds& source = state->blurSource;
+        const Bounds& source = sent.blurSource;
         glUniform4f(program.blurSource, source.xMin, source.yMin, source.xMax, source.yMax);
-        glUniform2f(program.blurStep, state->blurStep.x, state->blurStep.y);
+        glUniform2f(program.blurStep, sent.blurStep.x, sent.blurStep.y);
     }
-    applyMasks(program);
+    applyMasks(program, sent.masks);
 }
 
-void begin(int width, int height, Color ground) {
+/// What the target's draws start from, without a call to GL.
+void beginTarget(int width, int height, Color ground) {
     state->width = width;
     state->height = height;
-    state->drawsBefore = state->drawCount;
+    state->flushed = 0;
     state->isGroundBlack = ground.r == 0 && ground.g == 0 && ground.b == 0 && ground.a == 1;
     state->masks.clear();
+    state->isScissored = false;
+    state->isHolding = state->isSending = false;
+}
+
+void clearTarget(Color ground) {
     glBindFramebuffer(GL_FRAMEBUFFER, state->framebuffer);
-    glViewport(0, 0, width, height);
+    glViewport(0, 0, state->width, state->height);
     glDisable(GL_SCISSOR_TEST);
+    state->isScissorApplied = false;
     glClearColor(ground.r, ground.g, ground.b, ground.a);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_BLEND);
     state->isBlending = true;
     for (const GLuint attribute : {positionAttribute, uvAttribute, colorAttribute})
         glEnableVertexAttribArray(attribute);
+}
+
+void begin(int width, int height, Color ground) {
+    beginTarget(width, height, ground);
+    clearTarget(ground);
 }
 
 /// Waiting quads read a texture as it is when they are drawn, so they go before it changes.
@@ -311,8 +393,17 @@ Batch& newBatch(const Style& style) {
     return batch;
 }
 
-void applyScissor(const Scissor& scissor) {
-    if (scissor == state->appliedScissor) return;
+void applyScissor(const Sent& sent) {
+    if (sent.isScissored != state->isScissorApplied) {
+        if (sent.isScissored) {
+            glEnable(GL_SCISSOR_TEST);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        state->isScissorApplied = sent.isScissored;
+    }
+    if (sent.scissor == state->appliedScissor) return;
+    const Scissor& scissor = sent.scissor;
     glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
     state->appliedScissor = scissor;
 }
@@ -324,24 +415,59 @@ Scissor scissorOf(const Bounds& pixels) {
             std::max(0, bottom - top)};
 }
 
-void draw(const Batch& batch) {
-    const Style& style = batch.style;
-    applyScissor(batch.scissor);
-    const auto& vertices = batch.vertices;
+void draw(const Sent& sent) {
+    const Style& style = sent.style;
+    applyScissor(sent);
+    const auto& vertices = sent.vertices;
     // A plain colour that covers little is not worth a change of program between its textured neighbours.
-    applyProgram(style.effect, style.texture != state->white || batch.texelArea < pixelsForADraw,
-                 batch.isTinted || batch.area < pixelsForAnUntintedDraw);
-    applyBlendMode(style.blendMode, !style.isOpaque || style.blendMode != BlendMode::normal || !state->masks.empty());
+    applyProgram(sent, style.texture != state->white || sent.texelArea < pixelsForADraw,
+                 sent.isTinted || sent.area < pixelsForAnUntintedDraw);
+    applyBlendMode(style.blendMode, !style.isOpaque || style.blendMode != BlendMode::normal || !sent.masks.empty());
     glBindTexture(GL_TEXTURE_2D, style.texture);
     // A texture that also masks this draw keeps the filter that the mask needs.
-    const bool masks =
-        std::ranges::any_of(state->masks, [&](const Mask& mask) { return mask.texture == style.texture; });
+    const bool masks = std::ranges::any_of(sent.masks, [&](const Mask& mask) { return mask.texture == style.texture; });
     setFilter(style.texture, masks ? Filter::smooth : style.filter);
     glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].x);
     glVertexAttribPointer(uvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].u);
     glVertexAttribPointer(colorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), vertices[0].color);
     glDrawElements(GL_TRIANGLES, vertices.size() / 4 * 6, GL_UNSIGNED_SHORT, state->indices.data());
     ++state->drawCount;
+}
+
+/// Sends the held frame's draws so far, and all that follow at once.
+void sendHeld() {
+    if (!state->isHolding || state->isSending) return;
+    state->isSending = true;
+    clearTarget(Color::black());
+    for (std::size_t index = 0; index < state->frame.count; ++index) draw(state->frame.draws[index]);
+}
+
+/// Before any texture's pixels change (a new texture changes none that a frame read). Pixels that a held draw may read
+/// are changed only once it is sent; room of a texture that no draw reads waits for nothing.
+void changeTextures(bool mayBeRead) {
+    if (!state) return;
+    ++state->textureChanges;
+    if (!mayBeRead || !state->isHolding) return;
+    state->isFrameStale = true;
+    sendHeld();
+}
+
+/// The batch's vertices move into the draw, which leaves its own storage for the batch's next use.
+void send(Batch& batch) {
+    ++state->flushed;
+    static Sent loose;
+    Sent& sent = state->isHolding ? state->frame.next() : loose;
+    sent.style = batch.style;
+    sent.scissor = batch.scissor;
+    sent.isScissored = state->isScissored;
+    sent.isTinted = batch.isTinted;
+    sent.texelArea = batch.texelArea;
+    sent.area = batch.area;
+    std::swap(sent.vertices, batch.vertices);
+    sent.masks = state->masks;
+    sent.blurSource = state->blurSource;
+    sent.blurStep = state->blurStep;
+    if (!state->isHolding || state->isSending) draw(sent);
 }
 
 }  // namespace
@@ -379,11 +505,13 @@ unsigned createTexture(int width, int height, const std::uint8_t* rgba) {
 }
 
 void updateTexture(unsigned texture, int x, int y, int width, int height, const std::uint8_t* rgba) {
+    changeTextures(true);
     drawWaitingWith(texture);
     fillTexture(texture, x, y, width, height, rgba);
 }
 
 void fillTexture(unsigned texture, int x, int y, int width, int height, const std::uint8_t* rgba) {
+    changeTextures(false);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
@@ -402,6 +530,7 @@ unsigned grownTexture(unsigned texture, int width, int height, int rows) {
 
 void deleteTexture(unsigned texture) {
     if (!isReady()) return;
+    changeTextures(true);
     drawWaitingWith(texture);
     glDeleteTextures(1, &texture);
     state->filters.erase(texture);
@@ -413,6 +542,46 @@ unsigned whiteTexture() {
 
 void beginWindow(int width, int height) {
     begin(width, height, Color::black());
+}
+
+void beginFrame(int width, int height) {
+    beginTarget(width, height, Color::black());
+    state->isHolding = true;
+    state->isFrameStale = false;
+    state->changesBeforeFrame = state->textureChanges;
+    state->frame.count = 0;
+    state->frame.width = width;
+    state->frame.height = height;
+}
+
+bool endFrame() {
+    flush();
+    const bool isSame = !state->isSending && !state->mustSend && state->textureChanges == state->changesShown &&
+                        state->frame == state->shown;
+    if (!isSame) {
+        sendHeld();
+        std::swap(state->frame, state->shown);
+        state->changesShown = state->isFrameStale ? state->changesBeforeFrame : state->textureChanges;
+        state->mustSend = false;
+    }
+    state->isHolding = state->isSending = false;
+    return !isSame;
+}
+
+void sendNextFrame() {
+    if (state) state->mustSend = true;
+}
+
+display::Pixels windowPixels() {
+    display::Pixels pixels{state->shown.width, state->shown.height};
+    const std::size_t row = std::size_t{4} * pixels.width;
+    std::vector<std::uint8_t> upward(row * pixels.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, upward.data());
+    for (int y = pixels.height - 1; y >= 0; --y) {
+        pixels.bytes.insert(pixels.bytes.end(), upward.begin() + y * row, upward.begin() + (y + 1) * row);
+    }
+    return pixels;
 }
 
 void beginPicture(int width, int height, Color ground) {
@@ -430,7 +599,10 @@ display::Pixels endPicture() {
     glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
     glDeleteFramebuffers(1, &state->framebuffer);
     state->framebuffer = 0;
-    deleteTexture(std::exchange(state->picture, 0));
+    // No frame of the window read it.
+    const GLuint picture = std::exchange(state->picture, 0);
+    glDeleteTextures(1, &picture);
+    state->filters.erase(picture);
     return pixels;
 }
 
@@ -455,7 +627,7 @@ bool darkenWaiting(double keep) {
         return batch.style.blendMode == BlendMode::screen || batch.style.blendMode == BlendMode::add;
     };
     // A masked sheet darkens less where its mask fades.
-    if (state->drawCount != state->drawsBefore || !state->isGroundBlack || !state->masks.empty() ||
+    if (state->flushed != 0 || !state->isGroundBlack || !state->masks.empty() ||
         std::ranges::any_of(waiting, isUneven)) {
         return false;
     }
@@ -473,9 +645,8 @@ bool darkenWaiting(double keep) {
 
 void setClip(const Bounds& pixels) {
     flush();
-    glEnable(GL_SCISSOR_TEST);
-    const Scissor scissor = state->scissor = state->appliedScissor = scissorOf(pixels);
-    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+    state->isScissored = true;
+    state->scissor = scissorOf(pixels);
 }
 
 void clipWhatFollows(const Bounds& pixels) {
@@ -498,7 +669,7 @@ std::size_t drawCount() {
 }
 
 void flush() {
-    for (std::size_t index = 0; index < state->batchCount; ++index) draw(state->batches[index]);
+    for (std::size_t index = 0; index < state->batchCount; ++index) send(state->batches[index]);
     state->batchCount = 0;
 }
 

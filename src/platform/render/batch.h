@@ -64,7 +64,18 @@ void deleteTexture(unsigned texture);
 unsigned grownTexture(unsigned texture, int width, int height, int rows);
 unsigned whiteTexture();
 
+/// Draws straight into the window.
 void beginWindow(int width, int height);
+/// A frame of the window, held back until `endFrame`: it is sent only when it differs from the frame on show, in a
+/// draw, its state or the size, or when a texture's pixels changed since that frame began. So a still screen costs
+/// its walk and no rasterising.
+void beginFrame(int width, int height);
+/// Whether the frame was sent, and so has to be presented.
+bool endFrame();
+/// Sends the next frame whatever it holds: the window's pixels were lost or it was resized.
+void sendNextFrame();
+/// What the window holds now, top row first.
+display::Pixels windowPixels();
 void beginPicture(int width, int height, Color ground);
 display::Pixels endPicture();
 

@@ -1,6 +1,9 @@
+#include <fmt/format.h>
 #include "core/globals.h"
+
 #include "game/trials/screens/trialsDynEffect.h"
 #include "game/trials/screens/trialsMap.h"
+#include "platform/folders.h"
 #include "tests/game/common/screenTest.h"
 
 namespace {
@@ -68,6 +71,52 @@ TEST_F(Ambience, AHiddenCitysFireStandsStillAndBurnsOnWhenShown) {
     EXPECT_FALSE(anyPlaying(city));
     city->setRunning(true);
     EXPECT_TRUE(anyPlaying(city));
+}
+
+}  // namespace
+
+namespace {
+
+/// The boats of an ambience: the groups that hold a boat's picture.
+std::vector<Object> boatsIn(const Group& ambience) {
+    std::vector<Object> boats;
+    for (const auto& child : ambience->children()) {
+        const auto* group = child->asGroup();
+        if (!group || group->children().empty()) continue;
+        const auto picture = group->child(0).as<display::ImageObject>();
+        if (picture && picture->frame().name.starts_with("trials_map_boat")) boats.push_back(child);
+    }
+    return boats;
+}
+
+// Wherever a boat sails on its map, its keel lies on painted water: a blue well above the red.
+TEST_F(Ambience, BoatsSailOnWater) {
+    constexpr double waterBlueOverRed = 60.0 / 255;
+    for (const int chapter : {1, 2, 3}) {
+        SCOPED_TRACE(chapter);
+        const auto ground =
+            display::Pixels::load(folders::resource(fmt::format("assets/unpack/bg/trials_map_bg{}.jpg", chapter)));
+        ASSERT_TRUE(ground);
+        const auto ambience = trialsDynEffect::getEffectFunc(chapter)(display::newGroup(globalGroup()));
+        const auto boats = boatsIn(ambience);
+        ASSERT_EQ(boats.size(), 2u);
+        int looked = 0;
+        std::vector<Point> aground;
+        for (Millis sailed{}; sailed < 240s; sailed += 250ms) {
+            step(250ms);
+            for (const auto& boat : boats) {
+                const Point at = boat->position();
+                if (at.x < 0 || at.y < 0 || at.x >= ground->width || at.y >= ground->height) continue;
+                const Color below = ground->at(static_cast<int>(at.x), static_cast<int>(at.y));
+                if (below.b - below.r <= waterBlueOverRed) aground.push_back(at);
+                ++looked;
+            }
+        }
+        EXPECT_GT(looked, 1000);
+        EXPECT_TRUE(aground.empty()) << aground.size() << " places off the water, the first at " << aground[0].x << ", "
+                                     << aground[0].y;
+        trialsDynEffect::clean(ambience);
+    }
 }
 
 }  // namespace

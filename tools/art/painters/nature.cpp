@@ -1,9 +1,12 @@
 #include "ornaments.h"
 #include "text.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <stdexcept>
 
 namespace art {
 namespace {
@@ -203,6 +206,34 @@ void paintPond(Brush& b) {
     }
 }
 
+/// "x,y;x,y;..." in the layer's pixels; nothing for an empty text.
+std::vector<Point> pointsOf(const std::string& text) {
+    std::vector<Point> points;
+    if (text.empty()) return points;
+    for (const auto& pair : split(text, ';')) {
+        const auto both = split(pair, ',');
+        if (both.size() != 2) throw std::runtime_error(fmt::format("\"{}\" is not a point such as 10,20", pair));
+        points.push_back({toNumber(both[0]), toNumber(both[1])});
+    }
+    return points;
+}
+
+/// Straight reaches with rounded bends, so that whatever travels from point to point stays on the water.
+void paintRiver(Brush& b) {
+    const std::vector<Point> points = pointsOf(b.word("line"));
+    if (points.empty()) return;
+    const Colour water = b.colour("colour");
+    const double width = b.number("width");
+    const auto reaches = [&](double across, const Paint& paint) {
+        if (points.size() > 1) b.draw(polyline(points), stroke(paint, across));
+        for (const Point& bend : points) b.circle(bend, across / 2, fill(paint));
+    };
+    reaches(width + 16, b.colour("bank"));
+    reaches(width, water.darker(0.12));
+    reaches(width * 0.7, water);
+    reaches(width * 0.3, water.lighter(0.18));
+}
+
 void paintReeds(Brush& b) {
     const Colour colour = b.colour("colour");
     for (int stalk = 0; stalk < b.count("count"); ++stalk) {
@@ -224,6 +255,8 @@ const Painter rocks{"rocks", "colour=stone moss=green/0.6", "Three boulders.", p
 const Painter peak{"peak", "colour=#5a8272 foot=grass", "A mountain that stands alone.", paintPeak};
 const Painter ground{"ground", "colour=grass roll=20 tufts=1", "Mottled land under a rolling skyline.", paintGround};
 const Painter pond{"pond", "colour=#62aab0 bank=#d9cda6 lotus=0", "Water within an uneven bank.", paintPond};
+const Painter river{"river", "line= colour=#62aab0 bank=#d9cda6 width=110",
+                    "Water along a line of points, \"x,y;x,y\" in the layer's pixels.", paintRiver};
 const Painter reeds{"reeds", "colour=#7f9f4a plume=cream count=14", "Swaying reeds or crops.", paintReeds};
 const Painter ridges{"ridges", "colour=#4f8478 mist=#eef0dc layers=3 breadth=1", "Ranks of misty peaks.", paintRidges};
 
