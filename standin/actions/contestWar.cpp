@@ -3,15 +3,19 @@
 // here on the sizes of the two line-ups.
 #include "standin/actions/contestWar.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <vector>
+
+#include "standin/mail.h"
 
 using namespace contestWar;
 
 namespace contestWar {
 
-const Kind hegemony{"Hegemony", "TcLongMenManorCfg", 12001, "hegemony-1"};
-const Kind expedition{"Expedition", "TcLongMenManorCfg_Cross", 12501, "expedition-1"};
+const Kind hegemony{"Hegemony", "TcLongMenManorCfg", 12001, "hegemony-1", "龙门争霸赛"};
+const Kind expedition{"Expedition", "TcLongMenManorCfg_Cross", 12501, "expedition-1", "荣耀远征"};
 
 namespace {
 
@@ -143,9 +147,10 @@ Value contestState(Game& game, const Kind& kind) {
         if (game.secondsUntil(state["EndTime"]) > -closingGrace) reply["NotEnding"] = 1;
         if (state["FirstIn"].asInt()) reply["IsFirstIn"] = 1;
         state["FirstIn"] = 0;
-        merge(reply, {{"RoleRank", 3},
-                      {"AllianceRank", 2},
-                      {"AllianceFirst", "青龙会"},
+        const Standing standing = standingOf(game, kind);
+        if (standing.role > 0) reply["RoleRank"] = standing.role;
+        if (standing.alliance > 0) reply["AllianceRank"] = standing.alliance;
+        merge(reply, {{"AllianceFirst", "青龙会"},
                       {"AllianceFirstFlag", 5},
                       {"RoleFirst", "萧不凡"},
                       {"RoleFirstHead", 3},
@@ -166,6 +171,40 @@ void requireRunning(Game& game, const Kind& kind) {
     prepare(game, kind);
     require(status(game, kind) == 3, "活动未开启");
     require(contest(game, kind)["Affirmed"].asInt() == 1, "请先确认阵容");
+}
+
+Value rankAwards(bool ofAlliances) {
+    if (ofAlliances) {
+        return Value::list(
+            {Value{{"RankRange", Value::list({1})}, {"Award", Value::list({Value::list({3, 13, 3})})}},
+             Value{{"RankRange", Value::list({2, 3})}, {"Award", Value::list({Value::list({3, 13, 2})})}},
+             Value{{"RankRange", Value::list({4, 10})}, {"Award", Value::list({Value::list({3, 13, 1})})}}});
+    }
+    return Value::list({Value{{"RankRange", Value::list({1})},
+                              {"Award", Value::list({Value::list({3, 11, 5}), Value::list({3, 13, 3})})}},
+                        Value{{"RankRange", Value::list({2, 3})}, {"Award", Value::list({Value::list({3, 11, 3})})}},
+                        Value{{"RankRange", Value::list({4, 10})}, {"Award", Value::list({Value::list({3, 11, 1})})}}});
+}
+
+Value awardOf(bool ofAlliances, int place) {
+    const Value tiers = rankAwards(ofAlliances);
+    for (const Value& tier : tiers.items()) {
+        const auto& range = tier["RankRange"].items();
+        const int first = range.front().asInt();
+        const int last = range.size() > 1 ? range[1].asInt() : first;
+        if (place >= first && place <= last) return tier["Award"];
+    }
+    return Value::list();
+}
+
+Standing standingOf(Game& game, const Kind& kind) {
+    constexpr int hegemonyPlace = 5;
+    constexpr int expeditionPlace = 6;
+    constexpr int alliancePlace = 2;
+    const bool tookPart = contest(game, kind)["Affirmed"].asInt() == 1;
+    const bool isMember = !game.data.get("TbAllianceMember")["AllianceId"].asText().empty();
+    const int ownPlace = &kind == &hegemony ? hegemonyPlace : expeditionPlace;
+    return {.role = tookPart ? ownPlace : 0, .alliance = &kind == &hegemony && isMember ? alliancePlace : 0};
 }
 
 void leave(Game& game, const Kind& kind) {
@@ -240,8 +279,32 @@ void startRounds(Game& game, const Kind& kind) {
     const Seconds wait = std::max<Seconds>(game.secondsUntil(contest(game, kind)["StartTime"]), 0);
     game.cancel("contestRivals", {{"Kind", kind.key}});
     game.cancel("contestScore", {{"Kind", kind.key}});
+    game.cancel("contestEnds", {{"Kind", kind.key}});
     game.schedule(wait + rivalRound, "contestRivals", {{"Kind", kind.key}});
     game.schedule(wait + scoreRound, "contestScore", {{"Kind", kind.key}});
+    game.schedule(std::max<Seconds>(game.secondsUntil(contest(game, kind)["EndTime"]), 0), "contestEnds",
+                  {{"Kind", kind.key}});
+}
+
+/// A player who took part gets the awards of the places that the contest gave, by letter, once.
+void sendAwards(Game& game, const Kind& kind) {
+    Value& state = contest(game, kind);
+    if (state["AwardsSent"].asInt() == 1) return;
+    state["AwardsSent"] = 1;
+    const Standing standing = standingOf(game, kind);
+    if (standing.role == 0) return;
+    const std::string title = kind.title;
+    const auto send = [&](int place, bool ofAlliances, const std::string& whose, const std::string& who) {
+        const Value awards = awardOf(ofAlliances, place);
+        if (place == 0 || awards.size() == 0) return;
+        sendLetter(game, {.name = title,
+                          .subject = title + whose + "排名奖励",
+                          .content = fmt::format("恭喜{}在本届{}中获得{}排名第{}名，奖励如下，请查收。", who, title,
+                                                 whose, place),
+                          .awards = awards});
+    };
+    send(standing.role, false, "个人", "少侠");
+    send(standing.alliance, true, "联盟", "少侠所在的联盟");
 }
 
 const Kind& kindOf(const Value& arguments) {
@@ -262,6 +325,14 @@ JOB("contestRivals") {
     const Kind& kind = kindOf(request);
     rivalRoundOf(game, kind);
     if (status(game, kind) == 3) game.schedule(rivalRound, "contestRivals", {{"Kind", kind.key}});
+}
+
+JOB("contestEnds") {
+    const Kind& kind = kindOf(request);
+    prepare(game, kind);
+    const Seconds left = game.secondsUntil(contest(game, kind)["EndTime"]);
+    if (left > 0) return game.schedule(left, "contestEnds", {{"Kind", kind.key}});
+    sendAwards(game, kind);
 }
 
 JOB("contestScore") {

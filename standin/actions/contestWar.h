@@ -25,6 +25,8 @@ struct Kind {
     const char* table;
     int firstPush;
     const char* activityId;
+    /// As the letters of its awards name it.
+    const char* title;
 };
 
 extern const Kind hegemony;
@@ -55,5 +57,19 @@ Value contestState(Game& game, const Kind& kind);
 void requireRunning(Game& game, const Kind& kind);
 /// Gives up the manor the player holds, if any.
 void leave(Game& game, const Kind& kind);
+
+/// The contest's rank awards of players or of alliances: tiers {RankRange: [first] or [first, last], Award: award
+/// triples}.
+Value rankAwards(bool ofAlliances);
+/// The award of a place in that table; empty for a place that it does not reach.
+Value awardOf(bool ofAlliances, int place);
+
+/// The places of the player, for having taken part, and of the player's alliance, in the hegemony, as the standings
+/// give them and the end keeps them; 0 where there is none. Only a player who took part has the awards of either.
+struct Standing {
+    int role = 0;
+    int alliance = 0;
+};
+Standing standingOf(Game& game, const Kind& kind);
 
 }  // namespace contestWar

@@ -186,13 +186,6 @@ Value standings(bool isAlliance) {
          Value{{"Rid", "rival-2"}, {"Server", 7}, {"NickName", "楚天阔"}, {"MasterId", 5}, {"Score", 870}}});
 }
 
-Value awards() {
-    return Value::list({Value{{"RankRange", Value::list({1})},
-                              {"Award", Value::list({Value::list({3, 11, 5}), Value::list({3, 13, 3})})}},
-                        Value{{"RankRange", Value::list({2, 3})}, {"Award", Value::list({Value::list({3, 11, 3})})}},
-                        Value{{"RankRange", Value::list({4, 10})}, {"Award", Value::list({Value::list({3, 11, 1})})}}});
-}
-
 void saveLineUp(Game& game, const Kind& kind, const Value& request) {
     prepare(game, kind);
     const Value lineUp = decoded(request["Disciple"]);
@@ -228,7 +221,10 @@ struct AnsweredByBoth {
 const AnsweredByBoth answeredByBoth[] = {
     {12201, 12601,
      [](Game& game, const Value& request, Value& reply) { merge(reply, contestState(game, kindAsked(request))); }},
-    {12202, 12613, [](Game&, const Value&, Value& reply) { reply["AwardList"] = awards(); }},
+    {12202, 12613,
+     [](Game&, const Value& request, Value& reply) {
+         reply["AwardList"] = rankAwards(request["IsAlliance"].asInt() == 1);
+     }},
     {12203, 12602, [](Game& game, const Value& request, Value&) { saveLineUp(game, kindAsked(request), request); }},
     {12204, 12606,
      [](Game& game, const Value& request, Value& reply) { notices(game, kindAsked(request), request, reply); }},
@@ -320,19 +316,20 @@ ACTION(12211) {}
 ACTION(12212) {
     requireRunning(game, hegemony);
     const Value& role = contest(game, hegemony)["Role"];
+    const Standing standing = standingOf(game, hegemony);
     merge(reply, {{"MasterId", game.role("MasterId")},
                   {"NickName", ownName(game)},
                   {"AllianceShortName", "听雨"},
-                  {"RoleRank", 5},
                   {"RoleScore", role["CurrentScore"]},
                   {"AllianceFlagId", 3},
                   {"AllianceName", "听雨楼"},
-                  {"AllianceRank", 2},
                   {"AllianceScore", 3610},
                   {"RolesLeaderboard", standings(false)},
                   {"AlliancesLeaderboard", standings(true)},
-                  {"RoleFirstAward", Value::list({Value::list({3, 11, 5})})},
-                  {"AllianceFirstAward", Value::list({Value::list({3, 13, 3})})}});
+                  {"RoleFirstAward", awardOf(false, 1)},
+                  {"AllianceFirstAward", awardOf(true, 1)}});
+    if (standing.role > 0) reply["RoleRank"] = standing.role;
+    if (standing.alliance > 0) reply["AllianceRank"] = standing.alliance;
 }
 
 ACTION(12213) {
@@ -340,7 +337,9 @@ ACTION(12213) {
 }
 
 ACTION(12214) {
-    merge(reply, {{"RoleRank", 5}, {"AllianceRank", 2}});
+    const Standing standing = standingOf(game, hegemony);
+    if (standing.role > 0) reply["RoleRank"] = standing.role;
+    if (standing.alliance > 0) reply["AllianceRank"] = standing.alliance;
 }
 
 ACTION(12607) {
@@ -351,7 +350,7 @@ ACTION(12607) {
                   {"RolesLeaderboard", standings(false)},
                   {"MasterId", game.role("MasterId")},
                   {"NickName", ownName(game)},
-                  {"RoleRank", 6},
+                  {"RoleRank", standingOf(game, expedition).role},
                   {"RoleScore", contest(game, expedition)["Role"]["CurrentScore"]}});
 }
 

@@ -5,6 +5,7 @@
 #include "core/enums/goods.h"
 #include "core/enums/mail.h"
 #include "standin/actions.h"
+#include "standin/mail.h"
 
 using namespace standin;
 
@@ -13,6 +14,7 @@ namespace {
 using enum enums::mailType;
 
 constexpr std::size_t pageSize = 10;
+constexpr int newMailPush = 10201;
 
 Value& mails(Game& game) {
     return game.hidden["Mails"];
@@ -156,6 +158,25 @@ void sendLine(Game& game, Value& mail, const Value& content, Value& reply) {
 }
 
 }  // namespace
+
+namespace standin {
+
+void sendLetter(Game& game, const Letter& letter) {
+    Value attachment = Value::list();
+    for (const Value& award : letter.awards.items())
+        attachment.push({{"Type", award.at(0)}, {"Id", award.at(1)}, {"Count", award.at(2)}});
+    Value mail =
+        newMail(game, SYSTEM,
+                {{"Name", letter.name},
+                 {"Subject", letter.subject},
+                 {"IsAttachmentOpend", attachment.size() == 0 ? 1 : 0},
+                 {"Detail", {{"Name", letter.name}, {"Content", letter.content}, {"Attachment", attachment}}}});
+    Value push = abstractOf(mail);
+    push["Unread"] = unreadCount(game);
+    game.push(newMailPush, push);
+}
+
+}  // namespace standin
 
 ON_LOAD {
     if (game.hidden.has("Mails")) return;

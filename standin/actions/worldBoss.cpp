@@ -165,7 +165,7 @@ JOB("worldBossEnds") {
 }
 
 AFTER(10050) {
-    reply["WorldBossStartTime"] = openActivity(game)["StartTime"];
+    reply["WorldBossStartTime"] = coming(game)["StartTime"];
 }
 
 // The events hub: the boss that stands or comes, with a reminder until the player has gone to see it (`Type` 2).

@@ -126,6 +126,37 @@ TEST(StandinSaves, AllianceLettersGoOnlyToAMember) {
     }
 }
 
+TEST_F(StandinServer, AContestsEndSendsTheRankAwardsByLetterToAPlayerWhoTookPart) {
+    struct Case {
+        bool tookPart;
+        bool isMember;
+        std::vector<std::string> letters;
+    };
+    const Value personal = Value::list({Value{{"Type", 3}, {"Id", 11}, {"Count", 1}}});
+    const Value ofAlliance = Value::list({Value{{"Type", 3}, {"Id", 13}, {"Count", 2}}});
+    const Value member = server.game().data["TbAllianceMember"];
+    for (const auto& [tookPart, isMember, letters] :
+         {Case{true, true, {"龙门争霸赛联盟排名奖励", "龙门争霸赛个人排名奖励"}},
+          Case{true, false, {"龙门争霸赛个人排名奖励"}}, Case{false, true, {}}}) {
+        Game& game = server.game();
+        game.hidden["Mails"] = Value::list();
+        game.hidden["Contests"]["Hegemony"] = {
+            {"StartTime", "2024-05-15 09:29:00"}, {"EndTime", "2024-05-15 09:59:00"}, {"Affirmed", tookPart ? 1 : 0}};
+        game.data["TbAllianceMember"] = isMember ? member : Value::map();
+        logIn();
+        const Value mailbox = act("20012");
+        std::vector<std::string> subjects;
+        for (const Value& letter : mailbox["MailAbstractList"].items()) subjects.push_back(letter["Subject"].asText());
+        EXPECT_EQ(subjects, letters) << tookPart << isMember;
+        for (const Value& letter : game.hidden["Mails"].items()) {
+            const bool isPersonal = letter["Subject"].asText().find("个人") != std::string::npos;
+            EXPECT_EQ(letter["Detail"]["Attachment"], isPersonal ? personal : ofAlliance);
+            EXPECT_EQ(letter["IsAttachmentOpend"], 0);
+        }
+        EXPECT_EQ(act("20012")["MailAbstractList"].size(), letters.size()) << "sent once";
+    }
+}
+
 TEST_F(StandinServer, ANewDayOpensTheSignInAgain) {
     EXPECT_EQ(logIn()["RoleData"]["IsSignInToday"], 1);
     now += 14 * 3600;
