@@ -296,6 +296,20 @@ TEST_F(ContestScreens, ANewerRecordEndsTheGuardsCountdown) {
     EXPECT_EQ(manor->holderText(), "御林军");
     for (int second = 0; second < 3; ++second) tasks->run();
     EXPECT_EQ(manor->holderText(), "无人占领");
+
+    // The name and the holder stand on their plate without an outline.
+    std::vector<std::string> texts;
+    std::function<void(const Object&)> walk = [&](const Object& object) {
+        if (const auto text = object.as<display::TextObject>()) {
+            EXPECT_EQ(text->outlineWidth, 0) << text->text();
+            texts.push_back(text->text());
+        }
+        if (const auto group = object.as<display::GroupObject>()) {
+            for (const auto& child : group->children()) walk(child);
+        }
+    };
+    walk(manor);
+    EXPECT_THAT(texts, testing::IsSupersetOf(std::vector<std::string>{pvpMod::getPvpManorCfg(3)->Name, "无人占领"}));
     display::remove(manor);
 }
 

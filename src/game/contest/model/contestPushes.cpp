@@ -63,7 +63,7 @@ void handle(const ContestPushView& view, int slot, const Value& payload) {
         case guarded: {
             const auto push = record::read<ManorPush>(payload);
             leaveIfHeld(push.ManorId);
-            return view.guarded(push.ManorId, push.EndTime);
+            return view.seized(push.ManorId, push.EndTime);
         }
         case scored:
             if (const auto score = record::read<ScorePush>(payload).Score) view.scored(*score);

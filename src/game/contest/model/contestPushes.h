@@ -17,6 +17,9 @@ struct ContestPushView {
     std::function<void(const ContestNotice&)> notice;
     std::function<void(const ManorAttack&)> attacked;
     std::function<void(int manorId)> freed;
+    /// The guards seized one manor (the box open over it asks the manor again), or one of several (it takes the
+    /// record).
+    std::function<void(int manorId, const std::string& endTime)> seized;
     std::function<void(int manorId, const std::string& endTime)> guarded;
     std::function<void(std::int64_t score)> scored;
     /// The player's manor was attacked; `lost` when its garrison is gone. The attacker is absent when unnamed.

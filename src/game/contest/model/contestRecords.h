@@ -114,7 +114,7 @@ struct ContestReply : Reply {
 
     // The expedition
     std::vector<ContestServer> ServerInfo;
-    std::optional<int> WinServer;
+    std::string WinServer;  ///< The winning server, shown as it comes.
     std::string Mvp;
     std::optional<int> MvpHead;
     std::string NoticeUrl;

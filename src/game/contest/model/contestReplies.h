@@ -104,9 +104,10 @@ struct ReinforcementReply : Reply {
 };
 RECORD(ReinforcementReply, ManorDisciple, HomeDisciple, RemainNum)
 
+/// Each part is taken only when the reply carries it.
 struct AccusationReply : Reply {
-    int CurrentAccuse = 0;
-    std::int64_t RemainNum = 0;  ///< Items left.
+    std::optional<int> CurrentAccuse;
+    std::optional<std::int64_t> RemainNum;  ///< Items left.
 };
 RECORD(AccusationReply, CurrentAccuse, RemainNum)
 

@@ -24,6 +24,13 @@ namespace {
 constexpr int accuseToken = 13;
 constexpr double dangerShare = 0.7;
 
+/// The holder as the box writes him; nobody for a manor that no player holds.
+std::string shownName(const ManorDetail& detail) {
+    if (detail.Status != ManorStatus::held) return {};
+    const auto& extra = detail.Extra;
+    return extra.AllianceId && !extra.ShortName.empty() ? "(" + extra.ShortName + ")" + extra.NickName : extra.NickName;
+}
+
 std::string fraction(int value, std::optional<int> limit) {
     return std::to_string(value) + "/" + (limit ? std::to_string(*limit) : "-");
 }
@@ -82,11 +89,12 @@ public:
         const bool isSelf = detail.Status == ManorStatus::held && pvpMod::ifSelf(extra.Owner);
         const bool isEnemy = detail.Status == ManorStatus::held && !isSelf && !pvpMod::ifOwnMember(extra);
         if (detail.Status == ManorStatus::held) {
-            const std::string name = extra.AllianceId && !extra.ShortName.empty()
-                                         ? "(" + extra.ShortName + ")" + extra.NickName
-                                         : extra.NickName;
-            uiMod::plainText(
-                {.parent = lower_, .x = HALF_W, .y = lowY, .str = name, .size = 24, .color = isEnemy ? 9 : 10});
+            uiMod::plainText({.parent = lower_,
+                              .x = HALF_W,
+                              .y = lowY,
+                              .str = shownName(detail),
+                              .size = 24,
+                              .color = isEnemy ? 9 : 10});
             accuseBar_ = gameUiMod::createCutProgressBar({.parent = lower_,
                                                           .x = HALF_W - 120,
                                                           .y = lowY + 50,
@@ -171,8 +179,9 @@ private:
 
     void attack() {
         launchContestAttack({.attackType = AttackType::attack,
+                             .targetType = enums::battleType::HEGEMONY_BATTLE_MANOR,
                              .id = item_->id(),
-                             .targetName = detail_.Status == ManorStatus::held ? detail_.Extra.NickName : "",
+                             .targetName = shownName(detail_),
                              .ownerFormation = detail_.Disciple.value_or(Formation{}),
                              .starRank = detail_.DiscipleRank,
                              .infoBox = Group(this),
@@ -263,9 +272,11 @@ void accuseBox(const std::string& holderId, int manorId, const Shared<OldManorBo
         {.title = "提示", .showG = content, .height = 520, .okListener = [holderId, manorId, box, chosen] {
              innAction::accuse(owned(box,
                                      [box](const AccusationReply& reply) {
-                                         box->updateAccuseValue({}, reply.CurrentAccuse);
-                                         goodsMod::updateItemNum(enums::goodsType::SPECIAL_ITEM, accuseToken,
-                                                                 reply.RemainNum);
+                                         if (reply.CurrentAccuse) box->updateAccuseValue({}, *reply.CurrentAccuse);
+                                         if (reply.RemainNum) {
+                                             goodsMod::updateItemNum(enums::goodsType::SPECIAL_ITEM, accuseToken,
+                                                                     *reply.RemainNum);
+                                         }
                                      }),
                                manorId, holderId, int(*chosen));
          }});

@@ -116,7 +116,7 @@ TitlePlate createTitlePlate(const Group& parent, const std::string& title) {
 }
 
 Text plateText(const Group& content, const std::string& text, double textX = 0, double textY = 0) {
-    return uiMod::strokeText({.parent = content, .x = textX, .y = textY, .str = text, .size = 30, .color1 = 16});
+    return uiMod::plainText({.parent = content, .x = textX, .y = textY, .str = text, .size = 30, .color = 16});
 }
 
 struct Ceremony {
@@ -200,7 +200,7 @@ void addPlates(const std::shared_ptr<Ceremony>& ceremony, const ContestReply& re
         flagMod::create({.parent = winner, .x = -120, .id = reply.AllianceFirstFlag.value_or(1), .sizeId = 2});
         plateText(winner, orNone(reply.AllianceFirst), 20);
     } else {
-        plateText(winner, reply.WinServer ? std::to_string(*reply.WinServer) + "服" : "无");
+        plateText(winner, orNone(reply.WinServer));
     }
     const auto& best = ceremony->plates[1]->content;
     const auto bestHead = isHegemony ? reply.RoleFirstHead : reply.MvpHead;
@@ -209,8 +209,8 @@ void addPlates(const std::shared_ptr<Ceremony>& ceremony, const ContestReply& re
     const auto& own = ceremony->plates[2]->content;
     plateText(own, "排名 : " + orNone(reply.RoleRank));
     if (isHegemony) plateText(own, "联盟排名 : " + orNone(reply.AllianceRank), 0, 40);
-    ceremony->mailLine = uiMod::strokeText(
-        {.parent = root, .x = HALF_W, .y = SCREEN_H - 70, .str = "*奖励将通过邮件发送", .size = 24, .color1 = 13});
+    ceremony->mailLine = uiMod::plainText(
+        {.parent = root, .x = HALF_W, .y = SCREEN_H - 70, .str = "*奖励将通过邮件发送", .size = 24, .color = 13});
     ceremony->mailLine->isVisible = false;
 }
 

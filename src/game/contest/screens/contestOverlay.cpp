@@ -139,27 +139,21 @@ void ContestOverlayObject::addStateBox() {
     back->onTap([] { return true; });
 
     holding_ = display::newGroup(stateBox_, {-back->width() / 2 + 16, 0});
+    const auto line = [](const Group& parent, double x, double y, const char* str, int color) {
+        return uiMod::plainText(
+            {.parent = parent, .x = x, .y = y, .str = str, .size = 18, .color = color, .anchor = Anchor::left});
+    };
     const char* labels[] = {"占领山庄 : ", "守军兵力 : ", "占领积分 : "};
-    for (int row = 0; row < 3; ++row) {
-        uiMod::strokeText({.parent = holding_,
-                           .y = (row - 1) * stateRow,
-                           .str = labels[row],
-                           .size = 18,
-                           .color1 = 14,
-                           .anchor = Anchor::left});
-    }
-    manorName_ = uiMod::strokeText(
-        {.parent = holding_, .x = 96, .y = -stateRow, .size = 18, .color1 = 6, .anchor = Anchor::left});
+    for (int row = 0; row < 3; ++row) line(holding_, 0, (row - 1) * stateRow, labels[row], 14);
+    manorName_ = line(holding_, 96, -stateRow, "", 6);
     garrison_ = gameUiMod::createCutProgressBar(
-        {.parent = holding_, .x = 100, .barType = 10, .barName = "bar_green", .anchor = Anchor::left});
-    occupyScore_ = uiMod::strokeText(
-        {.parent = holding_, .x = 96, .y = stateRow, .str = "0", .size = 18, .color1 = 6, .anchor = Anchor::left});
-    gain_ = uiMod::strokeText(
-        {.parent = holding_, .x = 170, .y = stateRow, .size = 18, .color1 = 19, .anchor = Anchor::left});
+        {.parent = holding_, .x = 100, .barType = 4, .barName = "bar_green", .anchor = Anchor::left});
+    occupyScore_ = line(holding_, 96, stateRow, "0", 6);
+    gain_ = line(holding_, 170, stateRow, "", 19);
     gain_->alpha = 0;
 
     idle_ = display::newGroup(stateBox_, {-back->width() / 2 + 16, 0});
-    uiMod::strokeText({.parent = idle_, .str = "占领山庄 : 无", .size = 18, .color1 = 14, .anchor = Anchor::left});
+    line(idle_, 0, 0, "占领山庄 : 无", 14);
 }
 
 void ContestOverlayObject::updateSelfState(int manorId) {

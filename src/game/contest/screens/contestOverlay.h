@@ -36,10 +36,10 @@ private:
     Group stateBox_;
     Group holding_;
     Group idle_;
-    StrokeText manorName_;
+    Text manorName_;
     ProgressBar garrison_;
-    StrokeText occupyScore_;
-    StrokeText gain_;
+    Text occupyScore_;
+    Text gain_;
 };
 
 using ContestOverlay = Shared<ContestOverlayObject>;

@@ -87,6 +87,12 @@ void ContestScene::listenToPushes() {
                 map->updateVilaState(manorId, record);
                 if (const auto manor = boxOf(manorId)) manor->infoBox->updateStatus({ManorDetail{{}, record}});
             },
+        .seized =
+            [map, boxOf](int manorId, const std::string& endTime) {
+                map->updateVilaState(
+                    manorId, {.ManorId = manorId, .Status = ManorStatus::guarded, .Extra = {.EndTime = endTime}});
+                if (const auto manor = boxOf(manorId)) pvpUi::refreshOpenBox(manor, map);
+            },
         .guarded =
             [map, boxOf](int manorId, const std::string& endTime) {
                 const ManorState record{

@@ -206,15 +206,15 @@ public:
     void build(const ContestMap& map, const ContestReply& reply) {
         buildFrame(map, ContestKind::hegemony);
         const auto pair = [this](const char* name, double pairX, double pairY, const std::string& value) {
-            const auto label = uiMod::strokeText(
-                {.parent = this, .x = pairX, .y = pairY, .str = name, .size = 20, .color1 = 1, .anchor = Anchor::left});
-            return uiMod::strokeText({.parent = this,
-                                      .x = pairX + label->width(),
-                                      .y = pairY,
-                                      .str = value,
-                                      .size = 20,
-                                      .color1 = 6,
-                                      .anchor = Anchor::left});
+            const auto label = uiMod::plainText(
+                {.parent = this, .x = pairX, .y = pairY, .str = name, .size = 20, .color = 1, .anchor = Anchor::left});
+            return uiMod::plainText({.parent = this,
+                                     .x = pairX + label->width(),
+                                     .y = pairY,
+                                     .str = value,
+                                     .size = 20,
+                                     .color = 6,
+                                     .anchor = Anchor::left});
         };
         roleRank_ = pair("个人排名 : ", 100, 26, "无排名");
         allianceRank_ = pair("联盟排名 : ", 330, 26, "无排名");
@@ -247,7 +247,7 @@ private:
         }));
     }
 
-    StrokeText roleRank_, allianceRank_, score_, time_;
+    Text roleRank_, allianceRank_, score_, time_;
 };
 
 class ExpeditionBar : public TopBarFrame {
@@ -259,13 +259,13 @@ public:
         const auto frame =
             display::newImage(this, "assets/unpack/progress_bar/bar_score_compare_frame.png", {HALF_W + 35, 58});
         const double inner = fullBar / 2;
-        uiMod::strokeText({.parent = this,
-                           .x = frame->x - inner - 14,
-                           .y = 58,
-                           .str = "积分",
-                           .size = 16,
-                           .color1 = 19,
-                           .anchor = Anchor::right});
+        uiMod::plainText({.parent = this,
+                          .x = frame->x - inner - 14,
+                          .y = 58,
+                          .str = "积分",
+                          .size = 16,
+                          .color = 19,
+                          .anchor = Anchor::right});
         own_ = display::newImage(this, "assets/unpack/progress_bar/square_bar_green.png", {frame->x - inner, 58});
         own_->anchorX = 0;
         own_->yScale = 1.2;
@@ -274,18 +274,18 @@ public:
         other_->yScale = 1.2;
         imageMod::create(this, "other", 2, "progressbar_location", {frame->x, 58});
         imageMod::create(this, "other", 2, "pvp_vs", {frame->x, 58});
-        ownText_ = uiMod::strokeText(
-            {.parent = this, .x = frame->x - inner, .y = 30, .size = 18, .color1 = 6, .anchor = Anchor::left});
-        otherText_ = uiMod::strokeText(
-            {.parent = this, .x = frame->x + inner, .y = 30, .size = 18, .color1 = 8, .anchor = Anchor::right});
+        ownText_ = uiMod::plainText(
+            {.parent = this, .x = frame->x - inner, .y = 30, .size = 18, .color = 6, .anchor = Anchor::left});
+        otherText_ = uiMod::plainText(
+            {.parent = this, .x = frame->x + inner, .y = 30, .size = 18, .color = 8, .anchor = Anchor::right});
         imageMod::create(this, "other", 1, "clock", {frame->x - 40, 24})->setScale(0.6);
-        time_ = uiMod::strokeText({.parent = this,
-                                   .x = frame->x - 22,
-                                   .y = 24,
-                                   .str = "未开启",
-                                   .size = 22,
-                                   .color1 = 6,
-                                   .anchor = Anchor::left});
+        time_ = uiMod::plainText({.parent = this,
+                                  .x = frame->x - 22,
+                                  .y = 24,
+                                  .str = "未开启",
+                                  .size = 22,
+                                  .color = 6,
+                                  .anchor = Anchor::left});
         auto servers = reply.ServerInfo;
         updateScoreCompare(crossRealmMod::changeServerInfo(servers));
         countDownTime(reply.EndTime);
@@ -329,7 +329,7 @@ private:
     }
 
     Image own_, other_;
-    StrokeText ownText_, otherText_, time_;
+    Text ownText_, otherText_, time_;
 };
 
 }  // namespace

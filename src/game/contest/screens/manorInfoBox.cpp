@@ -201,7 +201,7 @@ void ManorInfoBoxObject::addBody(const Group& body, const ManorDetail& detail) {
     label(body, "占领积分 : " + std::to_string(row->OccupyScore) + "/s", 250, 155);
     buffPanel_ = pvpUi::createBuffPanel(body, detail.Buff, {bodyWidth / 2, 260}, updateBuffTime_);
     label(body, "● 守军状态", left, 345, 9, 24);
-    uiMod::createRegularNinePatchImage({.parent = body, .x = bodyWidth / 2, .y = 370, .width = 520, .height = 4});
+    imageMod::create(body, "other", 1, "line_4", {bodyWidth / 2, 370})->setWidth(520);
     if (detail.Status != ManorStatus::held) {
         uiMod::plainText({.parent = body,
                           .x = bodyWidth / 2,
@@ -302,7 +302,7 @@ void ManorInfoBoxObject::tick() {
     attackCd_->isVisible = attackRest && !protection;
     if (attackRest) attackCd_->setText("CD : " + logicMod::transSecond(*attackRest, false));
     const auto raidRest = restOf(ends_.raidEnd);
-    raidCd_->isVisible = bool(raidRest);
+    raidCd_->isVisible = raidRest && !protection;
     if (raidRest) raidCd_->setText("CD : " + logicMod::transSecond(*raidRest, false));
     raidBonus_->isVisible = !raidRest && !protection;
 

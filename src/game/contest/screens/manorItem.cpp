@@ -9,6 +9,8 @@
 #include "ui/media/musicMod.h"
 #include "ui/media/sprNewMod.h"
 #include "ui/widgets/buttons.h"
+#include "ui/widgets/colors.h"
+#include "ui/widgets/labels.h"
 
 namespace {
 
@@ -86,9 +88,8 @@ void ManorItemObject::build(Ref<const ManorRow> row, ContestTaskList tasks, cons
                              .yStep = -3,
                              .groupAnchorX = 0.5});
 
-    uiMod::strokeText(
-        {.parent = label_, .y = 98, .str = row_->Name, .size = 20, .color1 = isCentre ? guardColor : 1, .color2 = 12});
-    holder_ = uiMod::strokeText({.parent = label_, .y = 126, .str = "无人占领", .size = 18, .color1 = freeColor});
+    uiMod::plainText({.parent = label_, .y = 98, .str = row_->Name, .size = 20, .color = isCentre ? guardColor : 1});
+    holder_ = uiMod::plainText({.parent = label_, .y = 126, .str = "无人占领", .size = 18, .color = freeColor});
     troopBar_ = gameUiMod::createCutProgressBar(
         {.parent = mark_, .x = -60, .y = 74, .barType = 4, .barName = "bar_red", .anchor = Anchor::left});
     troopBar_->isVisible = false;
@@ -118,7 +119,7 @@ void ManorItemObject::release() {
 
 void ManorItemObject::setHolder(std::string text, int color) {
     holder_->setText(std::move(text));
-    holder_->setFontColor(color);
+    holder_->fill = uiMod::getNewColorParams(color);
 }
 
 void ManorItemObject::setFlag(std::string_view frame, int sheet) {

@@ -46,7 +46,7 @@ public:
 
     int id() const { return row_->Id; }
     /// Who holds it, as the plate reads.
-    const std::string& holderText() const { return holder_->getText(); }
+    const std::string& holderText() const { return holder_->text(); }
     const Ref<const ManorRow>& row() const { return row_; }
 
     void updateState(const ManorState& record);
@@ -94,7 +94,7 @@ private:
     Group label_;
     Group mark_;
     Group building_;
-    StrokeText holder_;
+    Text holder_;
     ProgressBar troopBar_;
     Object shield_;
     Object strike_;
