@@ -1,6 +1,9 @@
+#include "game/alliance/model/allianceRecords.h"
 #include "game/alliance/sceneNames.h"
+#include "game/alliance/screens/mysteryViews.h"
 #include "platform/inspect.h"
 #include "tests/support/requestTest.h"
+#include "ui/widgets/colors.h"
 
 namespace {
 
@@ -26,6 +29,22 @@ TEST_F(MysteryOverview, ALockedSectionGreysWholeWithItsLinesAndLock) {
     EXPECT_THAT(effectsOf("解锁"), testing::Each(grey));
     EXPECT_THAT(effectsOf("alln_mystery_lock"), testing::Each(grey));
     EXPECT_THAT(effectsOf("通关 : 0/1"), testing::ElementsAre(display::Effect::none));
+}
+
+TEST_F(MysteryOverview, ARecordNamesTheMemberAndThenTheDeedAndTheGuardianInTheirColours) {
+    table("TcAllnMystery", R"([{"Id": 1, "Section": 1, "Name": "玄天谷盗贼", "Level": 5}])");
+    runtime::data::TbAllianceMember.AllianceId = "a";
+    mysteryViews::openRecords();
+    effectsOf("");
+    answer(R"({"Page": 1})", R"({"Stat": 0, "MysteryRecords": [{"NickName": "萧无忌", "LogTime": "2016-06-10 08:05:09",
+                                                             "HurtNum": [10, 1], "ChapterId": 1}]})");
+    effectsOf("");
+    std::map<std::string, Color> colours;
+    for (const auto& item : inspect::visibleItems()) colours[item.name] = item.object->fill;
+    EXPECT_EQ(colours["萧无忌"], uiMod::getNewColorParams(7));
+    EXPECT_EQ(colours["击杀了"], uiMod::getNewColorParams(11));
+    EXPECT_EQ(colours["玄天谷盗贼Lv5"], uiMod::getNewColorParams(11));
+    EXPECT_TRUE(colours.contains("06/10  08:05"));
 }
 
 }  // namespace
