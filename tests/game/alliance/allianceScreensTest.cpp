@@ -4,10 +4,11 @@
 #include "platform/inspect.h"
 #include "tests/support/requestTest.h"
 #include "ui/widgets/colors.h"
+#include "ui/widgets/labels.h"
 
 namespace {
 
-using MysteryOverview = RequestTest;
+using AllianceScreens = RequestTest;
 
 /// The effects on the shown texts and pictures of that name, after a second of frames.
 std::vector<display::Effect> effectsOf(std::string_view name) {
@@ -19,7 +20,7 @@ std::vector<display::Effect> effectsOf(std::string_view name) {
     return effects;
 }
 
-TEST_F(MysteryOverview, ALockedSectionGreysWholeWithItsLinesAndLock) {
+TEST_F(AllianceScreens, ALockedSectionGreysWholeWithItsLinesAndLock) {
     table("TcAllnMystery", R"([{"Id": 1, "Section": 1}, {"Id": 6, "Section": 2}])");
     allianceScenes::mystery.show();
     effectsOf("");
@@ -31,7 +32,7 @@ TEST_F(MysteryOverview, ALockedSectionGreysWholeWithItsLinesAndLock) {
     EXPECT_THAT(effectsOf("通关 : 0/1"), testing::ElementsAre(display::Effect::none));
 }
 
-TEST_F(MysteryOverview, ARecordNamesTheMemberAndThenTheDeedAndTheGuardianInTheirColours) {
+TEST_F(AllianceScreens, ARecordNamesTheMemberAndThenTheDeedAndTheGuardianInTheirColours) {
     table("TcAllnMystery", R"([{"Id": 1, "Section": 1, "Name": "玄天谷盗贼", "Level": 5}])");
     runtime::data::TbAllianceMember.AllianceId = "a";
     mysteryViews::openRecords();
@@ -45,6 +46,19 @@ TEST_F(MysteryOverview, ARecordNamesTheMemberAndThenTheDeedAndTheGuardianInTheir
     EXPECT_EQ(colours["击杀了"], uiMod::getNewColorParams(11));
     EXPECT_EQ(colours["玄天谷盗贼Lv5"], uiMod::getNewColorParams(11));
     EXPECT_TRUE(colours.contains("06/10  08:05"));
+}
+
+TEST_F(AllianceScreens, TheResourceOverviewNamesEachCurrencyWithoutAnOutline) {
+    allianceScenes::resourceInfo.show({.bill = 1234567});
+    effectsOf("");
+    bool sawName = false;
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.name != "联盟贡献") continue;
+        sawName = true;
+        EXPECT_FALSE(item.object.as<uiMod::StrokeTextObject>());
+        EXPECT_EQ(item.object->fill, uiMod::getNewColorParams(11));
+    }
+    EXPECT_TRUE(sawName);
 }
 
 }  // namespace
