@@ -11,6 +11,7 @@
 #include "game/alliance/model/allianceNaming.h"
 #include "game/alliance/model/allianceShop.h"
 #include "game/alliance/model/allianceTech.h"
+#include "game/alliance/model/allnMysteryMod.h"
 #include "game/alliance/model/mysteryRealm.h"
 #include "game/alliance/screens/hallView.h"
 #include "game/alliance/screens/mapPanels.h"
@@ -146,6 +147,9 @@ TEST_F(AllianceRules, PanelsWordPowerHelpAndRecords) {
     for (const auto& [distance, time] : slides) EXPECT_DOUBLE_EQ(mysteryRealm::slideTime(distance).count(), time);
     EXPECT_EQ(mysteryRealm::recordRow({.HurtNum = {10, 1}, .ChapterId = 1}).attack, "击杀了");
     EXPECT_EQ(mysteryRealm::recordRow({.HurtNum = {10, 0}, .ChapterId = 1}).enemyName, "玄天谷盗贼");
+    // A chapter's guardians carry a star rank for each troop class, which their cards show.
+    table("TcAllnMystery", R"([{"Id": 7, "Section": 2, "Rank": [2, 0, 3, 1]}])");
+    EXPECT_EQ(allnMysteryMod::getMysteryCfg(7)->Rank, (std::vector{2, 0, 3, 1}));
 }
 
 TEST_F(AllianceRules, TechnologiesAndTheMarket) {

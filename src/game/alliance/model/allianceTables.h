@@ -108,7 +108,8 @@ struct MysteryChapterRow {
     int ImgId = 0;
     std::int64_t InitArmyNum = 0;
     int DonateLimit = 0;  ///< The contribution that opens the chapter's chest.
-    int Rank = 0;
+    /// The guardians' star rank by troop class, from class 1.
+    std::vector<int> Rank;
 };
 RECORD(MysteryChapterRow, Id, Section, Name, Level, Boss, ImgId, InitArmyNum, DonateLimit, Rank)
 

@@ -21,6 +21,7 @@
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/labels.h"
+#include "ui/widgets/ninePatch.h"
 #include "ui/widgets/progressBars.h"
 
 namespace donateDialog {
@@ -31,6 +32,7 @@ constexpr std::array barOrder{3, 4, 2, 5, ingots};
 constexpr double techY = 300;
 constexpr double firstRowY = 540;
 constexpr double rowPitch = 150;
+constexpr double rowHeight = 130;
 
 /// Greys a button for good, under a cover that takes every touch.
 void grey(const Group& button) {
@@ -155,7 +157,12 @@ private:
     void addRow(std::size_t index) {
         const int type = allianceTech::donatedResources[index];
         const auto row = display::newGroup(this, {HALF_W, firstRowY + static_cast<double>(index) * rowPitch});
-        imageMod::create(row, "box", 1, "box_rank_list");
+        uiMod::createRegularNinePatchImage({.parent = row,
+                                            .imgPath = "assets/unpack/box/box_alliance_main_list.png",
+                                            .width = 600,
+                                            .height = rowHeight,
+                                            .cornerWidth = 30,
+                                            .cornerHeight = 30});
         headMod::newNamedIcon({.parent = row, .x = -230, .icontype = "resource", .itemId = type});
         uiMod::strokeText({.parent = row,
                            .x = -160,
@@ -225,7 +232,8 @@ private:
         if (allianceTech::held(row.type) < cost) grey(row.resourceButton);
     }
 
-    void afterDonation(std::size_t index, const DonateReply& reply) {
+    /// A resource donation sounds as its reply comes; one of ingots sounded as its price was confirmed.
+    void afterDonation(std::size_t index, const DonateReply& reply, bool withSound) {
         const int type = rows_[index].type;
         const int done = type <= static_cast<int>(reply.RoleDonateTime.size())
                              ? reply.RoleDonateTime[static_cast<std::size_t>(type - 1)]
@@ -233,13 +241,14 @@ private:
         redrawBar();
         updateRow(index, done, true);
         updateTech(reply.TechLv.value_or(1), reply.TechExp.value_or(0), true);
-        musicMod::play(sounds::buy);
+        if (withSound) musicMod::play(sounds::buy);
         if (reply.AwardList) gameUiMod::showNewGettAwardEffect({.itemList = *reply.AwardList});
     }
 
     void donateResource(std::size_t index) {
-        allianceTech::donate(options_.tech.Id, rows_[index].type, false,
-                             owned(this, [this, index](const DonateReply& reply) { afterDonation(index, reply); }));
+        allianceTech::donate(
+            options_.tech.Id, rows_[index].type, false,
+            owned(this, [this, index](const DonateReply& reply) { afterDonation(index, reply, true); }));
     }
 
     void donateIngots(std::size_t index) {
@@ -253,7 +262,7 @@ private:
                                  [this, index, type] {
                                      allianceTech::donate(options_.tech.Id, type, true,
                                                           owned(this, [this, index](const DonateReply& reply) {
-                                                              afterDonation(index, reply);
+                                                              afterDonation(index, reply, false);
                                                           }));
                                  }),
              .closeListener = owned(this, [this] { removeSelf(); })});

@@ -41,6 +41,8 @@ constexpr double listBottom = 990;
 constexpr double slotPitch = 165;
 constexpr double detailsHeight = 150;
 constexpr double nearFoot = 193;
+/// The details' buttons, from the middle of the panel.
+constexpr double appointButtonY = 45;
 constexpr Millis firstAsk = 250ms;
 constexpr int ownColor = 7;
 
@@ -114,7 +116,10 @@ private:
                           .anchor = Anchor::left});
         myWidget::textButton(
             {.parent = card, .x = 205, .text = "自   荐", .size = 22, .scaleNum = 1.5, .onRelease = [this] {
-                 openSelfRecommend([this] { rebuild(false); });
+                 openSelfRecommend([this] {
+                     setOwnRank(allianceRank::deputy);
+                     rebuild(false);
+                 });
              }});
         items_.push_back({card, {}});
     }
@@ -228,7 +233,7 @@ private:
         for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
             myWidget::textButton({.parent = panel,
                                   .x = x,
-                                  .y = 45,
+                                  .y = appointButtonY,
                                   .text = it->first,
                                   .size = 20,
                                   .scaleNum = 1,
@@ -278,10 +283,11 @@ private:
                                   .onRelease = [this, member, rank] { appoint(member, rank); }});
         }
         menu_->toFront();
-        const double menuBottom = details_->y + menu_->y + height / 2 + list_->contentPosition().y;
-        if (menuBottom + 20 > listBottom - listTop) {
-            list_->scrollToPosition(
-                {.y = list_->contentPosition().y - (menuBottom + 20 - (listBottom - listTop)), .time = 600ms});
+        // The tap is on the appoint button; the menu hangs below it.
+        const double tappedAt = listTop + details_->y + appointButtonY + list_->contentPosition().y;
+        if (tappedAt + height + 20 > listBottom) {
+            const double menuBottom = listTop + details_->y + menu_->y + height / 2 + list_->contentPosition().y;
+            list_->scrollToPosition({.y = list_->contentPosition().y - (menuBottom + 20 - listBottom), .time = 600ms});
         }
     }
 

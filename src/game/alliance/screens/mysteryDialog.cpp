@@ -365,6 +365,7 @@ private:
                            .align = Align::center});
         imageMod::create(popup, "other", 1, "line_7", {HALF_W, top + 264});
         std::map<int, int> stars;
+        for (std::size_t job = 0; job < row->Rank.size(); ++job) stars[static_cast<int>(job) + 1] = row->Rank[job];
         gameUiMod::createArmyFormation({.parent = popup,
                                         .y = top + 280,
                                         .formation = allnMysteryMod::getChapterFormation(chapterId),

@@ -64,7 +64,7 @@ private:
              .x = -270,
              .y = -16,
              .strs = {record.name, record.attack, fmt::format("{}Lv{}", record.enemyName, record.enemyLevel)},
-             .colors = {7, 10, 11},
+             .colors = {7, 11, 11},
              .size = 22});
         uiMod::plainText(
             {.parent = row, .x = -270, .y = 20, .str = record.time, .size = 18, .color = 15, .anchor = Anchor::left});

@@ -84,7 +84,8 @@ public:
         const int unlocked = allnMysteryMod::getSectionUnlockNum(section_);
         if (unlocked == 0) {
             isOpen_ = false;
-            uiMod::setFillColor(art_);
+            // The whole tile greys, its lines and its lock as well.
+            uiMod::setFillColor(self());
             lock_->isVisible = true;
             line_->setText(std::string("通关") + lockNames[static_cast<std::size_t>(section_ - 1)]);
             line_->isVisible = true;
@@ -93,7 +94,7 @@ public:
             return;
         }
         isOpen_ = true;
-        uiMod::cancelFillColor(art_);
+        uiMod::cancelFillColor(self());
         lock_->isVisible = unlock_->isVisible = false;
         const int passed = allnMysteryMod::getSectionPassNum(section_);
         const int total = static_cast<int>(allnMysteryMod::getSectionChapter(section_).size());
@@ -107,6 +108,8 @@ public:
     }
 
 private:
+    Group self() { return std::static_pointer_cast<display::GroupObject>(shared_from_this()); }
+
     int section_ = 1;
     bool isOpen_ = false;
     Group art_;

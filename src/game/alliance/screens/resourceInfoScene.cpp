@@ -40,7 +40,6 @@ class ResourceInfoScene : public scenes::SceneWith<allianceScenes::ResourceParam
                                 .nameAt = {70, -40},
                                 .nameSize = 26,
                                 .nameColor = 11,
-                                .outline = 12,
                                 .nameAnchor = Anchor::left});
         uiMod::mulColorText({.parent = row,
                              .x = 60,

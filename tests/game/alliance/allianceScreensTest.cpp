@@ -1,0 +1,64 @@
+#include "game/alliance/model/allianceRecords.h"
+#include "game/alliance/sceneNames.h"
+#include "game/alliance/screens/mysteryViews.h"
+#include "platform/inspect.h"
+#include "tests/support/requestTest.h"
+#include "ui/widgets/colors.h"
+#include "ui/widgets/labels.h"
+
+namespace {
+
+using AllianceScreens = RequestTest;
+
+/// The effects on the shown texts and pictures of that name, after a second of frames.
+std::vector<display::Effect> effectsOf(std::string_view name) {
+    for (int frame = 0; frame < 20; ++frame) engine::step(50ms);
+    std::vector<display::Effect> effects;
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.name == name) effects.push_back(item.object->effect);
+    }
+    return effects;
+}
+
+TEST_F(AllianceScreens, ALockedSectionGreysWholeWithItsLinesAndLock) {
+    table("TcAllnMystery", R"([{"Id": 1, "Section": 1}, {"Id": 6, "Section": 2}])");
+    allianceScenes::mystery.show();
+    effectsOf("");
+    answer("{}", R"({"Stat": 0, "MysteryList": [{"ChapterId": 1, "Final": [], "DiscipleData": []}]})");
+    const auto grey = display::Effect::grayscale;
+    EXPECT_THAT(effectsOf("通关玄天谷"), testing::ElementsAre(grey));
+    EXPECT_THAT(effectsOf("解锁"), testing::Each(grey));
+    EXPECT_THAT(effectsOf("alln_mystery_lock"), testing::Each(grey));
+    EXPECT_THAT(effectsOf("通关 : 0/1"), testing::ElementsAre(display::Effect::none));
+}
+
+TEST_F(AllianceScreens, ARecordNamesTheMemberAndThenTheDeedAndTheGuardianInTheirColours) {
+    table("TcAllnMystery", R"([{"Id": 1, "Section": 1, "Name": "玄天谷盗贼", "Level": 5}])");
+    runtime::data::TbAllianceMember.AllianceId = "a";
+    mysteryViews::openRecords();
+    effectsOf("");
+    answer(R"({"Page": 1})", R"({"Stat": 0, "MysteryRecords": [{"NickName": "萧无忌", "LogTime": "2016-06-10 08:05:09",
+                                                             "HurtNum": [10, 1], "ChapterId": 1}]})");
+    effectsOf("");
+    std::map<std::string, Color> colours;
+    for (const auto& item : inspect::visibleItems()) colours[item.name] = item.object->fill;
+    EXPECT_EQ(colours["萧无忌"], uiMod::getNewColorParams(7));
+    EXPECT_EQ(colours["击杀了"], uiMod::getNewColorParams(11));
+    EXPECT_EQ(colours["玄天谷盗贼Lv5"], uiMod::getNewColorParams(11));
+    EXPECT_TRUE(colours.contains("06/10  08:05"));
+}
+
+TEST_F(AllianceScreens, TheResourceOverviewNamesEachCurrencyWithoutAnOutline) {
+    allianceScenes::resourceInfo.show({.bill = 1234567});
+    effectsOf("");
+    bool sawName = false;
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.name != "联盟贡献") continue;
+        sawName = true;
+        EXPECT_FALSE(item.object.as<uiMod::StrokeTextObject>());
+        EXPECT_EQ(item.object->fill, uiMod::getNewColorParams(11));
+    }
+    EXPECT_TRUE(sawName);
+}
+
+}  // namespace
