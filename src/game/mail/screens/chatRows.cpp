@@ -40,7 +40,6 @@ bool isOwn(const ChatMessage& message) {
 std::optional<std::pair<std::string, int>> serverTag(const ChatMessage& message, ChatChannel channel,
                                                      bool isConversation) {
     if (isConversation || channel != ChatChannel::expedition || message.ServerId.empty()) return {};
-    if (message.MsgType == MessageKind::system) return {};
     if (chatMod::isFromOwnServer(message)) return std::pair<std::string, int>{"(本服)", 6};
     return std::pair<std::string, int>{"(" + message.ServerId + "服)", 8};
 }
