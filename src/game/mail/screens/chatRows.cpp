@@ -250,8 +250,14 @@ Group messageRow(const RowOptions& options) {
     box->toBack();
     content->setPosition(left + 25, 15);
     if (message.MsgType == MessageKind::report && !options.isConversation) {
-        gameUiMod2::btnClick(
-            {.target = box, .finishListener = [message, options] { openShared(message, options); }, .musicType = 7});
+        // The bubble sounds as it opens, so that a finger that only scrolls the list from it stays silent.
+        gameUiMod2::btnClick({.target = box,
+                              .finishListener =
+                                  [message, options] {
+                                      musicMod::play(sounds::commonClick);
+                                      openShared(message, options);
+                                  },
+                              .musicType = 0});
     }
     return row;
 }
