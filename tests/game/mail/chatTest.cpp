@@ -120,6 +120,16 @@ TEST_F(Chat, AMessageThatComesTwiceIsHeldOnce) {
     EXPECT_EQ(history.lastId(), 7);
 }
 
+// The ticker shows the first message of its reply, however long the list.
+TEST_F(Chat, TheTickerGetsTheFirstMessageOfALongList) {
+    std::string list;
+    for (int id = 1; id <= 101; ++id) list += std::string(id > 1 ? "," : "") + R"({"Id": )" + std::to_string(id) + "}";
+    std::int64_t shown = 0;
+    getNewShowMessage([&shown](const ChatMessages& messages) { shown = messages.empty() ? 0 : messages.front().Id; });
+    answer(R"({"actionId": 20104})", R"({"Stat": 0, "MsgList": [)" + list + "]}");
+    EXPECT_EQ(shown, 1);
+}
+
 // No client writes a line of more than a hundred characters; one from the server is held to ten times that.
 TEST_F(Chat, AMessageOfAnyLengthIsHeldToAThousandCharacters) {
     const std::tuple<std::string, std::size_t> cases[] = {

@@ -98,7 +98,13 @@ void sendReport(ChatChannel channel, std::int64_t reportId, enums::reportType re
 }
 
 void getNewShowMessage(Callback<ChatMessages> callback) {
-    chatActions::ticker.send({}, messagesTo(std::move(callback)), netProtocol::ignoreRefusal);
+    // The ticker draws only the first message, so its list is passed on whole rather than trimmed to the newest.
+    chatActions::ticker.send(
+        {},
+        [callback = std::move(callback)](const ChatPage& page) {
+            if (callback) callback(page.MsgList);
+        },
+        netProtocol::ignoreRefusal);
 }
 
 std::chrono::seconds pollPeriod() {

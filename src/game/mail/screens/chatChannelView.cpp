@@ -76,22 +76,22 @@ void ChannelViewObject::build(ChatChannel channel) {
     buildList();
     buildInputBar();
     if (channel == ChatChannel::world) {
-        myWidget::createButton({.parent = inputGroup_,
-                                .x = 580,
-                                .y = SCREEN_H - 200,
-                                .defaultFile = "btn_invite_drink",
-                                .onRelease = [this] {
-                                    if (buildingMod::getMainBuildingLevel() < drinkMod::hallLevelToDrink) {
-                                        return gameUiMod::showMsgPopup("正殿5级后方可请酒");
-                                    }
-                                    showField(false);
-                                    chatParty::openWinePicker(
-                                        {.lastMsg = store_.lastId(),
-                                         .showField = owned(this, [this] { showField(true); }),
-                                         .takeMessages = owned(this, [this](const ChatMessages& page) {
-                                             takeNewer(store_.append(page), true);
-                                         })});
-                                }});
+        myWidget::createButton(
+            {.parent = inputGroup_,
+             .x = 580,
+             .y = SCREEN_H - 200,
+             .defaultFile = "btn_invite_drink",
+             .onRelease = [this] {
+                 if (buildingMod::getMainBuildingLevel() < drinkMod::hallLevelToDrink) {
+                     return gameUiMod::showMsgPopup("正殿5级后方可请酒");
+                 }
+                 showField(false);
+                 chatParty::openWinePicker(
+                     {.lastMsg = [self = Shared<ChannelViewObject>(this)] { return self->store_.lastId(); },
+                      .showField = owned(this, [this] { showField(true); }),
+                      .takeMessages =
+                          owned(this, [this](const ChatMessages& page) { takeNewer(store_.append(page), true); })});
+             }});
     }
     if (channel == ChatChannel::expedition) {
         nullGroup_ = gameUiMod::createNullViewTips(this, 35, {HALF_W, listTop + listHeight / 2});

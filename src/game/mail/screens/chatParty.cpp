@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "game/city/model/buildingMod.h"
 #include "game/common/awardGain.h"
+#include "game/common/dialogParts.h"
 #include "game/common/drinkEffects.h"
 #include "game/mail/model/drinkMod.h"
 #include "game/shop/model/goodsAwards.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr const char* pulseTag = "drinkPulse";
 constexpr int wines[] = {1, 2};
 constexpr double wineGap = 130;
+constexpr double rowWidth = 555;
 constexpr double restingScale = 0.7;
 constexpr double chosenScale = 0.8;
 
@@ -104,6 +106,7 @@ void showInfoBox(int wine, const std::shared_ptr<Picker>& picker) {
                          .colors = {15, 15, 15, 9, 15},
                          .size = 22,
                          .width = 300});
+    dialogParts::addDivider(box, {HALF_W, HALF_H - 5}, 460);
     const std::int64_t count = drinkMod::getCount(wine);
     uiMod::mulColorText({.parent = box,
                          .x = HALF_W - 220,
@@ -119,7 +122,8 @@ void showInfoBox(int wine, const std::shared_ptr<Picker>& picker) {
                           .onRelease = [wine, picker, box] {
                               const PickerOptions options = picker->options;
                               timer::after(Owner(), 1ms, [wine, options] {
-                                  drinkMod::requestInviteDrink(wine, options.lastMsg, [options](const ChatPage& page) {
+                                  const std::int64_t lastMsg = options.lastMsg ? options.lastMsg() : 0;
+                                  drinkMod::requestInviteDrink(wine, lastMsg, [options](const ChatPage& page) {
                                       if (options.takeMessages) options.takeMessages(page.MsgList);
                                   });
                               });
@@ -228,14 +232,15 @@ void openWinePicker(const PickerOptions& options) {
                             }});
     const double stripY = SCREEN_H - 150;
     display::newImage(layer, "assets/unpack/bg/drink_bg.png", {HALF_W, stripY});
+    dialogParts::addSideArrows(layer, stripY, rowWidth / 2 + 20);
     const auto row = widget::newScrollView({.parent = layer,
                                             .x = HALF_W,
                                             .y = stripY,
-                                            .width = 555,
+                                            .width = rowWidth,
                                             .height = 180,
                                             .verticalScrollDisabled = true,
                                             .friction = 0.8});
-    double x = 555 / 2.0 - wineGap / 2;
+    double x = rowWidth / 2 - wineGap / 2;
     for (const int wine : wines) {
         const Group icon = display::newGroup(row->content(), {x, 90});
         const Image glow = imageMod::create(icon, "other", 1, "activate_skill_select");

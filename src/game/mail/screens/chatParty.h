@@ -27,7 +27,8 @@ Group partyCard(const CardOptions& options);
 Group thanksLine(const Group& parent, const PartyNotice& notice);
 
 struct PickerOptions {
-    std::int64_t lastMsg = 0;
+    /// The id of the world's last message held, asked when the party is held.
+    std::function<std::int64_t()> lastMsg;
     std::function<void()> showField;
     /// The world's messages after `lastMsg`, the new card among them.
     std::function<void(const ChatMessages&)> takeMessages;

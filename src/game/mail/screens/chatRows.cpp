@@ -40,7 +40,6 @@ bool isOwn(const ChatMessage& message) {
 std::optional<std::pair<std::string, int>> serverTag(const ChatMessage& message, ChatChannel channel,
                                                      bool isConversation) {
     if (isConversation || channel != ChatChannel::expedition || message.ServerId.empty()) return {};
-    if (message.MsgType == MessageKind::system) return {};
     if (chatMod::isFromOwnServer(message)) return std::pair<std::string, int>{"(本服)", 6};
     return std::pair<std::string, int>{"(" + message.ServerId + "服)", 8};
 }
@@ -251,8 +250,14 @@ Group messageRow(const RowOptions& options) {
     box->toBack();
     content->setPosition(left + 25, 15);
     if (message.MsgType == MessageKind::report && !options.isConversation) {
-        gameUiMod2::btnClick(
-            {.target = box, .finishListener = [message, options] { openShared(message, options); }, .musicType = 7});
+        // The bubble sounds as it opens, so that a finger that only scrolls the list from it stays silent.
+        gameUiMod2::btnClick({.target = box,
+                              .finishListener =
+                                  [message, options] {
+                                      musicMod::play(sounds::commonClick);
+                                      openShared(message, options);
+                                  },
+                              .musicType = 0});
     }
     return row;
 }

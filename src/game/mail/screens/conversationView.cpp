@@ -159,7 +159,9 @@ private:
         cache_.insert(cache_.end(), lines.begin(), lines.end());
         end_ = layOut(lines, end_ == 0 ? firstItemY : end_, bottomDay_, false, rows_);
         scroll_->setScrollHeight(end_);
-        if (end_ > listHeight) scroll_->scrollToPosition({.y = -end_ - 60 + listHeight, .time = 0ms});
+        // Only a last row that reaches the foot of the visible list scrolls it, to its bottom.
+        const double lastBottom = end_ - itemGap;
+        if (lastBottom >= listHeight) scroll_->scrollToPosition({.y = -end_ - 60 + listHeight, .time = 0ms});
     }
 
     void prepend(const std::vector<ConversationMessage>& lines) {

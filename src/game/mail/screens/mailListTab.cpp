@@ -15,6 +15,8 @@
 #include "platform/owner.h"
 #include "platform/timer.h"
 #include "ui/media/imageMod.h"
+#include "ui/media/musicMod.h"
+#include "ui/media/sounds.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/popups.h"
 #include "ui/widgets/toast.h"
@@ -185,7 +187,8 @@ void MailListTabObject::addRow(const Row<MailAbstract>& mail) {
     scrollView->insertInto(row);
     row->setPosition(rowPlace(rows_.size()));
     row->setTickListener(isSelectMode_);
-    gameUiMod2::btnClick({.target = row, .finishListener = [this, row] { tapRow(row); }, .musicType = 7});
+    // The row sounds as it acts, so that a finger that only scrolls across it, or a refused tick, stays silent.
+    gameUiMod2::btnClick({.target = row, .finishListener = [this, row] { tapRow(row); }, .musicType = 0});
     rows_.push_back(row);
 }
 
@@ -238,6 +241,7 @@ void MailListTabObject::setSelectMode(bool isSelect) {
 void MailListTabObject::tapRow(const Shared<MailRowObject>& row) {
     if (!isSelectMode_) return openMail(row->mail);
     if (!row->canTick()) return gameUiMod::showMsgPopup("奖励未领取，无法选择删除该邮件");
+    musicMod::play(sounds::commonClick);
     const std::string& id = row->mail->Id;
     if (row->isTicked()) {
         row->setTicked(false);
@@ -289,6 +293,7 @@ void MailListTabObject::deleteItemMail(const std::vector<std::string>& ids, bool
 
 void MailListTabObject::openMail(const Row<MailAbstract>& mail) {
     using enum enums::mailType;
+    musicMod::play(sounds::commonClick);
     const auto self = std::static_pointer_cast<MailListTabObject>(shared_from_this());
     switch (mail->Type) {
         case SYSTEM:

@@ -5,6 +5,8 @@
 #include "core/globals.h"
 #include "game/common/smallWidgets.h"
 #include "ui/media/imageMod.h"
+#include "ui/media/musicMod.h"
+#include "ui/media/sounds.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/ninePatch.h"
@@ -31,7 +33,14 @@ void PagedListTab::buildList(const Look& look) {
                                         .cornerWidth = 12,
                                         .cornerHeight = 12});
     imageMod::create(showMore_, "other", 1, "report_show_more");
-    gameUiMod2::btnClick({.target = showMore_, .finishListener = [this] { loadMore(); }, .musicType = 7});
+    // It sounds as it acts, so that a finger that only scrolls the list from it stays silent.
+    gameUiMod2::btnClick({.target = showMore_,
+                          .finishListener =
+                              [this] {
+                                  musicMod::play(sounds::commonClick);
+                                  loadMore();
+                              },
+                          .musicType = 0});
     showMore_->isVisible = false;
 
     emptyTip_ = gameUiMod::createNullViewTips(this, look.emptyTipNumber, {HALF_W, listTop + listHeight / 2});

@@ -166,7 +166,8 @@ void ReportListTabObject::addRow(const Row<ReportEntry>& entry) {
     const auto row = display::make<ReportRowObject>(Group(), *entry);
     scrollView->insertInto(row);
     row->setPosition(rowPlace(rows_.size()));
-    gameUiMod2::btnClick({.target = row, .finishListener = [this, entry] { openReport(entry); }, .musicType = 7});
+    // The row sounds as it opens, so that a finger that only scrolls across it stays silent.
+    gameUiMod2::btnClick({.target = row, .finishListener = [this, entry] { openReport(entry); }, .musicType = 0});
     rows_.push_back(row);
 }
 
@@ -216,6 +217,7 @@ void ReportListTabObject::openReport(const Row<ReportEntry>& entry) {
     const Opening opening{.reportList = std::static_pointer_cast<ReportListTabObject>(shared_from_this()),
                           .allReportId = entry->Id};
     const ReportEntry e = *entry;
+    musicMod::play(sounds::commonClick);
     switch (e.ReportType) {
         case SPY_REPORT:
             reportRequests::askSpy(e,

@@ -15,6 +15,7 @@
 #include "ui/media/sounds.h"
 #include "ui/widgets/board.h"
 #include "ui/widgets/buttons.h"
+#include "ui/widgets/colors.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/maskLayer.h"
 #include "ui/widgets/ninePatch.h"
@@ -31,6 +32,7 @@ constexpr double pickerHeight = 370;
 constexpr double pickerShown = 340;
 constexpr const char* slideTag = "mail_write_tag";
 const Color hintColour = Color::rgb(96, 75, 55);
+constexpr int typedColor = 3;
 
 /// There is one write-mail view at a time.
 class WriteMailView : public display::GroupObject {
@@ -141,6 +143,9 @@ private:
         auto& stored = isBody ? body_ : recipient_;
         switch (event.phase) {
             case native::EditPhase::began:
+                if (const auto field = isBody ? bodyField_ : recipientField_) {
+                    field->setTextColor(uiMod::getNewColorParams(typedColor));
+                }
                 removeFaceMask();
                 showFaceBtn(true);
                 addEditMask(isBody);
@@ -196,6 +201,7 @@ private:
     void openPicker() {
         showFaceBtn(false);
         native::dropKeyboardFocus();
+        if (bodyField_) bodyField_->setTextColor(uiMod::getNewColorParams(typedColor));
         if (!faceMask_) {
             faceMask_ = uiMod::createTouchBlocker(this, {HALF_W, HALF_H});
             faceMask_->setSize({SCREEN_W, SCREEN_H * 2});
