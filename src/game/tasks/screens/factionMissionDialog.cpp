@@ -146,7 +146,7 @@ void TaskCard::addDoneGroup() {
     done_ = display::newGroup(this);
     dialogParts::addLabel(done_, {textLeft + 62, progressY}, "已完成", 24, doneColor);
     const Point place{buttonX, isRecommended() ? buttonY - recommendedLift : buttonY - 12};
-    const auto light = imageMod::create(done_, "other", 1, "awardBox_light", place);
+    const auto light = imageMod::create(done_, "uncompressed", 1, "awardBox_light", place);
     light->setScale(1.1);
     chest_ =
         gameUiMod2::awardBoxClick({.parent = done_, .x = place.x, .y = place.y, .finishListener = [this] { claim(); }});
