@@ -198,4 +198,31 @@ TEST_F(EventHub, CallsOnlyTheListenersThatAreStillThere) {
     EXPECT_THROW(addEventListener(Event<>{"buildingLevelUp"}, noOwner, [] {}), std::invalid_argument);
 }
 
+// A listener is held once by a name: the same callback with the same owner, added again, is called once; another
+// owner's, another callback or another name is another listener.
+TEST_F(EventHub, CallsAListenerAddedTwiceOnce) {
+    using namespace eventManager;
+    std::vector<int> heard;
+    const auto screen = display::newGroup();
+    const auto other = display::newGroup();
+    const auto hear = [&](const events::AtPosition& at) { heard.push_back(at.position); };
+    const Listener first = addEventListener(events::buildingLvUp, screen, hear);
+    const Listener again = addEventListener(events::buildingLvUp, screen, hear);
+    EXPECT_EQ(first.id, again.id);
+    addEventListener(events::buildingLvUp, other, hear);
+    addEventListener(events::buildingUpgrade, screen, hear);
+    addEventListener(events::buildingLvUp, screen, [&] { heard.push_back(0); });
+    for (int round = 0; round < 2; ++round) addEventListener(events::buildingLvUp, noOwner, hear);
+
+    dispatchEvent(events::buildingLvUp, {105});
+    std::ranges::sort(heard);
+    EXPECT_THAT(heard, ElementsAre(0, 105, 105, 105));
+
+    removeEventListener(first);
+    heard.clear();
+    dispatchEvent(events::buildingLvUp, {106});
+    std::ranges::sort(heard);
+    EXPECT_THAT(heard, ElementsAre(0, 106, 106)) << "one removal takes it away";
+}
+
 }  // namespace

@@ -57,6 +57,7 @@ constexpr std::string_view knownNames[] = {
 struct Subscription {
     std::string_view name;
     Owner owner;
+    ListenerKind kind;
     std::function<void(const void*)> callback;
 };
 
@@ -65,13 +66,19 @@ std::uint64_t lastId = 0;
 
 }  // namespace
 
-Listener addByName(std::string_view name, Owner owner, std::function<void(const void*)> callback) {
+Listener addByName(std::string_view name, Owner owner, ListenerKind kind, std::function<void(const void*)> callback) {
     const auto known = std::ranges::find(knownNames, name);
     if (known == std::end(knownNames)) throw std::invalid_argument("eventName no exist");
+    const auto object = owner.hold();
+    for (const auto& [id, subscription] : subscriptions) {
+        if (subscription.name == *known && subscription.kind == kind && subscription.owner.hold() == object) {
+            return Listener{id};
+        }
+    }
     const Listener listener{++lastId};
     // Dropping the callback with its owner frees whatever handles it has captured.
-    if (const auto object = owner.hold()) object->onRemove([listener] { removeEventListener(listener); });
-    if (owner.isAlive()) subscriptions[listener.id] = {*known, std::move(owner), std::move(callback)};
+    if (object) object->onRemove([listener] { removeEventListener(listener); });
+    if (owner.isAlive()) subscriptions[listener.id] = {*known, std::move(owner), kind, std::move(callback)};
     return listener;
 }
 

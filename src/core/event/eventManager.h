@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 
 #include "platform/owner.h"
 
@@ -27,14 +28,26 @@ struct Listener {
     std::uint64_t id = 0;
 };
 
-/// Throws "eventName no exist" for a name outside the set.
-Listener addByName(std::string_view name, Owner owner, std::function<void(const void* payload)> callback);
+/// What makes a listener the same as another: the kind of its callback, and for a plain function the function.
+struct ListenerKind {
+    std::type_index type = typeid(void);
+    std::uintptr_t function = 0;
+    bool operator==(const ListenerKind&) const = default;
+};
+
+/// Throws "eventName no exist" for a name outside the set. A name holds a listener once: the same kind of callback
+/// added again with the same owner gives the listener that is there.
+Listener addByName(std::string_view name, Owner owner, ListenerKind kind,
+                   std::function<void(const void* payload)> callback);
 void dispatchByName(std::string_view name, const void* payload);
 
-/// The callback takes the payload or nothing, and stops with its owner.
+/// The callback takes the payload or nothing, and stops with its owner. Adding the same callback (the same lambda, or
+/// the same function) with the same owner to a name a second time adds nothing: a dispatch calls it once.
 template <class Payload, class Callback>
 Listener addEventListener(Event<Payload> event, Owner owner, Callback callback) {
-    return addByName(event.name, std::move(owner), [callback]([[maybe_unused]] const void* payload) mutable {
+    ListenerKind kind{typeid(Callback)};
+    if constexpr (std::is_pointer_v<Callback>) kind.function = reinterpret_cast<std::uintptr_t>(callback);
+    return addByName(event.name, std::move(owner), kind, [callback]([[maybe_unused]] const void* payload) mutable {
         if constexpr (std::is_invocable_v<Callback&>) {
             callback();
         } else {

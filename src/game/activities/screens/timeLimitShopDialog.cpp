@@ -64,6 +64,17 @@ const std::vector<std::string> rules{
     "4、限时商铺内购买的商品可在背包-宝箱界面查看和使用。",
 };
 
+/// Down to 20 points below `top` and back, a leg at a time, without end.
+void bobArrow(const Image& arrow, double top) {
+    constexpr Millis leg = 1500ms;
+    constexpr double depth = 20;
+    tween::to(arrow, {.time = leg, .y = top + depth, .tag = "scrollArrowTag", .onComplete = [arrow, top] {
+                          tween::to(arrow, {.time = leg, .y = top, .tag = "scrollArrowTag", .onComplete = [arrow, top] {
+                                                bobArrow(arrow, top);
+                                            }});
+                      }});
+}
+
 /// A product: its mark, icon, name and price, or the stamp once today's purchases are made.
 class CardObject : public display::GroupObject {
 public:
@@ -182,7 +193,7 @@ public:
         arrow_ = imageMod::create(this, "other", 1, "arrow", {HALF_W, listBottom + 18});
         arrow_->rotation = 90;
         arrow_->isVisible = false;
-        tween::to(arrow_, {.time = 1500ms, .y = arrow_->y + 20, .iterations = 0, .tag = "scrollArrowTag"});
+        bobArrow(arrow_, arrow_->y);
         uiMod::plainText({.parent = this,
                           .x = HALF_W,
                           .y = footerY,

@@ -33,6 +33,7 @@ constexpr double listTop = 346;
 constexpr double firstCardY = 100;
 constexpr double cardPitch = 160;
 constexpr double listEndRoom = 30;
+constexpr double cardHeight = 150;
 constexpr double textLeft = -160;
 constexpr double rightX = 200;
 constexpr double awardPitch = 125;
@@ -72,7 +73,7 @@ public:
     void build(const Row<TaskRecord>& task, const Ref<const TaskRow>& design) {
         task_ = task;
         row_ = design;
-        uiMod::createRegularNinePatchImage({.parent = this, .width = 600, .height = 150});
+        uiMod::createRegularNinePatchImage({.parent = this, .width = 600, .height = cardHeight});
         headMod::newDailyTaskIcon(this, row_->ImgId, {-222, 0});
         uiMod::plainText({.parent = this,
                           .x = textLeft,
@@ -211,7 +212,8 @@ public:
             cards[task->Id] = card;
             y += cardPitch;
         }
-        scrollView->setScrollHeight(y - firstCardY + listEndRoom);
+        // The list's padding is the room under the last card.
+        scrollView->setScrollHeight(y > firstCardY ? y - cardPitch + cardHeight / 2 : 0);
         bonus = display::make<RowBonus>(this, row);
     }
 };

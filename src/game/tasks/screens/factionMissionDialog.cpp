@@ -26,6 +26,8 @@ constexpr double listTop = blockY + 212;
 constexpr double firstCardY = 50;
 constexpr double cardPitch = 210;
 constexpr double listEndRoom = 30;
+constexpr double backingY = 82;
+constexpr double backingHeight = 200;
 constexpr double textLeft = -140;
 constexpr double progressY = 112;
 constexpr double buttonX = 190;
@@ -49,7 +51,7 @@ bool isListed(const Ref<const TaskRow>& row) {
 
 /// The strip under the heading of a card or of the recommended block, with its box below.
 void addCardBacking(const Group& parent, const std::string& title, const std::string& strip) {
-    uiMod::createRegularNinePatchImage({.parent = parent, .y = 82, .width = 600, .height = 200});
+    uiMod::createRegularNinePatchImage({.parent = parent, .y = backingY, .width = 600, .height = backingHeight});
     imageMod::create(parent, "uncompressed", 1, strip, {0, 0});
     uiMod::strokeText(
         {.parent = parent, .x = -250, .str = title, .size = 22, .color1 = titleColor, .anchor = Anchor::left});
@@ -144,7 +146,7 @@ void TaskCard::addDoneGroup() {
     done_ = display::newGroup(this);
     dialogParts::addLabel(done_, {textLeft + 62, progressY}, "已完成", 24, doneColor);
     const Point place{buttonX, isRecommended() ? buttonY - recommendedLift : buttonY - 12};
-    const auto light = imageMod::create(done_, "other", 1, "awardBox_light", place);
+    const auto light = imageMod::create(done_, "uncompressed", 1, "awardBox_light", place);
     light->setScale(1.1);
     chest_ =
         gameUiMod2::awardBoxClick({.parent = done_, .x = place.x, .y = place.y, .finishListener = [this] { claim(); }});
@@ -217,7 +219,9 @@ void HomeTasksTab::placeNormalCards() {
     for (std::size_t index = 0; index < normal_.size(); ++index) {
         normal_[index]->setPosition(cardX, firstCardY + static_cast<double>(index) * cardPitch);
     }
-    scrollView->setScrollHeight(static_cast<double>(normal_.size()) * cardPitch + listEndRoom);
+    // The list's padding is the room under the last card's box.
+    const double cards = static_cast<double>(normal_.size());
+    scrollView->setScrollHeight(cards > 0 ? firstCardY + (cards - 1) * cardPitch + backingY + backingHeight / 2 : 0);
 }
 
 void HomeTasksTab::cardClaimed(const Shared<TaskCard>& card, const taskMod::ClaimReply& reply) {
