@@ -146,8 +146,7 @@ void TrialsLineObject::moveTroop(std::int64_t start, std::int64_t end) {
         std::int64_t secondMark;
     };
     auto pace = std::make_shared<Pace>(
-        Pace{.base = double(std::max<std::int64_t>(end - now > 0 ? std::int64_t(total) - (end - now) : 0, 0)),
-             .secondMark = now});
+        Pace{.base = double(std::max<std::int64_t>(std::int64_t(total) - (end - now), 0)), .secondMark = now});
     timer::cancel(armyMove_);
     armyMove_ = timer::everyFrame(this, [this, pace, end, span = total * 100](Millis) {
         const std::int64_t clock = logicMod::getNowServerTime();

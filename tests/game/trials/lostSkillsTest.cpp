@@ -104,6 +104,30 @@ TEST_F(LostSkillRules, APotencyIsBoughtWithEssenceAndAddsUpItsLevels) {
     EXPECT_EQ(getEssenceNum(), 15);
 }
 
+// A compose changes its class's slots and gains and a potency its gains, whatever else their replies carry; the rank
+// moves by a star-up alone.
+TEST_F(LostSkillRules, EachReplyChangesOnlyWhatItsActionChanges) {
+    load(runtime::data::TbLostSkill, R"([{"JobId": 1, "Rank": 2, "Slot": [0, 0, 0, 0, 0, 0], "Power": 10}])");
+    requestCompose({.jobId = 1, .equipIndex = 3, .slotId = 9}, {});
+    answer(R"({"actionId": 13002, "JobId": 1, "SlotId": 3})",
+           R"({"Stat": 0, "Rank": 5, "Slot": [0, 0, 9, 0, 0, 0], "Power": 20, "PiecesCount": 0})");
+    EXPECT_EQ(getRank(1), 2);
+    EXPECT_THAT(getRecord(1)->Slot, ElementsAre(0, 0, 9, 0, 0, 0));
+    EXPECT_EQ(getRecord(1)->Power, 20);
+
+    requestUpPotency(1, 2, {});
+    answer(R"({"actionId": 13005, "JobId": 1, "PotencyId": 2})",
+           R"({"Stat": 0, "Level": 1, "Rank": 6, "Slot": [1, 1, 1, 1, 1, 1], "Power": 30, "Essence": 4})");
+    EXPECT_EQ(getRank(1), 2);
+    EXPECT_THAT(getRecord(1)->Slot, ElementsAre(0, 0, 9, 0, 0, 0));
+    EXPECT_EQ(getRecord(1)->Power, 30);
+
+    requestLvUp(1, {});
+    answer(R"({"actionId": 13003, "JobId": 1})", R"({"Stat": 0, "Rank": 3, "Slots": [4, 5, 6, 7, 8, 9], "Power": 40})");
+    EXPECT_EQ(getRank(1), 3);
+    EXPECT_THAT(getRecord(1)->Slot, ElementsAre(4, 5, 6, 7, 8, 9));
+}
+
 }  // namespace
 
 namespace {

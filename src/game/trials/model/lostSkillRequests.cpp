@@ -39,11 +39,14 @@ void request(const net::Action<Request, SkillReply>& action, const Request& para
     });
 }
 
-void applyToClass(int jobId, const SkillReply& reply) {
+/// What a reply may change of its class: a star-up all four, a compose its slots and gains, a potency its gains.
+enum class Reach { gains, slots, rank };
+
+void applyToClass(int jobId, Reach reach, const SkillReply& reply) {
     const auto skills = getRecord(jobId);
     if (!skills) return;
-    skills->Rank = reply.Rank.value_or(skills->Rank);
-    skills->Slot = reply.Slot.value_or(reply.Slots.value_or(skills->Slot));
+    if (reach == Reach::rank) skills->Rank = reply.Rank.value_or(skills->Rank);
+    if (reach != Reach::gains) skills->Slot = reply.Slot.value_or(reply.Slots.value_or(skills->Slot));
     skills->Attribute = reply.Attribute.value_or(skills->Attribute);
     skills->Power = reply.Power.value_or(skills->Power);
 }
@@ -60,7 +63,7 @@ void setFragments(int pieceId, std::optional<std::int64_t> count) {
 
 void requestCompose(Composition composition, Callback<SkillReply> callback) {
     const auto apply = [composition](const SkillReply& reply) {
-        applyToClass(composition.jobId, reply);
+        applyToClass(composition.jobId, Reach::slots, reply);
         setFragments(composition.slotId, reply.PiecesCount);
     };
     request(lostSkillActions::compose, {.JobId = composition.jobId, .SlotId = composition.equipIndex}, apply,
@@ -68,7 +71,8 @@ void requestCompose(Composition composition, Callback<SkillReply> callback) {
 }
 
 void requestLvUp(int jobId, Callback<SkillReply> callback) {
-    request(lostSkillActions::starUp, {.JobId = jobId}, std::bind_front(applyToClass, jobId), std::move(callback));
+    request(lostSkillActions::starUp, {.JobId = jobId}, std::bind_front(applyToClass, jobId, Reach::rank),
+            std::move(callback));
 }
 
 void requestPotency(int jobId, Callback<PotencyReply> callback) {
@@ -77,7 +81,7 @@ void requestPotency(int jobId, Callback<PotencyReply> callback) {
 
 void requestUpPotency(int jobId, int potencyId, Callback<SkillReply> callback) {
     const auto apply = [jobId](const SkillReply& reply) {
-        applyToClass(jobId, reply);
+        applyToClass(jobId, Reach::gains, reply);
         applyEssence(reply);
     };
     request(lostSkillActions::raisePotency, {.JobId = jobId, .PotencyId = potencyId}, apply, std::move(callback));

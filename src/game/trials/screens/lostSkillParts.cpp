@@ -163,7 +163,9 @@ void SkillAttributesObject::showGains(const std::vector<std::string>& gains) {
     auto picture = display::newImage(effect_, "assets/unpack/other/hecheng_effect.png", SCREEN_CENTER);
     picture->setMask(mask);
     picture->maskX = -400;
-    tween::to(picture, {.time = 100ms, .maskX = 0, .tag = tag});
+    constexpr Millis pictureTime = 100ms;
+    constexpr Millis linesTime = 600ms;
+    tween::to(picture, {.time = pictureTime, .maskX = 0, .tag = tag});
     auto lines = display::newGroup(effect_, SCREEN_CENTER);
     for (std::size_t index = 0; index < gains.size(); ++index) {
         uiMod::strokeText({.parent = lines,
@@ -176,11 +178,14 @@ void SkillAttributesObject::showGains(const std::vector<std::string>& gains) {
     lines->maskRotation = 45;
     lines->maskX = -400;
     lines->maskY = -300;
-    tween::to(lines, {.time = 600ms, .maskX = 0, .maskY = 0, .tag = tag});
+    // The lines come once the picture is whole, and the whole stays a second once they are.
+    tween::to(lines, {.time = linesTime, .delay = pictureTime, .maskX = 0, .maskY = 0, .tag = tag});
     const Group effect = effect_;
-    tween::to(effect, {.time = 200ms, .delay = 1000ms, .alpha = 0.1, .tag = tag, .onComplete = [effect] {
-                           effect->removeSelf();
-                       }});
+    tween::to(
+        effect,
+        {.time = 200ms, .delay = pictureTime + linesTime + 1000ms, .alpha = 0.1, .tag = tag, .onComplete = [effect] {
+             effect->removeSelf();
+         }});
 }
 
 namespace {
