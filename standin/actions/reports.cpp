@@ -68,47 +68,76 @@ void seedSpy(Game& game, const Value& other) {
          3600);
 }
 
-/// A raider's won attack on the player's city, replayable.
-void seedDefeat(Game& game, const Value& raider) {
-    const int ownX = game.role("X").asInt();
-    const int ownY = game.role("Y").asInt();
+/// A lord as the defender of a city.
+Value lordRecord(Game& game) {
+    return {{"Rid", game.roleId()},
+            {"NickName", game.role("NickName")},
+            {"MasterId", game.role("MasterId")},
+            {"RoleLevel", game.role("RoleLevel")},
+            {"X", game.role("X")},
+            {"Y", game.role("Y")}};
+}
+
+/// A raider's won attack on a city, replayable: the entry of its defender, with the detail under `Detail`.
+Value defeatOf(Game& game, const Value& raider, const Value& defender) {
     const Value losses{{"1", 120}, {"2", 45}};
-    seed(game,
-         {{"ReportType", BATTLE_REPORT},
-          {"TargetName", raider["NickName"]},
-          {"IsAttacker", 0},
-          {"IsWinner", 0},
-          {"TargetType", 0}},
-         {{"ReplayAgainst", raider["NickName"]},
-          {"BattleType", enums::battleType::WM_BASE_BATTLE},
-          {"BattleTime", game.timeIn(-1800)},
-          {"X", ownX},
-          {"Y", ownY},
-          {"TName", game.role("NickName")},
-          {"WinnerId", raider["Rid"]},
-          {"GainJG", 320},
-          {"LoserGainJG", 85},
-          {"Rewards", ""},
-          {"ResNumList", Value::list({0, 1200, 5600, 3400, 150})},
-          {"ARoleGuid", raider["Rid"]},
-          {"AName", raider["NickName"]},
-          {"AAllianceName", raider["AllianceName"]},
-          {"AShortName", raider["ShortName"]},
-          {"AMasterId", raider["MasterId"]},
-          {"ALevel", raider["RoleLevel"]},
-          {"AX", raider["X"]},
-          {"AY", raider["Y"]},
-          {"ADeadStat", json::encode(Value{{"1", 60}, {"3", 25}})},
-          {"DId", game.roleId()},
-          {"DName", game.role("NickName")},
-          {"DMasterId", game.role("MasterId")},
-          {"DLevel", game.role("RoleLevel")},
-          {"DDeadStat", json::encode(losses)},
-          {"AJobRank", json::encode(Value::list({1, 0, 2, 0}))},
-          {"ALostSkillPower", json::encode(Value::list({1200, 0, 2600, 0}))},
-          {"DJobRank", json::encode(Value::list({0, 1, 0, 0}))},
-          {"DLostSkillPower", json::encode(Value::list({0, 900, 0, 0}))}},
-         1800);
+    return {{"ReportType", BATTLE_REPORT},
+            {"TargetName", raider["NickName"]},
+            {"IsAttacker", 0},
+            {"IsWinner", 0},
+            {"TargetType", 0},
+            {"Detail",
+             {{"ReplayAgainst", raider["NickName"]},
+              {"BattleType", enums::battleType::WM_BASE_BATTLE},
+              {"BattleTime", game.timeIn(-1800)},
+              {"X", defender["X"]},
+              {"Y", defender["Y"]},
+              {"TName", defender["NickName"]},
+              {"WinnerId", raider["Rid"]},
+              {"GainJG", 320},
+              {"LoserGainJG", 85},
+              {"Rewards", ""},
+              {"ResNumList", Value::list({0, 1200, 5600, 3400, 150})},
+              {"ARoleGuid", raider["Rid"]},
+              {"AName", raider["NickName"]},
+              {"AAllianceName", raider["AllianceName"]},
+              {"AShortName", raider["ShortName"]},
+              {"AMasterId", raider["MasterId"]},
+              {"ALevel", raider["RoleLevel"]},
+              {"AX", raider["X"]},
+              {"AY", raider["Y"]},
+              {"ADeadStat", json::encode(Value{{"1", 60}, {"3", 25}})},
+              {"DId", defender["Rid"]},
+              {"DName", defender["NickName"]},
+              {"DMasterId", defender["MasterId"]},
+              {"DLevel", defender["RoleLevel"]},
+              {"DDeadStat", json::encode(losses)},
+              {"AJobRank", json::encode(Value::list({1, 0, 2, 0}))},
+              {"ALostSkillPower", json::encode(Value::list({1200, 0, 2600, 0}))},
+              {"DJobRank", json::encode(Value::list({0, 1, 0, 0}))},
+              {"DLostSkillPower", json::encode(Value::list({0, 900, 0, 0}))}}}};
+}
+
+void seedDefeat(Game& game, const Value& raider) {
+    Value entry = defeatOf(game, raider, lordRecord(game));
+    const Value detail = entry["Detail"];
+    entry.erase("Detail");
+    seed(game, entry, detail, 1800);
+}
+
+// What the world channel's first lines share: a raider's won attack on another lord, which anybody may open. A save
+// whose own archive holds the same report answers with that one.
+constexpr int sharedFightId = 900'006;
+const Value sharedDefender{
+    {"Rid", "lord-shen"}, {"NickName", "沈孤鸿"}, {"MasterId", 1}, {"RoleLevel", 20}, {"X", 285}, {"Y", 320}};
+
+Value sharedReports(Game& game) {
+    if (game.hidden.get("Neighbours").size() == 0) return Value::list();
+    Value fight = defeatOf(game, neighbour(game, 2), sharedDefender);
+    merge(fight,
+          {{"Id", sharedFightId}, {"ReportId", sharedFightId}, {"HasRead", 1}, {"ReportTime", game.timeIn(-1800)}});
+    fight["Detail"]["ReportId"] = sharedFightId;
+    return Value::list({fight});
 }
 
 void seedReports(Game& game) {
@@ -172,6 +201,13 @@ Value& entryWith(Game& game, std::string_view field, const Value& id) {
     return *entry;
 }
 
+/// A report opened from the chat, the player's own or one that another lord shared.
+Value& sharedEntryWith(Game& game, const Value& request) {
+    if (request["IsShare"].asInt() != 1) return entryWith(game, "ReportId", request["ReportId"]);
+    if (Value* own = findEntry(game, "ReportId", request["ReportId"])) return *own;
+    return requireRow(game.hidden["SharedReports"], {{"ReportId", request["ReportId"]}}, "报告不存在");
+}
+
 /// Every entry, oldest first.
 std::vector<const Value*> allEntries(Game& game) {
     std::vector<const Value*> entries;
@@ -200,6 +236,7 @@ Value lordSide(Game& game) {
 
 ON_LOAD {
     setDefault(game.hidden["Reports"], Value::list());
+    setDefault(game.hidden["SharedReports"], sharedReports(game));
     if (game.hidden.has("ReportArchive")) return;
     game.hidden["ReportArchive"] = Value::list();
     if (game.hidden.get("Neighbours").size() > 0) seedReports(game);
@@ -248,7 +285,7 @@ ACTION(10760) {
 }
 
 ACTION(10761) {
-    Value& entry = entryWith(game, "ReportId", request["ReportId"]);
+    Value& entry = sharedEntryWith(game, request);
     decideArchivedFight(game, entry);
     const Value lord = lordSide(game);
     const bool attacked = entry["IsAttacker"].asInt() == 1;
@@ -287,7 +324,7 @@ ACTION(10762) {
 }
 
 ACTION(10763) {
-    const Value& entry = entryWith(game, "ReportId", request["ReportId"]);
+    const Value& entry = sharedEntryWith(game, request);
     merge(reply, detailOf(entry, {{"HistoryId", entry["HistoryId"]},
                                   {"BattleTime", entry["ReportTime"]},
                                   {"IsWin", entry["IsWinner"].asInt()},
