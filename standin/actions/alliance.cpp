@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "standin/actions.h"
+#include "standin/lords.h"
 
 using namespace standin;
 
@@ -17,6 +20,8 @@ constexpr Seconds helpInterval = 20;
 constexpr Seconds untilAlliesAsk = 300;
 
 enum HelpType { construction = 1, research = 2, cure = 3 };
+
+const std::set<std::string, std::less<>> founders{"neighbour-2", "neighbour-4"};
 
 std::string ownAllianceId(Game& game) {
     return game.data.get("TbAllianceMember")["AllianceId"].asText();
@@ -59,9 +64,6 @@ ON_LOAD {
                                                        {"FlagId", 3},
                                                        {"Stage", 2},
                                                        {"Level", 4},
-                                                       {"LeaderName", "燕归南"},
-                                                       {"MemberCount", 18},
-                                                       {"FightPower", 2860000},
                                                        {"OutNotice", "小楼一夜听春雨，广邀天下同道。"}},
                                                       {{"AllianceId", "alliance-2"},
                                                        {"Name", "黑风寨"},
@@ -69,10 +71,14 @@ ON_LOAD {
                                                        {"FlagId", 15},
                                                        {"Stage", 2},
                                                        {"Level", 5},
-                                                       {"LeaderName", "莫千山"},
-                                                       {"MemberCount", 23},
-                                                       {"FightPower", 3420000},
                                                        {"OutNotice", "大碗喝酒，大块吃肉，犯我山寨者虽远必诛！"}}}));
+    // The neighbours who founded these lead them, unless the save gives their ranks.
+    if (!game.hidden["Neighbours"].isList()) return;
+    for (Value& lord : game.hidden["Neighbours"].editItems()) {
+        if (lord.has("AuthLv") || lord["AllianceId"].asText().empty()) continue;
+        const bool isFounder = founders.contains(lord["Rid"].asText());
+        lord["AuthLv"] = isFounder ? leaderRank : memberRank;
+    }
 }
 
 ON_LOGIN {

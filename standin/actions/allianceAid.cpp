@@ -1,5 +1,7 @@
 // Mutual help and the alliance's wars, as the members see them.
 #include "standin/actions.h"
+#include "standin/alliances.h"
+#include "standin/lords.h"
 
 using namespace standin;
 
@@ -21,29 +23,48 @@ Value& helpRequests(Game& game) {
     if (requests.isList()) return requests;
     requests = Value::list({{{"HelpId", "help-1"},
                              {"RoleGuid", "member-1"},
-                             {"NickName", "萧无忌"},
-                             {"MasterId", 2},
                              {"Type", 1},
                              {"Extra", R"({"Level": 12, "BuildingType": 4})"},
                              {"Count", 2},
                              {"Limit", helpLimit}},
                             {{"HelpId", "help-2"},
                              {"RoleGuid", "member-3"},
-                             {"NickName", "林长风"},
-                             {"MasterId", 4},
                              {"Type", 2},
                              {"Extra", R"({"TechId": 3})"},
                              {"Count", 0},
                              {"Limit", helpLimit}},
                             {{"HelpId", "help-3"},
                              {"RoleGuid", "member-4"},
-                             {"NickName", "陆青衣"},
-                             {"MasterId", 5},
                              {"Type", 3},
                              {"Extra", "{}"},
                              {"Count", 4},
                              {"Limit", helpLimit}}});
     return requests;
+}
+
+/// The calls of those who are still members, named and drawn as their records are.
+Value alliesRequests(Game& game) {
+    Value calls = Value::list();
+    const Value allies = alliesOf(game, game.data.get("TbAllianceMember")["AllianceId"].asText());
+    for (const Value& request : helpRequests(game).items()) {
+        const Value* ally = findRow(allies, {{"Rid", request["RoleGuid"]}});
+        if (!ally) continue;
+        Value call = request;
+        merge(call, {{"NickName", (*ally)["NickName"]}, {"MasterId", (*ally)["MasterId"]}});
+        calls.push(call);
+    }
+    return calls;
+}
+
+/// A lord of another alliance, the first of the strongest made-up one.
+Value rival(Game& game) {
+    const Value alliances = worldAlliances(game);
+    for (const Value& alliance : alliances.items()) {
+        if (!alliance["AllianceId"].asText().starts_with("alliance-g")) continue;
+        const Value lords = alliesOf(game, alliance["AllianceId"].asText());
+        if (!lords.items().empty()) return lords.at(0);
+    }
+    return {};
 }
 
 /// The player's own calls, from the jobs that asked for help.
@@ -68,7 +89,7 @@ Value ownRequests(Game& game) {
 
 ACTION(11101) {
     requireMembership(game);
-    Value all = helpRequests(game);
+    Value all = alliesRequests(game);
     const Value own = ownRequests(game);
     for (const Value& request : own.items()) all.push(request);
     reply["AllianceHelpData"] = all;
@@ -76,9 +97,9 @@ ACTION(11101) {
 
 ACTION(11103) {
     requireMembership(game);
-    Value& requests = helpRequests(game);
-    const Value asked = requireRow(requests, pick(request, {"HelpId"}), "该请求已结束");
-    removeRows(requests, pick(request, {"HelpId"}));
+    Value calls = alliesRequests(game);
+    const Value asked = requireRow(calls, pick(request, {"HelpId"}), "该请求已结束");
+    removeRows(helpRequests(game), pick(request, {"HelpId"}));
     Value& waiting = game.data["CanHelpNum"];
     if (waiting.asInt() > 0) add(waiting, -1);
     reply["MasterId"] = asked["MasterId"];
@@ -90,6 +111,7 @@ ACTION(11103) {
 ACTION(11111) {
     requireMembership(game);
     Value& wars = game.hidden["AllianceWars"];
+    const Value enemy = rival(game);
     setDefault(
         wars,
         Value::list(
@@ -101,15 +123,20 @@ ACTION(11111) {
               {"DefRole", {{"Name", "山贼头目"}}}},
              {{"Type", 4},
               {"AtkRole", {{"ASN", "听雨"}, {"Name", "萧无忌"}, {"ST", game.timeIn(-300)}, {"ET", game.timeIn(-60)}}},
-              {"DefRole", {{"ASN", "青松"}, {"Name", "韩晚晴"}}}}}));
+              {"DefRole", {{"ASN", enemy["ShortName"]}, {"Name", enemy["NickName"]}}}}}));
     reply["WarData"] = wars;
     game.hidden["AllianceWarNews"] = 0;
 }
 
 ACTION(11112) {
     requireMembership(game);
+    const Value enemy = rival(game);
     reply["WarHistoryData"] = Value::list(
         {{{"SelfName", "柳如烟"}, {"EnemyName", "莫千山"}, {"IsWin", 1}, {"Time", game.timeIn(-3600)}, {"Type", 1}},
          {{"SelfName", "燕归南"}, {"EnemyName", "山贼头目"}, {"IsWin", 1}, {"Time", game.timeIn(-90000)}, {"Type", 2}},
-         {{"SelfName", "萧无忌"}, {"EnemyName", "韩晚晴"}, {"IsWin", 0}, {"Time", game.timeIn(-200000)}, {"Type", 4}}});
+         {{"SelfName", "萧无忌"},
+          {"EnemyName", enemy["NickName"]},
+          {"IsWin", 0},
+          {"Time", game.timeIn(-200000)},
+          {"Type", 4}}});
 }

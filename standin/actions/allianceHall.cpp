@@ -5,29 +5,19 @@
 
 #include "standin/actions.h"
 #include "standin/alliances.h"
+#include "standin/lords.h"
 
 using namespace standin;
 
 namespace {
 
-constexpr int leader = 1;
-constexpr int deputy = 2;
-constexpr int plainMember = 5;
 constexpr int flagChangedText = 8;
 constexpr int joinedText = 2;
 constexpr Seconds auditTime = 120;
-constexpr int generatedAlliances = 118;
-constexpr int scriptedMembers = 17;
 constexpr int nameTaken = 1;
 constexpr int shortNameTaken = 2;
-
-constexpr std::array surnames{"青", "玄", "赤", "白", "紫", "金", "铁", "云", "风", "雪", "龙", "虎"};
-constexpr std::array places{"松", "竹", "梅", "剑", "刀", "枪", "月", "星", "山", "河", "海", "霞"};
-constexpr std::array halls{"门", "派", "帮", "盟", "阁", "堂", "宗", "府", "庄", "寨"};
-constexpr std::array givenNames{"无忌", "若兰", "长风", "青衣", "沧海", "飞燕", "惊鸿", "孤城", "明月",
-                                "寒江", "铁心", "云裳", "听雪", "凌霄", "问剑", "落霞", "晚晴"};
-constexpr std::array familyNames{"萧", "沈", "林", "陆", "顾", "韩", "叶", "苏", "秦",
-                                 "白", "楚", "唐", "宋", "方", "谢", "裴", "温"};
+constexpr int officeType = 2;
+constexpr std::array applicants{"慕容秋", "司马青", "欧阳雪"};
 
 std::string ownAllianceId(Game& game) {
     return game.data.get("TbAllianceMember")["AllianceId"].asText();
@@ -49,32 +39,6 @@ void requireRight(Game& game, std::string_view right) {
     require(holds(ownRank(game), right), "权限不足");
 }
 
-/// The alliances of the world: the two that the save names, and a crowd of lesser ones made up from their index.
-Value allAlliances(Game& game) {
-    Value all = game.hidden.get("Alliances");
-    for (int i = 0; i < generatedAlliances; ++i) {
-        const std::string name = std::string(surnames[i % surnames.size()]) + places[(i / 3) % places.size()] +
-                                 halls[(i / 7) % halls.size()];
-        all.push({{"AllianceId", "alliance-g" + std::to_string(i + 1)},
-                  {"Name", name},
-                  {"ShortName", std::string(surnames[i % surnames.size()]) + places[(i / 3) % places.size()]},
-                  {"FlagId", i % 18 + 1},
-                  {"Level", 1 + i % 6},
-                  {"LeaderName", std::string(familyNames[i % familyNames.size()]) + givenNames[i % givenNames.size()]},
-                  {"MemberCount", 5 + i % 15},
-                  {"FightPower", 2000000 - i * 15000},
-                  {"OutNotice", "同心协力，共闯江湖。"}});
-    }
-    // The own alliance shows its present names.
-    if (Value* own = findRow(all, {{"AllianceId", ownAllianceId(game)}})) {
-        merge(*own, pick(game.data.get("TbAlliance"), {"Name", "ShortName", "FlagId"}));
-    }
-    auto& items = all.editItems();
-    std::ranges::stable_sort(items, std::greater{}, [](const Value& a) { return a["FightPower"].asInt(); });
-    for (std::size_t i = 0; i < items.size(); ++i) items[i]["Rank"] = static_cast<int>(i) + 1;
-    return all;
-}
-
 Value listing(const Value& alliance) {
     Value row = pick(alliance, {"AllianceId", "Name", "ShortName", "FlagId", "MemberCount", "FightPower", "Rank"});
     row["MemberCountLimit"] = tableRow("TcAllianceLevel", pick(alliance, {"Level"}))["MemberNum"];
@@ -90,58 +54,45 @@ Value page(const Value& alliances, const Value& request) {
     return rows;
 }
 
-/// The hall's own record of the player's alliance: notices, headquarters, settings.
+/// The hall's own record of the player's alliance: notices and settings.
 Value& hall(Game& game) {
     Value& state = game.hidden["AllianceHall"];
     setDefault(state, {{"InNotice", "今晚戌时集结攻打黑风寨，诸位准时上线！"},
                        {"OutNotice", "小楼一夜听春雨，广邀天下同道。"},
-                       {"HasBuildOffice", 1},
-                       {"X", 286},
-                       {"Y", 320},
                        {"NeedAdmitApply", 1},
                        {"RecommendSwitch", 0},
                        {"RenameTimes", 0}});
     return state;
 }
 
-/// The members besides the player: scripted neighbours of the map, and more made up.
-Value& members(Game& game) {
-    Value& list = game.hidden["AllianceMembers"];
-    if (list.isList()) return list;
-    list = Value::list();
-    for (const Value& lord : game.hidden.get("Neighbours").items()) {
-        if (lord["AllianceId"].asText() != "alliance-1") continue;
-        const bool isLeader = lord["NickName"].asText() == "燕归南";
-        list.push({{"RoleGuid", lord["Rid"]},
-                   {"RoleName", lord["NickName"]},
-                   {"AuthLv", isLeader ? leader : plainMember},
-                   {"IsOnline", isLeader ? 1 : 0},
-                   {"FightPower", lord["RoleLevel"].asInt() * 9000},
-                   {"MainBuildingLv", lord["HomeLevel"]},
-                   {"MasterId", lord["MasterId"]},
-                   {"RoleLevel", lord["RoleLevel"]},
-                   {"LastLoginTime", game.timeIn(-3600)}});
-    }
-    for (int i = 0; i < scriptedMembers; ++i) {
-        list.push({{"RoleGuid", "member-" + std::to_string(i + 1)},
-                   {"RoleName", std::string(familyNames[i]) + givenNames[i]},
-                   {"AuthLv", i < 2   ? deputy
-                              : i < 5 ? 3
-                              : i < 9 ? 4
-                                      : plainMember},
-                   {"IsOnline", i % 3 == 0 ? 1 : 0},
-                   {"FightPower", 300000 - i * 12000},
-                   {"MainBuildingLv", 14 - i % 8},
-                   {"MasterId", i % 6 + 1},
-                   {"VipLv", i % 4},
-                   {"VipIsActive", i % 2},
-                   {"RoleLevel", 30 - i},
-                   {"LastLoginTime", game.timeIn(-(i + 1) * 40000)},
-                   {"DailyDonate", (i * 37) % 90},
-                   {"WeeklyDonate", (i * 131) % 600},
-                   {"Donate", 2000 - i * 97}});
-    }
-    return list;
+/// Where the headquarters stands, as the hall tells it.
+Value headquarters(Game& game) {
+    const Value* office = findRow(game.data.get("TbAllianceBuilding"), {{"Type", officeType}});
+    if (!office) return {{"HasBuildOffice", 0}, {"X", 0}, {"Y", 0}};
+    return {{"HasBuildOffice", 1}, {"X", (*office)["X"]}, {"Y", (*office)["Y"]}};
+}
+
+/// The own alliance as the world sees it.
+Value ownAlliance(Game& game) {
+    const Value alliances = worldAlliances(game);
+    const Value* own = findRow(alliances, {{"AllianceId", ownAllianceId(game)}});
+    return own ? *own : Value();
+}
+
+Value memberRow(Game& game, const Value& lord) {
+    Value row = pick(lord, {"AuthLv", "IsOnline", "FightPower", "MasterId", "VipLv", "VipIsActive", "RoleLevel",
+                            "DailyDonate", "WeeklyDonate", "Donate"});
+    merge(row, {{"RoleGuid", lord["Rid"]},
+                {"RoleName", lord["NickName"]},
+                {"MainBuildingLv", lord["HomeLevel"]},
+                {"LastLoginTime", game.timeIn(-lord["LastSeen"].asInt())}});
+    return row;
+}
+
+/// A member of the own alliance besides the player.
+Value requireMember(Game& game, const Value& rid) {
+    Value members = alliesOf(game, ownAllianceId(game));
+    return requireRow(members, {{"Rid", rid}}, "成员不存在");
 }
 
 Value ownMemberRow(Game& game) {
@@ -155,7 +106,7 @@ Value ownMemberRow(Game& game) {
             {"MasterId", game.role("MasterId")},
             {"VipLv", game.role("VipLv")},
             {"VipIsActive", isVipActive(game) ? 1 : 0},
-            {"RoleLevel", game.role("Level")},
+            {"RoleLevel", game.role("RoleLevel")},
             {"LastLoginTime", game.timeIn()},
             {"DailyDonate", 0},
             {"WeeklyDonate", member["TotalDonate"].asInt() / 3},
@@ -163,7 +114,7 @@ Value ownMemberRow(Game& game) {
 }
 
 void requireNamesFree(Game& game, const Value& request) {
-    Value alliances = allAlliances(game);
+    Value alliances = worldAlliances(game);
     const bool nameUsed = findRow(alliances, {{"Name", request["Name"]}}) != nullptr &&
                           request["Name"].asText() != game.data.get("TbAlliance")["Name"].asText();
     const bool shortUsed = findRow(alliances, {{"ShortName", request["ShortName"]}}) != nullptr &&
@@ -183,18 +134,14 @@ void leaveAlliance(Game& game) {
 
 }  // namespace
 
-Value standin::worldAlliances(Game& game) {
-    return allAlliances(game);
-}
-
 ACTION(11001) {
-    reply["AllianceData"] = page(allAlliances(game), request);
+    reply["AllianceData"] = page(worldAlliances(game), request);
 }
 
 ACTION(11003) {
     Value found = Value::list();
     const std::string wanted = request["FindName"].asText();
-    const Value alliances = allAlliances(game);
+    const Value alliances = worldAlliances(game);
     for (const Value& alliance : alliances.items()) {
         if (alliance["Name"].asText().find(wanted) != std::string::npos ||
             alliance["ShortName"].asText().find(wanted) != std::string::npos) {
@@ -205,7 +152,7 @@ ACTION(11003) {
 }
 
 ACTION(11002) {
-    Value alliances = allAlliances(game);
+    Value alliances = worldAlliances(game);
     const Value wanted = request["AllianceId"].asText().empty() ? Value{{"Name", request["AllianceName"]}}
                                                                 : pick(request, {"AllianceId"});
     const Value& alliance = requireRow(alliances, wanted, "联盟不存在");
@@ -215,7 +162,7 @@ ACTION(11002) {
 }
 
 ACTION(11021) {
-    Value alliances = allAlliances(game);
+    Value alliances = worldAlliances(game);
     const Value wanted = pick(request, {"AllianceId"});
     const Value& neededLevel = env("AllianceApplyMainBuildingLv");
     requireRow(alliances, wanted, "联盟不存在");
@@ -228,11 +175,11 @@ ACTION(11021) {
 
 JOB("admitToAlliance") {
     if (!ownAllianceId(game).empty()) return;
-    Value alliances = allAlliances(game);
+    Value alliances = worldAlliances(game);
     const Value alliance = requireRow(alliances, request);
     game.data["TbAlliance"] = pick(alliance, {"Name", "ShortName", "FlagId", "Stage", "Level"});
     game.data["TbAllianceMember"] = {
-        {"AllianceId", request["AllianceId"]}, {"AuthLv", plainMember}, {"JoinTime", game.timeIn()}};
+        {"AllianceId", request["AllianceId"]}, {"AuthLv", memberRank}, {"JoinTime", game.timeIn()}};
     game.data["TbAllianceApply"] = Value::list();
     add(game.role("JoinAllianceTime"), 1);
 
@@ -245,9 +192,9 @@ ACTION(11004) {
     requireMembership(game);
     const Value& alliance = game.data.get("TbAlliance");
     merge(reply, pick(alliance, {"Name", "ShortName", "Level"}));
-    merge(reply,
-          pick(hall(game), {"InNotice", "OutNotice", "X", "Y", "HasBuildOffice", "NeedAdmitApply", "RenameTimes"}));
-    reply["MemberCount"] = static_cast<int>(members(game).items().size()) + 1;
+    merge(reply, pick(hall(game), {"InNotice", "OutNotice", "NeedAdmitApply", "RenameTimes"}));
+    merge(reply, headquarters(game));
+    reply["MemberCount"] = ownAlliance(game)["MemberCount"];
     reply["MemberLimit"] = tableRow("TcAllianceLevel", pick(alliance, {"Level"}))["MemberNum"];
     reply["CanHelpNum"] = game.data.get("CanHelpNum").asInt();
     reply["WarMsgNum"] = game.hidden.get("AllianceWarNews").asInt();
@@ -256,13 +203,11 @@ ACTION(11004) {
 
 ACTION(11006) {
     requireMembership(game);
-    const Value* chief = findRow(members(game), {{"AuthLv", leader}});
-    std::int64_t power = fightPower(game);
-    for (const Value& member : members(game).items()) power += member["FightPower"].asInt();
-    reply["LeaderNickName"] = chief ? (*chief)["RoleName"] : game.role("NickName");
-    reply["MemberCount"] = static_cast<int>(members(game).items().size()) + 1;
+    const Value own = ownAlliance(game);
+    reply["LeaderNickName"] = own["LeaderName"];
+    reply["MemberCount"] = own["MemberCount"];
     reply["MemberLimit"] = tableRow("TcAllianceLevel", pick(game.data.get("TbAlliance"), {"Level"}))["MemberNum"];
-    reply["FightPower"] = power;
+    reply["FightPower"] = own["FightPower"];
 }
 
 ACTION(11011) {
@@ -277,9 +222,6 @@ ACTION(11011) {
                                    {"FlagId", env("AllianceDefaultFlagId")},
                                    {"Stage", 1},
                                    {"Level", 1},
-                                   {"LeaderName", game.role("NickName")},
-                                   {"MemberCount", 1},
-                                   {"FightPower", fightPower(game)},
                                    {"OutNotice", request["OutNotice"]}});
     game.data["TbAlliance"] = {{"Name", request["Name"]},
                                {"ShortName", request["ShortName"]},
@@ -290,18 +232,19 @@ ACTION(11011) {
                                {"Bill", 0},
                                {"ReOffTime", 0}};
     game.data["TbAllianceMember"] = {{"AllianceId", id},
-                                     {"AuthLv", leader},
+                                     {"AuthLv", leaderRank},
                                      {"TotalDonate", 0},
                                      {"Bill", game.data.get("TbAllianceMember")["Bill"]},
                                      {"JoinTime", game.timeIn()},
                                      {"MysteryReward", Value::list()},
                                      {"DamageRecord", Value::list()}};
     game.data["TbAllianceApply"] = Value::list();
-    game.hidden["AllianceMembers"] = Value::list();
     game.hidden["AllianceApplicants"] = Value::list();
-    game.hidden["AllianceHall"] = {{"InNotice", ""},       {"OutNotice", request["OutNotice"]},
-                                   {"HasBuildOffice", 0},  {"NeedAdmitApply", 0},
-                                   {"RecommendSwitch", 0}, {"RenameTimes", 0}};
+    game.hidden["AllianceHall"] = {{"InNotice", ""},
+                                   {"OutNotice", request["OutNotice"]},
+                                   {"NeedAdmitApply", 0},
+                                   {"RecommendSwitch", 0},
+                                   {"RenameTimes", 0}};
     add(game.role("JoinAllianceTime"), 1);
     reply["AllianceId"] = id;
     reply["GameGold"] = game.role("GameGold");
@@ -366,55 +309,42 @@ ACTION(11062) {
 ACTION(11024) {
     requireMembership(game);
     Value& waiting = game.hidden["AllianceApplicants"];
-    setDefault(waiting, Value::list({{{"ApplyId", "apply-1"},
-                                      {"RoleName", "慕容秋"},
-                                      {"MasterId", 4},
-                                      {"VipLv", 3},
-                                      {"VipIsActive", 1},
-                                      {"FightPower", 123456},
-                                      {"MainBuildingLv", 9}},
-                                     {{"ApplyId", "apply-2"},
-                                      {"RoleName", "司马青"},
-                                      {"MasterId", 2},
-                                      {"VipLv", 1},
-                                      {"VipIsActive", 0},
-                                      {"FightPower", 100000},
-                                      {"MainBuildingLv", 7}},
-                                     {{"ApplyId", "apply-3"},
-                                      {"RoleName", "欧阳雪"},
-                                      {"MasterId", 5},
-                                      {"FightPower", 86000},
-                                      {"MainBuildingLv", 6}}}));
-    reply["ApplyData"] = waiting;
+    if (!waiting.isList()) {
+        waiting = Value::list();
+        for (const char* name : applicants) {
+            const Value lord = findLord(game, {{"NickName", name}});
+            if (!lord["AllianceId"].asText().empty()) continue;
+            waiting.push({{"ApplyId", "apply-" + std::to_string(waiting.size() + 1)}, {"Rid", lord["Rid"]}});
+        }
+    }
+    reply["ApplyData"] = Value::list();
+    for (const Value& application : waiting.items()) {
+        const Value lord = findLord(game, pick(application, {"Rid"}));
+        Value row = pick(lord, {"MasterId", "VipLv", "VipIsActive", "FightPower"});
+        merge(row, {{"ApplyId", application["ApplyId"]},
+                    {"RoleName", lord["NickName"]},
+                    {"MainBuildingLv", lord["HomeLevel"]}});
+        reply["ApplyData"].push(row);
+    }
 }
 
 ACTION(11025) {
     requireMembership(game);
     requireRight(game, "AdmitApply");
     Value& waiting = game.hidden["AllianceApplicants"];
-    const Value applicant = requireRow(waiting, pick(request, {"ApplyId"}), "申请已失效");
+    const Value application = requireRow(waiting, pick(request, {"ApplyId"}), "申请已失效");
     removeRows(waiting, pick(request, {"ApplyId"}));
     if (request["IsAllowable"].asInt() == 1) {
-        members(game).push({{"RoleGuid", "joined-" + request["ApplyId"].asText()},
-                            {"RoleName", applicant["RoleName"]},
-                            {"AuthLv", plainMember},
-                            {"IsOnline", 1},
-                            {"FightPower", applicant["FightPower"]},
-                            {"MainBuildingLv", applicant["MainBuildingLv"]},
-                            {"MasterId", applicant["MasterId"]},
-                            {"LastLoginTime", game.timeIn()}});
+        changeLord(game, application["Rid"],
+                   {{"AllianceId", ownAllianceId(game)}, {"AuthLv", memberRank}, {"IsOnline", 1}, {"LastSeen", 0}});
     }
 }
 
 ACTION(11041) {
     requireMembership(game);
-    Value rows = members(game);
-    // A player who leads has taken the scripted leader's place.
-    if (ownRank(game) == leader) {
-        for (Value& member : rows.editItems()) {
-            if (member["AuthLv"].asInt() == leader) member["AuthLv"] = deputy;
-        }
-    }
+    Value rows = Value::list();
+    const Value allies = alliesOf(game, ownAllianceId(game));
+    for (const Value& lord : allies.items()) rows.push(memberRow(game, lord));
     rows.push(ownMemberRow(game));
     reply["AllianceRoleData"] = rows;
 }
@@ -422,43 +352,49 @@ ACTION(11041) {
 ACTION(11042) {
     requireMembership(game);
     requireRight(game, "PromoteMember");
-    Value& member = requireRow(members(game), {{"RoleGuid", request["ChangeRid"]}}, "成员不存在");
+    const Value member = requireMember(game, request["ChangeRid"]);
     require(member["AuthLv"].asInt() > ownRank(game), "权限不足");
-    member["AuthLv"] = request["AuthLv"].asInt();
+    changeLord(game, request["ChangeRid"], {{"AuthLv", request["AuthLv"].asInt()}});
 }
 
 ACTION(11043) {
     requireMembership(game);
     requireRight(game, "KickOutMember");
-    const Value& member = requireRow(members(game), {{"RoleGuid", request["RevokeRid"]}}, "成员不存在");
+    const Value member = requireMember(game, request["RevokeRid"]);
     require(member["AuthLv"].asInt() > ownRank(game), "权限不足");
-    removeRows(members(game), {{"RoleGuid", request["RevokeRid"]}});
+    changeLord(game, request["RevokeRid"], {{"AllianceId", ""}, {"AuthLv", 0}});
 }
 
 ACTION(11013) {
     requireMembership(game);
     requireRight(game, "DemiseLeader");
-    Value& member = requireRow(members(game), {{"RoleGuid", request["ChangeRid"]}}, "成员不存在");
-    member["AuthLv"] = leader;
-    game.data["TbAllianceMember"]["AuthLv"] = deputy;
+    requireMember(game, request["ChangeRid"]);
+    // A former leader who reads as a deputy becomes one.
+    const Value allies = alliesOf(game, ownAllianceId(game));
+    for (const Value& lord : allies.items()) {
+        if (lord["AuthLv"].asInt() == deputyRank) changeLord(game, lord["Rid"], {{"AuthLv", deputyRank}});
+    }
+    changeLord(game, request["ChangeRid"], {{"AuthLv", leaderRank}});
+    game.data["TbAllianceMember"]["AuthLv"] = deputyRank;
 }
 
 ACTION(11044) {
     requireMembership(game);
     requireRight(game, "VoteOutLeader");
-    Value& chief = requireRow(members(game), {{"AuthLv", leader}}, "联盟没有盟主");
-    require(game.secondsUntil(chief["LastLoginTime"]) <= -env("AllianceLeaderOfflineLimit").asInt(), "盟主近期上过线");
+    Value members = alliesOf(game, ownAllianceId(game));
+    const Value& chief = requireRow(members, {{"AuthLv", leaderRank}}, "联盟没有盟主");
+    require(chief["LastSeen"].asInt() >= env("AllianceLeaderOfflineLimit").asInt(), "盟主近期上过线");
     chargeIngots(game, env("AllianceDismissLeaderFee").asInt());
-    chief["AuthLv"] = deputy;
-    game.data["TbAllianceMember"]["AuthLv"] = leader;
+    changeLord(game, chief["Rid"], {{"AuthLv", deputyRank}});
+    game.data["TbAllianceMember"]["AuthLv"] = leaderRank;
     reply["GameGold"] = game.role("GameGold");
 }
 
 ACTION(11045) {
     requireMembership(game);
-    require(ownRank(game) > deputy, "你已经是副盟主了");
+    require(ownRank(game) > deputyRank, "你已经是副盟主了");
     require(homeLevel(game) >= env("RecommendSelfMainBuildLimit").asInt(), "正殿等级不足");
     chargeIngots(game, env("RecommendSelfGoldConsume").asInt());
-    game.data["TbAllianceMember"]["AuthLv"] = deputy;
+    game.data["TbAllianceMember"]["AuthLv"] = deputyRank;
     reply["GameGold"] = game.role("GameGold");
 }

@@ -1,9 +1,12 @@
 // Chat. `Hidden.Chat`, `Hidden.AllianceChat` and `Hidden.ExpeditionChat` hold each channel's messages, oldest first;
 // a page holds only messages beyond the cursor that it was asked with.
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "standin/actions.h"
 #include "standin/actions/contestWar.h"
+#include "standin/worldMap.h"
 
 using namespace standin;
 
@@ -17,6 +20,9 @@ constexpr int drinkingParty = 4;
 constexpr int wineItem = 6;
 constexpr int ingots = 103;
 constexpr std::size_t pageSize = 10;
+// The ingot tree near the saves' city, which a neighbour points out.
+constexpr int treeX = 287;
+constexpr int treeY = 318;
 // The expedition's one reading action is told which page is meant by these.
 constexpr int latestPage = -10;
 
@@ -50,7 +56,9 @@ Value greeting(Game& game) {
     if (lords.empty()) return world;
     const Value& first = lords.front();
     const Value& raider = lords[2 % lords.size()];
-    world.editItems().push_back(line(game, raider, 1, "听雨楼的各位，300,200 有一处金矿<em_1010>", 900));
+    const Value tree = pointAt(game, treeX, treeY);
+    const auto tip = fmt::format("听雨楼的各位，{},{} 有一处{}<em_1010>", treeX, treeY, nameOf(game, tree));
+    world.editItems().push_back(line(game, raider, 1, tip, 900));
     world.editItems().push_back(
         line(game, raider, 2, Value{{"ReportType", 1}, {"ReportId", 900'006}, {"RivalName", "沈孤鸿"}, {"Attack", 1}},
              600, sharedReport));

@@ -4,12 +4,14 @@
 // calendar, and the competitions of the two days before are the history.
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "core/enums/goods.h"
 #include "standin/actions.h"
 #include "standin/alliances.h"
+#include "standin/lords.h"
 
 using namespace standin;
 
@@ -98,9 +100,11 @@ Seconds elapsed(const Game& game, int id) {
     return std::clamp<Seconds>(game.now() - from, 0, schedule.until - schedule.from);
 }
 
-/// A rival's points: its own pace, from 3 to 91 eighths of a point a second, times the time run.
-std::int64_t rivalPoints(const Game& game, int id, std::size_t index) {
-    const auto pace = static_cast<std::int64_t>(3 + (index * 37 + static_cast<std::size_t>(id) * 11) % 89);
+/// A rival's points: a pace of the lord's own, from 3 to 91 eighths of a point a second, times the time run.
+std::int64_t rivalPoints(const Game& game, int id, const Value& lord) {
+    std::size_t key = 0;
+    for (const char letter : lord["Rid"].asText()) key = key * 31 + static_cast<unsigned char>(letter);
+    const auto pace = static_cast<std::int64_t>(3 + (key * 37 + static_cast<std::size_t>(id) * 11) % 89);
     return elapsed(game, id) * pace / 8;
 }
 
@@ -123,47 +127,40 @@ struct Scored {
     bool isOwn = false;
 };
 
-/// The lords of an event, best first: the player, the neighbours and the ranked lords.
+/// The lords of an event, best first: the player and the lords of the world.
 std::vector<Scored> lordsOf(Game& game, int id) {
     std::vector<Scored> lords{{game.role("NickName").asText(), "", playerPoints(game, id), true}};
-    std::size_t index = 0;
-    for (const Value* list : {&game.hidden["Neighbours"], &game.hidden["RankedLords"]}) {
-        for (const Value& lord : list->items()) {
-            lords.push_back({lord["NickName"].asText(), lord["ShortName"].asText(), rivalPoints(game, id, index++)});
-        }
+    const Value world = worldLords(game);
+    for (const Value& lord : world.items()) {
+        lords.push_back({lord["NickName"].asText(), lord["ShortName"].asText(), rivalPoints(game, id, lord)});
     }
     std::ranges::stable_sort(lords, std::greater{}, &Scored::points);
     return lords;
 }
 
-/// The members of the own alliance: the player and the neighbours who share it.
+/// The members of the own alliance: the player and the lords who share it.
 std::vector<Scored> membersOf(Game& game, int id) {
     std::vector<Scored> members{{game.role("NickName").asText(), "", playerPoints(game, id), true}};
-    std::size_t index = 0;
-    for (const Value& lord : game.hidden["Neighbours"].items()) {
-        if (lord["AllianceId"].asText() == ownAllianceId(game)) {
-            members.push_back({lord["NickName"].asText(), "", rivalPoints(game, id, index)});
-        }
-        ++index;
+    const Value allies = alliesOf(game, ownAllianceId(game));
+    for (const Value& lord : allies.items()) {
+        members.push_back({lord["NickName"].asText(), "", rivalPoints(game, id, lord)});
     }
     std::ranges::stable_sort(members, std::greater{}, &Scored::points);
     return members;
 }
 
+/// An alliance's points are its members' points together.
 std::vector<Scored> alliancesOf(Game& game, int id) {
+    std::map<std::string, std::int64_t, std::less<>> points;
+    const Value lords = worldLords(game);
+    for (const Value& lord : lords.items()) points[lord["AllianceId"].asText()] += rivalPoints(game, id, lord);
+    points[ownAllianceId(game)] += playerPoints(game, id);
     std::vector<Scored> alliances;
-    std::size_t index = 0;
     const Value world = worldAlliances(game);
     for (const Value& each : world.items()) {
         const bool isOwn = each["AllianceId"].asText() == ownAllianceId(game);
-        std::int64_t points = 0;
-        if (isOwn) {
-            for (const auto& member : membersOf(game, id)) points += member.points;
-        } else {
-            points = rivalPoints(game, id, index) * 4;
-        }
-        alliances.push_back({each["Name"].asText(), each["ShortName"].asText(), points, isOwn});
-        ++index;
+        alliances.push_back(
+            {each["Name"].asText(), each["ShortName"].asText(), points[each["AllianceId"].asText()], isOwn});
     }
     std::ranges::stable_sort(alliances, std::greater{}, &Scored::points);
     return alliances;

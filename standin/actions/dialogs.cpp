@@ -5,6 +5,7 @@
 #include "core/enums/goods.h"
 #include "standin/actions.h"
 #include "standin/cards.h"
+#include "standin/lords.h"
 
 using namespace standin;
 
@@ -35,14 +36,19 @@ Value& dismiss(Game& game, const Value& request, const char* countField) {
 
 Value ownLord(Game& game) {
     Value lord = pick(game.data["TbRole"], {"NickName", "MasterId", "RegionId", "RoleLevel", "TagList"});
-    if (const Value& id = game.data.get("TbAllianceMember")["AllianceId"]; !id.asText().empty()) {
+    lord["FightPower"] = fightPower(game);
+    const Value& member = game.data.get("TbAllianceMember");
+    if (const Value& id = member["AllianceId"]; !id.asText().empty()) {
         const Value& alliance = game.data.get("TbAlliance");
-        merge(lord, {{"AllianceId", id}, {"AllianceName", alliance["Name"]}, {"ShortName", alliance["ShortName"]}});
+        merge(lord, {{"AllianceId", id},
+                     {"AllianceName", alliance["Name"]},
+                     {"ShortName", alliance["ShortName"]},
+                     {"AuthLv", member["AuthLv"]}});
     }
     return lord;
 }
 
-/// The stand-in keeps no history of fights, so a lord's figures follow from the level.
+/// The stand-in keeps no history of fights, so the counts that a lord's record lacks follow from the level.
 Value cardOf(const Value& lord) {
     const int level = lord["RoleLevel"].asInt();
     const Value tags{{"System", Value::list({"行侠仗义", "广交豪杰"})}, {"Custom", Value::list({"有酒有故事"})}};
@@ -51,20 +57,20 @@ Value cardOf(const Value& lord) {
                {"Lv", level},
                {"RegionId", lord["RegionId"].asInt(std::clamp(lord["MasterId"].asInt(), 1, sectCount))},
                {"TagList", lord["TagList"].asText(json::encode(tags))},
-               {"FightPower", 320 * level * level},
+               {"FightPower", lord["FightPower"]},
                {"WinCount", 5 * level},
                {"LoseCount", level},
                {"AtkWinCount", 4 * level},
                {"AtkLoseCount", level / 2},
                {"DefWinCount", level},
-               {"KillDiscipleCount", 37 * level * level},
+               {"KillDiscipleCount", lord["KillDiscipleCount"].asInt64(std::int64_t{37} * level * level)},
                {"ProduceDiscipleCount", 45 * level * level},
                {"DeadDiscipleCount", 9 * level * level},
                {"CureDiscipleCount", 6 * level * level},
                {"SpyCount", 2 * level}};
     if (!lord["AllianceId"].asText().empty()) {
         merge(card, pick(lord, {"AllianceId", "AllianceName", "ShortName"}));
-        card["AllianceDuty"] = "长老";
+        card["AllianceDuty"] = rankName(lord["AuthLv"].asInt(memberRank));
     }
     return card;
 }
@@ -94,7 +100,7 @@ ACTION(10010) {
 ACTION(10014) {
     const std::string name = request["NickName"].asText();
     require(!name.empty(), "名字不能为空");
-    require(name != game.role("NickName").asText() && !findRow(game.hidden["Neighbours"], {{"NickName", name}}),
+    require(name != game.role("NickName").asText() && findLord(game, {{"NickName", name}}).isAbsent(),
             "该名字已被使用");
     payForChange(game, request, reply, renameItem, "RenameCost");
     game.role("NickName") = name;
@@ -127,8 +133,8 @@ ACTION(10741) {
         merge(reply, cardOf(ownLord(game)));
     } else {
         const Value wanted = id.empty() ? Value{{"NickName", request["OtherName"]}} : Value{{"Rid", id}};
-        // The rank lists name lords beyond the neighbours too.
-        const Value* lord = findRow(game.hidden["Neighbours"], wanted);
-        merge(reply, cardOf(lord ? *lord : requireRow(game.hidden["RankedLords"], wanted, "该城主不存在")));
+        const Value lord = findLord(game, wanted);
+        require(!lord.isAbsent(), "该城主不存在");
+        merge(reply, cardOf(lord));
     }
 }

@@ -1,5 +1,6 @@
 // The inn town: worshipping the last champion of the hegemony, once a day.
 #include "standin/actions.h"
+#include "standin/lords.h"
 
 using namespace standin;
 
@@ -12,8 +13,11 @@ const Value worshipAward = Value::list({Value::list({7, 3, 2}), Value::list({4, 
 
 // The last champion until a hegemony crowns another.
 ON_LOAD {
-    setDefault(game.data["BeWorshipName"], "燕归南");
-    setDefault(game.data["BeWorshipRegion"], 2);
+    // The portrait is the champion's own.
+    if (const Value champion = findLord(game, {{"NickName", "燕归南"}}); !game.data.has("BeWorshipName")) {
+        game.data["BeWorshipName"] = champion["NickName"].asText();
+        game.data["BeWorshipRegion"] = champion["MasterId"].asInt();
+    }
     setDefault(game.data["CanWorship"], 1);
 }
 

@@ -1,11 +1,14 @@
 // The mailbox. `Hidden.Mails` holds the abstracts, newest first; a system mail keeps its detail under `Detail`, a
 // conversation its messages, oldest first, under `Messages`.
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/enums/goods.h"
 #include "core/enums/mail.h"
 #include "standin/actions.h"
 #include "standin/mail.h"
+#include "standin/worldMap.h"
 
 using namespace standin;
 
@@ -15,6 +18,9 @@ using enum enums::mailType;
 
 constexpr std::size_t pageSize = 10;
 constexpr int newMailPush = 10201;
+// The robbers' fort near the saves' city, to which an ally invites the player.
+constexpr int fortX = 288;
+constexpr int fortY = 325;
 
 Value& mails(Game& game) {
     return game.hidden["Mails"];
@@ -81,16 +87,18 @@ void seedMail(Game& game) {
     if (lords.empty()) return;
     const Value& friendly = lords.front();
     if (isMember(game)) seedAllianceMail(game, friendly);
+    const Value fort = pointAt(game, fortX, fortY);
+    const auto invitation = fmt::format("少侠，可愿同去{},{}一探{}？", fortX, fortY, nameOf(game, fort));
     newMail(game, PLAYER,
             {{"Id", "letter-3"},
              {"Name", friendly["NickName"]},
-             {"Subject", "少侠，可愿同去300,200一探究竟？"},
+             {"Subject", invitation},
              {"IsRead", 1},
              {"Image", friendly["MasterId"]},
              {"OtherId", friendly["Rid"]},
              {"OtherName", friendly["NickName"]},
-             {"Messages", Value::list({message(game, 1, "久闻少侠大名<em_1013>", 3600),
-                                       message(game, 1, "少侠，可愿同去300,200一探究竟？", 3000)})}});
+             {"Messages",
+              Value::list({message(game, 1, "久闻少侠大名<em_1013>", 3600), message(game, 1, invitation, 3000)})}});
     newMail(game, SYSTEM,
             {{"Id", "letter-4"},
              {"Name", "开服礼包"},

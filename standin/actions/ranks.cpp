@@ -1,38 +1,18 @@
-// The rank lists: the top hundred lords by power and by kills, and alliances by power. Beside the player and the
-// neighbours stand lords made up from their index, who are named nowhere else.
+// The rank lists: the top hundred lords by power and by kills, alliances by power and pets by power, all of them
+// from the lords of the world.
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "standin/actions.h"
 #include "standin/alliances.h"
 #include "standin/cards.h"
+#include "standin/lords.h"
 
 using namespace standin;
 
 namespace {
 
 constexpr int listLength = 100;
-constexpr std::array familyNames{"慕容", "欧阳", "上官", "东方", "司马", "独孤", "令狐", "南宫", "诸葛", "公孙"};
-constexpr std::array givenNames{"长风", "惊鸿", "无忌", "青衫", "听雪", "破军", "若水", "寒江", "飞燕", "问天", "孤城"};
-constexpr std::array allianceNames{"", "天剑阁", "落霞山庄", "", "铁血盟", "", "青云门"};
-constexpr std::array shortNames{"", "天剑", "落霞", "", "铁血", "", "青云"};
-
-Value madeUpLord(int index) {
-    const int level = 45 - index * 40 / listLength;
-    Value lord{{"Rid", "ranked-" + std::to_string(index + 1)},
-               {"NickName", std::string(familyNames[index % familyNames.size()]) +
-                                givenNames[(index / familyNames.size() + index) % givenNames.size()]},
-               {"MasterId", index % 12 + 1},
-               {"RoleLevel", level},
-               {"HomeLevel", std::min(20, level / 2 + 1)}};
-    if (const std::string alliance = allianceNames[index % allianceNames.size()]; !alliance.empty()) {
-        merge(lord, {{"AllianceId", "alliance-r" + std::to_string(index % allianceNames.size())},
-                     {"AllianceName", alliance},
-                     {"ShortName", shortNames[index % shortNames.size()]}});
-    }
-    return lord;
-}
 
 struct Ranked {
     Value entry;
@@ -52,13 +32,12 @@ void answerLords(Game& game, const char* figure, bool withHall, Value& reply) {
     Value own = ownLordCard(game);
     own["HomeLevel"] = homeLevel(game);
     const auto valueOf = [figure](const Value& card) { return card[figure].asInt64(); };
-    const std::int64_t ownValue = std::string_view(figure) == "FightPower" ? fightPower(game) : valueOf(own);
+    const std::int64_t ownValue = valueOf(own);
     lords.push_back({entryOf(own, own, ownValue, withHall), ownValue, true});
-    for (const Value* list : {&game.hidden["Neighbours"], &game.hidden["RankedLords"]}) {
-        for (const Value& lord : list->items()) {
-            const Value card = lordCard(lord);
-            lords.push_back({entryOf(lord, card, valueOf(card), withHall), valueOf(card), false});
-        }
+    const Value world = worldLords(game);
+    for (const Value& lord : world.items()) {
+        const Value card = lordCard(lord);
+        lords.push_back({entryOf(lord, card, valueOf(card), withHall), valueOf(card), false});
     }
     std::ranges::stable_sort(lords, std::greater{}, &Ranked::value);
     if (lords.size() > listLength) lords.resize(listLength);
@@ -92,7 +71,7 @@ void answerAlliances(Game& game, Value& reply) {
     reply["RankList"] = list;
 }
 
-/// A pet of the made-up lords: a kind of the table by the index, grown by the lord's level.
+/// A pet of another lord: a kind of the table by the index, grown by the lord's level.
 Value madeUpPet(int index, const Value& lord) {
     const auto& kinds = table("TcSpiritBeast").items();
     const Value& kind = kinds[static_cast<std::size_t>(index * 7) % kinds.size()];
@@ -115,20 +94,14 @@ Value allPets(Game& game) {
         pets.push(entry);
     }
     int index = 0;
-    for (const Value& lord : game.hidden["RankedLords"].items()) pets.push(madeUpPet(index++, lord));
+    const Value lords = worldLords(game);
+    for (const Value& lord : lords.items()) pets.push(madeUpPet(index++, lord));
     auto& items = pets.editItems();
     std::ranges::stable_sort(items, std::greater{}, [](const Value& pet) { return pet["Power"].asInt64(); });
     return pets;
 }
 
 }  // namespace
-
-ON_LOAD {
-    if (game.hidden.has("RankedLords")) return;
-    Value lords = Value::list();
-    for (int i = 0; i < listLength; ++i) lords.push(madeUpLord(i));
-    game.hidden["RankedLords"] = lords;
-}
 
 ACTION(10060) {
     switch (request["RankType"].asInt()) {

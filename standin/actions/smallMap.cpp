@@ -2,31 +2,29 @@
 #include <fmt/format.h>
 
 #include "standin/actions.h"
+#include "standin/lords.h"
 #include "standin/worldMap.h"
 
 using namespace standin;
 
 namespace {
 
-constexpr int leaderRank = 1;
-
 Value placeOf(const Value& point) {
     return pick(point, {"X", "Y"});
 }
 
-/// Unless the player leads the alliance, the first allied neighbour does.
+/// The places of the other members who live in sight, the leader's apart; the player's own, when the player leads.
 void addLords(Game& game, Value& reply) {
-    Value lords = Value::list();
-    const bool isLeader = game.data.get("TbAllianceMember")["AuthLv"].asInt() == leaderRank;
-    if (isLeader) lords.push(lordOf(game, game.roleId()));
-    for (const Value& neighbour : game.hidden.get("Neighbours").items()) {
-        if (neighbour["AllianceId"].asText() == ownAllianceId(game)) lords.push(neighbour);
+    if (game.data.get("TbAllianceMember")["AuthLv"].asInt() == leaderRank) {
+        reply["LeaderPos"] = placeOf(lordOf(game, game.roleId()));
     }
-    for (std::size_t index = 0; index < lords.size(); ++index) {
-        if (index == 0) {
-            reply["LeaderPos"] = placeOf(lords.at(index));
+    const Value allies = alliesOf(game, ownAllianceId(game));
+    for (const Value& ally : allies.items()) {
+        if (!ally.has("X")) continue;
+        if (ally["AuthLv"].asInt() == leaderRank) {
+            reply["LeaderPos"] = placeOf(ally);
         } else {
-            reply["FriendPosData"].push(placeOf(lords.at(index)));
+            reply["FriendPosData"].push(placeOf(ally));
         }
     }
 }
