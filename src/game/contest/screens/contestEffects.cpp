@@ -89,8 +89,8 @@ public:
     }
 
     void show(std::function<void()> done) {
-        tween::to(sweep_, {.time = Millis(200 * 15 / 22), .x = sweep_->x + 150, .tag = endTag, .onComplete = [this] {
-                               tween::to(sweep_, {.time = Millis(200 * 7 / 22), .alpha = 0, .tag = endTag});
+        tween::to(sweep_, {.time = Millis(200.0 * 15 / 22), .x = sweep_->x + 150, .tag = endTag, .onComplete = [this] {
+                               tween::to(sweep_, {.time = Millis(200.0 * 7 / 22), .alpha = 0, .tag = endTag});
                            }});
         tween::to(light_, {.time = 200ms, .alpha = 0, .tag = endTag});
         tween::to(masked_, {.time = 200ms, .maskX = 0, .tag = endTag, .onComplete = [this, done] {

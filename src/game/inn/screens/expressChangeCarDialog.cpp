@@ -110,6 +110,7 @@ private:
                                 .onRelease = [level] { showRewards(level); }});
         imageMod::create(row, "other", 1, "small_express_flag_" + std::to_string(level), {110, 10});
         Row entry{.level = level};
+        // Outlined: the light colour of an open change must read on the bright sky of the level's picture.
         entry.count = uiMod::strokeText({.parent = row, .x = 150, .y = 10, .size = 22, .anchor = Anchor::left});
         entry.change = myWidget::textButton(
             {.parent = row, .x = 200, .y = 64, .text = "更  换", .onRelease = [this, level] { change(level); }});
@@ -143,7 +144,7 @@ public:
         onChanged = std::move(changed);
         display::newImage(this, "assets/unpack/box/box_express_game_gold_change.jpg");
         imageMod::create(this, "other", 1, "express_flag_red", {-200, 0});
-        uiMod::strokeText({.parent = this, .x = -200, .y = -4, .str = "元宝随机更换", .size = 20, .color1 = 21});
+        uiMod::plainText({.parent = this, .x = -200, .y = -4, .str = "元宝随机更换", .size = 20, .color = 21});
         imageMod::create(this, "other", 1, "small_res_6", {-60, 0});
         price_ = uiMod::strokeText({.parent = this, .x = -36, .size = 24, .color1 = 10, .anchor = Anchor::left});
         button_ = myWidget::textButton({.parent = this, .x = 170, .text = "更  换", .onRelease = [this] { change(); }});

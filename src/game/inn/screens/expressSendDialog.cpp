@@ -23,6 +23,7 @@
 #include "ui/media/musicMod.h"
 #include "ui/media/sprNewMod.h"
 #include "ui/widgets/buttons.h"
+#include "ui/widgets/colors.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/ninePatch.h"
 #include "ui/widgets/popups.h"
@@ -49,7 +50,7 @@ struct Slot {
     int id = 0;  ///< 0 for the own cart, else the place.
     Group group;
     expressUi::DartCar car;
-    StrokeText name;
+    Text name;
     bool isFading = false;
 };
 
@@ -127,13 +128,13 @@ void addBanditRow(const Group& popup, const Group& list, double y, int banditId)
     const auto group = display::newGroup(list, {HALF_W, y});
     uiMod::createRegularNinePatchImage({.parent = group, .width = 525, .height = 187});
     headMod::newRoleHead({.parent = group, .x = -180, .masterId = row->ImageId});
-    uiMod::strokeText({.parent = group,
-                       .x = -100,
-                       .y = -55,
-                       .str = row->Name + "  lv" + std::to_string(row->Level),
-                       .size = 26,
-                       .color1 = 11,
-                       .anchor = Anchor::left});
+    uiMod::plainText({.parent = group,
+                      .x = -100,
+                      .y = -55,
+                      .str = row->Name + "  lv" + std::to_string(row->Level),
+                      .size = 26,
+                      .color = 11,
+                      .anchor = Anchor::left});
     uiMod::plainText(
         {.parent = group, .x = -100, .y = 10, .str = "奖励 : ", .size = 22, .color = 11, .anchor = Anchor::left});
     const auto awards = expressUi::awardsOf(row->AwardList);
@@ -210,7 +211,7 @@ public:
                 const auto& shortName = runtime::data::TbAlliance.ShortName;
                 const auto& nick = runtime::data::Role.NickName;
                 slot.name->setText(allianceMod::getAllianceInfo() ? shownName(nick, shortName) : nick);
-                slot.name->setFontColor(16);
+                slot.name->fill = uiMod::getNewColorParams(16);
                 slot.group->isVisible = true;
                 continue;
             }
@@ -219,7 +220,7 @@ public:
             if (!cart) continue;
             slot.car->setQuality(cart->CarType);
             slot.name->setText(shownName(cart->NickName, cart->AllanceName));
-            slot.name->setFontColor(1);
+            slot.name->fill = uiMod::getNewColorParams(1);
         }
     }
 
@@ -260,7 +261,7 @@ private:
         slot.group->onTouch([] {});
         const auto plate = imageMod::create(slot.group, "other", 1, "world_map_element_name_bg", {0, 43});
         plate->yScale = 0.82;
-        slot.name = uiMod::strokeText({.parent = slot.group, .y = 43, .size = 18});
+        slot.name = uiMod::plainText({.parent = slot.group, .y = 43, .size = 18});
         slot.group->onTap([this, id] {
             timer::after(this, 1ms, [id] {
                 musicMod::play(sounds::click);

@@ -63,7 +63,7 @@ public:
         imageMod::create(this, "box", 1, "box_hegemony_building_bg")->setScale(0.8);
         typed_ = animations::txtShowEffect(
             this, {.text = "争霸即将开启", .size = 20, .colorId = 10, .playTime = 2s, .playInterval = 3s}, {0, -15});
-        countdown_ = uiMod::strokeText({.parent = this, .y = 15, .size = 20, .color1 = 10});
+        countdown_ = uiMod::plainText({.parent = this, .y = 15, .size = 20, .color = 10});
     }
 
     void refresh() {
@@ -88,7 +88,7 @@ public:
 
 private:
     Typewriter typed_;
-    StrokeText countdown_;
+    Text countdown_;
 };
 
 class InnMapScene : public scenes::Scene, public gameUiMod::MapScene {
@@ -156,12 +156,12 @@ class InnMapScene : public scenes::Scene, public gameUiMod::MapScene {
     void addCaption() {
         const auto plate = imageMod::create(this, "other", 1, "world_map_element_name_bg", {100, 748});
         const auto& name = runtime::data::BeWorshipName;
-        uiMod::strokeText({.parent = this,
-                           .x = plate->x,
-                           .y = plate->y,
-                           .str = name.empty() ? "龙门霸主" : name,
-                           .size = 18,
-                           .color1 = 14});
+        uiMod::plainText({.parent = this,
+                          .x = plate->x,
+                          .y = plate->y,
+                          .str = name.empty() ? "龙门霸主" : name,
+                          .size = 18,
+                          .color = 14});
     }
 
     void touchTown(const TouchEvent& event) {
