@@ -25,8 +25,14 @@ std::string nameOf(const ShopItem& item) {
 }
 
 void TierList::build(std::vector<ShopItem> items, int perRow, bool compactHeader, double top, double height) {
-    scroll_ = myWidget::customScrollView(
-        {.parent = this, .left = 0, .top = top, .height = height, .horizontalScrollDisabled = true});
+    scroll_ = myWidget::customScrollView({.parent = this,
+                                          .left = 0,
+                                          .top = top,
+                                          .height = height,
+                                          .horizontalScrollDisabled = true,
+                                          .listener = [this](const widget::ScrollEvent& event) {
+                                              if (event.phase == TouchPhase::began) onTouchBegan();
+                                          }});
     perRow_ = perRow;
     compact_ = compactHeader;
     const auto tiers = allianceShop::thresholds();
@@ -42,6 +48,15 @@ void TierList::show(const MakeCell& makeCell, std::optional<int> openTier) {
 
 void TierList::setCount(int tier, int count) {
     counts_[tier] = count;
+    layout();
+}
+
+void TierList::replaceCount(const ShopItem& item) {
+    for (auto& [tier, items] : byTier_) {
+        for (auto& each : items) {
+            if (each.ItemType == item.ItemType && each.ItemId == item.ItemId) each.Count = item.Count;
+        }
+    }
     layout();
 }
 
@@ -87,7 +102,7 @@ void addFooter(const Group& parent, double y, const char* verb) {
     uiMod::plainText({.parent = parent,
                       .x = HALF_W,
                       .y = y,
-                      .str = fmt::format("{}，{}%的银票会置入联盟", verb, allianceShop::sharePercent()),
+                      .str = fmt::format("{}{}%的银票会置入联盟", verb, allianceShop::sharePercent()),
                       .size = 20,
                       .color = 1,
                       .align = Align::center});

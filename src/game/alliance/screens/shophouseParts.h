@@ -45,6 +45,10 @@ public:
 
     /// The header's count of a tier, which a purchase lowers.
     void setCount(int tier, int count);
+    /// Draws the cells again with this item's new count; the sections stay as they are.
+    void replaceCount(const ShopItem& item);
+    /// Hears every touch that begins on the list.
+    display::Callback<void()> onTouchBegan{this};
 
 private:
     void layout();
@@ -74,8 +78,8 @@ private:
     void load();
     void rebuild();
     void addCell(const Group& cell, const ShopItem& item);
-    void openDetail(const ShopItem& item, const Group& cell);
-    void putOnSale(const ShopItem& item);
+    void openDetail(const ShopItem& item, Point cellOnScreen);
+    void putOnSale(const ShopItem& item, Point cellOnScreen);
     void openBoard();
 
     std::shared_ptr<Storehouse> store_;

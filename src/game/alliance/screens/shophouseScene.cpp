@@ -112,6 +112,22 @@ private:
         gameUiMod2::btnClick({.target = icon, .finishListener = [this, item] { tap(item); }, .musicType = 1});
     }
 
+    /// A label, the currency's icon and "needed/held", the figure in palette 7 when it is met and 9 when not.
+    static void addCondition(const Group& parent, double lineY, const char* label, const char* icon,
+                             std::int64_t needed, std::int64_t held) {
+        const auto text = uiMod::plainText(
+            {.parent = parent, .x = 110, .y = lineY, .str = label, .size = 22, .color = 10, .anchor = Anchor::left});
+        const double iconX = text->x + text->width() + 18;
+        imageMod::create(parent, "icon", 1, icon, {iconX, lineY});
+        uiMod::plainText({.parent = parent,
+                          .x = iconX + 20,
+                          .y = lineY,
+                          .str = fmt::format("{}/{}", needed, held),
+                          .size = 22,
+                          .color = held >= needed ? metColor : shortColor,
+                          .anchor = Anchor::left});
+    }
+
     Group details(const ShopItem& item) {
         const auto content = display::newGroup();
         const double top = HALF_H - 140;
@@ -136,18 +152,8 @@ private:
         imageMod::create(content, "other", 1, "line_7", {HALF_W, top + 120});
         const auto needed = allianceShop::needDonate(item);
         const auto cost = allianceShop::costBill(item);
-        uiMod::mulColorText({.parent = content,
-                             .x = 110,
-                             .y = top + 150,
-                             .strs = {"条件 : 贡献值达到", fmt::format(" {}/{}", needed, donate_value_)},
-                             .colors = {10, donate_value_ >= needed ? metColor : shortColor},
-                             .size = 22});
-        uiMod::mulColorText({.parent = content,
-                             .x = 110,
-                             .y = top + 185,
-                             .strs = {"花费 : ", fmt::format("{}/{}", cost, bills_)},
-                             .colors = {10, bills_ >= cost ? metColor : shortColor},
-                             .size = 22});
+        addCondition(content, top + 150, "条件 : 贡献值达到", "contribution", needed, donate_value_);
+        addCondition(content, top + 185, "花费 : ", "drafts_player", cost, bills_);
         return content;
     }
 

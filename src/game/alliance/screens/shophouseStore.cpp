@@ -1,6 +1,8 @@
 // The storehouse tab of the alliance shophouse, and the board of the units on sale that it opens.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/globals.h"
 #include "game/alliance/screens/shophouseParts.h"
 #include "game/alliance/screens/slidePanel.h"
@@ -28,6 +30,7 @@ public:
     void build(std::shared_ptr<Storehouse> store) {
         store_ = std::move(store);
         PanelObject::build({.bgImgPath = "assets/unpack/bg/scene_bg_5.jpg",
+                            .titleBgPath = "assets/unpack/bg/second_title_bg.jpg",
                             .titleImg = "text_title_on_shelves",
                             .onClose = [this] { onChanged(); }});
         footer_ = addRackFooter(this);
@@ -77,7 +80,7 @@ private:
                                           return gameUiMod::showMsgPopup(nameOf(item) + "已被购买!");
                                       }
                                       backToStore(item);
-                                      imageMod::create(cell, "other", 1, "sold_out");
+                                      imageMod::create(cell, "other", 1, "taken_off");
                                       store_->needsRebuild = store_->shopChanged = true;
                                       gameUiMod::showMsgPopup(nameOf(item) + "已下架!");
                                   }));
@@ -144,6 +147,7 @@ void StoreTab::rebuild() {
         empty_ = gameUiMod::createNullViewTips(this, 5);
         return;
     }
+    list_->onTouchBegan = [this] { display::remove(popup_); };
     list_->show([this](const Group& cell, const ShopItem& item) { addCell(cell, item); },
                 list_->tiers().begin()->first);
 }
@@ -151,50 +155,69 @@ void StoreTab::rebuild() {
 void StoreTab::addCell(const Group& cell, const ShopItem& item) {
     const auto icon = headMod::newItemIcon(
         {.parent = cell, .itemType = item.ItemType, .itemId = item.ItemId, .count = item.Count.value_or(0)});
-    gameUiMod2::btnClick(
-        {.target = icon, .finishListener = [this, item, cell] { openDetail(item, cell); }, .musicType = 1});
+    gameUiMod2::btnClick({.target = icon,
+                          .finishListener = [this, item, cell] { openDetail(item, cell->localToContent()); },
+                          .musicType = 1});
 }
 
-void StoreTab::openDetail(const ShopItem& item, const Group& cell) {
+void StoreTab::openDetail(const ShopItem& item, Point cellOnScreen) {
     display::remove(popup_);
-    popup_ = display::newGroup(this, cell->localToContent() + Point{0, 190});
-    popup_->swallowInput();
+    popup_ = display::newGroup(this, contentToLocal(cellOnScreen));
+    // The frame around the cell and the arrow from the panel below point at the item.
+    uiMod::createRegularNinePatchImage({.parent = popup_,
+                                        .imgPath = "assets/unpack/box/alliance_input.png",
+                                        .width = 128,
+                                        .height = 128,
+                                        .cornerWidth = 12,
+                                        .cornerHeight = 12})
+        ->alpha = 0.5;
+    // The panel keeps within the screen; its arrow stays under the cell.
+    constexpr double panelHalfWidth = 210;
+    const double shift =
+        std::clamp(cellOnScreen.x, panelHalfWidth + 10, SCREEN_W - panelHalfWidth - 10) - cellOnScreen.x;
+    const auto panel = display::newGroup(popup_, {shift, 190});
+    panel->swallowInput();
     uiMod::createRegularNinePatchImage(
-        {.parent = popup_, .width = 420, .height = 190, .cornerWidth = 20, .cornerHeight = 20});
-    imageMod::create(popup_, "other", 1, "arrow", {0, -105})->rotation = 90;
+        {.parent = panel, .width = 420, .height = 190, .cornerWidth = 20, .cornerHeight = 20});
+    imageMod::create(popup_, "other", 1, "arrow", {0, 85})->rotation = 90;
     uiMod::plainText(
-        {.parent = popup_, .x = -190, .y = -70, .str = nameOf(item), .size = 24, .color = 2, .anchor = Anchor::left});
-    uiMod::plainText({.parent = popup_,
+        {.parent = panel, .x = -190, .y = -70, .str = nameOf(item), .size = 24, .color = 11, .anchor = Anchor::left});
+    uiMod::plainText({.parent = panel,
                       .x = -190,
                       .y = -40,
                       .str = goodsMod::getGoodsDesc({.Type = item.ItemType, .Id = item.ItemId}),
                       .size = 20,
-                      .color = 1,
+                      .color = 10,
                       .anchor = Anchor::topLeft,
                       .width = 380});
     if (store_->isManager == 0) return;
     const bool isEmpty = item.Count.value_or(0) <= 0;
-    myWidget::textButton({.parent = popup_,
+    myWidget::textButton({.parent = panel,
                           .y = 60,
                           .text = "上架",
                           .size = 22,
                           .scaleNum = 1.5,
                           .isGray = isEmpty,
-                          .onRelease = [this, item] { putOnSale(item); }});
+                          .onRelease = [this, item, cellOnScreen] { putOnSale(item, cellOnScreen); }});
 }
 
-void StoreTab::putOnSale(const ShopItem& item) {
+void StoreTab::putOnSale(const ShopItem& item, Point cellOnScreen) {
     if (store_->onSale >= store_->capacity) return gameUiMod::showMsgPopup("货架已满!");
-    allianceShop::putOnSale(item, owned(this, [this, item] {
+    allianceShop::putOnSale(item, owned(this, [this, item, cellOnScreen] {
+                                ShopItem left = item;
                                 for (auto& kept : store_->items) {
                                     if (kept.ItemType == item.ItemType && kept.ItemId == item.ItemId) {
                                         kept.Count = std::max<std::int64_t>(kept.Count.value_or(0) - 1, 0);
+                                        left = kept;
                                     }
                                 }
                                 ++store_->onSale;
                                 store_->needsRebuild = store_->shopChanged = true;
+                                refresh();
+                                // The cell shows the count left and its details stay open, "上架" grey at 0.
+                                list_->replaceCount(left);
+                                openDetail(left, cellOnScreen);
                                 gameUiMod::showMsgPopup(nameOf(item) + "上架成功!");
-                                rebuild();
                             }));
 }
 

@@ -17,7 +17,10 @@ constexpr Millis slideTime = 300ms;
 void PanelObject::build(const Options& options) {
     y = SCREEN_H;
     uiMod::createMaskLayer({.parent = this, .alpha = 0.01});
-    gameUiMod::createBoardBg({.parent = this, .bgImgPath = options.bgImgPath, .closeListener = [this] { close(); }});
+    gameUiMod::createBoardBg(
+        {.parent = this, .bgImgPath = options.bgImgPath, .titleBgPath = options.titleBgPath, .closeListener = [this] {
+             close();
+         }});
     if (!options.titleImg.empty()) imageMod::create(this, "text", 1, options.titleImg, {HALF_W, 28});
     gameUiMod::createDialogLight(this, 150);
     onClose = options.onClose;

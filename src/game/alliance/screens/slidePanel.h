@@ -11,6 +11,8 @@ namespace allianceSlidePanel {
 
 struct Options {
     std::string bgImgPath = "assets/unpack/bg/scene_bg_4.jpg";
+    /// Under the title; the board's own when empty.
+    std::string titleBgPath;
     /// A frame of the "text" sheet.
     std::string titleImg;
     /// Runs when the close button is pressed, before the slide.
