@@ -13,7 +13,6 @@
 #include "platform/owner.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
-#include "ui/widgets/colors.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/maskLayer.h"
 
@@ -27,7 +26,6 @@ constexpr double pickerHeight = 365;
 constexpr Millis raiseTime = 200ms;
 constexpr Millis sendAfter = 200ms;
 constexpr Millis maskGoesAfter = 10ms;
-constexpr int typedColor = 3;
 
 // Kept when the bar goes, so that a cooldown runs on across openings.
 std::map<std::string, std::int64_t> lastSendTimes;
@@ -48,6 +46,8 @@ void InputBarObject::build(const InputBarOptions& options) {
     const double raise = isAndroid ? androidKeyboardRaise : keyboardRaise;
     imageMod::create(this, "other", 1, "box_split_line_1", {HALF_W, y - 45});
     imageMod::create(this, "box", 1, "chat_input_bg", {290, y});
+    // What is typed keeps the field's dark ink: the light grey that typed text takes elsewhere cannot be read on the
+    // paper of the box.
     field_ = native::newTextField({.parent = this,
                                    .x = 290,
                                    .y = y + (isAndroid ? 4 : 0),
@@ -124,7 +124,6 @@ void InputBarObject::startTyping(double raise) {
     typingMask_ = layMask([] { native::dropKeyboardFocus(); });
     raiseContent(raise);
     showFaceBtn(true);
-    field_->setTextColor(uiMod::getNewColorParams(typedColor));
 }
 
 void InputBarObject::endTyping() {
@@ -156,7 +155,6 @@ void InputBarObject::openPicker() {
     showFaceBtn(false);
     isRaised_ = false;
     native::dropKeyboardFocus();
-    field_->setTextColor(uiMod::getNewColorParams(typedColor));
     if (!pickerMask_) {
         pickerMask_ = layMask([this] {
             closePicker();

@@ -15,7 +15,6 @@
 #include "ui/media/sounds.h"
 #include "ui/widgets/board.h"
 #include "ui/widgets/buttons.h"
-#include "ui/widgets/colors.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/maskLayer.h"
 #include "ui/widgets/ninePatch.h"
@@ -32,7 +31,6 @@ constexpr double pickerHeight = 370;
 constexpr double pickerShown = 340;
 constexpr const char* slideTag = "mail_write_tag";
 const Color hintColour = Color::rgb(96, 75, 55);
-constexpr int typedColor = 3;
 
 /// There is one write-mail view at a time.
 class WriteMailView : public display::GroupObject {
@@ -104,6 +102,8 @@ public:
 private:
     std::string hint() const { return fmt::format("最多可以输入{}个字", chatMod::getMsgLengthLimit()); }
 
+    /// What is typed keeps the fields' dark ink: the light grey that typed text takes elsewhere cannot be read on the
+    /// paper of their boxes.
     void makeFields() {
         if (options_.isAlliance) {
             recipientBox_->isVisible = false;
@@ -143,9 +143,6 @@ private:
         auto& stored = isBody ? body_ : recipient_;
         switch (event.phase) {
             case native::EditPhase::began:
-                if (const auto field = isBody ? bodyField_ : recipientField_) {
-                    field->setTextColor(uiMod::getNewColorParams(typedColor));
-                }
                 removeFaceMask();
                 showFaceBtn(true);
                 addEditMask(isBody);
@@ -201,7 +198,6 @@ private:
     void openPicker() {
         showFaceBtn(false);
         native::dropKeyboardFocus();
-        if (bodyField_) bodyField_->setTextColor(uiMod::getNewColorParams(typedColor));
         if (!faceMask_) {
             faceMask_ = uiMod::createTouchBlocker(this, {HALF_W, HALF_H});
             faceMask_->setSize({SCREEN_W, SCREEN_H * 2});
