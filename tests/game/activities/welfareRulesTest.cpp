@@ -110,6 +110,13 @@ TEST(WelfareRules, AFirstRechargeWithoutItsNumberIsInNoneOfTheStates) {
     }
 }
 
+// The counter adds up what the rows say, an unopened row as one.
+TEST(WelfareRules, ARowAddsItsAttentionToTheCounterAndAnUnopenedOneOne) {
+    for (const auto& [attention, counted] : std::vector<std::pair<int, int>>{{-1, 1}, {0, 0}, {3, 3}, {-2, -2}}) {
+        EXPECT_EQ(attentionCount({.Attention = attention}), counted) << attention;
+    }
+}
+
 using WelfareGlow = ModelTest;
 
 // A kind of goods whose rows give their level as a quality glows by it; one that gives neither is of level 1.

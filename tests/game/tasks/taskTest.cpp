@@ -237,6 +237,19 @@ TEST_F(Tasks, DailyCountsFollowClaimsAndRowBonuses) {
     EXPECT_THAT(heard, ElementsAre("taskGetAward a", "taskGetAward 1"));
 }
 
+// The red balls count a row's tasks as done once they have left the running status; the bonus box of the row counts
+// only achieved and claimed ones.
+TEST_F(Tasks, ARowBonusIsCountedOnceEnoughOfItsTasksHaveLeftTheRunningStatus) {
+    role.RoleLevel = 99;
+    TbRoleCompleteTask.DTAwardStat = {};
+    load(TbDailyTask, R"([{"TaskId": 1, "Status": 2}, {"TaskId": 2, "Status": 2}, {"TaskId": 3, "Status": 4},
+                          {"TaskId": 4, "Status": 0}])");
+    EXPECT_THAT(getDailyTaskFinishNum(), FieldsAre(1, ElementsAre(1, 0, 0, 0)));
+    EXPECT_EQ(getDailyTaskRowCompleteNum(1), 2);
+    load(TbDailyTask, R"([{"TaskId": 1, "Status": 2}, {"TaskId": 2, "Status": 2}, {"TaskId": 3, "Status": 0}])");
+    EXPECT_THAT(getDailyTaskFinishNum(), FieldsAre(0, ElementsAre(0, 0, 0, 0)));
+}
+
 TEST_F(Tasks, JumpsLeadToWhereTheTaskCanBeDone) {
     EXPECT_EQ(getTaskConvertParams(0).sceneName, "scene.worldMap.worldMapScene");
     EXPECT_EQ(getTaskConvertParams(1003).tabId, 2);

@@ -30,7 +30,7 @@ void takeWelfare(const WelfareReply& reply) {
     welfare = reply;
     ActivityNum = reply.ActivityCall;
     std::int64_t attention = 0;
-    for (const auto& row : reply.WelfareData) attention += row->Attention == WelfareRow::unopened ? 1 : row->Attention;
+    for (const auto& row : reply.WelfareData) attention += attentionCount(*row);
     activityAttentionNum = logicMod::toInt(attention);
 }
 

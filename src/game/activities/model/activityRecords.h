@@ -61,6 +61,11 @@ struct WelfareRow {
 RECORD(WelfareRow, Type, Name, Comment, StartTime, EndTime, Attention, Value, ImageId, Explain)
 void fromValue(const Value& value, WelfareRow& row);
 
+/// What a row adds to the welfare attention counter: its `Attention`, an unopened row counting as one.
+inline int attentionCount(const WelfareRow& row) {
+    return row.Attention == WelfareRow::unopened ? 1 : row.Attention;
+}
+
 /// Describes a `BUSINESS_ITEM` that an activity's awards name.
 struct BusinessRow {
     int ItemId = 0;

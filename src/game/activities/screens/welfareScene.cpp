@@ -168,7 +168,7 @@ private:
             y += rowPitch;
             gameUiMod2::btnClick({.target = item, .finishListener = [this, row] { open(row); }, .musicType = 7});
             items_.push_back(item);
-            attention += wantsAttention(*row) ? (row->Attention > 0 ? row->Attention : 1) : 0;
+            attention += attentionCount(*row);
         }
         activityMod::setActivityAttentionNum(logicMod::toInt(attention));
     }

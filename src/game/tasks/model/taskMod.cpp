@@ -1,6 +1,7 @@
 #include "game/tasks/model/taskMod.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "base/json.h"
 #include "core/runtime/runtime.h"
@@ -49,16 +50,22 @@ void claimDaily(const Claim& claim) {
     }
 }
 
-int countDailyTasks(int row, taskStatus status) {
-    return static_cast<int>(std::ranges::count_if(TbDailyTask, [=](const auto& task) {
+int countDailyTasks(int row, const std::function<bool(taskStatus)>& isCounted) {
+    return static_cast<int>(std::ranges::count_if(TbDailyTask, [&](const auto& task) {
         const auto design = getTaskCfg(Kind::DAILY, *task);
-        return design && design->RowId == row && task->Status == status;
+        return design && design->RowId == row && isCounted(task->Status);
     }));
 }
 
+int countDailyTasks(int row, taskStatus status) {
+    return countDailyTasks(row, [status](taskStatus each) { return each == status; });
+}
+
+/// For the red balls a row's tasks are done once they have left the running status, whatever status they hold.
 bool canClaimRowBonus(int row) {
     const auto design = getSetting::TcDailyTaskRow.at(row);
-    return design && getDailyTaskAwardStat(row) != 1 && getDailyTaskRowCompleteNum(row) >= design->NeedCompleteNum;
+    const int done = countDailyTasks(row, [](taskStatus each) { return each != taskStatus::DOING; });
+    return design && getDailyTaskAwardStat(row) != 1 && done >= design->NeedCompleteNum;
 }
 
 }  // namespace

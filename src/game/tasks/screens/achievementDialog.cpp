@@ -31,6 +31,7 @@ using achievementMod::getAchievementNum;
 constexpr double listTop = 170;
 constexpr double listHeight = 875;
 constexpr double headerPitch = myWidget::FixedAccordionObject::rowHeight;
+constexpr double firstStageY = 70;
 constexpr double stagePitch = 130;
 constexpr double stageListRoom = 150;
 constexpr double awardPitch = 150;
@@ -155,8 +156,9 @@ public:
     void build(int type) {
         type_ = type;
         stages_ = stagesOf(type);
+        // The box ends that far below the last stage's place.
         const double height =
-            (stages_.empty() ? 0 : static_cast<double>(stages_.size() - 1) * stagePitch) + stageListRoom;
+            (stages_.empty() ? 0 : firstStageY + static_cast<double>(stages_.size() - 1) * stagePitch) + stageListRoom;
         uiMod::createRegularNinePatchImage({.parent = this,
                                             .y = height / 2,
                                             .imgPath = "assets/unpack/box/box_popup_content_2.png",
@@ -166,7 +168,7 @@ public:
         bool foundNext = false;
         for (std::size_t index = 0; index < stages_.size(); ++index) {
             const auto& stage = *stages_[index];
-            const double y = 70 + static_cast<double>(index) * stagePitch;
+            const double y = firstStageY + static_cast<double>(index) * stagePitch;
             const bool isReached = schedule.Num >= stage.Condition.Num;
             const bool isNext = !isReached && !foundNext;
             foundNext = foundNext || isNext;
@@ -183,7 +185,7 @@ public:
         if (std::exchange(hasIcons_, true)) return;
         for (std::size_t index = 0; index < stages_.size(); ++index) {
             const auto& stage = *stages_[index];
-            const double y = 70 + static_cast<double>(index) * stagePitch;
+            const double y = firstStageY + static_cast<double>(index) * stagePitch;
             const auto entry = display::newGroup(this, {0, y});
             addBadge(entry, stage, {-200, 0});
             for (std::size_t award = 0; award < stage.Awards.size(); ++award) {
