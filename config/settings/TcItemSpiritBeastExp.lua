@@ -1,8 +1,8 @@
--- Experience pills for pets.
+-- Experience pills for pets. The least is the fruit that every summon brings one of.
 local rows = require("config.design.rows")
 
 return rows.of({ "ItemId", "Name", "ItemLv", "Exp" }, {
-    { 1, "初级经验丹", 1, 100 },
+    { 1, "小经验果", 1, 100 },
     { 2, "中级经验丹", 2, 500 },
     { 3, "高级经验丹", 3, 2000 },
     { 4, "特级经验丹", 4, 10000 },

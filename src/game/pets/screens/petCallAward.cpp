@@ -34,8 +34,6 @@ constexpr int brightLevel = 4;
 constexpr double chestRise = 250;
 constexpr double chestBounce = 1.1;
 constexpr double unseen = 0.0001;
-/// The pet experience pill that each summon brings one of.
-constexpr int smallPill = 1;
 
 int levelOf(const Award& award) {
     const auto row = goodsMod::getItemCfg(award.Type, award.Id);
@@ -127,8 +125,7 @@ private:
         uiMod::plainText({.parent = decor_,
                           .x = HALF_W,
                           .y = HALF_H - 100,
-                          .str = fmt::format("获得{}个{}，同时获赠以下物品", times_,
-                                             goodsMod::getItemCfg(enums::goodsType::PET_EXP_ITEM, smallPill).Name),
+                          .str = fmt::format("获得{}个小经验果，同时获赠以下物品", times_),
                           .size = 24,
                           .color = 2});
         layOutIcons();
