@@ -188,6 +188,32 @@ TEST(ContestReplies, NoListIsReadBeyondWhatItsScreenDraws) {
     EXPECT_EQ(record::read<PastExpeditions>({{"Result", battles}}).Result.size(), 100u);
 }
 
+// A notice is laid out in a row of the list or the map's banner: a megabyte of name would take seconds.
+TEST(ContestReplies, NamesAndTimesAreReadAsFarAsARowShowsThem) {
+    const std::string longName = std::string(40, 'a');
+    const std::string wideName = "萧" + std::string(40, 'b');
+    const auto notices = record::read<ContestNotices>(
+        Value{{"Message", Value::list({{{"AName", longName},
+                                        {"AAlliance", "青龙"},
+                                        {"DName", wideName},
+                                        {"DAlliance", "天鹰会"},
+                                        {"CreateTime", "2024-05-15 10:00:00" + longName}}})}});
+    ASSERT_EQ(notices.Message.size(), 1u);
+    const auto& notice = notices.Message.front();
+    EXPECT_EQ(notice.AName, std::string(32, 'a'));
+    EXPECT_EQ(notice.AAlliance, "青龙");
+    EXPECT_EQ(notice.DName, "萧" + std::string(31, 'b'));
+    EXPECT_EQ(notice.DAlliance, "天鹰会");
+    EXPECT_EQ(notice.CreateTime, "2024-05-15 10:00:00" + std::string(13, 'a'));
+    const auto standing = record::read<ContestStanding>(
+        {{"NickName", longName}, {"AllianceName", longName}, {"AllianceShortName", longName}, {"AllianceLeader", 7}});
+    EXPECT_EQ(standing.NickName.size(), 32u);
+    EXPECT_EQ(standing.AllianceName.size(), 32u);
+    EXPECT_EQ(standing.AllianceShortName.size(), 32u);
+    EXPECT_EQ(standing.AllianceLeader, "7");
+    EXPECT_EQ(record::read<ManorMessage>({{"AName", longName}}).AName.size(), 32u);
+}
+
 TEST_F(Contests, PushesAboutTheOwnManorAndTheGuardsReadWhatTheyNameAndNoMore) {
     int guarded = 0;
     std::vector<std::optional<std::string>> attackers;
