@@ -161,6 +161,14 @@ TEST(ContestReplies, AStatusIsKeptOnlyWhenTheReplyNamesOne) {
     EXPECT_TRUE(record::write(silent)["ActivityStatus"].isAbsent());
 }
 
+TEST(ContestReplies, AContestIsStillRunningWhileTheReplyNamesNotEnding) {
+    // The field says it by being there, whatever it holds.
+    for (const Value& notEnding : {Value(1), Value(0), Value(false), Value("")}) {
+        EXPECT_TRUE(record::read<ContestReply>(Value{{"NotEnding", notEnding}}).NotEnding) << json::encode(notEnding);
+    }
+    EXPECT_FALSE(record::read<ContestReply>(Value{{"ActivityStatus", 5}}).NotEnding);
+}
+
 TEST(ContestReplies, NoListIsReadBeyondWhatItsScreenDraws) {
     Value rows = Value::list();
     Value triples = Value::list();
