@@ -10,17 +10,19 @@
 /// record, the reply's record and how the request road treats it. Screens never send; they call their model, which
 /// sends through the declaration:
 ///
-///     struct UpgradeRequest {
+///     struct PositionRequest {
 ///         int Position = 0;
 ///     };
-///     RECORD(UpgradeRequest, Position)
+///     RECORD(PositionRequest, Position)
 ///
 ///     namespace cityActions {
-///     inline constexpr net::Action<UpgradeRequest, UpgradeReply> upgrade{10104};
-///     inline constexpr net::Action<net::NoParams, Reply> refreshAmounts{10003, {.loading = net::Loading::none}};
+///     inline constexpr net::Action<PositionRequest, UpgradeStartedReply> upgrade{10102, {.alsoPush = true}};
+///     inline constexpr net::Action<CheckUpgradeRequest, UpgradeEndedReply> checkUpgrade{
+///         10106, {.loading = net::Loading::none, .alsoPush = true}};
+///     inline constexpr net::Action<> refreshAmounts{10052};
 ///     }
 ///
-///     cityActions::upgrade.send({.Position = 105}, [=](const UpgradeReply& reply) { ... });
+///     cityActions::upgrade.send({.Position = 105}, [=](const UpgradeStartedReply& reply) { ... });
 namespace net {
 
 /// The request of an action that sends nothing but what the road adds (`Rid`, `Sid`, `ver`).
