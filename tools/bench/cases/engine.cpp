@@ -79,7 +79,11 @@ void sameAsTheFloor() {
     display::newImage({}, noiseFrame(SCREEN_SIZE), SCREEN_CENTER);
     const auto sprite = noiseFrame(spriteSize);
     for (int index = 0; index < spriteCount; ++index) display::newImage({}, sprite, spritePlace(index));
-    const auto frames = bench::measure(frameCount, [](int) { engine::step(); });
+    // Nothing moves, and a frame that shows what the last one showed would not be drawn.
+    const auto frames = bench::measure(frameCount, [](int) {
+        engine::step();
+        render::sendNextFrame();
+    });
     bench::report("The same through the engine", frames.total.percentile(0.5) / bench::floorTime(), 1.3, "x floor");
 }
 

@@ -13,8 +13,9 @@
 namespace {
 
 constexpr int frameCount = 300;
-/// A still screen may cost a tenth of a moving one at most.
-constexpr double percentLimit = 10;
+/// A still screen may cost a small share of a moving one at most. The login screen's share is its button's sheen, which
+/// plays every few seconds.
+constexpr double percentLimit = 15;
 
 /// Processor time a second, frames as the window's loop runs them: a step, the drawing, and the presenting of what was
 /// drawn.
