@@ -142,13 +142,16 @@ JOB("worldBossOpens") {
                {"RoleAwardList", rankAwards()},
                {"AllianceAwardList", rankAwards()}};
     merge(boss, request);
+    // The boss comes at the start that was announced, however late the job runs; brought early, it comes now.
+    const Value& announced = game.hidden.get("WorldBoss")["NextStart"];
+    const Seconds start = announced.isAbsent() ? game.now() : std::min(dateSeconds(announced), game.now());
     game.cancel("worldBossOpens");
     game.hidden["WorldBoss"].erase("NextStart");
     game.data["TbBossActivity"]["1"] = {
-        {"StartTime", game.timeIn()}, {"EndTime", game.timeIn(duration)}, {"Boss", Value::list({boss})}};
+        {"StartTime", dateText(start)}, {"EndTime", dateText(start + duration)}, {"Boss", Value::list({boss})}};
     game.push(13002, pick(game.data, {"TbBossActivity"}));
     game.cancel("worldBossEnds");
-    game.schedule(duration, "worldBossEnds");
+    game.schedule(game.secondsUntil(game.data["TbBossActivity"]["1"]["EndTime"]), "worldBossEnds");
 }
 
 JOB("worldBossEnds") {
@@ -171,9 +174,8 @@ AFTER(10050) {
 // The events hub: the boss that stands or comes, with a reminder until the player has gone to see it (`Type` 2).
 AFTER(11261) {
     Value boss = coming(game);
-    Value& seen = game.hidden["WorldBoss"]["Reminded"];
-    if (request["Type"].asInt() == 2) seen = boss["StartTime"];
-    boss["Remind"] = seen == boss["StartTime"] ? 0 : 1;
+    if (request["Type"].asInt() == 2) game.hidden["WorldBoss"]["Reminded"] = boss["StartTime"];
+    boss["Remind"] = game.hidden.get("WorldBoss")["Reminded"] == boss["StartTime"] ? 0 : 1;
     reply["BossActivity"] = boss;
 }
 
