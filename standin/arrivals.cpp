@@ -89,9 +89,11 @@ private:
         return outcome;
     }
 
-    FightOutcome attackLord(const Fighter& defender, Battlefield field = Battlefield::open) {
+    /// `lord` is the city point of the defender's lord.
+    FightOutcome attackLord(const Fighter& defender, const Value& lord, Battlefield field = Battlefield::open) {
         const auto outcome = attack(defender, woundedInRaidsPercent, field);
-        reportFight(BATTLE_REPORT, outcome, {{"Name", defender.name}});
+        reportFight(BATTLE_REPORT, outcome, {{"Name", defender.name}},
+                    fightSides(game_, lordOf(game_, game_.roleId()), lord, point_));
         advancePath(game_, "Badao", outcome.defender.losses, reply_);
         const auto merit = headCount(defender.armys) - headCount(outcome.defender.survivors);
         add(game_.role("TotalFightExp"), merit);
@@ -111,7 +113,7 @@ private:
         if (findGatherer(game_, x_, y_)) return turnBack(NONE_COLLECT);
         reply_["Stat"] = int{arrival::gathering};
         if (const Value holder = lordOf(game_, point_["Holder"]); !holder.isAbsent()) {
-            const bool isTaken = attackLord(armyOf(holder, gatherersPercent)).attackerWon;
+            const bool isTaken = attackLord(armyOf(holder, gatherersPercent), holder).attackerWon;
             reply_["Stat"] = isTaken ? int{arrival::mineTaken} : int{arrival::defeated};
             if (!isTaken) return sendHome(game_, march_);
             changePoint(game_, x_, y_, {{"Holder", ""}});
@@ -161,7 +163,7 @@ private:
         }
         Fighter defender = armyOf(lord);
         defender.armys = troopsOf(lord);
-        const auto outcome = attackLord(defender, Battlefield::siege);
+        const auto outcome = attackLord(defender, lordOf(game_, point_["Id"]), Battlefield::siege);
         setTroops(lord, outcome.defender.survivors);
 
         reply_["Stat"] = outcome.attackerWon ? int{arrival::cityTaken} : int{arrival::defeated};

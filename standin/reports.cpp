@@ -2,6 +2,7 @@
 
 #include "base/json.h"
 #include "standin/rows.h"
+#include "standin/worldMap.h"
 
 namespace standin {
 
@@ -17,6 +18,29 @@ Value fileReport(Game& game, enums::reportType kind, Value fields, Value detail)
     if (!detail.isAbsent()) reports.back()["Detail"] = std::move(detail);
     game.data["UnreadReportNum"] = reports.size();
     return fields;
+}
+
+Value fightSides(Game& game, const Value& attacker, const Value& defender, const Value& place) {
+    Value sides{{"ARoleGuid", attacker["Id"]},
+                {"AName", attacker["NickName"]},
+                {"AMasterId", attacker["MasterId"]},
+                {"ALevel", attacker["RoleLevel"]},
+                {"AX", attacker["X"]},
+                {"AY", attacker["Y"]},
+                {"DId", defender["Id"]},
+                {"DName", defender["NickName"]},
+                {"DMasterId", defender["MasterId"]},
+                {"DLevel", defender["RoleLevel"]},
+                {"X", place["X"]},
+                {"Y", place["Y"]},
+                {"TName", nameOf(game, place)}};
+    // An alliance is named only for a side, or a city, that has one.
+    for (const auto& [prefix, lord] : {std::pair{"A", &attacker}, std::pair{"D", &defender}, std::pair{"T", &place}}) {
+        if ((*lord)["AllianceName"].asText().empty()) continue;
+        sides[std::string(prefix) + "AllianceName"] = (*lord)["AllianceName"];
+        if (*prefix != 'T') sides[std::string(prefix) + "ShortName"] = (*lord)["ShortName"];
+    }
+    return sides;
 }
 
 std::string deadStat(const Value& losses) {

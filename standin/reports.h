@@ -10,6 +10,10 @@ namespace standin {
 /// the detail request of its kind.
 Value fileReport(Game& game, enums::reportType kind, Value fields, Value detail = {});
 
+/// Who fought whom where, as a battle report's detail names them: the attacker's and the defender's city points (as
+/// `lordOf` gives them) and the point fought over.
+Value fightSides(Game& game, const Value& attacker, const Value& defender, const Value& place);
+
 /// A tally of troops lost, as the detail's `ADeadStat` and `DDeadStat` carry it: JSON text of the types that lost any.
 std::string deadStat(const Value& losses);
 

@@ -62,18 +62,22 @@ JOB("ownGarrisonSentBack") {
 /// Takes {Rid, Percent}.
 JOB("ownGarrisonAttacked") {
     Value& march = requireOwnGarrison(game);
-    const Fighter raider =
-        armyOf(requireNeighbour(game, request["Rid"].asText("neighbour-3")), request["Percent"].asInt(100));
+    const Value lord = requireNeighbour(game, request["Rid"].asText("neighbour-3"));
+    const Fighter raider = armyOf(lord, request["Percent"].asInt(100));
     const auto outcome = fight(game, raider, lordWith(game, troopsOf(march)));
     setTroops(march, outcome.defender.survivors);
 
     Value push = pick(march, {"Status", "ArmyTypeList", "ArmyNumList"});
     merge(push, {{"FightId", march["Id"]}, {"HurtArmy", takeLosses(game, outcome.defender.losses).wounded}});
+    Value detail = fightSides(game, lordOf(game, lord["Rid"]), lordOf(game, game.roleId()),
+                              pointAt(game, march["TargetX"].asInt(), march["TargetY"].asInt()));
+    merge(detail, {{"ADeadStat", deadStat(outcome.attacker.losses)}, {"DDeadStat", deadStat(outcome.defender.losses)}});
     push["BattleShortReport"] = fileReport(game, enums::reportType::BATTLE_REPORT,
                                            {{"TargetName", march["TargetName"]},
-                                            {"IsWin", outcome.attackerWon ? 0 : 1},
+                                            {"IsWinner", outcome.attackerWon ? 0 : 1},
                                             {"HistoryId", outcome.historyId},
-                                            {"Extra", {{"Name", raider.name}, {"IsDefendBeAtk", 1}}}});
+                                            {"Extra", {{"Name", raider.name}, {"IsDefendBeAtk", 1}}}},
+                                           detail);
     advancePath(game, "Badao", outcome.attacker.losses, push);
     if (headCount(outcome.defender.survivors) == 0) disband(game, march);
     game.push(garrisonFoughtPush, push);

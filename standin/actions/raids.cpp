@@ -35,9 +35,9 @@ void launch(Game& game, const Value& order, enums::fightStatus status) {
     game.push(marchComingPush, march);
 }
 
-Value reportOn(Game& game, const Value& raid, enums::reportType kind, Value fields = {}) {
+Value reportOn(Game& game, const Value& raid, enums::reportType kind, Value fields = {}, Value detail = {}) {
     merge(fields, {{"TargetName", raid["Name"]}, {"TargetType", raid["TT"]}});
-    return fileReport(game, kind, fields);
+    return fileReport(game, kind, fields, std::move(detail));
 }
 
 /// The way home has an id of its own, as the way here stays drawn until the battle is seen to end. It is a call-back
@@ -51,8 +51,12 @@ void retreat(Game& game, const Value& raid) {
 FightOutcome defend(Game& game, const Value& raid, const Fighter& defender, Value& reply) {
     const Fighter raider{.armys = troopsOf(raid), .name = raid["Name"].asText(), .level = raid["Lv"].asInt()};
     const auto outcome = fight(game, raider, defender);
-    reply["BattleShortReport"] = reportOn(
-        game, raid, BATTLE_REPORT, {{"IsWinner", outcome.attackerWon ? 0 : 1}, {"HistoryId", outcome.historyId}});
+    Value detail = fightSides(game, lordOf(game, raid["Rid"]), lordOf(game, game.roleId()),
+                              pointAt(game, raid["EX"].asInt(), raid["EY"].asInt()));
+    merge(detail, {{"ADeadStat", deadStat(outcome.attacker.losses)}, {"DDeadStat", deadStat(outcome.defender.losses)}});
+    reply["BattleShortReport"] =
+        reportOn(game, raid, BATTLE_REPORT,
+                 {{"IsWinner", outcome.attackerWon ? 0 : 1}, {"HistoryId", outcome.historyId}}, detail);
     return outcome;
 }
 

@@ -306,7 +306,7 @@ ACTION(10761) {
                {"DName", attacked ? other : lord["Name"].asText()},
                {"DMasterId", attacked ? Value(1) : lord["MasterId"]},
                {"DLevel", attacked ? Value(1) : lord["Level"]}};
-    made["WinnerId"] = (attacked == won) ? game.roleId() : "enemy";
+    made["WinnerId"] = won ? game.roleId() : "enemy";
     reply["BattleReport"] = detailOf(entry, made);
 }
 

@@ -164,7 +164,7 @@ TEST_F(StandinServer, ANewDayOpensTheSignInAgain) {
 }
 
 TEST(StandinSaves, NameOnlyWhatTheTablesHold) {
-    for (const char* name : {"fresh", "midgame"}) {
+    for (const char* name : {"fresh", "midgame", "late"}) {
         Game game(namedSave(name, 1'700'000'000), [] { return 1'700'000'000; });
         for (const Value& item : game.data["TbItemData"].items()) {
             const Value& kind = tableRow("TcItemType", {{"ItemType", item["ItemType"]}});

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+
 #include "game/common/goodsIcon.h"
 #include "game/common/headMod.h"
 #include "game/rules/tableLookups.h"
@@ -16,18 +18,24 @@
 
 namespace {
 
-/// A dark screen that the first touch dismisses, after the delay.
-Group createResultScreen(const BattleResultOptions& options, double darkness, Millis closeDelay) {
+enum class Dismissal { atPress, atTap };
+
+/// A dark screen that the first press, or the first tap, dismisses after the delay.
+Group createResultScreen(const BattleResultOptions& options, double darkness, Millis closeDelay, Dismissal dismissal) {
     const Group screen = display::newGroup(globalGroup());
-    const auto dismiss = [=, isClosing = false](const TouchEvent&) mutable {
-        if (std::exchange(isClosing, true)) return;
+    const auto isClosing = std::make_shared<bool>(false);
+    const auto dismiss = [=] {
+        if (std::exchange(*isClosing, true)) return;
         timer::after(screen, closeDelay, [=] { gameUiMod::closeBattleResult(screen, options); });
     };
     const auto mask = uiMod::createMaskLayer({.parent = screen,
                                               .width = SCREEN_W + 10,
                                               .height = SCREEN_H + 10,
                                               .alpha = darkness,
-                                              .maskListener = dismiss});
+                                              .maskListener = [dismiss, dismissal](const TouchEvent&) {
+                                                  if (dismissal == Dismissal::atPress) dismiss();
+                                              }});
+    if (dismissal == Dismissal::atTap) mask->onTap(dismiss);
     mask->isHitTestable = true;
     musicMod::play(options.isWinner ? sounds::victory : sounds::defeat);
     return screen;
@@ -59,7 +67,7 @@ void addLosses(const Group& screen, const TroopMap& losses) {
 namespace gameUiMod {
 
 Group battleResult_simpleView(const BattleResultOptions& options) {
-    const Group screen = createResultScreen(options, 0.8, 200ms);
+    const Group screen = createResultScreen(options, 0.8, 200ms, Dismissal::atPress);
     addVerdict(screen, options.isWinner, HALF_H - 70);
     const auto& losses = options.battleResult.dead_stat;
     if (const auto own = losses.find("B"); own != losses.end()) addLosses(screen, own->second);
@@ -109,7 +117,7 @@ void addResultAwards(const Group& parent, double top, const Awards& awards, doub
 namespace gameUiMod2 {
 
 Group showExpressBattleResult(const BattleResultOptions& options) {
-    const Group screen = createResultScreen(options, 0.9, 1ms);
+    const Group screen = createResultScreen(options, 0.9, 1ms, Dismissal::atTap);
     const bool won = options.isWinner;
     addVerdict(screen, won, 260);
     uiMod::plainText({.parent = screen,

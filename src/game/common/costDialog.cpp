@@ -51,7 +51,6 @@ Group showCostGameGoldDialog(const CostDialogOptions& options) {
 
     addAmount(box, 425, "花费:", options.costNum, enoughColor);
     addAmount(box, 470, "当前拥有:", Role.GameGold, isShort ? shortColor : enoughColor);
-    addDivider(box, {HALF_W, 510});
     uiMod::plainText({.parent = box,
                       .x = HALF_W,
                       .y = 578,

@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <numeric>
+
 #include "game/activities/model/activityMod.h"
 #include "game/activities/model/events.h"
 #include "game/contest/model/jianghuzhiMod.h"
@@ -46,6 +50,37 @@ TEST_F(Activities, RowsAreSortedAndTheirTiersGathered) {
     EXPECT_THAT(sorted[1]->tiers, ElementsAre(FieldsAre(_, _, SizeIs(1), _, ElementsAre(FieldsAre(_, 1, 3)), 2, 3)));
     EXPECT_THAT(sorted[2]->tiers, ElementsAre(FieldsAre(6, 0, SizeIs(1), ClaimState::claimed, _, _, _),
                                               FieldsAre(30, 6, SizeIs(1), ClaimState::notReached, _, _, _)));
+}
+
+// A hundred thousand rows and business items took seconds to read and draw: the list draws a row of each kind, and
+// a dialog describes the business items of its own tiers.
+TEST_F(Activities, NoMoreIsReadThanTheListAndItsDialogsShow) {
+    std::string rows;
+    for (int row = 1; row <= 150; ++row) {
+        rows +=
+            fmt::format(R"({}{{"Type": 9, "Name": "r{}", "ConfigData": [[[12, {}, 1]]], "AwardList": [[[12, 500, 1]]],
+                             "Record": [0], "ExchangeLimit": [1]}})",
+                        row > 1 ? "," : "", row, row);
+    }
+    std::string business;
+    for (int id = 1000; id >= 1; --id) {
+        business += fmt::format(R"({}{{"ItemId": {}, "ItemName": "b{}"}})", id < 1000 ? "," : "", id, id);
+    }
+    getAllActivityData({});
+    answer(R"({"actionId": 11251})", fmt::format(R"({{"Stat": 0, "WelfareData": [{}], "Business": [{},
+               {{"ItemId": 500, "ItemName": "again"}}]}})",
+                                                 rows, business));
+    ASSERT_EQ(getWelfareData().size(), 100U);
+    EXPECT_EQ(getWelfareData().back()->Name, "r100");
+    std::vector<int> described;
+    for (const auto& item : getBussiness()) described.push_back(item.ItemId);
+    std::ranges::sort(described);
+    std::vector<int> named(100);
+    std::iota(named.begin(), named.end(), 1);
+    named.push_back(500);
+    EXPECT_EQ(described, named);
+    const auto again = std::ranges::find(getBussiness(), 500, &BusinessRow::ItemId);
+    EXPECT_EQ(again->ItemName, "b500");
 }
 
 TEST_F(Activities, ExchangesNeedTheirCostsAndAUseLeft) {

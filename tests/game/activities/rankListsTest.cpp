@@ -43,4 +43,22 @@ TEST_F(RankRequests, TheTopHundredIsAskedForAndNoMoreIsKept) {
     }
 }
 
+// A name is drawn on one line of its row: a megabyte of it would take seconds to lay out.
+TEST_F(RankRequests, NamesAreReadAsFarAsARowShowsThem) {
+    std::optional<rankLists::RankEntry> first;
+    rankLists::request(rankLists::RankType::alliance,
+                       [&](const rankLists::RankListReply& reply) { first = reply.RankList.front(); }, {});
+    const std::string longName(1000, 'x');
+    answer(R"({"actionId": 10060})",
+           fmt::format(R"({{"Stat": 0, "RankList": [{{"Name": "{0}", "ShortName": "{0}", "AllianceName": "{0}",
+                        "LeaderName": "燕{0}"}}]}})",
+                       longName));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Name, std::string(32, 'x'));
+    EXPECT_EQ(first->ShortName, std::string(32, 'x'));
+    EXPECT_EQ(first->AllianceName, std::string(32, 'x'));
+    EXPECT_EQ(first->LeaderName, "燕" + std::string(31, 'x'));
+    EXPECT_EQ(fmt::format("({}){}", *first->ShortName, first->Name), "(" + std::string(32, 'x') + ")" + first->Name);
+}
+
 }  // namespace

@@ -161,6 +161,14 @@ TEST(ContestReplies, AStatusIsKeptOnlyWhenTheReplyNamesOne) {
     EXPECT_TRUE(record::write(silent)["ActivityStatus"].isAbsent());
 }
 
+TEST(ContestReplies, AContestIsStillRunningWhileTheReplyNamesNotEnding) {
+    // The field says it by being there, whatever it holds.
+    for (const Value& notEnding : {Value(1), Value(0), Value(false), Value("")}) {
+        EXPECT_TRUE(record::read<ContestReply>(Value{{"NotEnding", notEnding}}).NotEnding) << json::encode(notEnding);
+    }
+    EXPECT_FALSE(record::read<ContestReply>(Value{{"ActivityStatus", 5}}).NotEnding);
+}
+
 TEST(ContestReplies, NoListIsReadBeyondWhatItsScreenDraws) {
     Value rows = Value::list();
     Value triples = Value::list();
@@ -186,6 +194,32 @@ TEST(ContestReplies, NoListIsReadBeyondWhatItsScreenDraws) {
     Value battles = Value::list();
     for (int battle = 0; battle < 500; ++battle) battles.push({{"CreatedAt", "2024-05-15 10:00:00"}});
     EXPECT_EQ(record::read<PastExpeditions>({{"Result", battles}}).Result.size(), 100u);
+}
+
+// A notice is laid out in a row of the list or the map's banner: a megabyte of name would take seconds.
+TEST(ContestReplies, NamesAndTimesAreReadAsFarAsARowShowsThem) {
+    const std::string longName = std::string(40, 'a');
+    const std::string wideName = "萧" + std::string(40, 'b');
+    const auto notices = record::read<ContestNotices>(
+        Value{{"Message", Value::list({{{"AName", longName},
+                                        {"AAlliance", "青龙"},
+                                        {"DName", wideName},
+                                        {"DAlliance", "天鹰会"},
+                                        {"CreateTime", "2024-05-15 10:00:00" + longName}}})}});
+    ASSERT_EQ(notices.Message.size(), 1u);
+    const auto& notice = notices.Message.front();
+    EXPECT_EQ(notice.AName, std::string(32, 'a'));
+    EXPECT_EQ(notice.AAlliance, "青龙");
+    EXPECT_EQ(notice.DName, "萧" + std::string(31, 'b'));
+    EXPECT_EQ(notice.DAlliance, "天鹰会");
+    EXPECT_EQ(notice.CreateTime, "2024-05-15 10:00:00" + std::string(13, 'a'));
+    const auto standing = record::read<ContestStanding>(
+        {{"NickName", longName}, {"AllianceName", longName}, {"AllianceShortName", longName}, {"AllianceLeader", 7}});
+    EXPECT_EQ(standing.NickName.size(), 32u);
+    EXPECT_EQ(standing.AllianceName.size(), 32u);
+    EXPECT_EQ(standing.AllianceShortName.size(), 32u);
+    EXPECT_EQ(standing.AllianceLeader, "7");
+    EXPECT_EQ(record::read<ManorMessage>({{"AName", longName}}).AName.size(), 32u);
 }
 
 TEST_F(Contests, PushesAboutTheOwnManorAndTheGuardsReadWhatTheyNameAndNoMore) {

@@ -112,10 +112,8 @@ void getAward(WelfareType type, int index, Callback<AwardReply> callback) {
 
 void initProduct(Callback<ProductsReply> callback) {
     activitiesActions::products.send({}, [=](const ProductsReply& reply) {
-        auto offers = reply;
-        if (offers.ProductList.size() > welfareEntriesShown) offers.ProductList.resize(welfareEntriesShown);
-        products = offers.ProductList;
-        if (callback) callback(offers);
+        products = reply.ProductList;
+        if (callback) callback(reply);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 namespace {
 
@@ -52,4 +53,23 @@ void fromValue(const Value& value, WelfareRow& row) {
     record::detail::Reader plainFields{value};
     visitFields(row, plainFields);
     row.tiers = readTiers(value, row.Type);
+}
+
+void fromValue(const Value& value, WelfareReply& reply) {
+    record::merge(reply.WelfareData, value["WelfareData"]);
+    record::merge(reply.ActivityCall, value["ActivityCall"]);
+    std::set<int> named;
+    for (const auto& row : reply.WelfareData) {
+        for (const auto& tier : row->tiers) {
+            for (const auto* goods : {&tier.awards, &tier.costs}) {
+                for (const auto& triple : *goods) {
+                    if (triple.Type == enums::goodsType::BUSINESS_ITEM) named.insert(triple.Id);
+                }
+            }
+        }
+    }
+    for (const Value* entry : record::detail::itemsOf(value["Business"])) {
+        if (named.empty()) break;
+        if (named.erase((*entry)["ItemId"].asInt()) > 0) reply.Business.push_back(record::read<BusinessRow>(*entry));
+    }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/net/reply.h"
+#include "game/rules/firstOf.h"
 #include "game/rules/goodsRecords.h"
 #include "game/rules/tableTypes.h"
 
@@ -86,12 +87,16 @@ struct ProductRow : BusinessRow {
 };
 RECORD_EXTENDS(ProductRow, BusinessRow, Price, Sale, Limit, Value, Flag)
 
+/// The list draws one row of each kind, and the dialogs describe the business items that their tiers name: however
+/// long the lists of the reply, no more rows are read than `welfareEntriesShown`, nor business items other than those
+/// that the rows read name.
 struct WelfareReply : Reply {
-    Rows<WelfareRow> WelfareData;
+    FirstOf<Row<WelfareRow>, welfareEntriesShown> WelfareData;
     std::vector<BusinessRow> Business;
     int ActivityCall = 0;
 };
 RECORD(WelfareReply, WelfareData, Business, ActivityCall)
+void fromValue(const Value& value, WelfareReply& reply);
 
 namespace activityMod {
 
@@ -101,7 +106,7 @@ struct AwardReply : Reply {
 RECORD(AwardReply, Awards)
 
 struct ProductsReply : Reply {
-    Rows<ProductRow> ProductList;
+    FirstOf<Row<ProductRow>, welfareEntriesShown> ProductList;
 };
 RECORD(ProductsReply, ProductList)
 

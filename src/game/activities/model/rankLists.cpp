@@ -7,18 +7,12 @@
 namespace rankLists {
 
 void request(RankType type, std::function<void(const RankListReply&)> onSuccess, std::function<void()> onRefusal) {
-    activitiesActions::rankList.send(
-        {.RankType = type, .Start = 0, .End = static_cast<int>(listLength) - 1},
-        [onSuccess = std::move(onSuccess)](const RankListReply& reply) {
-            if (reply.RankList.size() <= listLength) return onSuccess(reply);
-            auto top = reply;
-            top.RankList.resize(listLength);
-            onSuccess(top);
-        },
-        [onRefusal = std::move(onRefusal)](const RankListReply& reply) {
-            netProtocol::showRefusal(reply);
-            if (onRefusal) onRefusal();
-        });
+    activitiesActions::rankList.send({.RankType = type, .Start = 0, .End = static_cast<int>(listLength) - 1},
+                                     std::move(onSuccess),
+                                     [onRefusal = std::move(onRefusal)](const RankListReply& reply) {
+                                         netProtocol::showRefusal(reply);
+                                         if (onRefusal) onRefusal();
+                                     });
 }
 
 std::string placeText(std::optional<int> place) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/net/reply.h"
+#include "game/rules/firstOf.h"
 
 /// The server's top hundred lords by power and by kills, and alliances by power.
 namespace rankLists {
@@ -17,15 +18,19 @@ enum class RankType {
     alliance = 3,
 };
 
+/// The places asked for: the server's top hundred.
+inline constexpr std::size_t listLength = 100;
+
+/// A row of a list: its names are read only as far as a row shows them.
 struct RankEntry {
-    std::string Name;
-    std::optional<std::string> ShortName;
+    ShownName Name;
+    std::optional<ShownName> ShortName;
     std::int64_t Fight = 0;  ///< The ranked value: power or kills.
     int MasterId = 1;
-    std::optional<std::string> AllianceName;
+    std::optional<ShownName> AllianceName;
     int HomeLv = 0;
     int FlagId = 1;
-    std::string LeaderName;
+    ShownName LeaderName;
     std::vector<int> Member;  ///< The member count and the limit.
 };
 RECORD(RankEntry, Name, ShortName, Fight, MasterId, AllianceName, HomeLv, FlagId, LeaderName, Member)
@@ -33,15 +38,11 @@ RECORD(RankEntry, Name, ShortName, Fight, MasterId, AllianceName, HomeLv, FlagId
 struct RankListReply : Reply {
     std::optional<int> Rank;  ///< The own place, or the own alliance's; 0 or absent when not placed.
     std::optional<std::int64_t> FightPower;
-    std::vector<RankEntry> RankList;
+    FirstOf<RankEntry, listLength> RankList;  ///< However many the reply holds, no more are read.
 };
 RECORD(RankListReply, Rank, FightPower, RankList)
 
-/// The places asked for: the server's top hundred.
-inline constexpr std::size_t listLength = 100;
-
-/// Asks for places 1 to 100, and draws no more than that however many the reply holds. `onRefusal` runs after the
-/// refusal has been shown.
+/// Asks for places 1 to 100. `onRefusal` runs after the refusal has been shown.
 void request(RankType type, std::function<void(const RankListReply&)> onSuccess, std::function<void()> onRefusal);
 
 /// The own place as shown: "10000+" when absent or 0.

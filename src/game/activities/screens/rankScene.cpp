@@ -239,7 +239,8 @@ private:
             const auto row = rows.next(entry.Fight);
             headMod::newRoleHead(
                 {.parent = row, .x = iconX, .masterId = entry.MasterId, .width = iconSize, .height = iconSize});
-            addName(row, entry.ShortName ? fmt::format("({}){}", *entry.ShortName, entry.Name) : entry.Name);
+            addName(row,
+                    entry.ShortName ? fmt::format("({}){}", *entry.ShortName, entry.Name) : std::string(entry.Name));
             double lineX = nameX;
             if (entry.AllianceName) {
                 addUnderLine(row, lineX, "联盟: " + *entry.AllianceName);

@@ -17,3 +17,11 @@ void fromValue(const Value& value, SentStatus& status) {
 Value toValue(const SentStatus& status) {
     return status.isSent ? Value(static_cast<int>(status.value)) : Value();
 }
+
+void fromValue(const Value& value, Presence& presence) {
+    presence.isPresent = !value.isAbsent();
+}
+
+Value toValue(const Presence& presence) {
+    return presence.isPresent ? Value(1) : Value();
+}

@@ -91,6 +91,14 @@ struct SentStatus {
 void fromValue(const Value& value, SentStatus& status);
 Value toValue(const SentStatus& status);
 
+/// A field whose presence is what it says, whatever value it carries.
+struct Presence {
+    bool isPresent = false;
+    explicit operator bool() const { return isPresent; }
+};
+void fromValue(const Value& value, Presence& presence);
+Value toValue(const Presence& presence);
+
 /// The state of a contest; the contest scene's parameter.
 struct ContestReply : Reply {
     std::optional<std::string> ActivityId;
@@ -102,7 +110,7 @@ struct ContestReply : Reply {
     std::optional<ContestRoleStatus> RoleStatus;
     std::optional<FirstOf<ManorState, 100>> Manor;  ///< One a manor: far more than the map's 25 are not read.
     bool IsFirstIn = false;                         ///< The first entry since the end.
-    bool NotEnding = false;                         ///< The time is up, but the server has not closed the contest yet.
+    Presence NotEnding;                             ///< The time is up, but the server has not closed the contest yet.
 
     // The hegemony
     std::optional<int> RoleRank;

@@ -19,14 +19,16 @@ struct ContestAwards : Reply {
 };
 RECORD(ContestAwards, AwardList)
 
+/// A notice of the contest, drawn as a row of the list or the map's banner: its names and its time are read only as
+/// far as a row shows them.
 struct ContestNotice {
     int EventType = 0;
-    std::string CreateTime;
+    ShownDate CreateTime;
     int ManorId = 0;
-    std::string AName;
-    std::string AAlliance;
-    std::string DName;
-    std::string DAlliance;
+    ShownName AName;
+    ShownName AAlliance;
+    ShownName DName;
+    ShownName DAlliance;
 };
 RECORD(ContestNotice, EventType, CreateTime, ManorId, AName, AAlliance, DName, DAlliance)
 
@@ -45,8 +47,8 @@ RECORD(ManorMessageExtra, DDeadNum)
 
 struct ManorMessage {
     std::optional<int> EventType;  ///< Absent counts as an expulsion by the guards.
-    std::string AName;
-    std::string CreateTime;
+    ShownName AName;
+    ShownDate CreateTime;
     std::string BattleId;
     ManorMessageExtra Extra;
 };
@@ -120,11 +122,11 @@ RECORD(WorshipReply, AwardList)
 struct ContestStanding {
     std::string Rid;
     int Server = 0;
-    std::string NickName;
+    ShownName NickName;
     std::optional<int> MasterId;
-    std::string AllianceName;
-    std::string AllianceShortName;
-    std::string AllianceLeader;
+    ShownName AllianceName;
+    ShownName AllianceShortName;
+    ShownName AllianceLeader;
     std::optional<int> AllianceFlagId;
     std::int64_t Score = 0;
 };

@@ -31,7 +31,7 @@ void listRows(const Group& parent, const std::vector<ContestStanding>& rows, dou
         uiMod::plainText({.parent = parent,
                           .x = HALF_W,
                           .y = rowY,
-                          .str = named ? rankedName(row) : row.NickName,
+                          .str = named ? rankedName(row) : std::string(row.NickName),
                           .size = 22,
                           .color = 10});
         uiMod::plainText({.parent = parent, .x = HALF_W + 200, .y = rowY, .str = row.Score, .size = 22, .color = 10});
@@ -43,7 +43,8 @@ void listRows(const Group& parent, const std::vector<ContestStanding>& rows, dou
 
 std::string rankedName(const ContestStanding& row) {
     if (!row.NickName.empty()) {
-        return row.AllianceShortName.empty() ? row.NickName : "(" + row.AllianceShortName + ")" + row.NickName;
+        if (row.AllianceShortName.empty()) return row.NickName;
+        return "(" + row.AllianceShortName + ")" + row.NickName;
     }
     return "(" + row.AllianceShortName + ")" + row.AllianceName;
 }

@@ -10,6 +10,7 @@
 #include "game/mail/screens/chatRows.h"
 #include "game/mail/screens/mailDialog.h"
 #include "game/mail/screens/mailListTab.h"
+#include "game/mail/screens/panelBlocker.h"
 #include "platform/clock.h"
 #include "platform/owner.h"
 #include "platform/scrollView.h"
@@ -17,7 +18,6 @@
 #include "ui/media/imageMod.h"
 #include "ui/widgets/board.h"
 #include "ui/widgets/labels.h"
-#include "ui/widgets/maskLayer.h"
 #include "ui/widgets/toast.h"
 
 namespace mailDialog {
@@ -47,7 +47,7 @@ public:
         list_ = list;
         channel_ = mail->Type == enums::mailType::ALLIANCE ? 2 : 1;
         content_ = display::newGroup(this);
-        uiMod::createTouchBlocker(content_)->alpha = 0.01;
+        addPanelBlocker(content_);
         gameUiMod::createBoardBg({.parent = content_,
                                   .bgImgPath = "assets/unpack/bg/scene_bg_2.jpg",
                                   .closeListener = [this] { closeSelf(); }});

@@ -11,6 +11,7 @@
 #include "game/mail/model/mailSend.h"
 #include "game/mail/screens/mailDialog.h"
 #include "game/mail/screens/mailListTab.h"
+#include "game/mail/screens/panelBlocker.h"
 #include "game/mail/screens/reportParts.h"
 #include "game/shop/model/goodsMod.h"
 #include "platform/owner.h"
@@ -22,7 +23,6 @@
 #include "ui/widgets/board.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/labels.h"
-#include "ui/widgets/maskLayer.h"
 #include "ui/widgets/ninePatch.h"
 
 namespace mailDialog {
@@ -43,7 +43,7 @@ public:
     void build(const SystemMailOptions& options) {
         options_ = options;
         const SystemMailDetail& d = *options.systemData;
-        uiMod::createTouchBlocker(this)->alpha = 0.01;
+        addPanelBlocker(this);
         gameUiMod::createBoardBg(
             {.parent = this, .bgImgPath = options.bgImgPath, .closeListener = [this] { closeSelf(); }});
         imageMod::create(this, "text", 1, options.titleImg, {HALF_W, 28});

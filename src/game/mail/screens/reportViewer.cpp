@@ -1,12 +1,12 @@
 #include "core/globals.h"
 #include "game/common/convertMod.h"
 #include "game/mail/model/reportKinds.h"
+#include "game/mail/screens/panelBlocker.h"
 #include "game/mail/screens/reportDialog.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/board.h"
 #include "ui/widgets/labels.h"
-#include "ui/widgets/maskLayer.h"
 
 namespace reportDialog {
 namespace {
@@ -27,7 +27,7 @@ constexpr double buttonPitch = 124;
 
 void ReportViewerObject::build(const ViewerOptions& options) {
     closeListener = options.closeListener;
-    uiMod::createTouchBlocker(this)->alpha = 0.01;
+    mailDialog::addPanelBlocker(this);
     gameUiMod::createBoardBg(
         {.parent = this, .bgImgPath = options.bgImgPath, .closeListener = [this] { closeSelf(); }});
     std::string title = options.titleImg;

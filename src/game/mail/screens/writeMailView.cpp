@@ -5,6 +5,7 @@
 #include "game/mail/model/chatText.h"
 #include "game/mail/model/mailSend.h"
 #include "game/mail/screens/mailDialog.h"
+#include "game/mail/screens/panelBlocker.h"
 #include "platform/native/textField.h"
 #include "platform/owner.h"
 #include "platform/timer.h"
@@ -42,9 +43,7 @@ public:
         else if (options.isAlliance)
             recipient_ = "联盟全体成员";
 
-        const auto blocker = uiMod::createTouchBlocker(this, {HALF_W, HALF_H});
-        blocker->setSize({SCREEN_W, SCREEN_H * 3});
-        blocker->alpha = 0.01;
+        addPanelBlocker(this);
         gameUiMod::createBoardBg(
             {.parent = this, .bgImgPath = options.bgImgPath, .closeListener = [this] { closeSelf(); }});
         imageMod::create(this, "text", 1, options.titleImg, {HALF_W, 28});
