@@ -32,6 +32,8 @@ constexpr double listHeight = 900;
 constexpr double cardWidth = 600;
 constexpr std::size_t rewardsOnACard = 5;
 constexpr double cardGap = 14;
+/// The narrow list box under "more".
+constexpr double moreHeight = 64;
 constexpr Millis spyDelay = 300ms;
 /// The guard levels of the spied guards, highest first.
 constexpr int guardLevels[] = {45, 40, 35, 30, 25, 20, 15, 10, 5, 1};
@@ -57,6 +59,7 @@ public:
                                        .bottomPadding = cardGap,
                                        .horizontalScrollDisabled = true});
         more_ = display::newGroup(list_->content());
+        imageMod::create(more_, "box", 1, "box_list")->setSize({cardWidth, moreHeight});
         imageMod::create(more_, "other", 1, "report_show_more");
         more_->isVisible = false;
         gameUiMod2::btnClick(more_, [this] { askMore(); });
@@ -151,7 +154,7 @@ class BattleReportDialog : public FightTab {
         const auto rewards = report.Rewards.empty() ? Awards{} : goodsMod::parseAwards(report.Rewards);
         const double height = rewards.empty() ? 170 : 330;
         const auto card = display::newGroup(parent);
-        uiMod::createRegularNinePatchImage({.parent = card, .width = cardWidth, .height = height});
+        imageMod::create(card, "box", 1, "box_list")->setSize({cardWidth, height});
         const double top = -height / 2;
         const double left = -cardWidth / 2 + 30;
         uiMod::plainText({.parent = card,

@@ -175,11 +175,8 @@ private:
                           .str = logicMod::transNumToLong(static_cast<double>(entry.Power)),
                           .size = 20,
                           .color = color});
-        uiMod::plainText({.parent = row,
-                          .x = columns[3],
-                          .str = logicMod::transNumToLong(static_cast<double>(entry.Damage)),
-                          .size = 20,
-                          .color = color});
+        uiMod::plainText(
+            {.parent = row, .x = columns[3], .str = std::to_string(entry.Damage), .size = 20, .color = color});
         if (kind_ != RankKind::role) return row;
         if (isOwn) {
             uiMod::plainText({.parent = row, .x = columns[4], .str = "我", .size = 22, .color = color});
