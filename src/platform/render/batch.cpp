@@ -452,7 +452,18 @@ void changeTextures(bool mayBeRead) {
     sendHeld();
 }
 
-/// The batch's vertices move into the draw, which leaves its own storage for the batch's next use.
+/// A held draw keeps a copy of its vertices, in storage no more than about twice their size, so that what the held
+/// frames take follows what they show rather than the largest draw that each place in them ever had.
+void copyVertices(std::vector<Vertex>& to, const std::vector<Vertex>& from) {
+    constexpr std::size_t slack = 256;
+    if (to.capacity() > 2 * from.size() + slack) {
+        to = std::vector<Vertex>(from.begin(), from.end());
+    } else {
+        to.assign(from.begin(), from.end());
+    }
+}
+
+/// A batch as it goes to GL: held with the window's frame, drawn at once otherwise.
 void send(Batch& batch) {
     ++state->flushed;
     static Sent loose;
@@ -463,7 +474,11 @@ void send(Batch& batch) {
     sent.isTinted = batch.isTinted;
     sent.texelArea = batch.texelArea;
     sent.area = batch.area;
-    std::swap(sent.vertices, batch.vertices);
+    if (state->isHolding) {
+        copyVertices(sent.vertices, batch.vertices);
+    } else {
+        std::swap(sent.vertices, batch.vertices);
+    }
     sent.masks = state->masks;
     sent.blurSource = state->blurSource;
     sent.blurStep = state->blurStep;
