@@ -452,14 +452,16 @@ void changeTextures(bool mayBeRead) {
     sendHeld();
 }
 
-/// A held draw keeps a copy of its vertices, in storage no more than about twice their size, so that what the held
-/// frames take follows what they show rather than the largest draw that each place in them ever had.
-void copyVertices(std::vector<Vertex>& to, const std::vector<Vertex>& from) {
+/// A held draw takes the batch's vertices and leaves it its own storage for the next use, unless that storage is much
+/// larger than they are: then it keeps a copy of their size. So what the held frames take follows what they show,
+/// rather than the largest draw that each place in them ever had.
+void holdVertices(std::vector<Vertex>& held, std::vector<Vertex>& batch) {
     constexpr std::size_t slack = 256;
-    if (to.capacity() > 2 * from.size() + slack) {
-        to = std::vector<Vertex>(from.begin(), from.end());
+    if (batch.capacity() > 2 * batch.size() + slack) {
+        held.assign(batch.begin(), batch.end());
+        if (held.capacity() > 2 * held.size() + slack) held.shrink_to_fit();
     } else {
-        to.assign(from.begin(), from.end());
+        std::swap(held, batch);
     }
 }
 
@@ -474,11 +476,7 @@ void send(Batch& batch) {
     sent.isTinted = batch.isTinted;
     sent.texelArea = batch.texelArea;
     sent.area = batch.area;
-    if (state->isHolding) {
-        copyVertices(sent.vertices, batch.vertices);
-    } else {
-        std::swap(sent.vertices, batch.vertices);
-    }
+    holdVertices(sent.vertices, batch.vertices);
     sent.masks = state->masks;
     sent.blurSource = state->blurSource;
     sent.blurStep = state->blurStep;
