@@ -452,7 +452,20 @@ void changeTextures(bool mayBeRead) {
     sendHeld();
 }
 
-/// The batch's vertices move into the draw, which leaves its own storage for the batch's next use.
+/// A held draw takes the batch's vertices and leaves it its own storage for the next use, unless that storage is much
+/// larger than they are: then it keeps a copy of their size. So what the held frames take follows what they show,
+/// rather than the largest draw that each place in them ever had.
+void holdVertices(std::vector<Vertex>& held, std::vector<Vertex>& batch) {
+    constexpr std::size_t slack = 256;
+    if (batch.capacity() > 2 * batch.size() + slack) {
+        held.assign(batch.begin(), batch.end());
+        if (held.capacity() > 2 * held.size() + slack) held.shrink_to_fit();
+    } else {
+        std::swap(held, batch);
+    }
+}
+
+/// A batch as it goes to GL: held with the window's frame, drawn at once otherwise.
 void send(Batch& batch) {
     ++state->flushed;
     static Sent loose;
@@ -463,7 +476,7 @@ void send(Batch& batch) {
     sent.isTinted = batch.isTinted;
     sent.texelArea = batch.texelArea;
     sent.area = batch.area;
-    std::swap(sent.vertices, batch.vertices);
+    holdVertices(sent.vertices, batch.vertices);
     sent.masks = state->masks;
     sent.blurSource = state->blurSource;
     sent.blurStep = state->blurStep;
