@@ -94,7 +94,8 @@ private:
         const auto outcome = attack(defender, woundedInRaidsPercent, field);
         reportFight(BATTLE_REPORT, outcome, {{"Name", defender.name}},
                     fightSides(game_, lordOf(game_, game_.roleId()), lord, point_));
-        advancePath(game_, "Badao", outcome.defender.losses, reply_);
+        const PathGain gain = advancePath(game_, "Badao", outcome.defender.losses, reply_);
+        creditFight(game_, reply_["BattleShortReport"], true, outcome.attackerWon, gain);
         const auto merit = headCount(defender.armys) - headCount(outcome.defender.survivors);
         add(game_.role("TotalFightExp"), merit);
         merge(reply_, {{"IsAtkPlayer", 1}, {"AddFightExp", merit}});

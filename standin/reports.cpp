@@ -43,6 +43,14 @@ Value fightSides(Game& game, const Value& attacker, const Value& defender, const
     return sides;
 }
 
+void creditFight(Game& game, const Value& shortReport, bool playerAttacked, bool playerWon, const PathGain& gain) {
+    Value* entry = findRow(game.hidden["Reports"], {{"Id", shortReport["Id"]}});
+    if (!entry) return;
+    Value& detail = (*entry)["Detail"];
+    detail[playerWon ? "GainJG" : "LoserGainJG"] = gain.exp;
+    if (gain.wasAtCap) detail[playerAttacked ? "OverflowA" : "OverflowD"] = 1;
+}
+
 std::string deadStat(const Value& losses) {
     Value fallen = Value::map();
     for (const auto& [type, count] : losses.fields()) {

@@ -2,6 +2,7 @@
 
 #include "core/enums/mail.h"
 #include "standin/game.h"
+#include "standin/troops.h"
 
 namespace standin {
 
@@ -13,6 +14,10 @@ Value fileReport(Game& game, enums::reportType kind, Value fields, Value detail 
 /// Who fought whom where, as a battle report's detail names them: the attacker's and the defender's city points (as
 /// `lordOf` gives them) and the point fought over.
 Value fightSides(Game& game, const Value& attacker, const Value& defender, const Value& place);
+
+/// The 霸道 experience that the player's side earned in a fight filed as `shortReport`, as its detail tells it: the
+/// winner's or the loser's, and whether the path was at its cap.
+void creditFight(Game& game, const Value& shortReport, bool playerAttacked, bool playerWon, const PathGain& gain);
 
 /// A tally of troops lost, as the detail's `ADeadStat` and `DDeadStat` carry it: JSON text of the types that lost any.
 std::string deadStat(const Value& losses);

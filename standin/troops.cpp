@@ -102,14 +102,18 @@ Toll takeLosses(Game& game, const Value& losses, int woundedPercent) {
     return toll;
 }
 
-void advancePath(Game& game, const std::string& path, const Value& tally, Value& reply) {
+PathGain advancePath(Game& game, const std::string& path, const Value& tally, Value& reply) {
     Value& level = game.role(path + "Level");
     Value& exp = game.role(path + "Exp");
     const auto levels = "Tc" + path + "Upgrade";
     const Buff bonus = buff(game, path == "Wudao" ? wudaoExpBuff : badaoExpBuff);
+    PathGain gain{.wasAtCap = !findRow(table(levels), {{"Level", level.asInt() + 1}})};
     for (const auto& [type, number] : tally.fields()) {
         const auto column = "D" + troopRow(type)["AbilityLevel"].asText() + "Exp";
-        add(exp, std::floor(bonus.raise(tableRow(levels, {{"Level", level}})[column].asNumber())) * number.asNumber());
+        const double earned =
+            std::floor(bonus.raise(tableRow(levels, {{"Level", level}})[column].asNumber())) * number.asNumber();
+        add(exp, earned);
+        gain.exp += earned;
     }
     while (findRow(table(levels), {{"Level", level.asInt() + 1}})) {
         const double need = tableRow(levels, {{"Level", level}})["NeedExp"].asNumber();
@@ -118,6 +122,7 @@ void advancePath(Game& game, const std::string& path, const Value& tally, Value&
         add(level, 1);
     }
     merge(reply, {{path + "Level", level}, {path + "Exp", exp}});
+    return gain;
 }
 
 Fighter outlawsOf(Game& game, const Value& monster) {

@@ -24,7 +24,12 @@ struct Toll {
 Toll takeLosses(Game& game, const Value& losses, int woundedPercent = 100);
 
 /// Credits guards recruited ("Wudao") or killed ("Badao") to that path, and reports its level and experience.
-void advancePath(Game& game, const std::string& path, const Value& tally, Value& reply);
+struct PathGain {
+    double exp = 0;
+    /// The path was at its last level already.
+    bool wasAtCap = false;
+};
+PathGain advancePath(Game& game, const std::string& path, const Value& tally, Value& reply);
 
 /// What is left of a "monster" or "dynMonster" point.
 Fighter outlawsOf(Game& game, const Value& monster);

@@ -78,7 +78,8 @@ JOB("ownGarrisonAttacked") {
                                             {"HistoryId", outcome.historyId},
                                             {"Extra", {{"Name", raider.name}, {"IsDefendBeAtk", 1}}}},
                                            detail);
-    advancePath(game, "Badao", outcome.attacker.losses, push);
+    const PathGain gain = advancePath(game, "Badao", outcome.attacker.losses, push);
+    creditFight(game, push["BattleShortReport"], false, !outcome.attackerWon, gain);
     if (headCount(outcome.defender.survivors) == 0) disband(game, march);
     game.push(garrisonFoughtPush, push);
 }

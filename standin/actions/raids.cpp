@@ -65,7 +65,8 @@ FightOutcome defendWith(Game& game, const Value& raid, const Value& troops, Valu
     const auto outcome = defend(game, raid, lordWith(game, troops, field), reply);
     const Toll toll = takeLosses(game, outcome.defender.losses);
     merge(reply, {{"HurtArmy", toll.wounded}, {"DeadArmy", toll.dead}});
-    advancePath(game, "Badao", outcome.attacker.losses, reply);
+    const PathGain gain = advancePath(game, "Badao", outcome.attacker.losses, reply);
+    creditFight(game, reply["BattleShortReport"], false, !outcome.attackerWon, gain);
     return outcome;
 }
 
