@@ -1,0 +1,50 @@
+#include <gmock/gmock.h>
+
+#include "game/city/screens/buildingUtil.h"
+#include "platform/inspect.h"
+#include "tests/support/modelTest.h"
+#include "ui/widgets/labels.h"
+
+namespace {
+
+using namespace runtime::data;
+using CityScreens = ModelTest;
+
+/// The visible texts, each with whether it is outlined.
+std::vector<std::pair<std::string, bool>> texts() {
+    engine::step(50ms);
+    std::vector<std::pair<std::string, bool>> found;
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.kind == inspect::Item::Kind::text) {
+            found.emplace_back(item.name, static_cast<bool>(item.object.as<uiMod::StrokeTextObject>()));
+        }
+    }
+    return found;
+}
+
+TEST_F(CityScreens, CountdownsAndHarvestedAmountsAreTextsWithoutAnOutline) {
+    table("TcBuildingLevel", R"({"6": [{"Output": [0, 0, 0, 3600, 0], "Capacity": [0, 0, 0, 5000, 0],
+                                        "UpgradeSecond": 60},
+                                       {"UpgradeSecond": 600}]})");
+    load(TbResourceBuilding, R"([{"Position": 201, "BuildingType": 6, "Level": 1},
+                                 {"Position": 202, "BuildingType": 6, "Level": 1}])");
+    TbResourceBuilding[0]->IsDoingUpgrade = 1;
+    TbResourceBuilding[0]->UpgradeEndTime = in(300);
+    TbResourceBuilding[1]->LastGatherTime = in(-1000);
+    const auto map = display::newGroup();
+    const auto upgrading = buildingUtil::create({.parent = map, .buildingType = 6, .position = 201, .lv = 1});
+    upgrading->setUpgrade(TbResourceBuilding[0]);
+    const auto full = buildingUtil::create({.parent = map, .point = {300, 300}, .buildingType = 6, .position = 202});
+    full->checkHarvest();
+    full->getSelfHarvest();
+    buildingUtil::showStripGains({0, 0, 7, 0, 0});
+
+    using testing::Contains;
+    using testing::Pair;
+    const auto shown = texts();
+    EXPECT_THAT(shown, Contains(Pair("5m0s", false)));
+    EXPECT_THAT(shown, Contains(Pair("+1000", false)));
+    EXPECT_THAT(shown, Contains(Pair("+7", false)));
+}
+
+}  // namespace
