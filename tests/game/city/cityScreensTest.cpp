@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/city/screens/buildingUtil.h"
+#include "game/city/screens/signInDialog.h"
 #include "platform/inspect.h"
 #include "tests/support/modelTest.h"
 #include "ui/widgets/labels.h"
@@ -48,3 +49,21 @@ TEST_F(CityScreens, CountdownsAndHarvestedAmountsAreTextsWithoutAnOutline) {
 }
 
 }  // namespace
+
+TEST_F(CityScreens, TheSignInBoxMarksTodayByItsGlowAloneAndCountsInPlainDigits) {
+    Awards week;
+    for (int day = 1; day <= 7; ++day) week.push_back({.Type = enums::goodsType::SPEED_ITEM, .Id = 1, .Count = day});
+    signInDialog::create({.itemList = week, .signInNum = 3});
+    engine::step(50ms);
+    std::vector<std::string> images;
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.kind != inspect::Item::Kind::image) continue;
+        images.push_back(item.name);
+        if (item.name.starts_with("num_vip")) {
+            EXPECT_EQ(item.object->xScale, 1) << item.name;
+        }
+    }
+    EXPECT_THAT(images, testing::Contains("num_vip_3"));
+    EXPECT_EQ(std::ranges::count(images, "has_sign_in"), 3);
+    EXPECT_THAT(images, testing::Not(testing::Contains("item_chosen")));
+}
