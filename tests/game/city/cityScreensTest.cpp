@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/city/screens/buildingUtil.h"
+#include "game/city/screens/homeMapWidgets.h"
 #include "game/city/screens/signInDialog.h"
 #include "platform/inspect.h"
 #include "tests/support/modelTest.h"
@@ -66,4 +67,11 @@ TEST_F(CityScreens, TheSignInBoxMarksTodayByItsGlowAloneAndCountsInPlainDigits) 
     EXPECT_THAT(images, testing::Contains("num_vip_3"));
     EXPECT_EQ(std::ranges::count(images, "has_sign_in"), 3);
     EXPECT_THAT(images, testing::Not(testing::Contains("item_chosen")));
+}
+
+TEST_F(CityScreens, ThePetCallMarkGlowsAtFullStrength) {
+    const auto layer = display::make<homeMapScene::WidgetLayer>(display::newGroup(), [] {});
+    const auto petCallMark = layer->child(layer->numChildren() - 1).as<display::GroupObject>();
+    ASSERT_TRUE(petCallMark);
+    EXPECT_EQ(petCallMark->child(0)->alpha, 1);
 }
