@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/city/model/buildingMod.h"
 #include "game/city/screens/buildingUtil.h"
 #include "game/city/screens/homeMapWidgets.h"
 #include "game/city/screens/signInDialog.h"
@@ -74,4 +75,16 @@ TEST_F(CityScreens, ThePetCallMarkGlowsAtFullStrength) {
     const auto petCallMark = layer->child(layer->numChildren() - 1).as<display::GroupObject>();
     ASSERT_TRUE(petCallMark);
     EXPECT_EQ(petCallMark->child(0)->alpha, 1);
+}
+
+TEST_F(CityScreens, ANamePlateStandsHalfTheBuildingsHeightAboveIt) {
+    const auto map = display::newGroup();
+    for (const auto& row : buildingMod::getSortTcHomeBuilding()) {
+        const auto building = buildingUtil::create(
+            {.parent = map, .point = {500, 700}, .buildingType = row->BuildingType, .position = row->Position});
+        building->setName();
+        const Point offset = building->look().newNameOffset;
+        EXPECT_EQ(building->nameGroup()->position(), Point(500 + offset.x, 700 - building->height() / 2 - offset.y))
+            << row->Position;
+    }
 }
