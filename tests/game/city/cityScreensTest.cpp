@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/city/model/buildingMod.h"
+#include "game/city/screens/buildDetails.h"
 #include "game/city/screens/buildingUtil.h"
 #include "game/city/screens/homeMapWidgets.h"
 #include "game/city/screens/signInDialog.h"
@@ -87,4 +88,14 @@ TEST_F(CityScreens, ANamePlateStandsHalfTheBuildingsHeightAboveIt) {
         EXPECT_EQ(building->nameGroup()->position(), Point(500 + offset.x, 700 - building->height() / 2 - offset.y))
             << row->Position;
     }
+}
+
+TEST_F(CityScreens, TheLevelTableLightsOnlyTheCurrentLevelsRow) {
+    load(TbResourceBuilding, R"([{"Position": 201, "BuildingType": 6, "Level": 3}])");
+    buildDetails::newDetailView({.parent = display::newGroup(), .position = 201, .buildingType = 6});
+    engine::step(50ms);
+    std::vector<std::string> images;
+    for (const auto& item : inspect::visibleItems()) images.push_back(item.name);
+    EXPECT_EQ(std::ranges::count(images, "panel_row_current"), 1);
+    EXPECT_EQ(std::ranges::count(images, "panel_row"), 0);
 }
