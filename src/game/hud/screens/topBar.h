@@ -8,7 +8,8 @@
 
 namespace hud {
 
-inline constexpr double topBarHeight = 180;
+/// How far the bar slides up, out of the way of a screen that opens over the map.
+inline constexpr double topBarSlide = 150;
 
 /// The lord at a glance: resources, VIP level, portrait, experience, stamina, fight power and ingots.
 class TopBar : public display::GroupObject {
