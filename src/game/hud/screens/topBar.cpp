@@ -164,7 +164,7 @@ void TopBar::addFightPower() {
 void TopBar::addRecharge() {
     const auto button = newRoundButton(details_, "btn_recharge", {rightColumnX, 106},
                                        [] { openScreen(shopScenes::recharge, slideUp, 300ms); });
-    ingots_ = uiMod::strokeText({.parent = button, .y = 42, .size = 18, .color1 = 20, .color2 = 12});
+    ingots_ = uiMod::plainText({.parent = button, .y = 42, .size = 18, .color = 20});
 }
 
 void TopBar::updateElement() {

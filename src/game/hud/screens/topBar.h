@@ -52,7 +52,7 @@ private:
     ProgressBar stamina_;
     Group powerHolder_;
     StrokeText power_;
-    StrokeText ingots_;
+    Text ingots_;
     std::optional<int> drawnLevel_;
     std::optional<int> drawnVipLevel_;
     std::optional<std::int64_t> drawnPower_;
