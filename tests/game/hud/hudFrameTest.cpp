@@ -2,6 +2,7 @@
 
 #include "game/hud/mainUiMod.h"
 #include "game/hud/mapScenes.h"
+#include "game/hud/sceneNames.h"
 #include "game/rules/numberText.h"
 #include "tests/game/common/screenTest.h"
 #include "ui/widgets/labels.h"
@@ -31,6 +32,19 @@ TEST_F(HudFrame, TheIngotsUnderTheRechargeButtonAreAPlainText) {
     ASSERT_FALSE(ingots.empty());
     for (const auto& text : ingots) EXPECT_FALSE(text.as<uiMod::StrokeTextObject>());
     mainUiMod::clean();
+}
+
+TEST_F(HudFrame, TheIntelligenceListShowsEachSenderLargerInTheHeadFrame) {
+    load(runtime::data::TbEnemyFight,
+         R"([{"Id": "e1", "Status": 1, "Name": "厉天行", "MId": 2, "ET": "2024-03-10 12:05:00"},
+                                          {"Id": "e2", "Status": 1, "Name": "夜无声", "ET": "2024-03-10 12:06:00"}])");
+    hudScenes::intelligence.show();
+    wait(500ms);
+    const auto photos = shown("head_photo2");
+    ASSERT_EQ(photos.size(), 1U);
+    EXPECT_EQ(photos.front()->xScale, 1.2);
+    // A sender without a portrait number shows the first.
+    EXPECT_EQ(shown("head_photo1").size(), 1U);
 }
 
 }  // namespace
