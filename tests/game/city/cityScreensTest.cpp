@@ -5,6 +5,7 @@
 #include "game/city/screens/buildingUtil.h"
 #include "game/city/screens/homeMapWidgets.h"
 #include "game/city/screens/signInDialog.h"
+#include "game/login/sceneNames.h"
 #include "platform/inspect.h"
 #include "tests/support/modelTest.h"
 #include "ui/widgets/labels.h"
@@ -98,4 +99,19 @@ TEST_F(CityScreens, TheLevelTableLightsOnlyTheCurrentLevelsRow) {
     for (const auto& item : inspect::visibleItems()) images.push_back(item.name);
     EXPECT_EQ(std::ranges::count(images, "panel_row_current"), 1);
     EXPECT_EQ(std::ranges::count(images, "panel_row"), 0);
+}
+
+TEST_F(CityScreens, TheServerNoticeOverTheCityLetsNoPetalsFall) {
+    const auto petalsSeenOver = [](NoticeLook look) {
+        const auto notice = showServerNotice("", {}, look);
+        int seen = 0;
+        for (int step = 0; step < 60; ++step) {
+            engine::step(50ms);
+            for (const auto& item : inspect::visibleItems()) seen += item.name.starts_with("fly_petal_") ? 1 : 0;
+        }
+        notice->removeSelf();
+        return seen;
+    };
+    EXPECT_GT(petalsSeenOver(NoticeLook::login), 0);
+    EXPECT_EQ(petalsSeenOver(NoticeLook::homeCity), 0);
 }
