@@ -47,4 +47,13 @@ TEST_F(HudFrame, TheIntelligenceListShowsEachSenderLargerInTheHeadFrame) {
     EXPECT_EQ(shown("head_photo1").size(), 1U);
 }
 
+TEST_F(HudFrame, TheBagButtonStandsWhereTheAwardsFlyTo) {
+    mainUiMod::createMainUi({.parent = display::newGroup()});
+    wait(50ms);
+    const auto bag = shown("btn_bag");
+    ASSERT_EQ(bag.size(), 1U);
+    EXPECT_EQ(bag.front()->contentBounds().center(), Point(460, SCREEN_H - 50));
+    mainUiMod::clean();
+}
+
 }  // namespace
