@@ -56,4 +56,17 @@ TEST_F(HudFrame, TheBagButtonStandsWhereTheAwardsFlyTo) {
     mainUiMod::clean();
 }
 
+TEST_F(HudFrame, TheResourceStripStandsWhereTheResourceFlightsAim) {
+    mainUiMod::createMainUi({.parent = display::newGroup()})->child(1)->isVisible = true;
+    wait(50ms);
+    // Wood, food, iron and mithril in the slots 2 to 5 of the display order.
+    for (const auto& [icon, x] :
+         {std::pair{"small_res_3", 150}, {"small_res_4", 270}, {"small_res_2", 390}, {"small_res_5", 510}}) {
+        const auto found = shown(icon);
+        ASSERT_EQ(found.size(), 1U) << icon;
+        EXPECT_EQ(found.front()->contentBounds().center(), Point(x, 20)) << icon;
+    }
+    mainUiMod::clean();
+}
+
 }  // namespace

@@ -31,7 +31,8 @@ namespace {
 using runtime::data::Role;
 using scenes::Effect::slideUp;
 
-constexpr double stripY = 22;
+/// Where the resource flights aim.
+constexpr double stripY = 20;
 constexpr Point headPlace{62, 110};
 /// What takes a tap on the head besides its picture: up to the VIP plate.
 constexpr Bounds headReach{20, 41, 80, 80};
