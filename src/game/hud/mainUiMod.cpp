@@ -74,7 +74,7 @@ public:
     void updateEnterAlliance(bool hasJoined) { enterAllianceGroup_->updateEnterAlliance(hasJoined); }
 
     void doEffect(bool slideOut) {
-        slideY(topGroup_, slideOut ? -topBarHeight : 0);
+        slideY(topGroup_, slideOut ? -topBarSlide : 0);
         fightItem_->doEffect(slideOut);
         slideX(enterAllianceGroup_, slideOut ? -170 : 0);
         slideX(eventButtons_, slideOut ? 300 : 0);

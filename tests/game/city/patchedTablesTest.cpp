@@ -1,7 +1,10 @@
 #include "base/fault.h"
+#include "game/city/model/buildingMod.h"
+#include "game/city/model/levelFigures.h"
 #include "game/city/sceneNames.h"
 #include "game/city/screens/buildDetails.h"
 #include "game/common/model/show.h"
+#include "game/rules/resourceOrder.h"
 #include "game/services/model/discipleMod.h"
 #include "tests/game/common/screenTest.h"
 
@@ -15,6 +18,13 @@ TEST_F(PatchedTables, ABuildingWithoutItsDesignRowStillShowsItsDetails) {
     buildDetails::newDetailView({.parent = display::newGroup(), .position = 201, .buildingType = 5});
     wait(100ms);
     EXPECT_TRUE(isShown("升级详情"));
+}
+
+TEST_F(PatchedTables, ABuildingTypeWithoutAnUnlockLevelIsOpenFromTheStart) {
+    table("TcBuilding", R"([{"BuildingType": 1, "Position": 105}, {"BuildingType": 2}, {"BuildingType": 3},
+                            {"BuildingType": 4, "Name": "铁矿场"}])");
+    EXPECT_EQ(buildingMod::getBuildingCfg(buildingType::ironMine)->UnlockLevel, 0);
+    EXPECT_EQ(levelFigures::missingOutputReason(resourceType::iron), "尚未建造铁矿场");
 }
 
 TEST_F(PatchedTables, APlotWithoutLevelRowsShowsItsPagesWithoutNeeds) {

@@ -12,7 +12,7 @@ struct BuildingRow {
     std::string Name;
     std::string Description;  ///< May hold "{output}", "{capacity}" and "{speed}".
     int Position = 0;         ///< 0 for the types that are built on free resource plots.
-    int UnlockLevel = 1;
+    int UnlockLevel = 0;      ///< Of the main hall, to build one on a plot.
     int IsUpgradeable = 0;
     int IsProduceBuilding = 0;
     int IsHomeBuilding = 0;

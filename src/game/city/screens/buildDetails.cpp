@@ -71,9 +71,7 @@ void addTable(const Group& tab, const levelFigures::LevelTable& table, int level
     for (int shown = 1; const auto& cells : table.rows) {
         const double rowY = rowHeight * (shown - 0.5);
         const bool isCurrent = shown == level;
-        if (isCurrent || shown % 2 == 0) {
-            imageMod::create(list->content(), "box", 1, isCurrent ? "panel_row_current" : "panel_row", {HALF_W, rowY});
-        }
+        if (isCurrent) imageMod::create(list->content(), "box", 1, "panel_row_current", {HALF_W, rowY});
         addCells(list->content(), rowY, cells, columns, isCurrent ? 20 : valueColor);
         ++shown;
     }

@@ -108,8 +108,7 @@ std::string BuildingObject::typeName(std::string_view fallback) const {
 
 void BuildingObject::setName(std::optional<std::string> name) {
     const Point offset = look().newNameOffset;
-    const double top = imgBuilding_ ? imgBuilding_->boundsInParent().yMin : -height() / 2;
-    setNamePlate(name.value_or(typeName()), {x + offset.x, y + top - offset.y});
+    setNamePlate(name.value_or(typeName()), {x + offset.x, y - height() / 2 - offset.y});
 }
 
 void BuildingObject::setNamePlate(const std::string& name, Point center) {

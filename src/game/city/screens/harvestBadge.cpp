@@ -35,14 +35,8 @@ Image createIcon(const Group& parent, int resource, Point position) {
 }
 
 void raiseAmount(std::int64_t amount, Point from, double rise) {
-    const auto text = uiMod::strokeText({.parent = globalGroup(),
-                                         .x = from.x,
-                                         .y = from.y,
-                                         .str = fmt::format("+{}", amount),
-                                         .size = 30,
-                                         .color1 = 6,
-                                         .color2 = 12,
-                                         .difxy = 2.2});
+    const auto text = uiMod::plainText(
+        {.parent = globalGroup(), .x = from.x, .y = from.y, .str = fmt::format("+{}", amount), .size = 30, .color = 6});
     tween::to(text, {.time = 1s, .y = from.y - rise, .alpha = 0.8, .onComplete = [text] { text->removeSelf(); }});
 }
 

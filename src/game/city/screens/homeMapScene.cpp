@@ -62,7 +62,7 @@ void offerSignIn() {
 void greet(bool isFromLogin) {
     const auto& server = sdkConfClass::getServerInfo();
     if (isFromLogin && server.noticestate != 0 && !runtime::isDebug) {
-        showServerNotice(server.noticeurl, offerSignIn);
+        showServerNotice(server.noticeurl, offerSignIn, NoticeLook::homeCity);
     } else {
         offerSignIn();
     }

@@ -195,7 +195,7 @@ private:
 
 class PetCallMark : public MapWidget {
 public:
-    void build() { gameUiMod::homeRankBuildingParticleEffect(this, {615, 590})->alpha = 0.5; }
+    void build() { gameUiMod::homeRankBuildingParticleEffect(this, {615, 590}); }
 
     void update() override {
         const auto isFree = [](int freeCalls, const std::string& coolDownEnd) {

@@ -50,11 +50,10 @@ public:
         uiMod::createMaskLayer({.parent = this, .alpha = 0.6});
         display::newImage(this, "assets/unpack/box/sign_in_bg.png", SCREEN_CENTER);
         myWidget::closeButton(this, {578, 178}, [this] { timer::after(this, 1ms, [this] { removeSelf(); }); });
-        lineUp(
-            {addCaption(this, {}, "您已连续签到", 32, 2),
-             uiMod::numberUsingImage({.parent = this, .value = signedDays, .set = "num_vip", .step = 9, .scale = 1.4}),
-             addCaption(this, {}, "次", 32, 2)},
-            {HALF_W, 245}, 0.5);
+        lineUp({addCaption(this, {}, "您已连续签到", 32, 2),
+                uiMod::numberUsingImage({.parent = this, .value = signedDays, .set = "num_vip", .step = 9}),
+                addCaption(this, {}, "次", 32, 2)},
+               {HALF_W, 245}, 0.5);
 
         for (int day = 1; day <= std::min<int>(daysInCycle, options.itemList.size()); ++day) {
             addCell(day, nth(options.itemList, day), day <= signedDays,
@@ -85,7 +84,6 @@ private:
             uiMod::setFillColor(icon);
             imageMod::create(cell, "other", 1, "has_sign_in", iconPlace);
         } else if (canGet) {
-            imageMod::create(cell, "other", 1, "item_chosen", iconPlace)->setScale(0.84);
             sprNewMod::playSprite(cell, "sign_in_effect", iconPlace);
             cell->onTap([this] { signIn(); });
         }

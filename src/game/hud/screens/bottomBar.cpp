@@ -23,7 +23,9 @@ namespace {
 constexpr double barHeight = 90;
 constexpr double rowLeft = 124;
 constexpr double rowStep = 96;
-constexpr double rowY = SCREEN_H - 47;
+/// Where the awards fly to the bag.
+constexpr double rowY = SCREEN_H - 50;
+constexpr double switchY = SCREEN_H - 63;
 
 template <class Name>
 void openFeature(const Name& scene) {
@@ -41,7 +43,7 @@ void BottomBar::build() {
             musicMod::play(sounds::sceneSwitch);
             goToMap(target);
         };
-        return myWidget::createButton({.parent = this, .x = 64, .y = rowY - 16, .defaultFile = frame, .onRelease = go});
+        return myWidget::createButton({.parent = this, .x = 64, .y = switchY, .defaultFile = frame, .onRelease = go});
     };
     toWorld_ = addSwitch("btn_main_world", mapScenes::world);
     toHome_ = addSwitch("btn_main_home", mapScenes::home);

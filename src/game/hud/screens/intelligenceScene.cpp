@@ -65,7 +65,8 @@ private:
     void addSender(const IncomingMarch& march) {
         imageMod::create(this, "box", 1, "box_head_bg1", {-218, 6});
         const ImageRef photo{"icon", 2, fmt::format("head_photo{}", march.MId)};
-        imageMod::create(this, imageMod::exists(photo) ? photo : ImageRef{"icon", 2, "head_photo1"}, {-224, -3});
+        imageMod::create(this, imageMod::exists(photo) ? photo : ImageRef{"icon", 2, "head_photo1"}, {-224, -3})
+            ->setScale(1.2);
 
         const auto name = armyCards::addLine(this, {textX, -42}, march.Name, 11, 25);
         armyCards::addLine(this, {textX + name->width() + 14, -40}, fmt::format("LV {}", march.Lv), 15, 19);

@@ -54,8 +54,7 @@ void StatusColumn::addAlert() {
 
 void StatusColumn::addFireTimer() {
     fireTimeItem_ = addItem();
-    imageMod::create(fireTimeItem_, "button", 1, "btn_city_fire");
-    sprNewMod::playSprite(fireTimeItem_, "city_fireIcon", {0, -10}, {.loopCount = 0})->setScale(0.55);
+    sprNewMod::playSprite(fireTimeItem_, "city_fireIcon", {0, -10}, {.loopCount = 0});
     imageMod::create(fireTimeItem_, "other", 1, "queue_time_bg", {0, 38});
     fireCountdown_ = uiMod::plainText({.parent = fireTimeItem_, .y = 38, .size = 18, .color = 20});
     fireTimeItem_->onTap(

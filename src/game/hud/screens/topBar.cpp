@@ -31,7 +31,8 @@ namespace {
 using runtime::data::Role;
 using scenes::Effect::slideUp;
 
-constexpr double stripY = 22;
+/// Where the resource flights aim.
+constexpr double stripY = 20;
 constexpr Point headPlace{62, 110};
 /// What takes a tap on the head besides its picture: up to the VIP plate.
 constexpr Bounds headReach{20, 41, 80, 80};
@@ -164,7 +165,7 @@ void TopBar::addFightPower() {
 void TopBar::addRecharge() {
     const auto button = newRoundButton(details_, "btn_recharge", {rightColumnX, 106},
                                        [] { openScreen(shopScenes::recharge, slideUp, 300ms); });
-    ingots_ = uiMod::strokeText({.parent = button, .y = 42, .size = 18, .color1 = 20, .color2 = 12});
+    ingots_ = uiMod::plainText({.parent = button, .y = 42, .size = 18, .color = 20});
 }
 
 void TopBar::updateElement() {

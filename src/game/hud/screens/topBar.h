@@ -8,7 +8,8 @@
 
 namespace hud {
 
-inline constexpr double topBarHeight = 180;
+/// How far the bar slides up, out of the way of a screen that opens over the map.
+inline constexpr double topBarSlide = 150;
 
 /// The lord at a glance: resources, VIP level, portrait, experience, stamina, fight power and ingots.
 class TopBar : public display::GroupObject {
@@ -51,7 +52,7 @@ private:
     ProgressBar stamina_;
     Group powerHolder_;
     StrokeText power_;
-    StrokeText ingots_;
+    Text ingots_;
     std::optional<int> drawnLevel_;
     std::optional<int> drawnVipLevel_;
     std::optional<std::int64_t> drawnPower_;

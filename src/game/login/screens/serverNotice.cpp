@@ -17,10 +17,10 @@ constexpr Point pageCenter{HALF_W, HALF_H + 10};
 constexpr Point wickFromCenter{282, 232};
 constexpr Point glowPosition{HALF_W, HALF_H - 330};
 
-/// A place whose content grows and fades in once the notice has stood for a second.
-Group createKindling(const Group& parent, Point position) {
+/// A place whose content fades in, and grows in as well, once the notice has stood for a second.
+Group createKindling(const Group& parent, Point position, bool isGrowing = true) {
     const auto group = display::newGroup(parent, position);
-    group->setScale(0.01);
+    group->setScale(isGrowing ? 0.01 : 1);
     group->alpha = 0;
     tween::to(group, {.time = 400ms, .delay = 1s, .scale = 1, .alpha = 1});
     return group;
@@ -47,14 +47,16 @@ void dropPetals(const Group& notice, const Group& behind, const Group& inFront) 
 
 }  // namespace
 
-Group showServerNotice(const std::string& url, std::function<void()> onClose) {
+Group showServerNotice(const std::string& url, std::function<void()> onClose, NoticeLook look) {
+    const bool isLogin = look == NoticeLook::login;
     const auto notice = display::newGroup(globalGroup());
     display::newRect(notice, SCREEN_CENTER, SCREEN_SIZE, Color::black(0.6))->onTouch([] {});
     const auto behind = display::newGroup(notice);
     display::newImage(notice, "assets/unpack/other/notice_bg.png", SCREEN_CENTER);
     addFlame(notice, {HALF_W - wickFromCenter.x, HALF_H + wickFromCenter.y});
     addFlame(notice, SCREEN_CENTER + wickFromCenter);
-    particleMod::create(createKindling(notice, glowPosition), particleMod::Kind::noticeEffect)->setScale(1.3, 4);
+    particleMod::create(createKindling(notice, glowPosition, isLogin), particleMod::Kind::noticeEffect)
+        ->setScale(1.3, 4);
 
     const bool isWebAddress = url.starts_with("http://") || url.starts_with("https://");
     native::newWebView({.parent = notice,
@@ -64,7 +66,7 @@ Group showServerNotice(const std::string& url, std::function<void()> onClose) {
                         .height = pageSize.height,
                         .url = isWebAddress ? url : "",
                         .hasBackground = false});
-    dropPetals(notice, behind, display::newGroup(notice));
+    if (isLogin) dropPetals(notice, behind, display::newGroup(notice));
 
     notice->onTap([notice, onClose = std::move(onClose)] {
         notice->removeSelf();

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "game/city/model/buildingMod.h"
+#include "game/city/screens/buildDetails.h"
+#include "game/city/screens/buildingUtil.h"
+#include "game/city/screens/homeMapWidgets.h"
+#include "game/city/screens/signInDialog.h"
+#include "game/login/sceneNames.h"
+#include "platform/inspect.h"
+#include "tests/support/modelTest.h"
+#include "ui/widgets/labels.h"
+
+namespace {
+
+using namespace runtime::data;
+using CityScreens = ModelTest;
+
+/// The visible texts, each with whether it is outlined.
+std::vector<std::pair<std::string, bool>> texts() {
+    engine::step(50ms);
+    std::vector<std::pair<std::string, bool>> found;
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.kind == inspect::Item::Kind::text) {
+            found.emplace_back(item.name, static_cast<bool>(item.object.as<uiMod::StrokeTextObject>()));
+        }
+    }
+    return found;
+}
+
+TEST_F(CityScreens, CountdownsAndHarvestedAmountsAreTextsWithoutAnOutline) {
+    table("TcBuildingLevel", R"({"6": [{"Output": [0, 0, 0, 3600, 0], "Capacity": [0, 0, 0, 5000, 0],
+                                        "UpgradeSecond": 60},
+                                       {"UpgradeSecond": 600}]})");
+    load(TbResourceBuilding, R"([{"Position": 201, "BuildingType": 6, "Level": 1},
+                                 {"Position": 202, "BuildingType": 6, "Level": 1}])");
+    TbResourceBuilding[0]->IsDoingUpgrade = 1;
+    TbResourceBuilding[0]->UpgradeEndTime = in(300);
+    TbResourceBuilding[1]->LastGatherTime = in(-1000);
+    const auto map = display::newGroup();
+    const auto upgrading = buildingUtil::create({.parent = map, .buildingType = 6, .position = 201, .lv = 1});
+    upgrading->setUpgrade(TbResourceBuilding[0]);
+    const auto full = buildingUtil::create({.parent = map, .point = {300, 300}, .buildingType = 6, .position = 202});
+    full->checkHarvest();
+    full->getSelfHarvest();
+    buildingUtil::showStripGains({0, 0, 7, 0, 0});
+
+    using testing::Contains;
+    using testing::Pair;
+    const auto shown = texts();
+    EXPECT_THAT(shown, Contains(Pair("5m0s", false)));
+    EXPECT_THAT(shown, Contains(Pair("+1000", false)));
+    EXPECT_THAT(shown, Contains(Pair("+7", false)));
+}
+
+}  // namespace
+
+TEST_F(CityScreens, TheSignInBoxMarksTodayByItsGlowAloneAndCountsInPlainDigits) {
+    Awards week;
+    for (int day = 1; day <= 7; ++day) week.push_back({.Type = enums::goodsType::SPEED_ITEM, .Id = 1, .Count = day});
+    signInDialog::create({.itemList = week, .signInNum = 3});
+    engine::step(50ms);
+    std::vector<std::string> images;
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.kind != inspect::Item::Kind::image) continue;
+        images.push_back(item.name);
+        if (item.name.starts_with("num_vip")) {
+            EXPECT_EQ(item.object->xScale, 1) << item.name;
+        }
+    }
+    EXPECT_THAT(images, testing::Contains("num_vip_3"));
+    EXPECT_EQ(std::ranges::count(images, "has_sign_in"), 3);
+    EXPECT_THAT(images, testing::Not(testing::Contains("item_chosen")));
+}
+
+TEST_F(CityScreens, ThePetCallMarkGlowsAtFullStrength) {
+    const auto layer = display::make<homeMapScene::WidgetLayer>(display::newGroup(), [] {});
+    const auto petCallMark = layer->child(layer->numChildren() - 1).as<display::GroupObject>();
+    ASSERT_TRUE(petCallMark);
+    EXPECT_EQ(petCallMark->child(0)->alpha, 1);
+}
+
+TEST_F(CityScreens, ANamePlateStandsHalfTheBuildingsHeightAboveIt) {
+    const auto map = display::newGroup();
+    for (const auto& row : buildingMod::getSortTcHomeBuilding()) {
+        const auto building = buildingUtil::create(
+            {.parent = map, .point = {500, 700}, .buildingType = row->BuildingType, .position = row->Position});
+        building->setName();
+        const Point offset = building->look().newNameOffset;
+        EXPECT_EQ(building->nameGroup()->position(), Point(500 + offset.x, 700 - building->height() / 2 - offset.y))
+            << row->Position;
+    }
+}
+
+TEST_F(CityScreens, TheLevelTableLightsOnlyTheCurrentLevelsRow) {
+    load(TbResourceBuilding, R"([{"Position": 201, "BuildingType": 6, "Level": 3}])");
+    buildDetails::newDetailView({.parent = display::newGroup(), .position = 201, .buildingType = 6});
+    engine::step(50ms);
+    std::vector<std::string> images;
+    for (const auto& item : inspect::visibleItems()) images.push_back(item.name);
+    EXPECT_EQ(std::ranges::count(images, "panel_row_current"), 1);
+    EXPECT_EQ(std::ranges::count(images, "panel_row"), 0);
+}
+
+TEST_F(CityScreens, TheServerNoticeOverTheCityLetsNoPetalsFall) {
+    const auto petalsSeenOver = [](NoticeLook look) {
+        const auto notice = showServerNotice("", {}, look);
+        int seen = 0;
+        for (int step = 0; step < 60; ++step) {
+            engine::step(50ms);
+            for (const auto& item : inspect::visibleItems()) seen += item.name.starts_with("fly_petal_") ? 1 : 0;
+        }
+        notice->removeSelf();
+        return seen;
+    };
+    EXPECT_GT(petalsSeenOver(NoticeLook::login), 0);
+    EXPECT_EQ(petalsSeenOver(NoticeLook::homeCity), 0);
+}

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "game/hud/mainUiMod.h"
+#include "game/hud/mapScenes.h"
+#include "game/hud/sceneNames.h"
+#include "game/rules/numberText.h"
+#include "tests/game/common/screenTest.h"
+#include "ui/widgets/labels.h"
+
+namespace {
+
+using HudFrame = CommonScreenTest;
+
+TEST_F(HudFrame, TheTopBarSlidesUpByItsOwnDistance) {
+    const auto hud = mainUiMod::createMainUi({.parent = display::newGroup()});
+    const auto topBar = hud->child(1);
+    mainUiMod::mainUiDynEffect(true);
+    wait(400ms);
+    EXPECT_EQ(topBar->y, -150);
+    mainUiMod::mainUiDynEffect(false);
+    wait(400ms);
+    EXPECT_EQ(topBar->y, 0);
+    mainUiMod::clean();
+}
+
+TEST_F(HudFrame, TheIngotsUnderTheRechargeButtonAreAPlainText) {
+    role.GameGold = 76543;
+    // Outside the two main maps the top bar is hidden.
+    mainUiMod::createMainUi({.parent = display::newGroup()})->child(1)->isVisible = true;
+    wait(50ms);
+    const auto ingots = shown(logicMod::transNum(role.GameGold));
+    ASSERT_FALSE(ingots.empty());
+    for (const auto& text : ingots) EXPECT_FALSE(text.as<uiMod::StrokeTextObject>());
+    mainUiMod::clean();
+}
+
+TEST_F(HudFrame, TheIntelligenceListShowsEachSenderLargerInTheHeadFrame) {
+    load(runtime::data::TbEnemyFight,
+         R"([{"Id": "e1", "Status": 1, "Name": "厉天行", "MId": 2, "ET": "2024-03-10 12:05:00"},
+                                          {"Id": "e2", "Status": 1, "Name": "夜无声", "ET": "2024-03-10 12:06:00"}])");
+    hudScenes::intelligence.show();
+    wait(500ms);
+    const auto photos = shown("head_photo2");
+    ASSERT_EQ(photos.size(), 1U);
+    EXPECT_EQ(photos.front()->xScale, 1.2);
+    // A sender without a portrait number shows the first.
+    EXPECT_EQ(shown("head_photo1").size(), 1U);
+}
+
+TEST_F(HudFrame, TheBagButtonStandsWhereTheAwardsFlyTo) {
+    mainUiMod::createMainUi({.parent = display::newGroup()});
+    wait(50ms);
+    const auto bag = shown("btn_bag");
+    ASSERT_EQ(bag.size(), 1U);
+    EXPECT_EQ(bag.front()->contentBounds().center(), Point(460, SCREEN_H - 50));
+    mainUiMod::clean();
+}
+
+TEST_F(HudFrame, TheResourceStripStandsWhereTheResourceFlightsAim) {
+    mainUiMod::createMainUi({.parent = display::newGroup()})->child(1)->isVisible = true;
+    wait(50ms);
+    // Wood, food, iron and mithril in the slots 2 to 5 of the display order.
+    for (const auto& [icon, x] :
+         {std::pair{"small_res_3", 150}, {"small_res_4", 270}, {"small_res_2", 390}, {"small_res_5", 510}}) {
+        const auto found = shown(icon);
+        ASSERT_EQ(found.size(), 1U) << icon;
+        EXPECT_EQ(found.front()->contentBounds().center(), Point(x, 20)) << icon;
+    }
+    mainUiMod::clean();
+}
+
+}  // namespace
