@@ -7,6 +7,7 @@
 #include "game/world/screens/map/roadLayer.h"
 #include "tests/game/world/worldTest.h"
 #include "ui/media/imageMod.h"
+#include "ui/widgets/labels.h"
 
 namespace {
 
@@ -62,6 +63,29 @@ TEST(HomeArrow, StandsWhereTheLineLeavesTheScreenOrMeetsAMargin) {
                                              {{640, 200}, {640, 668}},    {{-640, 200}, {0, 668}},
                                              {{500, 2000}, {405.5, 910}}, {{-1000, -2000}, {91, 110}}};
     for (const auto& [direction, place] : cases) EXPECT_EQ(mapUiMod::placeOnScreenEdge(direction), place);
+}
+
+class HomeArrowText : public WorldTest {};
+
+TEST_F(HomeArrowText, TellsTheDistanceInAPlainTextAndHidesWhileHomeIsInView) {
+    Role.X = 200;
+    Role.Y = 200;
+    // Ten points a tile, the view's position at the screen's centre.
+    const auto view = std::make_shared<Point>(200, 260);
+    const auto arrow =
+        mapUiMod::createSelfArrow({.parent = display::newGroup(),
+                                   .calPosFunc = [view](Point tile) { return SCREEN_CENTER + (tile - *view) * 10.0; },
+                                   .viewPos = *view});
+    // Sixty tiles straight up: 600 points above the centre.
+    const auto distance = shown("60里");
+    ASSERT_EQ(distance.size(), 1U);
+    EXPECT_FALSE(distance.front().as<uiMod::StrokeTextObject>());
+    EXPECT_TRUE(arrow->isVisible);
+    EXPECT_EQ(arrow->rotation, 270);
+
+    *view = {203, 204};
+    arrow->resetAngle(*view);
+    EXPECT_FALSE(arrow->isVisible);
 }
 
 class Roads : public WorldTest {

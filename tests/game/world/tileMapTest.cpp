@@ -181,6 +181,31 @@ TEST_F(WorldTiles, OddPointsAreDrawnAsBestTheyCanBe) {
     EXPECT_FALSE(getServerPosElement(201, 200)) << "it is placed already";
 }
 
+TEST_F(WorldTiles, AMonsterOfATaskNamesItsOwnerOnAPlateOfTwoLines) {
+    report(R"({"MonsterData": [{"Id": "m", "X": 201, "Y": 200, "Type": 2, "Level": 3}],
+               "DynMonsterData": [{"Id": "d", "X": 202, "Y": 201, "ShowType": 1, "Type": 9, "Lv": 5,
+                                   "ShowCfg": "{\"OwnerName\": \"悬赏\", \"Name\": \"采花大盗\"}"}]})");
+    using Plates = std::pair<std::size_t, std::size_t>;  // the monsters' and the others'
+    const std::size_t otherPlates = shown("world_map_element_name_bg").size();
+    const auto plates = [otherPlates] {
+        wait(300ms);
+        return Plates(shown("world_monster_name_bg").size(), shown("world_map_element_name_bg").size() - otherPlates);
+    };
+    ASSERT_TRUE(place(201, 200));
+    EXPECT_EQ(plates(), Plates(1, 0));
+    ASSERT_TRUE(place(202, 201));
+    EXPECT_EQ(plates(), Plates(1, 1));
+    EXPECT_TRUE(isShown("(悬赏)"));
+    EXPECT_EQ(shown("world_monster_lv_bg").size(), 2U);
+
+    // Taken again for a monster of nobody's task, it shows the single plate.
+    map->delTileGroupElement(202, 201);
+    report(R"({"MonsterData": [{"Id": "n", "X": 203, "Y": 201, "Type": 9, "Level": 1}]})");
+    ASSERT_TRUE(place(203, 201));
+    EXPECT_EQ(plates(), Plates(2, 0));
+    EXPECT_FALSE(isShown("(悬赏)"));
+}
+
 TEST_F(WorldTiles, AnEagleCrossesNowAndThen) {
     rng::seed(1);
     deviceClock::useVirtual(1'000'000);

@@ -37,7 +37,7 @@ void SelfArrowObject::build(const SelfArrowOptions& options) {
     if (!options_.listener) options_.listener = goToOwnCity;
 
     uiMod::anchored(imageMod::create(this, "other", 1, "guide_arrow"), Anchor::right);
-    distance_ = uiMod::strokeText({.parent = this, .x = -30, .size = 26, .color1 = 1, .color2 = 12});
+    distance_ = uiMod::plainText({.parent = this, .x = -30, .size = 26});
     onTouch([] {});
     onTap([this] { timer::after(this, 1ms, options_.listener); });
     resetAngle(options.viewPos);

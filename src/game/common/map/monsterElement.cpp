@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr Point platePlace{0, 44};
+
 constexpr std::array<const char*, MonsterElement::typeCount> spriteNames{
     "bandit",  "robber", "small_paladin", "western_warrior", "warrior", "kuilei", "louluo", "sanren",
     "shashou", "hufa",   "wunv",          "nanwu",           "meiying", "jishi",  "luocha"};
@@ -40,8 +42,9 @@ void MonsterElement::build(int look) {
     body_ = display::newGroup(this);
     figure_ =
         sprNewMod::playSprite(body_, spriteNames.at(look - 1), {0, offsets.contains(look) ? offsets.at(look) : 0});
-    plate_ = display::make<NamePlate>(body_, Point{0, 44}, mapArt::monsterPlate, 18);
-    badge_ = display::make<LevelBadge>(plate_, Point{}, mapArt::monsterBadge);
+    plate_ = display::make<NamePlate>(body_, platePlace, mapArt::monsterPlate, 18);
+    taskPlate_ = display::make<NamePlate>(body_, platePlace, mapArt::namePlate, 18);
+    badge_ = display::make<LevelBadge>(body_, platePlace, mapArt::monsterBadge);
     life_ = display::make<LifeBar>(this, Point{});
     battle_ = display::make<LoopingMark>(this, "world_battle", Point{0, -20});
 }
@@ -52,15 +55,21 @@ void MonsterElement::faceAtRandom() {
 
 void MonsterElement::show(const Row<MapPoint>& point) {
     posData = point;
-    if (const auto& names = point->showCfg; names && names->OwnerName && names->Name) {
-        plate_->setName("(" + *names->OwnerName + ")", 13, *names->Name);
+    // A monster of somebody's task shows its name over its owner's on a plate of two lines.
+    const auto& names = point->showCfg;
+    const bool isTasked = names && names->OwnerName && names->Name;
+    if (isTasked) {
+        taskPlate_->setName("(" + *names->OwnerName + ")", 13, *names->Name);
     } else {
         const auto kind = worldMapLogicMod::getMonsterTypeCfg(look_);
         plate_->setName(kind ? kind->Name : "", 13);
     }
+    plate_->isVisible = !isTasked;
+    taskPlate_->isVisible = isTasked;
+    const auto& shownPlate = isTasked ? taskPlate_ : plate_;
     badge_->setLevel(point->lv);
-    badge_->x = plate_->leftEnd() + 6;
-    life_->y = plate_->lowerEdge() + 10;
+    badge_->x = shownPlate->leftEnd() + 6;
+    life_->y = shownPlate->lowerEdge() + 10;
     setMonsterLife(point->armyPercent / 100);
 }
 

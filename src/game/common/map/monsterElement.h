@@ -27,6 +27,7 @@ private:
     Group body_;
     Object figure_;
     Shared<elementParts::NamePlate> plate_;
+    Shared<elementParts::NamePlate> taskPlate_;
     Shared<elementParts::LevelBadge> badge_;
     Shared<elementParts::LifeBar> life_;
     Shared<elementParts::LoopingMark> battle_;
