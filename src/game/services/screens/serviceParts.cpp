@@ -71,8 +71,9 @@ void addRequirements(const Group& parent, double y, const std::vector<Requiremen
     y += 4;
     for (const auto& line : requirements) {
         y += requirementHeight;
-        const auto icon = line.iconPath.empty() ? imageMod::create(parent, "other", 2, line.iconFrame, {110, y})
-                                                : display::newImage(parent, line.iconPath, {110, y});
+        const auto icon = line.iconPath.empty()
+                              ? imageMod::create(parent, "other", line.iconSheet, line.iconFrame, {110, y})
+                              : display::newImage(parent, line.iconPath, {110, y});
         icon->setSize({44, 44});
         addLabel(parent, {146, y}, line.name);
         addLabel(parent, {340, y}, line.amount, 24, enoughColor);

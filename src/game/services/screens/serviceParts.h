@@ -37,9 +37,10 @@ timer::Handle countDown(const Object& owner, const std::string& endTime, std::fu
                         std::function<void()> onEnd = {});
 
 struct Requirement {
-    /// A picture file, or else a frame of the "other2" sheet.
+    /// A picture file, or else a frame of the "other" sheet numbered `iconSheet`.
     std::string iconPath;
     std::string iconFrame;
+    int iconSheet = 2;
     std::string name;
     std::string amount;
     bool isMet = false;
