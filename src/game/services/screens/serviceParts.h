@@ -23,14 +23,14 @@ Board addBoard(const Group& parent, const std::string& title, std::function<void
 /// A clock with a text to its right.
 class Clock : public display::GroupObject {
 public:
-    void build(Point icon, int color);
+    void build(Point icon, int color, double size);
     void show(std::int64_t seconds, bool isFull = true);
 
 private:
     Text text_;
 };
 
-Shared<Clock> addClock(const Group& parent, Point icon, int color = 10);
+Shared<Clock> addClock(const Group& parent, Point icon, int color = 10, double size = 24);
 
 /// Tells `show` the seconds until a date text of the server, now and then every second, down to 0; then calls `onEnd`.
 timer::Handle countDown(const Object& owner, const std::string& endTime, std::function<void(std::int64_t)> show,
