@@ -1,0 +1,30 @@
+#include "game/city/model/buildingRecords.h"
+#include "game/common/buildingPanel.h"
+#include "game/services/sceneNames.h"
+#include "platform/scene.h"
+#include "tests/game/common/screenTest.h"
+
+namespace {
+
+using Overlays = CommonScreenTest;
+
+BuildingPanel panelOf(const Object& scene) {
+    for (const auto& child : scene.as<display::GroupObject>()->children()) {
+        if (const auto panel = child.as<tabPanel::BuildingPanelObject>()) return panel;
+    }
+    return {};
+}
+
+TEST_F(Overlays, TheStorehouseBuildsItsUpgradeTabAsItOpens) {
+    load(runtime::data::TbHomeBuilding, R"([{"Position": 102, "BuildingType": 14, "Level": 3}])");
+    serviceScenes::store.show({.position = 102, .buildingType = 14, .showTabId = 1});
+    wait(1s);
+    const auto panel = panelOf(scenes::overlay());
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->getShowTabId(), 1);
+    ASSERT_TRUE(panel->tabGroup(2));
+    EXPECT_FALSE(panel->tabGroup(2)->isVisible);
+    EXPECT_TRUE(panel->tabGroup(1)->isVisible);
+}
+
+}  // namespace
