@@ -1,4 +1,8 @@
+#include <fmt/format.h>
+
 #include "core/runtime/runtime.h"
+#include "game/city/model/queueLimits.h"
+#include "game/role/screens/roleCard.h"
 #include "game/role/screens/roleChangeHeadDialog.h"
 #include "tests/game/common/screenTest.h"
 
@@ -13,6 +17,17 @@ TEST_F(RoleScreens, OnlyTheSectHeadsToChooseFromWearTheSectBadge) {
     wait(10ms);
     // The current head is sect head 3 too, but only the list's first cell carries the badge.
     EXPECT_EQ(shown("menpai").size(), 1U);
+}
+
+TEST_F(RoleScreens, TheLeadershipLineRunsTheTotalAndItsPartsTogether) {
+    display::make<roleDetailDialog::RoleCard>(display::newGroup());
+    wait(10ms);
+    const auto lines = inspect::visibleItems();
+    const auto line = std::ranges::find_if(lines, [](const auto& item) { return item.name.starts_with("统率: "); });
+    ASSERT_NE(line, lines.end());
+    const auto total = logicMod::getBaseArmyNum() + logicMod::getExtraArmyNum();
+    EXPECT_EQ(line->name,
+              fmt::format("统率: {}({}+{})", total, logicMod::getBaseArmyNum(), logicMod::getExtraArmyNum()));
 }
 
 }  // namespace
