@@ -1,10 +1,14 @@
 #include <fmt/format.h>
 
+#include "core/globals.h"
 #include "core/runtime/runtime.h"
 #include "game/city/model/queueLimits.h"
+#include "game/common/inputBox.h"
 #include "game/role/screens/roleCard.h"
 #include "game/role/screens/roleChangeHeadDialog.h"
+#include "game/role/screens/roleLabelDialog.h"
 #include "tests/game/common/screenTest.h"
+#include "ui/widgets/colors.h"
 
 namespace {
 
@@ -28,6 +32,29 @@ TEST_F(RoleScreens, TheLeadershipLineRunsTheTotalAndItsPartsTogether) {
     const auto total = logicMod::getBaseArmyNum() + logicMod::getExtraArmyNum();
     EXPECT_EQ(line->name,
               fmt::format("统率: {}({}+{})", total, logicMod::getBaseArmyNum(), logicMod::getExtraArmyNum()));
+}
+
+InputBox findInputBox(const Group& group) {
+    for (const auto& child : group->children()) {
+        if (const auto box = child.as<gameUiMod2::InputBoxObject>()) return box;
+        if (const auto inner = child.as<display::GroupObject>()) {
+            if (const auto box = findInputBox(inner)) return box;
+        }
+    }
+    return {};
+}
+
+TEST_F(RoleScreens, AGiftCodeIsTypedInTheTypingColour) {
+    roleLabelDialog::create(display::newGroup());
+    wait(10ms);
+    tap({508, 367});  // 兑换
+    wait(10ms);
+    const auto input = findInputBox(globalGroup());
+    ASSERT_TRUE(input);
+    input->inputField->focus();
+    wait(10ms);
+    EXPECT_EQ(input->inputField->textColor(), uiMod::getNewColorParams(uiMod::palette::disabled));
+    input->inputField->dropFocus();
 }
 
 }  // namespace
