@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
@@ -7,6 +8,7 @@
 #include "game/role/screens/roleCard.h"
 #include "game/role/screens/roleChangeHeadDialog.h"
 #include "game/role/screens/roleLabelDialog.h"
+#include "game/role/screens/roleLabelSetDialog.h"
 #include "tests/game/common/screenTest.h"
 #include "ui/widgets/colors.h"
 
@@ -55,6 +57,22 @@ TEST_F(RoleScreens, AGiftCodeIsTypedInTheTypingColour) {
     wait(10ms);
     EXPECT_EQ(input->inputField->textColor(), uiMod::getNewColorParams(uiMod::palette::disabled));
     input->inputField->dropFocus();
+}
+
+TEST_F(RoleScreens, EmptyTagSlotsAskToBeEditedInTheHintColour) {
+    runtime::data::Role.TagList = R"({"Custom": ["", "剑"]})";
+    roleLabelSetDialog::new_view(display::newGroup());
+    wait(10ms);
+    std::vector<std::pair<std::string, Color>> texts;
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.name == "点击编辑" || item.name == "剑") texts.emplace_back(item.name, item.object->fill);
+    }
+    const auto hint = uiMod::getNewColorParams(uiMod::palette::green);
+    const auto light = uiMod::getNewColorParams(uiMod::palette::light);
+    // The tag stands in its slot and among the current tags above.
+    const std::pair edit{std::string("点击编辑"), hint};
+    const std::pair tag{std::string("剑"), light};
+    EXPECT_THAT(texts, testing::UnorderedElementsAre(edit, edit, tag, tag));
 }
 
 }  // namespace
