@@ -1,6 +1,8 @@
 #include "game/city/model/buildingRecords.h"
 #include "game/common/buildingPanel.h"
 #include "game/services/sceneNames.h"
+#include "game/services/screens/towerManageDialog.h"
+#include "game/world/model/watchTowerMod.h"
 #include "platform/scene.h"
 #include "tests/game/common/screenTest.h"
 
@@ -25,6 +27,22 @@ TEST_F(Overlays, TheStorehouseBuildsItsUpgradeTabAsItOpens) {
     ASSERT_TRUE(panel->tabGroup(2));
     EXPECT_FALSE(panel->tabGroup(2)->isVisible);
     EXPECT_TRUE(panel->tabGroup(1)->isVisible);
+}
+
+TEST_F(Overlays, ALockedTowerSlotGreysOnlyItsTowerPicture) {
+    load(runtime::data::TbHomeBuilding, R"([{"Position": 118, "BuildingType": 19, "Level": 9}])");
+    runtime::data::TbWatchTower.clear();
+    towerManageDialog::create(display::newGroup(), [](bool) {});
+    wait(10ms);
+    const auto effects = [](std::string_view name) {
+        std::vector<display::Effect> found;
+        for (const auto& image : shown(name)) found.push_back(image->effect);
+        return found;
+    };
+    using enum display::Effect;
+    // Slot 1 opens at level 1; the others are locked at level 9.
+    EXPECT_EQ(effects("tower_picture"), (std::vector{none, grayscale, grayscale, grayscale, grayscale}));
+    EXPECT_EQ(effects("box_tower_bg"), (std::vector{none, none, none, none, none}));
 }
 
 }  // namespace
