@@ -16,6 +16,7 @@ public:
     /// `composing` is the input method's unfinished text, shown underlined at the caret.
     void show(const TextEditor& editor, const std::u32string& composing, bool hasFocus);
     void setTextColor(Color color) { options_.color = color; }
+    Color textColor() const { return options_.color; }
     void blink(Millis elapsed);
 
     std::size_t positionAt(Point local) const;

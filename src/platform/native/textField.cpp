@@ -45,6 +45,10 @@ void TextFieldObject::setTextColor(Color color) {
     refresh();
 }
 
+Color TextFieldObject::textColor() const {
+    return view_->textColor();
+}
+
 void TextFieldObject::setSelection(std::size_t anchor, std::size_t caret) {
     editor_.select(anchor, caret);
     refresh();

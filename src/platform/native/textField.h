@@ -61,6 +61,7 @@ public:
     /// Sends no event.
     void setText(std::string_view text);
     void setTextColor(Color color);
+    Color textColor() const;
     /// In characters from 0; a position past the end is the end.
     void setSelection(std::size_t anchor, std::size_t caret);
 

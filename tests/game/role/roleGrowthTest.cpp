@@ -93,4 +93,27 @@ TEST_F(RoleGrowth, StandingSkillsListTheOwnedFirstAndEachOnce) {
     EXPECT_EQ(listed, "1/8+ 2/2+ 2/1 2/3 1/1 ");
 }
 
+TEST_F(RoleGrowth, AnyRewriteButFalseReplacesTheSkillList) {
+    const struct {
+        const char* rewrite;
+        std::size_t left;
+    } cases[] = {{"", 2},
+                 {R"(,"Rewrite":false)", 2},
+                 {R"(,"Rewrite":0)", 1},
+                 {R"(,"Rewrite":true)", 1},
+                 {R"(,"Rewrite":"yes")", 1}};
+    for (const auto& [rewrite, left] : cases) {
+        runtime::data::TbSkill.clear();
+        activateSkillMod::updateSkillList(fromJson<SkillUpdate>(R"({"SkillList":[{"TalentType":2,"TalentId":1}]})"));
+        activateSkillMod::updateSkillList(
+            fromJson<SkillUpdate>(std::string(R"({"SkillList":[{"TalentType":2,"TalentId":2}])") + rewrite + "}"));
+        EXPECT_EQ(activateSkillMod::getSkillList().size(), left) << rewrite;
+    }
+    // A merged record replaces every record of its kind and id, as a login may bring one twice.
+    load(runtime::data::TbSkill, R"([{"TalentType":2,"TalentId":1},{"TalentType":2,"TalentId":1}])");
+    activateSkillMod::updateSkillList(
+        fromJson<SkillUpdate>(R"({"SkillList":[{"TalentType":2,"TalentId":1,"UseTime":4}]})"));
+    for (const auto& skill : activateSkillMod::getSkillList()) EXPECT_EQ(skill->UseTime, 4);
+}
+
 }  // namespace

@@ -26,4 +26,24 @@ TEST_F(HospitalList, TheLastRowStandsClearOfTheListsBottomOnceScrolledTo) {
     EXPECT_GT(lowest, 860);
 }
 
+TEST_F(HospitalList, TheEmptyTipStandsMidScreenAndTheFoodHeldIsReadOnce) {
+    const auto empty = hospitalListDialog::create(display::newGroup(), [] {});
+    wait(10ms);
+    const auto tip = shown("prompt_bg_box");
+    ASSERT_EQ(tip.size(), 1U);
+    EXPECT_NEAR(tip.front()->contentBounds().center().y, SCREEN_CENTER.y, 1);
+    empty->removeSelf();
+
+    runtime::data::Role.Stone = 900;
+    load(runtime::data::TbDisciple, R"([{"DiscipleType": 1, "RepairCount": 5}])");
+    const auto screen = hospitalListDialog::create(display::newGroup(), [] {});
+    runtime::data::Role.Stone = 500;
+    tap({180, 1074});  // 全选 redraws the cost line
+    wait(10ms);
+    EXPECT_TRUE(
+        std::ranges::any_of(inspect::visibleItems(), [](const auto& item) { return item.name.ends_with("/900"); }));
+    EXPECT_FALSE(
+        std::ranges::any_of(inspect::visibleItems(), [](const auto& item) { return item.name.ends_with("/500"); }));
+}
+
 }  // namespace

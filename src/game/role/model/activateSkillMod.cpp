@@ -114,11 +114,13 @@ void updateSkillList(const SkillUpdate& update) {
     if (!update.SkillList) return;
     if (update.Rewrite) TbSkill.clear();
     for (const auto& skill : *update.SkillList) {
-        if (const auto known = getSkillInfo(skill.TalentType, skill.TalentId)) {
+        bool isKnown = false;
+        for (const auto& known : TbSkill) {
+            if (known->TalentType != skill.TalentType || known->TalentId != skill.TalentId) continue;
             *known = skill;
-        } else {
-            TbSkill.push_back(makeRow(skill));
+            isKnown = true;
         }
+        if (!isKnown) TbSkill.push_back(makeRow(skill));
     }
 }
 
@@ -160,3 +162,7 @@ void handleAfterActivateSkillEnd(activeSkillType type, int talentId, std::functi
 }
 
 }  // namespace activateSkillMod
+
+void fromValue(const Value& value, RewriteFlag& flag) {
+    flag.isSet = !value.isAbsent() && value != Value(false);
+}

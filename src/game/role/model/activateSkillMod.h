@@ -37,10 +37,17 @@ struct ActiveSkill {
 };
 RECORD(ActiveSkill, TalentType, TalentId, Available, UseTime, BuffEndTime, CoolingEndTime)
 
+/// Set by any value but false: a number, 0 included, or a text.
+struct RewriteFlag {
+    bool isSet = false;
+    explicit operator bool() const { return isSet; }
+};
+void fromValue(const Value& value, RewriteFlag& flag);
+
 /// The `NewSkill` of replies and pushes.
 struct SkillUpdate {
     std::optional<std::vector<ActiveSkill>> SkillList;
-    std::optional<int> Rewrite;  ///< Counts whenever it is present, even as 0.
+    RewriteFlag Rewrite;
 };
 RECORD(SkillUpdate, SkillList, Rewrite)
 

@@ -38,7 +38,8 @@ struct State {
 
 void celebrateNextLevel() {
     const auto next = state.awardList.upper_bound(state.awardedLevel);
-    if (next == state.awardList.end() || next->first - 1 != state.awardedLevel) {
+    // An empty list is no award: the chain ends there as it does where the list has no entry.
+    if (next == state.awardList.end() || next->first - 1 != state.awardedLevel || next->second.empty()) {
         guideMod::lvGuide(state.celebratedLevels);
         state.isCelebrating = false;
         state.awardList.clear();

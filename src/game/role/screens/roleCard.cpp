@@ -74,7 +74,7 @@ void RoleCard::build() {
 void RoleCard::updateLeadership() {
     const int base = logicMod::getBaseArmyNum();
     const int extra = logicMod::getExtraArmyNum();
-    leadership_->setText(fmt::format("统率: {} ({}+{})", base + extra, base, extra));
+    leadership_->setText(fmt::format("统率: {}({}+{})", base + extra, base, extra));
 }
 
 void RoleCard::updateNickName() {

@@ -18,10 +18,13 @@ constexpr double chosenScale = 1.1;
 
 class HeadCell : public display::GroupObject {
 public:
-    void build(int masterId, Point center) {
+    /// The sect badge marks the sect heads among those to choose from.
+    void build(int masterId, Point center, bool isChoice) {
         setPosition(center);
         headMod::newRoleHead({.parent = this, .masterId = masterId})->setScale(1.2);
-        if (masterId <= controlSetting->maxRegionId) imageMod::create(this, "other", 1, "menpai", {-50, 42});
+        if (isChoice && masterId <= controlSetting->maxRegionId) {
+            imageMod::create(this, "other", 1, "menpai", {-50, 42});
+        }
         check_ = imageMod::create(this, "other", 1, "check", {42, 40});
         setChosen(false);
     }
@@ -57,7 +60,7 @@ public:
 private:
     void drawCurrent() {
         display::remove(current_);
-        current_ = display::make<HeadCell>(this, roleHead::current(), Point{HALF_W + 8, 304});
+        current_ = display::make<HeadCell>(this, roleHead::current(), Point{HALF_W + 8, 304}, false);
         current_->setScale(chosenScale);
     }
 
@@ -65,7 +68,7 @@ private:
         constexpr int perRow = 4;
         const int index = static_cast<int>(cells_.size());
         const auto cell =
-            display::make<HeadCell>(list_->content(), id, uiMod::Grid{{96, 92}, {152, 160}, perRow}.at(index));
+            display::make<HeadCell>(list_->content(), id, uiMod::Grid{{96, 92}, {152, 160}, perRow}.at(index), true);
         cells_[id] = cell;
         roleParts::onClick(cell, [this, id] {
             selection_ = selection_ == id ? 0 : id;

@@ -54,7 +54,7 @@ void showGiftCodePopup() {
     addCaption(box, {HALF_W, 600}, "城主，输入礼包兑换码就可以领取超值大礼包哦！", 22, shortColor);
     const Image well = imageMod::create(box, "box", 2, "input_bg_box", {HALF_W, 505});
     well->setSize({440, 60});
-    const auto input = gameUiMod2::createCommonInputBox({.parent = box, .imgChat = well, .txtColor = headingColor});
+    const auto input = gameUiMod2::createCommonInputBox({.parent = box, .imgChat = well});
     myWidget::textButton({.parent = box,
                           .x = HALF_W,
                           .y = 705,

@@ -104,7 +104,7 @@ private:
         for (int slot = 0; slot < customSlotCount(); ++slot) {
             const std::string tag = nth(tags_.Custom, slot + 1);
             const Group label = newSlot(slot);
-            addLink(label, {0, -2}, tag.empty() ? "点击编辑" : tag, lightColor);
+            addLink(label, {0, -2}, tag.empty() ? "点击编辑" : tag, tag.empty() ? hintColor : lightColor);
             onClick(label, [this, slot, tag] { edit(slot, tag); });
         }
         if (!canBuySlot()) return;

@@ -123,10 +123,11 @@ class AcademyScene : public ServiceScene {
     bool isNeeded_ = false;
 };
 
-/// The storehouse and the crystal workshop.
+/// The storehouse and the crystal workshop, whose upgrade tab is built as the overlay opens.
 class StoreScene : public ServiceScene {
     void create() override {
         addPanel(hide);
+        if (params.showTabId != buildingOverlay::levelUpTab) panel->showTabContent(buildingOverlay::levelUpTab);
         showWantedTab();
     }
 };

@@ -219,8 +219,9 @@ void showEmergencyRepair(const CityGateRow& gate, const std::string& cooldownEnd
     if (!withIngots) return;
 
     const double timeY = popup.top + headHeight + 24;
-    addLabel(popup.box, {140, timeY}, "抢修冷却时间 : ", 26, shortColor);
-    const auto clock = serviceParts::addClock(popup.box, {364, timeY}, shortColor);
+    const double timeSize = 26;
+    addLabel(popup.box, {140, timeY}, "抢修冷却时间 : ", timeSize, shortColor);
+    const auto clock = serviceParts::addClock(popup.box, {364, timeY}, shortColor, timeSize);
     serviceParts::countDown(clock, cooldownEnd, [clock](std::int64_t left) { clock->show(left, false); });
     const int price = getSettingMod::getEnvCfg("SpeedRebuildGate", 30);
     const auto balance = addLabel(popup.box, {}, fmt::format("{}/{}", price, Role.GameGold), 24,

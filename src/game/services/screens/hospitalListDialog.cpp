@@ -34,6 +34,9 @@ class CureScreen : public display::GroupObject {
 public:
     void build(std::function<void()> closeListener) {
         close_ = std::move(closeListener);
+        // What the hospital holds and the food in store are read once; the lines follow only the choice.
+        capacity_ = discipleMod::getHospitalCapacity();
+        heldFood_ = nth(logicMod::getResValue(), resourceType::food);
         serviceParts::addBoard(this, "text_title_zhiliao", [this] { close_(); });
         list_ = widget::newScrollView({.parent = this,
                                        .left = 0,
@@ -42,7 +45,7 @@ public:
                                        // The last row keeps clear of the divider below, as the first does of the top.
                                        .bottomPadding = 12,
                                        .horizontalScrollDisabled = true});
-        emptyTip_ = gameUiMod::createNullViewTips(this, 7, {HALF_W, 480});
+        emptyTip_ = gameUiMod::createNullViewTips(this, 7);
         addDivider(this, {HALF_W, listBottom + 4}, 600);
         wounded_ = addCaption(this, {HALF_W, 912}, "", 24);
 
@@ -71,8 +74,7 @@ private:
             if (guards->RepairCount > 0) addRow(guards->DiscipleType, guards->RepairCount);
         }
         emptyTip_->isVisible = sliders_.empty();
-        wounded_->setText(fmt::format("受伤侍卫: {} / {}", discipleMod::getTotalDiscipleRepairCout(),
-                                      discipleMod::getHospitalCapacity()));
+        wounded_->setText(fmt::format("受伤侍卫: {} / {}", discipleMod::getTotalDiscipleRepairCout(), capacity_));
         showCost();
     }
 
@@ -100,10 +102,9 @@ private:
     void showCost() {
         const auto need = discipleMod::getCureNeed(selection_);
         const auto food = nth(need.resources, resourceType::food);
-        const auto held = nth(logicMod::getResValue(), resourceType::food);
         food_->setText(logicMod::transNum(buffMod::getBuffedTime(buffType::cureCost, food)) + "/" +
-                       logicMod::transNum(held));
-        food > held ? food_->setFontColor(shortColor, 2) : food_->setFontColor(13, 12);
+                       logicMod::transNum(heldFood_));
+        food > heldFood_ ? food_->setFontColor(shortColor, 2) : food_->setFontColor(13, 12);
         clock_->show(buffMod::getBuffedTime(buffType::cureSpeed, need.seconds), false);
     }
 
@@ -130,6 +131,8 @@ private:
     std::vector<Slider> sliders_;
     TroopMap selection_;
     bool isAllChosen_ = false;
+    std::int64_t capacity_ = 0;
+    std::int64_t heldFood_ = 0;
 };
 
 }  // namespace

@@ -22,18 +22,18 @@ Board addBoard(const Group& parent, const std::string& title, std::function<void
     return board;
 }
 
-void Clock::build(Point icon, int color) {
+void Clock::build(Point icon, int color, double size) {
     setPosition(icon);
     imageMod::create(this, "other", 1, "panel_clock");
-    text_ = addLabel(this, {26, 0}, logicMod::transSecond(0), 24, color);
+    text_ = addLabel(this, {26, 0}, logicMod::transSecond(0), size, color);
 }
 
 void Clock::show(std::int64_t seconds, bool isFull) {
     text_->setText(logicMod::transSecond(seconds, isFull));
 }
 
-Shared<Clock> addClock(const Group& parent, Point icon, int color) {
-    return display::make<Clock>(parent, icon, color);
+Shared<Clock> addClock(const Group& parent, Point icon, int color, double size) {
+    return display::make<Clock>(parent, icon, color, size);
 }
 
 timer::Handle countDown(const Object& owner, const std::string& endTime, std::function<void(std::int64_t)> show,
@@ -71,8 +71,9 @@ void addRequirements(const Group& parent, double y, const std::vector<Requiremen
     y += 4;
     for (const auto& line : requirements) {
         y += requirementHeight;
-        const auto icon = line.iconPath.empty() ? imageMod::create(parent, "other", 2, line.iconFrame, {110, y})
-                                                : display::newImage(parent, line.iconPath, {110, y});
+        const auto icon = line.iconPath.empty()
+                              ? imageMod::create(parent, "other", line.iconSheet, line.iconFrame, {110, y})
+                              : display::newImage(parent, line.iconPath, {110, y});
         icon->setSize({44, 44});
         addLabel(parent, {146, y}, line.name);
         addLabel(parent, {340, y}, line.amount, 24, enoughColor);

@@ -23,23 +23,24 @@ Board addBoard(const Group& parent, const std::string& title, std::function<void
 /// A clock with a text to its right.
 class Clock : public display::GroupObject {
 public:
-    void build(Point icon, int color);
+    void build(Point icon, int color, double size);
     void show(std::int64_t seconds, bool isFull = true);
 
 private:
     Text text_;
 };
 
-Shared<Clock> addClock(const Group& parent, Point icon, int color = 10);
+Shared<Clock> addClock(const Group& parent, Point icon, int color = 10, double size = 24);
 
 /// Tells `show` the seconds until a date text of the server, now and then every second, down to 0; then calls `onEnd`.
 timer::Handle countDown(const Object& owner, const std::string& endTime, std::function<void(std::int64_t)> show,
                         std::function<void()> onEnd = {});
 
 struct Requirement {
-    /// A picture file, or else a frame of the "other2" sheet.
+    /// A picture file, or else a frame of the "other" sheet numbered `iconSheet`.
     std::string iconPath;
     std::string iconFrame;
+    int iconSheet = 2;
     std::string name;
     std::string amount;
     bool isMet = false;

@@ -72,7 +72,12 @@ std::vector<Requirement> requirementsOf(const TechLevelRow& next) {
     const auto held = logicMod::getResValue();
     for (const int resource : resourceType::displayOrder) {
         const auto needed = nth(next.Need, resource);
-        if (needed != 0) lines.push_back(serviceParts::resourceRequirement(resource, needed, nth(held, resource)));
+        if (needed == 0) continue;
+        auto line = serviceParts::resourceRequirement(resource, needed, nth(held, resource));
+        line.iconPath.clear();
+        line.iconFrame = fmt::format("small_res_{}", resource);
+        line.iconSheet = 1;
+        lines.push_back(std::move(line));
     }
     return lines;
 }

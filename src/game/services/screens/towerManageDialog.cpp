@@ -64,9 +64,9 @@ private:
     void addSlot(const Group& card, const Row<WatchTower>& tower, int unlockLevel) {
         const auto academy = buildingMod::getBuildingInfo(buildingPos::academy);
         const bool isLocked = !tower && (!academy || academy->Level < unlockLevel);
-        const auto backing = imageMod::create(card, "box", 1, "box_tower_bg");
+        imageMod::create(card, "box", 1, "box_tower_bg");
         const auto picture = imageMod::create(card, "other", 2, "tower_picture", {0, -68});
-        if (isLocked) backing->effect = picture->effect = display::Effect::grayscale;
+        if (isLocked) picture->effect = display::Effect::grayscale;
         if (tower) {
             addTowerState(card, tower);
         } else {

@@ -1,0 +1,78 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "core/globals.h"
+#include "core/runtime/runtime.h"
+#include "game/city/model/queueLimits.h"
+#include "game/common/inputBox.h"
+#include "game/role/screens/roleCard.h"
+#include "game/role/screens/roleChangeHeadDialog.h"
+#include "game/role/screens/roleLabelDialog.h"
+#include "game/role/screens/roleLabelSetDialog.h"
+#include "tests/game/common/screenTest.h"
+#include "ui/widgets/colors.h"
+
+namespace {
+
+using RoleScreens = CommonScreenTest;
+
+TEST_F(RoleScreens, OnlyTheSectHeadsToChooseFromWearTheSectBadge) {
+    runtime::data::Role.RegionId = 3;
+    runtime::data::Role.MasterId = 3;
+    roleChangeHeadDialog::new_view(display::newGroup(), [] {});
+    wait(10ms);
+    // The current head is sect head 3 too, but only the list's first cell carries the badge.
+    EXPECT_EQ(shown("menpai").size(), 1U);
+}
+
+TEST_F(RoleScreens, TheLeadershipLineRunsTheTotalAndItsPartsTogether) {
+    display::make<roleDetailDialog::RoleCard>(display::newGroup());
+    wait(10ms);
+    const auto lines = inspect::visibleItems();
+    const auto line = std::ranges::find_if(lines, [](const auto& item) { return item.name.starts_with("统率: "); });
+    ASSERT_NE(line, lines.end());
+    const auto total = logicMod::getBaseArmyNum() + logicMod::getExtraArmyNum();
+    EXPECT_EQ(line->name,
+              fmt::format("统率: {}({}+{})", total, logicMod::getBaseArmyNum(), logicMod::getExtraArmyNum()));
+}
+
+InputBox findInputBox(const Group& group) {
+    for (const auto& child : group->children()) {
+        if (const auto box = child.as<gameUiMod2::InputBoxObject>()) return box;
+        if (const auto inner = child.as<display::GroupObject>()) {
+            if (const auto box = findInputBox(inner)) return box;
+        }
+    }
+    return {};
+}
+
+TEST_F(RoleScreens, AGiftCodeIsTypedInTheTypingColour) {
+    roleLabelDialog::create(display::newGroup());
+    wait(10ms);
+    tap({508, 367});  // 兑换
+    wait(10ms);
+    const auto input = findInputBox(globalGroup());
+    ASSERT_TRUE(input);
+    input->inputField->focus();
+    wait(10ms);
+    EXPECT_EQ(input->inputField->textColor(), uiMod::getNewColorParams(uiMod::palette::disabled));
+    input->inputField->dropFocus();
+}
+
+TEST_F(RoleScreens, EmptyTagSlotsAskToBeEditedInTheHintColour) {
+    runtime::data::Role.TagList = R"({"Custom": ["", "剑"]})";
+    roleLabelSetDialog::new_view(display::newGroup());
+    wait(10ms);
+    std::vector<std::pair<std::string, Color>> texts;
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.name == "点击编辑" || item.name == "剑") texts.emplace_back(item.name, item.object->fill);
+    }
+    const auto hint = uiMod::getNewColorParams(uiMod::palette::green);
+    const auto light = uiMod::getNewColorParams(uiMod::palette::light);
+    // The tag stands in its slot and among the current tags above.
+    const std::pair edit{std::string("点击编辑"), hint};
+    const std::pair tag{std::string("剑"), light};
+    EXPECT_THAT(texts, testing::UnorderedElementsAre(edit, edit, tag, tag));
+}
+
+}  // namespace
