@@ -11,7 +11,7 @@ namespace {
 constexpr Size cardSize{208, 200};
 
 Point slotCenter(int pos) {
-    return {HALF_W + ((pos - 1) % 3 - 1) * 180, pos <= 3 ? 116 : 370};
+    return {HALF_W + ((pos - 1) % 3 - 1) * 180, pos <= 3 ? 95 : 355};
 }
 
 void addSlot(const Group& view, const FormationSlot& slot, const ArmyFormationOptions& options) {

@@ -41,7 +41,8 @@ void addRoleLevel(const Group& head, const Image& backing, int level) {
     const Point corner{5 - backing->width() / 2, backing->height() / 2 - 5};
     const auto badge = uiMod::anchored(imageMod::create(head, "box", 1, "box_role_lv_bg", corner), Anchor::bottomLeft);
     badge->setScale(0.9);
-    const double y = corner.y - badge->height() * badge->yScale / 2;
+    // Half the badge's own height above its foot, as if it were not shrunk.
+    const double y = corner.y - badge->height() / 2;
     const auto digits = uiMod::numberUsingImage(
         {.parent = head, .x = corner.x + 10, .y = y, .value = std::max(level, 0), .set = "role_lv"});
     digits->setScale(0.5);

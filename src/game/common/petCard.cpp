@@ -27,7 +27,7 @@ void PetCardObject::build(const PetCardOptions& options) {
         uiMod::anchored(imageMod::create(card_, "other", 2, "pet_angle", corner), Anchor::topLeft)
             ->setScale(mirror.x, mirror.y);
     }
-    imageMod::create(card_, "other", 2, "pet_card_name_bg", {0, 75})->isVisible = !options.hideBg;
+    imageMod::create(card_, "box", 2, "pet_card_name_bg", {0, 75})->isVisible = !options.hideBg;
     name_ = uiMod::strokeText({.parent = this, .size = options.txtSize, .color1 = 1, .color2 = 12});
 
     if (options.level) setPetWhiteLv(options.level);

@@ -62,7 +62,11 @@ void ImageButtonObject::build(const ButtonOptions& options) {
     extent_ = localBounds().value_or(Bounds{});
     if (options.label) addLabel(*options.label);
     showPressed(false);
-    if (options.isGray) setGray(true);
+    if (options.isGray) {
+        setGray(true);
+        // A button made grey keeps its shadow, whatever it was asked.
+        if (shadow_) shadow_->isVisible = true;
+    }
 
     onTouch([this](const TouchEvent& event) {
         if (isGray_) return false;

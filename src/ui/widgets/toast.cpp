@@ -19,6 +19,13 @@ void riseAway(const Group& holder, const Group& body, Millis showTime, double en
     removeAfter(holder, showTime + 500ms);
 }
 
+/// The faint veil over the whole screen that a toast or a message lays down; only a blocking one keeps touches off.
+void addVeil(const Group& parent, bool blocksTouches) {
+    const auto veil =
+        blocksTouches ? uiMod::createTouchBlocker(parent) : display::newRect(parent, SCREEN_CENTER, SCREEN_SIZE);
+    veil->fill = Color::black(0.02);
+}
+
 }  // namespace
 
 void uiMod::prompt(std::string text, PromptTouch touch, double y) {
@@ -26,7 +33,7 @@ void uiMod::prompt(std::string text, PromptTouch touch, double y) {
     if (y == 100 || y == 80) y = HALF_H - 200;
 
     const auto toast = display::newGroup();
-    if (touch == PromptTouch::blocked) createTouchBlocker(toast);
+    addVeil(toast, touch == PromptTouch::blocked);
     const auto frame = imageMod::create(toast, "box", 1, "box_tips_1", {HALF_W, y});
     const auto label = plainText(
         {.parent = toast, .x = HALF_W, .y = y - 8, .str = std::move(text), .size = 27, .color = 1, .isBold = true});
@@ -42,7 +49,7 @@ void zoomIn(const Object& popup, Millis time, Millis delay) {
 
 void showMsgPopup(const MsgPopupOptions& options) {
     const auto holder = display::newGroup(globalGroup());
-    if (!options.canTouch) uiMod::createTouchBlocker(holder);
+    if (!options.canTouch) addVeil(holder, true);
     const auto body = display::newGroup(holder, {HALF_W, options.posy});
     imageMod::create(body, "box", options.packIndex, options.bgName);
     if (options.showGroup) {
@@ -62,7 +69,7 @@ void showMsgPopup(const MsgPopupOptions& options) {
 
 void showImgPopup(const ImgPopupOptions& options) {
     const auto holder = display::newGroup(options.popupGroup->parent());
-    if (!options.canTouch) uiMod::createTouchBlocker(holder);
+    if (!options.canTouch) addVeil(holder, true);
     holder->insert(options.popupGroup);
     options.popupGroup->setPosition(HALF_W, options.y);
     zoomIn(options.popupGroup, options.zoomTime);

@@ -1,5 +1,6 @@
 #include "game/common/headCards.h"
 #include "tests/game/common/screenTest.h"
+#include "ui/media/imageMod.h"
 #include "ui/widgets/colors.h"
 
 using namespace headMod;
@@ -97,4 +98,19 @@ TEST_F(Heads, APetCardPreviewsOnlyAnotherLevel) {
     card->setPetGreenLv(7);
     EXPECT_FALSE(isShown("pet_lv_green_9") || isShown("pet_lv_green_7"));
     EXPECT_TRUE(isShown("pet_lv_white_7"));
+}
+
+TEST_F(Heads, ARoleLevelStandsHalfItsBadgesOwnHeightAboveItsFoot) {
+    newRoleHead({.parent = view, .masterId = 1, .level = 12});
+    const auto badge = shown("box_role_lv_bg").at(0);
+    const auto digits = shown("role_lv_1").at(0)->parent();
+    ASSERT_EQ(badge->yScale, 0.9);
+    EXPECT_DOUBLE_EQ(digits->y, badge->y - badge->height() / 2);
+}
+
+TEST_F(Heads, APetCardsNamePlateComesFromTheBoxSheet) {
+    newPetCard({.parent = view, .beastType = 1, .beastQuality = 1});
+    const auto plate = shown("pet_card_name_bg").at(0).as<display::ImageObject>();
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(plate->frame().texture, imageMod::frame({"box", 2, "pet_card_name_bg"}).texture);
 }

@@ -50,6 +50,25 @@ TEST_F(Controls, AButtonActsOnlyOnAReleaseInside) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(Controls, AGreyButtonKeepsItsShadowAndTakesGreyLabels) {
+    const auto made = [this](bool isGray) {
+        return myWidget::createButton({.parent = view,
+                                       .defaultFile = "btn_rect_close",
+                                       .label = myWidget::ButtonLabel{.text = isGray ? "灰" : "亮"},
+                                       .isNotShadow = true,
+                                       .isGray = isGray});
+    };
+    made(false);
+    made(true);
+    const auto shadows = [](std::string_view text) {
+        const auto items = inspect::visibleItems();
+        return std::ranges::count(items, text, &inspect::Item::name);
+    };
+    EXPECT_EQ(shadows("亮"), 1);
+    EXPECT_EQ(shadows("灰"), 2);
+    EXPECT_EQ(find("灰")->object->fill, Color(uiMod::getNewColorParams(3)));
+}
+
 TEST_F(Controls, DuringTheGuideButtonsActOnceAndOnlyOnTheTap) {
     uiHooks::isGuideShowing = [] { return true; };
     const auto button = addButton(view);

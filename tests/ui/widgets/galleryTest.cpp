@@ -126,6 +126,16 @@ TEST_F(Gallery, FeatureWidgets) {
     EXPECT_FALSE(sees("加   入"));
 }
 
+TEST_F(Gallery, FormationSlotsStandInTwoRowsOfThree) {
+    const auto formation = createArmyFormation({.parent = view, .formation = {{1, 500, 1}, {5, 1200, 5}, {3, 7, 3}}});
+    // The box, then a card, its name and its count for each slot taken.
+    ASSERT_EQ(formation->numChildren(), 10);
+    EXPECT_EQ(formation->child(1)->position(), (Point{HALF_W - 180, 95}));
+    EXPECT_EQ(formation->child(4)->position(), (Point{HALF_W + 180, 95}));
+    EXPECT_EQ(formation->child(7)->position(), (Point{HALF_W, 355}));
+    EXPECT_EQ(formation->child(9)->position(), (Point{HALF_W, 355 + 90}));
+}
+
 TEST_F(Gallery, TheCloudsCoverTheWholeScreen) {
     display::newRect(view, SCREEN_CENTER, SCREEN_SIZE, Color::black());
     view->toBack();

@@ -49,12 +49,27 @@ TEST_F(Popups, AToastFitsItsTextAndBlocksUntilItGoesEvenAcrossALogout) {
     EXPECT_TRUE(touchesPass());
 }
 
+TEST_F(Popups, AToastVeilsTheScreenFaintlyAndMayLetTouchesThrough) {
+    for (const auto touch : {uiMod::PromptTouch::blocked, uiMod::PromptTouch::canTouch}) {
+        uiMod::prompt("验证成功", touch);
+        const auto toast = display::stage()->children().back()->asGroup();
+        ASSERT_TRUE(toast);
+        const auto& veil = toast->children().front();
+        EXPECT_EQ(veil->fill, Color::black(0.02));
+        EXPECT_EQ(veil->width(), SCREEN_W);
+        EXPECT_EQ(veil->height(), SCREEN_H);
+        EXPECT_EQ(touchesPass(), touch == uiMod::PromptTouch::canTouch);
+        wait(1210ms);
+    }
+}
+
 TEST_F(Popups, AMessageWaitsStandsAndRises) {
     gameUiMod::showMsgPopup({.text = "稍候", .showTime = 2500ms, .delay = 700ms, .canTouch = false});
     wait(690ms);
     EXPECT_FALSE(sees("稍候"));
     wait(2700ms);
     EXPECT_EQ(find("box_tips_1")->bounds.center().y, HALF_H - 200);
+    EXPECT_EQ(globalGroup()->children().back()->asGroup()->children().front()->fill, Color::black(0.02));
     EXPECT_FALSE(touchesPass());
     wait(300ms);
     EXPECT_LT(find("box_tips_1")->bounds.center().y, HALF_H - 330);
