@@ -38,7 +38,7 @@ void addButtons(const PointMenu& menu, const MapPoint& mine) {
     MapPoint target = withLevelInName(mine);
     target.isEnemy = mine.defendName.has_value();
     const auto march = [menu, target] { marchFromMenu(menu, target, enums::battleType::WM_RESOURCE_BATTLE); };
-    const MenuButton rules{"btn_world_explain", "说明", showMineRules};
+    const MenuButton rules{"btn_world_explain", "说明", [] { showMineRules(); }};
     if (!mine.defendName) return menu->addButtons({rules, {"btn_world_occupy", "采集", march}});
 
     const MenuButton occupier = informationButton([mine] { showPlayerCard(mine.defendId); });
