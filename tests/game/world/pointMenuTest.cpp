@@ -1,6 +1,8 @@
 #include "game/world/model/watchTowerMod.h"
 #include "game/world/sceneNames.h"
+#include "platform/text.h"
 #include "tests/game/world/worldTest.h"
+#include "ui/widgets/colors.h"
 
 namespace {
 
@@ -74,6 +76,39 @@ TEST_F(PointMenus, ATowerOffersAnAttackOnlyWhenBuiltByAStranger) {
         }
         display::remove(menu);
     }
+}
+
+TEST_F(PointMenus, TheCoordinatesOfAMineAndOfAMarchArePlainGold) {
+    const auto outlineOf = [](const std::string& text) -> std::optional<double> {
+        for (const auto& item : inspect::visibleItems()) {
+            if (item.name == text) return item.object.as<display::TextObject>()->outlineWidth;
+        }
+        return {};
+    };
+    const auto colourOf = [](const std::string& text) {
+        for (const auto& item : inspect::visibleItems()) {
+            if (item.name == text) return item.object->fill;
+        }
+        return Color{};
+    };
+
+    const auto mine = positionInfoDialog::newResInfoDialog(makeRow(
+        MapPoint{.id = "mine", .x = 284, .y = 319, .type = enums::worldPointType::WOOD, .name = "林场", .lv = 2}));
+    mine->setPosition(SCREEN_CENTER);
+    wait(400ms);
+    EXPECT_GT(outlineOf("木").value_or(0), 0);
+    EXPECT_EQ(outlineOf("X:284 Y:319"), 0);
+    EXPECT_EQ(colourOf("X:284 Y:319"), uiMod::getNewColorParams(13));
+    display::remove(mine);
+
+    runtime::data::Role.NickName = "沈孤鸿";
+    const auto march = positionInfoDialog::newArmyRoadInfoDialog(
+        makeRow(FightRecord{.Id = "raid", .Status = enums::fightStatus::MARCH, .TargetX = 286, .TargetY = 321}));
+    march->setPosition(SCREEN_CENTER);
+    wait(400ms);
+    EXPECT_GT(outlineOf("沈孤鸿").value_or(0), 0);
+    EXPECT_EQ(outlineOf("出征 X:286 Y:321"), 0);
+    EXPECT_EQ(colourOf("出征 X:286 Y:321"), uiMod::getNewColorParams(13));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ void addTitle(const PointMenu& menu, const MapPoint& mine) {
     const auto icon = imageMod::create(box, "other", 1, yieldIcon(mine), {-35, -15});
     icon->setSize({32, 32});
     addText(icon->boundsInParent().xMax + 4, mine.resNum);
-    addTitleLine(box, coordinateText(mine.tile()), {-25, 15});
+    addPlainTitleLine(box, coordinateText(mine.tile()), {-25, 15});
     menu->addFavoriteStar(mine.tile(), favoriteRemark(mine));
 }
 
