@@ -11,7 +11,8 @@
 
 namespace positionInfoDialog {
 
-void showMineRules();
+/// The mine menu's bubble is 472 high; the details of a mine whose gathering has ended open it 452 high.
+void showMineRules(double height = 472);
 /// How the own army's gathering goes; if that has ended, what can be done with the mine.
 void showResDetailDialog(const MapPoint& mine);
 /// Brings a gathering army home, after a question if it has not finished.

@@ -106,6 +106,7 @@ struct ConfirmDialogOptions {
     bool haveClose = true;
     /// The OK button is grey and inert.
     bool isGray = false;
+    double width = popupWidth;
     double height = 391;
     /// A picture file instead of the box.
     std::string imgPath;

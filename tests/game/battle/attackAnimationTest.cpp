@@ -2,6 +2,7 @@
 
 #include "game/battle/screens/playback.h"
 #include "platform/clock.h"
+#include "platform/shapes.h"
 #include "tests/ui/media/stageTest.h"
 
 namespace {
@@ -78,6 +79,35 @@ TEST_F(AttackAnimation, TheMultipleDividesTheTimesAndCancellingDropsTheRest) {
     cancelBattleAnimation();
     wait(3s);
     EXPECT_TRUE(events.empty());
+}
+
+TEST_F(AttackAnimation, TheMarksOfDamageOverTimeAndStacksArePlain) {
+    const ArmyGroup army = place(battle::Side::B, 5);
+    army->setNSHJC(true);
+    army->setTJJJC(5);
+    std::vector<Object> marks;
+    std::vector<Shape> bars;
+    const std::function<void(const Group&)> walk = [&](const Group& group) {
+        for (const auto& child : group->children()) {
+            if (const auto shape = child.as<display::ShapeObject>(); shape && shape->width() == 30)
+                bars.push_back(shape);
+            if (const auto picture = child.as<display::ImageObject>(); picture && picture->width() == 100) {
+                marks.push_back(picture);
+            }
+            if (const auto inner = child.as<display::GroupObject>()) walk(inner);
+        }
+    };
+    walk(army);
+    ASSERT_EQ(marks.size(), 1U);
+    EXPECT_EQ(marks.front()->fill, Color::white());
+    EXPECT_EQ(marks.front()->y, 50);
+    ASSERT_EQ(bars.size(), 3U);
+    for (std::size_t bar = 0; bar < bars.size(); ++bar) {
+        EXPECT_EQ(bars[bar]->y, 15.0 * static_cast<double>(bar + 1));
+        EXPECT_EQ(bars[bar]->fill, (Color{0.5, 0.1, 0.1}));
+        EXPECT_EQ(bars[bar]->strokeWidth, 0) << bar;
+        EXPECT_TRUE(bars[bar]->isVisible);
+    }
 }
 
 }  // namespace

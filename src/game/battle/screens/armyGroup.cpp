@@ -171,7 +171,6 @@ void ArmyGroupObject::showDodge() {
 void ArmyGroupObject::setNSHJC(bool isShown) {
     if (isShown && !nshjc_) {
         nshjc_ = display::newImageRect(body_, "assets/unpack/sprites/common/loading.png", {100, 60}, {0, 50});
-        nshjc_->fill = poisonTint;
     }
     if (nshjc_) nshjc_->isVisible = isShown;
 }
@@ -180,8 +179,6 @@ void ArmyGroupObject::setTJJJC(int stacks) {
     if (stacks > 0 && tjjjc_.empty()) {
         for (int bar = 1; bar <= stackBars; ++bar) {
             tjjjc_.push_back(display::newRect(body_, {0, 15 * bar}, {30, 10}, {0.5, 0.1, 0.1}));
-            tjjjc_.back()->stroke = uiMod::getNewColorParams(13);
-            tjjjc_.back()->strokeWidth = 1;
         }
     }
     for (int index = 0; index < std::ssize(tjjjc_); ++index) tjjjc_[index]->isVisible = index < stacks;

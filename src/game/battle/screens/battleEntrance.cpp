@@ -106,6 +106,7 @@ private:
         rng::seed(pointerSeed_);
         const int stop = rng::between(static_cast<int>(left + margin), static_cast<int>(right - margin));
         rng::seed(deviceClock::now());
+        rng::fraction();
         return stop;
     }
 

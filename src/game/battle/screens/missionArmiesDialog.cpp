@@ -41,8 +41,9 @@ std::string iconOf(const FightRecord& march) {
 }
 
 std::string titleOf(const FightRecord& march) {
-    const std::string title =
-        march.TargetName.empty() ? "侦察部队" : fmt::format("{}LV.{}", march.TargetName, march.TargetLv);
+    // No target has level 0: a record without its level reads 0.
+    const bool isNamed = !march.TargetName.empty() && march.TargetLv > 0;
+    const std::string title = isNamed ? fmt::format("{}LV.{}", march.TargetName, march.TargetLv) : "侦察部队";
     if (march.TargetType != enums::atkTargetType::RESOURCE) return title;
     return fmt::format("{}  ({}.{})", title, march.TargetX, march.TargetY);
 }

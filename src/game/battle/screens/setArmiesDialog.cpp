@@ -119,7 +119,7 @@ private:
         if (row.discipleNum <= 0) return;
         addGuardCard(widget, row.discipleType, {0, -25});
         uiMod::strokeText({.parent = widget, .y = 63, .str = row.discipleNum, .size = 18, .difxy = 2});
-        uiMod::strokeText({.parent = widget, .y = 92, .str = guardName(row.discipleType), .size = 21, .color1 = 1});
+        uiMod::strokeText({.parent = widget, .y = 90, .str = guardName(row.discipleType), .size = 21, .color1 = 1});
     }
 
     void touchSlot(int slot, const TouchEvent& event) {

@@ -112,4 +112,8 @@ void addTitleLine(const Group& titleBox, const std::string& text, Point center) 
     uiMod::strokeText({.parent = titleBox, .x = center.x, .y = center.y, .str = text, .color1 = 13, .color2 = 12});
 }
 
+void addPlainTitleLine(const Group& titleBox, const std::string& text, Point center) {
+    uiMod::plainText({.parent = titleBox, .x = center.x, .y = center.y, .str = text, .size = 20, .color = 13});
+}
+
 }  // namespace positionInfoDialog

@@ -53,7 +53,9 @@ using PointMenu = Shared<PointMenuObject>;
 PointMenu newPointMenu(double drop = 0);
 /// "X:12 Y:34"
 std::string coordinateText(MapTile tile);
-/// A line of a title box in gold.
+/// A line of a title box in gold, outlined.
 void addTitleLine(const Group& titleBox, const std::string& text, Point center = {});
+/// The same without the outline.
+void addPlainTitleLine(const Group& titleBox, const std::string& text, Point center);
 
 }  // namespace positionInfoDialog

@@ -23,8 +23,9 @@ namespace {
 
 constexpr int capitalId = 1;
 
-/// `start` is the middle of the first line's left end.
-void addLines(const Group& parent, Point start, const std::string& text, int charactersPerLine) {
+/// `start` is the middle of the first line's left end. A line holds `unitsPerLine` display units: a character of
+/// ASCII is one, any other two.
+void addLines(const Group& parent, Point start, const std::string& text, int unitsPerLine) {
     constexpr double size = 23;
     uiMod::plainText({.parent = parent,
                       .x = start.x,
@@ -33,7 +34,7 @@ void addLines(const Group& parent, Point start, const std::string& text, int cha
                       .size = size,
                       .color = dialogParts::bodyColor,
                       .anchor = Anchor::topLeft,
-                      .width = (charactersPerLine + 0.5) * (size + addTxtSize)});
+                      .width = (unitsPerLine + 0.5) * (size + addTxtSize) / 2});
 }
 
 /// Waits a frame, so that the closing touch reaches nothing beneath.
@@ -43,7 +44,7 @@ void closeSoon(const Group& view) {
 
 /// The fort's dungeon: its description, whether it runs, and the way in.
 void addDungeonBlock(const PopupBox& box, const DungeonEntry& dungeon, double top) {
-    addLines(box, {95, top}, dungeon.Desc, 18);
+    addLines(box, {95, top}, dungeon.Desc, 36);
     const bool isRunning = !dungeon.DungeonId.empty();
     uiMod::plainText({.parent = box,
                       .x = 95,
@@ -73,7 +74,7 @@ void showFort(const DungeonFortRow& fort) {
     const Point picturePlace{180, 510 + shift};
     imageMod::create(box, "box", 3, "building_bg", picturePlace);
     imageMod::create(box, "building", 1, fmt::format("main_building_{}", fort.ImgId), picturePlace)->setScale(0.72);
-    addLines(box, {315, 450 + shift}, "    " + fort.Desc, 10);
+    addLines(box, {315, 450 + shift}, "    " + fort.Desc, 20);
     if (dungeon) {
         imageMod::create(box, "other", 1, "line_4", {HALF_W, 632 + shift});
         addDungeonBlock(box, *dungeon, 665 + shift);
@@ -96,7 +97,7 @@ void showTalk(int npcId, const WorldNpcRow& npc) {
     uiMod::createMaskLayer({.parent = view, .onRelease = close});
     uiMod::setAnchor(imageMod::create(view, "box", 3, "npc_talk_box", {HALF_W, 400}), Anchor::top);
     const std::string line = npc.Content.empty() ? "" : crossServerMod::getWorldNpcDialogue(rng::pick(npc.Content));
-    addLines(view, {75, 480}, line.empty() ? "……" : line, 12);
+    addLines(view, {75, 480}, line.empty() ? "……" : line, 24);
     headMod::newNpcIcon({.parent = view, .x = 510, .y = 510, .npcId = npcId, .isShowDesc = true});
 }
 
@@ -123,7 +124,7 @@ void addDescription(const Group& panel, int buildingId, const WorldBuildingRow& 
     imageMod::create(description, "box", 3, buildingId == capitalId ? "small_building_1" : "small_building_2",
                      picturePlace);
     dialogParts::addLabel(description, {325, 355}, building.Title, 32, dialogParts::headingColor);
-    addLines(description, {325, 410}, building.Desc, 10);
+    addLines(description, {325, 410}, building.Desc, 19);
 }
 
 void showBuilding(int buildingId, const WorldBuildingRow& building) {

@@ -85,7 +85,8 @@ private:
         field_->isVisible = true;
         field_->setText(remark_->text());
         field_->focus();
-        field_->setSelection(remark_->text().size(), remark_->text().size());
+        // There the field keeps its caret where it was.
+        if (common::deviceOS() != "Win") field_->setSelection(std::string::npos, std::string::npos);
         mask_ =
             uiMod::createMaskLayer({.parent = scenes::overlay(), .alpha = 0.2, .onRelease = native::dropKeyboardFocus});
     }

@@ -82,7 +82,7 @@ void addExamples(const Group& content) {
     dialogParts::addHeading(content, 570, "● 探索可显示");
     addExample(HALF_W - 175, "魔教徒", display::newImage(content, "assets/unpack/monster/monster_6.png"), 0.3);
     addExample(HALF_W, "敌方主城", imageMod::create(content, "building", 2, "main_building_13"), 0.6);
-    addExample(HALF_W + 175, "资源矿", imageMod::create(content, "building", 2, "world_res_4"), 0.45);
+    addExample(HALF_W + 175, "资源矿", imageMod::create(content, "building", 2, "world_res_4"), 0.3);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ struct Kind {
     Rows<BagEntry> (*findItems)();
     int emptyTip;
     const char* usedUpText;
+    bool isLined;  ///< A line lies beneath the first row.
 };
 
 Rows<BagEntry> findRecallToken() {
@@ -40,8 +41,8 @@ Rows<BagEntry> findSpeedItems() {
     return speedMod::filtrateSpeedItems(speedMod::Kind::march);
 }
 
-constexpr Kind recall{"召回", 330, HALF_H, findRecallToken, 15, "当前没有召回令!"};
-constexpr Kind speedUp{"加速", 430, HALF_H - rowStep / 2, findSpeedItems, 14, "当前没有加速道具!"};
+constexpr Kind recall{"召回", 330, HALF_H, findRecallToken, 15, "当前没有召回令!", false};
+constexpr Kind speedUp{"加速", 430, HALF_H - rowStep / 2, findSpeedItems, 14, "当前没有加速道具!", true};
 
 void showEmptyTip(int tipNumber) {
     const auto tip = display::newGroup(globalGroup());
@@ -65,7 +66,8 @@ private:
         rows_->removeChildren();
         const auto items = kind_.findItems();
         if (items.empty()) dialogParts::addCaption(rows_, SCREEN_CENTER, kind_.usedUpText);
-        if (items.size() > 1) dialogParts::addDivider(rows_, {HALF_W, kind_.firstRowY + rowStep / 2}, 520);
+        if (kind_.isLined && !items.empty())
+            dialogParts::addDivider(rows_, {HALF_W, kind_.firstRowY + rowStep / 2}, 520);
         double rowY = kind_.firstRowY;
         for (const auto& item : items) {
             addRow(display::newGroup(rows_, {0, rowY}), item);

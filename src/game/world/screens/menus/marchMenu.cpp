@@ -70,7 +70,7 @@ MapPopup newArmyRoadInfoDialog(const Row<FightRecord>& recentFight) {
     addButtons(menu, recentFight);
     const auto box = menu->addTitleBox();
     uiMod::strokeText({.parent = box, .y = -15, .str = Role.NickName, .color1 = 1, .color2 = 12});
-    addTitleLine(box, describeErrand(*recentFight), {0, 15});
+    addPlainTitleLine(box, describeErrand(*recentFight), {0, 15});
     return menu;
 }
 

@@ -114,7 +114,7 @@ void showLeftMine(const PopupBox& box, const MapPoint& mine) {
         addButton({HALF_W - 130, 800}, "玩家信息", [mine] { showPlayerCard(mine.defendId); });
         addButton({HALF_W + 130, 800}, "侦   察", [box, mine] { offerSpying(box, mine); });
     }
-    addButton({HALF_W - 130, 890}, "说   明", showMineRules);
+    addButton({HALF_W - 130, 890}, "说   明", [] { showMineRules(452); });
     addButton({HALF_W + 130, 890}, mine.defendName ? "进   攻" : "占  领", [box, mine] {
         prepareMarch(withLevelInName(mine), enums::battleType::WM_RESOURCE_BATTLE);
         box->removeGroup();
@@ -123,12 +123,12 @@ void showLeftMine(const PopupBox& box, const MapPoint& mine) {
 
 }  // namespace
 
-void showMineRules() {
+void showMineRules(double height) {
     constexpr std::array rules{"派遣部队占领资源矿能够采集资源，采集完毕后部队自动返回主城；",
                                "如果资源矿已被其他玩家占领，玩家可派遣部队对占领该地区的玩家进行驱逐，驱逐后玩家的部队"
                                "将占领该资源并开始采集；",
                                "采集资源矿，最后一击必得道具。"};
-    const auto content = gameUiMod::showBubblePopup({.height = 472, .title = "资源说明"})->content();
+    const auto content = gameUiMod::showBubblePopup({.height = height, .title = "资源说明"})->content();
     uiMod::createRegularNinePatchImage({.parent = content, .x = HALF_W, .y = 550, .width = 555, .height = 350});
     double top = 431;
     int number = 0;

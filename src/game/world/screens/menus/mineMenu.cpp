@@ -18,7 +18,7 @@ void addTitle(const PointMenu& menu, const MapPoint& mine) {
     const auto icon = imageMod::create(box, "other", 1, yieldIcon(mine), {-35, -15});
     icon->setSize({32, 32});
     addText(icon->boundsInParent().xMax + 4, mine.resNum);
-    addTitleLine(box, coordinateText(mine.tile()), {-25, 15});
+    addPlainTitleLine(box, coordinateText(mine.tile()), {-25, 15});
     menu->addFavoriteStar(mine.tile(), favoriteRemark(mine));
 }
 
@@ -38,7 +38,7 @@ void addButtons(const PointMenu& menu, const MapPoint& mine) {
     MapPoint target = withLevelInName(mine);
     target.isEnemy = mine.defendName.has_value();
     const auto march = [menu, target] { marchFromMenu(menu, target, enums::battleType::WM_RESOURCE_BATTLE); };
-    const MenuButton rules{"btn_world_explain", "说明", showMineRules};
+    const MenuButton rules{"btn_world_explain", "说明", [] { showMineRules(); }};
     if (!mine.defendName) return menu->addButtons({rules, {"btn_world_occupy", "采集", march}});
 
     const MenuButton occupier = informationButton([mine] { showPlayerCard(mine.defendId); });

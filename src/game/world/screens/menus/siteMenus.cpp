@@ -82,7 +82,7 @@ MapPopup newWatchTowerDialog(const Row<MapPoint>& point, const TowerReply& state
         ->setProgress(static_cast<double>(state.Durable), static_cast<double>(state.TotalDurable));
     gameUiMod::createDurableStrokeText(
         {.parent = box, .y = -12, .current = state.Durable, .total = state.TotalDurable, .size = 17});
-    addTitleLine(box, coordinateText(tower.tile()), {0, 14});
+    addTitleLine(box, coordinateText(tower.tile()), {0, 12});
     menu->addFavoriteStar(tower.tile(), tower.name + "(哨塔)");
     return menu;
 }

@@ -1,0 +1,114 @@
+#include "game/world/model/watchTowerMod.h"
+#include "game/world/sceneNames.h"
+#include "platform/text.h"
+#include "tests/game/world/worldTest.h"
+#include "ui/widgets/colors.h"
+
+namespace {
+
+using runtime::data::TbAllianceMember;
+
+class PointMenus : public WorldTest {
+protected:
+    struct Place {
+        Point holder;  ///< The group that holds the text, in the menu's coordinates.
+        Point text;    ///< The text in its group.
+        bool operator==(const Place&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Place& place) {
+            return out << place.holder.x << "," << place.holder.y << " + " << place.text.x << "," << place.text.y;
+        }
+    };
+
+    /// Where each text of the menu stands once the menu has opened.
+    static std::map<std::string, Place> placesIn(const MapPopup& menu) {
+        wait(400ms);
+        std::map<std::string, Place> places;
+        for (const auto& item : inspect::visibleItems()) {
+            if (item.kind != inspect::Item::Kind::text) continue;
+            Point holder;
+            for (auto group = item.object->parent(); group && group != Group(menu); group = group->parent())
+                holder = holder + group->position();
+            places[item.name] = {holder, item.object->position()};
+        }
+        return places;
+    }
+};
+
+TEST_F(PointMenus, ATowerOffersAnAttackOnlyWhenBuiltByAStranger) {
+    struct Case {
+        const char* builder;
+        std::optional<std::string> alliance;
+        int status;
+        std::map<std::string, Point> buttons;
+    };
+    const std::vector<Case> cases{
+        {"me", {}, towerStatus::built, {{"详情", {0, 120}}}},
+        {"friend", "ours", towerStatus::built, {{"详情", {0, 120}}}},
+        {"stranger", "theirs", towerStatus::building, {{"详情", {0, 120}}}},
+        {"stranger", "theirs", towerStatus::built, {{"详情", {-50, 115}}, {"进攻", {50, 115}}}},
+    };
+    joinAlliance();
+    for (const auto& [builder, alliance, status, buttons] : cases) {
+        auto tower = makeRow(MapPoint{.id = "tower",
+                                      .x = 291,
+                                      .y = 314,
+                                      .type = enums::worldPointType::WATCH_TOWER,
+                                      .name = "铁无双",
+                                      .status = status,
+                                      .allianceId = alliance});
+        tower->rid = builder;
+        TowerReply state;
+        state.Durable = 800;
+        state.TotalDurable = 1000;
+        const auto menu = positionInfoDialog::newWatchTowerDialog(tower, state);
+        menu->setPosition(SCREEN_CENTER);
+        const auto places = placesIn(menu);
+        ASSERT_TRUE(places.contains("X:291 Y:314")) << builder;
+        EXPECT_EQ(places.at("X:291 Y:314"), (Place{{0, -120}, {0, 12}})) << builder;
+        for (const char* caption : {"详情", "进攻"}) {
+            const auto button = buttons.find(caption);
+            if (button == buttons.end()) {
+                EXPECT_FALSE(places.contains(caption)) << builder << " " << caption;
+                continue;
+            }
+            ASSERT_TRUE(places.contains(caption)) << builder << " " << caption;
+            EXPECT_EQ(places.at(caption).holder, button->second) << builder << " " << caption;
+        }
+        display::remove(menu);
+    }
+}
+
+TEST_F(PointMenus, TheCoordinatesOfAMineAndOfAMarchArePlainGold) {
+    const auto outlineOf = [](const std::string& text) -> std::optional<double> {
+        for (const auto& item : inspect::visibleItems()) {
+            if (item.name == text) return item.object.as<display::TextObject>()->outlineWidth;
+        }
+        return {};
+    };
+    const auto colourOf = [](const std::string& text) {
+        for (const auto& item : inspect::visibleItems()) {
+            if (item.name == text) return item.object->fill;
+        }
+        return Color{};
+    };
+
+    const auto mine = positionInfoDialog::newResInfoDialog(makeRow(
+        MapPoint{.id = "mine", .x = 284, .y = 319, .type = enums::worldPointType::WOOD, .name = "林场", .lv = 2}));
+    mine->setPosition(SCREEN_CENTER);
+    wait(400ms);
+    EXPECT_GT(outlineOf("木").value_or(0), 0);
+    EXPECT_EQ(outlineOf("X:284 Y:319"), 0);
+    EXPECT_EQ(colourOf("X:284 Y:319"), uiMod::getNewColorParams(13));
+    display::remove(mine);
+
+    runtime::data::Role.NickName = "沈孤鸿";
+    const auto march = positionInfoDialog::newArmyRoadInfoDialog(
+        makeRow(FightRecord{.Id = "raid", .Status = enums::fightStatus::MARCH, .TargetX = 286, .TargetY = 321}));
+    march->setPosition(SCREEN_CENTER);
+    wait(400ms);
+    EXPECT_GT(outlineOf("沈孤鸿").value_or(0), 0);
+    EXPECT_EQ(outlineOf("出征 X:286 Y:321"), 0);
+    EXPECT_EQ(colourOf("出征 X:286 Y:321"), uiMod::getNewColorParams(13));
+}
+
+}  // namespace
