@@ -101,10 +101,7 @@ private:
         timer::after(outside, 200ms, [this, outside] { outside->onTap([this] { removeAccountListView(); }); });
 
         const Point center{0, accountY + 40 + listSize.height / 2};
-        const auto sheet = display::newRoundedRect(list_, center, listSize, 6, Color::white());
-        sheet->stroke = Color::rgb(150, 112, 62);
-        sheet->strokeWidth = 2;
-        sheet->swallowInput();
+        display::newRoundedRect(list_, center, listSize, 6, Color::white(0.95))->swallowInput();
         const auto view = widget::newScrollView({.parent = list_,
                                                  .x = center.x,
                                                  .y = center.y,
@@ -125,7 +122,7 @@ private:
             {.parent = row, .text = entry.name, .x = 28, .size = 28, .color = Color::black(), .anchorX = 0});
         shrinkToFit(name, width - 110);
         display::newLine(row, {14, rowHeight / 2}, {width - 14, rowHeight / 2}, Color::rgb(214, 210, 202), 1.5);
-        newPlainButton(row, "close", {width - 40, 0}, [this, entry] { remove(entry.name); })->setScale(0.8);
+        newPlainButton(row, "close", {width - 40, 0}, [this, entry] { remove(entry.name); });
     }
 
     void choose(const SavedAccount& entry) {
