@@ -157,6 +157,15 @@ TEST_F(AccountTest, PendingOrderBelongsToOneAccountAndZone) {
     localAccountFile::deleteOrder();
     EXPECT_FALSE(localAccountFile::getNocheckOrder());
     EXPECT_EQ(localAccountFile::get().order.size(), 1u);
+
+    // Each order keeps only the members its writer stores: a channel's its order id, a store's its receipt.
+    localAccountFile::addOrder({.receipt = "r1", .signature = "s1", .payProductIndex = "2"});
+    const auto order = json::decode(files::read(accountFile).value()).value()["order"];
+    EXPECT_EQ(order["ann_7"].fields().size(), 3u);
+    EXPECT_FALSE(order["ann_7"].has("orderId"));
+    EXPECT_EQ(order["ann_8"]["orderId"].asText(), "o2");
+    EXPECT_FALSE(order["ann_8"].has("receipt"));
+    EXPECT_FALSE(order["ann_8"].has("signature"));
 }
 
 TEST_F(AccountTest, BeaconIsSentFiveTimesAtMostAndOnlyByReleaseBuilds) {
