@@ -136,6 +136,7 @@ private:
     void choose(const SavedAccount& entry) {
         account_->setText(entry.name);
         password_->setText(entry.password);
+        showPlaceholders();
         loginGroupBtnsShow(entry.state);
         removeAccountListView();
     }
@@ -145,6 +146,7 @@ private:
                                         if (account_->text() == name) {
                                             account_->setText("");
                                             password_->setText("");
+                                            showPlaceholders();
                                         }
                                         removeAccountListView();
                                     }));

@@ -44,6 +44,8 @@ public:
 
     native::TextField addField(const FieldSpec& spec, double y);
     std::vector<std::string> fieldTexts() const;
+    /// Each placeholder shows while its field is empty and not being edited; call it after a field's text is set.
+    void showPlaceholders();
     /// Strips the spaces from the fields, and checks their form. The first that fails is explained in a toast.
     bool checkFields();
 
@@ -69,7 +71,12 @@ private:
     Group frame_;
     double frameWidth_ = 0;
     double titleY_ = 0;
-    std::vector<std::pair<FieldId, native::TextField>> fields_;
+    struct Field {
+        FieldId id;
+        native::TextField field;
+        Text placeholder;
+    };
+    std::vector<Field> fields_;
     bool isLifted_ = false;
 };
 
