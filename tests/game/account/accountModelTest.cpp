@@ -5,6 +5,7 @@
 #include "game/account/model/inputRules.h"
 #include "game/account/model/trackMod.h"
 #include "game/account/screens/accountTools.h"
+#include "game/account/screens/screenBuilders.h"
 #include "platform/timer.h"
 #include "tests/game/account/accountTest.h"
 
@@ -208,3 +209,21 @@ TEST_F(AccountTest, SpinnerNeverOutlivesItsRemovalOrItsTimer) {
 }
 
 }  // namespace
+
+TEST_F(AccountTest, AgreementStripRisesOverTheFormsButThePasswordChange) {
+    accountUi::showUserProtocol();
+    const auto strip = display::stage()->children().back();
+    const std::pair<const char*, accountUi::Screen (*)()> builders[] = {
+        {"registration", accountUi::registerView},
+        {"forgotten password", accountUi::forgetPwdView},
+        {"password change", [] { return accountUi::modifyPwdView(); }},
+        {"binding", [] { return accountUi::bindingView(); }},
+    };
+    for (const auto& [name, build] : builders) {
+        const auto cover = display::newGroup();
+        build()->destroy();
+        const bool rises = display::stage()->children().back() == strip;
+        EXPECT_EQ(rises, std::string_view(name) != "password change") << name;
+        cover->removeSelf();
+    }
+}
