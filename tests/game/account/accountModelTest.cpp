@@ -6,6 +6,7 @@
 #include "game/account/model/trackMod.h"
 #include "game/account/screens/accountTools.h"
 #include "game/account/screens/screenBuilders.h"
+#include "platform/shapes.h"
 #include "platform/timer.h"
 #include "tests/game/account/accountTest.h"
 
@@ -226,4 +227,18 @@ TEST_F(AccountTest, AgreementStripRisesOverTheFormsButThePasswordChange) {
         EXPECT_EQ(rises, std::string_view(name) != "password change") << name;
         cover->removeSelf();
     }
+}
+
+TEST_F(AccountTest, CancelPaymentAlertDrawsNoOutline) {
+    accountTools::showPayAlert([] {});
+    int outlined = 0;
+    const std::function<void(const display::DisplayObject&)> visit = [&](const display::DisplayObject& object) {
+        const auto* shape = dynamic_cast<const display::ShapeObject*>(&object);
+        if (shape && shape->strokeWidth > 0) ++outlined;
+        if (const auto* group = object.asGroup()) {
+            for (const auto& child : group->children()) visit(*child);
+        }
+    };
+    visit(*display::stage()->children().back());
+    EXPECT_EQ(outlined, 0);
 }
