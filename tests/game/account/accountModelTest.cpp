@@ -242,3 +242,23 @@ TEST_F(AccountTest, CancelPaymentAlertDrawsNoOutline) {
     visit(*display::stage()->children().back());
     EXPECT_EQ(outlined, 0);
 }
+
+TEST_F(AccountTest, ChannelCentresTitleStandsFiftyPointsBelowTheOwnCentres) {
+    const std::function<std::optional<double>(const display::DisplayObject&)> titleY =
+        [&](const display::DisplayObject& object) -> std::optional<double> {
+        const auto* image = dynamic_cast<const display::ImageObject*>(&object);
+        if (image && image->frame().name.find("loginTitle") != std::string::npos) return object.localToContent().y;
+        if (const auto* group = object.asGroup()) {
+            for (const auto& child : group->children()) {
+                if (const auto found = titleY(*child)) return found;
+            }
+        }
+        return std::nullopt;
+    };
+    accountUi::userCenterView([] {}, [] {});
+    const auto own = titleY(*display::stage()->children().back());
+    accountUi::thirdUsercenterView([] {}, [](LoginChoice) {});
+    const auto channel = titleY(*display::stage()->children().back());
+    ASSERT_TRUE(own && channel);
+    EXPECT_DOUBLE_EQ(*channel - *own, 50);
+}

@@ -16,7 +16,6 @@ using namespace accountStyle;
 constexpr Millis leaveTime = 250ms;
 constexpr Millis enterTime = 300ms;
 constexpr double liftHeight = 470;
-constexpr double titleY = 62;
 
 Screen current;
 
@@ -38,10 +37,10 @@ void AccountScreen::build(ScreenIndex index) {
     panel_ = display::newGroup(this);
 }
 
-const Group& AccountScreen::addFrame(std::string_view title, Size size) {
+const Group& AccountScreen::addFrame(std::string_view title, Size size, double titleY) {
     const double middle = isPortrait() ? HALF_H + SCREEN_H / 5 : HALF_H;
     frameWidth_ = size.width;
-    titleY_ = titleY * size.height / frameSize.height;
+    titleY_ = titleY;
     frame_ = display::newGroup(panel_, {HALF_W, middle - size.height / 2});
     display::newImageRect(frame_, imagePath("box"), size, {0, size.height / 2});
     newPicture(frame_, title, {0, titleY_});

@@ -35,8 +35,11 @@ public:
     ScreenIndex index() const { return index_; }
     const Group& panel() const { return panel_; }
 
+    /// From the frame's top edge to the title's middle.
+    static constexpr double titleY = 62;
+
     /// Adds the frame to the panel. The result's origin is the middle of the frame's top edge, and holds the content.
-    const Group& addFrame(std::string_view title, Size size = frameSize);
+    const Group& addFrame(std::string_view title, Size size = frameSize, double titleY = AccountScreen::titleY);
     const Group& frame() const { return frame_; }
     void addBackButton(std::function<void()> onBack);
     /// The official group and the customer service, from `y` down.
