@@ -5,6 +5,8 @@
 #include "game/account/model/inputRules.h"
 #include "game/account/model/trackMod.h"
 #include "game/account/screens/accountTools.h"
+#include "game/account/screens/screenBuilders.h"
+#include "platform/shapes.h"
 #include "platform/timer.h"
 #include "tests/game/account/accountTest.h"
 
@@ -157,6 +159,15 @@ TEST_F(AccountTest, PendingOrderBelongsToOneAccountAndZone) {
     localAccountFile::deleteOrder();
     EXPECT_FALSE(localAccountFile::getNocheckOrder());
     EXPECT_EQ(localAccountFile::get().order.size(), 1u);
+
+    // Each order keeps only the members its writer stores: a channel's its order id, a store's its receipt.
+    localAccountFile::addOrder({.receipt = "r1", .signature = "s1", .payProductIndex = "2"});
+    const auto order = json::decode(files::read(accountFile).value()).value()["order"];
+    EXPECT_EQ(order["ann_7"].fields().size(), 3u);
+    EXPECT_FALSE(order["ann_7"].has("orderId"));
+    EXPECT_EQ(order["ann_8"]["orderId"].asText(), "o2");
+    EXPECT_FALSE(order["ann_8"].has("receipt"));
+    EXPECT_FALSE(order["ann_8"].has("signature"));
 }
 
 TEST_F(AccountTest, BeaconIsSentFiveTimesAtMostAndOnlyByReleaseBuilds) {
@@ -199,3 +210,55 @@ TEST_F(AccountTest, SpinnerNeverOutlivesItsRemovalOrItsTimer) {
 }
 
 }  // namespace
+
+TEST_F(AccountTest, AgreementStripRisesOverTheFormsButThePasswordChange) {
+    accountUi::showUserProtocol();
+    const auto strip = display::stage()->children().back();
+    const std::pair<const char*, accountUi::Screen (*)()> builders[] = {
+        {"registration", accountUi::registerView},
+        {"forgotten password", accountUi::forgetPwdView},
+        {"password change", [] { return accountUi::modifyPwdView(); }},
+        {"binding", [] { return accountUi::bindingView(); }},
+    };
+    for (const auto& [name, build] : builders) {
+        const auto cover = display::newGroup();
+        build()->destroy();
+        const bool rises = display::stage()->children().back() == strip;
+        EXPECT_EQ(rises, std::string_view(name) != "password change") << name;
+        cover->removeSelf();
+    }
+}
+
+TEST_F(AccountTest, CancelPaymentAlertDrawsNoOutline) {
+    accountTools::showPayAlert([] {});
+    int outlined = 0;
+    const std::function<void(const display::DisplayObject&)> visit = [&](const display::DisplayObject& object) {
+        const auto* shape = dynamic_cast<const display::ShapeObject*>(&object);
+        if (shape && shape->strokeWidth > 0) ++outlined;
+        if (const auto* group = object.asGroup()) {
+            for (const auto& child : group->children()) visit(*child);
+        }
+    };
+    visit(*display::stage()->children().back());
+    EXPECT_EQ(outlined, 0);
+}
+
+TEST_F(AccountTest, ChannelCentresTitleStandsFiftyPointsBelowTheOwnCentres) {
+    const std::function<std::optional<double>(const display::DisplayObject&)> titleY =
+        [&](const display::DisplayObject& object) -> std::optional<double> {
+        const auto* image = dynamic_cast<const display::ImageObject*>(&object);
+        if (image && image->frame().name.find("loginTitle") != std::string::npos) return object.localToContent().y;
+        if (const auto* group = object.asGroup()) {
+            for (const auto& child : group->children()) {
+                if (const auto found = titleY(*child)) return found;
+            }
+        }
+        return std::nullopt;
+    };
+    accountUi::userCenterView([] {}, [] {});
+    const auto own = titleY(*display::stage()->children().back());
+    accountUi::thirdUsercenterView([] {}, [](LoginChoice) {});
+    const auto channel = titleY(*display::stage()->children().back());
+    ASSERT_TRUE(own && channel);
+    EXPECT_DOUBLE_EQ(*channel - *own, 50);
+}

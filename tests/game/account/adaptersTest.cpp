@@ -352,6 +352,18 @@ TEST_F(AdapterTest, PurchaseLeftByAnEarlierRunWaitsForAnAccount) {
     EXPECT_EQ(localAccountFile::getNocheckOrder().value().receipt, "old");
 }
 
+TEST_F(AdapterTest, APayWithoutAProductStartsNoPurchase) {
+    device::setPlatformName("iPhone OS");
+    use("sdk_AppstoreCN");
+    calls();
+    InAppPurchase::pay("", [](const PendingOrder&) {});
+    engine::stepFor(1s);
+    EXPECT_THAT(calls(), testing::Not(HasSubstr("store.purchase")));
+    InAppPurchase::pay("p", [](const PendingOrder&) {});
+    EXPECT_THAT(calls(), HasSubstr("store.purchase(p)"));
+    InAppPurchase::transactionCallback({.state = store::State::cancelled});  // Ends the wait.
+}
+
 TEST_F(AdapterTest, APurchaseThatTheStoreDoesNotMakeIsExplainedAndLeavesNoOrder) {
     using enum store::State;
     device::setPlatformName("iPhone OS");

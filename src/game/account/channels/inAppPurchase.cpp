@@ -71,6 +71,8 @@ void init() {
 void pay(const std::string& productId, std::function<void(const PendingOrder&)> onPurchased) {
     if (storeName.empty()) return showStoreNotAvailableWarning();
     if (!store::canMakePurchases()) return alert("购买商店不可用, 请稍后再试");
+    // A price that the store sells no product for buys nothing; the listener is left for a purchase under way.
+    if (productId.empty()) return;
     purchaseListener = std::move(onPurchased);
     native::setActivityIndicator(true);
     store::purchase(productId);

@@ -62,10 +62,21 @@ std::string path() {
     return folders::document("accountFile.json");
 }
 
+/// A store's order holds a receipt and its signature, a channel's an order id: each keeps only what its writer gave.
+Value written(const Content& content) {
+    auto value = record::write(content);
+    for (auto& [key, order] : value.editFields()["order"].editFields()) {
+        for (const auto* member : {"receipt", "signature", "orderId"}) {
+            if (order[member].asText().empty()) order.erase(member);
+        }
+    }
+    return value;
+}
+
 bool save() {
     if (leftAlone && files::exists(path())) return false;
     leftAlone = false;
-    return files::write(path(), json::encode(record::write(*loaded)), files::Access::ownerOnly);
+    return files::write(path(), json::encode(written(*loaded)), files::Access::ownerOnly);
 }
 
 /// Beside the file, under a name that no earlier damaged copy holds.

@@ -32,7 +32,8 @@ Screen createScreen(ScreenIndex index, const std::string& title, const std::stri
         transition(screen, accountLoginAgain(), Direction::back);
     });
     trackMod::trackAccountScreen(trackGroup, shown);
-    raiseUserProtocol();
+    // The password change alone leaves the agreement strip where it stands.
+    if (index != ScreenIndex::modifyPassword) raiseUserProtocol();
     return screen;
 }
 

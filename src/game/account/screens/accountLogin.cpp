@@ -80,7 +80,9 @@ private:
     void willLeave() override { display::remove(list_); }
 
     void fieldGotFocus(FieldId id) override {
-        if (id == FieldId::account && isPortrait() && !accountData::getAllAccount().empty()) openList();
+        if (id != FieldId::account || !isPortrait() || accountData::getAllAccount().empty()) return;
+        if (display::exists(list_)) return list_->toFront();
+        openList();
     }
 
     void toggleList() {
@@ -101,10 +103,7 @@ private:
         timer::after(outside, 200ms, [this, outside] { outside->onTap([this] { removeAccountListView(); }); });
 
         const Point center{0, accountY + 40 + listSize.height / 2};
-        const auto sheet = display::newRoundedRect(list_, center, listSize, 6, Color::white());
-        sheet->stroke = Color::rgb(150, 112, 62);
-        sheet->strokeWidth = 2;
-        sheet->swallowInput();
+        display::newRoundedRect(list_, center, listSize, 6, Color::white(0.95))->swallowInput();
         const auto view = widget::newScrollView({.parent = list_,
                                                  .x = center.x,
                                                  .y = center.y,
@@ -120,17 +119,24 @@ private:
 
     void addRow(const Group& row, const SavedAccount& entry) {
         const double width = listSize.width;
-        display::newTouchArea(row, {width / 2, 0}, {width, rowHeight})->onTap([this, entry] { choose(entry); });
+        const auto area = display::newTouchArea(row, {width / 2, 0}, {width, rowHeight});
+        area->onTap([this, entry] { choose(entry); });
         const auto name = display::newText(
             {.parent = row, .text = entry.name, .x = 28, .size = 28, .color = Color::black(), .anchorX = 0});
         shrinkToFit(name, width - 110);
         display::newLine(row, {14, rowHeight / 2}, {width - 14, rowHeight / 2}, Color::rgb(214, 210, 202), 1.5);
-        newPlainButton(row, "close", {width - 40, 0}, [this, entry] { remove(entry.name); })->setScale(0.8);
+        newPlainButton(row, "close", {width - 40, 0}, [this, area, entry] {
+            // The press must not choose the row as well; the field comes back, as the list may stay open.
+            area->removeSelf();
+            password_->isVisible = true;
+            remove(entry.name);
+        });
     }
 
     void choose(const SavedAccount& entry) {
         account_->setText(entry.name);
         password_->setText(entry.password);
+        showPlaceholders();
         loginGroupBtnsShow(entry.state);
         removeAccountListView();
     }
@@ -140,6 +146,7 @@ private:
                                         if (account_->text() == name) {
                                             account_->setText("");
                                             password_->setText("");
+                                            showPlaceholders();
                                         }
                                         removeAccountListView();
                                     }));

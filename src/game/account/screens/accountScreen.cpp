@@ -16,7 +16,6 @@ using namespace accountStyle;
 constexpr Millis leaveTime = 250ms;
 constexpr Millis enterTime = 300ms;
 constexpr double liftHeight = 470;
-constexpr double titleY = 62;
 
 Screen current;
 
@@ -38,10 +37,10 @@ void AccountScreen::build(ScreenIndex index) {
     panel_ = display::newGroup(this);
 }
 
-const Group& AccountScreen::addFrame(std::string_view title, Size size) {
+const Group& AccountScreen::addFrame(std::string_view title, Size size, double titleY) {
     const double middle = isPortrait() ? HALF_H + SCREEN_H / 5 : HALF_H;
     frameWidth_ = size.width;
-    titleY_ = titleY * size.height / frameSize.height;
+    titleY_ = titleY;
     frame_ = display::newGroup(panel_, {HALF_W, middle - size.height / 2});
     display::newImageRect(frame_, imagePath("box"), size, {0, size.height / 2});
     newPicture(frame_, title, {0, titleY_});
@@ -65,37 +64,55 @@ void AccountScreen::addContacts(double y) {
 }
 
 native::TextField AccountScreen::addField(const FieldSpec& spec, double y) {
+    constexpr Size fieldSize{350, 70};
+    constexpr double fieldX = 6;
+    constexpr double textInset = 4;
     const bool isAccount = spec.id == FieldId::account;
     newPicture(frame_, isAccount ? "accountInput" : "pwdInput", {0, y});
-    const auto listener = [this, id = spec.id](const native::EditEvent& event) {
+    const auto placeholder = display::newText({.parent = frame_,
+                                               .text = spec.placeholder,
+                                               .x = fieldX - fieldSize.width / 2 + textInset,
+                                               .y = y,
+                                               .size = 28,
+                                               .color = grey,
+                                               .anchorX = 0});
+    const auto listener = [this, id = spec.id, placeholder](const native::EditEvent& event) {
         if (event.phase == native::EditPhase::submitted) setLifted(false);
+        if (event.isOver()) placeholder->isVisible = event.text.empty();
         if (event.phase != native::EditPhase::began) return;
+        placeholder->isVisible = false;
         fieldGotFocus(id);
         setLifted(true);
     };
     const auto field = native::newTextField({.parent = frame_,
-                                             .x = 6,
+                                             .x = fieldX,
                                              .y = y,
-                                             .width = 350,
-                                             .height = 70,
+                                             .width = fieldSize.width,
+                                             .height = fieldSize.height,
                                              .text = spec.text,
-                                             .placeholder = spec.placeholder,
                                              .size = 26,
                                              .color = ink,
                                              .isSecure = !isAccount,
                                              .listener = listener});
-    fields_.emplace_back(spec.id, field);
+    placeholder->isVisible = spec.text.empty();
+    fields_.push_back({spec.id, field, placeholder});
     return field;
 }
 
 std::vector<std::string> AccountScreen::fieldTexts() const {
     std::vector<std::string> texts;
-    for (const auto& [id, field] : fields_) texts.push_back(field->text());
+    for (const auto& [id, field, placeholder] : fields_) texts.push_back(field->text());
     return texts;
 }
 
+void AccountScreen::showPlaceholders() {
+    for (const auto& [id, field, placeholder] : fields_) {
+        placeholder->isVisible = field->text().empty() && !field->hasFocus();
+    }
+}
+
 bool AccountScreen::checkFields() {
-    for (const auto& [id, field] : fields_) {
+    for (const auto& [id, field, placeholder] : fields_) {
         auto text = field->text();
         if (std::erase(text, ' ') > 0) field->setText(text);
         const auto verdict = accountTools::strFormatCheck(text, id);
@@ -114,10 +131,11 @@ void AccountScreen::destroy() {
 void AccountScreen::setLifted(bool isLifted) {
     if (!isPortrait() || std::exchange(isLifted_, isLifted) == isLifted) return;
     tween::to(panel_, {.time = 300ms, .y = isLifted ? -liftHeight : 0, .easing = easing::outExpo});
+    if (!isLifted) showPlaceholders();
 }
 
 void AccountScreen::showFields(bool areShown) {
-    for (const auto& [id, field] : fields_) field->isVisible = areShown;
+    for (const auto& [id, field, placeholder] : fields_) field->isVisible = areShown;
 }
 
 // Both slides end by a timer that a logout spares: it cancels tweens, and a backdrop must never be left on its own.

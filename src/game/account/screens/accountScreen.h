@@ -35,8 +35,11 @@ public:
     ScreenIndex index() const { return index_; }
     const Group& panel() const { return panel_; }
 
+    /// From the frame's top edge to the title's middle.
+    static constexpr double titleY = 62;
+
     /// Adds the frame to the panel. The result's origin is the middle of the frame's top edge, and holds the content.
-    const Group& addFrame(std::string_view title, Size size = frameSize);
+    const Group& addFrame(std::string_view title, Size size = frameSize, double titleY = AccountScreen::titleY);
     const Group& frame() const { return frame_; }
     void addBackButton(std::function<void()> onBack);
     /// The official group and the customer service, from `y` down.
@@ -44,6 +47,8 @@ public:
 
     native::TextField addField(const FieldSpec& spec, double y);
     std::vector<std::string> fieldTexts() const;
+    /// Each placeholder shows while its field is empty and not being edited; call it after a field's text is set.
+    void showPlaceholders();
     /// Strips the spaces from the fields, and checks their form. The first that fails is explained in a toast.
     bool checkFields();
 
@@ -69,7 +74,12 @@ private:
     Group frame_;
     double frameWidth_ = 0;
     double titleY_ = 0;
-    std::vector<std::pair<FieldId, native::TextField>> fields_;
+    struct Field {
+        FieldId id;
+        native::TextField field;
+        Text placeholder;
+    };
+    std::vector<Field> fields_;
     bool isLifted_ = false;
 };
 

@@ -128,9 +128,7 @@ void showPayAlert(std::function<void()> onLeave) {
 
     constexpr Size size{560, 350};
     const auto box = display::newGroup(payAlert, {HALF_W, HALF_H - 45});
-    const auto sheet = display::newRoundedRect(box, {}, size, 10, Color::white());
-    sheet->stroke = Color::black(0.25);
-    sheet->strokeWidth = 2;
+    display::newRoundedRect(box, {}, size, 10, Color::white());
     display::newText(
         {.parent = box, .text = "温馨提示", .y = 50 - size.height / 2, .size = 40, .color = Color::black()});
     display::newText(

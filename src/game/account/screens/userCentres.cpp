@@ -10,11 +10,11 @@ using namespace accountStyle;
 
 Screen lastCentre;
 
-Screen openCentre(ScreenIndex index, Size size, std::function<void()> onBack) {
+Screen openCentre(ScreenIndex index, Size size, double titleY, std::function<void()> onBack) {
     // A resume shows the floating button even over an open centre.
     display::remove(lastCentre);
     const auto centre = lastCentre = display::make<AccountScreen>({}, index);
-    centre->addFrame("loginTitle", size);
+    centre->addFrame("loginTitle", size, titleY);
     centre->addBackButton([centre, onBack = std::move(onBack)] {
         onBack();
         transition(centre, {}, Direction::back);
@@ -27,7 +27,8 @@ Screen openCentre(ScreenIndex index, Size size, std::function<void()> onBack) {
 
 void userCenterView(std::function<void()> onBack, std::function<void()> onSwitch) {
     sdkConfClass::setSceneTrackStatus(false);
-    const auto centre = openCentre(ScreenIndex::userCentre, AccountScreen::frameSize, std::move(onBack));
+    const auto centre =
+        openCentre(ScreenIndex::userCentre, AccountScreen::frameSize, AccountScreen::titleY, std::move(onBack));
     const auto& frame = centre->frame();
 
     constexpr double accountY = 185;
@@ -53,7 +54,9 @@ void userCenterView(std::function<void()> onBack, std::function<void()> onSwitch
 
 void thirdUsercenterView(std::function<void()> onBack, std::function<void(LoginChoice)> onChannelLogin) {
     constexpr Size size{AccountScreen::frameSize.width - 25, AccountScreen::frameSize.height - 80};
-    const auto centre = openCentre(ScreenIndex::none, size, std::move(onBack));
+    // The title stands 50 points lower on the screen than the own centre's, on a frame whose top is 40 lower.
+    constexpr double titleY = AccountScreen::titleY + 50 - (AccountScreen::frameSize.height - size.height) / 2;
+    const auto centre = openCentre(ScreenIndex::none, size, titleY, std::move(onBack));
     const auto choose = [centre, onChannelLogin = std::move(onChannelLogin)](LoginChoice choice) {
         onChannelLogin(choice);
         transition(centre, {}, Direction::forward);
