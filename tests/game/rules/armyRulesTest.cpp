@@ -85,6 +85,22 @@ TEST_F(ArmyRules, TheStrongestStacksFillTheSlots) {
     EXPECT_EQ(generateMostStrongFormation(false).roleFightPower, 1116);  // 620 × 1.5 × 1.2
 }
 
+TEST_F(ArmyRules, AStackAboveTheLeadershipFillsSeveralSlots) {
+    table("TcRoleUpgrade", R"([{"Level": 1, "Leadership": 300}])");
+    load(TbDisciple, R"([{"DiscipleType": 2, "Count": 1000}])");
+    // 300 and 100 to the power 0.75 are 72.08 and 31.62, each worth 30 a head.
+    const auto all = generateMostStrongFormation();
+    EXPECT_EQ(all.mostStrongFormation,
+              (Formation{{2, 300, 1}, {2, 300, 2}, {2, 300, 3}, {2, 100, 4}, {2, 0, 5}, {2, 0, 6}}));
+    EXPECT_EQ(all.roleFightPower, 7437);  // 3 × 2162.47 + 948.68 = 7436.27, rounded up
+    table("TcRoleUpgrade", R"([{"Level": 1, "Leadership": 0}])");
+    EXPECT_EQ(generateMostStrongFormation().roleFightPower, 0);
+    EXPECT_EQ(generateFormation(FightRecord{}),
+              (Formation{{0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {0, 0, 4}, {0, 0, 5}, {0, 0, 6}}));
+    EXPECT_TRUE(checkIfFormationAlldie(Formation(all.mostStrongFormation.begin() + 4, all.mostStrongFormation.end())));
+    EXPECT_FALSE(checkIfFormationAlldie(all.mostStrongFormation));
+}
+
 TEST_F(ArmyRules, AGatheringMarchKeepsJustEnoughCarriers) {
     buff(15).percent = 20;
     const Formation full{{1, 100, 1}, {0, 0, 2}, {2, 10, 3}};
