@@ -1,4 +1,7 @@
+#include "core/globals.h"
+#include "game/account/model/sdkConfClass.h"
 #include "game/login/sceneNames.h"
+#include "game/login/screens/serverLine.h"
 #include "platform/engine.h"
 #include "tests/support/requestTest.h"
 #include "ui/widgets/labels.h"
@@ -26,6 +29,28 @@ TEST_F(LoginScreens, TheServerBeingEnteredIsAPlainLine) {
     const auto lead = shownTexts("正在进入");
     ASSERT_EQ(lead.size(), 1U);
     EXPECT_FALSE(lead.front().as<uiMod::StrokeTextObject>());
+}
+
+TEST_F(LoginScreens, AServerLineTakesItsSizesAsGivenWithoutOutlines) {
+    const auto line = display::make<ServerLine>(
+        display::newGroup(), ServerRecord{.name = "一区 华山论剑", .state = ServerState::full}, 24 + addTxtSize);
+    wait(10ms);
+    const auto name = shownTexts("一区 华山论剑");
+    const auto state = shownTexts("(爆满)");
+    ASSERT_EQ(name.size(), 1U);
+    ASSERT_EQ(state.size(), 1U);
+    EXPECT_EQ(name.front().as<display::TextObject>()->fontSize(), 24 + addTxtSize);
+    EXPECT_EQ(state.front().as<display::TextObject>()->fontSize(), 28);
+    for (const auto& text : {name.front(), state.front()}) EXPECT_FALSE(text.as<uiMod::StrokeTextObject>());
+    line->removeSelf();
+}
+
+TEST_F(LoginScreens, TheVersionIsAPlainLine) {
+    loginScenes::login.go({.isAfterRefusal = true});
+    wait(1s);
+    const auto version = shownTexts("ver " + sdkConfClass::getShowVersion());
+    ASSERT_EQ(version.size(), 1U);
+    EXPECT_FALSE(version.front().as<uiMod::StrokeTextObject>());
 }
 
 }  // namespace
