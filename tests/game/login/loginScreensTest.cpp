@@ -53,4 +53,16 @@ TEST_F(LoginScreens, TheVersionIsAPlainLine) {
     EXPECT_FALSE(version.front().as<uiMod::StrokeTextObject>());
 }
 
+TEST_F(LoginScreens, OnlyTheServerListsTitleIsOutlined) {
+    loginScenes::serverList.show(SelectServerParams{});
+    wait(1s);
+    for (const auto* header : {"当前绑定区服", "全部区服"}) {
+        const auto shown = shownTexts(header);
+        ASSERT_EQ(shown.size(), 1U) << header;
+        EXPECT_FALSE(shown.front().as<uiMod::StrokeTextObject>()) << header;
+    }
+    EXPECT_TRUE(shownTexts("区服列表").front().as<uiMod::StrokeTextObject>());
+    scenes::hideOverlay();
+}
+
 }  // namespace
