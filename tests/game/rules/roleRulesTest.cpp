@@ -1,3 +1,4 @@
+#include "core/common/dates.h"
 #include "game/role/model/roleRtUtils.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/rules/roleGains.h"
@@ -96,6 +97,11 @@ TEST_F(RoleRules, ALevelNeedsMoreThanItsExperience) {
     EXPECT_EQ(logicMod::handleLvUpAddSkillPoingAndFightPower(2).skillPoints, 2);
     EXPECT_EQ(logicMod::handleLvUpAddSkillPoingAndFightPower(2).fightPower, 80);
     EXPECT_EQ(logicMod::handleLvUpAddSkillPoingAndFightPower(4).fightPower, 0);
+}
+
+TEST_F(RoleRules, EveryTimedBuffButGatheringStartsEmpty) {
+    for (const char* kind : kinds) EXPECT_EQ(getBuffIofo(kind), kind == kinds.back() ? "" : "{}") << kind;
+    EXPECT_EQ(getBuffLatestSeconds(warProtect), common::dateToSec("2015-1-1 00:00:00"));
 }
 
 TEST_F(RoleRules, ATimedBuffAnswersItsLargestRunningBonus) {
