@@ -34,6 +34,17 @@ TEST_F(RoleRules, ALevelsRowIsFoundByItsLevelWithinTheTableAndItsGainsByPlace) {
     EXPECT_EQ(gains.fightPower, 60);
 }
 
+TEST_F(RoleRules, APathsRowIsFoundByItsLevelWithinTheTable) {
+    const auto rows = R"([{"Level": 0, "NeedExp": 10}, {"Level": 1, "NeedExp": 20}, {"Level": 5, "NeedExp": 90}])";
+    for (const char* name : {"TcWudaoUpgrade", "TcBadaoUpgrade", "TcTianDaoUpgrade"}) table(name, rows);
+    for (const auto find : {getWudaoUpgradeCfg, getBadaoUpgradeCfg, getTianDaoUpgradeCfg}) {
+        EXPECT_EQ(find(1)->NeedExp, 20);
+        // Three rows: a level beyond them has none, whatever a row says.
+        EXPECT_FALSE(find(5));
+        EXPECT_FALSE(find(-1));
+    }
+}
+
 TEST_F(RoleRules, AFieldSetByNameIgnoresAbsentAndFalse) {
     updateRoleAtt("Essence", 7);
     updateRoleAtt("Essence", {});
