@@ -11,7 +11,10 @@ namespace {
 
 std::map<std::string, std::string> noBuffs() {
     std::map<std::string, std::string> buffs{{rtUtils::roleBuff::warProtect, "2015-1-1 00:00:00"}};
-    for (const char* kind : rtUtils::roleBuff::kinds) buffs[kind] = "{}";
+    // Gathering has no entry until a reply brings one.
+    for (const char* kind : rtUtils::roleBuff::kinds) {
+        if (std::string_view(kind) != "CollectImprove") buffs[kind] = "{}";
+    }
     return buffs;
 }
 

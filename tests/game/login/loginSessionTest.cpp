@@ -1,4 +1,7 @@
 #include "game/account/model/sdkConfClass.h"
+#include "game/activities/model/activityMod.h"
+#include "game/alliance/model/allianceRecords.h"
+#include "game/dungeon/model/dungeonRecords.h"
 #include "game/login/model/loginData.h"
 #include "game/login/model/loginMod.h"
 #include "game/login/model/playTimeMod.h"
@@ -7,6 +10,7 @@
 #include "game/rules/favoriteRecords.h"
 #include "game/rules/goodsRecords.h"
 #include "game/rules/marchRecords.h"
+#include "game/tasks/model/taskRecords.h"
 #include "tests/core/coreTest.h"
 
 namespace {
@@ -47,6 +51,19 @@ TEST_F(LoginSession, OnlyTheSameRoleKeepsTablesThatAReplyLacks) {
     EXPECT_EQ(Role.RoleGuid, "b");
     EXPECT_EQ(Role.Iron, 0);
     EXPECT_TRUE(TbItem.empty());
+}
+
+TEST_F(LoginSession, FieldsThatAReplyLacksKeepTheirTableOrTakeTheirDefault) {
+    logIn("a", R"({"DungeonList": [{"CfgId": 1}], "TbRoleCompleteTask": {"DTAwardStat": [0, 0, 0, 0]},
+                   "ApplyNum": 2, "CanHelpNum": 3, "WelfareFlag": 0})");
+    EXPECT_EQ(activityMod::getActivityAttentionNum(), 1);
+
+    logIn("a", R"({"WelfareFlag": false})");
+    EXPECT_EQ(DungeonList.size(), 1u);
+    EXPECT_THAT(TbRoleCompleteTask.DTAwardStat, testing::ElementsAre(1, 1, 1, 1));
+    EXPECT_EQ(TbAllianceApply.ApplyNum, 0);
+    EXPECT_EQ(TbAllianceHelp.CanHelpNum, 0);
+    EXPECT_EQ(activityMod::getActivityAttentionNum(), 0);
 }
 
 TEST_F(LoginSession, SpiesJoinTheMarchesOnce) {

@@ -1,3 +1,4 @@
+#include "core/common/dates.h"
 #include "game/role/model/roleRtUtils.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/rules/roleGains.h"
@@ -31,6 +32,17 @@ TEST_F(RoleRules, ALevelsRowIsFoundByItsLevelWithinTheTableAndItsGainsByPlace) {
     const auto gains = logicMod::handleLvUpAddSkillPoingAndFightPower(3);
     EXPECT_EQ(gains.skillPoints, 6);
     EXPECT_EQ(gains.fightPower, 60);
+}
+
+TEST_F(RoleRules, APathsRowIsFoundByItsLevelWithinTheTable) {
+    const auto rows = R"([{"Level": 0, "NeedExp": 10}, {"Level": 1, "NeedExp": 20}, {"Level": 5, "NeedExp": 90}])";
+    for (const char* name : {"TcWudaoUpgrade", "TcBadaoUpgrade", "TcTianDaoUpgrade"}) table(name, rows);
+    for (const auto find : {getWudaoUpgradeCfg, getBadaoUpgradeCfg, getTianDaoUpgradeCfg}) {
+        EXPECT_EQ(find(1)->NeedExp, 20);
+        // Three rows: a level beyond them has none, whatever a row says.
+        EXPECT_FALSE(find(5));
+        EXPECT_FALSE(find(-1));
+    }
 }
 
 TEST_F(RoleRules, AFieldSetByNameIgnoresAbsentAndFalse) {
@@ -96,6 +108,11 @@ TEST_F(RoleRules, ALevelNeedsMoreThanItsExperience) {
     EXPECT_EQ(logicMod::handleLvUpAddSkillPoingAndFightPower(2).skillPoints, 2);
     EXPECT_EQ(logicMod::handleLvUpAddSkillPoingAndFightPower(2).fightPower, 80);
     EXPECT_EQ(logicMod::handleLvUpAddSkillPoingAndFightPower(4).fightPower, 0);
+}
+
+TEST_F(RoleRules, EveryTimedBuffButGatheringStartsEmpty) {
+    for (const char* kind : kinds) EXPECT_EQ(getBuffIofo(kind), kind == kinds.back() ? "" : "{}") << kind;
+    EXPECT_EQ(getBuffLatestSeconds(warProtect), common::dateToSec("2015-1-1 00:00:00"));
 }
 
 TEST_F(RoleRules, ATimedBuffAnswersItsLargestRunningBonus) {

@@ -116,5 +116,4 @@ std::int64_t getDungeonSpyTime(int x, int y) {
 
 }  // namespace dungeonMod
 
-const loginMod::ReadsLoginData readsDungeons{loginMod::LoginStep::records, "DungeonList", runtime::data::DungeonList,
-                                             loginMod::IfMissing::reset};
+const loginMod::ReadsLoginData readsDungeons{loginMod::LoginStep::records, "DungeonList", runtime::data::DungeonList};

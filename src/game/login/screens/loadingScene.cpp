@@ -117,15 +117,12 @@ private:
         const auto box = display::newGroup(this, {HALF_W, SCREEN_H - 226});
         display::newImage(box, "assets/unpack/box/box_enter_server_bg.png");
         const auto line = display::newGroup(box);
-        const auto lead = uiMod::strokeText(
-            {.parent = line, .str = "正在进入", .size = 26, .color1 = 1, .color2 = 12, .anchor = Anchor::left});
-        uiMod::strokeText({.parent = line,
-                           .x = lead->width() + 12,
-                           .str = sdkConfClass::getServerInfo().name,
-                           .size = 26,
-                           .color1 = 13,
-                           .color2 = 12,
-                           .anchor = Anchor::left});
+        const auto lead = uiMod::plainText({.parent = line, .str = "正在进入", .size = 26, .anchor = Anchor::left});
+        uiMod::plainText({.parent = line,
+                          .x = lead->width() + 12,
+                          .str = sdkConfClass::getServerInfo().name,
+                          .size = 26,
+                          .anchor = Anchor::left});
         uiMod::setAnchor(line, Anchor::center);
     }
 

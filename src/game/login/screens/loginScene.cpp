@@ -48,13 +48,11 @@ public:
     void create() override {
         createLoginBackground(this);
         display::newImage(this, "assets/unpack/bg/bg_login_shade.png", {HALF_W, SCREEN_H})->anchorY = 1;
-        uiMod::strokeText({.parent = this,
-                           .x = SCREEN_W - 16,
-                           .y = 14,
-                           .str = "ver " + sdkConfClass::getShowVersion(),
-                           .color1 = 1,
-                           .color2 = 12,
-                           .anchor = Anchor::topRight});
+        uiMod::plainText({.parent = this,
+                          .x = SCREEN_W - 16,
+                          .y = 14,
+                          .str = "ver " + sdkConfClass::getShowVersion(),
+                          .anchor = Anchor::topRight});
         addStartButton();
         addServerBox();
         automaticEntryDelay_ = planAutomaticEntry();
@@ -98,13 +96,12 @@ private:
                  animations::imgBtnEffect(serverBox_, owned(this, openList));
              }});
         const double innerRight = button->width() / 2 - 34;
-        const auto label = uiMod::strokeText({.parent = serverBox_,
-                                              .x = innerRight,
-                                              .str = isBound ? "已绑定" : "查看区服",
-                                              .size = 22,
-                                              .color1 = 6,
-                                              .color2 = 12,
-                                              .anchor = Anchor::right});
+        const auto label = uiMod::plainText({.parent = serverBox_,
+                                             .x = innerRight,
+                                             .str = isBound ? "已绑定" : "查看区服",
+                                             .size = 22,
+                                             .color = 6,
+                                             .anchor = Anchor::right});
         lineLeft_ = -innerRight;
         lineRoom_ = 2 * innerRight - label->width() - 20;
         setServerText();

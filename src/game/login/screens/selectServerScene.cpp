@@ -81,8 +81,7 @@ private:
     Group addHeader(const char* title, double centerY) {
         const auto header = display::newGroup(this, {listLeft, centerY});
         display::newImageRect(header, "assets/unpack/box/box_narrow_list.png", {listWidth, 46}, {listWidth / 2, 0});
-        uiMod::strokeText(
-            {.parent = header, .x = 18, .str = title, .size = 22, .color1 = 13, .color2 = 12, .anchor = Anchor::left});
+        uiMod::plainText({.parent = header, .x = 18, .str = title, .size = 22, .color = 13, .anchor = Anchor::left});
         return header;
     }
 

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "ui/widgets/labels.h"
+#include "platform/text.h"
+#include "ui/widgets/colors.h"
+#include "ui/widgets/placement.h"
 
 const ServerStateLook& serverStateLook(ServerState state) {
     static constexpr ServerStateLook looks[] = {
@@ -17,22 +19,22 @@ const ServerStateLook& serverStateLook(ServerState state) {
 
 void ServerLine::build(const ServerRecord& server, double fontSize) {
     constexpr double gap = 8;
+    constexpr double stateSize = 28;
     const auto& look = serverStateLook(server.state);
     const auto lamp = uiMod::anchored(display::newImage(this, look.image), Anchor::left);
-    const auto name = uiMod::strokeText({.parent = this,
-                                         .x = lamp->width() + gap,
-                                         .str = server.name,
-                                         .size = fontSize,
-                                         .color1 = look.nameColor,
-                                         .color2 = 12,
-                                         .anchor = Anchor::left});
-    state_ = uiMod::strokeText({.parent = this,
-                                .x = name->x + name->width() + gap,
-                                .str = fmt::format("({})", look.label),
-                                .size = 28,
-                                .color1 = look.labelColor,
-                                .color2 = 12,
-                                .anchor = Anchor::left});
+    // The sizes are final: the callers have added the text size offset where it belongs.
+    const auto name = display::newText({.parent = this,
+                                        .text = server.name,
+                                        .x = lamp->width() + gap,
+                                        .size = fontSize,
+                                        .color = uiMod::getNewColorParams(look.nameColor),
+                                        .anchorX = 0});
+    state_ = display::newText({.parent = this,
+                               .text = fmt::format("({})", look.label),
+                               .x = name->x + name->width() + gap,
+                               .size = stateSize,
+                               .color = uiMod::getNewColorParams(look.labelColor),
+                               .anchorX = 0});
 }
 
 void ServerLine::hideState() {

@@ -32,6 +32,11 @@ std::int64_t reduce(std::int64_t held, std::int64_t amount) {
     return std::max<std::int64_t>(held - amount, 0);
 }
 
+/// The path tables have a row for each level from 0, so a level beyond their length has none whatever the rows say.
+bool isWithin(int level, const DesignTable<PathLevelRow>& table) {
+    return level >= 0 && level <= table.size();
+}
+
 }  // namespace
 
 void resetAllResNum(Amounts amounts) {
@@ -92,14 +97,17 @@ void addVipExp(std::int64_t points) {
 }
 
 Ref<const PathLevelRow> getWudaoUpgradeCfg(int level) {
+    if (!isWithin(level, getSetting::TcWudaoUpgrade)) return {};
     return logicMod::getRoleWudaoCfg(level);
 }
 
 Ref<const PathLevelRow> getBadaoUpgradeCfg(int level) {
+    if (!isWithin(level, getSetting::TcBadaoUpgrade)) return {};
     return getSetting::TcBadaoUpgrade.find(&PathLevelRow::Level, level);
 }
 
 Ref<const PathLevelRow> getTianDaoUpgradeCfg(int level) {
+    if (!isWithin(level, getSetting::TcTianDaoUpgrade)) return {};
     return getSetting::TcTianDaoUpgrade.find(&PathLevelRow::Level, level);
 }
 

@@ -1,0 +1,68 @@
+#include "core/globals.h"
+#include "game/account/model/sdkConfClass.h"
+#include "game/login/sceneNames.h"
+#include "game/login/screens/serverLine.h"
+#include "platform/engine.h"
+#include "tests/support/requestTest.h"
+#include "ui/widgets/labels.h"
+
+namespace {
+
+class LoginScreens : public RequestTest {
+protected:
+    static void wait(Millis span) {
+        for (Millis passed{}; passed < span; passed += 2ms) engine::step(2ms);
+    }
+
+    static std::vector<Object> shownTexts(std::string_view text) {
+        std::vector<Object> found;
+        for (const auto& item : inspect::visibleItems()) {
+            if (item.name == text) found.push_back(item.object);
+        }
+        return found;
+    }
+};
+
+TEST_F(LoginScreens, TheServerBeingEnteredIsAPlainLine) {
+    loginScenes::loading.go();
+    wait(1s);
+    const auto lead = shownTexts("正在进入");
+    ASSERT_EQ(lead.size(), 1U);
+    EXPECT_FALSE(lead.front().as<uiMod::StrokeTextObject>());
+}
+
+TEST_F(LoginScreens, AServerLineTakesItsSizesAsGivenWithoutOutlines) {
+    const auto line = display::make<ServerLine>(
+        display::newGroup(), ServerRecord{.name = "一区 华山论剑", .state = ServerState::full}, 24 + addTxtSize);
+    wait(10ms);
+    const auto name = shownTexts("一区 华山论剑");
+    const auto state = shownTexts("(爆满)");
+    ASSERT_EQ(name.size(), 1U);
+    ASSERT_EQ(state.size(), 1U);
+    EXPECT_EQ(name.front().as<display::TextObject>()->fontSize(), 24 + addTxtSize);
+    EXPECT_EQ(state.front().as<display::TextObject>()->fontSize(), 28);
+    for (const auto& text : {name.front(), state.front()}) EXPECT_FALSE(text.as<uiMod::StrokeTextObject>());
+    line->removeSelf();
+}
+
+TEST_F(LoginScreens, TheVersionIsAPlainLine) {
+    loginScenes::login.go({.isAfterRefusal = true});
+    wait(1s);
+    const auto version = shownTexts("ver " + sdkConfClass::getShowVersion());
+    ASSERT_EQ(version.size(), 1U);
+    EXPECT_FALSE(version.front().as<uiMod::StrokeTextObject>());
+}
+
+TEST_F(LoginScreens, OnlyTheServerListsTitleIsOutlined) {
+    loginScenes::serverList.show(SelectServerParams{});
+    wait(1s);
+    for (const auto* header : {"当前绑定区服", "全部区服"}) {
+        const auto shown = shownTexts(header);
+        ASSERT_EQ(shown.size(), 1U) << header;
+        EXPECT_FALSE(shown.front().as<uiMod::StrokeTextObject>()) << header;
+    }
+    EXPECT_TRUE(shownTexts("区服列表").front().as<uiMod::StrokeTextObject>());
+    scenes::hideOverlay();
+}
+
+}  // namespace
