@@ -1,4 +1,4 @@
-#include "game/hud/screens/curseScreen.h"
+#include "game/hud/sceneNames.h"
 
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
