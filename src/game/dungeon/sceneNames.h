@@ -5,12 +5,20 @@
 
 #include "game/common/battleResults.h"
 #include "game/dungeon/model/dungeonRecords.h"
+#include "game/dungeon/model/worldBossPushes.h"
 #include "game/dungeon/model/worldBossRecords.h"
 #include "game/hud/mapScenes.h"
 #include "platform/display.h"
 #include "platform/scene.h"
 
 /// The nearest world-boss activity: its countdown, a card for each boss with the way there, and the past fights.
+namespace worldBossUi {
+
+/// Tells who has challenged the player's army at the boss, and whether it held: the HUD shows it on the push.
+void shwoBeChallengedResult(const worldBossMod::ChallengePush& push);
+
+}  // namespace worldBossUi
+
 namespace worldBossActivityDialog {
 Group create();
 }

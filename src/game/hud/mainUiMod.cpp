@@ -20,7 +20,7 @@
 #include "game/login/model/modManager.h"
 #include "game/role/model/events.h"
 #include "game/tasks/model/events.h"
-#include "game/tasks/screens/taskPanel.h"
+#include "game/tasks/sceneNames.h"
 #include "platform/tween.h"
 #include "ui/media/spineMod.h"
 #include "ui/widgets/noticeMod.h"
@@ -148,7 +148,7 @@ private:
     Group rankButton_;
     Shared<ChatLine> chatGroup_;
     Shared<BottomBar> downGroup_;
-    Shared<taskPanel::TaskBar> taskPanel_;
+    Shared<taskPanel::TaskStrip> taskPanel_;
     Shared<EventButtons> eventButtons_;
     Shared<EnterAllianceButton> enterAllianceGroup_;
 };

@@ -1,7 +1,15 @@
 #pragma once
 
+#include "game/mail/model/reportRecords.h"
 #include "game/rules/marchRecords.h"
 #include "platform/scene.h"
+
+namespace hud {
+
+/// Tells, above everything, who has cursed the city, and offers the report.
+void showCurseScreen(const ReportEntry& report);
+
+}  // namespace hud
 
 namespace enemyFriendFightUi {
 

@@ -80,7 +80,7 @@ TEST_F(Mail, AHugePageIsTrimmedInOnePass) {
 
 TEST_F(Mail, AnUnknownKindOfReportCannotBeOpened) {
     EXPECT_EQ(getReportKind(enums::reportType::COLLECT_REPORT).icon(false), "collect_unread");
-    EXPECT_THAT(getReportKind(enums::reportType{77}), FieldsAre("未知报告", "mail", 0, ""));
+    EXPECT_THAT(getReportKind(enums::reportType{77}), FieldsAre("未知报告", "mail", ""));
 }
 
 using MailRequests = RequestTest;

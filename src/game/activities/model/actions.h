@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/net/action.h"
+#include "core/net/push.h"
 #include "game/activities/model/activityRecords.h"
 #include "game/activities/model/rankLists.h"
 
@@ -53,5 +54,10 @@ inline constexpr net::Action<ProductRequest, activityMod::PurchaseReply> buyProd
 inline constexpr net::Action<WelfareRequest, net::RawReply> record{11255};
 
 inline constexpr net::Action<RankListRequest, rankLists::RankListReply> rankList{10060};
+
+/// A goal of the player's own competition reached; the achievements count them.
+inline constexpr net::Push<> competeGoalReached{10802};
+/// The band the player reached in a competition's ranking: `Rank` 100, 10 or 1.
+inline constexpr net::Push<> competeRankReached{10803};
 
 }  // namespace activitiesActions

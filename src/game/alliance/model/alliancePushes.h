@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include "core/net/push.h"
 
 #include "game/alliance/model/allianceRecords.h"
 #include "game/role/model/activateSkillMod.h"
@@ -54,6 +55,7 @@ struct MembershipPush {
 RECORD(MembershipPush, TextId, Parameter, BuffCache)
 
 void changeAuthState(const MembershipPush& push);
+inline constexpr net::Push<MembershipPush> membership{10301};
 
 struct HelpedJob {
     int Position = 0;
@@ -72,6 +74,19 @@ RECORD(HelpPush, HelpType, HelperName, HelpItem)
 
 /// Shortens the job, if it still runs, and says who helped.
 void afterAskedHelpful(const HelpPush& push);
+/// 10303 shares its id with the recruiting action.
+inline constexpr net::Push<HelpPush> helpArrived{10303};
+/// A letter of the alliance's battles; 10311 shares its id with an action too.
+inline constexpr net::Push<> battleMail{10311};
+
+/// The alliance reached a stage: the skills and buffs that it brings.
+struct StagePush {
+    SkillUpdate NewSkill;
+    std::optional<int> AllianceStage;
+    BuffMap BuffCache;
+};
+RECORD(StagePush, NewSkill, AllianceStage, BuffCache)
+inline constexpr net::Push<StagePush> stageReached{10331};
 
 struct HelpConfig {
     std::int64_t reduceSeconds = 0;  ///< What one help takes off a job.

@@ -38,7 +38,7 @@ struct HarvestRequest {
 };
 RECORD(HarvestRequest, PosList)
 
-/// 10101 to 10106 are also pushes of the world (`hud/pushHandlers.cpp`), which share only the id.
+/// 10101 to 10106 are also pushes of the world (`marchPushes`, `areaPushes`), which share only the id.
 inline constexpr net::Action<ConstructRequest, UpgradeStartedReply> construct{10101, {.alsoPush = true}};
 inline constexpr net::Action<PositionRequest, UpgradeStartedReply> upgrade{10102, {.alsoPush = true}};
 inline constexpr net::Action<PositionRequest> demolish{10103, {.alsoPush = true}};

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include "core/net/push.h"
 
 #include "game/dungeon/model/dungeonRecords.h"
 #include "game/rules/discipleRecords.h"
@@ -26,6 +27,7 @@ void deleteDungeonDataByDungeonId(const std::string& dungeonId);
 void openDungeon(int cfgId);
 void enterDungeon(const std::string& dungeonId);
 void finishDungeon(const DungeonFinish& push);
+inline constexpr net::Push<DungeonFinish> dungeonFinished{10401};
 /// How far the open instance's win conditions are met.
 void askDungeonProgress(std::function<void(const DungeonProgress&)> listener);
 /// Gives the open instance up; it can be opened again from its fort.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/push.h"
 #include "game/dungeon/model/worldBossActions.h"
 
 /// The handlers of the pushes 13001 to 13006. One that names an unknown boss or march changes nothing for it.
@@ -44,5 +45,12 @@ void handleAfterActivityUpdate(const ActivityPush& push, bool isNew = false);
 void beChallengedWithPlayer(const ChallengePush& push);
 void deleteBossActivity(const std::string& activityId);
 void handleBossFightChange(const FightChangePush& push);
+
+inline constexpr net::Push<HealthPush> bossHealth{13001};
+inline constexpr net::Push<ActivityPush> bossOpened{13002};
+inline constexpr net::Push<ActivityPush> bossChanged{13003};
+inline constexpr net::Push<ChallengePush> bossChallenged{13004};
+inline constexpr net::Push<ActivityEndPush> bossEnded{13005};
+inline constexpr net::Push<FightChangePush> bossFightChanged{13006};
 
 }  // namespace worldBossMod

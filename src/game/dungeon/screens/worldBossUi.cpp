@@ -9,6 +9,7 @@
 #include "game/common/awardGain.h"
 #include "game/common/dialogParts.h"
 #include "game/common/mysteryBattleResult.h"
+#include "game/dungeon/sceneNames.h"
 #include "platform/timer.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/spineMod.h"

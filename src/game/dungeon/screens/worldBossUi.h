@@ -60,7 +60,4 @@ LifeBar createWorldBossLifeBar(const Group& parent, std::int64_t maximum);
 /// The victory over the boss, with the awards of the final blow; `done` runs once it has been tapped away.
 void showWorldBossFinalAtkAward(const Awards& awards, std::function<void()> done);
 
-/// Tells who has challenged the player's army at the boss, and whether it held.
-void shwoBeChallengedResult(const worldBossMod::ChallengePush& push);
-
 }  // namespace worldBossUi

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/push.h"
 #include "game/mail/model/reportRecords.h"
 #include "game/rules/formation.h"
 #include "game/rules/marchRecords.h"
@@ -31,5 +32,11 @@ RECORD(Curse, Resource, HurtStat, BattleShortReport)
 
 /// Push 10901: takes the lost resources, wounds the guards and files the report.
 void onCursed(const Curse& curse);
+
+/// The pushes of the world that these answer. 10101, 10102, 10105 and 10106 share their ids with actions of the city.
+inline constexpr net::Push<IncomingMarch> marchTowardPlayer{10101};
+inline constexpr net::Push<> marchSeen{10102};
+inline constexpr net::Push<GarrisonLeft> garrisonLeft{10105};
+inline constexpr net::Push<Curse> cursed{10901};
 
 }  // namespace marchPushes

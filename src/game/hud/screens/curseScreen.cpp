@@ -1,8 +1,9 @@
-#include "game/hud/screens/curseScreen.h"
+#include "game/hud/sceneNames.h"
 
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
 #include "game/common/refreshRedPointMod.h"
+#include "game/mail/model/reportRequests.h"
 #include "game/mail/sceneNames.h"
 #include "game/role/model/curse.h"
 #include "platform/timer.h"
@@ -24,7 +25,7 @@ void markRead(std::int64_t entryId) {
 
 void openReport(std::int64_t entryId, std::int64_t reportId) {
     markRead(entryId);
-    activateSkillMod::fetchCurseReport(
+    reportRequests::askCurse(
         reportId, [entryId](const CurseReport& report) { reportDialog::createBeCurseReport(entryId, report); });
 }
 

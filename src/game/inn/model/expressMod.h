@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include "core/net/push.h"
 
 #include "core/runtime/runtime.h"
 #include "game/contest/model/lineUp.h"
@@ -91,6 +92,15 @@ void cleanNoticePush();
 void initNoticePush();
 /// Handles push 11001: marks a notice about the own cart as unread, and tells every listener.
 void handleNoticePush(const EscortNotice& notice);
+inline constexpr net::Push<EscortNotice> escortNotice{11001};
+
+/// A new hegemony champion, whom the inn's statue shows; each field only when it changed.
+struct ChampionPush {
+    std::optional<std::string> Name;
+    std::optional<int> Region;
+};
+RECORD(ChampionPush, Name, Region)
+inline constexpr net::Push<ChampionPush> championCrowned{12011};
 
 /// Empty unless it is the overlay shown.
 Shared<scenes::Scene> getExpressScene();

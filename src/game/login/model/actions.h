@@ -38,6 +38,8 @@ inline constexpr net::Policy beforeRole{.loading = net::Loading::none, .withoutR
 inline constexpr net::Action<KeyExchangeRequest, net::RawReply> exchangeKeys{9999, beforeRole};
 inline constexpr net::Action<AccountRequest, net::RawReply> login{10001, beforeRole};
 inline constexpr net::Action<AccountRequest, net::RawReply> createRole{10003, beforeRole};
+/// Bound to the server's login, and counted by the achievements like it, though no screen of this client sends it.
+inline constexpr net::Action<AccountRequest, net::RawReply> boundLogin{10002, beforeRole};
 inline constexpr net::Action<net::NoParams, DailyResetReply> dailyReset{10051};
 
 }  // namespace loginActions

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/enums/mail.h"
+#include "core/net/push.h"
 #include "core/net/reply.h"
 
 struct SystemMailDetail;
@@ -51,6 +53,13 @@ std::optional<std::string> getAbstractIds(const std::vector<int>& positions);
 
 /// Puts new or changed mail at the head. Before the first page it is only counted.
 void updateListDataInfo(MailAbstract mail);
+
+/// New or changed mail, with the count of unread letters when the server gives it.
+struct MailPush : MailAbstract {
+    std::optional<int> Unread;
+};
+RECORD_EXTENDS(MailPush, MailAbstract, Unread)
+inline constexpr net::Push<MailPush> mailArrived{10201};
 
 void takeFirstPage(const MailPage& page);
 void appendPage(const MailPage& page);

@@ -9,7 +9,6 @@
 struct ReportKind {
     std::string_view title;
     std::string_view iconFamily;
-    int detailAction = 0;         ///< 0: it cannot be opened.
     std::string_view titleImage;  ///< Of its viewer; may be empty.
 
     std::string icon(bool hasRead) const { return std::string(iconFamily) + (hasRead ? "_read" : "_unread"); }

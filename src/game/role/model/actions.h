@@ -55,11 +55,6 @@ struct CurseRequest {
 };
 RECORD(CurseRequest, TargetRid)
 
-struct CurseReportRequest {
-    std::int64_t ReportId = 0;
-};
-RECORD(CurseReportRequest, ReportId)
-
 struct RenameRequest {
     std::string NickName;
     int IsUseItem = 0;
@@ -178,8 +173,6 @@ inline constexpr net::Action<net::NoParams, TrainReply> train{10022};
 inline constexpr net::Action<LevelRequest, LevelAwardsReply> levelAwards{10070};
 inline constexpr net::Action<TagsRequest> saveTags{10092};
 inline constexpr net::Action<net::NoParams, SlotReply> buyTagSlot{10093};
-/// The report of a curse on the city; its fields are the report's own.
-inline constexpr net::Action<CurseReportRequest, net::RawReply> curseReport{10772};
 inline constexpr net::Action<SkillRequest, SkillUseReply> useSkill{12002};
 inline constexpr net::Action<SkillRequest, SkillEndReply> skillEnded{12004};
 inline constexpr net::Action<net::NoParams, RaidersReply> raiders{12005};

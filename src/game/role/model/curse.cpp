@@ -1,7 +1,6 @@
 #include "game/role/model/curse.h"
 
 #include "core/common/dates.h"
-#include "core/net/netProtocol.h"
 #include "core/runtime/serverClock.h"
 #include "game/common/model/show.h"
 #include "game/role/model/actions.h"
@@ -39,13 +38,6 @@ void useCurseSkill(const std::string& targetRid, std::function<void(const CurseR
         skill->CoolingEndTime = reply.CoolingEndTime;
         if (reply.BattleShortReport) fileReport(*reply.BattleShortReport);
         if (callback) callback(reply);
-    });
-}
-
-void fetchCurseReport(std::int64_t reportId, std::function<void(const CurseReport& report)> onFetched) {
-    roleActions::curseReport.exchange({.ReportId = reportId}, [onFetched](const Value& reply) {
-        const Reply status = readStatus(reply);
-        status.ok() ? onFetched(record::read<CurseReport>(reply)) : netProtocol::showRefusal(status);
     });
 }
 

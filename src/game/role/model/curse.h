@@ -44,7 +44,4 @@ void requestRaiders(std::function<void(const std::vector<Raider>&)> callback);
 /// Curses a raider, or says why that cannot be done.
 void useCurseSkill(const std::string& targetRid, std::function<void(const CurseReply&)> callback = {});
 
-/// The report of a curse on the city, as its fields stand; a refusal is shown instead.
-void fetchCurseReport(std::int64_t reportId, std::function<void(const CurseReport& report)> onFetched);
-
 }  // namespace activateSkillMod

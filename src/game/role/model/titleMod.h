@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/net/push.h"
 #include "core/tables/designTable.h"
 
 struct TitleRow {
@@ -56,6 +57,12 @@ void setTitle(int id, std::function<void()> done = {});
 
 /// Push 11101: `getFlag` 0 takes the current title off, and 1 grants this one.
 void updateCurTitle(int getFlag, int titleId);
+struct TitlePush {
+    int GetFlag = -1;
+    int TitleId = 0;
+};
+RECORD(TitlePush, GetFlag, TitleId)
+inline constexpr net::Push<TitlePush> titleChanged{11101};
 
 /// A title is new from its gain until it has been looked at.
 int getNewTitleNum();

@@ -148,7 +148,7 @@ inline constexpr net::Action<TechRequest, StudyEndedReply> finishStudyWithIngots
 inline constexpr net::Action<TechLevelRequest, StudyEndedReply> checkStudy{10205, {.loading = net::Loading::none}};
 inline constexpr net::Action<TechItemRequest, StudyEndedReply> speedUpStudy{10210};
 
-/// 10303 and 10311 are also pushes of the alliance (`hud/pushHandlers.cpp`), which share only the id.
+/// 10303 and 10311 are also pushes of the alliance (`allianceMod::helpArrived`, `battleMail`), which share only the id.
 inline constexpr net::Action<RecruitRequest, RecruitReply> recruit{10303, {.alsoPush = true}};
 inline constexpr net::Action<RecruitQueueRequest, RecruitReply> finishRecruitWithIngots{10305};
 inline constexpr net::Action<RecruitQueueRequest, RecruitReply> collectRecruits{10306, {.loading = net::Loading::none}};

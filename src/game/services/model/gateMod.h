@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums/march.h"
+#include "core/net/push.h"
 #include "game/rules/formation.h"
 #include "game/services/model/gateRecords.h"
 #include "game/services/model/gateTables.h"
@@ -43,6 +44,7 @@ struct CityStatusPush {
 RECORD(CityStatusPush, BrokenGate, FightRecords)
 
 void changeCityStatusPush(const CityStatusPush& push);
+inline constexpr net::Push<CityStatusPush> cityStatus{10111};
 
 /// Lets the queues go on, that many seconds later. Only a positive span does anything.
 void recoverQueueEndTime(std::int64_t seconds);

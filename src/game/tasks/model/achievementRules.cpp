@@ -1,6 +1,7 @@
 #include "game/tasks/model/achievementRules.h"
 
 #include "core/runtime/runtime.h"
+#include "game/activities/model/actions.h"
 #include "game/alliance/model/actions.h"
 #include "game/city/model/actions.h"
 #include "game/city/model/buildingOutput.h"
@@ -117,7 +118,7 @@ Result cameFirst(const HookContext& context) {
     return addIf(context.responseData["Rank"].asInt() == 1);
 }
 
-const std::vector<int> logins{loginActions::login.id, 10002, loginActions::createRole.id};
+const std::vector<int> logins{loginActions::login.id, loginActions::boundLogin.id, loginActions::createRole.id};
 const std::vector<int> outputChanges{roleActions::learnTalent.id,
                                      cityActions::finishWithIngots.id,
                                      cityActions::checkUpgrade.id,
@@ -155,10 +156,10 @@ const std::vector<Rule> requestRules{
 };
 
 const std::vector<Rule> pushRules{
-    {26, {10802}, always},  // competition goals
-    {27, {10803}, always},  // among the first hundred
-    {28, {10803}, inTopTen},
-    {29, {10803}, cameFirst},
+    {26, {activitiesActions::competeGoalReached.id}, always},
+    {27, {activitiesActions::competeRankReached.id}, always},  // among the first hundred
+    {28, {activitiesActions::competeRankReached.id}, inTopTen},
+    {29, {activitiesActions::competeRankReached.id}, cameFirst},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/net/reply.h"
 #include "core/runtime/runtime.h"
+#include "game/dungeon/model/dungeonMod.h"
 #include "game/login/model/actions.h"
 #include "game/mail/model/actions.h"
 #include "game/rules/rounding.h"
@@ -29,8 +30,9 @@ constexpr int donationAction = tasksActions::donate.id;
 constexpr std::array skippedActions{loginActions::exchangeKeys.id, loginActions::login.id, shopActions::gift.id,
                                     chatActions::ticker.id, worldActions::fetchArea.id};
 
-constexpr int dungeonResultPush = 10401;
-constexpr int taskDonePush = 10801;  // also the action that explores the fog, which says so
+constexpr int dungeonResultPush = dungeonMod::dungeonFinished.id;
+/// A task done, told by the push that shares its id with the action that explores the fog.
+constexpr int taskDonePush = worldActions::explore.id;
 
 constexpr int stateCondition = 1;
 constexpr std::array keptKinds{Kind::HOME, Kind::DAILY};

@@ -111,7 +111,7 @@ void TaskBar::slideContentIn() {
     tween::to(content_, {.time = 300ms, .x = 0, .easing = easing::outCubic});
 }
 
-Shared<TaskBar> newTaskPanel(const Group& parent) {
+Shared<TaskStrip> newTaskPanel(const Group& parent) {
     auto bar = display::make<TaskBar>(parent);
     // A bar that is gone would keep its memory for as long as it is listed, and each HUD makes one.
     std::erase_if(bars, [](const auto& each) { return each.expired(); });

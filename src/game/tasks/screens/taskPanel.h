@@ -1,18 +1,18 @@
 #pragma once
 
 #include "game/tasks/model/taskRecords.h"
+#include "game/tasks/sceneNames.h"
 #include "ui/widgets/chestButton.h"
 #include "ui/widgets/labels.h"
 
 namespace taskPanel {
 
-/// The strip of the home city that names the recommended task, and leads to it or claims its award.
-class TaskBar : public display::GroupObject {
+/// The task strip as it is drawn.
+class TaskBar : public TaskStrip {
 public:
     void build();
-    /// Reads the home tasks again.
-    void update();
-    void change(const std::string& sceneName);
+    void update() override;
+    void change(const std::string& sceneName) override;
 
 private:
     void act();
@@ -27,7 +27,6 @@ private:
     ChestButton chest_;
 };
 
-Shared<TaskBar> newTaskPanel(const Group& parent);
 /// Hides the bar, or lets it show again where it belongs.
 void setIsShowTaskPanel(bool isShown);
 

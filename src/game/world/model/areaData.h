@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/jsonText.h"
+#include "core/net/push.h"
 #include "game/world/model/mapPoint.h"
 #include "game/world/model/marchRoad.h"
 
@@ -103,3 +104,20 @@ struct AreaData {
 };
 RECORD(AreaData, ResourceData, PlayerData, MonsterData, AllnBuildData, DynMonsterData, WatchTower, MarchRoadData,
        VisibleData)
+
+/// What the world tells of the area in sight, unasked.
+namespace areaPushes {
+
+struct TilePush {
+    int X = 0;
+    int Y = 0;
+};
+RECORD(TilePush, X, Y)
+
+/// 10103 and 10104 share their ids with actions of the city.
+inline constexpr net::Push<TilePush> pointRemoved{10103};
+inline constexpr net::Push<areaRows::Player> cityAppeared{10104};
+/// The world map is to be fetched again around its centre.
+inline constexpr net::Push<> refresh{10302};
+
+}  // namespace areaPushes

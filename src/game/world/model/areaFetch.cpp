@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "core/net/netProtocol.h"
-#include "core/net/pushMod.h"
 #include "game/hud/mapScenes.h"
 #include "game/world/model/actions.h"
 #include "game/world/model/areaData.h"
@@ -31,8 +30,7 @@ void addNewDataInOtherRoad(const MarchRoad& road) {
 }
 
 void listenForRefresh(std::function<void()> refresh) {
-    constexpr int refreshPush = 10302;
-    pushMod::addPushListener(refreshPush, [refresh](const Value&) { refresh(); });
+    areaPushes::refresh.listen([refresh](const Value&) { refresh(); });
 }
 
 }  // namespace mapDataMod

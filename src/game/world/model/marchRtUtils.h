@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/push.h"
 #include "game/mail/model/reportRecords.h"
 #include "game/rules/formation.h"
 #include "game/rules/marchRecords.h"
@@ -43,6 +44,8 @@ void updateFightRecordWithFormation(const Row<FightRecord>& record, const Format
 void removeFightRecord(const std::string& id);
 
 void handleAfterDefendFight(const GarrisonFight& fight);
+/// The outcome of a fight at a point that the player garrisons.
+inline constexpr net::Push<GarrisonFight> garrisonFought{10106};
 
 }  // namespace rtUtils::fightRecord
 

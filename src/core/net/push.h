@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+#include "core/net/pushMod.h"
+
+namespace net {
+
+/// A message that the server sends on the push channel unasked: its command id and the record its payload reads as.
+/// A feature declares its pushes beside its actions, and names them wherever the id is needed:
+///
+///     inline constexpr net::Push<CityStatusPush> cityStatus{10111};
+///     cityStatus.listen([](const CityStatusPush& push) { ... });
+template <class Payload = Value>
+struct Push {
+    int id;
+
+    /// Sets the one handler of this push, until the logout. A payload that does not read is not handed over.
+    void listen(std::function<void(const std::type_identity_t<Payload>&)> handler) const {
+        pushMod::addPushListener<Payload>(id, std::move(handler));
+    }
+};
+
+}  // namespace net
