@@ -3,7 +3,7 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
-#include <array>
+#include <algorithm>
 #include <memory>
 #include <new>
 
@@ -18,6 +18,18 @@ z_stream streamOver(std::string_view input) {
     stream.next_in = reinterpret_cast<const Bytef*>(input.data());
     stream.avail_in = static_cast<uInt>(input.size());
     return stream;
+}
+
+constexpr std::size_t minimumOutput = 32 << 10;
+
+/// The length of the last member's content, as its trailer gives it.
+std::size_t sizeHint(std::string_view compressed) {
+    if (compressed.size() < 4) return 0;
+    std::size_t size = 0;
+    for (std::size_t index = compressed.size(); index-- > compressed.size() - 4;) {
+        size = size << 8 | static_cast<unsigned char>(compressed[index]);
+    }
+    return size;
 }
 
 }  // namespace
@@ -43,15 +55,20 @@ std::optional<std::string> decompress(std::string_view compressed, std::size_t o
     if (inflateInit2(&stream, gzipWindowBits) != Z_OK) return std::nullopt;
     const std::unique_ptr<z_stream, decltype(&inflateEnd)> closer(&stream, inflateEnd);
 
-    std::string output;
-    std::array<char, 32 << 10> chunk;
+    // Inflated straight into the output, sized at first by the length that the stream's trailer gives (a hint: it
+    // is of the last member, and taken modulo 4 GB), so that a long text is not copied chunk by chunk as it grows.
+    std::string output(std::min(std::max(sizeHint(compressed), minimumOutput), outputLimit + 1), '\0');
     for (int status = Z_OK; status != Z_STREAM_END;) {
-        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
-        stream.avail_out = chunk.size();
+        if (stream.total_out == output.size()) {
+            if (output.size() > outputLimit) return std::nullopt;
+            output.resize(std::min(output.size() * 2, outputLimit + 1));
+        }
+        stream.next_out = reinterpret_cast<Bytef*>(output.data() + stream.total_out);
+        stream.avail_out = static_cast<uInt>(output.size() - stream.total_out);
         status = inflate(&stream, Z_NO_FLUSH);
         if ((status != Z_OK && status != Z_STREAM_END) || stream.total_out > outputLimit) return std::nullopt;
-        output.append(chunk.data(), chunk.size() - stream.avail_out);
     }
+    output.resize(stream.total_out);
     return output;
 }
 

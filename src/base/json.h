@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,8 +9,16 @@
 
 namespace json {
 
-/// Nothing for a text that is malformed or nested too deeply. `null` is an absent value.
-std::optional<Value> decode(std::string_view text);
+/// How much a decoded value may hold. A list or map keeps its first `items` entries and a text its first
+/// `textBytes` bytes (whole characters and escapes); what lies beyond is passed over without being built.
+struct Bounds {
+    std::size_t items = SIZE_MAX;
+    std::size_t textBytes = SIZE_MAX;
+};
+
+/// Nothing for a text that is malformed or nested too deeply. `null` is an absent value. A part passed over for
+/// its bounds is only balanced, not checked.
+std::optional<Value> decode(std::string_view text, const Bounds& bounds = {});
 
 /// Compact, with keys in order and absent fields left out. Bytes that are not UTF-8 are replaced.
 std::string encode(const Value& value);

@@ -1,4 +1,6 @@
 // The lord's own growth: level awards, talents, the daily training, portrait, tags, titles and gift codes.
+#include <algorithm>
+
 #include "base/json.h"
 #include "core/enums/city.h"
 #include "core/enums/goods.h"
@@ -23,10 +25,20 @@ Value levelAwards(int level) {
                         triple(VALUE_ITEM, heavenBook, 1)});
 }
 
+/// The lord's last level: none above it has a row, so none above it has awards.
+int lastLevel() {
+    int last = 0;
+    for (const Value& row : table("TcRoleUpgrade").items()) last = std::max(last, row["Level"].asInt());
+    return last;
+}
+
+// Pays each level from the one after the last paid up to the level reached, within the levels that exist, so that a
+// level at the top of an int costs no more than the table is long.
 ACTION(10070) {
-    const int reached = std::min(request["RoleLevel"].asInt(), game.role("RoleLevel").asInt());
+    const int reached = std::min({request["RoleLevel"].asInt(), game.role("RoleLevel").asInt(), lastLevel()});
     reply["AwardDict"] = Value::map();
-    for (int level = game.role("UpgradeAwardLevel").asInt() + 1; level <= reached; ++level) {
+    for (int level = game.role("UpgradeAwardLevel").asInt(); level < reached;) {
+        ++level;
         reply["AwardDict"][std::to_string(level)] = grantAll(game, levelAwards(level));
         game.role("UpgradeAwardLevel") = level;
     }

@@ -60,4 +60,54 @@ TEST(Json, RefusesMalformedAndVeryDeepTexts) {
     EXPECT_EQ(json::encode(Value{{"a", Value::list({1.5, "江", true})}, {"b", nullptr}}), R"({"a":[1.5,"江",true]})");
 }
 
+// What lies beyond a bound is passed over: brackets, commas and quotes inside its texts neither end nor open anything.
+TEST(Json, ABoundedDecodingKeepsTheFirstEntriesAndBytes) {
+    const struct {
+        std::string_view text;
+        json::Bounds bounds;
+        std::optional<std::string_view> kept;
+    } cases[] = {
+        {R"([1,2,3,4,5])", {.items = 3}, R"([1,2,3])"},
+        {R"([1,2,3])", {.items = 3}, R"([1,2,3])"},
+        {R"([[1,2,3],[4,5,6],7])", {.items = 2}, R"([[1,2],[4,5]])"},
+        {R"([1,"],\"[{",[2,[3,"}"]],{"a":"]"},4])", {.items = 2}, R"([1,"],\"[{"])"},
+        {R"({"c":1,"a":[1,2,3],"b":"x"})", {.items = 2}, R"({"a":[1,2],"c":1})"},
+        {R"({"a":[],"b":{}})", {.items = 1}, R"({"a":[]})"},
+        {R"(["abcdef","ab"])", {.textBytes = 3}, R"(["abc","ab"])"},
+        {R"({"abcdef":"江湖"})", {.textBytes = 4}, R"({"abcd":"江"})"},
+        {R"(["a\n\u00e9z"])", {.textBytes = 7}, R"(["a\n"])"},
+        {R"(["\ud83d\ude00x"])", {.textBytes = 11}, R"([""])"},
+        {R"(["\ud83d\ude00x"])", {.textBytes = 12}, R"(["😀"])"},
+        {R"(["a\\"])", {.textBytes = 2}, R"(["a"])"},
+        // Only what is kept is read.
+        {R"([1,2,[x,}])", {.items = 2}, R"([1,2])"},
+        {R"([1,2,[)", {.items = 2}, std::nullopt},
+        {R"([1,x,3])", {.items = 2}, std::nullopt},
+        {R"([1,2)", {.items = 5}, std::nullopt},
+        {R"(["abc)", {.textBytes = 2}, std::nullopt},
+    };
+    for (const auto& [text, bounds, kept] : cases) {
+        const auto decoded = json::decode(text, bounds);
+        EXPECT_EQ(decoded.has_value(), kept.has_value()) << text;
+        if (decoded && kept) {
+            EXPECT_EQ(json::encode(*decoded), *kept) << text;
+        }
+    }
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_FALSE(json::decode(deep, {.items = 1}));
+}
+
+TEST(Json, AHugeListOrTextIsCutBeforeItIsBuilt) {
+    std::string list = "[";
+    for (int item = 0; item < 200'000; ++item) list += R"({"Name":"r","Award":[[12,500,1]]},)";
+    list.back() = ']';
+    const auto rows = json::decode(list, {.items = 100});
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->size(), 100u);
+    EXPECT_EQ(rows->at(99), (Value{{"Name", "r"}, {"Award", Value::list({Value::list({12, 500, 1})})}}));
+    const auto text = json::decode(R"({"Name":")" + std::string(4 << 20, 'x') + R"("})", {.textBytes = 32});
+    ASSERT_TRUE(text);
+    EXPECT_EQ((*text)["Name"].asText(), std::string(32, 'x'));
+}
+
 }  // namespace

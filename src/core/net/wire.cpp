@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "base/base64.h"
 #include "base/gzip.h"
 #include "base/json.h"
@@ -29,8 +31,30 @@ std::string envelope(const Form& form, const Value& data, const Value& secret) {
                        urlBase64::encode(rc4::crypt(form.sessionKey, json::encode(secret))));
 }
 
-std::optional<Value> decodeObject(const std::optional<std::string>& text) {
-    auto value = text ? json::decode(*text) : std::nullopt;
+/// What a reply or push may hold once decoded, far above what any screen shows or any table keeps, so that a huge
+/// answer costs no more than its bytes take to read. The list of every ordinary answer stays whole: the longest are
+/// a few hundred (the world area's points, a chat channel, a bag, the rank lists), and the longest texts a few
+/// kilobytes (the guide's record, a mail).
+constexpr json::Bounds answerBounds{.items = 2000, .textBytes = 64 << 10};
+
+/// The world boss's rankings come in any order and are sorted before their first hundred places are kept, so the
+/// whole of a server's players must arrive.
+constexpr json::Bounds rankingBounds{.items = 100'000, .textBytes = answerBounds.textBytes};
+
+/// The actions whose answers are bounded otherwise.
+const std::map<int, json::Bounds> boundsByAction{
+    {10040, {}},  // the design tables of the development tools, which come whole
+    {12504, rankingBounds},
+    {12507, rankingBounds},
+};
+
+json::Bounds boundsOf(int actionId) {
+    const auto found = boundsByAction.find(actionId);
+    return found == boundsByAction.end() ? answerBounds : found->second;
+}
+
+std::optional<Value> decodeObject(const std::optional<std::string>& text, const json::Bounds& bounds) {
+    auto value = text ? json::decode(*text, bounds) : std::nullopt;
     return value && value->isMap() ? value : std::nullopt;
 }
 
@@ -53,14 +77,15 @@ std::string encodeRequest(const Form& form, const Value& data) {
 }
 
 std::optional<Value> decodeReply(const Form& form, int actionId, std::string_view body) {
-    if (!form.release) return decodeObject(std::string(body));
+    const auto bounds = boundsOf(actionId);
+    if (!form.release) return decodeObject(std::string(body), bounds);
     const auto bytes = base64::decode(body);
-    if (!bytes || !isEnciphered(form, actionId)) return decodeObject(bytes);
-    return decodeObject(gzip::decompress(rc4::crypt(form.sessionKey, *bytes)));
+    if (!bytes || !isEnciphered(form, actionId)) return decodeObject(bytes, bounds);
+    return decodeObject(gzip::decompress(rc4::crypt(form.sessionKey, *bytes)), bounds);
 }
 
 std::optional<Value> decodePush(const Form& form, std::string_view payload) {
-    return decodeObject(form.release ? nativeBridge::gzipDecompress(payload) : std::string(payload));
+    return decodeObject(form.release ? nativeBridge::gzipDecompress(payload) : std::string(payload), answerBounds);
 }
 
 std::string encodeRegistration(const Form& form, const std::string& roleId, const std::string& sessionId) {

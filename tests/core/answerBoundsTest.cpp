@@ -1,0 +1,57 @@
+// The bounds that a reply is decoded under leave every ordinary answer as it is, to the byte.
+#include <gtest/gtest.h>
+
+#include "base/json.h"
+#include "base/percent.h"
+#include "core/net/wire.h"
+#include "platform/http.h"
+#include "standin/save.h"
+#include "standin/server.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const wire::Form development{.release = false};
+
+class OrdinaryAnswers : public testing::TestWithParam<const char*> {
+protected:
+    /// The reply's body as it came, on the development wire.
+    std::string post(const std::string& fields) {
+        std::string body;
+        http::send({.method = http::Method::post,
+                    .url = server.game().address + "/game",
+                    .body = "d=" + percent::encode("Sid=" + session + "&actionId=" + fields)},
+                   [&](const http::Response& response) { body = response.body; });
+        while (http::pending() > 0) {
+            http::poll();
+            server.poll(200us);
+        }
+        return body;
+    }
+
+    void expectUnbounded(int actionId, const std::string& body) {
+        const auto whole = json::decode(body);
+        ASSERT_TRUE(whole && whole->isMap()) << body.substr(0, 200);
+        EXPECT_EQ(wire::decodeReply(development, actionId, body), whole) << actionId;
+        EXPECT_EQ(json::encode(*wire::decodeReply(development, actionId, body)), json::encode(*whole)) << actionId;
+    }
+
+    standin::Seconds now = standin::dateSeconds("2024-05-15 10:00:00");
+    standin::Server server{standin::namedSave(GetParam(), now), [this] { return now; }};
+    std::string session;
+};
+
+TEST_P(OrdinaryAnswers, DecodeAsTheyWouldUnbounded) {
+    session = json::decode(post("9999&CPub="))->get("Sid").asText();
+    const auto login = post("10001&Uid=100001");
+    const auto role = json::decode(login)->get("RoleData");
+    ASSERT_TRUE(role.has("TbRole")) << login.substr(0, 200);
+    expectUnbounded(10001, login);
+    const auto& lord = role["TbRole"];
+    expectUnbounded(10701, post("10701&GetVisibleData=1&X=" + lord["X"].asText() + "&Y=" + lord["Y"].asText()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, OrdinaryAnswers, testing::Values("fresh", "midgame", "late"));
+
+}  // namespace

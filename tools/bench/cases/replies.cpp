@@ -1,0 +1,132 @@
+#include <fmt/format.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "game/activities/sceneNames.h"
+#include "game/contest/sceneNames.h"
+#include "platform/engine.h"
+#include "platform/window.h"
+#include "standin/game.h"
+#include "tools/bench/bench.h"
+#include "tools/drive/rig.h"
+
+namespace {
+
+constexpr std::size_t hugeCount = 100'000;
+constexpr std::size_t hugeText = 1'000'000;
+/// The stand-in answers at once; the client gets the bytes this much later, so that the frame in which they arrive
+/// holds the client's work alone.
+constexpr Millis lateBy = 1s;
+/// Inflating the 9 MB of the rank list and the 15 MB of the welfare answer, and passing over what is not kept, take
+/// most of these: that grows with the bytes, whatever is kept of them.
+constexpr Millis ranksLimit = 50ms;
+constexpr Millis welfareLimit = 100ms;
+
+Value welfareRows() {
+    Value rows = Value::list();
+    Value business = Value::list();
+    for (std::size_t row = 1; row <= hugeCount; ++row) {
+        const auto id = static_cast<int>(row);
+        rows.push({{"Type", 9},
+                   {"Name", fmt::format("r{}", row)},
+                   {"ConfigData", Value::list({Value::list({Value::list({12, id, 1})})})},
+                   {"AwardList", Value::list({Value::list({Value::list({12, 500, 1})})})},
+                   {"Record", Value::list({0})},
+                   {"ExchangeLimit", Value::list({1})}});
+        business.push({{"ItemId", id}, {"ItemName", fmt::format("b{}", row)}});
+    }
+    return {{"WelfareData", rows}, {"Business", business}};
+}
+
+Value noticeOfHugeNames() {
+    const std::string name(hugeText, 'x');
+    return {{"Message", Value::list({{{"Id", "n1"},
+                                      {"EventType", 1},
+                                      {"ManorId", 2},
+                                      {"CreateTime", "2024-05-15 09:55:00"},
+                                      {"AName", name},
+                                      {"AAlliance", name},
+                                      {"DName", name},
+                                      {"DAlliance", name}}})}};
+}
+
+Value ranksOfHugeNames() {
+    const std::string name(hugeText, 'x');
+    Value rows = Value::list();
+    for (int rank = 1; rank <= 3; ++rank) {
+        rows.push({{"Rank", rank}, {"Name", name}, {"AllianceName", name}, {"ShortName", name}, {"Fight", 1000}});
+    }
+    return {{"RankList", rows}};
+}
+
+/// Gives back what is free and forgets the peak so far, so that the next reading is the peak from now on.
+void resetPeak() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+/// Plans the huge reply of `action`, lets `open` send it, and measures the frames from the one in which the bytes
+/// reach the client: the slowest, and the two slowest together, which show whether the work spilled into a second.
+void measureReply(drive::Rig& rig, const std::string& what, const std::string& action, const Value& reply,
+                  const std::function<void()>& open, Millis limit) {
+    rig.traffic().plan(action, {.reply = reply, .delay = lateBy});
+    open();
+    for (int frame = 0; frame < 600 && rig.traffic().requests(action).empty(); ++frame) rig.step();
+    if (rig.traffic().requests(action).empty()) throw std::runtime_error("the request never left: " + what);
+    // The stand-in has answered, and the bytes are on their way.
+    resetPeak();
+    const double residentBefore = bench::residentMegabytes();
+    std::vector<Millis> frames;
+    for (Millis waited{}; waited < lateBy + 1s; waited += engine::frameTime) {
+        frames.push_back(bench::timeOf([&] { rig.step(); }));
+    }
+    std::ranges::sort(frames, std::greater{});
+    const Millis twoSlowest = frames.at(0) + frames.at(1);
+    bench::report(what + ", the slowest frame", frames.front().count(), limit.count(), "ms");
+    bench::report(what + ", the two slowest frames", twoSlowest.count(), limit.count() + 17, "ms");
+    bench::report(what + ", memory over the idle client", bench::peakMegabytes() - residentBefore, 50, "MB");
+}
+
+void hugeWelfare() {
+    window::ensureContext();
+    drive::Rig rig;
+    rig.logIn("midgame");
+    measureReply(
+        rig, "welfare of 100,000 rows and business items", "11251", welfareRows(),
+        [] { activityScenes::welfare.show(); }, welfareLimit);
+}
+
+void hugeNotice() {
+    window::ensureContext();
+    drive::Rig rig;
+    rig.logIn("midgame");
+    auto& hegemony = rig.server().game().hidden["Contests"]["Hegemony"];
+    hegemony["StartTime"] = rig.server().game().timeIn(-60);
+    hegemony["Affirmed"] = 1;
+    contestScenes::enterContest(ContestKind::hegemony);
+    rig.wait(2s);
+    measureReply(
+        rig, "contest notice of four 1 MB names", "12204", noticeOfHugeNames(),
+        [&] {
+            constexpr Point noticeTab{320, 115};
+            rig.tap(noticeTab);
+        },
+        33ms);
+}
+
+void hugeRanks() {
+    window::ensureContext();
+    drive::Rig rig;
+    rig.logIn("midgame");
+    measureReply(
+        rig, "rank list of three rows of three 1 MB names", "10060", ranksOfHugeNames(),
+        [] { activityScenes::rank.show(); }, ranksLimit);
+}
+
+const bench::Case welfareCase{"replies.hugeWelfare", hugeWelfare};
+const bench::Case noticeCase{"replies.hugeNotice", hugeNotice};
+const bench::Case ranksCase{"replies.hugeRanks", hugeRanks};
+
+}  // namespace
