@@ -62,6 +62,24 @@ TEST_F(DesignTables, HandlesSeePatchesAndReplacementsWhileOldRowsLive) {
     EXPECT_EQ(first->Name, "a");
 }
 
+TEST_F(DesignTables, OverlaysCreateTablesOnceAndSomeNamesAreNotRead) {
+    loaderMod::setPatchFiles({.script = {{"config.settings.TcItemBusiness", "return {{Id = 1}}"},
+                                         {"config.settings.ConfigEnvSet", "return {BuildSize = 3}"}},
+                              .config = {{"TcUnshipped", R"({"C": [{"Id": 9}]})"}, {"TcSample", R"({"C": [7]})"}}});
+    getSettingMod::loadSetting();
+    EXPECT_EQ(*getSettingMod::getTable("TcUnshipped"), parse(R"([{"Id": 9}])"));
+    EXPECT_EQ(getSettingMod::getElementInGSettingTable("TcUnshipped", "Id", Value(9))["Id"], Value(9));
+    EXPECT_EQ(*getSettingMod::getTable("TcItemBusiness"), Value::list());
+
+    getSettingMod::replaceTable("TcSample", parse("[8]"));
+    getSettingMod::loadSetting();
+    EXPECT_EQ(*getSettingMod::getTable("TcSample"), parse("[8]"));
+
+    EXPECT_EQ(getSettingMod::getEnvCfg("BuildSize", 2), 3);
+    EXPECT_EQ(getSettingMod::getEnvCfg("NoSuchKey", 2), 2);
+    EXPECT_TRUE(getSettingMod::getEnvValue("NoSuchKey").isAbsent());
+}
+
 TEST_F(DesignTables, AReplacedTableLivesOnlyWhileARowOfItIsHeld) {
     const DesignTable<SampleRow> table{"TcSample"};
     const auto replace = [](const char* name) {

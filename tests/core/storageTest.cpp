@@ -46,6 +46,31 @@ TEST_F(Storage, ASaveInterruptedAtAnyStepReadsAsOldOrNew) {
     }
 }
 
+TEST_F(Storage, AFirstStartWritesTheDefaultsAndATextVersionBecomesOne) {
+    ASSERT_TRUE(gLocalConfig::init());
+    auto written = storageMod::readFile("gLocalConfig.data");
+    ASSERT_EQ(written.status, Status::read);
+    EXPECT_EQ(written.value["DataVersion"], Value(1));
+    EXPECT_EQ(written.value["volume"], Value(1));
+    EXPECT_EQ(written.value["ResourceVersion"], Value("2015-6-1 00:00:00"));
+    EXPECT_EQ(written.value["rechargeOrderVerify"], Value::list());
+
+    storageMod::saveFile("gLocalConfig.data", parse(R"({"DataVersion": "3", "volume": 0})"));
+    ASSERT_TRUE(gLocalConfig::init());
+    written = storageMod::readFile("gLocalConfig.data");
+    EXPECT_EQ(written.value["DataVersion"], Value(1));
+    EXPECT_EQ(written.value["volume"], Value(0));
+
+    // The same value saved twice carries the same digest; the empty text has a digest of its own.
+    storageMod::saveFile("a", Value("x"));
+    const auto first = files::read(document("ahash"));
+    storageMod::saveFile("a", Value("x"));
+    EXPECT_EQ(files::read(document("ahash")), first);
+    storageMod::saveFile("a", Value(""));
+    EXPECT_TRUE(storageMod::verifyFile("a", ""));
+    EXPECT_NE(files::read(document("ahash")), first);
+}
+
 TEST_F(Storage, DownloadedTablesAndTheirVersionLastOrGoTogether) {
     ASSERT_TRUE(gLocalConfig::init());
     gLocalConfig::updataSetting(parse(R"({"TcA": [1], "TcB": [2]})"));

@@ -1,6 +1,5 @@
 #include "core/storage/security.h"
 
-#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -33,12 +32,9 @@ struct Frame {
     std::string tail;
 };
 
-// Saving a file digests it several times over, and the words are the same each time.
-const Frame& frameOf(const DigestWords& words) {
-    static std::vector<std::pair<DigestWords, Frame>> known;
-    const auto found = std::ranges::find(known, words, &std::pair<DigestWords, Frame>::first);
-    if (found != known.end()) return found->second;
-
+/// The pieces are descrambled again for every digest, so that none of them, nor what is built from them, stays in
+/// memory between digests.
+Frame frameOf(const DigestWords& words) {
     using digest::Algorithm;
     Frame frame;
     frame.head = words.separators[0];
@@ -48,7 +44,7 @@ const Frame& frameOf(const DigestWords& words) {
     frame.tail += digest::hmac(Algorithm::sha512, words.keys[1], words.words[1] + Decrypt(words.pieces[1]));
     frame.tail += words.separators[2];
     frame.tail += digest::sha384(words.words[2]);
-    return known.emplace_back(words, std::move(frame)).second;
+    return frame;
 }
 
 std::string writeField(std::int64_t number) {
@@ -80,7 +76,7 @@ std::string Encrypt(std::string_view text) {
 }
 
 std::string keyedDigest(const DigestWords& words, std::string_view text) {
-    const Frame& frame = frameOf(words);
+    const Frame frame = frameOf(words);
     std::string message;
     message.reserve(frame.head.size() + text.size() + frame.tail.size());
     message += frame.head;
