@@ -5,6 +5,7 @@
 #include "game/common/map/mapDynamicMod.h"
 #include "game/common/map/mapElementMod.h"
 #include "game/common/map/tileMapUtils.h"
+#include "game/world/model/cfgTransMod.h"
 #include "game/world/screens/map/tileMapUtils2.h"
 #include "platform/clock.h"
 #include "tests/game/world/worldTest.h"
@@ -147,6 +148,19 @@ TEST_F(WorldTiles, OnlyTheOwnSideGivesSightAndAnUnfinishedTowerClosesBothSquares
     EXPECT_THAT(map->delTileGroupElement(201, 201), ElementsAre(6, 2));
     EXPECT_THAT(map->delTileGroupElement(202, 201), ElementsAre(6));
     EXPECT_THAT(map->delTileGroupElement(202, 202), IsEmpty());
+}
+
+TEST_F(WorldTiles, AFortStandsOnItsSceneryWithItsName65PointsBelowIt) {
+    cfgTransMod::init();
+    map->gotoPos(230, 302);
+    const auto texts = shown("黑风寨");
+    const auto pictures = shown("main_building_101");
+    ASSERT_EQ(texts.size(), 1U);
+    ASSERT_EQ(pictures.size(), 1U);
+    const auto name = texts.front().as<display::TextObject>();
+    EXPECT_EQ(name->fontSize(), 18 + addTxtSize);
+    EXPECT_EQ(name->parent()->y - pictures.front()->y, 65);
+    EXPECT_EQ(name->fill, Color::rgb(196, 187, 163));
 }
 
 TEST_F(WorldTiles, AReusedCityKeepsNothingOfItsLastUse) {
