@@ -221,6 +221,25 @@ TEST(WorldData, TerrainFilesListEachFeatureRowByRow) {
     EXPECT_NE(capital.find(R"(x307y293="15,3",x308y293="16,3",x293y294="15,1",)"), std::string::npos);
 }
 
+// Two sheets hold the ground's tiles: 13-16 and 25-52 the first, 53-80 the second.
+TEST(WorldData, TerrainTilesLieInTheirSheets) {
+    const auto frames = [](const char* sheet) {
+        const auto path = fmt::format("assets/pack/{}.lua", sheet);
+        std::set<int> ids;
+        const std::string text = files::read(folders::resource(path)).value_or("");
+        for (auto at = text.find("\"terrain"); at != std::string::npos; at = text.find("\"terrain", at + 1)) {
+            ids.insert(std::atoi(text.c_str() + at + 8));
+        }
+        return ids;
+    };
+    std::set<int> first{13, 14, 15, 16};
+    std::set<int> second;
+    for (int id = 25; id <= 52; ++id) first.insert(id);
+    for (int id = 53; id <= 80; ++id) second.insert(id);
+    EXPECT_EQ(frames("wm_terrain1"), first);
+    EXPECT_EQ(frames("wm_terrain2"), second);
+}
+
 TEST(WorldData, DecorationsSuitTheirGround) {
     expectCellsPerBlock("worldDecorate", 2550, 2600);
     for (const auto& [cell, value] : layer("worldDecorate")) {
