@@ -6,6 +6,7 @@
 #include "game/common/map/mapElementMod.h"
 #include "game/common/map/tileMapUtils.h"
 #include "game/world/model/cfgTransMod.h"
+#include "game/world/model/worldLookups.h"
 #include "game/world/screens/map/tileMapUtils2.h"
 #include "platform/clock.h"
 #include "tests/game/world/worldTest.h"
@@ -112,6 +113,15 @@ TEST_F(WorldTiles, MinesSurviveAShortJump) {
         map->gotoPos(centre.x, centre.y);
         EXPECT_TRUE(at(7, 13).element && at(7, 13).element->isUse);
         EXPECT_TRUE(at(7, 13).fog);
+    }
+}
+
+TEST_F(WorldTiles, ARichCellShowsNoDecorationUnderItsMine) {
+    // (7, 14) lies in the rich area at (5, 11) and has a decoration of its own.
+    ASSERT_TRUE(worldMapLogicMod::getWorldDecorate(7, 14));
+    for (const MapTile centre : {MapTile{7, 14}, {8, 15}, {6, 13}}) {
+        map->gotoPos(centre.x, centre.y);
+        EXPECT_FALSE(at(7, 14).decorate) << centre.x;
     }
 }
 
