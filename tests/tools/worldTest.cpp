@@ -199,6 +199,47 @@ TEST(WorldData, TerrainFeaturesAreWhole) {
     EXPECT_EQ(layer("worldTerrain").size(), 16u * 16 + 8 * 64 + 144 * (37 + 32));
 }
 
+// Each feature of the ground on a line of its own, its cells row by row.
+TEST(WorldData, TerrainFilesListEachFeatureRowByRow) {
+    for (int block = 0; block < 25; ++block) {
+        const auto path = fmt::format("config/crossServer/worldTerrain/a/{}-{}.lua", block % 5 + 1, block / 5 + 1);
+        const std::string text = files::read(folders::resource(path)).value_or("");
+        std::size_t lineStart = 0;
+        for (std::size_t lineEnd; (lineEnd = text.find('\n', lineStart)) != std::string::npos;
+             lineStart = lineEnd + 1) {
+            std::vector<Cell> rowsThenColumns;
+            for (std::size_t at = text.find('x', lineStart); at < lineEnd; at = text.find('x', at + 1)) {
+                Cell cell;
+                if (std::sscanf(text.c_str() + at, "x%dy%d=", &cell.first, &cell.second) != 2) continue;
+                rowsThenColumns.emplace_back(cell.second, cell.first);
+            }
+            ASSERT_TRUE(std::ranges::is_sorted(rowsThenColumns)) << path << ": " << text.substr(lineStart, 60);
+        }
+    }
+    const std::string capital =
+        files::read(folders::resource("config/crossServer/worldTerrain/a/3-3.lua")).value_or("");
+    EXPECT_NE(capital.find(R"(x307y293="15,3",x308y293="16,3",x293y294="15,1",)"), std::string::npos);
+}
+
+// Two sheets hold the ground's tiles: 13-16 and 25-52 the first, 53-80 the second.
+TEST(WorldData, TerrainTilesLieInTheirSheets) {
+    const auto frames = [](const char* sheet) {
+        const auto path = fmt::format("assets/pack/{}.lua", sheet);
+        std::set<int> ids;
+        const std::string text = files::read(folders::resource(path)).value_or("");
+        for (auto at = text.find("\"terrain"); at != std::string::npos; at = text.find("\"terrain", at + 1)) {
+            ids.insert(std::atoi(text.c_str() + at + 8));
+        }
+        return ids;
+    };
+    std::set<int> first{13, 14, 15, 16};
+    std::set<int> second;
+    for (int id = 25; id <= 52; ++id) first.insert(id);
+    for (int id = 53; id <= 80; ++id) second.insert(id);
+    EXPECT_EQ(frames("wm_terrain1"), first);
+    EXPECT_EQ(frames("wm_terrain2"), second);
+}
+
 TEST(WorldData, DecorationsSuitTheirGround) {
     expectCellsPerBlock("worldDecorate", 2550, 2600);
     for (const auto& [cell, value] : layer("worldDecorate")) {

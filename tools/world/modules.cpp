@@ -49,12 +49,35 @@ std::string blockFields(const Layer<T>& layer, const Box& block) {
     return fields;
 }
 
-template <class T>
-void writeBlocks(const fs::path& folder, const Layer<T>& layer) {
+// A line per feature that the block holds a part of, its cells row by row. Features hold no cells of one another.
+std::string terrainFields(const World& world, const Box& block) {
+    std::string fields;
+    for (const Box& feature : world.terrainFeatures) {
+        std::string line;
+        for (int dy = 0; dy < feature.height; ++dy) {
+            for (int dx = 0; dx < feature.width; ++dx) {
+                const Cell cell = feature.corner + Cell{dx, dy};
+                if (block.contains(cell) && world.terrain.has(cell)) {
+                    line += fmt::format("x{}y{}={},", cell.x, cell.y, literal(world.terrain.at(cell)));
+                }
+            }
+        }
+        if (!line.empty()) fields += line + '\n';
+    }
+    return fields;
+}
+
+template <class Fields>
+void writeBlocks(const fs::path& folder, const Fields& fieldsOf) {
     for (const Box& block : squaresOf(blockSize)) {
         const auto name = fmt::format("{}-{}.lua", block.corner.x / blockSize + 1, block.corner.y / blockSize + 1);
-        writeTable(folder / variant / name, blockFields(layer, block));
+        writeTable(folder / variant / name, fieldsOf(block));
     }
+}
+
+template <class T>
+auto byColumns(const Layer<T>& layer) {
+    return [&layer](const Box& block) { return blockFields(layer, block); };
 }
 
 void writeWhole(const fs::path& folder, const std::string& fields) {
@@ -93,11 +116,11 @@ std::string objectRows(int count) {
 }  // namespace
 
 void writeModules(const World& world, const fs::path& folder) {
-    writeBlocks(folder / "worldTerrain", world.terrain);
-    writeBlocks(folder / "worldDecorate", world.decorations);
-    writeBlocks(folder / "worldRichRes", world.richAreas);
-    writeBlocks(folder / "worldSight", world.scenery);
-    writeBlocks(folder / "worldForceBuilding", world.buildings);
+    writeBlocks(folder / "worldTerrain", [&world](const Box& block) { return terrainFields(world, block); });
+    writeBlocks(folder / "worldDecorate", byColumns(world.decorations));
+    writeBlocks(folder / "worldRichRes", byColumns(world.richAreas));
+    writeBlocks(folder / "worldSight", byColumns(world.scenery));
+    writeBlocks(folder / "worldForceBuilding", byColumns(world.buildings));
     writeWhole(folder / "smallMap", markSet("city", world.cityMarks) + markSet("resources", world.resourceMarks));
     writeWhole(folder / "worldDungeonFort", fortRows());
     writeWhole(folder / "worldForceBuildingMdl", objectRows(data::objectCount));

@@ -47,6 +47,7 @@ void paveCapital(World& world) {
     for (const auto& [cell, direction] : data::capitalFloorDirections) {
         pave(world, cell, {data::capitalFloorTile, direction});
     }
+    world.terrainFeatures.push_back(ground);
 }
 
 void paveGreatCity(World& world, const data::Site& city) {
@@ -55,6 +56,7 @@ void paveGreatCity(World& world, const data::Site& city) {
         const auto [dx, dy] = cell - frame.corner;
         pave(world, cell, data::greatCityFrame[dy][dx]);
     }
+    world.terrainFeatures.push_back(frame);
 }
 
 Cell choosePatchCorner(const World& world, const Pattern& pattern, Cell anchor) {
@@ -82,6 +84,7 @@ void layPatch(World& world, const Pattern& pattern, Cell corner) {
         if (tile != 0) world.terrain.set(cell, {tile, asDrawn});
         if (tile == pattern.innerTile) patch.innerCells.push_back(cell);
     }
+    world.terrainFeatures.push_back(patch.box);
     world.patches.push_back(std::move(patch));
 }
 

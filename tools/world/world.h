@@ -37,6 +37,7 @@ struct World {
 
     Layer<bool> cityGround;  // the paved part of the terrain
     std::vector<Patch> patches;
+    std::vector<Box> terrainFeatures;        // in the order laid: the capital's ground, the frames, the patches
     std::vector<Placed<int>> cityMarks;      // for the overview map, by picture
     std::vector<Placed<int>> resourceMarks;  // for the overview map, by resource kind
 };

@@ -90,7 +90,8 @@ StrokeTextObject::StrokeTextObject(const StrokeTextOptions& options)
     : TextObject({.text = options.str.text,
                   .size = options.size + addTxtSize,
                   .width = options.width,
-                  .align = options.align}) {
+                  .align = options.align,
+                  .isBold = options.isBold}) {
     setPosition(options.x, options.y);
     setAnchor(options.anchor.x, options.anchor.y);
     setFontColor(options.color1, options.color2);

@@ -60,6 +60,7 @@ struct StrokeTextOptions {
     Align align = Align::left;
     /// The outline's thickness.
     double difxy = 1.2;
+    bool isBold = false;
 };
 
 class StrokeTextObject : public display::TextObject {

@@ -5,6 +5,8 @@
 #include "game/common/map/mapDynamicMod.h"
 #include "game/common/map/mapElementMod.h"
 #include "game/common/map/tileMapUtils.h"
+#include "game/world/model/cfgTransMod.h"
+#include "game/world/model/worldLookups.h"
 #include "game/world/screens/map/tileMapUtils2.h"
 #include "platform/clock.h"
 #include "tests/game/world/worldTest.h"
@@ -114,6 +116,15 @@ TEST_F(WorldTiles, MinesSurviveAShortJump) {
     }
 }
 
+TEST_F(WorldTiles, ARichCellShowsNoDecorationUnderItsMine) {
+    // (7, 14) lies in the rich area at (5, 11) and has a decoration of its own.
+    ASSERT_TRUE(worldMapLogicMod::getWorldDecorate(7, 14));
+    for (const MapTile centre : {MapTile{7, 14}, {8, 15}, {6, 13}}) {
+        map->gotoPos(centre.x, centre.y);
+        EXPECT_FALSE(at(7, 14).decorate) << centre.x;
+    }
+}
+
 TEST_F(WorldTiles, FogRefusesAllButWhatGivesSightAndSparesFixedBuildings) {
     joinAlliance();
     report(R"({"MonsterData": [{"Id": "m", "X": 230, "Y": 200}],
@@ -147,6 +158,19 @@ TEST_F(WorldTiles, OnlyTheOwnSideGivesSightAndAnUnfinishedTowerClosesBothSquares
     EXPECT_THAT(map->delTileGroupElement(201, 201), ElementsAre(6, 2));
     EXPECT_THAT(map->delTileGroupElement(202, 201), ElementsAre(6));
     EXPECT_THAT(map->delTileGroupElement(202, 202), IsEmpty());
+}
+
+TEST_F(WorldTiles, AFortStandsOnItsSceneryWithItsName65PointsBelowIt) {
+    cfgTransMod::init();
+    map->gotoPos(230, 302);
+    const auto texts = shown("黑风寨");
+    const auto pictures = shown("main_building_101");
+    ASSERT_EQ(texts.size(), 1U);
+    ASSERT_EQ(pictures.size(), 1U);
+    const auto name = texts.front().as<display::TextObject>();
+    EXPECT_EQ(name->fontSize(), 18 + addTxtSize);
+    EXPECT_EQ(name->parent()->y - pictures.front()->y, 65);
+    EXPECT_EQ(name->fill, Color::rgb(196, 187, 163));
 }
 
 TEST_F(WorldTiles, AReusedCityKeepsNothingOfItsLastUse) {

@@ -35,10 +35,10 @@ int colorOf(Relation relation) {
     }
 }
 
-void NamePlate::build(Point place, const ImageRef& backing, double fontSize) {
+void NamePlate::build(Point place, const ImageRef& backing, double fontSize, bool isBold) {
     setPosition(place);
     backing_ = imageMod::create(this, backing);
-    name_ = uiMod::strokeText({.parent = this, .size = fontSize, .color2 = 12});
+    name_ = uiMod::strokeText({.parent = this, .size = fontSize, .color2 = 12, .isBold = isBold});
     upperLine_ = uiMod::strokeText({.parent = this, .size = fontSize, .color1 = 13, .color2 = 12});
     flagPole_ = display::newGroup(this);
 }

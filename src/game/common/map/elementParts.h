@@ -19,7 +19,7 @@ int colorOf(Relation relation);
 /// A name on a plate that fits it, with an optional line above and an alliance's flag at its left end.
 class NamePlate : public display::GroupObject {
 public:
-    void build(Point place, const ImageRef& backing, double fontSize = 22);
+    void build(Point place, const ImageRef& backing, double fontSize = 22, bool isBold = false);
     void setName(const std::string& name, uiMod::Paint color, const std::string& upperLine = {});
     void setFlag(std::optional<int> flagId);
     double leftEnd() const { return -backing_->width() / 2; }

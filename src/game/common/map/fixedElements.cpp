@@ -17,6 +17,8 @@ using elementParts::NamePlate;
 namespace {
 
 constexpr Point bossOffset{0, -160};
+constexpr Point fortPlace{0, -36};
+constexpr double fortPlateBelow = 65;
 constexpr int capitalId = 1;
 constexpr int capitalNamePiece = 16;
 constexpr int smallNamePiece = 18;
@@ -36,8 +38,9 @@ void FixedElement::setFort(Ref<const DungeonFortRow> fort) {
     const auto frame = imageMod::frame({"building", 1, "main_building_" + std::to_string(fort->ImgId)});
     if (!fortView_) {
         fortView_ = display::newGroup(this);
-        fortPicture_ = display::newImage(fortView_, frame, {0, -36});
-        fortPlate_ = display::make<NamePlate>(fortView_, Point{0, 65}, mapArt::namePlate, 18);
+        fortPicture_ = display::newImage(fortView_, frame, fortPlace);
+        fortPlate_ =
+            display::make<NamePlate>(fortView_, fortPlace + Point{0, fortPlateBelow}, mapArt::namePlate, 18, true);
     }
     fortPicture_->setFrame(frame);
     fortPlate_->setName(fort->Name, 14);
