@@ -89,40 +89,46 @@ void measureReply(drive::Rig& rig, const std::string& what, const std::string& a
     bench::report(what + ", memory over the idle client", bench::peakMegabytes() - residentBefore, 50, "MB");
 }
 
-void hugeWelfare() {
+/// Plays a case in a client logged in to the grown city.
+template <class Play>
+void inMidgame(Play play) {
     window::ensureContext();
     drive::Rig rig;
     rig.logIn("midgame");
-    measureReply(
-        rig, "welfare of 100,000 rows and business items", "11251", welfareRows(),
-        [] { activityScenes::welfare.show(); }, welfareLimit);
+    play(rig);
+}
+
+void hugeWelfare() {
+    inMidgame([](drive::Rig& rig) {
+        measureReply(
+            rig, "welfare of 100,000 rows and business items", "11251", welfareRows(),
+            [] { activityScenes::welfare.show(); }, welfareLimit);
+    });
 }
 
 void hugeNotice() {
-    window::ensureContext();
-    drive::Rig rig;
-    rig.logIn("midgame");
-    auto& hegemony = rig.server().game().hidden["Contests"]["Hegemony"];
-    hegemony["StartTime"] = rig.server().game().timeIn(-60);
-    hegemony["Affirmed"] = 1;
-    contestScenes::enterContest(ContestKind::hegemony);
-    rig.wait(2s);
-    measureReply(
-        rig, "contest notice of four 1 MB names", "12204", noticeOfHugeNames(),
-        [&] {
-            constexpr Point noticeTab{320, 115};
-            rig.tap(noticeTab);
-        },
-        33ms);
+    inMidgame([](drive::Rig& rig) {
+        auto& hegemony = rig.server().game().hidden["Contests"]["Hegemony"];
+        hegemony["StartTime"] = rig.server().game().timeIn(-60);
+        hegemony["Affirmed"] = 1;
+        contestScenes::enterContest(ContestKind::hegemony);
+        rig.wait(2s);
+        measureReply(
+            rig, "contest notice of four 1 MB names", "12204", noticeOfHugeNames(),
+            [&] {
+                constexpr Point noticeTab{320, 115};
+                rig.tap(noticeTab);
+            },
+            33ms);
+    });
 }
 
 void hugeRanks() {
-    window::ensureContext();
-    drive::Rig rig;
-    rig.logIn("midgame");
-    measureReply(
-        rig, "rank list of three rows of three 1 MB names", "10060", ranksOfHugeNames(),
-        [] { activityScenes::rank.show(); }, ranksLimit);
+    inMidgame([](drive::Rig& rig) {
+        measureReply(
+            rig, "rank list of three rows of three 1 MB names", "10060", ranksOfHugeNames(),
+            [] { activityScenes::rank.show(); }, ranksLimit);
+    });
 }
 
 const bench::Case welfareCase{"replies.hugeWelfare", hugeWelfare};
