@@ -1,4 +1,5 @@
 #include "game/alliance/model/allianceRecords.h"
+#include "game/alliance/model/allnMysteryMod.h"
 #include "game/alliance/sceneNames.h"
 #include "game/alliance/screens/mysteryViews.h"
 #include "platform/inspect.h"
@@ -30,6 +31,13 @@ TEST_F(AllianceScreens, ALockedSectionGreysWholeWithItsLinesAndLock) {
     EXPECT_THAT(effectsOf("解锁"), testing::Each(grey));
     EXPECT_THAT(effectsOf("alln_mystery_lock"), testing::Each(grey));
     EXPECT_THAT(effectsOf("通关 : 0/1"), testing::ElementsAre(display::Effect::none));
+}
+
+TEST_F(AllianceScreens, AGuardianShowsItsPortraitAndItsNameRunIntoItsLevel) {
+    table("TcAllnMystery", R"([{"Id": 1, "Section": 1, "Name": "玄天谷盗贼", "Level": 5, "ImgId": 1}])");
+    allnMysteryMod::saveItemMysteryData({.ChapterId = 1});
+    mysteryViews::openSection(1, {});
+    EXPECT_THAT(shown(), testing::IsSupersetOf({"玄天谷盗贼LV.5", "assets/unpack/npc/npc_101.png"}));
 }
 
 TEST_F(AllianceScreens, ARecordNamesTheMemberAndThenTheDeedAndTheGuardianInTheirColours) {

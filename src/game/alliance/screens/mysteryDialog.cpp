@@ -59,7 +59,7 @@ public:
         imageMod::create(guardian_, "other", 1, "alliance_main_title_bg", {0, 85})->setScale(0.8);
         uiMod::strokeText({.parent = guardian_,
                            .y = 85,
-                           .str = fmt::format("{} LV.{}", row.Name, row.Level),
+                           .str = fmt::format("{}LV.{}", row.Name, row.Level),
                            .size = 18,
                            .color1 = 1,
                            .color2 = 12,
