@@ -70,6 +70,7 @@ inline const std::vector<Sequence> sequences{
     {{"TcBuildingLevel", "BuildingLevel"}, 1, "BuildingType"},
     {{"TcDailyTask", "Id"}},
     {{"TcDailyTaskRow", "RowId"}},
+    {{"TcDungeon", "Id"}},
     {{"TcHalo", "HaloId"}},
     {{"TcHomeTask", "Id"}},
     {{"TcItemAccelerate", "ItemId"}},

@@ -268,6 +268,11 @@ TEST_F(Tasks, JumpsLeadToWhereTheTaskCanBeDone) {
     EXPECT_THAT(getTaskConvertParams(6).pos, Optional(FieldsAre(-1600, -700)));
 }
 
+TEST_F(Tasks, ADungeonTaskLeadsToTheFortOfItsDungeon) {
+    EXPECT_THAT(getFortPos(3), Optional(Field(&FortPos::Id, 3)));
+    EXPECT_EQ(getFortPos(99), std::nullopt);
+}
+
 TEST_F(Tasks, TheRecommendedTaskNamesAResourceBuildingOnlyToBuildIt) {
     homeTask(R"({"FT": 1, "ST": 2, "FltK": "BuildingType", "FltV": [3, 6], "CdtK": "Level", "CdtV": 1})");
     EXPECT_EQ(judgeResBuildingTask(), 6);
