@@ -162,6 +162,13 @@ TEST_F(AllianceRules, TechnologiesAndTheMarket) {
     EXPECT_EQ(allianceTech::heldBackBy(1, 3, 1), std::nullopt);
     EXPECT_EQ(allianceTech::resourceCost(2, 0), 2000);
     EXPECT_EQ(allianceTech::resourceCost(2, 4), 100000);
+    // The wood line: the first donation of the day, the fifth, and none after the daily limit.
+    EXPECT_EQ(allianceTech::resourceCost(3, 0), 8000);
+    EXPECT_EQ(allianceMod::getAllianceDonate(0).TechExp, 1);
+    EXPECT_EQ(allianceMod::getAllianceDonate(0).TechExp * allianceMod::getAllianceDonate(0).GameGoldDonateRatio, 2);
+    EXPECT_EQ(allianceMod::getAllianceDonate(0).GameGold, 5);
+    EXPECT_EQ(allianceTech::resourceCost(3, 4), 400000);
+    EXPECT_EQ(allianceTech::donateLimit(), 5);
 
     const TechListReply reply{.AllianceTech = {{.TechId = 1, .TechLv = 2}}};
     EXPECT_EQ(allianceTech::allianceLevel(reply), 2);

@@ -64,6 +64,15 @@ TEST_F(Alliances, NewsChangesRankAndMembership) {
     }
 }
 
+TEST_F(Alliances, NewsShowsTheNoticeOfItsTextToThePlayerActedUpon) {
+    joinAs(3);
+    tell(R"({"TextId": 7, "Parameter": {"NickName": "萧无忌"}})");
+    tell(R"({"TextId": 4, "Parameter": {"NickName": "萧无忌", "AuthName": "精英", "AuthLv": 4}})");
+    const auto texts = shown();
+    EXPECT_THAT(texts, Contains("你已被 萧无忌 降职为 精英，请多加把劲。"));
+    EXPECT_THAT(texts, Not(Contains(HasSubstr("罢免"))));
+}
+
 TEST_F(Alliances, JoiningReplacesWhatTheLastAllianceLeft) {
     TbAllianceMember.DamageRecord = {1};
     addApplication("b");
