@@ -17,7 +17,8 @@ template <class Payload = Value>
 struct Push {
     int id;
 
-    /// Sets the one handler of this push, until the logout. A payload that does not read is not handed over.
+    /// Sets the one handler of this push, until the logout or `pushMod::removePushListner`. A payload that does not
+    /// read is not handed over.
     void listen(std::function<void(const std::type_identity_t<Payload>&)> handler) const {
         pushMod::addPushListener<Payload>(id, std::move(handler));
     }

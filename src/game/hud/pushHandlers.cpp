@@ -12,6 +12,7 @@
 #include "game/dungeon/sceneNames.h"
 #include "game/hud/mainUiMod.h"
 #include "game/hud/model/marchPushes.h"
+#include "game/hud/model/serverNotices.h"
 #include "game/hud/sceneNames.h"
 #include "game/inn/model/expressMod.h"
 #include "game/mail/model/mailRecords.h"
@@ -66,8 +67,12 @@ void onChallenged(const worldBossMod::ChallengePush& push) {
     worldBossUi::shwoBeChallengedResult(push);
 }
 
-/// The server's notices that run over the top of every screen.
-inline constexpr net::Push<noticeMod::NoticeData> serverNotice{10701};
+void onNotice(const serverNotices::NoticePush& push) {
+    noticeMod::addNoticeData({.ContentList = push.ContentList,
+                              .ColorList = push.ColorList,
+                              .PlayTime = push.PlayTime,
+                              .Priority = push.Priority});
+}
 
 void listenToWorld() {
     marchPushes::marchTowardPlayer.listen(marchPushes::onMarchTowardPlayer);
@@ -109,7 +114,7 @@ void createGlobalPushListener() {
     listenToWorldBoss();
     mailScene::mailArrived.listen(onMail);
     dungeonMod::dungeonFinished.listen(dungeonMod::finishDungeon);
-    serverNotice.listen(noticeMod::addNoticeData);
+    serverNotices::announced.listen(onNotice);
     expressMod::escortNotice.listen(expressMod::handleNoticePush);
     titleMod::titleChanged.listen([](const auto& push) { titleMod::updateCurTitle(push.GetFlag, push.TitleId); });
     expressMod::championCrowned.listen(onChampion);

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "base/record.h"
-
 /// The strip of server announcements, which runs above every scene.
 namespace noticeMod {
 
@@ -17,7 +15,6 @@ struct NoticeData {
     /// 1 is urgent.
     int Priority = 0;
 };
-RECORD(NoticeData, ContentList, ColorList, PlayTime, Priority)
 
 void addNoticeData(NoticeData notice);
 void clean();

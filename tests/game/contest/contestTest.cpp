@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <limits>
 
 #include "core/net/pushMod.h"
@@ -239,6 +241,57 @@ TEST_F(Contests, PushesAboutTheOwnManorAndTheGuardsReadWhatTheyNameAndNoMore) {
     EXPECT_THAT(attackers,
                 ElementsAre(std::optional<std::string>("萧不凡"), std::optional<std::string>(""), std::nullopt));
     cleanPush();
+}
+
+// Each kind's ten pushes, slot by slot: which show their notice first on the map's strip, and what each then changes.
+TEST_F(Contests, EachSlotOfBothKindsShowsItsNoticeAndThenItsChange) {
+    const Value notice{{"EventType", 1}, {"ManorId", 3}};
+    const Value payload{{"Message", notice},
+                        {"ManorId", 3},
+                        {"EndTime", "2024-05-15 10:05:00"},
+                        {"Score", 90},
+                        {"Buff", Value::map()},
+                        {"AName", "萧不凡"},
+                        {"Manors", Value::list({{{"4", "2024-05-15 10:06:00"}}})}};
+    const std::vector<std::vector<std::string>> expected{{"notice", "attacked 3"},
+                                                         {"notice", "freed 3"},
+                                                         {},
+                                                         {"notice"},
+                                                         {"notice", "seized 3"},
+                                                         {},
+                                                         {"notice", "scored 90"},
+                                                         {"ownAttacked 萧不凡"},
+                                                         {"guarded 4"},
+                                                         {"notice", "buffed 3"}};
+    for (const auto& [kind, firstId] : {std::pair{ContestKind::hegemony, 12001}, {ContestKind::expedition, 12501}}) {
+        std::vector<std::string> calls;
+        setPvpType(kind);
+        const auto before = pushMod::listenerCount();
+        createPvpPushListener({
+            .notice = [&](const ContestNotice& shown) { calls.push_back(shown.ManorId == 3 ? "notice" : "?"); },
+            .attacked = [&](const ManorAttack& attack) { calls.push_back(fmt::format("attacked {}", attack.ManorId)); },
+            .freed = [&](int manorId) { calls.push_back(fmt::format("freed {}", manorId)); },
+            .seized = [&](int manorId, const std::string&) { calls.push_back(fmt::format("seized {}", manorId)); },
+            .guarded = [&](int manorId, const std::string&) { calls.push_back(fmt::format("guarded {}", manorId)); },
+            .scored = [&](std::int64_t score) { calls.push_back(fmt::format("scored {}", score)); },
+            .ownAttacked = [&](const std::optional<std::string>& attacker,
+                               bool) { calls.push_back("ownAttacked " + attacker.value_or("")); },
+            .buffed = [&](int manorId, const ManorBuff&) { calls.push_back(fmt::format("buffed {}", manorId)); },
+        });
+        EXPECT_EQ(pushMod::listenerCount(), before + 8);
+        for (int slot = 1; slot <= 10; ++slot) {
+            calls.clear();
+            pushMod::deliver(firstId + slot - 1, payload);
+            EXPECT_EQ(calls, expected[std::size_t(slot) - 1]) << firstId + slot - 1;
+        }
+        // A notice of the quiet kind changes the map but leaves its strip alone.
+        calls.clear();
+        pushMod::deliver(firstId + 1, {{"Message", {{"EventType", 2}, {"ManorId", 3}}}, {"ManorId", 3}});
+        EXPECT_EQ(calls, std::vector<std::string>{"freed 3"});
+        cleanPush();
+        EXPECT_EQ(pushMod::listenerCount(), before);
+    }
+    setPvpType(ContestKind::hegemony);
 }
 
 TEST(ContestScores, TheBarsMeetWhateverTheServerSends) {

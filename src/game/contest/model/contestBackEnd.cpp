@@ -1,15 +1,11 @@
 #include "game/contest/model/contestBackEnd.h"
 
-#include <numeric>
-
 #include "game/contest/model/crossRealmMod.h"
 #include "game/contest/model/innMod.h"
 #include "game/contest/model/pvpMod.h"
 
 std::array<int, 10> ContestBackEnd::getPushTable() const {
-    std::array<int, 10> ids;
-    std::iota(ids.begin(), ids.end(), firstPushId);
-    return ids;
+    return pushes.ids();
 }
 
 const ContestBackEnd& pvpMod::backEnd() {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/contest/model/actions.h"
+#include "game/contest/model/contestPushes.h"
 #include "game/contest/model/contestTables.h"
 
 /// All that sets one kind of contest apart from the other.
@@ -10,9 +11,9 @@ struct ContestBackEnd {
     const DesignTable<ManorRow>& manors;
     const contestActions::ContestActions& actions;
     const char* raidBonusSetting;
-    int firstPushId = 0;
+    const contestPushes::ContestPushes& pushes;
 
-    /// The push ids of the slots 1 to 10.
+    /// The ids of `pushes`, in their order.
     std::array<int, 10> getPushTable() const;
 };
 

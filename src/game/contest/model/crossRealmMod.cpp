@@ -11,7 +11,7 @@ const ContestBackEnd& backEnd() {
     static const ContestBackEnd expedition{.manors = getSetting::TcLongMenManorCfg_Cross,
                                            .actions = contestActions::expedition,
                                            .raidBonusSetting = "LongMenCrossRaidAddAttack",
-                                           .firstPushId = 12501};
+                                           .pushes = contestPushes::expedition};
     return expedition;
 }
 

@@ -20,7 +20,7 @@ const ContestBackEnd& backEnd() {
     static const ContestBackEnd hegemony{.manors = getSetting::TcLongMenManorCfg,
                                          .actions = contestActions::hegemony,
                                          .raidBonusSetting = "LongMenRaidAddAttack",
-                                         .firstPushId = 12001};
+                                         .pushes = contestPushes::hegemony};
     return hegemony;
 }
 

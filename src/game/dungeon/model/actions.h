@@ -99,15 +99,25 @@ inline constexpr net::Action<ReportPageRequest, dungeonData::SpyReportPage> spyR
 template <class R>
 using Ranked = actions::worldBoss::Ranked<R>;
 
-inline constexpr net::Action<BossMarchRequest, Ranked<actions::worldBoss::MarchReply>> sendBossArmy{12502};
-inline constexpr net::Action<FightRequest, Ranked<actions::worldBoss::ArrivalReply>> bossArrival{12503};
-inline constexpr net::Action<BossRequest, Ranked<actions::worldBoss::FightDataReply>> bossFightData{12504};
-inline constexpr net::Action<StrikeRequest, Ranked<actions::worldBoss::StrikeReply>> strike{12505};
-inline constexpr net::Action<ChallengeRequest, Ranked<actions::worldBoss::ChallengeReply>> challenge{12506};
+/// 12502 to 12509 are also pushes of the expedition (`contestPushes::expedition`), which share only the id.
+inline constexpr net::Policy alsoContestPush{.alsoPush = true};
+
+inline constexpr net::Action<BossMarchRequest, Ranked<actions::worldBoss::MarchReply>> sendBossArmy{12502,
+                                                                                                    alsoContestPush};
+inline constexpr net::Action<FightRequest, Ranked<actions::worldBoss::ArrivalReply>> bossArrival{12503,
+                                                                                                 alsoContestPush};
+inline constexpr net::Action<BossRequest, Ranked<actions::worldBoss::FightDataReply>> bossFightData{12504,
+                                                                                                    alsoContestPush};
+inline constexpr net::Action<StrikeRequest, Ranked<actions::worldBoss::StrikeReply>> strike{12505, alsoContestPush};
+inline constexpr net::Action<ChallengeRequest, Ranked<actions::worldBoss::ChallengeReply>> challenge{12506,
+                                                                                                     alsoContestPush};
 /// Asked every ten seconds behind the panel.
-inline constexpr net::Action<BossRequest, Ranked<Reply>> bossRanks{12507, {.loading = net::Loading::none}};
-inline constexpr net::Action<FightRequest, Ranked<actions::worldBoss::MarchReply>> recallBossArmy{12508};
-inline constexpr net::Action<net::NoParams, Ranked<actions::worldBoss::HistoryReply>> bossHistory{12509};
+inline constexpr net::Action<BossRequest, Ranked<Reply>> bossRanks{12507,
+                                                                   {.loading = net::Loading::none, .alsoPush = true}};
+inline constexpr net::Action<FightRequest, Ranked<actions::worldBoss::MarchReply>> recallBossArmy{12508,
+                                                                                                  alsoContestPush};
+inline constexpr net::Action<net::NoParams, Ranked<actions::worldBoss::HistoryReply>> bossHistory{12509,
+                                                                                                  alsoContestPush};
 inline constexpr net::Action<ChallengeReportRequest, Ranked<actions::worldBoss::ChallengeReport>> challengeReport{
     10774};
 

@@ -173,10 +173,11 @@ inline constexpr net::Action<net::NoParams, TrainReply> train{10022};
 inline constexpr net::Action<LevelRequest, LevelAwardsReply> levelAwards{10070};
 inline constexpr net::Action<TagsRequest> saveTags{10092};
 inline constexpr net::Action<net::NoParams, SlotReply> buyTagSlot{10093};
-inline constexpr net::Action<SkillRequest, SkillUseReply> useSkill{12002};
-inline constexpr net::Action<SkillRequest, SkillEndReply> skillEnded{12004};
-inline constexpr net::Action<net::NoParams, RaidersReply> raiders{12005};
-inline constexpr net::Action<CurseRequest, CurseReply> curse{12006};
+/// 12002 to 12006 are also pushes of the hegemony (`contestPushes::hegemony`), which share only the id.
+inline constexpr net::Action<SkillRequest, SkillUseReply> useSkill{12002, {.alsoPush = true}};
+inline constexpr net::Action<SkillRequest, SkillEndReply> skillEnded{12004, {.alsoPush = true}};
+inline constexpr net::Action<net::NoParams, RaidersReply> raiders{12005, {.alsoPush = true}};
+inline constexpr net::Action<CurseRequest, CurseReply> curse{12006, {.alsoPush = true}};
 inline constexpr net::Action<net::NoParams, TitleReply> titles{12301};
 inline constexpr net::Action<TitleRequest, TitleReply> wearTitle{12302};
 inline constexpr net::Action<GiftCodeRequest, GiftReply> redeemGiftCode{19902};

@@ -222,7 +222,7 @@ struct CityReply : Reply {
 RECORD(CityReply, CityStatus, IsWarProtect, FireEndTime, ReachMaxDefendArmy, MasterId, RoleLevel)
 
 /// Fetched often and quietly, and throttled on the way (`netProtocol::action10701`). The same id is the push of the
-/// server's notices (`hud::serverNotice`).
+/// server's notices (`serverNotices::announced`).
 inline constexpr net::Action<AreaRequest, net::RawReply> fetchArea{
     10701, {.loading = net::Loading::unmasked, .silentWhenLost = true, .skipsReplyHooks = true, .alsoPush = true}};
 inline constexpr net::Action<TileRequest, MoveReply> moveCity{10702};
