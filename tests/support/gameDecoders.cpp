@@ -16,6 +16,7 @@
 #include "game/alliance/model/allianceAction.h"
 #include "game/alliance/model/allianceHall.h"
 #include "game/alliance/model/allianceMarket.h"
+#include "game/alliance/model/alliancePushes.h"
 #include "game/alliance/model/allianceShop.h"
 #include "game/alliance/model/allianceTech.h"
 #include "game/alliance/model/allnMysteryMod.h"
@@ -23,17 +24,27 @@
 #include "game/contest/model/contestBackEnd.h"
 #include "game/contest/model/contestPushes.h"
 #include "game/contest/model/pvpMod.h"
+#include "game/dungeon/model/dungeonMod.h"
 #include "game/dungeon/model/localDungeonMod.h"
 #include "game/dungeon/model/worldBossActions.h"
+#include "game/dungeon/model/worldBossPushes.h"
+#include "game/hud/model/marchPushes.h"
+#include "game/hud/model/serverNotices.h"
 #include "game/hud/pushHandlers.h"
+#include "game/inn/model/expressMod.h"
 #include "game/inn/model/innAction.h"
 #include "game/mail/model/chatMod.h"
 #include "game/mail/model/chatSummary.h"
 #include "game/mail/model/chatText.h"
 #include "game/mail/model/mailData.h"
+#include "game/mail/model/mailRecords.h"
 #include "game/mail/model/mailSend.h"
 #include "game/mail/model/reportRequests.h"
 #include "game/mail/model/reportTexts.h"
+#include "game/role/model/titleMod.h"
+#include "game/services/model/gateMod.h"
+#include "game/world/model/areaData.h"
+#include "game/world/model/marchRtUtils.h"
 
 namespace {
 
@@ -183,7 +194,9 @@ void readContestPushes(std::string_view bytes) {
 
 // The world boss's pushes, and its fight's data, which carries the boss's own fields.
 void readBossPushes(std::string_view bytes) {
-    static constexpr std::array ids{13001, 13002, 13003, 13004, 13005, 13006};
+    using namespace worldBossMod;
+    static constexpr std::array ids{bossHealth.id,     bossOpened.id, bossChanged.id,
+                                    bossChallenged.id, bossEnded.id,  bossFightChanged.id};
     hud::createGlobalPushListener();
     pushTo(ids, bytes);
     if (!bytes.empty()) {
@@ -197,8 +210,23 @@ void readBossPushes(std::string_view bytes) {
 
 // The pushes that the HUD listens to besides the boss's: marches, mail, the alliance's news, the inn's notices.
 void readGamePushes(std::string_view bytes) {
-    static constexpr std::array ids{10101, 10102, 10103, 10104, 10105, 10106, 10111, 10901, 10301,
-                                    10303, 10311, 10331, 10201, 10401, 10701, 11001, 11101};
+    static constexpr std::array ids{marchPushes::marchTowardPlayer.id,
+                                    marchPushes::marchSeen.id,
+                                    areaPushes::pointRemoved.id,
+                                    areaPushes::cityAppeared.id,
+                                    marchPushes::garrisonLeft.id,
+                                    rtUtils::fightRecord::garrisonFought.id,
+                                    gateMod::cityStatus.id,
+                                    marchPushes::cursed.id,
+                                    allianceMod::membership.id,
+                                    allianceMod::helpArrived.id,
+                                    allianceMod::battleMail.id,
+                                    allianceMod::stageReached.id,
+                                    mailScene::mailArrived.id,
+                                    dungeonMod::dungeonFinished.id,
+                                    serverNotices::announced.id,
+                                    expressMod::escortNotice.id,
+                                    titleMod::titleChanged.id};
     hud::createGlobalPushListener();
     pushTo(ids, bytes);
     pushMod::clean();

@@ -340,7 +340,8 @@ RECORD(TakeOffRequest, AllianceId, RackId)
 
 namespace allianceActions {
 
-inline constexpr net::Action<ListPageRequest, AllianceListReply> list{11001};
+/// The same id is the push of an escort notice (`expressMod::escortNotice`).
+inline constexpr net::Action<ListPageRequest, AllianceListReply> list{11001, {.alsoPush = true}};
 inline constexpr net::Action<AllianceCardRequest, AllianceCardReply> card{11002};
 inline constexpr net::Action<SearchRequest, AllianceListReply> search{11003};
 inline constexpr net::Action<net::NoParams, AllianceSummaryReply> summary{11004};
@@ -364,7 +365,8 @@ inline constexpr net::Action<ExpelRequest> expel{11043};
 inline constexpr net::Action<AllianceIdRequest, AlliancePaidReply> deposeLeader{11044};
 inline constexpr net::Action<net::NoParams> action11061{11061};
 inline constexpr net::Action<RenameRequest, AllianceNamingReply> renameAlliance{11062};
-inline constexpr net::Action<AllianceIdRequest, HelpRequestsReply> helpRequests{11101};
+/// The same id is the push of a title gained or lost (`titleMod::titleChanged`).
+inline constexpr net::Action<AllianceIdRequest, HelpRequestsReply> helpRequests{11101, {.alsoPush = true}};
 inline constexpr net::Action<AskHelpRequest> askHelp{11102};
 inline constexpr net::Action<HelpOneRequest, AllianceHelpReply> helpOne{11103};
 inline constexpr net::Action<net::NoParams, AllianceHelpReply> helpAll{11104};

@@ -31,11 +31,15 @@ RECORD(PieceRequest, PieceId)
 using lostSkillMod::PotencyReply;
 using lostSkillMod::SkillReply;
 
-inline constexpr net::Action<ComposeRequest, SkillReply> compose{13002};
-inline constexpr net::Action<ClassRequest, SkillReply> starUp{13003};
-inline constexpr net::Action<ClassRequest, PotencyReply> potencies{13004};
-inline constexpr net::Action<PotencyRequest, SkillReply> raisePotency{13005};
-inline constexpr net::Action<PieceRequest, SkillReply> decompose{13006};
+/// 13002 to 13006 are also the world boss's pushes (`worldBossMod::bossOpened` to `bossFightChanged`), which share
+/// only the id.
+inline constexpr net::Policy alsoBossPush{.alsoPush = true};
+
+inline constexpr net::Action<ComposeRequest, SkillReply> compose{13002, alsoBossPush};
+inline constexpr net::Action<ClassRequest, SkillReply> starUp{13003, alsoBossPush};
+inline constexpr net::Action<ClassRequest, PotencyReply> potencies{13004, alsoBossPush};
+inline constexpr net::Action<PotencyRequest, SkillReply> raisePotency{13005, alsoBossPush};
+inline constexpr net::Action<PieceRequest, SkillReply> decompose{13006, alsoBossPush};
 inline constexpr net::Action<net::NoParams, SkillReply> decomposeAll{13007};
 
 }  // namespace lostSkillActions
