@@ -24,7 +24,9 @@
 #include "tools/drive/hostility.h"
 #include "tools/drive/journey.h"
 #include "tools/drive/places.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/tally.h"
+#include "tools/drive/travels.h"
 
 namespace drive {
 namespace {
@@ -37,14 +39,10 @@ public:
     /// of the steps is played on until it has them.
     Monkey(Rig& rig, unsigned seed, std::map<std::string, int> stepsOn = {}, Doors leadsTo = {},
            bool weighsByTally = false)
-        : rig_(rig),
-          dice_(seed),
-          weighsByTally_(weighsByTally),
-          leadsTo_(std::move(leadsTo)),
-          stepsOn_(std::move(stepsOn)) {}
+        : rig_(rig), dice_(seed), weighsByTally_(weighsByTally), travels_(std::move(stepsOn), std::move(leadsTo)) {}
 
     /// Where each target led when it was last tapped.
-    const Doors& doors() const { return leadsTo_; }
+    const Doors& doors() const { return travels_.doors(); }
 
     void act() {
         lookAround();
@@ -89,7 +87,7 @@ private:
     // A player who has long been on one screen closes it: soon on a screen that has had more than its share of the
     // steps, over the run and the earlier ones, and only after a long while on one that has had few.
     bool isRestless() {
-        const double total = totalSteps();
+        const double total = travels_.total();
         const double onScreen = screenSteps();
         // A kind of dialog that has had few steps, wherever it stood, is played on before the screen's own measure
         // counts: a dialog opened from a crowded screen would otherwise close at once.
@@ -119,7 +117,7 @@ private:
 
     /// Whether a kind of dialog has not had its share. The monkey counts a step where it starts and the tally where
     /// it ends: one step more makes sure that the tally gives the kind its share too.
-    bool isShort(std::string_view dialog) const { return dialogSteps(dialog) <= fairShare; }
+    bool isShort(std::string_view dialog) const { return travels_.inDialog(dialog) <= fairShare; }
 
     /// Plays a held dialog by its own buttons, if the roll falls on them; false leaves the step to the rest.
     bool playHeld(double roll) {
@@ -141,7 +139,7 @@ private:
         // while before trying one, and plays those known to keep it open.
         std::vector<Point> tried;
         std::ranges::copy_if(own, std::back_inserter(tried), [&](Point target) {
-            return leadOf(Tap{place_, {target.x, target.y}}) != leadsTo_.end();
+            return travels_.ledTo(Tap{place_, {target.x, target.y}}) != nullptr;
         });
         const auto& among = dice_.chance(untriedShare) ? own : tried;
         if (roll < 76 && among.empty()) return wait();
@@ -170,55 +168,17 @@ private:
         const bool isQuestion = dialogOf(place_).starts_with("confirm@");
         std::vector<Point> own;
         std::ranges::copy_if(targets_, std::back_inserter(own), [&](Point target) {
-            const auto led = leadOf(Tap{place_, {target.x, target.y}});
-            if (led != leadsTo_.end() && led->second == place_) return true;
-            if (led == leadsTo_.end()) return !isQuestion;
-            return !isQuestion && !dialogOf(led->second).empty() && screenOf(led->second) == screenOf(place_) &&
-                   std::ranges::find(earlierPlaces_, led->second) == earlierPlaces_.end() && !opensHere(led->second);
+            const auto* led = travels_.ledTo(Tap{place_, {target.x, target.y}});
+            if (led && *led == place_) return true;
+            if (!led) return !isQuestion;
+            return !isQuestion && !dialogOf(*led).empty() && screenOf(*led) == screenOf(place_) &&
+                   !travels_.hasStoodOn(*led) && !travels_.leadsFrom(*led, place_);
         });
         return own;
     }
 
-    /// Whether a target of the place is known to lead to the current one.
-    bool opensHere(const std::string& place) const {
-        for (auto door = leadsTo_.lower_bound({place, {-INFINITY, -INFINITY}});
-             door != leadsTo_.end() && door->first.first == place; ++door) {
-            if (door->second == place_) return true;
-        }
-        return false;
-    }
-
-    double totalSteps() const {
-        double total = 0;
-        for (const auto& [place, steps] : stepsOn_) total += steps;
-        return total;
-    }
-
-    static std::string_view screenOf(std::string_view place) { return place.substr(0, place.find('>')); }
-    /// The dialog above the screen, if any: what follows the first '>'.
-    static std::string_view dialogOf(std::string_view place) {
-        const auto mark = place.find('>');
-        return mark == std::string_view::npos ? std::string_view{} : place.substr(mark + 1);
-    }
-
-    /// The steps in a kind of dialog over every screen it stood on, this run and the earlier ones.
-    double dialogSteps(std::string_view dialog) const {
-        double steps = 0;
-        for (const auto& [place, count] : stepsOn_) {
-            if (dialogOf(place) == dialog) steps += count;
-        }
-        return steps;
-    }
-
     /// The steps on the screen under the current place, with all its dialogs, over the run and the earlier ones.
-    double screenSteps() const {
-        const auto screen = place_.substr(0, place_.find('>'));
-        double onScreen = 0;
-        for (const auto& [place, steps] : stepsOn_) {
-            if (place.substr(0, place.find('>')) == screen) onScreen += steps;
-        }
-        return onScreen;
-    }
+    double screenSteps() const { return travels_.onScreen(screenOf(place_)); }
 
     Point anywhere() { return {dice_.between(0, SCREEN_W), dice_.between(0, SCREEN_H)}; }
 
@@ -232,35 +192,22 @@ private:
         hasTouched_ = true;
     }
 
-    /// The texts on screen without digits, which a clock or a count changes by itself.
-    static std::vector<std::string> wordsShown(const std::vector<inspect::Item>& items) {
-        std::vector<std::string> words;
-        for (const auto& item : items) {
-            if (item.kind != inspect::Item::Kind::text ||
-                std::ranges::any_of(item.name, [](char c) { return c >= '0' && c <= '9'; })) {
-                continue;
-            }
-            words.push_back(item.name);
-        }
-        std::ranges::sort(words);
-        return words;
-    }
-
     Point target() {
         if (!seldomTargets_.empty() && !isDialogHeld() && dice_.chance(seldomShare)) {
             return dice_.pick(seldomTargets_);
         }
         // On a screen that has had few steps the player keeps to its own buttons, not the HUD's around it; so too in
         // the city, from which the buildings' screens are reached, while it has had less than its share.
-        const double share = place_ == homeScene ? std::max<double>(fairShare, homeShare * totalSteps()) : fairShare;
+        const double share =
+            place_ == homeScene ? std::max<double>(fairShare, homeShare * travels_.total()) : fairShare;
         const bool isScarce = screenSteps() < share;
         const bool keepsToScreen = isScarce && dice_.chance(keepingShare);
         // The HUD's buttons that the city has not tried yet stay in: a new one (allies in the city, a fallen gate)
         // leads somewhere new.
         // Elsewhere, neither are the screen's own buttons that are known to lead off it.
         const auto isKnownOutside = [&](Point target) {
-            const auto led = leadOf(Tap{place_, {target.x, target.y}});
-            const bool leadsOff = led != leadsTo_.end() && screenOf(led->second) != screenOf(place_);
+            const auto* led = travels_.ledTo(Tap{place_, {target.x, target.y}});
+            const bool leadsOff = led && screenOf(*led) != screenOf(place_);
             if (std::ranges::find(outsideTargets_, target) == outsideTargets_.end()) {
                 return place_ != homeScene && leadsOff;
             }
@@ -312,13 +259,13 @@ private:
         std::vector<double> weights;
         double total = 0;
         for (const auto& target : targets) {
-            const auto led = leadOf(Tap{place_, {target.x, target.y}});
-            if (led == leadsTo_.end()) {
+            const auto* led = travels_.ledTo(Tap{place_, {target.x, target.y}});
+            if (!led) {
                 weights.push_back(1);
-            } else if (led->second == place_) {
+            } else if (*led == place_) {
                 weights.push_back(stayingWeight);
             } else {
-                weights.push_back(1.0 / (1 + stepsOn_[led->second]));
+                weights.push_back(1.0 / (1 + travels_.on(*led)));
             }
             total += weights.back();
         }
@@ -334,25 +281,6 @@ private:
         if (isTracing_) fmt::print("monkey: tap {:.0f} {:.0f}\n", target.x, target.y);
         lastTap_ = Tap{place_, {target.x, target.y}};
         return target;
-    }
-
-    /// Whether the listener at the centre of a target is another object than the target's, which lies over it.
-    static bool isOtherAbove(const Bounds& target, const display::DisplayObject& listener) {
-        constexpr double slack = 1;
-        const auto bounds = listener.contentBounds();
-        return target.xMin < bounds.xMin - slack || target.xMax > bounds.xMax + slack ||
-               target.yMin < bounds.yMin - slack || target.yMax > bounds.yMax + slack;
-    }
-
-    static bool touchesAny(const Bounds& target, const std::vector<Bounds>& buttons) {
-        return std::ranges::any_of(buttons, [&](const Bounds& button) { return target.overlaps(button); });
-    }
-
-    // The target of the button itself, not a panel that holds it.
-    static bool coversAny(const Bounds& target, const std::vector<Bounds>& buttons) {
-        return std::ranges::any_of(buttons, [&](const Bounds& button) {
-            return target.contains(button.center()) && button.contains(target.center());
-        });
     }
 
     void drag() {
@@ -375,18 +303,14 @@ private:
         // Dialogs come and go on a screen that the player stays on.
         stepsInPlace_ = screenOf(place) == screenOf(place_) ? stepsInPlace_ + 1 : 0;
         stepsInDialog_ = place == place_ ? stepsInDialog_ + 1 : 0;
-        ++stepsOn_[place];
-        if (isNewPlace_) {
-            earlierPlaces_.push_back(std::move(place_));
-            if (earlierPlaces_.size() > placesRemembered) earlierPlaces_.erase(earlierPlaces_.begin());
-        }
+        travels_.count(place);
+        if (isNewPlace_) travels_.leave(std::move(place_));
         place_ = std::move(place);
         // A tap leads where the player ends up once the places stop changing, past the shield of a transition. On a
         // held dialog, which a tap may close only as it shrinks away, the player looks again before it counts as one
         // that leaves the dialog standing.
         if (lastTap_) {
-            const auto led = leadOf(*lastTap_);
-            (led == leadsTo_.end() ? leadsTo_[*lastTap_] : led->second) = place_;
+            travels_.noteLead(*lastTap_, place_);
             isLookingAgain_ = !isNewPlace_ && !isLookingAgain_ && isDialogHeld();
             if (!isNewPlace_ && !isLookingAgain_) lastTap_.reset();
         } else {
@@ -397,74 +321,13 @@ private:
     // Finds the targets that no screen-wide layer lies over, and the pictures of a map. Without any but those, such a
     // layer or nothing has the input.
     void gatherTargets() {
-        targets_.clear();
-        newTargets_.clear();
-        seldomTargets_.clear();
-        closeTargets_.clear();
-        outsideTargets_.clear();
-        targetBounds_.clear();
-        std::vector<Bounds> seldomButtons;
-        std::vector<Bounds> floatingButtons;
-        std::vector<Bounds> closers;
-        const auto items = inspect::visibleItems();
-        const auto isShown = [&](std::string_view text) {
-            return text.empty() ||
-                   std::ranges::any_of(items, [&](const auto& item) { return item.name.starts_with(text); });
-        };
-        for (const auto& seldom : seldomTapped) {
-            if (!isShown(seldom.shown)) continue;
-            for (const auto& item : items) {
-                if (item.name != seldom.button) continue;
-                seldomButtons.push_back(item.bounds);
-                if (seldom.floats) floatingButtons.push_back(item.bounds);
-            }
-        }
-        for (const auto& item : items) {
-            if (std::ranges::find(closeButtons, item.name) != closeButtons.end()) closers.push_back(item.bounds);
-        }
-        Object blocker;
-        bool takesInput = false;
-        for (const auto& target : inspect::touchTargets()) {
-            const auto listener = listenerAt(target.center());
-            if (!listener) continue;
-            if (coversScreen(listener)) {
-                blocker = listener;
-            } else if (isOtherAbove(target, *listener)) {
-                // Beneath a button of a dialog above it, which has a target of its own: a touch there is the button's.
-                continue;
-            } else {
-                (touchesAny(target, seldomButtons) ? seldomTargets_ : targets_).push_back(target.center());
-                targetBounds_.push_back(target);
-                if (!isOnScreen(listener)) outsideTargets_.push_back(target.center());
-                if (coversAny(target, closers)) closeTargets_.push_back(target.center());
-                // The floating button's own target, not a button beside it whose area its own reaches into.
-                takesInput = takesInput || !coversAny(target, floatingButtons);
-            }
-        }
-        const bool isNewBlocker = blocker != blocker_;
-        // A layer over the whole screen may let touches through to what lies beneath (the advisor's box over a
-        // dialog): a touch that changed the words on screen was taken. Only a screen without targets needs to know.
-        bool wasAnswered = false;
-        if (takesInput) {
-            wordsShown_.clear();
-        } else {
-            auto words = wordsShown(items);
-            wasAnswered = hasTouched_ && words != wordsShown_;
-            wordsShown_ = std::move(words);
-        }
-        hasTouched_ = false;
-        blocker_ = blocker;
-        mapPictures_ = blocker ? picturesOfMap(blocker, items) : std::vector<Point>{};
-        std::ranges::copy(mapPictures_, std::back_inserter(targets_));
-        if (!isOnScreen(blocker)) std::ranges::copy(mapPictures_, std::back_inserter(outsideTargets_));
-        const auto isCloser = [&](Point target) {
-            return std::ranges::find(closeTargets_, target) != closeTargets_.end();
-        };
-        hasTargets_ = std::ranges::any_of(
-            targets_, [&](Point target) { return std::ranges::find(mapPictures_, target) == mapPictures_.end(); });
+        auto sight = lookAtScreen();
+        const bool isNewBlocker = sight.blocker != blocker_;
+        const bool wasAnswered = changedWords(sight);
+        takeTargets(sight);
         // A bubble held by its reader takes input all the while: its mask closes it. Once its kind has had its
         // steps, the player taps the mask, and a mask that closes nothing leaves the screen without input.
-        if (takesInput || isNewBlocker || wasAnswered || (isDialogHeld() && !hasTargets_)) {
+        if (sight.takesInput || isNewBlocker || wasAnswered || (isDialogHeld() && !hasTargets_)) {
             blockedSince_ = deviceClock::uptime();
             blockedSteps_ = 0;
         }
@@ -472,8 +335,41 @@ private:
         // A screen is left when the player has had enough of it, not by the chance of a tap among its buttons; a
         // dialog's close button is one of its buttons, unless its kind has had few steps.
         if (place_.find('>') == std::string::npos || isDialogKeptOpen()) {
-            std::erase_if(targets_, isCloser);
+            std::erase_if(targets_, [&](Point target) {
+                return std::ranges::find(closeTargets_, target) != closeTargets_.end();
+            });
         }
+    }
+
+    // A layer over the whole screen may let touches through to what lies beneath (the advisor's box over a dialog):
+    // a touch that changed the words on screen was taken. Only a screen without targets needs to know.
+    bool changedWords(const Sight& sight) {
+        bool wasAnswered = false;
+        if (sight.takesInput) {
+            wordsShown_.clear();
+        } else {
+            auto words = wordsShown(sight.items);
+            wasAnswered = hasTouched_ && words != wordsShown_;
+            wordsShown_ = std::move(words);
+        }
+        hasTouched_ = false;
+        return wasAnswered;
+    }
+
+    /// The targets of a look, with the pictures of a map beneath them.
+    void takeTargets(Sight& sight) {
+        targets_ = std::move(sight.targets);
+        newTargets_.clear();
+        seldomTargets_ = std::move(sight.seldomTargets);
+        closeTargets_ = std::move(sight.closeTargets);
+        outsideTargets_ = std::move(sight.outsideTargets);
+        targetBounds_ = std::move(sight.targetBounds);
+        blocker_ = sight.blocker;
+        mapPictures_ = blocker_ ? picturesOfMap(blocker_, sight.items) : std::vector<Point>{};
+        std::ranges::copy(mapPictures_, std::back_inserter(targets_));
+        if (!isOnScreen(blocker_)) std::ranges::copy(mapPictures_, std::back_inserter(outsideTargets_));
+        hasTargets_ = std::ranges::any_of(
+            targets_, [&](Point target) { return std::ranges::find(mapPictures_, target) == mapPictures_.end(); });
     }
 
     // What a tap brought up on the same place, not all that a place brings when the player arrives.
@@ -487,30 +383,13 @@ private:
         }
     }
 
-    /// A button that bobs, pulses or turns moves its centre a little from frame to frame, and stays the same button.
-    static bool isNear(Point one, Point other) {
-        return std::abs(one.x - other.x) <= nearby && std::abs(one.y - other.y) <= nearby;
-    }
-
-    Doors::iterator leadOf(const Tap& tap) {
-        const auto& [x, y] = tap.second;
-        for (auto led = leadsTo_.lower_bound({tap.first, {x - nearby, y - nearby}});
-             led != leadsTo_.end() && led->first.first == tap.first && led->first.second.first <= x + nearby; ++led) {
-            if (isNear({led->first.second.first, led->first.second.second}, {x, y})) return led;
-        }
-        return leadsTo_.end();
-    }
-
     Rig& rig_;
     Dice dice_;
     const bool isTracing_ = std::getenv("DRIVE_MONKEY_TRACE") != nullptr;
     const bool weighsByTally_;
-    Doors leadsTo_;
-    std::map<std::string, int> stepsOn_;
+    Travels travels_;
     std::optional<Tap> lastTap_;
     std::string place_;
-    /// The places that the player stood on last, before this one.
-    std::vector<std::string> earlierPlaces_;
     int stepsInPlace_ = 0;
     int stepsInDialog_ = 0;
     std::vector<Point> targets_;
