@@ -42,6 +42,58 @@ bool fightForManor(Game& game, const Kind& kind, int target, const Value& manor,
     return taken;
 }
 
+/// Refuses an attack on a manor that is guarded, closed, the player's own or still under protection.
+void requireOpenToAttack(Game& game, Value& role, Value& manor, int target) {
+    const int manorStatus = manor["Status"].asInt();
+    require(manorStatus != 1, "御林军驻守中，暂时无法进攻");
+    require(manorStatus != 3, "山庄尚未开启");
+    if (target == centralManor) require(role["Occupy"].asInt() >= 17, "需要占领分舵后才能进攻");
+    if (manorStatus == 2) {
+        require(manor["Extra"]["Owner"].asText() != game.roleId(), "这是你的山庄");
+        require(game.secondsUntil(manor["BeOccupyTime"]) + env("LongMenOccupyPretectTime").asInt(10) <= 0,
+                "对方处于保护中");
+    }
+}
+
+/// A raid costs ingots, more with each one made, and waits a minute for the next.
+void chargeRaid(Game& game, Value& role, Value& reply) {
+    const auto& costs = env("LongMenRaidCfg").items();
+    const auto made = std::size_t(role["RaidTimes"].asInt());
+    reply["RemainGold"] = chargeIngots(game, costs.empty() ? 0 : costs[std::min(made, costs.size() - 1)].asInt64());
+    add(role["RaidTimes"], 1);
+    role["NextRaidTime"] = game.timeIn(60);
+}
+
+/// The player's line-up holds the manor now, and none stays at home.
+void occupy(Game& game, Value& role, Value& manor, int target, const Value& lineUp) {
+    merge(manor, {{"Status", 2},
+                  {"Extra",
+                   {{"Owner", game.roleId()},
+                    {"NickName", ownName(game)},
+                    {"ShortName", "听雨"},
+                    {"AllianceId", "alliance-1"},
+                    {"ServerId", 1},
+                    {"HeadId", game.role("MasterId")}}},
+                  {"BeOccupyTime", game.timeIn()},
+                  {"ManorNum", troopTotal(lineUp)},
+                  {"HomeNum", 0},
+                  {"Garrison", lineUp}});
+    role["Occupy"] = target;
+    role["ManorDisciple"] = lineUp;
+    role["HomeDisciple"] = Value::list();
+}
+
+/// Tells the contest of the attack: the manor as it stands, the one the player left and the newest notice.
+void pushAttack(Game& game, const Kind& kind, const Value& manor, int left) {
+    Value push = publicManor(manor);
+    push["RoleGuid"] = game.roleId();
+    push["Extra"]["AttackerAid"] = "alliance-1";
+    push["Extra"]["AttackerSid"] = 1;
+    if (left) push["LeaveManor"] = left;
+    push["Message"] = contest(game, kind)["Notices"].items().front();
+    pushSlot(game, kind, 1, push);
+}
+
 /// The player's attack on a manor, with or without the manor he leaves.
 void attack(Game& game, const Kind& kind, const Value& request, int target, Value& reply) {
     requireRunning(game, kind);
@@ -53,21 +105,8 @@ void attack(Game& game, const Kind& kind, const Value& request, int target, Valu
     require(!lineUp.items().empty(), "请选择出征的侍卫");
     Value& manor = manorOf(game, kind, target);
     const int manorStatus = manor["Status"].asInt();
-    require(manorStatus != 1, "御林军驻守中，暂时无法进攻");
-    require(manorStatus != 3, "山庄尚未开启");
-    if (target == centralManor) require(role["Occupy"].asInt() >= 17, "需要占领分舵后才能进攻");
-    if (manorStatus == 2) {
-        require(manor["Extra"]["Owner"].asText() != game.roleId(), "这是你的山庄");
-        require(game.secondsUntil(manor["BeOccupyTime"]) + env("LongMenOccupyPretectTime").asInt(10) <= 0,
-                "对方处于保护中");
-    }
-    if (isRaid) {
-        const auto& costs = env("LongMenRaidCfg").items();
-        const auto made = std::size_t(role["RaidTimes"].asInt());
-        reply["RemainGold"] = chargeIngots(game, costs.empty() ? 0 : costs[std::min(made, costs.size() - 1)].asInt64());
-        add(role["RaidTimes"], 1);
-        role["NextRaidTime"] = game.timeIn(60);
-    }
+    requireOpenToAttack(game, role, manor, target);
+    if (isRaid) chargeRaid(game, role, reply);
     const int left = role["Occupy"].asInt();
     leave(game, kind);
     role["NextAttackTime"] = game.timeIn(env("LongMenAttackCD").asInt(30));
@@ -81,34 +120,12 @@ void attack(Game& game, const Kind& kind, const Value& request, int target, Valu
     }
     add(role["CurrentScore"], taken ? row["AttackScore"].asInt() : 10);
     role["LastScore"] = role["CurrentScore"];
-    if (taken) {
-        merge(manor, {{"Status", 2},
-                      {"Extra",
-                       {{"Owner", game.roleId()},
-                        {"NickName", ownName(game)},
-                        {"ShortName", "听雨"},
-                        {"AllianceId", "alliance-1"},
-                        {"ServerId", 1},
-                        {"HeadId", game.role("MasterId")}}},
-                      {"BeOccupyTime", game.timeIn()},
-                      {"ManorNum", troopTotal(lineUp)},
-                      {"HomeNum", 0},
-                      {"Garrison", lineUp}});
-        role["Occupy"] = target;
-        role["ManorDisciple"] = lineUp;
-        role["HomeDisciple"] = Value::list();
-    }
+    if (taken) occupy(game, role, manor, target, lineUp);
     reply["Status"] = taken ? 1 : 3;
     merge(reply, {{"NextAttackTime", role["NextAttackTime"]}, {"CurrentScore", role["CurrentScore"]}});
     if (role.has("NextRaidTime")) reply["NextRaidTime"] = role["NextRaidTime"];
     if (isRaid) reply["RemainRaidItem"] = itemCount(game, 3, raidToken);
-    Value push = publicManor(manor);
-    push["RoleGuid"] = game.roleId();
-    push["Extra"]["AttackerAid"] = "alliance-1";
-    push["Extra"]["AttackerSid"] = 1;
-    if (left) push["LeaveManor"] = left;
-    push["Message"] = contest(game, kind)["Notices"].items().front();
-    pushSlot(game, kind, 1, push);
+    pushAttack(game, kind, manor, left);
 }
 
 void detail(Game& game, const Kind& kind, const Value& request, Value& reply) {

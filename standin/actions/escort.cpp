@@ -287,52 +287,55 @@ ACTION(12107) {
                   {"BanditAppearTime", state["BanditAppearTime"]}});
 }
 
-ACTION(12108) {
+namespace {
+
+/// A spy sent out for a cart to rob.
+void sendSpy(Game& game, Value& reply) {
     Value& state = escort(game);
-    const int type = request["LootType"].asInt();
-    if (type == 0) {
-        require(game.secondsUntil(state["LootEndTime"]) < 0, "探子正在赶来的路上!");
-        state["LootEndTime"] = game.timeIn(spyPause);
-        mirror(game);
-        reply["LootEndTime"] = state["LootEndTime"];
-        // Every other report finds a cart whose trail has not gone cold.
-        add(state["SpyReports"], 1);
-        if (state["SpyReports"].asInt() % 2 == 1) return merge(reply, {{"LootFlag", 0}});
-        const Value& neighbour = game.hidden["Neighbours"].at(0);
-        merge(reply, {{"LootFlag", 1},
-                      {"CarType", 2},
-                      {"NickName", neighbour["NickName"]},
-                      {"AllanceName", neighbour["ShortName"]},
-                      {"AwardList", lootOf(game, 2)}});
-        return;
-    }
-    require(itemCount(game, specialItemType, robTokenId) > 0, "劫镖令不足");
-    const int robLimit = envInt("MaxLootChargeCarTimes", 5);
-    if (type == 2) {
-        Value& cart = requireRow(state["ChargerList"], {{"Id", request["Id"]}}, "该镖车已经到达目标!");
-        require(game.secondsUntil(cart["EndTime"]) > 0, "该镖车已经到达目标!");
-        require(cart["LootNum"].asInt() < robLimit, "该镖车已无法再被劫镖");
-        require(findRow(state["Robbed"], {{"Rid", cart["Rid"]}}) == nullptr, "你已经劫过这辆镖车了");
-        chargeItem(game, specialItemType, robTokenId);
-        add(cart["LootNum"], 1);
-        state["Robbed"].push({{"Rid", cart["Rid"]}});
-        const Value loot = lootOf(game, cart["CarType"].asInt());
-        Value notice = lordNotice(game, 0);
-        merge(notice, {{"ChargerRid", cart["Rid"]},
-                       {"ChargeNickName", cart["NickName"]},
-                       {"ChargeAllanceName", cart["AllanceName"]},
-                       {"CarType", cart["CarType"]},
-                       {"AwardList", loot}});
-        addNotice(game, notice);
-        merge(reply, {{"LootFlag", 1},
-                      {"AwardList", loot},
-                      {"ChangeCharger", publicCart(cart)},
-                      {"CarType", cart["CarType"]},
-                      {"NickName", cart["NickName"]},
-                      {"AllanceName", cart["AllanceName"]}});
-        return;
-    }
-    // A named player: robbed when a cart of theirs is on the road beside the own one.
+    require(game.secondsUntil(state["LootEndTime"]) < 0, "探子正在赶来的路上!");
+    state["LootEndTime"] = game.timeIn(spyPause);
+    mirror(game);
+    reply["LootEndTime"] = state["LootEndTime"];
+    // Every other report finds a cart whose trail has not gone cold.
+    add(state["SpyReports"], 1);
+    if (state["SpyReports"].asInt() % 2 == 1) return merge(reply, {{"LootFlag", 0}});
+    const Value& neighbour = game.hidden["Neighbours"].at(0);
+    merge(reply, {{"LootFlag", 1},
+                  {"CarType", 2},
+                  {"NickName", neighbour["NickName"]},
+                  {"AllanceName", neighbour["ShortName"]},
+                  {"AwardList", lootOf(game, 2)}});
+}
+
+/// A cart of the list on the road, robbed once by each player and `robLimit` times in all.
+void robListedCart(Game& game, const Value& request, Value& reply, int robLimit) {
+    Value& state = escort(game);
+    Value& cart = requireRow(state["ChargerList"], {{"Id", request["Id"]}}, "该镖车已经到达目标!");
+    require(game.secondsUntil(cart["EndTime"]) > 0, "该镖车已经到达目标!");
+    require(cart["LootNum"].asInt() < robLimit, "该镖车已无法再被劫镖");
+    require(findRow(state["Robbed"], {{"Rid", cart["Rid"]}}) == nullptr, "你已经劫过这辆镖车了");
+    chargeItem(game, specialItemType, robTokenId);
+    add(cart["LootNum"], 1);
+    state["Robbed"].push({{"Rid", cart["Rid"]}});
+    const Value loot = lootOf(game, cart["CarType"].asInt());
+    Value notice = lordNotice(game, 0);
+    merge(notice, {{"ChargerRid", cart["Rid"]},
+                   {"ChargeNickName", cart["NickName"]},
+                   {"ChargeAllanceName", cart["AllanceName"]},
+                   {"CarType", cart["CarType"]},
+                   {"AwardList", loot}});
+    addNotice(game, notice);
+    merge(reply, {{"LootFlag", 1},
+                  {"AwardList", loot},
+                  {"ChangeCharger", publicCart(cart)},
+                  {"CarType", cart["CarType"]},
+                  {"NickName", cart["NickName"]},
+                  {"AllanceName", cart["AllanceName"]}});
+}
+
+/// A named player: robbed when a cart of theirs is on the road beside the own one.
+void robNamedPlayer(Game& game, const Value& request, Value& reply, int robLimit) {
+    Value& state = escort(game);
     chargeItem(game, specialItemType, robTokenId);
     Value* cart = findRow(state["ChargerList"], {{"Rid", request["TargetRid"]}});
     const Value* neighbour = findRow(game.hidden["Neighbours"], {{"Rid", request["TargetRid"]}});
@@ -346,6 +349,17 @@ ACTION(12108) {
                   {"CarType", (*cart)["CarType"]},
                   {"NickName", (*cart)["NickName"]},
                   {"AllanceName", (*cart)["AllanceName"]}});
+}
+
+}  // namespace
+
+ACTION(12108) {
+    const int type = request["LootType"].asInt();
+    if (type == 0) return sendSpy(game, reply);
+    require(itemCount(game, specialItemType, robTokenId) > 0, "劫镖令不足");
+    const int robLimit = envInt("MaxLootChargeCarTimes", 5);
+    if (type == 2) return robListedCart(game, request, reply, robLimit);
+    robNamedPlayer(game, request, reply, robLimit);
 }
 
 ACTION(12109) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -17,14 +16,14 @@
 #include "core/runtime/runtime.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
-#include "platform/inspect.h"
-#include "platform/scene.h"
 #include "tools/drive/dice.h"
 #include "tools/drive/habits.h"
 #include "tools/drive/hostility.h"
 #include "tools/drive/journey.h"
 #include "tools/drive/places.h"
 #include "tools/drive/tally.h"
+#include "tools/drive/travels.h"
+#include "tools/drive/whereabouts.h"
 
 namespace drive {
 namespace {
@@ -40,28 +39,27 @@ public:
         : rig_(rig),
           dice_(seed),
           weighsByTally_(weighsByTally),
-          leadsTo_(std::move(leadsTo)),
-          stepsOn_(std::move(stepsOn)) {}
+          where_(std::move(stepsOn), std::move(leadsTo), weighsByTally) {}
 
     /// Where each target led when it was last tapped.
-    const Doors& doors() const { return leadsTo_; }
+    const Doors& doors() const { return where_.travels().doors(); }
 
     void act() {
-        lookAround();
+        where_.lookAround();
         // A player looks at what has just come up before tapping: while it slides in, a button that leads out of
         // the game could come under the finger.
-        if (isNewPlace_ || isLookingAgain_) return rig_.wait(settlingTime);
-        if (place_ != homeScene && isRestless()) {
+        if (where_.isNewPlace() || where_.isLookingAgain()) return rig_.wait(settlingTime);
+        if (where_.place() != homeScene && isRestless()) {
             // A dialog without a close button goes when its mask is tapped.
-            if (isTracing_) fmt::print("monkey: restless, {} ways out\n", closeTargets_.size());
-            if (!closeTargets_.empty()) return touch(dice_.pick(closeTargets_));
-            if (place_.find('>') != std::string::npos) return touch(dialogMask);
+            if (isTracing_) fmt::print("monkey: restless, {} ways out\n", where_.closeTargets().size());
+            if (!where_.closeTargets().empty()) return touch(dice_.pick(where_.closeTargets()));
+            if (where_.place().find('>') != std::string::npos) return touch(dialogMask);
         }
         const double roll = dice_.between(0, 100);
         // A dialog held open is played by its own buttons: a tap beside them, or the back key, would close it. With
         // none but those known to close it (a question's answers), the player stands before it a while.
-        const bool isHeld = isDialogHeld();
-        if (isHeld && !hasTargets_) return lookAtBubble(roll);
+        const bool isHeld = where_.isDialogHeld();
+        if (isHeld && !where_.hasTargets()) return lookAtBubble(roll);
         if (isHeld && playHeld(roll)) return;
         if (roll < 70) return touch(target());
         if (roll < 76) return touch(anywhere());
@@ -75,9 +73,7 @@ public:
         stayAway(dice_.chance(70) ? Millis(5s) : longAbsence);
     }
 
-    bool isStuck() const {
-        return blockedSteps_ >= fewestBlockedSteps && deviceClock::uptime() - blockedSince_ >= longestBlock;
-    }
+    bool isStuck() const { return where_.isStuck(); }
 
     void stayAway(Millis span) {
         rig_.suspend();
@@ -89,37 +85,20 @@ private:
     // A player who has long been on one screen closes it: soon on a screen that has had more than its share of the
     // steps, over the run and the earlier ones, and only after a long while on one that has had few.
     bool isRestless() {
-        const double total = totalSteps();
+        const double total = where_.travels().total();
         const double onScreen = screenSteps();
         // A kind of dialog that has had few steps, wherever it stood, is played on before the screen's own measure
         // counts: a dialog opened from a crowded screen would otherwise close at once.
-        if (isDialogKeptOpen()) return false;
+        if (where_.isDialogKeptOpen()) return false;
         // With a tally, such a screen is left only by the ways off it that the player taps.
         if (onScreen < fairShare) {
-            return !weighsByTally_ && stepsInPlace_ > scarceRestlessAfterSteps && dice_.chance(restlessChance);
+            return !weighsByTally_ && where_.stepsInPlace() > scarceRestlessAfterSteps && dice_.chance(restlessChance);
         }
         if (onScreen / total > crowdedShare) {
-            return stepsInPlace_ > crowdedRestlessAfterSteps && dice_.chance(crowdedRestlessChance);
+            return where_.stepsInPlace() > crowdedRestlessAfterSteps && dice_.chance(crowdedRestlessChance);
         }
-        return stepsInPlace_ > restlessAfterSteps && dice_.chance(restlessChance);
+        return where_.stepsInPlace() > restlessAfterSteps && dice_.chance(restlessChance);
     }
-
-    bool isDialogKeptOpen() const {
-        const auto dialog = dialogOf(place_);
-        if (dialog.empty() || isMoment(dialog) || !isShort(dialog)) return false;
-        return isDialogHeld() || stepsInDialog_ <= scarceDialogSteps;
-    }
-
-    /// Held open past its first steps, in a long run: a kind reached once gets its share there and then. So is one
-    /// that takes no touch but on its mask (a bubble of text), which the tap closes: the player reads it a while.
-    bool isDialogHeld() const {
-        const auto dialog = dialogOf(place_);
-        return weighsByTally_ && (hasTargets_ || blocker_) && !dialog.empty() && !isMoment(dialog) && isShort(dialog);
-    }
-
-    /// Whether a kind of dialog has not had its share. The monkey counts a step where it starts and the tally where
-    /// it ends: one step more makes sure that the tally gives the kind its share too.
-    bool isShort(std::string_view dialog) const { return dialogSteps(dialog) <= fairShare; }
 
     /// Plays a held dialog by its own buttons, if the roll falls on them; false leaves the step to the rest.
     bool playHeld(double roll) {
@@ -140,9 +119,8 @@ private:
         // A button not tried yet may answer the dialog and close it (a question's answers): the player reads a
         // while before trying one, and plays those known to keep it open.
         std::vector<Point> tried;
-        std::ranges::copy_if(own, std::back_inserter(tried), [&](Point target) {
-            return leadOf(Tap{place_, {target.x, target.y}}) != leadsTo_.end();
-        });
+        std::ranges::copy_if(own, std::back_inserter(tried),
+                             [&](Point target) { return where_.ledTo(target) != nullptr; });
         const auto& among = dice_.chance(untriedShare) ? own : tried;
         if (roll < 76 && among.empty()) return wait();
         if (roll < 76) return tap(weighedByScreen(among));
@@ -167,104 +145,53 @@ private:
     /// question, only those known to leave it standing are its own: its answers close it, not always to the screen
     /// (to the dialog beneath it, say).
     std::vector<Point> heldTargets() {
-        const bool isQuestion = dialogOf(place_).starts_with("confirm@");
+        const bool isQuestion = dialogOf(where_.place()).starts_with("confirm@");
         std::vector<Point> own;
-        std::ranges::copy_if(targets_, std::back_inserter(own), [&](Point target) {
-            const auto led = leadOf(Tap{place_, {target.x, target.y}});
-            if (led != leadsTo_.end() && led->second == place_) return true;
-            if (led == leadsTo_.end()) return !isQuestion;
-            return !isQuestion && !dialogOf(led->second).empty() && screenOf(led->second) == screenOf(place_) &&
-                   std::ranges::find(earlierPlaces_, led->second) == earlierPlaces_.end() && !opensHere(led->second);
+        std::ranges::copy_if(where_.targets(), std::back_inserter(own), [&](Point target) {
+            const auto* led = where_.ledTo(target);
+            if (led && *led == where_.place()) return true;
+            if (!led) return !isQuestion;
+            return !isQuestion && !dialogOf(*led).empty() && screenOf(*led) == screenOf(where_.place()) &&
+                   !where_.travels().hasStoodOn(*led) && !where_.travels().leadsFrom(*led, where_.place());
         });
         return own;
     }
 
-    /// Whether a target of the place is known to lead to the current one.
-    bool opensHere(const std::string& place) const {
-        for (auto door = leadsTo_.lower_bound({place, {-INFINITY, -INFINITY}});
-             door != leadsTo_.end() && door->first.first == place; ++door) {
-            if (door->second == place_) return true;
-        }
-        return false;
-    }
-
-    double totalSteps() const {
-        double total = 0;
-        for (const auto& [place, steps] : stepsOn_) total += steps;
-        return total;
-    }
-
-    static std::string_view screenOf(std::string_view place) { return place.substr(0, place.find('>')); }
-    /// The dialog above the screen, if any: what follows the first '>'.
-    static std::string_view dialogOf(std::string_view place) {
-        const auto mark = place.find('>');
-        return mark == std::string_view::npos ? std::string_view{} : place.substr(mark + 1);
-    }
-
-    /// The steps in a kind of dialog over every screen it stood on, this run and the earlier ones.
-    double dialogSteps(std::string_view dialog) const {
-        double steps = 0;
-        for (const auto& [place, count] : stepsOn_) {
-            if (dialogOf(place) == dialog) steps += count;
-        }
-        return steps;
-    }
-
     /// The steps on the screen under the current place, with all its dialogs, over the run and the earlier ones.
-    double screenSteps() const {
-        const auto screen = place_.substr(0, place_.find('>'));
-        double onScreen = 0;
-        for (const auto& [place, steps] : stepsOn_) {
-            if (place.substr(0, place.find('>')) == screen) onScreen += steps;
-        }
-        return onScreen;
-    }
+    double screenSteps() const { return where_.travels().onScreen(screenOf(where_.place())); }
 
     Point anywhere() { return {dice_.between(0, SCREEN_W), dice_.between(0, SCREEN_H)}; }
 
     void touch(Point point) {
         rig_.tap(point);
-        hasTouched_ = true;
+        where_.noteTouch();
     }
 
     void swipe(Point from, Point to) {
         rig_.drag(from, to);
-        hasTouched_ = true;
-    }
-
-    /// The texts on screen without digits, which a clock or a count changes by itself.
-    static std::vector<std::string> wordsShown(const std::vector<inspect::Item>& items) {
-        std::vector<std::string> words;
-        for (const auto& item : items) {
-            if (item.kind != inspect::Item::Kind::text ||
-                std::ranges::any_of(item.name, [](char c) { return c >= '0' && c <= '9'; })) {
-                continue;
-            }
-            words.push_back(item.name);
-        }
-        std::ranges::sort(words);
-        return words;
+        where_.noteTouch();
     }
 
     Point target() {
-        if (!seldomTargets_.empty() && !isDialogHeld() && dice_.chance(seldomShare)) {
-            return dice_.pick(seldomTargets_);
+        if (!where_.seldomTargets().empty() && !where_.isDialogHeld() && dice_.chance(seldomShare)) {
+            return dice_.pick(where_.seldomTargets());
         }
         // On a screen that has had few steps the player keeps to its own buttons, not the HUD's around it; so too in
         // the city, from which the buildings' screens are reached, while it has had less than its share.
-        const double share = place_ == homeScene ? std::max<double>(fairShare, homeShare * totalSteps()) : fairShare;
+        const double share =
+            where_.place() == homeScene ? std::max<double>(fairShare, homeShare * where_.travels().total()) : fairShare;
         const bool isScarce = screenSteps() < share;
         const bool keepsToScreen = isScarce && dice_.chance(keepingShare);
         // The HUD's buttons that the city has not tried yet stay in: a new one (allies in the city, a fallen gate)
         // leads somewhere new.
         // Elsewhere, neither are the screen's own buttons that are known to lead off it.
         const auto isKnownOutside = [&](Point target) {
-            const auto led = leadOf(Tap{place_, {target.x, target.y}});
-            const bool leadsOff = led != leadsTo_.end() && screenOf(led->second) != screenOf(place_);
-            if (std::ranges::find(outsideTargets_, target) == outsideTargets_.end()) {
-                return place_ != homeScene && leadsOff;
+            const auto* led = where_.ledTo(target);
+            const bool leadsOff = led && screenOf(*led) != screenOf(where_.place());
+            if (std::ranges::find(where_.outsideTargets(), target) == where_.outsideTargets().end()) {
+                return where_.place() != homeScene && leadsOff;
             }
-            return place_ != homeScene || leadsOff;
+            return where_.place() != homeScene || leadsOff;
         };
         const auto choose = [&](const std::vector<Point>& among) {
             if (!keepsToScreen) return among;
@@ -273,17 +200,17 @@ private:
             // With none but known ways off, the player taps about the screen instead.
             return own;
         };
-        const auto fresh = choose(newTargets_);
+        const auto fresh = choose(where_.newTargets());
         if (!fresh.empty() && dice_.chance(newTargetShare)) return tapped(weighedByScreen(fresh));
         // In the city the buildings are what a player taps most: each opens its ring of buttons, and through it
         // its own screens.
         // Not those of the map beneath an overlay that lets it show: they lead off the screen.
-        const bool isOwnMap = isOnScreen(blocker_);
-        if (!mapPictures_.empty() && (place_ == homeScene || (keepsToScreen && isOwnMap)) &&
+        const bool isOwnMap = isOnScreen(where_.blocker());
+        if (!where_.mapPictures().empty() && (where_.place() == homeScene || (keepsToScreen && isOwnMap)) &&
             dice_.chance(buildingShare)) {
-            return tapped(weighedByScreen(mapPictures_));
+            return tapped(weighedByScreen(where_.mapPictures()));
         }
-        const auto all = choose(targets_);
+        const auto all = choose(where_.targets());
         if (!all.empty()) return tapped(weighedByScreen(all));
         return keepsToScreen ? besideWaysOff(isKnownOutside) : anywhere();
     }
@@ -291,7 +218,7 @@ private:
     /// A point on the screen that none of the targets known to lead off it covers, if a few tries find one.
     Point besideWaysOff(const std::function<bool(Point)>& isKnownOutside) {
         std::vector<Bounds> waysOff;
-        for (const auto& bounds : targetBounds_) {
+        for (const auto& bounds : where_.targetBounds()) {
             if (isKnownOutside(bounds.center())) waysOff.push_back(bounds);
         }
         Point point = anywhere();
@@ -312,13 +239,13 @@ private:
         std::vector<double> weights;
         double total = 0;
         for (const auto& target : targets) {
-            const auto led = leadOf(Tap{place_, {target.x, target.y}});
-            if (led == leadsTo_.end()) {
+            const auto* led = where_.ledTo(target);
+            if (!led) {
                 weights.push_back(1);
-            } else if (led->second == place_) {
+            } else if (*led == where_.place()) {
                 weights.push_back(stayingWeight);
             } else {
-                weights.push_back(1.0 / (1 + stepsOn_[led->second]));
+                weights.push_back(1.0 / (1 + where_.travels().on(*led)));
             }
             total += weights.back();
         }
@@ -332,27 +259,8 @@ private:
 
     Point tapped(Point target) {
         if (isTracing_) fmt::print("monkey: tap {:.0f} {:.0f}\n", target.x, target.y);
-        lastTap_ = Tap{place_, {target.x, target.y}};
+        where_.noteTap(target);
         return target;
-    }
-
-    /// Whether the listener at the centre of a target is another object than the target's, which lies over it.
-    static bool isOtherAbove(const Bounds& target, const display::DisplayObject& listener) {
-        constexpr double slack = 1;
-        const auto bounds = listener.contentBounds();
-        return target.xMin < bounds.xMin - slack || target.xMax > bounds.xMax + slack ||
-               target.yMin < bounds.yMin - slack || target.yMax > bounds.yMax + slack;
-    }
-
-    static bool touchesAny(const Bounds& target, const std::vector<Bounds>& buttons) {
-        return std::ranges::any_of(buttons, [&](const Bounds& button) { return target.overlaps(button); });
-    }
-
-    // The target of the button itself, not a panel that holds it.
-    static bool coversAny(const Bounds& target, const std::vector<Bounds>& buttons) {
-        return std::ranges::any_of(buttons, [&](const Bounds& button) {
-            return target.contains(button.center()) && button.contains(target.center());
-        });
     }
 
     void drag() {
@@ -360,180 +268,11 @@ private:
         swipe(from, anywhere());
     }
 
-    void lookAround() {
-        arrive();
-        auto earlierTargets = std::move(targets_);
-        gatherTargets();
-        noteNewTargets(earlierTargets);
-    }
-
-    /// Counts the steps on the place that the player stands on, and where the last tap led.
-    void arrive() {
-        auto place = currentPlace();
-        isNewPlace_ = place != place_;
-        if (isTracing_ && isNewPlace_) fmt::print("monkey: {} -> {}\n", place_, place);
-        // Dialogs come and go on a screen that the player stays on.
-        stepsInPlace_ = screenOf(place) == screenOf(place_) ? stepsInPlace_ + 1 : 0;
-        stepsInDialog_ = place == place_ ? stepsInDialog_ + 1 : 0;
-        ++stepsOn_[place];
-        if (isNewPlace_) {
-            earlierPlaces_.push_back(std::move(place_));
-            if (earlierPlaces_.size() > placesRemembered) earlierPlaces_.erase(earlierPlaces_.begin());
-        }
-        place_ = std::move(place);
-        // A tap leads where the player ends up once the places stop changing, past the shield of a transition. On a
-        // held dialog, which a tap may close only as it shrinks away, the player looks again before it counts as one
-        // that leaves the dialog standing.
-        if (lastTap_) {
-            const auto led = leadOf(*lastTap_);
-            (led == leadsTo_.end() ? leadsTo_[*lastTap_] : led->second) = place_;
-            isLookingAgain_ = !isNewPlace_ && !isLookingAgain_ && isDialogHeld();
-            if (!isNewPlace_ && !isLookingAgain_) lastTap_.reset();
-        } else {
-            isLookingAgain_ = false;
-        }
-    }
-
-    // Finds the targets that no screen-wide layer lies over, and the pictures of a map. Without any but those, such a
-    // layer or nothing has the input.
-    void gatherTargets() {
-        targets_.clear();
-        newTargets_.clear();
-        seldomTargets_.clear();
-        closeTargets_.clear();
-        outsideTargets_.clear();
-        targetBounds_.clear();
-        std::vector<Bounds> seldomButtons;
-        std::vector<Bounds> floatingButtons;
-        std::vector<Bounds> closers;
-        const auto items = inspect::visibleItems();
-        const auto isShown = [&](std::string_view text) {
-            return text.empty() ||
-                   std::ranges::any_of(items, [&](const auto& item) { return item.name.starts_with(text); });
-        };
-        for (const auto& seldom : seldomTapped) {
-            if (!isShown(seldom.shown)) continue;
-            for (const auto& item : items) {
-                if (item.name != seldom.button) continue;
-                seldomButtons.push_back(item.bounds);
-                if (seldom.floats) floatingButtons.push_back(item.bounds);
-            }
-        }
-        for (const auto& item : items) {
-            if (std::ranges::find(closeButtons, item.name) != closeButtons.end()) closers.push_back(item.bounds);
-        }
-        Object blocker;
-        bool takesInput = false;
-        for (const auto& target : inspect::touchTargets()) {
-            const auto listener = listenerAt(target.center());
-            if (!listener) continue;
-            if (coversScreen(listener)) {
-                blocker = listener;
-            } else if (isOtherAbove(target, *listener)) {
-                // Beneath a button of a dialog above it, which has a target of its own: a touch there is the button's.
-                continue;
-            } else {
-                (touchesAny(target, seldomButtons) ? seldomTargets_ : targets_).push_back(target.center());
-                targetBounds_.push_back(target);
-                if (!isOnScreen(listener)) outsideTargets_.push_back(target.center());
-                if (coversAny(target, closers)) closeTargets_.push_back(target.center());
-                // The floating button's own target, not a button beside it whose area its own reaches into.
-                takesInput = takesInput || !coversAny(target, floatingButtons);
-            }
-        }
-        const bool isNewBlocker = blocker != blocker_;
-        // A layer over the whole screen may let touches through to what lies beneath (the advisor's box over a
-        // dialog): a touch that changed the words on screen was taken. Only a screen without targets needs to know.
-        bool wasAnswered = false;
-        if (takesInput) {
-            wordsShown_.clear();
-        } else {
-            auto words = wordsShown(items);
-            wasAnswered = hasTouched_ && words != wordsShown_;
-            wordsShown_ = std::move(words);
-        }
-        hasTouched_ = false;
-        blocker_ = blocker;
-        mapPictures_ = blocker ? picturesOfMap(blocker, items) : std::vector<Point>{};
-        std::ranges::copy(mapPictures_, std::back_inserter(targets_));
-        if (!isOnScreen(blocker)) std::ranges::copy(mapPictures_, std::back_inserter(outsideTargets_));
-        const auto isCloser = [&](Point target) {
-            return std::ranges::find(closeTargets_, target) != closeTargets_.end();
-        };
-        hasTargets_ = std::ranges::any_of(
-            targets_, [&](Point target) { return std::ranges::find(mapPictures_, target) == mapPictures_.end(); });
-        // A bubble held by its reader takes input all the while: its mask closes it. Once its kind has had its
-        // steps, the player taps the mask, and a mask that closes nothing leaves the screen without input.
-        if (takesInput || isNewBlocker || wasAnswered || (isDialogHeld() && !hasTargets_)) {
-            blockedSince_ = deviceClock::uptime();
-            blockedSteps_ = 0;
-        }
-        ++blockedSteps_;
-        // A screen is left when the player has had enough of it, not by the chance of a tap among its buttons; a
-        // dialog's close button is one of its buttons, unless its kind has had few steps.
-        if (place_.find('>') == std::string::npos || isDialogKeptOpen()) {
-            std::erase_if(targets_, isCloser);
-        }
-    }
-
-    // What a tap brought up on the same place, not all that a place brings when the player arrives.
-    void noteNewTargets(const std::vector<Point>& earlierTargets) {
-        stepsSinceArrival_ = isNewPlace_ ? 0 : stepsSinceArrival_ + 1;
-        if (stepsSinceArrival_ < 2) return;
-        for (const auto& target : targets_) {
-            if (std::ranges::none_of(earlierTargets, [&](Point earlier) { return isNear(earlier, target); })) {
-                newTargets_.push_back(target);
-            }
-        }
-    }
-
-    /// A button that bobs, pulses or turns moves its centre a little from frame to frame, and stays the same button.
-    static bool isNear(Point one, Point other) {
-        return std::abs(one.x - other.x) <= nearby && std::abs(one.y - other.y) <= nearby;
-    }
-
-    Doors::iterator leadOf(const Tap& tap) {
-        const auto& [x, y] = tap.second;
-        for (auto led = leadsTo_.lower_bound({tap.first, {x - nearby, y - nearby}});
-             led != leadsTo_.end() && led->first.first == tap.first && led->first.second.first <= x + nearby; ++led) {
-            if (isNear({led->first.second.first, led->first.second.second}, {x, y})) return led;
-        }
-        return leadsTo_.end();
-    }
-
     Rig& rig_;
     Dice dice_;
     const bool isTracing_ = std::getenv("DRIVE_MONKEY_TRACE") != nullptr;
     const bool weighsByTally_;
-    Doors leadsTo_;
-    std::map<std::string, int> stepsOn_;
-    std::optional<Tap> lastTap_;
-    std::string place_;
-    /// The places that the player stood on last, before this one.
-    std::vector<std::string> earlierPlaces_;
-    int stepsInPlace_ = 0;
-    int stepsInDialog_ = 0;
-    std::vector<Point> targets_;
-    std::vector<Point> newTargets_;
-    std::vector<Point> seldomTargets_;
-    std::vector<Point> closeTargets_;
-    /// Those of the HUD and the other layers above the screen.
-    std::vector<Point> outsideTargets_;
-    std::vector<Point> mapPictures_;
-    /// The areas of the targets that take input, the seldom ones among them.
-    std::vector<Bounds> targetBounds_;
-    /// Whether the last step touched the screen, and the words that it showed before.
-    bool hasTouched_ = false;
-    std::vector<std::string> wordsShown_;
-    bool isNewPlace_ = false;
-    /// Whether the last tap left the held dialog standing so far, and the player waits to see that it stays.
-    bool isLookingAgain_ = false;
-    /// Whether the place has targets besides the pictures of a map.
-    bool hasTargets_ = false;
-    int stepsSinceArrival_ = 0;
-    Object blocker_;
-    Millis blockedSince_ = deviceClock::uptime();
-    int blockedSteps_ = 0;
+    Whereabouts where_;
 };
 
 // False when the client has to be started again before the rest of the steps.

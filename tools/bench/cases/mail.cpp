@@ -64,11 +64,8 @@ void scrollWorldChat() {
     bench::reportFrames("world channel of 300, scrolled", frames, 2ms, 3);
 }
 
-void openFullMailbox() {
-    window::ensureContext();
-    drive::Rig rig;
-    rig.logIn("midgame");
-    // The store as pages of the server would have filled it.
+// The store as pages of the server would have filled it: a full mailbox and 100 reports.
+void fillMailbox() {
     runtime::data::TbAllMail.clear();
     for (int index = 0; index < mailScene::maxMails; ++index) {
         runtime::data::TbAllMail.push_back(makeRow(MailAbstract{.Id = fmt::format("bench-{}", index),
@@ -90,6 +87,13 @@ void openFullMailbox() {
                                              .IsWinner = index % 2});
     }
     runtime::ui.reportListIsGet = true;
+}
+
+void openFullMailbox() {
+    window::ensureContext();
+    drive::Rig rig;
+    rig.logIn("midgame");
+    fillMailbox();
     mailScenes::mailbox.show();
     rig.wait(2s);
     scenes::hideOverlay();
