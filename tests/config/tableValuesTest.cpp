@@ -91,6 +91,15 @@ TEST(TableValues, RowsWithAFormOfTheirOwn) {
     EXPECT_EQ(TcCityGate.at(3)->unlockIngots(), 150);
     EXPECT_EQ(TcCityGate.at(3)->unlockHomeLevel(), 10);
     EXPECT_EQ(TcCityGate.at(1)->unlockHomeLevel(), 0);
+    // A beast's row without its durability, rebuild time or repair cost.
+    for (const char* bare : {R"({"Id": 2})", R"({"Id": 2, "RepairCost": []})"}) {
+        const auto beast = record::read<CityGateRow>(json::decode(bare).value());
+        EXPECT_EQ(beast.Durable, 10);
+        EXPECT_EQ(beast.ReBuildCD, 3600);
+        EXPECT_EQ(beast.repairItem().Type, enums::goodsType::SPECIAL_ITEM);
+        EXPECT_EQ(beast.repairItem().Id, 4);
+        EXPECT_EQ(beast.repairItem().Count, 1);
+    }
     EXPECT_GT(TcVipPoint.at(1)->days.back(), TcVipPoint.at(1)->days.front());
 
     const auto runs = getSettingMod::getEnvValue("WorldBossKilledWithNewBossRunText", true);
