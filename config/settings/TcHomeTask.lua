@@ -10,7 +10,6 @@ local RECOMMENDED, NORMAL = 1, 3
 local BY_STATE, BY_ACTIONS = 1, 2
 local BEST_OF, COUNT_OF, OUTPUT, POWER = 2, 3, 4, 5
 local MAIN_HALL, RESEARCH_HALL, IRON_MINE, SAWMILL, FARM, MITHRIL_MINE, FIRST_RECRUITING_HALL = 1, 2, 4, 5, 6, 7, 12
-local HOSPITAL = 15
 local TO_WORLD, TO_FREE_PLOT, TO_HOME = 0, 1000, 3000
 local LAST_GUIDED_LEVEL = 30
 
@@ -69,7 +68,7 @@ local EXP, WOOD, FOOD = goods.exp(2000), goods.wood(500), goods.food(500)
 
 local opening = levelTask(FIRST_RECRUITING_HALL, 1, { EXP, WOOD, FOOD, goods.speed(9, 5) })
 local first = add(nil, RECOMMENDED, rows.extend(opening, { TaskName = "练功房等级" }))
-add(first, NORMAL, levelTask(HOSPITAL, 2, { EXP, WOOD }))
+add(first, RECOMMENDED, levelTask(SAWMILL, 1, { EXP, WOOD }))
 local latest = add(first, RECOMMENDED, levelTask(SAWMILL, 1, { EXP, WOOD }))
 latest = add(latest, RECOMMENDED, levelTask(FARM, 1, { EXP, WOOD, FOOD }))
 latest = add(latest, RECOMMENDED, countTask(SAWMILL, 2, { EXP, WOOD }))

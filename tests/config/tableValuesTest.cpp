@@ -41,6 +41,10 @@ TEST(TableValues, FormulasYieldTheRowsThatTheServerHolds) {
                               "FightPower":10,"Attack":25,"Health":100,"Strike":195,"Precision":205,"HaloId":4})"},
         {"TcDisciple", 5, R"({"Name":"普通力士","UnlockLevel":5,"Need":[0,0,23,225,0],"ProduceTime":4,"CureTime":1,
                               "Load":140,"FightPower":17,"Attack":40,"Health":320,"Armor":207,"HaloId":1})"},
+        {"TcHomeTask", 2, R"({"TaskName":"建筑升级","TaskComment":"建造木材场","RowId":1,"JumpBuildingType":1000,
+                              "Award":[[101,0,2000],[203,0,500]],"ProgressComment":["木材场等级"],"PreTaskList":[1],
+                              "Condition":{"FT":1,"ST":2,"TbName":"TbResourceBuilding","FltK":"BuildingType",
+                                           "FltV":[5],"CdtK":"Level","CdtV":1}})"},
         {"TcHomeTask", 3, R"({"TaskComment":"建造木材场","JumpBuildingType":1000,"PreTaskList":[1]})"},
         {"TcHomeTask", 5, R"({"TaskComment":"拥有2个木材场","ProgressComment":["木材场"],"PreTaskList":[4],
                               "Condition":{"FT":1,"ST":3,"TbName":"TbResourceBuilding","FltK":"BuildingType",
@@ -87,6 +91,15 @@ TEST(TableValues, RowsWithAFormOfTheirOwn) {
     EXPECT_EQ(TcCityGate.at(3)->unlockIngots(), 150);
     EXPECT_EQ(TcCityGate.at(3)->unlockHomeLevel(), 10);
     EXPECT_EQ(TcCityGate.at(1)->unlockHomeLevel(), 0);
+    // A beast's row without its durability, rebuild time or repair cost.
+    for (const char* bare : {R"({"Id": 2})", R"({"Id": 2, "RepairCost": []})"}) {
+        const auto beast = record::read<CityGateRow>(json::decode(bare).value());
+        EXPECT_EQ(beast.Durable, 10);
+        EXPECT_EQ(beast.ReBuildCD, 3600);
+        EXPECT_EQ(beast.repairItem().Type, enums::goodsType::SPECIAL_ITEM);
+        EXPECT_EQ(beast.repairItem().Id, 4);
+        EXPECT_EQ(beast.repairItem().Count, 1);
+    }
     EXPECT_GT(TcVipPoint.at(1)->days.back(), TcVipPoint.at(1)->days.front());
 
     const auto runs = getSettingMod::getEnvValue("WorldBossKilledWithNewBossRunText", true);

@@ -125,6 +125,13 @@ TEST_F(Escorts, ACartLevelOutsideTheFiveIsTheFirst) {
     EXPECT_EQ(getQualityFlagItemId(5), 4);
 }
 
+TEST_F(Escorts, ACartLevelsFlagIsTheLastOfItsRowsInTheTableThatTheItemTypesNameForFlags) {
+    table("TcItemType", R"([{"ItemType": 5, "CfgTable": "TcFlagsOfTheLogin", "KeyName": "ItemId"}])");
+    table("TcFlagsOfTheLogin", R"([{"ItemId": 7, "CarType": 3}, {"ItemId": 9, "CarType": 3}, {"ItemId": 8}])");
+    EXPECT_EQ(getQualityFlagItemId(3), 9);
+    EXPECT_EQ(getQualityFlagItemId(5), 1);
+}
+
 TEST_F(Escorts, EveryNoticeReachesTheListenersButOnlyARobberyOfTheOwnCartIsUnread) {
     receiveState(R"("RecordId": 8)");
     addNewNoticePushListener("strip", [this](const EscortNotice& notice) { heard.push_back(notice.Cid); });

@@ -9,6 +9,7 @@
 #include "game/rules/itemTables.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
+#include "game/shop/model/goodsMod.h"
 #include "platform/scene.h"
 
 namespace expressMod {
@@ -68,8 +69,17 @@ int getCarRobLimtNum() {
 }
 
 int getQualityFlagItemId(int level) {
-    const auto flags = getSetting::TcItemChargeFlag.findAll(&ItemRow::CarType, level);
-    return flags.empty() ? 1 : flags.back()->ItemId;
+    // The flags' table is the one that the item types name for them, so a table sent at the login leads here too.
+    int flag = 1;
+    const auto kind = goodsMod::getItemTypeCfg(enums::goodsType::CHARGE_FLAG);
+    const auto table = kind ? getSettingMod::getTable(kind->CfgTable) : nullptr;
+    if (!table) return flag;
+    for (const Value* row : record::detail::itemsOf(*table)) {
+        if (!row->isMap()) continue;
+        const Value& carType = (*row)["CarType"];
+        if (carType.isNumber() && carType.toNumber() == level) flag = (*row)["ItemId"].asInt(flag);
+    }
+    return flag;
 }
 
 std::int64_t getQualityFlagNum(int level) {
