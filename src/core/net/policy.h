@@ -14,8 +14,8 @@ struct Policy {
     Loading loading = Loading::masked;
     bool silentWhenLost = false;   ///< a lost connection gives up (`onUnanswered`) instead of offering to retry
     bool skipsReplyHooks = false;  ///< the common reply fields and the reply hooks do not run after it
-    bool alsoPush = false;  ///< the same id is a push; its payload is declared beside the push in its feature's model
-    bool withoutRole = false;  ///< sent before a role is chosen, so without `Rid`
+    bool alsoPush = false;         ///< the same id is a push; its payload is declared beside it, in a model
+    bool withoutRole = false;      ///< sent before a role is chosen, so without `Rid`
 };
 
 }  // namespace net
