@@ -64,7 +64,7 @@ void startMarches(const std::vector<int>& rows, bool isFriend) {
         if (!row) continue;
         const auto now = serverClock::now();
         auto march = makeRow<DungeonNpcMarch>({});
-        march->Id = row->Id + std::to_string(deviceClock::now() / 1000);
+        march->Id = row->Id + std::to_string(deviceClock::now());
         march->Status = row->Status;
         march->SX = row->SX;
         march->SY = row->SY;
