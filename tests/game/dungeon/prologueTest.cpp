@@ -55,9 +55,13 @@ TEST_F(Prologue, OpensWithItsDialogAndLeavesOnlyTheSpeechBoxToTouch) {
     tapSpeechBox();
     EXPECT_NE(lines.back().find("少侠留步"), std::string::npos);
     EXPECT_EQ(lines.size(), 3U);
+    EXPECT_TRUE(getDialogCfg(0) && getBaseDungeonCfg(1) && getOtherFightRecordCfg(84));
     cleanCfg();
     EXPECT_FALSE(checkDungeonIsDoing());
-    EXPECT_FALSE(getScript().dialogCfg.contains(0));
+    EXPECT_FALSE(getBaseDungeonCfg(1) || getPreEnterCfg(1) || getAfterExitCfg(1) || getExtraCfg(1) ||
+                 getOtherFightRecordCfg(1) || getMarchResponseCfg(1) || getAtkResponseCfg(1) || getOtherArriveCfg(1) ||
+                 getDialogCfg(0));
+    EXPECT_TRUE(getFinishItemList().empty());
 }
 
 // A name that looks like the placeholder is shown as it stands, and the dialog goes on.
