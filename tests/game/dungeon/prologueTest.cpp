@@ -64,6 +64,26 @@ TEST_F(Prologue, OpensWithItsDialogAndLeavesOnlyTheSpeechBoxToTouch) {
     EXPECT_TRUE(getFinishItemList().empty());
 }
 
+// Row 8 flings the map 600 ms after it is tapped and rests 600 ms more: the next row comes at once, and the speech
+// box ignores taps until both delays are over.
+TEST_F(Prologue, AFlingingRowAdvancesAtOnceAndHoldsTapsForItsTwoDelays) {
+    const auto frames = [](int count) {
+        for (int frame = 0; frame < count; ++frame) engine::step(50ms);
+    };
+    const auto shows = [this](const char* piece) { return lines.back().find(piece) != std::string::npos; };
+    enterLocalDungeon(1);
+    afterDataInit(1);
+    ASSERT_TRUE(shows("群匪正从四面八方扑向锦胜城"));
+    tapSpeechBox();
+    EXPECT_TRUE(shows("黑风寨总部就在西北山头"));
+    frames(23);
+    tapSpeechBox();
+    EXPECT_TRUE(shows("黑风寨总部就在西北山头"));
+    frames(2);
+    tapSpeechBox();
+    EXPECT_TRUE(shows("我派出探子"));
+}
+
 // A name that looks like the placeholder is shown as it stands, and the dialog goes on.
 TEST_F(Prologue, TheLinesNameTheRoleAsItIsNamed) {
     for (const std::string name : {"{role_name}", "{role_name}{role_name}", "", "月"}) {
