@@ -2,9 +2,11 @@
 
 #include "core/common/dates.h"
 #include "core/runtime/serverClock.h"
+#include "game/common/model/show.h"
 #include "game/dungeon/model/dungeonMod.h"
 #include "game/dungeon/model/localDungeonMod.h"
 #include "game/dungeon/model/localDungeonView.h"
+#include "game/hud/mapScenes.h"
 #include "game/world/model/mapDataMod.h"
 #include "platform/timer.h"
 #include "tests/support/requestTest.h"
@@ -82,6 +84,62 @@ TEST_F(Prologue, AFlingingRowAdvancesAtOnceAndHoldsTapsForItsTwoDelays) {
     frames(2);
     tapSpeechBox();
     EXPECT_TRUE(shows("我派出探子"));
+}
+
+// The spies' last march brings row 17 a second after it arrives, and the row leaves with 60 s to count: 60 down to 0 a
+// second apart, the box closed a second after 0, then the awards; once they are shown the task bar comes back, the
+// home city opens and the exit's dialog follows.
+TEST_F(Prologue, TheExitCountsDownEverySecondAndShowsTheAwardsBeforeTheCity) {
+    std::vector<int> seconds;
+    int closings = 0;
+    std::vector<bool> taskBar;
+    std::vector<std::pair<int, std::int64_t>> awards;
+    std::function<void()> awardsShown;
+    std::vector<std::string> scenes;
+    localDungeonView::showCountdown = [&](int left) { seconds.push_back(left); };
+    localDungeonView::removeCountdown = [&] { ++closings; };
+    localDungeonView::setIsShowTaskPanel = [&](bool isShown) { taskBar.push_back(isShown); };
+    localDungeonView::showAwards = [&](Awards shown, std::function<void()> done) {
+        for (const auto& award : shown) awards.emplace_back(static_cast<int>(award.Type), award.Count);
+        awardsShown = std::move(done);
+    };
+    show::changeMap = [&](std::string scene, std::any) { scenes.push_back(scene); };
+    const auto frames = [](int count) {
+        for (int frame = 0; frame < count; ++frame) engine::step(50ms);
+    };
+
+    enterLocalDungeon(1);
+    afterDataInit(1);
+    auto spy = makeRow<DungeonNpcMarch>({});
+    spy->Id = "otherFight83";
+    spy->ResponseId = 84;
+    handleAfterLocalDungeonFriendArrive(spy);
+    frames(19);
+    EXPECT_EQ(lines.back().find("探子回报"), std::string::npos);
+    frames(1);
+    ASSERT_NE(lines.back().find("探子回报"), std::string::npos);
+    tapSpeechBox();
+    std::vector<int> expected{60};
+    EXPECT_EQ(seconds, expected);
+    for (int left = 59; left >= 0; --left) {
+        frames(20);
+        expected.push_back(left);
+        EXPECT_EQ(seconds, expected);
+    }
+    EXPECT_EQ(closings, 0);
+    EXPECT_TRUE(awards.empty());
+    frames(20);
+    EXPECT_EQ(seconds, expected);
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(awards, (std::vector<std::pair<int, std::int64_t>>{{203, 50000}, {204, 50000}}));
+    EXPECT_EQ(taskBar, std::vector{false});
+    ASSERT_TRUE(awardsShown);
+    awardsShown();
+    EXPECT_EQ(taskBar, (std::vector{false, true}));
+    EXPECT_EQ(scenes, std::vector<std::string>{mapScenes::home});
+    frames(40);
+    EXPECT_NE(lines.back().find("守军杀出来了"), std::string::npos);
+    localDungeonView::removeCountdown = [] {};
 }
 
 // A name that looks like the placeholder is shown as it stands, and the dialog goes on.
