@@ -2,6 +2,7 @@
 #include "game/common/map/mapArt.h"
 #include "game/common/map/mapLineMod.h"
 #include "game/common/map/marchGeometry.h"
+#include "game/dungeon/model/dungeonRecords.h"
 #include "game/hud/model/ownMarches.h"
 #include "game/rules/marchRecords.h"
 #include "game/world/screens/map/roadLayer.h"
@@ -228,6 +229,26 @@ TEST_F(Roads, AnOwnMarchReplacesItsReportAndAStationaryOneHasNoRoad) {
     createOthersMarchRoad(road(RETURN));
     EXPECT_FALSE(findRoad("r")->isOther);
     EXPECT_EQ(layer->numChildren(), 1);
+}
+
+// The prologue's marches are held by no list of the instance, so that a rebuild of the dungeon's roads, as after the
+// player's own march, leaves them on their way.
+TEST_F(Roads, AScriptedDungeonMarchOutlivesARebuildOfTheDungeonsRoads) {
+    const auto march = [](const char* id) {
+        auto row = makeRow<DungeonNpcMarch>({});
+        row->Id = id;
+        row->SX = row->SY = row->EY = 210;
+        row->EX = 220;
+        row->ST = in(0);
+        row->ET = in(10);
+        row->Status = DUNGEON_MARCH_NPC;
+        return row;
+    };
+    createDungeonEnemyRoad(march("scripted"), false, true);
+    createDungeonEnemyRoad(march("listed"), true);
+    updateDungeonRoad();
+    EXPECT_TRUE(findRoad("scripted"));
+    EXPECT_FALSE(findRoad("listed"));
 }
 
 TEST_F(Roads, TheColourTellsTheSide) {

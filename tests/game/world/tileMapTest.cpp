@@ -287,4 +287,13 @@ TEST_F(DungeonTiles, AFlickIsCappedAndTheCentreStaysOnTheMap) {
     }
 }
 
+// The prologue's first roads are drawn as the dungeon's scene is made, before its map is first placed.
+TEST_F(DungeonTiles, TheTilesLieApartBeforeTheMapIsFirstPlaced) {
+    const DungeonTileMap fresh = tileMapUtils::createMap({.size = 20});
+    const Point step = fresh->calContentPos(2, 1) - fresh->calContentPos(1, 1);
+    fresh->gotoPos(10, 10);
+    EXPECT_LT((step - (fresh->calContentPos(2, 1) - fresh->calContentPos(1, 1))).length(), 1e-6);
+    EXPECT_GT(step.length(), 0);
+}
+
 }  // namespace

@@ -24,7 +24,9 @@ void createOthersMarchRoad(const MarchRoad& road);
 
 /// Draws anew all the marches of the open dungeon.
 void updateDungeonRoad();
-void createDungeonEnemyRoad(const Row<DungeonNpcMarch>& march, bool isFriend);
+/// A march of the prologue's script (`isScripted`) is held by no list of the instance: its road outlives the
+/// rebuilds, until it arrives or is removed by its id.
+void createDungeonEnemyRoad(const Row<DungeonNpcMarch>& march, bool isFriend, bool isScripted = false);
 
 /// Tells whether there was such a road.
 bool removeRoadById(const std::string& id);

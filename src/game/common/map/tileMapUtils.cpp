@@ -21,6 +21,8 @@ void DungeonTileMapObject::build(const TileMapOptions& options) {
     speedLimit_ = 20;
     minlimitX = -(size_ * mapImgW - (SCREEN_W + 280));
     minlimitY = -(size_ * mapImgH - (SCREEN_H - 150));
+    // Known from the size alone, so that the roads drawn as the scene is made lie between their tiles.
+    origin_ = firstCorner() + halfTile();
 
     const int side = static_cast<int>(std::ceil((SCREEN_H + 2 * mapImgH) / (mapImgH / 2)));
     buildPool(side, side);
@@ -28,7 +30,6 @@ void DungeonTileMapObject::build(const TileMapOptions& options) {
 
 void DungeonTileMapObject::gotoPos(int tileX, int tileY) {
     const MapTile target = nearestTile(tileX, tileY);
-    origin_ = firstCorner() + halfTile();
     const int side = static_cast<int>(pool_.size());
     const int before = (side + 1) / 2;
     for (int row = 0; row < side; ++row) {

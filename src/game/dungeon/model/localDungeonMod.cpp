@@ -60,11 +60,11 @@ void showDialog(std::optional<int> rowId);
 /// The ids are those of the script's rows, and a march of the same row replaces the road of the one before.
 void startMarches(const std::vector<int>& rows, bool isFriend) {
     for (const int id : rows) {
-        const auto* row = rowOf(&PrologueScript::otherFightRecordCfg, id);
+        const auto* row = getOtherFightRecordCfg(id);
         if (!row) continue;
         const auto now = serverClock::now();
         auto march = makeRow<DungeonNpcMarch>({});
-        march->Id = row->Id + std::to_string(deviceClock::now() / 1000);
+        march->Id = row->Id + std::to_string(deviceClock::now());
         march->Status = row->Status;
         march->SX = row->SX;
         march->SY = row->SY;
@@ -79,7 +79,7 @@ void startMarches(const std::vector<int>& rows, bool isFriend) {
 }
 
 void enterDungeon() {
-    if (const auto* base = rowOf(&PrologueScript::dungeonBaseCfg, prologueDungeon)) {
+    if (const auto* base = getBaseDungeonCfg(prologueDungeon)) {
         show::changeMap(mapScenes::dungeon, *base);
     }
 }
@@ -102,10 +102,8 @@ void endCountdown() {
     timer::cancel(prologue.countdown);
     localDungeonView::removeCountdown();
     Awards awards;
-    if (prologue.script) {
-        for (const auto& item : prologue.script->finishItemList) {
-            awards.push_back({.Type = static_cast<enums::goodsType>(item.Type), .Id = item.Id, .Count = item.Count});
-        }
+    for (const auto& item : getFinishItemList()) {
+        awards.push_back({.Type = static_cast<enums::goodsType>(item.Type), .Id = item.Id, .Count = item.Count});
     }
     // Only shown: the server grants them as it stores the first step of the tutorial, and its answer brings the
     // goods (the common fields), so that a lost or refused upload leaves the lord with what the server holds.
@@ -136,7 +134,7 @@ void closeDialog(const DialogRow& row) {
 }
 
 void advance() {
-    const auto* row = rowOf(&PrologueScript::dialogCfg, prologue.currentRow);
+    const auto* row = getDialogCfg(prologue.currentRow);
     if (!row) return;
     const DialogRow current = *row;
     if (current.SetPhase) prologue.phase = *current.SetPhase;
@@ -144,13 +142,13 @@ void advance() {
     if (!current.FriendFightRecord.empty()) startMarches(current.FriendFightRecord, true);
     if (current.RemoveMask) localDungeonView::removeMask();
     if (!current.NextDialog) return closeDialog(current);
-    const auto* next = rowOf(&PrologueScript::dialogCfg, current.NextDialog);
+    const auto* next = getDialogCfg(current.NextDialog);
     if (!next) return closeDialog(current);
     if (!next->NeedPhase || *next->NeedPhase == prologue.phase) showDialog(current.NextDialog);
 }
 
 void showDialog(std::optional<int> rowId) {
-    const auto* row = rowOf(&PrologueScript::dialogCfg, rowId);
+    const auto* row = getDialogCfg(rowId);
     if (!row) return;
     prologue.currentRow = rowId;
     DialogRow shown = *row;
@@ -165,8 +163,7 @@ void markFallen(int x, int y, bool isOwnSide) {
 }
 
 void arrive(const Row<DungeonNpcMarch>& march, bool isFriend) {
-    if (const auto* arrival = rowOf(&PrologueScript::otherArriveCfg,
-                                    march->ResponseId ? std::optional(march->ResponseId) : std::nullopt)) {
+    if (const auto* arrival = getOtherArriveCfg(march->ResponseId ? std::optional(march->ResponseId) : std::nullopt)) {
         const ScriptArrival row = *arrival;
         if (row.IsTargetLost) {
             markFallen(march->EX, march->EY, !isFriend);
@@ -205,7 +202,7 @@ void enterLocalDungeon(int dungeonId, std::function<void()> finished) {
     prologue.finished = std::move(finished);
     localDungeonView::showMask();
     localDungeonView::removeSpeechBox();
-    if (const auto* link = rowOf(&PrologueScript::preEnterCfg, dungeonId); link && link->DialogId) {
+    if (const auto* link = getPreEnterCfg(dungeonId); link && link->DialogId) {
         return showDialog(link->DialogId);
     }
     enterDungeon();
@@ -216,7 +213,7 @@ void afterDataInit(int extraCfgId) {
     if (!prologue.script) return;
     localDungeonView::setIsShowTaskPanel(false);
     localDungeonView::showMask();
-    const auto* extra = rowOf(&PrologueScript::extraCfg, extraCfgId);
+    const auto* extra = getExtraCfg(extraCfgId);
     if (!extra) return;
     const ScriptExtra row = *extra;
     startMarches(row.EnemyFightRecord, false);
@@ -225,7 +222,7 @@ void afterDataInit(int extraCfgId) {
 }
 
 void localDungeonMarch(int marchResponseId, netProtocol::Callback<dungeonData::AttackReply> callback) {
-    const auto* row = rowOf(&PrologueScript::marchResponseCfg, marchResponseId);
+    const auto* row = getMarchResponseCfg(marchResponseId);
     if (!row || !callback) return;
     dungeonData::AttackReply reply;
     // Up to three marches may be out, and the rows of the list are told apart by their ids.
@@ -236,7 +233,7 @@ void localDungeonMarch(int marchResponseId, netProtocol::Callback<dungeonData::A
 }
 
 void handleAfterLocalDungeonFight(const Row<DungeonMarch>& march, const dungeonData::Release& release) {
-    if (const auto* row = rowOf(&PrologueScript::atkResponseCfg, march->ResponseId)) {
+    if (const auto* row = getAtkResponseCfg(march->ResponseId)) {
         march->StartTime = march->EndTime;
         march->EndTime = common::secToDate(serverClock::now() + row->MarchNeedTime);
         march->Status = row->Status;
@@ -264,7 +261,7 @@ void handleAfterLocalDungeonFriendArrive(const Row<DungeonNpcMarch>& march) {
 }
 
 void afterDungeonExit(int dungeonId) {
-    if (const auto* link = rowOf(&PrologueScript::afterExitCfg, dungeonId); link && link->DialogId) {
+    if (const auto* link = getAfterExitCfg(dungeonId); link && link->DialogId) {
         return showDialog(link->DialogId);
     }
     finish();
@@ -272,7 +269,7 @@ void afterDungeonExit(int dungeonId) {
 
 void tapSpeechBox() {
     if (prologue.isBusy) return;
-    const auto* row = rowOf(&PrologueScript::dialogCfg, prologue.currentRow);
+    const auto* row = getDialogCfg(prologue.currentRow);
     if (!row) return;
     prologue.isBusy = true;
     const auto ready = [] { prologue.isBusy = false; };
@@ -314,6 +311,46 @@ void cleanCfg() {
 
 bool checkDungeonIsDoing() {
     return prologue.isRunning;
+}
+
+const DungeonReply* getBaseDungeonCfg(std::optional<int> dungeonId) {
+    return rowOf(&PrologueScript::dungeonBaseCfg, dungeonId);
+}
+
+const DialogLink* getPreEnterCfg(std::optional<int> dungeonId) {
+    return rowOf(&PrologueScript::preEnterCfg, dungeonId);
+}
+
+const DialogLink* getAfterExitCfg(std::optional<int> dungeonId) {
+    return rowOf(&PrologueScript::afterExitCfg, dungeonId);
+}
+
+const ScriptExtra* getExtraCfg(std::optional<int> extraCfgId) {
+    return rowOf(&PrologueScript::extraCfg, extraCfgId);
+}
+
+const ScriptMarch* getOtherFightRecordCfg(std::optional<int> marchId) {
+    return rowOf(&PrologueScript::otherFightRecordCfg, marchId);
+}
+
+const MarchResponse* getMarchResponseCfg(std::optional<int> marchResponseId) {
+    return rowOf(&PrologueScript::marchResponseCfg, marchResponseId);
+}
+
+const AttackResponse* getAtkResponseCfg(std::optional<int> responseId) {
+    return rowOf(&PrologueScript::atkResponseCfg, responseId);
+}
+
+const ScriptArrival* getOtherArriveCfg(std::optional<int> responseId) {
+    return rowOf(&PrologueScript::otherArriveCfg, responseId);
+}
+
+const DialogRow* getDialogCfg(std::optional<int> dialogId) {
+    return rowOf(&PrologueScript::dialogCfg, dialogId);
+}
+
+const std::vector<ScriptAward>& getFinishItemList() {
+    return getScript().finishItemList;
 }
 
 int getDungeonPhase() {

@@ -37,6 +37,18 @@ void cleanCfg();
 bool checkDungeonIsDoing();
 void initLocalCfg();
 
+/// The rows of the script's tables by their keys; none while the tables are not loaded or lack the key.
+const DungeonReply* getBaseDungeonCfg(std::optional<int> dungeonId);
+const DialogLink* getPreEnterCfg(std::optional<int> dungeonId);
+const DialogLink* getAfterExitCfg(std::optional<int> dungeonId);
+const ScriptExtra* getExtraCfg(std::optional<int> extraCfgId);
+const ScriptMarch* getOtherFightRecordCfg(std::optional<int> marchId);
+const MarchResponse* getMarchResponseCfg(std::optional<int> marchResponseId);
+const AttackResponse* getAtkResponseCfg(std::optional<int> responseId);
+const ScriptArrival* getOtherArriveCfg(std::optional<int> responseId);
+const DialogRow* getDialogCfg(std::optional<int> dialogId);
+const std::vector<ScriptAward>& getFinishItemList();
+
 int getDungeonPhase();
 void setDungeonPhase(int phase);
 const PrologueScript& getScript();

@@ -94,7 +94,7 @@ public:
         }
     }
     void drawScriptedMarch(const Row<DungeonNpcMarch>& march, bool isFriend) override {
-        mapLineMod::createDungeonEnemyRoad(march, isFriend);
+        mapLineMod::createDungeonEnemyRoad(march, isFriend, true);
     }
 
 private:

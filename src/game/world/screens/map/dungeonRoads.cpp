@@ -33,9 +33,10 @@ void settleScripted(const Shared<MarchRoadView>& road, const Row<DungeonNpcMarch
 
 }  // namespace
 
-void createDungeonEnemyRoad(const Row<DungeonNpcMarch>& march, bool isFriend) {
+void createDungeonEnemyRoad(const Row<DungeonNpcMarch>& march, bool isFriend, bool isScripted) {
     const auto road = addIncomingRoad(*march, isFriend ? RoadSide::alliance : RoadSide::enemy);
     if (!road) return;
+    road->isOther = isScripted;
     road->marker->finishListener = [=] {
         if (dungeonMod::checkIsLocalDungeon()) settleScripted(road, march, isFriend);
     };

@@ -105,7 +105,8 @@ class MarchRoadView : public display::GroupObject {
 public:
     std::string id;
     enums::fightStatus status{};
-    /// Of another player's march that does not concern the own city.
+    /// Of a march that no list of the own side holds (another player's that does not concern the own city, or one of
+    /// the prologue's script), which the rebuilds of the roads leave standing.
     bool isOther = false;
     Shared<ArmyMarker> marker;
 
