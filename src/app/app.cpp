@@ -60,6 +60,7 @@ void prepareDevice(const Options& options) {
     device::setStatusBar(device::StatusBar::hidden);
     device::setIdleTimer(false);
     rng::seed(options.seed.value_or(deviceClock::now()));
+    rng::fraction();  // Starts a second apart would begin alike on a weaker generator, so the first draw is never used.
     scenes::setRecycleOnSceneChange(true);
 }
 

@@ -1,8 +1,6 @@
 #include <CLI/CLI.hpp>
-#include <iostream>
 
 #include "app/app.h"
-#include "base/fault.h"
 #include "platform/engine.h"
 
 namespace {
@@ -41,9 +39,6 @@ int main(int argc, char** argv) {
     describeOptions(command, options);
     CLI11_PARSE(command, argc, argv);
 
-    if (options.isDevelopment) {
-        fault::setListener([](const std::string& message) { std::cerr << "fault: " << message << '\n'; });
-    }
     if (!engine::openWindow("江湖")) return 1;
     app::start(options);
     engine::run();

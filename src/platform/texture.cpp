@@ -163,8 +163,9 @@ std::optional<ClearRoom> clearRoomOf(const Pixels& picture) {
     return room;
 }
 
-Shared<Texture> Texture::find(std::string_view path) {
-    const auto patched = library().pathHook ? library().pathHook(path) : std::nullopt;
+Shared<Texture> Texture::find(std::string_view path, Use use) {
+    const bool mayBePatched = use == Use::picture && library().pathHook;
+    const auto patched = mayBePatched ? library().pathHook(path) : std::nullopt;
     const std::string_view key = patched ? *patched : path;
     if (const auto known = library().textures.find(key); known != library().textures.end()) return known->second;
 
@@ -359,8 +360,8 @@ Bounds Texture::source(const Bounds& rect) const {
     return {across(rect.xMin), down(rect.yMin), across(rect.xMax), down(rect.yMax)};
 }
 
-Frame Frame::ofFile(std::string_view path) {
-    const auto texture = Texture::find(path);
+Frame Frame::ofFile(std::string_view path, Texture::Use use) {
+    const auto texture = Texture::find(path, use);
     if (!texture) {
         fault::record("missing picture " + std::string(path));
         return {.name = std::string(path)};

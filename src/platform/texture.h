@@ -50,8 +50,11 @@ std::optional<ClearRoom> clearRoomOf(const Pixels& picture);
 /// its page when it is freed, and a page that holds nothing more is freed too.
 class Texture {
 public:
+    /// A sheet's picture is always the shipped one: a patch replaces its frames one by one, never the whole sheet.
+    enum class Use { picture, sheet };
+
     /// `path` is relative to the resources, or absolute. Empty when there is no such picture, which is no fault.
-    static Shared<Texture> find(std::string_view path);
+    static Shared<Texture> find(std::string_view path, Use use = Use::picture);
     /// Lets patches stand in for shipped files: the hook answers another file's absolute path, or nothing.
     static void setPathHook(std::function<std::optional<std::string>(std::string_view path)> hook);
     /// Frees the pictures that nothing has shown for a while.
@@ -131,7 +134,7 @@ struct Frame {
     std::string name;
 
     /// A whole file. A missing one is a fault, and gives a frame that draws nothing.
-    static Frame ofFile(std::string_view path);
+    static Frame ofFile(std::string_view path, Texture::Use use = Texture::Use::picture);
     /// A piece of this frame, given in the untrimmed picture's pixels.
     Frame cut(const Bounds& piece) const;
     /// The frames of a grid of cells, row by row; all that fit when `count` is 0.

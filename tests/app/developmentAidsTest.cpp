@@ -4,6 +4,7 @@
 #include "core/common/dates.h"
 #include "core/common/localFiles.h"
 #include "core/log/logManager.h"
+#include "core/runtime/serverClock.h"
 #include "platform/script.h"
 #include "tests/core/coreTest.h"
 
@@ -22,6 +23,25 @@ TEST_F(DevelopmentAids, OnlyADevelopmentBuildAnswersFromTheCannedReplies) {
     }
     EXPECT_EQ(sent, 1);
     EXPECT_THAT(remaining, testing::ElementsAre(30));
+}
+
+TEST_F(DevelopmentAids, ABossStrikeTellsTheTimeOfItsOwnKindOnly) {
+    const auto strike = [](int type) { return parse(cannedReplies::handle({{"actionId", 12505}, {"Type", type}})); };
+    const auto now = common::secToDate(serverClock::now());
+    const Value attack = strike(0);
+    EXPECT_EQ(attack["LastAttackTime"], Value(now));
+    EXPECT_FALSE(attack.has("LastSkillAttackTime") || attack.has("GameGold"));
+    const Value skill = strike(1);
+    EXPECT_EQ(skill["LastSkillAttackTime"], Value(now));
+    EXPECT_EQ(skill["GameGold"], Value(100));
+    EXPECT_FALSE(skill.has("LastAttackTime"));
+    const Value other = strike(2);
+    EXPECT_FALSE(other.has("LastAttackTime") || other.has("LastSkillAttackTime") || other.has("GameGold"));
+    for (const Value& reply : {attack, skill, other}) {
+        const int damage = reply["Damage"].asInt();
+        EXPECT_TRUE(damage >= 100 && damage <= 10'000 && damage % 100 == 0) << damage;
+        EXPECT_EQ(reply["Stat"], Value(0));
+    }
 }
 
 TEST_F(DevelopmentAids, ADownloadedTableLoadsAsItWasSentWhateverItsTextsHold) {

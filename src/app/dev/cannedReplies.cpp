@@ -126,9 +126,19 @@ Value bossAttack(const Value& request) {
     Value reply{{"Damage", damage},
                 {"CurrentHP", (boss ? boss->CurrentHP : sampleBossLife) - damage},
                 {"Effect", rng::between(1, 3)}};
-    const bool isSkill = request["Type"].asInt() == 1;
-    reply[isSkill ? "LastSkillAttackTime" : "LastAttackTime"] = timeIn(0);
-    if (isSkill) reply["GameGold"] = 100;
+    constexpr int attack = 0;
+    constexpr int skill = 1;
+    switch (request["Type"].asInt(-1)) {
+        case attack:
+            reply["LastAttackTime"] = timeIn(0);
+            break;
+        case skill:
+            reply["LastSkillAttackTime"] = timeIn(0);
+            reply["GameGold"] = 100;
+            break;
+        default:
+            break;
+    }
     return reply;
 }
 

@@ -59,7 +59,9 @@ void growIn(const Object& object, Millis time, std::function<void()> onGrown) {
 }
 
 Object addAwardLight(const Group& parent, Point position, double scale) {
-    const auto frames = display::Frame::ofFile("assets/unpack/sprites/other/award_light.png").grid({239, 239}, 8);
+    const auto frames =
+        display::Frame::ofFile("assets/unpack/sprites/other/award_light.png", display::Texture::Use::sheet)
+            .grid({239, 239}, 8);
     const auto sequences = std::make_shared<const std::vector<display::Sequence>>(
         1, display::Sequence{.name = "all", .frames = frames, .time = 1800ms});
     const Sprite light = display::newSprite(parent, sequences, position);

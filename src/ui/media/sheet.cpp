@@ -29,7 +29,7 @@ RECORD(FrameRecord, x, y, width, height, sourceX, sourceY, sourceWidth, sourceHe
 
 Sheet::Sheet(std::string_view name) : name_(name), picture_("assets/pack/" + name_ + ".png") {
     const auto table = loaderMod::load("assets.pack." + name_);
-    if (!table || !display::Texture::find(picture_)) return;
+    if (!table || !display::Texture::find(picture_, display::Texture::Use::sheet)) return;
     const Value& records = (*table)["sheet"]["frames"];
     for (const auto& [frameName, position] : (*table)["frameIndex"].fields()) {
         const auto entry = record::read<FrameRecord>(records.at(position.asInt() - 1));
@@ -53,7 +53,7 @@ const Sheet& Sheet::named(std::string_view name) {
 
 display::Frame Sheet::held(const display::Frame& frame) const {
     display::Frame copy = frame;
-    copy.texture = display::Texture::find(picture_);
+    copy.texture = display::Texture::find(picture_, display::Texture::Use::sheet);
     return copy;
 }
 

@@ -9,7 +9,8 @@ using SequenceList = std::vector<display::Sequence>;
 
 display::Sequences loadSequences(const SpriteCfg& cfg) {
     const bool isGrid = cfg.cell.width > 0;
-    const auto cells = isGrid ? display::Frame::ofFile(cfg.source).grid(cfg.cell) : std::vector<display::Frame>{};
+    const auto cells = isGrid ? display::Frame::ofFile(cfg.source, display::Texture::Use::sheet).grid(cfg.cell)
+                              : std::vector<display::Frame>{};
     SequenceList sequences;
     for (const SequenceCfg& data : cfg.sequenceData) {
         display::Sequence sequence{.name = data.name, .time = data.time, .loopCount = data.loopCount};

@@ -49,6 +49,26 @@ TEST_F(Pictures, ADownloadedFrameComesBeforeTheSheet) {
     files::removeTree(documents);
 }
 
+TEST_F(Pictures, ADownloadedPictureNeverStandsInForAWholeSheet) {
+    const auto documents = files::createTemporaryFolder().value();
+    folders::setDocuments(documents);
+    files::write(documents + "/patcher/glow", files::read(folders::resource("assets/particle/wolf_eye.png")).value());
+    display::Texture::setPathHook([](std::string_view path) { return loaderMod::imageLoader(std::string(path)); });
+    const std::string sheet = "assets/pack/spine2.png";
+    const std::string grid = "assets/unpack/sprites/other/award_light.png";
+    loaderMod::setPatchFiles({.image = {{sheet, "glow"}, {grid, "glow"}}});
+
+    EXPECT_EQ(display::Texture::find(sheet)->width(), 64);
+    EXPECT_GT(Sheet::named("spine2").frame("smog_1").texture->width(), 64);
+    EXPECT_EQ(display::Frame::ofFile(grid).size.width, 64);
+    EXPECT_GT(display::Frame::ofFile(grid, display::Texture::Use::sheet).size.width, 64);
+
+    display::Texture::setPathHook({});
+    loaderMod::setPatchFiles({});
+    folders::setDocuments({});
+    files::removeTree(documents);
+}
+
 TEST_F(Pictures, ASheetsPictureIsFreedOnceNothingShowsItAndComesBackWhenAFrameIsAskedFor) {
     const auto picture = [](std::string_view sheet) {
         return std::weak_ptr(display::Texture::find(fmt::format("assets/pack/{}.png", sheet)).pointer());
