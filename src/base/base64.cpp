@@ -1,5 +1,6 @@
 #include "base/base64.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -36,19 +37,34 @@ std::string encodeWith(const Alphabet& alphabet, std::string_view bytes) {
 
 std::optional<std::string> decodeWith(const Alphabet& alphabet, std::string_view text) {
     for (int pads = 0; pads < 2 && text.ends_with('='); ++pads) text.remove_suffix(1);
-    if (text.size() % 4 == 1) return std::nullopt;
+    const std::size_t tail = text.size() % 4;
+    if (tail == 1) return std::nullopt;
 
-    std::string bytes;
-    bytes.reserve(text.size() * 3 / 4);
+    // A group of four digits at a time, straight into the output: a reply's megabytes pass in a moment.
+    std::string bytes(text.size() / 4 * 3 + (tail == 0 ? 0 : tail - 1), '\0');
+    const auto valueAt = [&](std::size_t at) {
+        return static_cast<std::int32_t>(alphabet.values[static_cast<unsigned char>(text[at])]);
+    };
+    std::size_t out = 0;
+    std::size_t at = 0;
+    for (; at + 4 <= text.size(); at += 4) {
+        const std::int32_t digits[] = {valueAt(at), valueAt(at + 1), valueAt(at + 2), valueAt(at + 3)};
+        if ((digits[0] | digits[1] | digits[2] | digits[3]) < 0) return std::nullopt;
+        const auto bits = static_cast<std::uint32_t>(digits[0] << 18 | digits[1] << 12 | digits[2] << 6 | digits[3]);
+        bytes[out++] = static_cast<char>(bits >> 16);
+        bytes[out++] = static_cast<char>(bits >> 8);
+        bytes[out++] = static_cast<char>(bits);
+    }
+    // The last two or three digits give one or two bytes; the bits left over are dropped.
     std::uint32_t bits = 0;
-    int bitCount = 0;
-    for (const unsigned char digit : text) {
-        if (alphabet.values[digit] < 0) return std::nullopt;
-        bits = bits << 6 | static_cast<std::uint32_t>(alphabet.values[digit]);
-        bitCount += 6;
-        if (bitCount < 8) continue;
-        bitCount -= 8;
-        bytes += static_cast<char>(bits >> bitCount);
+    for (std::size_t digit = at; digit < text.size(); ++digit) {
+        if (valueAt(digit) < 0) return std::nullopt;
+        bits = bits << 6 | static_cast<std::uint32_t>(valueAt(digit));
+    }
+    if (tail == 2) bytes[out] = static_cast<char>(bits >> 4);
+    if (tail == 3) {
+        bytes[out] = static_cast<char>(bits >> 10);
+        bytes[out + 1] = static_cast<char>(bits >> 2);
     }
     return bytes;
 }
@@ -62,8 +78,10 @@ std::string encode(std::string_view bytes) {
 }
 
 std::optional<std::string> decode(std::string_view text) {
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    if (std::ranges::none_of(text, isBlank)) return decodeWith(standard, text);
     std::string compact(text);
-    std::erase_if(compact, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+    std::erase_if(compact, isBlank);
     return decodeWith(standard, compact);
 }
 

@@ -1,6 +1,7 @@
 #include "base/gzip.h"
 
 #define ZLIB_CONST
+#include <isa-l/igzip_lib.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -13,14 +14,9 @@ namespace {
 constexpr int gzipWindowBits = MAX_WBITS + 16;
 constexpr int memoryLevel = 8;
 
-z_stream streamOver(std::string_view input) {
-    z_stream stream{};
-    stream.next_in = reinterpret_cast<const Bytef*>(input.data());
-    stream.avail_in = static_cast<uInt>(input.size());
-    return stream;
-}
-
 constexpr std::size_t minimumOutput = 32 << 10;
+/// The most that `inflate` holds at a time: small enough to stay in the cache while the taker reads it.
+constexpr std::size_t pieceSize = 256 << 10;
 
 /// The length of the last member's content, as its trailer gives it.
 std::size_t sizeHint(std::string_view compressed) {
@@ -30,6 +26,39 @@ std::size_t sizeHint(std::string_view compressed) {
         size = size << 8 | static_cast<unsigned char>(compressed[index]);
     }
     return size;
+}
+
+/// The first member of a gzip stream, inflated into whatever space it is given; its checksum is verified at its end.
+class Inflater {
+public:
+    explicit Inflater(std::string_view compressed) : state_(std::make_unique<inflate_state>()) {
+        isal_inflate_init(state_.get());
+        state_->crc_flag = ISAL_GZIP;
+        state_->next_in = reinterpret_cast<std::uint8_t*>(const_cast<char*>(compressed.data()));
+        state_->avail_in = static_cast<std::uint32_t>(compressed.size());
+    }
+
+    /// The bytes written into `space`, or nothing when the stream is damaged or ends before the member does.
+    std::optional<std::size_t> into(char* space, std::size_t size) {
+        state_->next_out = reinterpret_cast<std::uint8_t*>(space);
+        state_->avail_out = static_cast<std::uint32_t>(size);
+        if (isal_inflate(state_.get()) != ISAL_DECOMP_OK) return std::nullopt;
+        // It stops short of filling the space only at the member's end, or when the input has run out.
+        if (!finished() && state_->avail_out > 0) return std::nullopt;
+        return size - state_->avail_out;
+    }
+
+    bool finished() const { return state_->block_state == ISAL_BLOCK_FINISH; }
+
+private:
+    std::unique_ptr<inflate_state> state_;
+};
+
+z_stream streamOver(std::string_view input) {
+    z_stream stream{};
+    stream.next_in = reinterpret_cast<const Bytef*>(input.data());
+    stream.avail_in = static_cast<uInt>(input.size());
+    return stream;
 }
 
 }  // namespace
@@ -51,25 +80,36 @@ std::string compress(std::string_view data) {
 }
 
 std::optional<std::string> decompress(std::string_view compressed, std::size_t outputLimit) {
-    auto stream = streamOver(compressed);
-    if (inflateInit2(&stream, gzipWindowBits) != Z_OK) return std::nullopt;
-    const std::unique_ptr<z_stream, decltype(&inflateEnd)> closer(&stream, inflateEnd);
-
+    Inflater inflater(compressed);
     // Inflated straight into the output, sized at first by the length that the stream's trailer gives (a hint: it
-    // is of the last member, and taken modulo 4 GB), so that a long text is not copied chunk by chunk as it grows.
+    // is of the last member, and taken modulo 4 GB), so that a long text is not copied piece by piece as it grows.
     std::string output(std::min(std::max(sizeHint(compressed), minimumOutput), outputLimit + 1), '\0');
-    for (int status = Z_OK; status != Z_STREAM_END;) {
-        if (stream.total_out == output.size()) {
+    std::size_t length = 0;
+    while (!inflater.finished()) {
+        if (length == output.size()) {
             if (output.size() > outputLimit) return std::nullopt;
             output.resize(std::min(output.size() * 2, outputLimit + 1));
         }
-        stream.next_out = reinterpret_cast<Bytef*>(output.data() + stream.total_out);
-        stream.avail_out = static_cast<uInt>(output.size() - stream.total_out);
-        status = inflate(&stream, Z_NO_FLUSH);
-        if ((status != Z_OK && status != Z_STREAM_END) || stream.total_out > outputLimit) return std::nullopt;
+        const auto written = inflater.into(output.data() + length, output.size() - length);
+        if (!written) return std::nullopt;
+        length += *written;
     }
-    output.resize(stream.total_out);
+    if (length > outputLimit) return std::nullopt;
+    output.resize(length);
     return output;
+}
+
+bool inflate(std::string_view compressed, const std::function<void(std::string_view)>& take, std::size_t outputLimit) {
+    Inflater inflater(compressed);
+    std::string piece(std::min(std::max(sizeHint(compressed), minimumOutput), pieceSize), '\0');
+    for (std::size_t length = 0; !inflater.finished();) {
+        const auto written = inflater.into(piece.data(), piece.size());
+        if (!written) return false;
+        length += *written;
+        if (length > outputLimit) return false;
+        take(std::string_view(piece).substr(0, *written));
+    }
+    return true;
 }
 
 }  // namespace gzip

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,25 @@ struct Bounds {
 /// Nothing for a text that is malformed or nested too deeply. `null` is an absent value. A part passed over for
 /// its bounds is only balanced, not checked.
 std::optional<Value> decode(std::string_view text, const Bounds& bounds = {});
+
+/// Decodes a text that arrives in pieces, as `decode` decodes it whole. Under bounds only what is kept is held, so a
+/// huge text never is.
+class Reader {
+public:
+    explicit Reader(const Bounds& bounds = {});
+    Reader(Reader&&) noexcept;
+    Reader& operator=(Reader&&) noexcept;
+    ~Reader();
+
+    void feed(std::string_view piece);
+    std::optional<Value> finish() &&;
+
+private:
+    class Cutter;
+    /// Nothing without bounds, when the whole text is held.
+    std::unique_ptr<Cutter> cutter_;
+    std::string whole_;
+};
 
 /// Compact, with keys in order and absent fields left out. Bytes that are not UTF-8 are replaced.
 std::string encode(const Value& value);

@@ -8,14 +8,16 @@
 namespace rc4 {
 namespace {
 
-using State = std::array<std::uint8_t, 256>;
+/// Held in whole words, which the processor reads and writes faster than bytes; each is below 256.
+using State = std::array<std::uint32_t, 256>;
+constexpr std::uint32_t lastIndex = 255;
 
 State schedule(std::string_view key) {
     State state;
     std::iota(state.begin(), state.end(), 0);
-    std::uint8_t j = 0;
+    std::uint32_t j = 0;
     for (std::size_t i = 0; i < state.size(); ++i) {
-        j += state[i] + static_cast<std::uint8_t>(key[i % key.size()]);
+        j = (j + state[i] + static_cast<std::uint8_t>(key[i % key.size()])) & lastIndex;
         std::swap(state[i], state[j]);
     }
     return state;
@@ -28,12 +30,16 @@ std::string crypt(std::string_view key, std::string_view data) {
     if (key.empty()) return output;
 
     auto state = schedule(key);
-    std::uint8_t i = 0;
-    std::uint8_t j = 0;
+    std::uint32_t i = 0;
+    std::uint32_t j = 0;
     for (char& byte : output) {
-        j += state[++i];
-        std::swap(state[i], state[j]);
-        byte = static_cast<char>(byte ^ state[(state[i] + state[j]) % state.size()]);
+        i = (i + 1) & lastIndex;
+        const std::uint32_t first = state[i];
+        j = (j + first) & lastIndex;
+        const std::uint32_t second = state[j];
+        state[i] = second;
+        state[j] = first;
+        byte = static_cast<char>(byte ^ state[(first + second) & lastIndex]);
     }
     return output;
 }

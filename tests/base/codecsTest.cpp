@@ -69,3 +69,35 @@ TEST(Gzip, RoundTripsAndBoundsItsOutput) {
     EXPECT_FALSE(gzip::decompress("not gzip"));
     EXPECT_FALSE(gzip::decompress(""));
 }
+
+// Pieces come as the stream inflates; a damaged stream is refused, though some pieces may have come before it is found.
+TEST(Gzip, InflatesPieceByPieceAndChecksTheWholeStream) {
+    std::string text;
+    for (int line = 0; text.size() < (3 << 20); ++line)
+        text += "{\"Row\":" + std::to_string(line) + ",\"Name\":\"r\"},";
+    text += std::string(1 << 20, 'x');
+    const auto packed = gzip::compress(text);
+    std::string joined;
+    int pieces = 0;
+    EXPECT_TRUE(gzip::inflate(packed, [&](std::string_view piece) {
+        joined += piece;
+        ++pieces;
+    }));
+    EXPECT_EQ(joined, text);
+    EXPECT_GT(pieces, 1);
+    EXPECT_EQ(gzip::decompress(packed), text);
+
+    std::string damagedContent = packed;
+    damagedContent[damagedContent.size() / 2] ^= 0x10;
+    std::string wrongChecksum = packed;
+    wrongChecksum[wrongChecksum.size() - 8] ^= 1;
+    const auto quiet = [](std::string_view) {};
+    for (const auto& damaged : {damagedContent, wrongChecksum, packed.substr(0, packed.size() - 4),
+                                packed.substr(0, packed.size() / 2), std::string("not gzip"), std::string()}) {
+        EXPECT_FALSE(gzip::inflate(damaged, quiet)) << damaged.size();
+        EXPECT_FALSE(gzip::decompress(damaged)) << damaged.size();
+    }
+    EXPECT_TRUE(gzip::inflate(packed, quiet, text.size()));
+    EXPECT_FALSE(gzip::inflate(packed, quiet, text.size() - 1));
+    EXPECT_TRUE(gzip::inflate(gzip::compress(""), quiet));
+}

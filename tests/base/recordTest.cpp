@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/json.h"
 
 namespace {
@@ -92,9 +94,83 @@ TEST(Json, ABoundedDecodingKeepsTheFirstEntriesAndBytes) {
         if (decoded && kept) {
             EXPECT_EQ(json::encode(*decoded), *kept) << text;
         }
+        // The same however the text is cut into pieces: an escape, a character or a text may be split between them.
+        for (std::size_t pieceSize = 1; pieceSize < text.size(); ++pieceSize) {
+            json::Reader reader(bounds);
+            for (std::size_t at = 0; at < text.size(); at += pieceSize) reader.feed(text.substr(at, pieceSize));
+            EXPECT_EQ(std::move(reader).finish(), decoded) << text << " in pieces of " << pieceSize;
+        }
     }
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     EXPECT_FALSE(json::decode(deep, {.items = 1}));
+}
+
+/// The value with each list and map held to its first `items` entries (the encoder writes keys in order).
+Value firstEntries(const Value& value, std::size_t items) {
+    if (value.isList()) {
+        Value kept = Value::list();
+        for (std::size_t index = 0; index < std::min(items, value.size()); ++index) {
+            kept.push(firstEntries(value.at(index), items));
+        }
+        return kept;
+    }
+    if (!value.isMap()) return value;
+    Value kept = Value::map();
+    for (const auto& [key, field] : value.fields()) {
+        if (kept.size() == items) break;
+        kept[key] = firstEntries(field, items);
+    }
+    return kept;
+}
+
+// What is passed over is read a block at a time: texts full of brackets, quotes and backslashes, at every place
+// against the blocks and the pieces, neither open nor close anything.
+TEST(Json, WhatIsPassedOverEndsAtItsOwnClosingBracket) {
+    const std::string_view tricky[] = {"]", "}", "[{", "\\", "\"", "\\\"]", "\\]", "a,b", "江湖", "\n"};
+    std::uint32_t seed = 7;
+    const auto next = [&](std::uint32_t range) {
+        seed = seed * 1664525 + 1013904223;
+        return (seed >> 8) % range;
+    };
+    const auto textOf = [&] {
+        std::string text;
+        for (std::uint32_t part = next(5); part-- > 0;)
+            text += next(3) == 0 ? "abcdefgh" : tricky[next(std::size(tricky))];
+        return text;
+    };
+    std::function<Value(int)> valueOf = [&](int depth) -> Value {
+        switch (depth > 3 ? next(3) : next(6)) {
+            case 0:
+                return static_cast<int>(next(1000));
+            case 1:
+                return textOf();
+            case 2:
+                return next(2) == 0;
+            case 3: {
+                Value list = Value::list();
+                for (std::uint32_t item = next(6); item-- > 0;) list.push(valueOf(depth + 1));
+                return list;
+            }
+            default: {
+                Value map = Value::map();
+                for (std::uint32_t field = next(6); field-- > 0;)
+                    map[textOf() + std::to_string(field)] = valueOf(depth + 1);
+                return map;
+            }
+        }
+    };
+    for (int round = 0; round < 200; ++round) {
+        Value rows = Value::list();
+        for (std::uint32_t row = 3 + next(40); row-- > 0;) rows.push(valueOf(0));
+        const Value whole{{"Rows", rows}, {"Tail", Value::list({textOf(), valueOf(2)})}};
+        const std::string text = json::encode(whole);
+        const std::size_t items = 1 + next(4);
+        const std::size_t pieceSize = 1 + next(200);
+        json::Reader reader({.items = items});
+        for (std::size_t at = 0; at < text.size(); at += pieceSize)
+            reader.feed(std::string_view(text).substr(at, pieceSize));
+        EXPECT_EQ(std::move(reader).finish(), firstEntries(whole, items)) << text << " in pieces of " << pieceSize;
+    }
 }
 
 TEST(Json, AHugeListOrTextIsCutBeforeItIsBuilt) {

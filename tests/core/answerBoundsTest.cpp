@@ -1,8 +1,11 @@
 // The bounds that a reply is decoded under leave every ordinary answer as it is, to the byte.
 #include <gtest/gtest.h>
 
+#include "base/base64.h"
+#include "base/gzip.h"
 #include "base/json.h"
 #include "base/percent.h"
+#include "base/rc4.h"
 #include "core/net/wire.h"
 #include "platform/http.h"
 #include "standin/save.h"
@@ -53,5 +56,33 @@ TEST_P(OrdinaryAnswers, DecodeAsTheyWouldUnbounded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, OrdinaryAnswers, testing::Values("fresh", "midgame", "late"));
+
+// A release reply is decoded as it inflates, and comes to what its whole text decodes to under the same bounds; a
+// damaged one is refused.
+TEST(HugeAnswers, DecodeAsTheirWholeTextDoes) {
+    Value rows = Value::list();
+    Value items = Value::list();
+    for (int row = 0; row < 20'000; ++row) {
+        rows.push({{"Type", 9},
+                   {"Name", "r]\"" + std::to_string(row)},
+                   {"AwardList", Value::list({Value::list({12, row, 1})})}});
+        items.push({{"ItemId", row}, {"ItemName", std::string(row % 4000 == 0 ? 70'000 : 3, 'b')}});
+    }
+    const std::string text = json::encode({{"Stat", 0}, {"WelfareData", rows}, {"Business", items}});
+    const wire::Form release{.release = true, .sessionKey = "k"};
+    const auto packed = gzip::compress(text);
+    const auto body = [&](const std::string& compressed) {
+        return base64::encode(rc4::crypt(release.sessionKey, compressed));
+    };
+    for (const int actionId : {11251, 10040}) {
+        const auto whole = wire::decodeReply(development, actionId, text);
+        ASSERT_TRUE(whole);
+        EXPECT_EQ(wire::decodeReply(release, actionId, body(packed)), whole) << actionId;
+    }
+    EXPECT_LT(wire::decodeReply(release, 11251, body(packed))->get("WelfareData").size(), rows.size());
+    std::string damaged = packed;
+    damaged[damaged.size() - 8] ^= 1;
+    EXPECT_FALSE(wire::decodeReply(release, 11251, body(damaged)));
+}
 
 }  // namespace

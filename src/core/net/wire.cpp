@@ -53,9 +53,19 @@ json::Bounds boundsOf(int actionId) {
     return found == boundsByAction.end() ? answerBounds : found->second;
 }
 
-std::optional<Value> decodeObject(const std::optional<std::string>& text, const json::Bounds& bounds) {
-    auto value = text ? json::decode(*text, bounds) : std::nullopt;
-    return value && value->isMap() ? value : std::nullopt;
+std::optional<Value> objectOf(std::optional<Value> value) {
+    return value && value->isMap() ? std::move(value) : std::nullopt;
+}
+
+std::optional<Value> decodeObject(std::string_view text, const json::Bounds& bounds) {
+    return objectOf(json::decode(text, bounds));
+}
+
+/// Decoded as it is inflated, so that a huge answer is never held whole.
+std::optional<Value> decodeGzipped(std::string_view compressed, const json::Bounds& bounds) {
+    json::Reader reader(bounds);
+    if (!gzip::inflate(compressed, [&](std::string_view piece) { reader.feed(piece); })) return std::nullopt;
+    return objectOf(std::move(reader).finish());
 }
 
 }  // namespace
@@ -78,14 +88,17 @@ std::string encodeRequest(const Form& form, const Value& data) {
 
 std::optional<Value> decodeReply(const Form& form, int actionId, std::string_view body) {
     const auto bounds = boundsOf(actionId);
-    if (!form.release) return decodeObject(std::string(body), bounds);
+    if (!form.release) return decodeObject(body, bounds);
     const auto bytes = base64::decode(body);
-    if (!bytes || !isEnciphered(form, actionId)) return decodeObject(bytes, bounds);
-    return decodeObject(gzip::decompress(rc4::crypt(form.sessionKey, *bytes)), bounds);
+    if (!bytes) return std::nullopt;
+    if (!isEnciphered(form, actionId)) return decodeObject(*bytes, bounds);
+    return decodeGzipped(rc4::crypt(form.sessionKey, *bytes), bounds);
 }
 
 std::optional<Value> decodePush(const Form& form, std::string_view payload) {
-    return decodeObject(form.release ? nativeBridge::gzipDecompress(payload) : std::string(payload), answerBounds);
+    if (!form.release) return decodeObject(payload, answerBounds);
+    const auto text = nativeBridge::gzipDecompress(payload);
+    return text ? decodeObject(*text, answerBounds) : std::nullopt;
 }
 
 std::string encodeRegistration(const Form& form, const std::string& roleId, const std::string& sessionId) {

@@ -19,10 +19,9 @@ constexpr std::size_t hugeText = 1'000'000;
 /// The stand-in answers at once; the client gets the bytes this much later, so that the frame in which they arrive
 /// holds the client's work alone.
 constexpr Millis lateBy = 1s;
-/// Inflating the 9 MB of the rank list and the 15 MB of the welfare answer, and passing over what is not kept, take
-/// most of these: that grows with the bytes, whatever is kept of them.
-constexpr Millis ranksLimit = 50ms;
-constexpr Millis welfareLimit = 100ms;
+/// Two frames for each huge reply. For the welfare answer, inflating its 15 MB and passing over what is not kept as
+/// it inflates take about a third of this; deciphering its 1.4 MB and building what is kept most of the rest.
+constexpr Millis replyLimit = 33ms;
 
 Value welfareRows() {
     Value rows = Value::list();
@@ -102,7 +101,7 @@ void hugeWelfare() {
     inMidgame([](drive::Rig& rig) {
         measureReply(
             rig, "welfare of 100,000 rows and business items", "11251", welfareRows(),
-            [] { activityScenes::welfare.show(); }, welfareLimit);
+            [] { activityScenes::welfare.show(); }, replyLimit);
     });
 }
 
@@ -119,7 +118,7 @@ void hugeNotice() {
                 constexpr Point noticeTab{320, 115};
                 rig.tap(noticeTab);
             },
-            33ms);
+            replyLimit);
     });
 }
 
@@ -127,7 +126,7 @@ void hugeRanks() {
     inMidgame([](drive::Rig& rig) {
         measureReply(
             rig, "rank list of three rows of three 1 MB names", "10060", ranksOfHugeNames(),
-            [] { activityScenes::rank.show(); }, ranksLimit);
+            [] { activityScenes::rank.show(); }, replyLimit);
     });
 }
 
