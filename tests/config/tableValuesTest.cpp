@@ -109,6 +109,62 @@ TEST(ClientTables, EveryBuildingHasALookAndEveryPlotAPoint) {
     }
 }
 
+TEST(ClientTables, TheFirstFiveBuildingTypesShipTheirLooks) {
+    struct Shipped {
+        int type;
+        std::string pic;
+        Point lv, name, bar, newName, button, clickScale;
+        std::optional<TapArea> tap;
+        EffectPlacement effect;
+    };
+    const TapArea plotArea{.x = -5, .y = 10, .vertices = {0, -60, 110, 0, 0, 60, -110, 0}};
+    const std::vector<Shipped> shipped{
+        {1,
+         "zheng_dian.png",
+         {160, 50},
+         {0, -190},
+         {20, 120},
+         {20, -40},
+         {20, 20},
+         {50, 10},
+         TapArea{.vertices = {-350, 10, 20, -200, 180, 0, -140, 170}},
+         {50, -20, 2.8}},
+        {2,
+         "cang_jing_ge.png",
+         {160, 75},
+         {60, -80},
+         {90, 100},
+         {100, -80},
+         {90, 0},
+         {80, 0},
+         TapArea{.x = 100, .vertices = {-85, -145, 65, -145, 85, 130, -105, 130}},
+         {92, 0, 2.24}},
+        {3, "lian_jin_fang.png", {120, 0}, {120, -70}, {55, 35}, {55, 0}, {55, 0}, {55, 0}, {}, {0, 0, 2.8}},
+        {4, "world_island_2", {50, 10}, {60, 0}, {0, 50}, {}, {0, -50}, {-10, 5}, plotArea, {-5, -70, 1.96}},
+        {5, "world_island_3", {50, 10}, {60, 0}, {0, 50}, {}, {0, -50}, {-10, 0}, plotArea, {-5, -70, 1.96}},
+    };
+    for (const auto& row : shipped) {
+        const auto& look = clientSetting->lookOf(row.type);
+        EXPECT_EQ(look.pic, row.pic) << row.type;
+        EXPECT_EQ(look.lvOffset, row.lv) << row.type;
+        EXPECT_EQ(look.nameOffset, row.name) << row.type;
+        EXPECT_EQ(look.barOffset, row.bar) << row.type;
+        EXPECT_EQ(look.newNameOffset, row.newName) << row.type;
+        EXPECT_EQ(look.buttonOffset, row.button) << row.type;
+        EXPECT_EQ(look.clickScaleOffset, row.clickScale) << row.type;
+        EXPECT_EQ(look.clickRectRange.has_value(), row.tap.has_value()) << row.type;
+        if (look.clickRectRange && row.tap) {
+            EXPECT_EQ(look.clickRectRange->x, row.tap->x) << row.type;
+            EXPECT_EQ(look.clickRectRange->y, row.tap->y) << row.type;
+            EXPECT_EQ(look.clickRectRange->vertices, row.tap->vertices) << row.type;
+            EXPECT_EQ(look.clickRectRange->alpha, 0.01) << row.type;
+        }
+        EXPECT_EQ(look.lvUpEffectOffset.x, row.effect.x) << row.type;
+        EXPECT_EQ(look.lvUpEffectOffset.y, row.effect.y) << row.type;
+        EXPECT_EQ(look.lvUpEffectOffset.scale, row.effect.scale) << row.type;
+    }
+}
+
 TEST(ClientTables, LookUpsFallBack) {
     const auto& world = clientSetting->world;
     EXPECT_EQ(world.cityImage(0), world.buildingImg.front());
