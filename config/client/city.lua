@@ -144,9 +144,9 @@ local home = {
     [103] = site(15, 1015, 1058),
     [105] = site(1, 465, 470),
     [106] = site(9, 800, 850),
-    [107] = site(2, 860, 440),
+    [107] = site(2, 870, 420),
     [108] = site(11, 1215, 812),
-    [114] = site(12, 985, 560),
+    [114] = site(12, 1025, 570),
     [115] = site(16, 1190, 440),
     [116] = site(17, 1345, 605),
     [117] = site(18, 1530, 480),
@@ -158,7 +158,7 @@ local specialBuilding = {}
 for position, ground in pairs({
     [403] = point(1680, 890),
     [404] = point(2125, 905),
-    [405] = point(165, 545),
+    [405] = point(130, 600),
     [408] = point(1610, 720),
     [412] = point(2000, 1120),
     [413] = point(1690, 1290),
@@ -172,8 +172,8 @@ end
 
 -- Plots lie in groups of five around these points: two groups from the start, then the five areas.
 local PLOT_GROUPS = {
-    point(1850, 1475), point(2300, 1255), point(1420, 1716), point(2190, 1735),
-    point(2690, 1530), point(2400, 1000), point(2745, 1068),
+    point(1850, 1475), point(2300, 1265), point(1420, 1716), point(2190, 1735),
+    point(2690, 1530), point(2395, 990), point(2775, 1075),
 }
 local PLOTS_IN_GROUP = { point(-59, -34), point(-178, 34), point(59, -102), point(0, 68), point(119, 0) }
 
