@@ -2,6 +2,9 @@
 -- y growing downwards.
 local rows = require("config.design.rows")
 
+-- The four margins of the layout, kept with it though no reader takes them by name.
+local margin = { left = 180, right = 180, up = 165, down = 385 }
+
 local setting = {
     ui = { btnScale = 0.9 },
     time = { addServerMicroSec = 0 },

@@ -34,31 +34,74 @@ local function hall(pic, height, half, top, differences)
     }, differences or {})
 end
 
-local function field(frame)
-    return {
-        pic = frame,
-        lvOffset = point(62, -4),
-        barOffset = point(-10, 40),
-        newNameOffset = point(10, -20),
-        buttonOffset = point(0, 14),
-        clickScaleOffset = point(0, 0),
-        clickRectRange = { x = 0, y = 8, vertices = { 0, 66, -98, 12, -60, -40, 0, -66, 60, -40, 98, 12 }, alpha = 0.01 },
-        lvUpEffectOffset = { x = 0, y = -40, scale = 1.7 },
-    }
-end
-
 -- A special building's ring, which the client draws 30 to the right of where it is told to.
 local function ring(name, labels, images)
     return { name = name, createBtnFunc = true, tButtonTxt = labels, tButtonImg = images, buttonOffset = point(-30, -30) }
 end
 
+-- The first five types are drawn at the measures of their pictures in art/city.art.
+local function shape(x, y, vertices)
+    return { x = x, y = y, vertices = vertices, alpha = 0.01 }
+end
+
+local function plot(frame, clickScaleOffset)
+    return {
+        pic = frame,
+        clickPic = frame,
+        lvOffset = point(50, 10),
+        nameOffset = point(60, 0),
+        barOffset = point(0, 50),
+        buttonOffset = point(0, -50),
+        clickScaleOffset = clickScaleOffset,
+        clickRectRange = shape(-5, 10, { 0, -60, 110, 0, 0, 60, -110, 0 }),
+        lvUpEffectOffset = { x = -5, y = -70, scale = 1.96 },
+    }
+end
+
 local buildingType = {
-    [1] = hall("zheng_dian.png", 440, 175, 270),
-    [2] = hall("cang_jing_ge.png", 440, 100, 290),
-    [4] = field("world_island_2"),
-    [5] = field("world_island_3"),
-    [6] = field("world_island_4"),
-    [7] = field("world_island_5"),
+    [1] = {
+        pic = "zheng_dian.png",
+        clickPic = "zheng_dian.png",
+        namePic = "1",
+        lvOffset = point(160, 50),
+        nameOffset = point(0, -190),
+        barOffset = point(20, 120),
+        newNameOffset = point(20, -40),
+        buttonOffset = point(20, 20),
+        clickScaleOffset = point(50, 10),
+        clickRectRange = shape(0, 0, { -350, 10, 20, -200, 180, 0, -140, 170 }),
+        lvUpEffectOffset = { x = 50, y = -20, scale = 2.8 },
+    },
+    [2] = {
+        pic = "cang_jing_ge.png",
+        clickPic = "cang_jing_ge.png",
+        namePic = "2",
+        lvOffset = point(160, 75),
+        produceOffset = point(-20, -130),
+        nameOffset = point(60, -80),
+        barOffset = point(90, 100),
+        newNameOffset = point(100, -80),
+        buttonOffset = point(90, 0),
+        clickScaleOffset = point(80, 0),
+        clickRectRange = shape(100, 0, { -85, -145, 65, -145, 85, 130, -105, 130 }),
+        lvUpEffectOffset = { x = 92, y = 0, scale = 2.24 },
+    },
+    [3] = {
+        pic = "lian_jin_fang.png",
+        clickPic = "lian_jin_fang.png",
+        namePic = "3",
+        lvOffset = point(120, 0),
+        nameOffset = point(120, -70),
+        barOffset = point(55, 35),
+        newNameOffset = point(55, 0),
+        buttonOffset = point(55, 0),
+        clickScaleOffset = point(55, 0),
+        lvUpEffectOffset = { x = 0, y = 0, scale = 2.8 },
+    },
+    [4] = plot("world_island_2", point(-10, 5)),
+    [5] = plot("world_island_3", point(-10, 0)),
+    [6] = plot("world_island_4", point(-10, 5)),
+    [7] = plot("world_island_5", point(-10, 5)),
     [9] = hall("ju_yi_tang.png", 280, 120, 175),
     [11] = hall("yan_wu_chang.png", 260, 145, 130),
     [12] = hall("li_shi_fang.png", 240, 112, 135),
@@ -81,15 +124,19 @@ local buildingType = {
         ring("灵兽堂", { "灵兽", "布阵" }, { "btn_building_info", "btn_building_buff" })),
 }
 
--- The map does not show the workshops, the secret room and the training room, so they borrow a look.
-for _, type in ipairs({ 3, 8, 13 }) do
+-- The map does not show the workshop, the secret room and the training room, so they borrow a look.
+for _, type in ipairs({ 8, 13 }) do
     buildingType[type] = buildingType[19]
 end
 buildingType[10] = { pic = buildingType[14].pic }
 
+-- Where the middle of the ground lies in the pictures of the first three types.
+local FEET = { [1] = point(-85, 50), [2] = point(125, 110), [3] = point(55, 56) }
+
 -- The point of a home building whose ground has its middle at x, y.
 local function site(type, x, y)
-    return point(x, y - buildingType[type].ground)
+    local foot = FEET[type] or point(0, buildingType[type].ground)
+    return point(x - foot.x, y - foot.y)
 end
 
 local home = {
@@ -97,9 +144,9 @@ local home = {
     [103] = site(15, 1015, 1058),
     [105] = site(1, 465, 470),
     [106] = site(9, 800, 850),
-    [107] = site(2, 815, 440),
+    [107] = site(2, 870, 420),
     [108] = site(11, 1215, 812),
-    [114] = site(12, 985, 560),
+    [114] = site(12, 1025, 570),
     [115] = site(16, 1190, 440),
     [116] = site(17, 1345, 605),
     [117] = site(18, 1530, 480),
@@ -111,7 +158,7 @@ local specialBuilding = {}
 for position, ground in pairs({
     [403] = point(1680, 890),
     [404] = point(2125, 905),
-    [405] = point(165, 545),
+    [405] = point(130, 600),
     [408] = point(1610, 720),
     [412] = point(2000, 1120),
     [413] = point(1690, 1290),
@@ -125,8 +172,8 @@ end
 
 -- Plots lie in groups of five around these points: two groups from the start, then the five areas.
 local PLOT_GROUPS = {
-    point(1850, 1475), point(2300, 1255), point(1420, 1716), point(2190, 1735),
-    point(2690, 1530), point(2400, 1000), point(2745, 1068),
+    point(1850, 1475), point(2300, 1265), point(1420, 1716), point(2190, 1735),
+    point(2690, 1530), point(2395, 990), point(2775, 1075),
 }
 local PLOTS_IN_GROUP = { point(-59, -34), point(-178, 34), point(59, -102), point(0, 68), point(119, 0) }
 

@@ -6,6 +6,8 @@
 #include "core/tables/controlSetting.h"
 #include "core/tables/getSettingMod.h"
 #include "game/alliance/model/allianceTables.h"
+#include "game/city/model/buildingMod.h"
+#include "game/city/model/buildingRecords.h"
 #include "game/city/model/buildingTables.h"
 #include "game/role/model/activeSkillTables.h"
 #include "game/rules/growthTables.h"
@@ -119,6 +121,129 @@ TEST(ClientTables, EveryBuildingHasALookAndEveryPlotAPoint) {
         const auto& look = clientSetting->lookOf(position);
         EXPECT_NE(look.pic, "") << position;
         EXPECT_EQ(look.tButtonTxt.size(), look.tButtonImg.size()) << position;
+    }
+}
+
+TEST(ClientTables, TheFirstFiveBuildingTypesShipTheirLooks) {
+    struct Shipped {
+        int type;
+        std::string pic;
+        Point lv, name, bar, newName, button, clickScale;
+        std::optional<TapArea> tap;
+        EffectPlacement effect;
+    };
+    const TapArea plotArea{.x = -5, .y = 10, .vertices = {0, -60, 110, 0, 0, 60, -110, 0}};
+    const std::vector<Shipped> shipped{
+        {1,
+         "zheng_dian.png",
+         {160, 50},
+         {0, -190},
+         {20, 120},
+         {20, -40},
+         {20, 20},
+         {50, 10},
+         TapArea{.vertices = {-350, 10, 20, -200, 180, 0, -140, 170}},
+         {50, -20, 2.8}},
+        {2,
+         "cang_jing_ge.png",
+         {160, 75},
+         {60, -80},
+         {90, 100},
+         {100, -80},
+         {90, 0},
+         {80, 0},
+         TapArea{.x = 100, .vertices = {-85, -145, 65, -145, 85, 130, -105, 130}},
+         {92, 0, 2.24}},
+        {3, "lian_jin_fang.png", {120, 0}, {120, -70}, {55, 35}, {55, 0}, {55, 0}, {55, 0}, {}, {0, 0, 2.8}},
+        {4, "world_island_2", {50, 10}, {60, 0}, {0, 50}, {}, {0, -50}, {-10, 5}, plotArea, {-5, -70, 1.96}},
+        {5, "world_island_3", {50, 10}, {60, 0}, {0, 50}, {}, {0, -50}, {-10, 0}, plotArea, {-5, -70, 1.96}},
+    };
+    for (const auto& row : shipped) {
+        const auto& look = clientSetting->lookOf(row.type);
+        EXPECT_EQ(look.pic, row.pic) << row.type;
+        EXPECT_EQ(look.lvOffset, row.lv) << row.type;
+        EXPECT_EQ(look.nameOffset, row.name) << row.type;
+        EXPECT_EQ(look.barOffset, row.bar) << row.type;
+        EXPECT_EQ(look.newNameOffset, row.newName) << row.type;
+        EXPECT_EQ(look.buttonOffset, row.button) << row.type;
+        EXPECT_EQ(look.clickScaleOffset, row.clickScale) << row.type;
+        EXPECT_EQ(look.clickRectRange.has_value(), row.tap.has_value()) << row.type;
+        if (look.clickRectRange && row.tap) {
+            EXPECT_EQ(look.clickRectRange->x, row.tap->x) << row.type;
+            EXPECT_EQ(look.clickRectRange->y, row.tap->y) << row.type;
+            EXPECT_EQ(look.clickRectRange->vertices, row.tap->vertices) << row.type;
+            EXPECT_EQ(look.clickRectRange->alpha, 0.01) << row.type;
+        }
+        EXPECT_EQ(look.lvUpEffectOffset.x, row.effect.x) << row.type;
+        EXPECT_EQ(look.lvUpEffectOffset.y, row.effect.y) << row.type;
+        EXPECT_EQ(look.lvUpEffectOffset.scale, row.effect.scale) << row.type;
+    }
+}
+
+// The corners of a building's tap polygon on the home map, or none when its picture takes the taps.
+std::vector<Point> tapCorners(const BuildingLook& look, Point place, std::optional<TapArea> fallback = {}) {
+    const auto area = look.clickRectRange ? look.clickRectRange : fallback;
+    std::vector<Point> corners;
+    if (!area) return corners;
+    for (std::size_t i = 0; i + 1 < area->vertices.size(); i += 2) {
+        corners.push_back(place + Point{area->x + area->vertices[i], area->y + area->vertices[i + 1]});
+    }
+    return corners;
+}
+
+// Two convex outlines overlap unless one of their edges separates them.
+bool overlap(const std::vector<Point>& first, const std::vector<Point>& second) {
+    for (const auto* outline : {&first, &second}) {
+        for (std::size_t i = 0; i < outline->size(); ++i) {
+            const Point from = (*outline)[i];
+            const Point to = (*outline)[(i + 1) % outline->size()];
+            const Point normal{to.y - from.y, from.x - to.x};
+            const auto project = [&](const std::vector<Point>& corners) {
+                std::pair range{std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
+                for (const Point corner : corners) {
+                    const double along = corner.x * normal.x + corner.y * normal.y;
+                    range = {std::min(range.first, along), std::max(range.second, along)};
+                }
+                return range;
+            };
+            const auto [low1, high1] = project(first);
+            const auto [low2, high2] = project(second);
+            if (high1 <= low2 || high2 <= low1) return false;
+        }
+    }
+    return true;
+}
+
+// The main hall, the library and the plots have tap areas of fixed measures; none reaches another place's.
+TEST(ClientTables, NoTwoPlacesOfTheHomeMapShareATap) {
+    constexpr Point lift{0, -20};
+    const auto& plots = clientSetting->buildingPosition;
+    std::vector<std::pair<int, std::vector<Point>>> areas;
+    for (const auto& row : buildingMod::getSortTcHomeBuilding()) {
+        if (const auto place = plots.find(row->Position)) {
+            areas.emplace_back(row->Position, tapCorners(clientSetting->lookOf(row->BuildingType), *place));
+        }
+    }
+    // A plot takes the look of a field once built, and the usual diamond while empty.
+    for (const auto& [position, place] : plots.resource) {
+        for (const auto& area : {tapCorners(clientSetting->lookOf(buildingType::ironMine), place + lift),
+                                 tapCorners({}, place + lift, TapArea{.y = 20})}) {
+            areas.emplace_back(position, area);
+        }
+    }
+    for (const auto& [position, place] : plots.specialBuilding) {
+        areas.emplace_back(position, tapCorners(clientSetting->lookOf(position), place + lift));
+    }
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        for (std::size_t j = i + 1; j < areas.size(); ++j) {
+            const auto drawnToMeasure = [](int position) {
+                return position == buildingPos::mainHall || position == buildingPos::researchHall ||
+                       (position > buildingPos::crystalWorkshop && position < 300);
+            };
+            if (areas[i].first == areas[j].first || areas[i].second.empty() || areas[j].second.empty()) continue;
+            if (!drawnToMeasure(areas[i].first) && !drawnToMeasure(areas[j].first)) continue;
+            EXPECT_FALSE(overlap(areas[i].second, areas[j].second)) << areas[i].first << " and " << areas[j].first;
+        }
     }
 }
 

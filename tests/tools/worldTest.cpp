@@ -240,6 +240,17 @@ TEST(WorldData, TerrainTilesLieInTheirSheets) {
     EXPECT_EQ(frames("wm_terrain2"), second);
 }
 
+TEST(WorldData, SceneryPicturesAreFramesOfOneTile) {
+    // Trimmed or not, a scenery picture keeps the frame of the tile it stands centred on.
+    const auto sheet = script::run(files::read(folders::resource("assets/pack/wm_decorate.lua")).value_or(""), "sheet");
+    ASSERT_TRUE(sheet) << sheet.error;
+    for (const char* name : {"decorate10", "decorate11"}) {
+        const Value& frame = sheet.value["sheet"]["frames"].at(sheet.value["frameIndex"][name].asInt() - 1);
+        EXPECT_EQ(frame["sourceWidth"].asInt(), 463) << name;
+        EXPECT_EQ(frame["sourceHeight"].asInt(), 236) << name;
+    }
+}
+
 TEST(WorldData, DecorationsSuitTheirGround) {
     expectCellsPerBlock("worldDecorate", 2550, 2600);
     for (const auto& [cell, value] : layer("worldDecorate")) {

@@ -65,26 +65,30 @@ void person(Brush& b, Point foot, std::string_view looks) {
 
 void mainHall(Brush& b) {
     constexpr double base = 14;
-    groundShadow(b, 74, 118, 70);
-    stonework(b, 74, 118, base, marble.darker(0.1), marble);
-    stairs(b, Side::right, 74, 26, base);
+    constexpr double a = 108;
+    constexpr double across = 168;
+    groundShadow(b, a, across, 70);
+    stonework(b, a, across, base, marble.darker(0.1), marble);
+    stairs(b, Side::right, a, 30, base);
     {
         const auto raised = on(b, 0, 0, base);
-        b.draw(diamond(64, 108), fill(shade.alpha(0.16)));
-        hall(b, {.a = 54,
-                 .b = 98,
-                 .tiles = imperial,
-                 .storeys = 3,
-                 .setback = 11,
-                 .wall = 58,
-                 .upperWall = 38,
-                 .eaves = 24,
-                 .plaster = Colour(0xc8553a),
-                 .sign = "正殿"});
-        balustrade(b, 72, 116, marble, Side::right, 27);
+        b.draw(diamond(a - 10, across - 10), fill(shade.alpha(0.16)));
+        hallAt(b, -22, -14,
+               {.a = 62,
+                .b = 132,
+                .tiles = imperial,
+                .storeys = 2,
+                .setback = 12,
+                .wall = 54,
+                .upperWall = 32,
+                .eaves = 22,
+                .plaster = Colour(0xc8553a),
+                .sign = "正殿"},
+               0);
+        balustrade(b, a - 2, across - 2, marble, Side::right, 31);
     }
-    for (double y : {-48, 48}) prop(b, "censer", at(90, y), {34, 40});
-    for (double y : {-104, 104}) banner(b, at(92, y), Colour(0xd99a20), "侠", 84);
+    for (double y : {-60, 60}) prop(b, "censer", at(a + 14, y), {34, 40});
+    for (double y : {-150, 150}) banner(b, at(a + 16, y), Colour(0xd99a20), "侠", 84);
 }
 
 void researchHall(Brush& b) {
@@ -247,6 +251,28 @@ void academy(Brush& b) {
     prop(b, "logs", at(-6, 70), {36, 30});
 }
 
+void alchemyWorkshop(Brush& b) {
+    hallAt(b, -20, -12,
+           {.a = 40,
+            .b = 58,
+            .tiles = Colour(0x6a4a8c),
+            .storeys = 2,
+            .setback = 8,
+            .upperWall = 26,
+            .pillars = darkWood,
+            .plaster = Colour(0xe0d4b8),
+            .sign = "炼金"},
+           10);
+    {
+        const auto placed = b.move(at(50, 34));
+        stonework(b, 17, 17, 24, Colour(0x8a6a50), masonry);
+        b.ellipse({0, -24}, 14, 8, fill(b.radial({Colour(0xfff6c0), Colour(0xf0a020), outline})));
+        b.haze({0, -34}, 30, 28, gold.lighter(0.3).alpha(0.5));
+    }
+    prop(b, "censer", at(52, -36), {36, 42});
+    for (double x : {-34, -14}) prop(b, "vessel jar glaze=amber mark=金", at(x, 66), {19, 25});
+}
+
 void inn(Brush& b) {
     hallAt(b, -4, -8,
            {.a = 52,
@@ -404,6 +430,7 @@ const std::map<std::string, void (*)(Brush&), std::less<>> buildings{{"main", ma
                                                                      {"store", storehouse},
                                                                      {"hospital", hospital},
                                                                      {"academy", academy},
+                                                                     {"alchemy", alchemyWorkshop},
                                                                      {"inn", inn},
                                                                      {"events", eventsHub},
                                                                      {"skills", lostSkillHall},
@@ -421,14 +448,14 @@ void paintCityHall(Brush& b) {
     const auto building = buildings.find(b.word("kind"));
     if (building == buildings.end()) b.reject("kind");
     const auto shown = b.clip(box(0, 0, b.number("upto", b.w), b.h));
-    const auto placed = b.move({b.number("groundx", b.w), b.number("groundy", b.h)});
+    const auto placed = b.move({b.number("groundx", b.w), b.number("groundy", b.h)}, b.number("scale"));
     building->second(b);
 }
 
 const Painter cityHall{
-    "cityhall", "kind=main groundx=50% groundy=70% upto=100%",
-    "A building of the home map, at its own size; `upto` cuts off its right. main research alliance "
-    "drill brawlers\n    assassins swordsmen poisoners store hospital academy inn events skills levy "
+    "cityhall", "kind=main groundx=50% groundy=70% upto=100% scale=1",
+    "A building of the home map, at its own size or at `scale`; `upto` cuts off its right. main research alliance "
+    "drill brawlers\n    assassins swordsmen poisoners store hospital academy alchemy inn events skills levy "
     "board gate sidegate altar camp pets tower banner.",
     paintCityHall};
 
