@@ -182,6 +182,7 @@ void readContestPushes(std::string_view bytes) {
         .notice = [](const ContestNotice&) {},
         .attacked = [](const ManorAttack&) {},
         .freed = [](int) {},
+        .seized = [](int, const std::string&) {},
         .guarded = [](int, const std::string&) {},
         .scored = [](std::int64_t) {},
         .ownAttacked = [](const std::optional<std::string>&, bool) {},
