@@ -86,8 +86,10 @@ void keepSideMasks() {
     });
 }
 
-/// Nothing that a patch may replace is read before this.
+/// Nothing that a patch may replace is read before this. The hooks come first, as the tools come first of the
+/// registries: nothing that the update scene does passes through them.
 void startGame() {
+    wireHooks();
     runtime::SysTime = common::secToDate(deviceClock::now());
     runtime::isDebug = runtime::isLocalDataPlaintext = device::info().isSimulator;
     groupUpdateTask::start();
@@ -109,7 +111,6 @@ void startGame() {
 void start(const Options& options) {
     applyToSettings(options);
     prepareDevice(options);
-    wireHooks();
     globalGroup();
     loginScenes::update.go({startGame});
     keepSideMasks();

@@ -2,7 +2,8 @@
 
 namespace app {
 
-/// Connects every hook that a lower layer offers to the feature that answers it.
+/// Connects every hook that a lower layer offers to the feature that answers it, once the update step has handed the
+/// game over.
 void wireHooks();
 
 /// Connects the requests of the features' models (`show`, `celebrate` and the views of a feature) to the screens that

@@ -17,6 +17,7 @@
 #include "game/hud/screens/queueBox.h"
 #include "game/hud/screens/statusColumn.h"
 #include "game/hud/screens/topBar.h"
+#include "game/login/model/loginMod.h"
 #include "game/login/model/modManager.h"
 #include "game/role/model/events.h"
 #include "game/tasks/model/events.h"
@@ -193,13 +194,11 @@ namespace {
 
 // The logout takes down what the screens left standing.
 const hookWiring::Answer answer{[] {
-    modManager::cleanScreens = [] {
-        noticeMod::clean();
-        mainUiMod::clean();
-        spineMod::clean();
-        gameUiMod::cleanChangeEffect();
-        tween::cancelAll();
-    };
+    modManager::cleanNotice = noticeMod::clean;
+    modManager::cleanSkeletons = spineMod::clean;
+    modManager::cleanClouds = gameUiMod::cleanChangeEffect;
+    modManager::cleanHud = mainUiMod::clean;
+    loginMod::cancelAllTweens = tween::cancelAll;
     uiHooks::restoreMainUi = [] { mainUiMod::mainUiDynEffect(false); };
 }};
 

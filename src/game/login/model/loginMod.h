@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/value.h"
+#include "core/hooks.h"
 #include "game/account/model/accountRecord.h"
 
 /// The session with the selected game server. The account and the server themselves are in `sdkConfClass`.
@@ -25,6 +26,8 @@ void handleLogin(const Value& reply);
 
 /// Stops all that a login started and forgets the session. The account stays signed in, and the scene stays.
 void handleLogout();
+/// Cancels every running tween, in the logout, after the timers. The HUD answers it.
+inline Hook<void()> cancelAllTweens;
 
 /// A cache that the logout empties, declared beside the feature's records:
 /// `const loginMod::ClearsAtLogout clearsMail{[] { runtime::mail = {}; }};`. The order is free.

@@ -47,6 +47,7 @@ void handleLogout() {
     eventManager::clean();
     modManager::clean();
     timer::cancelAll();
+    cancelAllTweens();
     forgetSession();
     emptyCaches();
     groupUpdateTask::removeAllUiElement();

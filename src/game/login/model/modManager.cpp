@@ -33,13 +33,20 @@ void init() {
 }
 
 void clean() {
-    cleanScreens();
+    cleanNotice();
 
     guideMod::clean();
 
-    buildingMod::cleanHarvestBatch();
+    cleanSkeletons();
+
+    cleanClouds();
 
     localDungeonMod::cleanCfg();
+
+    // A batch of harvests whose reply the next login would drop must not hold back the harvests after it.
+    buildingMod::cleanHarvestBatch();
+
+    cleanHud();
 }
 
 }  // namespace modManager

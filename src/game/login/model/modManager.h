@@ -11,8 +11,10 @@ void init();
 /// In the logout, after the push channel and the event hub.
 void clean();
 
-/// What a logout clears on screen first: the server's notice, the HUD, the skeletons, the clouds of a scene change and
-/// every tween. The HUD answers it.
-inline Hook<void()> cleanScreens;
+/// What `clean` takes down on screen, each at its place among the features. The HUD answers them.
+inline Hook<void()> cleanNotice;     ///< stops the server's notice and empties its queue
+inline Hook<void()> cleanSkeletons;  ///< stops every skeleton's step
+inline Hook<void()> cleanClouds;     ///< removes the clouds of a scene change
+inline Hook<void()> cleanHud;        ///< takes the HUD down
 
 }  // namespace modManager
