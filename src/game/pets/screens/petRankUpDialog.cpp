@@ -69,6 +69,45 @@ std::int64_t ownedOf(const AwardTriple& cost) {
     }
 }
 
+/// One way to come by a pellet at height `y`: what it takes, what it makes, and the button to do it.
+void addPelletWay(const BubblePopup& popup, double y, int pelletId, const PetPelletRow& row, petUi::PelletMode mode) {
+    const bool composes = mode == petUi::PelletMode::compose;
+    const std::int64_t needed = composes ? row.ComposeNeedNum : 1;
+    std::int64_t made = 1;
+    if (!composes) {
+        for (const auto& award : row.ResolveAward) {
+            if (award.Id == pelletId) made = award.Count;
+        }
+    }
+    const auto& box = popup->content();
+    for (const auto& [x, id, count] : {std::tuple{140.0, row.ItemId, needed}, std::tuple{330.0, pelletId, made}}) {
+        goodsMod::addAwardCell(
+            {.parent = box,
+             .x = x,
+             .y = y,
+             .goods = {.Type = PET_PELLET, .Id = id, .Count = count},
+             .size = 90,
+             .nameAt = {0, 60},
+             .nameColor = goodsMod::getItemColorWithItemLv(goodsMod::getItemCfg(PET_PELLET, id).ItemLv)});
+        dialogParts::addCaption(box, {x, y + 84}, fmt::format("拥有 : {}", ownedOf({PET_PELLET, id, 1})), 18);
+    }
+    imageMod::create(box, "other", 1, "arrow_level_up", {235, y})->setScale(0.6);
+    const auto source = logicMod::getItemInfo(PET_PELLET, row.ItemId);
+    const bool isShort = !source || source->Count < needed;
+    myWidget::textButton({.parent = box,
+                          .x = 500,
+                          .y = y,
+                          .text = composes ? "前往合成" : "前往分解",
+                          .scaleNum = 1.6,
+                          .isGray = isShort,
+                          .onRelease = [popup, row, mode, source] {
+                              timer::after(popup, 1ms, [popup, row, mode, source] {
+                                  petUi::createBox(row, mode, *source);
+                                  popup->removeGroup();
+                              });
+                          }});
+}
+
 /// The ways to come by a pellet: composing a lower one, or resolving a higher one.
 void showPelletSources(int pelletId) {
     const auto sources = petMod::getComposeResolvePellet(PET_PELLET, pelletId);
@@ -77,41 +116,7 @@ void showPelletSources(int pelletId) {
     auto popup = gameUiMod::showBubblePopup({.height = height, .title = "获得"});
     double y = HALF_H - height / 2 + 140;
     const auto addWay = [&](const PetPelletRow& row, petUi::PelletMode mode) {
-        const bool composes = mode == petUi::PelletMode::compose;
-        const std::int64_t needed = composes ? row.ComposeNeedNum : 1;
-        std::int64_t made = 1;
-        if (!composes) {
-            for (const auto& award : row.ResolveAward) {
-                if (award.Id == pelletId) made = award.Count;
-            }
-        }
-        const auto& box = popup->content();
-        for (const auto& [x, id, count] : {std::tuple{140.0, row.ItemId, needed}, std::tuple{330.0, pelletId, made}}) {
-            goodsMod::addAwardCell(
-                {.parent = box,
-                 .x = x,
-                 .y = y,
-                 .goods = {.Type = PET_PELLET, .Id = id, .Count = count},
-                 .size = 90,
-                 .nameAt = {0, 60},
-                 .nameColor = goodsMod::getItemColorWithItemLv(goodsMod::getItemCfg(PET_PELLET, id).ItemLv)});
-            dialogParts::addCaption(box, {x, y + 84}, fmt::format("拥有 : {}", ownedOf({PET_PELLET, id, 1})), 18);
-        }
-        imageMod::create(box, "other", 1, "arrow_level_up", {235, y})->setScale(0.6);
-        const auto source = logicMod::getItemInfo(PET_PELLET, row.ItemId);
-        const bool isShort = !source || source->Count < needed;
-        myWidget::textButton({.parent = box,
-                              .x = 500,
-                              .y = y,
-                              .text = composes ? "前往合成" : "前往分解",
-                              .scaleNum = 1.6,
-                              .isGray = isShort,
-                              .onRelease = [popup, row, mode, source] {
-                                  timer::after(popup, 1ms, [popup, row, mode, source] {
-                                      petUi::createBox(row, mode, *source);
-                                      popup->removeGroup();
-                                  });
-                              }});
+        addPelletWay(popup, y, pelletId, row, mode);
         y += wayPitch;
     };
     if (sources.compose) addWay(*sources.compose, petUi::PelletMode::compose);
@@ -162,6 +167,30 @@ private:
         arrowLight_->setMask("assets/unpack/other/role_mask.png");
         arrowLight_->maskScaleX = 0.3;
         arrowLight_->maskX = -lightReach;
+        addBuffRows(next);
+        dialogParts::addHeading(content_, top + 500, "●所需材料");
+        strip_ = widget::newScrollView({.parent = content_,
+                                        .left = 40,
+                                        .top = top + 530,
+                                        .width = SCREEN_W - 80,
+                                        .height = 200,
+                                        .verticalScrollDisabled = true});
+        const auto costs = nextRow ? addCosts(*nextRow) : CostsMet{};
+        if (!costs.goods || !costs.sameKind) isPossible = false;
+        right_ = addCard(rightCard, next, classAfterSwallowing(nextRow, costs.sameKind));
+        myWidget::textButton({.parent = content_,
+                              .x = HALF_W,
+                              .y = top + 780,
+                              .text = "升   星",
+                              .isRed = true,
+                              .isGray = !isPossible,
+                              .onRelease = [this, nextRow] { send(nextRow); }});
+        if (isFlashing_) startFlash();
+    }
+
+    /// The pet's buffs now, each with its arrow and the rise that the next rank brings.
+    void addBuffRows(int next) {
+        const auto& pet = *pet_;
         dialogParts::addHeading(content_, top + 330, "●提升侍卫战斗加成");
         const auto rows = petMod::getBuffShowCfg(pet.BeastType, pet.BeastQuality);
         for (std::size_t index = 0; index < rows.size(); ++index) {
@@ -178,32 +207,15 @@ private:
             increaseTexts_.push_back(dialogParts::addLabel(increases_, {at.x + petGrowth::buffRiseOffset, at.y},
                                                            increase, 22, dialogParts::enoughColor));
         }
-        dialogParts::addHeading(content_, top + 500, "●所需材料");
-        strip_ = widget::newScrollView({.parent = content_,
-                                        .left = 40,
-                                        .top = top + 530,
-                                        .width = SCREEN_W - 80,
-                                        .height = 200,
-                                        .verticalScrollDisabled = true});
-        const auto costs = nextRow ? addCosts(*nextRow) : CostsMet{};
-        if (!costs.goods || !costs.sameKind) isPossible = false;
-        // The class that the swallowed pets would bring is shown as soon as they are there, whatever else is short.
-        int classAfter = pet.Class;
-        if (nextRow && nextRow->ConsumeSameType > 0 && costs.sameKind) {
-            const auto lowest = petMod::getPowerLowestPet(pet.BeastType, pet.BeastQuality);
-            if (lowest)
-                classAfter =
-                    petMod::getPetAfterSwallowClass(pet.BeastId, petMod::getPetBeSwallowedExp(lowest->BeastId));
-        }
-        right_ = addCard(rightCard, next, classAfter);
-        myWidget::textButton({.parent = content_,
-                              .x = HALF_W,
-                              .y = top + 780,
-                              .text = "升   星",
-                              .isRed = true,
-                              .isGray = !isPossible,
-                              .onRelease = [this, nextRow] { send(nextRow); }});
-        if (isFlashing_) startFlash();
+    }
+
+    /// The class that the swallowed pets would bring is shown as soon as they are there, whatever else is short.
+    int classAfterSwallowing(const Ref<const PetRankRow>& nextRow, bool hasSameKind) const {
+        const auto& pet = *pet_;
+        if (!nextRow || nextRow->ConsumeSameType <= 0 || !hasSameKind) return pet.Class;
+        const auto lowest = petMod::getPowerLowestPet(pet.BeastType, pet.BeastQuality);
+        if (!lowest) return pet.Class;
+        return petMod::getPetAfterSwallowClass(pet.BeastId, petMod::getPetBeSwallowedExp(lowest->BeastId));
     }
 
     struct CostsMet {
@@ -213,12 +225,8 @@ private:
 
     /// The resources, items and pets that the next rank takes, and whether the goods and the pets are all there.
     CostsMet addCosts(const PetRankRow& nextRow) {
-        const auto& pet = *pet_;
         CostsMet met;
         double x = 70;
-        const auto addName = [&](const std::string& name) {
-            costNames_.push_back(dialogParts::addCaption(strip_->content(), {x, 140}, name, 16));
-        };
         std::vector<AwardTriple> costs = nextRow.NeedResItem;
         costs.insert(costs.end(), nextRow.NeedItem.begin(), nextRow.NeedItem.end());
         for (const auto& cost : costs) {
@@ -244,10 +252,15 @@ private:
             costIcons_.push_back(icon);
             x += 130;
         }
+        met.sameKind = addSwallowedPets(nextRow.ConsumeSameType, x);
+        return met;
+    }
+
+    /// The pets of the same kind that the next rank swallows, from `x` on; whether there are enough of them.
+    bool addSwallowedPets(int needed, double x) {
+        const auto& pet = *pet_;
         const auto candidates =
             petMod::getSortTargetPetListWithPower(pet.BeastType, pet.BeastQuality, true, pet.BeastId);
-        const int needed = nextRow.ConsumeSameType;
-        if (std::ssize(candidates) < needed) met.sameKind = false;
         for (int index = 0; index < needed; ++index) {
             const bool has = index < std::ssize(candidates);
             const auto candidate = has ? candidates[static_cast<std::size_t>(index)] : nullptr;
@@ -260,7 +273,8 @@ private:
                                              .rank = candidate ? std::optional(candidate->Rank) : std::nullopt,
                                              .width = 100,
                                              .height = 100});
-            addName(has ? petMod::getPetCompleteName(pet.BeastType, pet.BeastQuality, 1) : "材料不足");
+            const auto name = has ? petMod::getPetCompleteName(pet.BeastType, pet.BeastQuality, 1) : "材料不足";
+            costNames_.push_back(dialogParts::addCaption(strip_->content(), {x, 140}, name, 16));
             if (!has) uiMod::setFillColor(icon);
             if (candidate) {
                 icon->onTap([candidate] {
@@ -271,7 +285,7 @@ private:
             costIcons_.push_back(icon);
             x += 130;
         }
-        return met;
+        return std::ssize(candidates) >= needed;
     }
 
     CardView addCard(Point at, int rank, int classId) {
