@@ -360,16 +360,10 @@ Group create(const Group& parent, std::shared_ptr<allianceMembers::SharedTable> 
     return tab;
 }
 
-void openSelfRecommend(std::function<void()> onPromoted) {
-    const auto popup = gameUiMod::createPopupBoxBg({.height = 560, .titleText = "自    荐"});
-    const double top = HALF_H - 200;
-    uiMod::plainText({.parent = popup,
-                      .x = HALF_W,
-                      .y = top,
-                      .str = "是否自荐为副盟主,拥有管理权限?",
-                      .size = 24,
-                      .color = 10,
-                      .align = Align::center});
+namespace {
+
+/// What a deputy may do, two to a line.
+void addDeputyRights(const PopupBox& popup, double top) {
     uiMod::plainText({.parent = popup,
                       .x = 110,
                       .y = top + 45,
@@ -387,6 +381,10 @@ void openSelfRecommend(std::function<void()> onPromoted) {
                           .color = 10,
                           .anchor = Anchor::left});
     }
+}
+
+/// The hall's level and the ingots that the recommendation takes, each red while short; whether both are met.
+bool addRecommendNeeds(const PopupBox& popup, double top) {
     const auto hall = buildingMod::getMainBuildingInfo();
     const int hallLevel = hall ? hall->Level : 0;
     const int neededLevel = getSettingMod::getEnvCfg("RecommendSelfMainBuildLimit", 6);
@@ -409,6 +407,23 @@ void openSelfRecommend(std::function<void()> onPromoted) {
                       .size = 22,
                       .color = goldMet ? 7 : 9,
                       .anchor = Anchor::left});
+    return hallMet && goldMet;
+}
+
+}  // namespace
+
+void openSelfRecommend(std::function<void()> onPromoted) {
+    const auto popup = gameUiMod::createPopupBoxBg({.height = 560, .titleText = "自    荐"});
+    const double top = HALF_H - 200;
+    uiMod::plainText({.parent = popup,
+                      .x = HALF_W,
+                      .y = top,
+                      .str = "是否自荐为副盟主,拥有管理权限?",
+                      .size = 24,
+                      .color = 10,
+                      .align = Align::center});
+    addDeputyRights(popup, top);
+    const bool isMet = addRecommendNeeds(popup, top);
     myWidget::textButton({.parent = popup, .x = HALF_W - 120, .y = top + 310, .text = "取   消", .onRelease = [popup] {
                               popup->removeGroup();
                           }});
@@ -417,7 +432,7 @@ void openSelfRecommend(std::function<void()> onPromoted) {
                           .y = top + 310,
                           .text = "确   定",
                           .isRed = true,
-                          .isGray = !hallMet || !goldMet,
+                          .isGray = !isMet,
                           .onRelease = [popup, onPromoted] {
                               allianceHall::recommendSelf([popup, onPromoted] {
                                   gameUiMod::showMsgPopup("操作成功,恭喜成为副盟主");
