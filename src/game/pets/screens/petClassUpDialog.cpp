@@ -120,18 +120,7 @@ private:
         newNameGroup_ = display::newGroup(preview_, newNamePlace);
         imageMod::create(newNameGroup_, "box", 2, "box_pet_name_bg")->setScale(0.62);
         newName_ = uiMod::strokeText({.parent = newNameGroup_, .size = 24});
-        dialogParts::addHeading(content_, top + 295, "●提升侍卫战斗加成");
-        const auto rows = petMod::getBuffShowCfg(pet.BeastType, pet.BeastQuality);
-        for (std::size_t index = 0; index < rows.size(); ++index) {
-            const Point at = petGrowth::buffCell(index, top + 340, 34);
-            auto label = dialogParts::addLabel(content_, at, rows[index].text + " : ", 22);
-            values_.push_back(dialogParts::addLabel(content_, {at.x + label->width(), at.y},
-                                                    petUi::buffText(pet.Buffs.*rows[index].buff), 22));
-            upArrows_.push_back(
-                imageMod::create(preview_, "other", 1, "pet_buff_up", {at.x + petGrowth::buffArrowOffset, at.y}));
-            increases_.push_back(dialogParts::addLabel(preview_, {at.x + petGrowth::buffRiseOffset, at.y}, "", 22,
-                                                       dialogParts::enoughColor));
-        }
+        addBuffRows();
         dialogParts::addLabel(content_, {70, top + 450}, "进度 : ", 22);
         bar_ = gameUiMod::createCutProgressBar({.parent = content_,
                                                 .x = 330,
@@ -146,6 +135,23 @@ private:
         marked_ = 0;
         update();
         flash();
+    }
+
+    /// The pet's buffs now, each with the arrow and the rise that the chosen pets would bring, shown once chosen.
+    void addBuffRows() {
+        const auto& pet = *pet_;
+        dialogParts::addHeading(content_, top + 295, "●提升侍卫战斗加成");
+        const auto rows = petMod::getBuffShowCfg(pet.BeastType, pet.BeastQuality);
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            const Point at = petGrowth::buffCell(index, top + 340, 34);
+            auto label = dialogParts::addLabel(content_, at, rows[index].text + " : ", 22);
+            values_.push_back(dialogParts::addLabel(content_, {at.x + label->width(), at.y},
+                                                    petUi::buffText(pet.Buffs.*rows[index].buff), 22));
+            upArrows_.push_back(
+                imageMod::create(preview_, "other", 1, "pet_buff_up", {at.x + petGrowth::buffArrowOffset, at.y}));
+            increases_.push_back(dialogParts::addLabel(preview_, {at.x + petGrowth::buffRiseOffset, at.y}, "", 22,
+                                                       dialogParts::enoughColor));
+        }
     }
 
     void buildCells() {
