@@ -48,6 +48,95 @@ constexpr double lightReach = 60;
 /// Far enough for the wipe's mask to leave the name.
 constexpr double wipeWidth = 400;
 
+/// The pets that may be swallowed, four to a row: a tap marks one, and the quick pick marks the first twelve or clears.
+class SwallowGrid : public display::GroupObject {
+public:
+    struct Cell {
+        Row<Pet> pet;
+        std::int64_t exp = 0;
+        Group group;
+        Group mark;
+        bool isMarked = false;
+    };
+
+    void build() {
+        view = widget::newScrollView({.parent = this,
+                                      .left = 50,
+                                      .top = top + 520,
+                                      .width = SCREEN_W - 100,
+                                      .height = 300,
+                                      .horizontalScrollDisabled = true});
+    }
+
+    static Point cellPlace(std::size_t index) {
+        return {70 + cellPitch * static_cast<double>(index % 4), 70 + cellPitch * static_cast<double>(index / 4)};
+    }
+
+    void fill(const Pet& shown) {
+        view->content()->removeChildren();
+        cells.clear();
+        for (const auto& other : petMod::getPetListSortWithQuality()) {
+            if (other->BeastId == shown.BeastId || other->Seat != 0) continue;
+            const auto index = cells.size();
+            auto group = display::newGroup(view->content(), cellPlace(index));
+            auto icon = headMod::newPetIcon({.parent = group,
+                                             .beastType = other->BeastType,
+                                             .beastQuality = other->BeastQuality,
+                                             .level = other->Level,
+                                             .rank = other->Rank,
+                                             .width = 110,
+                                             .height = 110});
+            auto mark = display::newGroup(group);
+            auto cover = display::newRect(mark, {}, {110, 110}, Color::rgb(40, 120, 220));
+            cover->alpha = 0.4;
+            cover->strokeWidth = 3;
+            cover->stroke = Color::rgb(60, 150, 255);
+            imageMod::create(mark, "other", 1, "check");
+            mark->isVisible = false;
+            cells.push_back(
+                {.pet = other, .exp = petMod::getPetBeSwallowedExp(other->BeastId), .group = group, .mark = mark});
+            icon->onTap([this, index] {
+                musicMod::play(sounds::commonClick);
+                toggle(index, !cells[index].isMarked);
+                onChange();
+            });
+        }
+    }
+
+    void quickSelect() {
+        const bool selects = !clearsNext_;
+        clearsNext_ = selects;
+        for (std::size_t index = 0; index < cells.size(); ++index) {
+            if (!selects)
+                toggle(index, false);
+            else if (index < quickPick)
+                toggle(index, true);
+        }
+        onChange();
+    }
+
+    std::int64_t markedExp() const { return marked_; }
+    void clearMarks() { marked_ = 0; }
+    void resetQuickPick() { clearsNext_ = false; }
+
+    /// Runs when the marks change.
+    display::Callback<void()> onChange{this};
+    widget::ScrollView view;
+    std::vector<Cell> cells;
+
+private:
+    void toggle(std::size_t index, bool isMarked) {
+        auto& cell = cells[index];
+        if (cell.isMarked == isMarked) return;
+        cell.isMarked = isMarked;
+        cell.mark->isVisible = isMarked;
+        marked_ += isMarked ? cell.exp : -cell.exp;
+    }
+
+    std::int64_t marked_ = 0;
+    bool clearsNext_ = false;
+};
+
 class ClassUpObject : public display::GroupObject {
 public:
     void build(Row<Pet> pet) {
@@ -58,15 +147,11 @@ public:
                                              tween::cancelTag(effectTag);
                                          }});
         content_ = display::newGroup(box_);
-        grid_ = widget::newScrollView({.parent = box_,
-                                       .left = 50,
-                                       .top = top + 520,
-                                       .width = SCREEN_W - 100,
-                                       .height = 300,
-                                       .horizontalScrollDisabled = true});
+        grid_ = display::make<SwallowGrid>(box_);
+        grid_->onChange = [this] { update(); };
         myWidget::textButton(
             {.parent = box_, .x = HALF_W - 140, .y = top + 880, .text = "快速选取", .onRelease = [this] {
-                 quickSelect();
+                 grid_->quickSelect();
              }});
         myWidget::textButton(
             {.parent = box_, .x = HALF_W + 140, .y = top + 880, .text = "进   阶", .isRed = true, .onRelease = [this] {
@@ -78,18 +163,6 @@ public:
     }
 
 private:
-    struct Cell {
-        Row<Pet> pet;
-        std::int64_t exp = 0;
-        Group group;
-        Group mark;
-        bool isMarked = false;
-    };
-
-    static Point cellPlace(std::size_t index) {
-        return {70 + cellPitch * static_cast<double>(index % 4), 70 + cellPitch * static_cast<double>(index / 4)};
-    }
-
     void rebuild() {
         tween::cancelTag(flashTag);
         content_->removeChildren();
@@ -130,9 +203,9 @@ private:
                                                 .anchor = Anchor::center});
         progress_ = uiMod::strokeText({.parent = content_, .x = 330, .y = top + 450, .size = 18});
         dialogParts::addHeading(content_, top + 490, "●选择吞噬灵兽");
-        buildCells();
-        grid_->scrollToPosition({.y = 0, .time = {}});
-        marked_ = 0;
+        grid_->fill(*pet_);
+        grid_->view->scrollToPosition({.y = 0, .time = {}});
+        grid_->clearMarks();
         update();
         flash();
     }
@@ -154,53 +227,14 @@ private:
         }
     }
 
-    void buildCells() {
-        grid_->content()->removeChildren();
-        cells_.clear();
-        for (const auto& other : petMod::getPetListSortWithQuality()) {
-            if (other->BeastId == pet_->BeastId || other->Seat != 0) continue;
-            const auto index = cells_.size();
-            auto group = display::newGroup(grid_->content(), cellPlace(index));
-            auto icon = headMod::newPetIcon({.parent = group,
-                                             .beastType = other->BeastType,
-                                             .beastQuality = other->BeastQuality,
-                                             .level = other->Level,
-                                             .rank = other->Rank,
-                                             .width = 110,
-                                             .height = 110});
-            auto mark = display::newGroup(group);
-            auto cover = display::newRect(mark, {}, {110, 110}, Color::rgb(40, 120, 220));
-            cover->alpha = 0.4;
-            cover->strokeWidth = 3;
-            cover->stroke = Color::rgb(60, 150, 255);
-            imageMod::create(mark, "other", 1, "check");
-            mark->isVisible = false;
-            cells_.push_back(
-                {.pet = other, .exp = petMod::getPetBeSwallowedExp(other->BeastId), .group = group, .mark = mark});
-            icon->onTap([this, index] {
-                musicMod::play(sounds::commonClick);
-                toggle(index, !cells_[index].isMarked);
-                update();
-            });
-        }
-    }
-
-    void toggle(std::size_t index, bool isMarked) {
-        auto& cell = cells_[index];
-        if (cell.isMarked == isMarked) return;
-        cell.isMarked = isMarked;
-        cell.mark->isVisible = isMarked;
-        marked_ += isMarked ? cell.exp : -cell.exp;
-    }
-
     void update() {
         const auto& pet = *pet_;
         const auto next = petMod::getPetClassCfg(logicMod::plusOne(pet.Class));
         const std::int64_t need = next ? next->NeedClassExp : 0;
-        const std::int64_t total = pet.ClassExp + marked_;
+        const std::int64_t total = pet.ClassExp + grid_->markedExp();
         progress_->setText(fmt::format("{}/{}", total, need));
         bar_->setBarScale(need == 0 ? 1 : std::min(1.0, static_cast<double>(total) / static_cast<double>(need)));
-        const int reached = petMod::getPetAfterSwallowClass(pet.BeastId, marked_);
+        const int reached = petMod::getPetAfterSwallowClass(pet.BeastId, grid_->markedExp());
         preview_->isVisible = reached != pet.Class;
         newName_->setText(petMod::getPetCompleteName(pet.BeastType, pet.BeastQuality, reached));
         uiMod::setNewFontColorId(newName_, petMod::getPetClassColor(reached));
@@ -213,29 +247,17 @@ private:
         }
     }
 
-    void quickSelect() {
-        const bool selects = !clearsNext_;
-        clearsNext_ = selects;
-        for (std::size_t index = 0; index < cells_.size(); ++index) {
-            if (!selects)
-                toggle(index, false);
-            else if (index < quickPick)
-                toggle(index, true);
-        }
-        update();
-    }
-
     void send() {
         std::vector<std::string> chosen;
         int highest = 0;
-        for (const auto& cell : cells_) {
+        for (const auto& cell : grid_->cells) {
             if (!cell.isMarked) continue;
             chosen.push_back(cell.pet->BeastId);
             highest = std::max(highest, cell.pet->BeastQuality);
         }
         if (chosen.empty()) return gameUiMod::showMsgPopup("请选择需要吞噬的灵兽!");
         const auto go = [this, chosen] {
-            clearsNext_ = false;
+            grid_->resetQuickPick();
             petMod::petClassUp(pet_->BeastId, chosen,
                                owned(this, [this](const petMod::GrowthReply& reply) { returned_ = reply.Award; }));
         };
@@ -261,17 +283,17 @@ private:
     void celebrate() {
         blocker_ = uiMod::createTouchBlocker(this);
         blocker_->alpha = 0.01;
-        std::vector<Cell*> marked;
-        std::vector<Cell*> rest;
-        for (auto& cell : cells_) (cell.isMarked ? marked : rest).push_back(&cell);
+        std::vector<SwallowGrid::Cell*> marked;
+        std::vector<SwallowGrid::Cell*> rest;
+        for (auto& cell : grid_->cells) (cell.isMarked ? marked : rest).push_back(&cell);
         std::size_t place = 0;
-        for (auto* cell : marked) cell->group->setPosition(cellPlace(place++));
+        for (auto* cell : marked) cell->group->setPosition(SwallowGrid::cellPlace(place++));
         place = (place + 3) / 4 * 4;
         const double markedHeight = cellPitch * static_cast<double>(place / 4);
-        for (auto* cell : rest) cell->group->setPosition(cellPlace(place++));
+        for (auto* cell : rest) cell->group->setPosition(SwallowGrid::cellPlace(place++));
         tween::cancelTag(flashTag);
         preview_->alpha = 1;
-        grid_->scrollToPosition({.y = 0, .time = {}});
+        grid_->view->scrollToPosition({.y = 0, .time = {}});
         musicMod::play(sounds::cure);
         std::vector<Object> flying;
         for (std::size_t index = 0; index < marked.size(); ++index) {
@@ -286,7 +308,7 @@ private:
             flying.push_back(group);
         }
         const auto arrived = [this, flying, markedHeight] {
-            grid_->scrollToPosition({.y = -markedHeight, .time = 300ms});
+            grid_->view->scrollToPosition({.y = -markedHeight, .time = 300ms});
             for (const auto& group : flying) group->isVisible = false;
             auto gather = sprNewMod::playSprite(content_, "icon_gather", cardPlace);
             gather->setScale(1.5);
@@ -376,10 +398,7 @@ private:
     int shownClass_ = 0;
     ProgressBar bar_;
     StrokeText progress_;
-    widget::ScrollView grid_;
-    std::vector<Cell> cells_;
-    std::int64_t marked_ = 0;
-    bool clearsNext_ = false;
+    Shared<SwallowGrid> grid_;
     Awards returned_;
     eventManager::Listener listener_;
 };
