@@ -57,83 +57,102 @@ constexpr double tableIconPitch = 80;
 /// The countdown of the open detail: only one is open at a time.
 timer::Handle countdown;
 
-class DetailObject : public display::GroupObject {
+/// One row of a target event's table: the points asked, the awards, and a mark once they are reached.
+void addTableRow(const Group& table, const CompeteDetailReply& detail, std::size_t k, double rowY) {
+    imageMod::create(table, "other", 1, "line_4", {0, rowY + tableRowPitch / 2})->setScale(0.9, 1);
+    uiMod::strokeText(
+        {.parent = table, .x = -220, .y = rowY, .str = detail.PointList[k], .size = 24, .color1 = 1, .color2 = 12});
+    const std::vector<AwardTriple> none;
+    const auto& awards = k < detail.AwardList.size() ? detail.AwardList[k] : none;
+    const bool isReached = competeRules::isStepReached(detail, k);
+    // One to three are centred in the column; more run on from its left.
+    const double columnLeft = -120;
+    const double firstX =
+        awards.size() <= 3 ? -tableIconPitch * (double(awards.size()) - 1) / 2 : columnLeft + tableIconSize / 2;
+    for (std::size_t i = 0; i < awards.size(); ++i) {
+        const auto& award = awards[i];
+        const auto icon = headMod::newItemIcon({.parent = table,
+                                                .x = firstX + tableIconPitch * double(i),
+                                                .y = rowY,
+                                                .itemType = award.Type,
+                                                .itemId = award.Id,
+                                                .count = award.Count,
+                                                .width = tableIconSize,
+                                                .height = tableIconSize});
+        icon->onTap([award] {
+            competePopups::showItemDetail(award);
+            return true;
+        });
+        if (!isReached) uiMod::setFillColor(icon);
+    }
+    if (isReached && !awards.empty()) imageMod::create(table, "other", 2, "get", {230, rowY})->setScale(0.8);
+}
+
+/// A target event's points steps, as a table that scrolls.
+void addTargetTable(const Group& parent, const CompeteDetailReply& detail) {
+    const auto view = widget::newScrollView({.parent = parent,
+                                             .left = 0,
+                                             .top = bodyTop,
+                                             .width = SCREEN_W,
+                                             .height = bodyHeight,
+                                             .horizontalScrollDisabled = true});
+    const auto table = display::newGroup(view->content(), {HALF_W, 0});
+    imageMod::create(table, "box", 3, "box_list", {0, 40})->setScale(1, 0.5);
+    uiMod::strokeText({.parent = table,
+                       .x = -270,
+                       .y = 40,
+                       .str = "积分奖励",
+                       .size = 24,
+                       .color1 = 21,
+                       .color2 = 12,
+                       .anchor = Anchor::left});
+    uiMod::plainText({.parent = table,
+                      .x = -140,
+                      .y = 40,
+                      .str = "(*奖励通过邮件发放)",
+                      .size = 18,
+                      .color = 1,
+                      .anchor = Anchor::left});
+    constexpr std::array<std::pair<const char*, double>, 3> heads{{{"积分要求", -220}, {"奖励", 0}, {"状态", 230}}};
+    for (const auto& [head, x] : heads) {
+        uiMod::strokeText({.parent = table, .x = x, .y = 106, .str = head, .size = 22, .color1 = 13, .color2 = 12});
+    }
+    double rowY = 186;
+    for (std::size_t k = 0; k < detail.PointList.size(); ++k) {
+        addTableRow(table, detail, k, rowY);
+        rowY += tableRowPitch;
+    }
+    view->setScrollHeight(rowY);
+}
+
+/// Under the header: the event's points and rank, and the buttons to its rankings, which are asked for once.
+class PointsPanel : public display::GroupObject {
 public:
-    void build(CompeteKind activityType, CompeteRecord record) {
+    void build(CompeteKind activityType, const CompeteRecord& record, const CompeteDetailReply& detail) {
         activityType_ = activityType;
-        record_ = std::move(record);
-        uiMod::createMaskLayer({.parent = this, .alpha = 0.01});
-        const auto board = gameUiMod::createBoardBg({.parent = Group(this),
-                                                     .bgImgPath = "assets/unpack/bg/scene_bg_2.jpg",
-                                                     .closeListener = [this] { close(); }});
-        imageMod::create(board->topBgGroup, "text", 2,
-                         competeRules::titleFrame(activityType_, record_.IsAllianceActivity), {HALF_W, 29});
-        addCountdown();
-        y = SCREEN_H;
-        tween::to(Group(this), {.time = slideTime, .y = 0});
-        timer::after(this, askDelay, [this] { askDetail(); });
+        record_ = record;
+        detail_ = detail;
+        addPanel();
     }
 
 private:
-    void addCountdown() {
-        imageMod::create(this, "other", 1, "clock", {HALF_W - 90, countdownY})->setScale(0.6);
-        remaining_ = common::dateToSec(record_.EndTime) - logicMod::getNowServerTime();
-        time_ = uiMod::strokeText({.parent = this,
-                                   .x = HALF_W - 66,
-                                   .y = countdownY,
-                                   .str = logicMod::transSecond(remaining_),
-                                   .size = 24,
-                                   .color1 = 6,
-                                   .color2 = 12,
-                                   .anchor = Anchor::left});
-        timer::cancel(countdown);
-        countdown = timer::every(this, 1000ms, [this] {
-            if (--remaining_ > 0) return time_->setText(logicMod::transSecond(remaining_));
-            time_->setText("已结束");
-            timer::cancel(countdown);
-        });
-    }
-
-    void askDetail() {
-        if (isClosing_) return;
-        const auto onDetail = owned(this, [this](const CompeteDetailReply& reply) { show(reply); });
-        if (record_.IsAllianceActivity == CompeteSide::personal) {
-            activityMod::getPersonalActivityData<CompeteDetailReply>(record_.Id, onDetail);
-        } else {
-            activityMod::getAllianceActivityData<CompeteDetailReply>(record_.Id, onDetail);
-        }
-    }
-
-    void show(const CompeteDetailReply& reply) {
-        detail_ = reply;
-        addHeader();
-        addPanel();
-        if (activityType_ == CompeteKind::competition) {
-            addSections();
-        } else {
-            addTable();
-        }
-    }
-
-    void addHeader() {
-        const auto header = display::newGroup(this, {HALF_W, headerY});
-        imageMod::create(header, "box", 2, "box_compete_bg" + std::to_string(int(activityType_)))->setScale(2, 0.75);
-        display::newImage(header, eventPicture(record_.ImageId), {0, 6});
-        imageMod::create(header, "box", 2, "compete_top_" + std::to_string(int(activityType_)), {0, -118})
-            ->setScale(2, 1);
-        uiMod::strokeText({.parent = header, .y = -118, .str = record_.Name, .size = 28, .color1 = 21, .color2 = 12});
-        const auto plate =
-            imageMod::create(header, "box", 2, "compete_title_bg" + std::to_string(int(activityType_)), {-214, -72});
-        imageMod::create(header, "text", 2, competeRules::sideLabelFrame(record_.IsAllianceActivity),
-                         plate->position());
-        display::newRect(header, {0, 112}, {560, 40}, Color::black(0.55));
-        uiMod::plainText({.parent = header, .y = 112, .str = record_.Desc, .size = 20, .color = 1});
-    }
-
     void addPanel() {
-        const auto side = record_.IsAllianceActivity;
-        const bool isAlliance = side != CompeteSide::personal;
+        const bool isAlliance = record_.IsAllianceActivity != CompeteSide::personal;
         const bool isRanked = detail_.IsTargetActivity == 0;
+        addSidePoints();
+        const bool hasOwnBox = isAlliance && activityType_ == CompeteKind::competition;
+        if (hasOwnBox) {
+            display::newRoundedRect(this, {middleX, panelY + 62}, {150, 92}, 8, Color::black(0.4));
+            addOwnPoints("我的积分 : ", {middleX, panelY + 44});
+        }
+        if (isAlliance && !isRanked)
+            addOwnPoints("我的贡献 : ", hasOwnBox ? Point{middleX, panelY + 120} : Point{middleX, panelY + 44});
+        addRankButtons(isAlliance, isRanked);
+    }
+
+    /// The left column: the event's kind, the side's points and the button to the rules that count them.
+    void addSidePoints() {
+        const auto side = record_.IsAllianceActivity;
         imageMod::create(this, "box", 3, "box_list", {HALF_W, panelY + 80})->setScale(1, 1.2);
         uiMod::strokeText({.parent = this,
                            .x = leftX,
@@ -165,13 +184,10 @@ private:
                                 .defaultFile = "btn_info",
                                 .overFile = "btn_info_over",
                                 .onRelease = [this] { competePopups::showPointRules(detail_.BehaviorCfg); }});
-        const bool hasOwnBox = isAlliance && activityType_ == CompeteKind::competition;
-        if (hasOwnBox) {
-            display::newRoundedRect(this, {middleX, panelY + 62}, {150, 92}, 8, Color::black(0.4));
-            addOwnPoints("我的积分 : ", {middleX, panelY + 44});
-        }
-        if (isAlliance && !isRanked)
-            addOwnPoints("我的贡献 : ", hasOwnBox ? Point{middleX, panelY + 120} : Point{middleX, panelY + 44});
+    }
+
+    /// The right column: the rank and the buttons to the rankings.
+    void addRankButtons(bool isAlliance, bool isRanked) {
         if (isRanked) {
             uiMod::strokeText({.parent = this,
                                .x = rightX,
@@ -236,6 +252,23 @@ private:
             }));
     }
 
+    CompeteKind activityType_{};
+    CompeteRecord record_;
+    CompeteDetailReply detail_;
+    std::optional<CompeteRankReply> ranking_;
+    std::optional<CompeteRankReply> members_;
+};
+
+/// A competition's two folding sections: the points steps on their strip, and the first place's awards.
+class AwardSections : public display::GroupObject {
+public:
+    void build(const CompeteRecord& record, const CompeteDetailReply& detail) {
+        record_ = record;
+        detail_ = detail;
+        addSections();
+    }
+
+private:
     /// A header bar of the accordion, with its title, note and arrow.
     Group sectionHeader(const std::string& title, const std::string& note) {
         const auto group = display::newGroup();
@@ -376,75 +409,83 @@ private:
                                                         }));
     }
 
-    void addTable() {
-        const auto view = widget::newScrollView({.parent = this,
-                                                 .left = 0,
-                                                 .top = bodyTop,
-                                                 .width = SCREEN_W,
-                                                 .height = bodyHeight,
-                                                 .horizontalScrollDisabled = true});
-        const auto table = display::newGroup(view->content(), {HALF_W, 0});
-        imageMod::create(table, "box", 3, "box_list", {0, 40})->setScale(1, 0.5);
-        uiMod::strokeText({.parent = table,
-                           .x = -270,
-                           .y = 40,
-                           .str = "积分奖励",
-                           .size = 24,
-                           .color1 = 21,
-                           .color2 = 12,
-                           .anchor = Anchor::left});
-        uiMod::plainText({.parent = table,
-                          .x = -140,
-                          .y = 40,
-                          .str = "(*奖励通过邮件发放)",
-                          .size = 18,
-                          .color = 1,
-                          .anchor = Anchor::left});
-        constexpr std::array<std::pair<const char*, double>, 3> heads{{{"积分要求", -220}, {"奖励", 0}, {"状态", 230}}};
-        for (const auto& [head, x] : heads) {
-            uiMod::strokeText({.parent = table, .x = x, .y = 106, .str = head, .size = 22, .color1 = 13, .color2 = 12});
-        }
-        double rowY = 186;
-        for (std::size_t k = 0; k < detail_.PointList.size(); ++k) {
-            addTableRow(table, k, rowY);
-            rowY += tableRowPitch;
-        }
-        view->setScrollHeight(rowY);
+    CompeteRecord record_;
+    CompeteDetailReply detail_;
+    std::vector<Image> arrows_;
+};
+
+/// The detail of one event: its countdown and header, then its panel and awards once they come.
+class DetailObject : public display::GroupObject {
+public:
+    void build(CompeteKind activityType, CompeteRecord record) {
+        activityType_ = activityType;
+        record_ = std::move(record);
+        uiMod::createMaskLayer({.parent = this, .alpha = 0.01});
+        const auto board = gameUiMod::createBoardBg({.parent = Group(this),
+                                                     .bgImgPath = "assets/unpack/bg/scene_bg_2.jpg",
+                                                     .closeListener = [this] { close(); }});
+        imageMod::create(board->topBgGroup, "text", 2,
+                         competeRules::titleFrame(activityType_, record_.IsAllianceActivity), {HALF_W, 29});
+        addCountdown();
+        y = SCREEN_H;
+        tween::to(Group(this), {.time = slideTime, .y = 0});
+        timer::after(this, askDelay, [this] { askDetail(); });
     }
 
-    void addTableRow(const Group& table, std::size_t k, double rowY) {
-        imageMod::create(table, "other", 1, "line_4", {0, rowY + tableRowPitch / 2})->setScale(0.9, 1);
-        uiMod::strokeText({.parent = table,
-                           .x = -220,
-                           .y = rowY,
-                           .str = detail_.PointList[k],
-                           .size = 24,
-                           .color1 = 1,
-                           .color2 = 12});
-        const std::vector<AwardTriple> none;
-        const auto& awards = k < detail_.AwardList.size() ? detail_.AwardList[k] : none;
-        const bool isReached = competeRules::isStepReached(detail_, k);
-        // One to three are centred in the column; more run on from its left.
-        const double columnLeft = -120;
-        const double firstX =
-            awards.size() <= 3 ? -tableIconPitch * (double(awards.size()) - 1) / 2 : columnLeft + tableIconSize / 2;
-        for (std::size_t i = 0; i < awards.size(); ++i) {
-            const auto& award = awards[i];
-            const auto icon = headMod::newItemIcon({.parent = table,
-                                                    .x = firstX + tableIconPitch * double(i),
-                                                    .y = rowY,
-                                                    .itemType = award.Type,
-                                                    .itemId = award.Id,
-                                                    .count = award.Count,
-                                                    .width = tableIconSize,
-                                                    .height = tableIconSize});
-            icon->onTap([award] {
-                competePopups::showItemDetail(award);
-                return true;
-            });
-            if (!isReached) uiMod::setFillColor(icon);
+private:
+    void addCountdown() {
+        imageMod::create(this, "other", 1, "clock", {HALF_W - 90, countdownY})->setScale(0.6);
+        remaining_ = common::dateToSec(record_.EndTime) - logicMod::getNowServerTime();
+        time_ = uiMod::strokeText({.parent = this,
+                                   .x = HALF_W - 66,
+                                   .y = countdownY,
+                                   .str = logicMod::transSecond(remaining_),
+                                   .size = 24,
+                                   .color1 = 6,
+                                   .color2 = 12,
+                                   .anchor = Anchor::left});
+        timer::cancel(countdown);
+        countdown = timer::every(this, 1000ms, [this] {
+            if (--remaining_ > 0) return time_->setText(logicMod::transSecond(remaining_));
+            time_->setText("已结束");
+            timer::cancel(countdown);
+        });
+    }
+
+    void askDetail() {
+        if (isClosing_) return;
+        const auto onDetail = owned(this, [this](const CompeteDetailReply& reply) { show(reply); });
+        if (record_.IsAllianceActivity == CompeteSide::personal) {
+            activityMod::getPersonalActivityData<CompeteDetailReply>(record_.Id, onDetail);
+        } else {
+            activityMod::getAllianceActivityData<CompeteDetailReply>(record_.Id, onDetail);
         }
-        if (isReached && !awards.empty()) imageMod::create(table, "other", 2, "get", {230, rowY})->setScale(0.8);
+    }
+
+    void show(const CompeteDetailReply& reply) {
+        detail_ = reply;
+        addHeader();
+        display::make<PointsPanel>(this, activityType_, record_, detail_);
+        if (activityType_ == CompeteKind::competition) {
+            display::make<AwardSections>(this, record_, detail_);
+        } else {
+            addTargetTable(this, detail_);
+        }
+    }
+
+    void addHeader() {
+        const auto header = display::newGroup(this, {HALF_W, headerY});
+        imageMod::create(header, "box", 2, "box_compete_bg" + std::to_string(int(activityType_)))->setScale(2, 0.75);
+        display::newImage(header, eventPicture(record_.ImageId), {0, 6});
+        imageMod::create(header, "box", 2, "compete_top_" + std::to_string(int(activityType_)), {0, -118})
+            ->setScale(2, 1);
+        uiMod::strokeText({.parent = header, .y = -118, .str = record_.Name, .size = 28, .color1 = 21, .color2 = 12});
+        const auto plate =
+            imageMod::create(header, "box", 2, "compete_title_bg" + std::to_string(int(activityType_)), {-214, -72});
+        imageMod::create(header, "text", 2, competeRules::sideLabelFrame(record_.IsAllianceActivity),
+                         plate->position());
+        display::newRect(header, {0, 112}, {560, 40}, Color::black(0.55));
+        uiMod::plainText({.parent = header, .y = 112, .str = record_.Desc, .size = 20, .color = 1});
     }
 
     void close() {
@@ -458,9 +499,6 @@ private:
     CompeteKind activityType_{};
     CompeteRecord record_;
     CompeteDetailReply detail_;
-    std::optional<CompeteRankReply> ranking_;
-    std::optional<CompeteRankReply> members_;
-    std::vector<Image> arrows_;
     StrokeText time_;
     std::int64_t remaining_ = 0;
     bool isClosing_ = false;

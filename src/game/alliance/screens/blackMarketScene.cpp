@@ -203,10 +203,8 @@ class BlackMarketScene : public scenes::SceneWith<scenes::NoParams> {
         countdown_->setText(logicMod::transSecond(left_));
     }
 
-    void askToBuy(const Shared<GoodsCard>& card) {
-        const auto& goods = card->goods();
-        const auto content = display::newGroup();
-        const double top = HALF_H - 170;
+    /// The goods with their name and purchases, and their description between two lines; the height of the lower line.
+    static double addGoodsDetails(const Group& content, const MarketGoods& goods, double top) {
         goodsMod::addAwardCell({.parent = content,
                                 .x = 150,
                                 .y = top + 40,
@@ -245,22 +243,30 @@ class BlackMarketScene : public scenes::SceneWith<scenes::NoParams> {
             lineY += 30;
         }
         imageMod::create(content, "other", 1, "line_7", {HALF_W, lineY});
+        return lineY;
+    }
+
+    /// "花费 : " and the bills asked against those held, red while short.
+    static void addBillCost(const Group& content, const MarketGoods& goods, double y) {
         const bool covers = allianceMarket::bills() >= goods.NeedBill;
-        uiMod::plainText({.parent = content,
-                          .x = 180,
-                          .y = lineY + 35,
-                          .str = "花费 : ",
-                          .size = 22,
-                          .color = 10,
-                          .anchor = Anchor::left});
-        imageMod::create(content, "icon", 1, "drafts_player", {270, lineY + 35});
+        uiMod::plainText(
+            {.parent = content, .x = 180, .y = y, .str = "花费 : ", .size = 22, .color = 10, .anchor = Anchor::left});
+        imageMod::create(content, "icon", 1, "drafts_player", {270, y});
         uiMod::plainText({.parent = content,
                           .x = 295,
-                          .y = lineY + 35,
+                          .y = y,
                           .str = fmt::format("{}/{}", goods.NeedBill, allianceMarket::bills()),
                           .size = 22,
                           .color = covers ? 7 : 9,
                           .anchor = Anchor::left});
+    }
+
+    void askToBuy(const Shared<GoodsCard>& card) {
+        const auto& goods = card->goods();
+        const auto content = display::newGroup();
+        const double top = HALF_H - 170;
+        const double lineY = addGoodsDetails(content, goods, top);
+        addBillCost(content, goods, lineY + 35);
         gameUiMod::showConfirmDialog({.title = "购买道具",
                                       .showG = content,
                                       .okText = "购   买",

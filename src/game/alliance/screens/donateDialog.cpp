@@ -41,6 +41,85 @@ void grey(const Group& button) {
     display::newTouchArea(button, {}, {button->width(), button->height()})->swallowInput();
 }
 
+enum class TechState { rising, heldBack, top };
+
+/// The tech's icon, its level, its effects now and next, and the progress toward the next level.
+class TechPanel : public display::GroupObject {
+public:
+    void build(const AllianceTechRow& tech) {
+        tech_ = tech;
+        headMod::newNamedIcon(
+            {.parent = this, .x = 110, .y = techY - 60, .icontype = "alliance_tech", .itemId = tech.IconId});
+        level_ = addLine(190, techY - 100, "");
+        current_ = addLine(190, techY - 64, "");
+        next_ = addLine(190, techY - 28, "");
+        imageMod::create(this, "icon", 1, "alliance_exp", {205, techY + 10});
+        bar_ = gameUiMod::createCutProgressBar(
+            {.parent = this, .x = 230, .y = techY + 10, .barType = 1, .barName = "bar_blue"});
+        exp_ = uiMod::strokeText({.parent = this,
+                                  .x = 385,
+                                  .y = techY + 8,
+                                  .str = "",
+                                  .size = 18,
+                                  .color1 = 1,
+                                  .color2 = 12,
+                                  .align = Align::center});
+        wait_ = addLine(230, techY + 10, "");
+        wait_->isVisible = false;
+        top_ = imageMod::create(this, "other", 1, "top_level", {380, techY + 10});
+        top_->isVisible = false;
+        addLine(60, techY + 50, "说明 : " + tech.Desc);
+    }
+
+    /// Shows the level and the progress toward the next; what the level came to.
+    TechState show(int level, std::int64_t exp, int allianceLevel) {
+        const auto& tech = tech_;
+        level_->setText(fmt::format("等级 : {}/{}", level, tech.MaxLevel));
+        current_->setText("当前等级 : " + allianceTech::effectText(tech, level, level));
+        const bool isTop = level >= tech.MaxLevel;
+        next_->isVisible = bar_->isVisible = exp_->isVisible = !isTop;
+        top_->isVisible = isTop;
+        if (isTop) {
+            wait_->isVisible = false;
+            return TechState::top;
+        }
+        next_->setText("下一等级 : " + allianceTech::effectText(tech, level, logicMod::plusOne(level)));
+        if (const auto waitFor = allianceTech::heldBackBy(tech.Id, level, allianceLevel)) {
+            wait_->setText(fmt::format("联盟等级lv{}后可继续升级", *waitFor));
+            wait_->isVisible = true;
+            bar_->isVisible = exp_->isVisible = false;
+            return TechState::heldBack;
+        }
+        wait_->isVisible = false;
+        const auto next = allianceMod::getTcAllianceTechLevel(tech.Id, logicMod::plusOne(level));
+        const auto need = next ? next->UpgradeExp : 0;
+        bar_->setProgress(static_cast<double>(exp), static_cast<double>(need));
+        exp_->setText(fmt::format("{}/{}", exp, need));
+        return TechState::rising;
+    }
+
+private:
+    Text addLine(double x, double lineY, const std::string& text) {
+        return uiMod::plainText({.parent = this,
+                                 .x = x,
+                                 .y = lineY,
+                                 .str = text,
+                                 .size = 22,
+                                 .color = 1,
+                                 .anchor = Anchor::left,
+                                 .width = x < 100 ? 520 : 0});
+    }
+
+    AllianceTechRow tech_;
+    Text level_;
+    Text current_;
+    Text next_;
+    Text wait_;
+    Text exp_;
+    ProgressBar bar_;
+    Image top_;
+};
+
 class DonatePanel : public allianceSlidePanel::PanelObject {
 public:
     display::Callback<void(double)> onClosed{this};
@@ -54,7 +133,7 @@ public:
                             .onClose = [this] { onClosed(options_.scrollY); }});
         display::newImageRect(this, "assets/unpack/bg/scene_tab_top_1.jpg", {SCREEN_W, 90}, {HALF_W, 105});
         addResourceBar();
-        addTechPanel();
+        tech_ = display::make<TechPanel>(this, options_.tech);
         for (std::size_t i = 0; i < allianceTech::donatedResources.size(); ++i) addRow(i);
         updateTech(options.progress.TechLv, options.progress.TechExp, false);
     }
@@ -88,70 +167,17 @@ private:
             text->setText(logicMod::transNum(static_cast<double>(allianceTech::held(type))));
     }
 
-    void addTechPanel() {
-        const auto& tech = options_.tech;
-        headMod::newNamedIcon(
-            {.parent = this, .x = 110, .y = techY - 60, .icontype = "alliance_tech", .itemId = tech.IconId});
-        level_ = addLine(190, techY - 100, "");
-        current_ = addLine(190, techY - 64, "");
-        next_ = addLine(190, techY - 28, "");
-        imageMod::create(this, "icon", 1, "alliance_exp", {205, techY + 10});
-        bar_ = gameUiMod::createCutProgressBar(
-            {.parent = this, .x = 230, .y = techY + 10, .barType = 1, .barName = "bar_blue"});
-        exp_ = uiMod::strokeText({.parent = this,
-                                  .x = 385,
-                                  .y = techY + 8,
-                                  .str = "",
-                                  .size = 18,
-                                  .color1 = 1,
-                                  .color2 = 12,
-                                  .align = Align::center});
-        wait_ = addLine(230, techY + 10, "");
-        wait_->isVisible = false;
-        top_ = imageMod::create(this, "other", 1, "top_level", {380, techY + 10});
-        top_->isVisible = false;
-        addLine(60, techY + 50, "说明 : " + tech.Desc);
-    }
-
-    Text addLine(double x, double lineY, const std::string& text) {
-        return uiMod::plainText({.parent = this,
-                                 .x = x,
-                                 .y = lineY,
-                                 .str = text,
-                                 .size = 22,
-                                 .color = 1,
-                                 .anchor = Anchor::left,
-                                 .width = x < 100 ? 520 : 0});
-    }
-
     void updateTech(int level, std::int64_t exp, bool withEffect) {
-        const auto& tech = options_.tech;
-        level_->setText(fmt::format("等级 : {}/{}", level, tech.MaxLevel));
-        current_->setText("当前等级 : " + allianceTech::effectText(tech, level, level));
-        const bool isTop = level >= tech.MaxLevel;
-        next_->isVisible = bar_->isVisible = exp_->isVisible = !isTop;
-        top_->isVisible = isTop;
-        if (isTop) {
-            wait_->isVisible = false;
+        const TechState state = tech_->show(level, exp, options_.allianceLevel);
+        if (state == TechState::top) {
             for (auto& row : rows_) {
                 grey(row.resourceButton);
                 grey(row.ingotButton);
             }
-            return;
         }
-        next_->setText("下一等级 : " + allianceTech::effectText(tech, level, logicMod::plusOne(level)));
-        if (const auto waitFor = allianceTech::heldBackBy(tech.Id, level, options_.allianceLevel)) {
-            wait_->setText(fmt::format("联盟等级lv{}后可继续升级", *waitFor));
-            wait_->isVisible = true;
-            bar_->isVisible = exp_->isVisible = false;
-            return;
+        if (state == TechState::rising && withEffect) {
+            sprNewMod::playSprite(this, "reputation_progressbar_effect", {385, techY + 10});
         }
-        wait_->isVisible = false;
-        const auto next = allianceMod::getTcAllianceTechLevel(tech.Id, logicMod::plusOne(level));
-        const auto need = next ? next->UpgradeExp : 0;
-        bar_->setProgress(static_cast<double>(exp), static_cast<double>(need));
-        exp_->setText(fmt::format("{}/{}", exp, need));
-        if (withEffect) sprNewMod::playSprite(this, "reputation_progressbar_effect", {385, techY + 10});
     }
 
     void addRow(std::size_t index) {
@@ -270,13 +296,7 @@ private:
 
     Options options_;
     std::map<int, Text> amounts_;
-    Text level_;
-    Text current_;
-    Text next_;
-    Text wait_;
-    Text exp_;
-    ProgressBar bar_;
-    Image top_;
+    Shared<TechPanel> tech_;
     std::vector<DonateRow> rows_;
 };
 

@@ -57,56 +57,14 @@ struct SaveButton {
     }
 };
 
-class EditTab : public tabPanel::TabContent {
+/// The folds one under another, each a header bar over its detail: one stands open at a time, and those below make
+/// room for it.
+class FoldList : public display::GroupObject {
 public:
-    void build() {
-        record_ = current() ? &current()->record() : nullptr;
-        const auto limits = allianceNaming::limits();
-        limits_ = {limits.notice, limits.notice, limits.name, limits.shortName};
-        const auto [shortName, name] = current() ? current()->names() : std::pair<std::string, std::string>{};
-        saved_ = {record_ ? record_->inNotice : "", record_ ? record_->outNotice : "", name, shortName};
-        renameTimes_ = record_ ? record_->renameTimes : 0;
-        list_ = display::newGroup(this, {0, listTop});
-        for (std::size_t i = 0; i < folds.size(); ++i) items_.push_back(addFold(static_cast<int>(i) + 1));
-        toggle(1);
-        gameUiMod::createDialogLight(this, SCREEN_H - 60);
-    }
-
-    void preShowTab() override { showOpenFields(); }
-
-private:
-    struct FoldItem {
-        Group header;
-        Group detail;
-        Image arrow;
-    };
-
-    /// Opens a fold, closing the open one first, or closes it when it is the open one; the folds below make room.
-    void toggle(int fold) {
-        const int previous = open_;
-        if (previous != 0) setOpen(previous, false);
-        open_ = previous == fold ? 0 : fold;
-        if (open_ != 0) setOpen(open_, true);
-        double y = 0;
-        for (int i = 1; i <= static_cast<int>(items_.size()); ++i) {
-            auto& item = items_[static_cast<std::size_t>(i - 1)];
-            item.header->y = y + headerHeight / 2;
-            y += headerHeight + 6;
-            item.detail->y = y + foldHeight / 2;
-            if (i == open_) y += foldHeight + 6;
-        }
-    }
-
-    void setOpen(int fold, bool isOpen) {
-        auto& item = items_[static_cast<std::size_t>(fold - 1)];
-        item.detail->isVisible = isOpen;
-        item.arrow->yScale = isOpen ? -1 : 1;
-        setFoldFieldsVisible(fold, isOpen);
-    }
-
-    FoldItem addFold(int fold) {
+    /// Adds the fold under the others and gives its detail, to be filled.
+    Group addFold(int fold) {
         const auto& spec = folds[fold - 1];
-        const auto header = display::newGroup(list_, {HALF_W, 0});
+        const auto header = display::newGroup(this, {HALF_W, 0});
         imageMod::create(header, "box", 1, "box_alliance_shop_bg_2");
         uiMod::strokeText({.parent = header,
                            .x = -270,
@@ -124,7 +82,7 @@ private:
                                   },
                               .musicType = 0});
 
-        const auto detail = display::newGroup(list_, {HALF_W, 0});
+        const auto detail = display::newGroup(this, {HALF_W, 0});
         detail->isVisible = false;
         uiMod::createRegularNinePatchImage({.parent = detail,
                                             .imgPath = "assets/unpack/box/box_popup_content_2.png",
@@ -132,6 +90,73 @@ private:
                                             .height = foldHeight,
                                             .cornerWidth = 40,
                                             .cornerHeight = 40});
+        items_.push_back({header, detail, arrow});
+        return detail;
+    }
+
+    /// Opens a fold, closing the open one first, or closes it when it is the open one; the folds below make room.
+    void toggle(int fold) {
+        const int previous = open_;
+        if (previous != 0) setOpen(previous, false);
+        open_ = previous == fold ? 0 : fold;
+        if (open_ != 0) setOpen(open_, true);
+        double y = 0;
+        for (int i = 1; i <= static_cast<int>(items_.size()); ++i) {
+            auto& item = items_[static_cast<std::size_t>(i - 1)];
+            item.header->y = y + headerHeight / 2;
+            y += headerHeight + 6;
+            item.detail->y = y + foldHeight / 2;
+            if (i == open_) y += foldHeight + 6;
+        }
+    }
+
+    int open() const { return open_; }
+
+    /// Runs as a fold opens or closes.
+    display::Callback<void(int, bool)> onShown{this};
+
+private:
+    struct FoldItem {
+        Group header;
+        Group detail;
+        Image arrow;
+    };
+
+    void setOpen(int fold, bool isOpen) {
+        auto& item = items_[static_cast<std::size_t>(fold - 1)];
+        item.detail->isVisible = isOpen;
+        item.arrow->yScale = isOpen ? -1 : 1;
+        onShown(fold, isOpen);
+    }
+
+    std::vector<FoldItem> items_;
+    int open_ = 0;
+};
+
+class EditTab : public tabPanel::TabContent {
+public:
+    void build() {
+        record_ = current() ? &current()->record() : nullptr;
+        const auto limits = allianceNaming::limits();
+        limits_ = {limits.notice, limits.notice, limits.name, limits.shortName};
+        const auto [shortName, name] = current() ? current()->names() : std::pair<std::string, std::string>{};
+        saved_ = {record_ ? record_->inNotice : "", record_ ? record_->outNotice : "", name, shortName};
+        renameTimes_ = record_ ? record_->renameTimes : 0;
+        list_ = display::make<FoldList>(this);
+        list_->setPosition(0, listTop);
+        list_->onShown = [this](int fold, bool isOpen) { setFoldFieldsVisible(fold, isOpen); };
+        for (std::size_t i = 0; i < folds.size(); ++i) fillFold(static_cast<int>(i) + 1);
+        list_->toggle(1);
+        gameUiMod::createDialogLight(this, SCREEN_H - 60);
+    }
+
+    void preShowTab() override { showOpenFields(); }
+
+private:
+    /// The fold's fields and its save button, greyed until a field differs from what was saved.
+    void fillFold(int fold) {
+        const auto& spec = folds[fold - 1];
+        const auto detail = list_->addFold(fold);
         if (fold == nameFold) {
             addNameFields(detail);
         } else {
@@ -142,7 +167,6 @@ private:
             {.parent = detail, .y = 135, .text = "保   存", .onRelease = [this, fold] { save(fold); }});
         button.grey = myWidget::textButton({.parent = detail, .y = 135, .text = "保   存", .isGray = true});
         button.enable(false);
-        return {header, detail, arrow};
     }
 
     void addNameFields(const Group& detail) {
@@ -234,7 +258,7 @@ private:
 
     void showOpenFields() {
         for (int fold = 1; fold <= static_cast<int>(folds.size()); ++fold) {
-            setFoldFieldsVisible(fold, fold == open_);
+            setFoldFieldsVisible(fold, fold == list_->open());
         }
     }
 
@@ -340,9 +364,7 @@ private:
     std::array<SaveButton, 3> saves_;
     Text cost_;
     int renameTimes_ = 0;
-    Group list_;
-    std::vector<FoldItem> items_;
-    int open_ = 0;
+    Shared<FoldList> list_;
 };
 
 }  // namespace

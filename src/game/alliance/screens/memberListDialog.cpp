@@ -54,6 +54,132 @@ std::string rankTitle(int rank) {
     return allianceMod::getPositionName(rank).value_or("");
 }
 
+/// A member's row: the head, the name, the power, the hall, the rank's flag and when the member was last seen.
+void addMemberFace(const Group& row, const AllianceMember& member) {
+    const bool isOwn = member.RoleGuid == Role.RoleGuid;
+    const int color = isOwn ? ownColor : 1;
+    imageMod::create(row, "other", 1, fmt::format("alliance_role_bg_{}", member.AuthLv));
+    headMod::newRoleHead({.parent = row, .x = -225, .masterId = member.MasterId});
+    allianceSlidePanel::addLordName(row, {-150, -34}, {member.RoleName, member.VipLv, member.VipIsActive}, color);
+    uiMod::plainText({.parent = row,
+                      .x = -150,
+                      .y = 4,
+                      .str = fmt::format("战力: {}", member.FightPower),
+                      .size = 20,
+                      .color = isOwn ? ownColor : 15,
+                      .anchor = Anchor::left});
+    uiMod::plainText({.parent = row,
+                      .x = -150,
+                      .y = 34,
+                      .str = fmt::format("正殿: LV{}", member.MainBuildingLv),
+                      .size = 20,
+                      .color = isOwn ? ownColor : 15,
+                      .anchor = Anchor::left});
+    imageMod::create(row, "other", 1, fmt::format("flag_member_{}", member.AuthLv), {250, -42});
+    const bool isOnline = member.IsOnline == 1;
+    const auto seen = member.LastLoginTime.empty() ? serverClock::now() : common::dateToSec(member.LastLoginTime);
+    uiMod::plainText({.parent = row,
+                      .x = 280,
+                      .y = 34,
+                      .str = isOnline ? "在线" : common::showOnlineTime(seen, serverClock::now()),
+                      .size = 20,
+                      .color = isOnline ? 7 : 9,
+                      .anchor = Anchor::right});
+}
+
+/// The member's level and contributions, in the folded-out details.
+void addDetailLines(const Group& panel, const AllianceMember& member) {
+    const std::array lines{fmt::format("等级 : {}", member.RoleLevel), fmt::format("周贡献 : {}", member.WeeklyDonate),
+                           fmt::format("总贡献 : {}", member.Donate)};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        uiMod::plainText({.parent = panel,
+                          .x = -270,
+                          .y = -46 + static_cast<double>(i) * 30,
+                          .str = lines[i],
+                          .size = 20,
+                          .color = 10,
+                          .anchor = Anchor::left});
+    }
+}
+
+int firstOfferedRank() {
+    return viewerRank() == allianceRank::leader ? allianceRank::leader : allianceRank::elder;
+}
+
+/// The menu of ranks, as tall as the ranks that the viewer may give.
+double menuHeight() {
+    return (allianceRank::member - firstOfferedRank() + 1) * 56 + 20;
+}
+
+/// The ranks to appoint to under the appoint button, the member's own greyed.
+Group addRankMenu(const Group& details, int currentRank, const std::function<void(int)>& pick) {
+    const int first = firstOfferedRank();
+    const double height = menuHeight();
+    const auto menu = display::newGroup(details, {180, 75 + height / 2});
+    uiMod::createRegularNinePatchImage(
+        {.parent = menu, .width = 180, .height = height, .cornerWidth = 20, .cornerHeight = 20});
+    for (int rank = first; rank <= allianceRank::member; ++rank) {
+        myWidget::textButton({.parent = menu,
+                              .y = -height / 2 + 38 + (rank - first) * 56,
+                              .text = rankTitle(rank),
+                              .size = 20,
+                              .scaleNum = 1,
+                              .isGray = rank == currentRank,
+                              .onRelease = [pick, rank] { pick(rank); }});
+    }
+    return menu;
+}
+
+/// Expelling, appointing and deposing ask first where they must; the callback runs once the server has agreed.
+void askToExpel(const Group& owner, const Row<AllianceMember>& member, std::function<void()> expelled) {
+    gameUiMod::showConfirmDialog({.title = "逐出盟友",
+                                  .content = "请确认是否将" + member->RoleName + "逐出联盟？",
+                                  .okListener = owned(owner, [owner, member, expelled] {
+                                      allianceAction::request_11043(
+                                          member->RoleGuid, owned(owner, [expelled](const Reply&) { expelled(); }));
+                                  })});
+}
+
+void appointTo(const Group& owner, const Row<AllianceMember>& member, int rank, std::function<void()> appointed) {
+    if (rank != allianceRank::leader) {
+        allianceAction::request_11042(member->RoleGuid, rank, owned(owner, [member, rank, appointed](const Reply&) {
+                                          member->AuthLv = rank;
+                                          appointed();
+                                      }));
+        return;
+    }
+    gameUiMod::showConfirmDialog({.title = "转让盟主",
+                                  .content = "转让后你将成为副盟主，请确认是否将盟主转让给" + member->RoleName + "？",
+                                  .okListener = owned(owner, [owner, member, appointed] {
+                                      allianceAction::request_11013(member->RoleGuid,
+                                                                    owned(owner, [member, appointed](const Reply&) {
+                                                                        member->AuthLv = allianceRank::leader;
+                                                                        appointed();
+                                                                    }));
+                                  })});
+}
+
+void askToDepose(const Group& owner, const Row<AllianceMember>& leader, std::function<void()> deposed) {
+    const auto rule = allianceMembers::deposal(*leader, serverClock::now());
+    if (!rule.allowed) {
+        gameUiMod::showConfirmDialog({.title = "罢免盟主",
+                                      .content = fmt::format("盟主{}天内未上线才可进行罢免", rule.days),
+                                      .haveCancel = false});
+        return;
+    }
+    gameUiMod::showCostGameGoldDialog(
+        {.costNum = getSettingMod::getEnvCfg<std::int64_t>("AllianceDismissLeaderFee", 300),
+         .title = "罢免盟主",
+         .desc = "请确认是否罢免盟主？",
+         .okListener = owned(owner, [owner, leader, deposed] {
+             allianceAction::request_11044(owned(owner, [leader, deposed](const AlliancePaidReply& reply) {
+                 if (reply.GameGold) Role.GameGold = *reply.GameGold;
+                 leader->AuthLv = allianceRank::deputy;
+                 deposed();
+             }));
+         })});
+}
+
 class MemberTab : public tabPanel::TabContent {
 public:
     void build(std::shared_ptr<SharedTable> table) {
@@ -136,36 +262,7 @@ private:
 
     void addRow(const Row<AllianceMember>& member) {
         const auto row = list_->newRow(slot(items_.size()));
-        const bool isOwn = member->RoleGuid == Role.RoleGuid;
-        const int color = isOwn ? ownColor : 1;
-        imageMod::create(row, "other", 1, fmt::format("alliance_role_bg_{}", member->AuthLv));
-        headMod::newRoleHead({.parent = row, .x = -225, .masterId = member->MasterId});
-        allianceSlidePanel::addLordName(row, {-150, -34}, {member->RoleName, member->VipLv, member->VipIsActive},
-                                        color);
-        uiMod::plainText({.parent = row,
-                          .x = -150,
-                          .y = 4,
-                          .str = fmt::format("战力: {}", member->FightPower),
-                          .size = 20,
-                          .color = isOwn ? ownColor : 15,
-                          .anchor = Anchor::left});
-        uiMod::plainText({.parent = row,
-                          .x = -150,
-                          .y = 34,
-                          .str = fmt::format("正殿: LV{}", member->MainBuildingLv),
-                          .size = 20,
-                          .color = isOwn ? ownColor : 15,
-                          .anchor = Anchor::left});
-        imageMod::create(row, "other", 1, fmt::format("flag_member_{}", member->AuthLv), {250, -42});
-        const bool isOnline = member->IsOnline == 1;
-        const auto seen = member->LastLoginTime.empty() ? serverClock::now() : common::dateToSec(member->LastLoginTime);
-        uiMod::plainText({.parent = row,
-                          .x = 280,
-                          .y = 34,
-                          .str = isOnline ? "在线" : common::showOnlineTime(seen, serverClock::now()),
-                          .size = 20,
-                          .color = isOnline ? 7 : 9,
-                          .anchor = Anchor::right});
+        addMemberFace(row, *member);
         const std::size_t index = items_.size();
         gameUiMod2::btnClick({.target = row, .finishListener = [this, index] { toggle(index); }, .musicType = 1});
         items_.push_back({row, member});
@@ -210,18 +307,7 @@ private:
                                             .height = detailsHeight,
                                             .cornerWidth = 30,
                                             .cornerHeight = 30});
-        const std::array lines{fmt::format("等级 : {}", member->RoleLevel),
-                               fmt::format("周贡献 : {}", member->WeeklyDonate),
-                               fmt::format("总贡献 : {}", member->Donate)};
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            uiMod::plainText({.parent = panel,
-                              .x = -270,
-                              .y = -46 + static_cast<double>(i) * 30,
-                              .str = lines[i],
-                              .size = 20,
-                              .color = 10,
-                              .anchor = Anchor::left});
-        }
+        addDetailLines(panel, *member);
         if (member->RoleGuid == Role.RoleGuid) return;
         const auto buttons = allianceMembers::buttonsFor(viewerRank(), member->AuthLv);
         std::vector<std::pair<const char*, std::function<void()>>> shown;
@@ -248,15 +334,10 @@ private:
     }
 
     void expel(const Row<AllianceMember>& member) {
-        gameUiMod::showConfirmDialog({.title = "逐出盟友",
-                                      .content = "请确认是否将" + member->RoleName + "逐出联盟？",
-                                      .okListener = owned(this, [this, member] {
-                                          allianceAction::request_11043(member->RoleGuid,
-                                                                        owned(this, [this, member](const Reply&) {
-                                                                            std::erase(members_, member);
-                                                                            done();
-                                                                        }));
-                                      })});
+        askToExpel(Group(this), member, [this, member] {
+            std::erase(members_, member);
+            done();
+        });
     }
 
     void toggleMenu(const Row<AllianceMember>& member) {
@@ -267,21 +348,8 @@ private:
         }
         display::remove(menu_);
         menuFor_ = member;
-        const int first = viewerRank() == allianceRank::leader ? allianceRank::leader : allianceRank::elder;
-        const int count = allianceRank::member - first + 1;
-        const double height = count * 56 + 20;
-        menu_ = display::newGroup(details_, {180, 75 + height / 2});
-        uiMod::createRegularNinePatchImage(
-            {.parent = menu_, .width = 180, .height = height, .cornerWidth = 20, .cornerHeight = 20});
-        for (int rank = first; rank <= allianceRank::member; ++rank) {
-            myWidget::textButton({.parent = menu_,
-                                  .y = -height / 2 + 38 + (rank - first) * 56,
-                                  .text = rankTitle(rank),
-                                  .size = 20,
-                                  .scaleNum = 1,
-                                  .isGray = rank == member->AuthLv,
-                                  .onRelease = [this, member, rank] { appoint(member, rank); }});
-        }
+        menu_ = addRankMenu(details_, member->AuthLv, [this, member](int rank) { appoint(member, rank); });
+        const double height = menuHeight();
         menu_->toFront();
         // The tap is on the appoint button; the menu hangs below it.
         const double tappedAt = listTop + details_->y + appointButtonY + list_->contentPosition().y;
@@ -292,23 +360,10 @@ private:
     }
 
     void appoint(const Row<AllianceMember>& member, int rank) {
-        if (rank != allianceRank::leader) {
-            allianceAction::request_11042(member->RoleGuid, rank, owned(this, [this, member, rank](const Reply&) {
-                                              member->AuthLv = rank;
-                                              done();
-                                          }));
-            return;
-        }
-        gameUiMod::showConfirmDialog(
-            {.title = "转让盟主",
-             .content = "转让后你将成为副盟主，请确认是否将盟主转让给" + member->RoleName + "？",
-             .okListener = owned(this, [this, member] {
-                 allianceAction::request_11013(member->RoleGuid, owned(this, [this, member](const Reply&) {
-                                                   member->AuthLv = allianceRank::leader;
-                                                   setOwnRank(allianceRank::deputy);
-                                                   done();
-                                               }));
-             })});
+        appointTo(Group(this), member, rank, [this, rank] {
+            if (rank == allianceRank::leader) setOwnRank(allianceRank::deputy);
+            done();
+        });
     }
 
     void setOwnRank(int rank) {
@@ -319,25 +374,10 @@ private:
     }
 
     void depose(const Row<AllianceMember>& leader) {
-        const auto rule = allianceMembers::deposal(*leader, serverClock::now());
-        if (!rule.allowed) {
-            gameUiMod::showConfirmDialog({.title = "罢免盟主",
-                                          .content = fmt::format("盟主{}天内未上线才可进行罢免", rule.days),
-                                          .haveCancel = false});
-            return;
-        }
-        gameUiMod::showCostGameGoldDialog(
-            {.costNum = getSettingMod::getEnvCfg<std::int64_t>("AllianceDismissLeaderFee", 300),
-             .title = "罢免盟主",
-             .desc = "请确认是否罢免盟主？",
-             .okListener = owned(this, [this, leader] {
-                 allianceAction::request_11044(owned(this, [this, leader](const AlliancePaidReply& reply) {
-                     if (reply.GameGold) Role.GameGold = *reply.GameGold;
-                     leader->AuthLv = allianceRank::deputy;
-                     setOwnRank(allianceRank::leader);
-                     done();
-                 }));
-             })});
+        askToDepose(Group(this), leader, [this] {
+            setOwnRank(allianceRank::leader);
+            done();
+        });
     }
 
     std::shared_ptr<SharedTable> table_;
@@ -360,16 +400,10 @@ Group create(const Group& parent, std::shared_ptr<allianceMembers::SharedTable> 
     return tab;
 }
 
-void openSelfRecommend(std::function<void()> onPromoted) {
-    const auto popup = gameUiMod::createPopupBoxBg({.height = 560, .titleText = "自    荐"});
-    const double top = HALF_H - 200;
-    uiMod::plainText({.parent = popup,
-                      .x = HALF_W,
-                      .y = top,
-                      .str = "是否自荐为副盟主,拥有管理权限?",
-                      .size = 24,
-                      .color = 10,
-                      .align = Align::center});
+namespace {
+
+/// What a deputy may do, two to a line.
+void addDeputyRights(const PopupBox& popup, double top) {
     uiMod::plainText({.parent = popup,
                       .x = 110,
                       .y = top + 45,
@@ -387,6 +421,10 @@ void openSelfRecommend(std::function<void()> onPromoted) {
                           .color = 10,
                           .anchor = Anchor::left});
     }
+}
+
+/// The hall's level and the ingots that the recommendation takes, each red while short; whether both are met.
+bool addRecommendNeeds(const PopupBox& popup, double top) {
     const auto hall = buildingMod::getMainBuildingInfo();
     const int hallLevel = hall ? hall->Level : 0;
     const int neededLevel = getSettingMod::getEnvCfg("RecommendSelfMainBuildLimit", 6);
@@ -409,6 +447,23 @@ void openSelfRecommend(std::function<void()> onPromoted) {
                       .size = 22,
                       .color = goldMet ? 7 : 9,
                       .anchor = Anchor::left});
+    return hallMet && goldMet;
+}
+
+}  // namespace
+
+void openSelfRecommend(std::function<void()> onPromoted) {
+    const auto popup = gameUiMod::createPopupBoxBg({.height = 560, .titleText = "自    荐"});
+    const double top = HALF_H - 200;
+    uiMod::plainText({.parent = popup,
+                      .x = HALF_W,
+                      .y = top,
+                      .str = "是否自荐为副盟主,拥有管理权限?",
+                      .size = 24,
+                      .color = 10,
+                      .align = Align::center});
+    addDeputyRights(popup, top);
+    const bool isMet = addRecommendNeeds(popup, top);
     myWidget::textButton({.parent = popup, .x = HALF_W - 120, .y = top + 310, .text = "取   消", .onRelease = [popup] {
                               popup->removeGroup();
                           }});
@@ -417,7 +472,7 @@ void openSelfRecommend(std::function<void()> onPromoted) {
                           .y = top + 310,
                           .text = "确   定",
                           .isRed = true,
-                          .isGray = !hallMet || !goldMet,
+                          .isGray = !isMet,
                           .onRelease = [popup, onPromoted] {
                               allianceHall::recommendSelf([popup, onPromoted] {
                                   gameUiMod::showMsgPopup("操作成功,恭喜成为副盟主");

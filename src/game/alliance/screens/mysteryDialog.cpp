@@ -173,6 +173,75 @@ private:
 
 using Tile = Shared<ChapterTile>;
 
+/// The attacks left and the member's total contribution, under the title.
+struct Counters {
+    Text attacks;
+    Text donate;
+};
+
+Counters addCounters(const Group& parent) {
+    Counters counters;
+    uiMod::plainText(
+        {.parent = parent, .x = 30, .y = 110, .str = "可攻击次数 : ", .size = 22, .color = 1, .anchor = Anchor::left});
+    counters.attacks = uiMod::plainText(
+        {.parent = parent, .x = 165, .y = 110, .str = "", .size = 22, .color = 16, .anchor = Anchor::left});
+    // The icon and the figure follow the label, so that the icon never covers its last glyph.
+    const auto label = uiMod::plainText(
+        {.parent = parent, .x = 380, .y = 110, .str = "总贡献:", .size = 22, .color = 1, .anchor = Anchor::left});
+    const auto icon = imageMod::create(parent, "icon", 1, "contribution", {0, 110});
+    icon->x = label->x + label->width() + 6 + icon->width() / 2;
+    counters.donate = uiMod::plainText({.parent = parent,
+                                        .x = icon->x + icon->width() / 2 + 6,
+                                        .y = 110,
+                                        .str = "",
+                                        .size = 22,
+                                        .color = 16,
+                                        .anchor = Anchor::left});
+    return counters;
+}
+
+/// A guardian's popup: the chest that beating it opens and its troops; the attack is the caller's to add.
+PopupBox guardianPopup(const MysteryChapterRow& row, int chapterId) {
+    const auto popup = gameUiMod::createPopupBoxBg({.height = 920, .titleText = row.Name});
+    const double top = HALF_H - 360;
+    uiMod::strokeText({.parent = popup,
+                       .x = HALF_W,
+                       .y = top,
+                       .str = "通关宝箱",
+                       .size = 24,
+                       .color1 = 2,
+                       .color2 = 12,
+                       .align = Align::center});
+    imageMod::create(popup, "other", 1, "line_7", {HALF_W, top + 24});
+    const bool isBoss = row.Boss == 1;
+    const auto chest = display::newGroup(popup, {HALF_W, top + 130});
+    imageMod::create(chest, "box", 3, "building_bg")->setScale(0.7);
+    imageMod::create(chest, "button", 2, isBoss ? "mystery_boss_box" : "mystery_normal_box", {0, -10});
+    uiMod::plainText({.parent = chest,
+                      .y = 55,
+                      .str = isBoss ? "黄金宝箱" : "普通宝箱",
+                      .size = 22,
+                      .color = 10,
+                      .align = Align::center});
+    uiMod::strokeText({.parent = popup,
+                       .x = HALF_W,
+                       .y = top + 240,
+                       .str = "部队信息",
+                       .size = 24,
+                       .color1 = 2,
+                       .color2 = 12,
+                       .align = Align::center});
+    imageMod::create(popup, "other", 1, "line_7", {HALF_W, top + 264});
+    std::map<int, int> stars;
+    for (std::size_t job = 0; job < row.Rank.size(); ++job) stars[static_cast<int>(job) + 1] = row.Rank[job];
+    gameUiMod::createArmyFormation({.parent = popup,
+                                    .y = top + 280,
+                                    .formation = allnMysteryMod::getChapterFormation(chapterId),
+                                    .starRank = stars,
+                                    .txtType = 2});
+    return popup;
+}
+
 class SectionPage : public display::GroupObject {
 public:
     display::Callback<void()> updateListener{this};
@@ -194,27 +263,9 @@ public:
             for (const auto& page : pages_) page->isVisible = std::abs(page->x) < SCREEN_W;
         });
         title_ = imageMod::create(this, "text", 1, fmt::format("text_title_mystery_name_{}", current_), {HALF_W, 28});
-        uiMod::plainText({.parent = this,
-                          .x = 30,
-                          .y = 110,
-                          .str = "可攻击次数 : ",
-                          .size = 22,
-                          .color = 1,
-                          .anchor = Anchor::left});
-        attacks_ = uiMod::plainText(
-            {.parent = this, .x = 165, .y = 110, .str = "", .size = 22, .color = 16, .anchor = Anchor::left});
-        // The icon and the figure follow the label, so that the icon never covers its last glyph.
-        const auto label = uiMod::plainText(
-            {.parent = this, .x = 380, .y = 110, .str = "总贡献:", .size = 22, .color = 1, .anchor = Anchor::left});
-        const auto icon = imageMod::create(this, "icon", 1, "contribution", {0, 110});
-        icon->x = label->x + label->width() + 6 + icon->width() / 2;
-        donate_ = uiMod::plainText({.parent = this,
-                                    .x = icon->x + icon->width() / 2 + 6,
-                                    .y = 110,
-                                    .str = "",
-                                    .size = 22,
-                                    .color = 16,
-                                    .anchor = Anchor::left});
+        const auto counters = addCounters(this);
+        attacks_ = counters.attacks;
+        donate_ = counters.donate;
         left_ = imageMod::create(this, "other", 1, "arrow", {28, HALF_H});
         right_ = imageMod::create(this, "other", 1, "arrow", {SCREEN_W - 28, HALF_H});
         right_->xScale = -1;
@@ -334,43 +385,8 @@ private:
         const auto row = allnMysteryMod::getMysteryCfg(chapterId);
         const auto chapter = allnMysteryMod::getMysteryChapterInfo(chapterId);
         if (!row || !chapter) return;
-        const auto popup = gameUiMod::createPopupBoxBg({.height = 920, .titleText = row->Name});
+        const auto popup = guardianPopup(*row, chapterId);
         const double top = HALF_H - 360;
-        uiMod::strokeText({.parent = popup,
-                           .x = HALF_W,
-                           .y = top,
-                           .str = "通关宝箱",
-                           .size = 24,
-                           .color1 = 2,
-                           .color2 = 12,
-                           .align = Align::center});
-        imageMod::create(popup, "other", 1, "line_7", {HALF_W, top + 24});
-        const bool isBoss = row->Boss == 1;
-        const auto chest = display::newGroup(popup, {HALF_W, top + 130});
-        imageMod::create(chest, "box", 3, "building_bg")->setScale(0.7);
-        imageMod::create(chest, "button", 2, isBoss ? "mystery_boss_box" : "mystery_normal_box", {0, -10});
-        uiMod::plainText({.parent = chest,
-                          .y = 55,
-                          .str = isBoss ? "黄金宝箱" : "普通宝箱",
-                          .size = 22,
-                          .color = 10,
-                          .align = Align::center});
-        uiMod::strokeText({.parent = popup,
-                           .x = HALF_W,
-                           .y = top + 240,
-                           .str = "部队信息",
-                           .size = 24,
-                           .color1 = 2,
-                           .color2 = 12,
-                           .align = Align::center});
-        imageMod::create(popup, "other", 1, "line_7", {HALF_W, top + 264});
-        std::map<int, int> stars;
-        for (std::size_t job = 0; job < row->Rank.size(); ++job) stars[static_cast<int>(job) + 1] = row->Rank[job];
-        gameUiMod::createArmyFormation({.parent = popup,
-                                        .y = top + 280,
-                                        .formation = allnMysteryMod::getChapterFormation(chapterId),
-                                        .starRank = stars,
-                                        .txtType = 2});
         myWidget::textButton({.parent = popup,
                               .x = HALF_W,
                               .y = top + 790,

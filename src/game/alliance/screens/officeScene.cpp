@@ -172,6 +172,28 @@ private:
         if (scrollY) list_->scrollToPosition({.y = *scrollY, .time = 0ms});
     }
 
+    /// The donation to a tech that has not reached its top, greyed while the alliance's level holds it back.
+    void addDonateButton(const Group& row, const Entry& entry, int level, int allianceLevel) {
+        const bool isHeld = allianceTech::heldBackBy(entry.row->Id, level, allianceLevel).has_value();
+        const auto tech = entry;
+        myWidget::textButton({.parent = row,
+                              .x = 200,
+                              .y = 26,
+                              .text = "捐   献",
+                              .size = 22,
+                              .scaleNum = 1.5,
+                              .isGray = isHeld,
+                              .onRelease = [this, tech, allianceLevel] {
+                                  donateDialog::open(
+                                      {.tech = *tech.row,
+                                       .progress = tech.progress,
+                                       .roleDonateTime = reply_.RoleDonateTime,
+                                       .allianceLevel = allianceLevel,
+                                       .scrollY = list_->contentPosition().y,
+                                       .onClose = owned(this, [this](double scrollY) { update(scrollY); })});
+                              }});
+    }
+
     void addTech(const Group& row, const Entry& entry, int allianceLevel, bool isHeader) {
         if (isHeader) {
             // The alliance's own row stands on the painted hall: a dark band keeps its light lines readable there.
@@ -215,24 +237,7 @@ private:
                  showDetail(entry, allianceLevel);
              }});
         if (isTop) return;
-        const bool isHeld = allianceTech::heldBackBy(entry.row->Id, level, allianceLevel).has_value();
-        const auto tech = entry;
-        myWidget::textButton({.parent = row,
-                              .x = 200,
-                              .y = 26,
-                              .text = "捐   献",
-                              .size = 22,
-                              .scaleNum = 1.5,
-                              .isGray = isHeld,
-                              .onRelease = [this, tech, allianceLevel] {
-                                  donateDialog::open(
-                                      {.tech = *tech.row,
-                                       .progress = tech.progress,
-                                       .roleDonateTime = reply_.RoleDonateTime,
-                                       .allianceLevel = allianceLevel,
-                                       .scrollY = list_->contentPosition().y,
-                                       .onClose = owned(this, [this](double scrollY) { update(scrollY); })});
-                              }});
+        addDonateButton(row, entry, level, allianceLevel);
     }
 
     Group listGroup_;

@@ -89,21 +89,7 @@ public:
         const bool isSelf = detail.Status == ManorStatus::held && pvpMod::ifSelf(extra.Owner);
         const bool isEnemy = detail.Status == ManorStatus::held && !isSelf && !pvpMod::ifOwnMember(extra);
         if (detail.Status == ManorStatus::held) {
-            uiMod::plainText({.parent = lower_,
-                              .x = HALF_W,
-                              .y = lowY,
-                              .str = shownName(detail),
-                              .size = 24,
-                              .color = isEnemy ? 9 : 10});
-            accuseBar_ = gameUiMod::createCutProgressBar({.parent = lower_,
-                                                          .x = HALF_W - 120,
-                                                          .y = lowY + 50,
-                                                          .barType = 3,
-                                                          .barName = "bar_blue",
-                                                          .anchor = Anchor::left});
-            accuseText_ = uiMod::strokeText(
-                {.parent = lower_, .x = HALF_W + 90, .y = lowY + 50, .size = 20, .anchor = Anchor::left});
-            updateAccuseValue(detail.BeAccuseTimes, detail.CurrentAccuse);
+            addHolder(detail, isEnemy, lowY);
         } else if (detail.Status == ManorStatus::guarded && !extra.EndTime.empty()) {
             countdown_ = createCountdownText(
                 lower_, map_->tasks(), common::dateToSec(extra.EndTime) - logicMod::getNowServerTime(),
@@ -115,28 +101,7 @@ public:
             leaveHolding();
         }
         const double buttonY = HALF_H + 230;
-        if (detail.Status == ManorStatus::free || isEnemy) {
-            const auto live = myWidget::textButton(
-                {.parent = lower_, .x = HALF_W + 140, .y = buttonY, .text = "进   攻", .onRelease = [this] {
-                     attack();
-                 }});
-            const auto grey = myWidget::textButton(
-                {.parent = lower_, .x = HALF_W + 140, .y = buttonY, .text = "进   攻", .isGray = true});
-            grey->isVisible = false;
-            const auto next = pvpMod::getPvpRoleData().NextAttackTime;
-            const auto left = next ? common::dateToSec(*next) - logicMod::getNowServerTime() : 0;
-            if (left > 0) {
-                if (map_->overlay) map_->overlay->updateAttackTime(next);
-                live->isVisible = false;
-                grey->isVisible = true;
-                countdown_ = createCountdownText(lower_, map_->tasks(), left,
-                                                 [live, grey] {
-                                                     live->isVisible = true;
-                                                     grey->isVisible = false;
-                                                 },
-                                                 {HALF_W + 140, buttonY - 50});
-            }
-        }
+        if (detail.Status == ManorStatus::free || isEnemy) addAttackButton(buttonY);
         if (isEnemy) {
             myWidget::textButton({.parent = lower_,
                                   .x = HALF_W - 140,
@@ -155,6 +120,47 @@ public:
         if (detail.Status == ManorStatus::guarded) {
             myWidget::textButton(
                 {.parent = lower_, .x = HALF_W + 140, .y = buttonY, .text = "进   攻", .isGray = true});
+        }
+    }
+
+    /// The holder's name, and the bar of how far the accusations have gone.
+    void addHolder(const ManorDetail& detail, bool isEnemy, double lowY) {
+        uiMod::plainText({.parent = lower_,
+                          .x = HALF_W,
+                          .y = lowY,
+                          .str = shownName(detail),
+                          .size = 24,
+                          .color = isEnemy ? 9 : 10});
+        accuseBar_ = gameUiMod::createCutProgressBar({.parent = lower_,
+                                                      .x = HALF_W - 120,
+                                                      .y = lowY + 50,
+                                                      .barType = 3,
+                                                      .barName = "bar_blue",
+                                                      .anchor = Anchor::left});
+        accuseText_ =
+            uiMod::strokeText({.parent = lower_, .x = HALF_W + 90, .y = lowY + 50, .size = 20, .anchor = Anchor::left});
+        updateAccuseValue(detail.BeAccuseTimes, detail.CurrentAccuse);
+    }
+
+    /// The attack, greyed with its countdown while the last one still rests.
+    void addAttackButton(double buttonY) {
+        const auto live = myWidget::textButton(
+            {.parent = lower_, .x = HALF_W + 140, .y = buttonY, .text = "进   攻", .onRelease = [this] { attack(); }});
+        const auto grey = myWidget::textButton(
+            {.parent = lower_, .x = HALF_W + 140, .y = buttonY, .text = "进   攻", .isGray = true});
+        grey->isVisible = false;
+        const auto next = pvpMod::getPvpRoleData().NextAttackTime;
+        const auto left = next ? common::dateToSec(*next) - logicMod::getNowServerTime() : 0;
+        if (left > 0) {
+            if (map_->overlay) map_->overlay->updateAttackTime(next);
+            live->isVisible = false;
+            grey->isVisible = true;
+            countdown_ = createCountdownText(lower_, map_->tasks(), left,
+                                             [live, grey] {
+                                                 live->isVisible = true;
+                                                 grey->isVisible = false;
+                                             },
+                                             {HALF_W + 140, buttonY - 50});
         }
     }
 
@@ -215,6 +221,31 @@ private:
     Shared<CountdownTextObject> countdown_;
 };
 
+/// "花费" with the tokens chosen, which it returns so that the slider can change them, and "拥有" with those held.
+Text addAccuseCost(const Group& content, double y, std::int64_t chosen, std::int64_t tokens) {
+    uiMod::plainText({.parent = content,
+                      .x = HALF_W - 200,
+                      .y = y,
+                      .str = "花费 : ",
+                      .size = 22,
+                      .color = 10,
+                      .anchor = Anchor::left});
+    imageMod::create(content, "icon", 1, "accuse", {HALF_W - 100, y})->setScale(0.35);
+    auto spend = uiMod::plainText(
+        {.parent = content, .x = HALF_W - 70, .y = y, .str = chosen, .size = 22, .color = 7, .anchor = Anchor::left});
+    uiMod::plainText({.parent = content,
+                      .x = HALF_W + 40,
+                      .y = y,
+                      .str = "拥有 : ",
+                      .size = 22,
+                      .color = 10,
+                      .anchor = Anchor::left});
+    imageMod::create(content, "icon", 1, "accuse", {HALF_W + 140, y})->setScale(0.35);
+    uiMod::plainText(
+        {.parent = content, .x = HALF_W + 170, .y = y, .str = tokens, .size = 22, .color = 7, .anchor = Anchor::left});
+    return spend;
+}
+
 void accuseBox(const std::string& holderId, int manorId, const Shared<OldManorBoxObject>& box) {
     const auto tokens = goodsMod::getSpecItemNum("AccuseItem");
     auto chosen = std::make_shared<std::int64_t>(tokens > 0 ? 1 : 0);
@@ -228,36 +259,7 @@ void accuseBox(const std::string& holderId, int manorId, const Shared<OldManorBo
                          .colors = {11, 7, 11, 7, 11},
                          .size = 24,
                          .width = 500});
-    uiMod::plainText({.parent = content,
-                      .x = HALF_W - 200,
-                      .y = top + 110,
-                      .str = "花费 : ",
-                      .size = 22,
-                      .color = 10,
-                      .anchor = Anchor::left});
-    imageMod::create(content, "icon", 1, "accuse", {HALF_W - 100, top + 110})->setScale(0.35);
-    const auto spend = uiMod::plainText({.parent = content,
-                                         .x = HALF_W - 70,
-                                         .y = top + 110,
-                                         .str = *chosen,
-                                         .size = 22,
-                                         .color = 7,
-                                         .anchor = Anchor::left});
-    uiMod::plainText({.parent = content,
-                      .x = HALF_W + 40,
-                      .y = top + 110,
-                      .str = "拥有 : ",
-                      .size = 22,
-                      .color = 10,
-                      .anchor = Anchor::left});
-    imageMod::create(content, "icon", 1, "accuse", {HALF_W + 140, top + 110})->setScale(0.35);
-    uiMod::plainText({.parent = content,
-                      .x = HALF_W + 170,
-                      .y = top + 110,
-                      .str = tokens,
-                      .size = 22,
-                      .color = 7,
-                      .anchor = Anchor::left});
+    const auto spend = addAccuseCost(content, top + 110, *chosen, tokens);
     gameUiMod::createMySlider({.parent = content,
                                .x = HALF_W,
                                .y = top + 190,

@@ -136,45 +136,21 @@ Shared<CountdownTextObject> createCountdownText(const Group& parent, const Conte
     return text;
 }
 
-void monsterInfoBox(const Group& bandit, const BanditRecord& record, const ContestMap& map) {
-    const auto box = gameUiMod::createPopupBoxBg({.height = 820, .titleText = "山贼信息"});
-    const double top = HALF_H - 330;
-    const auto frame = imageMod::create(box, "box", 3, "building_bg", {HALF_W - 170, top + 90});
-    frame->alpha = 0.5;
-    imageMod::create(box, "other", 2, "hegemony_bandit_role", {HALF_W - 170, top + 90});
-    const auto label = [&](const std::string& text, double textX, double textY, int color = 10) {
-        return uiMod::plainText(
-            {.parent = box, .x = textX, .y = textY, .str = text, .size = 22, .color = color, .anchor = Anchor::left});
-    };
-    label("山贼", HALF_W - 40, top + 30, 9);
-    label("战胜积分 : " + std::to_string(record.Score), HALF_W - 40, top + 80);
-    label("战胜奖励 : ", HALF_W - 40, top + 130);
-    imageMod::create(box, "icon", 1, "accuse", {HALF_W + 100, top + 130})->setScale(0.4);
-    label("弹劾令", HALF_W + 130, top + 130, 7);
+namespace {
 
+/// The bandits' troops by their slots, as a line-up.
+Formation banditLineUp(const BanditRecord& record) {
     Formation lineUp;
     for (std::size_t slot = 0; slot < 6; ++slot) {
         const int type = slot < record.DiscipleType.size() ? record.DiscipleType[slot] : 0;
         const std::int64_t count = slot < record.DiscipleNum.size() ? record.DiscipleNum[slot] : 0;
         if (type) lineUp.push_back({.type = type, .num = count, .pos = int(slot) + 1});
     }
-    std::map<int, int> stars;
-    for (std::size_t kind = 0; kind < record.Rank.size(); ++kind) stars[int(kind) + 1] = record.Rank[kind];
-    // The view is as wide as the screen: drawn smaller, it stands inside the box's frame.
-    constexpr double formationScale = 0.82;
-    const auto formation = display::newGroup(box, {HALF_W * (1 - formationScale), top + 210});
-    formation->setScale(formationScale);
-    gameUiMod::createArmyFormation({.parent = formation, .formation = lineUp, .starRank = stars, .txtType = 2});
+    return lineUp;
+}
 
-    const AttackOptions attack{.attackType = AttackType::attack,
-                               .targetType = enums::battleType::HEGEMONY_BATTLE_MONSTER,
-                               .id = record.Id,
-                               .targetName = "山贼",
-                               .ownerFormation = lineUp,
-                               .starRank = record.Rank,
-                               .infoBox = box,
-                               .mapGroup = map,
-                               .targetGroup = bandit};
+/// The attack, greyed with its countdown while the last one still rests.
+void addAttackButton(const PopupBox& box, const AttackOptions& attack, const ContestMap& map) {
     const double buttonY = HALF_H + 372;
     const auto live =
         myWidget::textButton({.parent = box, .x = HALF_W, .y = buttonY, .text = "进   攻", .onRelease = [attack] {
@@ -194,6 +170,45 @@ void monsterInfoBox(const Group& bandit, const BanditRecord& record, const Conte
                             },
                             {HALF_W, buttonY - 45});
     }
+}
+
+}  // namespace
+
+void monsterInfoBox(const Group& bandit, const BanditRecord& record, const ContestMap& map) {
+    const auto box = gameUiMod::createPopupBoxBg({.height = 820, .titleText = "山贼信息"});
+    const double top = HALF_H - 330;
+    const auto frame = imageMod::create(box, "box", 3, "building_bg", {HALF_W - 170, top + 90});
+    frame->alpha = 0.5;
+    imageMod::create(box, "other", 2, "hegemony_bandit_role", {HALF_W - 170, top + 90});
+    const auto label = [&](const std::string& text, double textX, double textY, int color = 10) {
+        return uiMod::plainText(
+            {.parent = box, .x = textX, .y = textY, .str = text, .size = 22, .color = color, .anchor = Anchor::left});
+    };
+    label("山贼", HALF_W - 40, top + 30, 9);
+    label("战胜积分 : " + std::to_string(record.Score), HALF_W - 40, top + 80);
+    label("战胜奖励 : ", HALF_W - 40, top + 130);
+    imageMod::create(box, "icon", 1, "accuse", {HALF_W + 100, top + 130})->setScale(0.4);
+    label("弹劾令", HALF_W + 130, top + 130, 7);
+
+    const Formation lineUp = banditLineUp(record);
+    std::map<int, int> stars;
+    for (std::size_t kind = 0; kind < record.Rank.size(); ++kind) stars[int(kind) + 1] = record.Rank[kind];
+    // The view is as wide as the screen: drawn smaller, it stands inside the box's frame.
+    constexpr double formationScale = 0.82;
+    const auto formation = display::newGroup(box, {HALF_W * (1 - formationScale), top + 210});
+    formation->setScale(formationScale);
+    gameUiMod::createArmyFormation({.parent = formation, .formation = lineUp, .starRank = stars, .txtType = 2});
+
+    const AttackOptions attack{.attackType = AttackType::attack,
+                               .targetType = enums::battleType::HEGEMONY_BATTLE_MONSTER,
+                               .id = record.Id,
+                               .targetName = "山贼",
+                               .ownerFormation = lineUp,
+                               .starRank = record.Rank,
+                               .infoBox = box,
+                               .mapGroup = map,
+                               .targetGroup = bandit};
+    addAttackButton(box, attack, map);
 }
 
 }  // namespace pvpUi

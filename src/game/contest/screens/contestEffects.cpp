@@ -214,6 +214,58 @@ void addPlates(const std::shared_ptr<Ceremony>& ceremony, const ContestReply& re
     ceremony->mailLine->isVisible = false;
 }
 
+/// The contest's end title over its plaque, with its ghost and its light, all hidden.
+struct EndTitle {
+    Image plaque;
+    Image ghost;
+    Image title;
+    Image light;
+};
+
+EndTitle addEndTitle(const Group& dragon, bool isHegemony) {
+    EndTitle parts;
+    parts.plaque = imageMod::create(dragon, "box", 1, "box_top_1", {0, 120});
+    parts.plaque->isVisible = false;
+    const std::string titleName = isHegemony ? "text_hegemony_end" : "text_cross_end";
+    parts.ghost = imageMod::create(dragon, "text", 3, titleName, {0, 120});
+    parts.ghost->alpha = 0.7;
+    parts.ghost->setScale(1.2);
+    parts.ghost->isVisible = false;
+    parts.title = imageMod::create(dragon, "text", 3, titleName, {0, 120});
+    parts.title->isVisible = false;
+    parts.light = imageMod::create(dragon, "text", 3, "text_hegemony_end_light", {0, 120});
+    parts.light->isVisible = false;
+    return parts;
+}
+
+/// The plaque lands, the title shakes onto it and sheds its ghost and light; then `afterTitle`.
+void stampEndTitle(const Group& parent, const EndTitle& parts, const std::function<void()>& afterTitle) {
+    parts.plaque->isVisible = true;
+    tween::from(parts.plaque,
+                {.time = 30ms, .scale = 3, .tag = endTag, .onComplete = [=] {
+                     parts.title->isVisible = true;
+                     animations::apply8(
+                         parts.title,
+                         {.parent = parent,
+                          .tag = endTag,
+                          .shakeRange = 10,
+                          .accelerate = 20,
+                          .midListener =
+                              [=] {
+                                  parts.ghost->isVisible = true;
+                                  tween::to(parts.ghost, {.time = 500ms, .scale = 1.6, .alpha = 0, .tag = endTag});
+                                  parts.light->isVisible = true;
+                                  parts.light->alpha = 0;
+                                  tween::to(
+                                      parts.light,
+                                      {.time = 240ms, .alpha = 1, .tag = endTag, .onComplete = [light = parts.light] {
+                                           tween::to(light, {.time = 300ms, .alpha = 0, .tag = endTag});
+                                       }});
+                              },
+                          .listener = afterTitle});
+                 }});
+}
+
 }  // namespace
 
 void showHegemonyEndEffect(const ContestReply& reply, std::function<void()> onClose) {
@@ -234,17 +286,7 @@ void showHegemonyEndEffect(const ContestReply& reply, std::function<void()> onCl
     const Group head = dragonHead.head;
     const std::vector<Object> eyes = dragonHead.eyes;
     const Image headLight = dragonHead.light;
-    const auto plaque = imageMod::create(dragon, "box", 1, "box_top_1", {0, 120});
-    plaque->isVisible = false;
-    const std::string titleName = isHegemony ? "text_hegemony_end" : "text_cross_end";
-    const auto ghostTitle = imageMod::create(dragon, "text", 3, titleName, {0, 120});
-    ghostTitle->alpha = 0.7;
-    ghostTitle->setScale(1.2);
-    ghostTitle->isVisible = false;
-    const auto title = imageMod::create(dragon, "text", 3, titleName, {0, 120});
-    title->isVisible = false;
-    const auto titleLight = imageMod::create(dragon, "text", 3, "text_hegemony_end_light", {0, 120});
-    titleLight->isVisible = false;
+    const EndTitle title = addEndTitle(dragon, isHegemony);
 
     addPlates(ceremony, reply, isHegemony);
 
@@ -254,31 +296,7 @@ void showHegemonyEndEffect(const ContestReply& reply, std::function<void()> onCl
                                playPlates(ceremony, 0);
                            }});
     };
-    const auto stampTitle = [parent, plaque, title, ghostTitle, titleLight, afterTitle] {
-        plaque->isVisible = true;
-        tween::from(plaque,
-                    {.time = 30ms, .scale = 3, .tag = endTag, .onComplete = [=] {
-                         title->isVisible = true;
-                         animations::apply8(
-                             title,
-                             {.parent = parent,
-                              .tag = endTag,
-                              .shakeRange = 10,
-                              .accelerate = 20,
-                              .midListener =
-                                  [=] {
-                                      ghostTitle->isVisible = true;
-                                      tween::to(ghostTitle, {.time = 500ms, .scale = 1.6, .alpha = 0, .tag = endTag});
-                                      titleLight->isVisible = true;
-                                      titleLight->alpha = 0;
-                                      tween::to(titleLight,
-                                                {.time = 240ms, .alpha = 1, .tag = endTag, .onComplete = [titleLight] {
-                                                     tween::to(titleLight, {.time = 300ms, .alpha = 0, .tag = endTag});
-                                                 }});
-                                  },
-                              .listener = afterTitle});
-                     }});
-    };
+    const auto stampTitle = [parent, title, afterTitle] { stampEndTitle(parent, title, afterTitle); };
     head->isVisible = true;
     animations::apply8(head, {.parent = parent, .tag = endTag, .shakeRange = 10, .accelerate = 20, .midListener = [=] {
                                   tween::to(headLight,

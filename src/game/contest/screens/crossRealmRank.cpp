@@ -172,7 +172,12 @@ public:
             {.parent = this, .x = 500, .y = 350, .text = "排名奖励", .size = 22, .scaleNum = 2, .onRelease = [this] {
                  asked_.showAwards(this, "排名奖励");
              }});
+        addLiveRanking(r, waits);
+    }
 
+private:
+    /// The whole contest's ranking as it stands, from the first place down; empty while the contest waits.
+    void addLiveRanking(const ContestRankings& r, bool waits) {
         uiMod::createRegularNinePatchImage({.parent = this, .x = HALF_W, .y = 760, .width = 600, .height = 620});
         uiMod::strokeText({.parent = this, .x = HALF_W, .y = 480, .str = "实时排名", .size = 26, .color1 = 6});
         const std::array<double, 3> places{110, HALF_W, SCREEN_W - 110};
@@ -210,7 +215,6 @@ public:
         }
     }
 
-private:
     rankPanel::AskedOnce asked_;
 };
 

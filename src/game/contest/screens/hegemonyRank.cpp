@@ -26,6 +26,8 @@ namespace {
 
 constexpr double boxY = 320;
 constexpr double listTop = 480;
+/// Where the own box's lines start.
+constexpr double boxTextX = 170;
 
 using Rankings = std::shared_ptr<const ContestRankings>;
 
@@ -69,80 +71,90 @@ public:
 
 private:
     void addOwnBox(rankPanel::EndCountdowns& countdowns, std::function<void()> closePanel) {
-        const auto& r = *rankings_;
         uiMod::createRegularNinePatchImage({.parent = this, .x = HALF_W, .y = boxY, .width = 600, .height = 200});
-        const double textX = 170;
-        const auto lines = [this, textX](const std::string& name, int nameColor, const std::string& rank,
-                                         const std::string& score) {
-            const std::array<std::tuple<const std::string&, double, int, int>, 3> rows{
-                {{name, -70, 24, nameColor}, {rank, -30, 20, 10}, {score, 10, 20, 10}}};
-            for (const auto& [text, offset, size, color] : rows) {
-                uiMod::plainText({.parent = this,
-                                  .x = textX,
-                                  .y = boxY + offset,
-                                  .str = text,
-                                  .size = size,
-                                  .color = color,
-                                  .anchor = Anchor::left});
-            }
-        };
         if (!isAlliance_) {
-            if (r.MasterId) headMod::newRoleHead({.parent = this, .x = 90, .y = boxY, .masterId = *r.MasterId});
-            const std::string name =
-                r.NickName.empty()
-                    ? ""
-                    : rankPopups::rankedName({.NickName = r.NickName, .AllianceShortName = r.AllianceShortName});
-            lines(name, 6, "个人排名 : " + (r.RoleRank ? std::to_string(*r.RoleRank) : "无"),
-                  "个人积分 : " + orNone(r.RoleScore));
+            addRoleBox();
         } else {
-            const bool hasAlliance = !r.AllianceName.empty();
-            const auto button = [this](const char* text, std::function<void()> onRelease) {
-                myWidget::textButton({.parent = this,
-                                      .x = 470,
-                                      .y = boxY + 60,
-                                      .text = text,
-                                      .size = 22,
-                                      .scaleNum = 2,
-                                      .onRelease = std::move(onRelease)});
-            };
-            if (r.AllianceFlagId) {
-                flagMod::create(
-                    {.parent = this, .x = 90, .y = boxY - 20, .id = *r.AllianceFlagId, .ifMove = true, .sizeId = 5});
-                button("贡献排行", [this] { asked_.showContributions(this); });
-            } else {
-                button("加入联盟", [closePanel] {
-                    closePanel();
-                    allianceMod::unorganizedScene.show(
-                        {}, {.effect = scenes::Effect::fromBottom, .time = 400ms, .isModal = true});
-                });
-            }
-            lines(hasAlliance ? "(" + r.AllianceShortName + ")" + r.AllianceName : "未加入联盟", hasAlliance ? 6 : 8,
-                  "联盟排名 : " + (r.AllianceRank ? std::to_string(*r.AllianceRank) : "无"),
-                  "联盟积分 : " + orNone(r.AllianceScore));
+            addAllianceBox(std::move(closePanel));
         }
-        addCountdown(this, {textX, boxY + 50}, countdowns);
+        addCountdown(this, {boxTextX, boxY + 50}, countdowns);
     }
 
-    void addSections() {
+    /// The box's three lines beside its picture: a name, a rank and a score.
+    void addBoxLines(const std::string& name, int nameColor, const std::string& rank, const std::string& score) {
+        const std::array<std::tuple<const std::string&, double, int, int>, 3> rows{
+            {{name, -70, 24, nameColor}, {rank, -30, 20, 10}, {score, 10, 20, 10}}};
+        for (const auto& [text, offset, size, color] : rows) {
+            uiMod::plainText({.parent = this,
+                              .x = boxTextX,
+                              .y = boxY + offset,
+                              .str = text,
+                              .size = size,
+                              .color = color,
+                              .anchor = Anchor::left});
+        }
+    }
+
+    void addRoleBox() {
         const auto& r = *rankings_;
-        const auto list =
-            myWidget::newListView({.parent = this, .x = HALF_W, .y = listTop + 290, .width = SCREEN_W, .height = 580});
-        const auto header = [this](const std::string& title, bool withNote) {
-            const auto group = display::newGroup();
-            imageMod::create(group, "box", 3, "box_list")->setScale(1, 0.5);
-            uiMod::strokeText(
-                {.parent = group, .x = -260, .str = title, .size = 24, .color1 = 6, .anchor = Anchor::left});
-            if (withNote)
-                uiMod::plainText({.parent = group,
-                                  .x = -100,
-                                  .str = "(*奖励在赛事结束后邮件发放)",
-                                  .size = 18,
-                                  .color = 10,
-                                  .anchor = Anchor::left});
-            const auto arrow = imageMod::create(group, "other", 1, "arrow_down", {260, 0});
-            arrows_.push_back(arrow);
-            return group;
+        if (r.MasterId) headMod::newRoleHead({.parent = this, .x = 90, .y = boxY, .masterId = *r.MasterId});
+        const std::string name =
+            r.NickName.empty()
+                ? ""
+                : rankPopups::rankedName({.NickName = r.NickName, .AllianceShortName = r.AllianceShortName});
+        addBoxLines(name, 6, "个人排名 : " + (r.RoleRank ? std::to_string(*r.RoleRank) : "无"),
+                    "个人积分 : " + orNone(r.RoleScore));
+    }
+
+    /// The alliance's flag and standing, with its members' contributions, or the way to join one.
+    void addAllianceBox(std::function<void()> closePanel) {
+        const auto& r = *rankings_;
+        const bool hasAlliance = !r.AllianceName.empty();
+        const auto button = [this](const char* text, std::function<void()> onRelease) {
+            myWidget::textButton({.parent = this,
+                                  .x = 470,
+                                  .y = boxY + 60,
+                                  .text = text,
+                                  .size = 22,
+                                  .scaleNum = 2,
+                                  .onRelease = std::move(onRelease)});
         };
+        if (r.AllianceFlagId) {
+            flagMod::create(
+                {.parent = this, .x = 90, .y = boxY - 20, .id = *r.AllianceFlagId, .ifMove = true, .sizeId = 5});
+            button("贡献排行", [this] { asked_.showContributions(this); });
+        } else {
+            button("加入联盟", [closePanel] {
+                closePanel();
+                allianceMod::unorganizedScene.show(
+                    {}, {.effect = scenes::Effect::fromBottom, .time = 400ms, .isModal = true});
+            });
+        }
+        addBoxLines(hasAlliance ? "(" + r.AllianceShortName + ")" + r.AllianceName : "未加入联盟", hasAlliance ? 6 : 8,
+                    "联盟排名 : " + (r.AllianceRank ? std::to_string(*r.AllianceRank) : "无"),
+                    "联盟积分 : " + orNone(r.AllianceScore));
+    }
+
+    /// A folding section's header bar, with its title, the note on when awards come, and its arrow.
+    Group sectionHeader(const std::string& title, bool withNote) {
+        const auto group = display::newGroup();
+        imageMod::create(group, "box", 3, "box_list")->setScale(1, 0.5);
+        uiMod::strokeText({.parent = group, .x = -260, .str = title, .size = 24, .color1 = 6, .anchor = Anchor::left});
+        if (withNote)
+            uiMod::plainText({.parent = group,
+                              .x = -100,
+                              .str = "(*奖励在赛事结束后邮件发放)",
+                              .size = 18,
+                              .color = 10,
+                              .anchor = Anchor::left});
+        const auto arrow = imageMod::create(group, "other", 1, "arrow_down", {260, 0});
+        arrows_.push_back(arrow);
+        return group;
+    }
+
+    /// The live ranking's first three, and the button to the whole of it.
+    Group liveSection() const {
+        const auto& r = *rankings_;
         const auto& leaders = isAlliance_ ? r.AlliancesLeaderboard : r.RolesLeaderboard;
         const auto live = display::newGroup();
         for (const auto& [column, x] :
@@ -161,6 +173,12 @@ private:
             {.parent = live, .y = 340, .text = "查看详细", .size = 22, .scaleNum = 2, .onRelease = [title, leaders] {
                  rankPopups::showDetailedRanking(title, leaders);
              }});
+        return live;
+    }
+
+    /// The first place's awards, and the button to every place's.
+    Group awardSection() {
+        const auto& r = *rankings_;
         const auto awards = display::newGroup();
         uiMod::strokeText({.parent = awards, .y = 50, .str = "第1名", .size = 24, .color1 = 6});
         const auto& first = isAlliance_ ? r.AllianceFirstAward : r.RoleFirstAward;
@@ -173,8 +191,16 @@ private:
                                   .scaleNum = 2.4,
                                   .onRelease = [this] { showAllAwards(); }});
         }
-        const auto liveHeader = header(isAlliance_ ? "联盟实时排名" : "实时排名", false);
-        const auto awardHeader = header("排名奖励", true);
+        return awards;
+    }
+
+    void addSections() {
+        const auto list =
+            myWidget::newListView({.parent = this, .x = HALF_W, .y = listTop + 290, .width = SCREEN_W, .height = 580});
+        const auto live = liveSection();
+        const auto awards = awardSection();
+        const auto liveHeader = sectionHeader(isAlliance_ ? "联盟实时排名" : "实时排名", false);
+        const auto awardHeader = sectionHeader("排名奖励", true);
         liveHeader->setPosition(HALF_W, 40);
         live->setPosition(HALF_W, 40);
         awardHeader->setPosition(HALF_W, 120);
@@ -271,52 +297,64 @@ public:
         int rank = 1;
         for (const auto& row : rows) {
             const bool isTop = rank <= 3;
-            const auto group = display::newGroup(list->content(), {HALF_W, rowY});
-            uiMod::createRegularNinePatchImage({.parent = group, .width = 600, .height = isTop ? 130 : 100});
-            rankPopups::rankMark(group, rank, {-230, 0}, "ally_rank_");
-            if (isAlliance) {
-                flagMod::create(
-                    {.parent = group, .x = -150, .id = row.AllianceFlagId.value_or(1), .ifMove = true, .sizeId = 4});
-                uiMod::plainText({.parent = group,
-                                  .x = -100,
-                                  .y = -16,
-                                  .str = "(" + row.AllianceShortName + ")" + row.AllianceName,
-                                  .size = 22,
-                                  .color = 10,
-                                  .anchor = Anchor::left});
+            addRow(list->content(), {HALF_W, rowY}, row, rank, isAlliance);
+            rowY += isTop ? 140 : 110;
+            ++rank;
+        }
+    }
+
+private:
+    /// One standing of the last contest: the first three stand taller, with a larger score.
+    static void addRow(const Group& content, Point place, const ContestStanding& row, int rank, bool isAlliance) {
+        const bool isTop = rank <= 3;
+        const auto group = display::newGroup(content, place);
+        uiMod::createRegularNinePatchImage({.parent = group, .width = 600, .height = isTop ? 130 : 100});
+        rankPopups::rankMark(group, rank, {-230, 0}, "ally_rank_");
+        addNames(group, row, isAlliance);
+        uiMod::strokeText({.parent = group,
+                           .x = 210,
+                           .str = logicMod::transNumToLong(double(row.Score)),
+                           .size = isTop ? 28 : 22,
+                           .color1 = 6});
+    }
+
+    /// An alliance by its flag, name and leader; a player by the head, name and alliance.
+    static void addNames(const Group& group, const ContestStanding& row, bool isAlliance) {
+        if (isAlliance) {
+            flagMod::create(
+                {.parent = group, .x = -150, .id = row.AllianceFlagId.value_or(1), .ifMove = true, .sizeId = 4});
+            uiMod::plainText({.parent = group,
+                              .x = -100,
+                              .y = -16,
+                              .str = "(" + row.AllianceShortName + ")" + row.AllianceName,
+                              .size = 22,
+                              .color = 10,
+                              .anchor = Anchor::left});
+            uiMod::plainText({.parent = group,
+                              .x = -100,
+                              .y = 18,
+                              .str = "盟主 : " + row.AllianceLeader,
+                              .size = 18,
+                              .color = 10,
+                              .anchor = Anchor::left});
+        } else {
+            headMod::newRoleHead({.parent = group, .x = -150, .masterId = row.MasterId.value_or(1)})->setScale(0.6);
+            uiMod::plainText({.parent = group,
+                              .x = -100,
+                              .y = row.AllianceName.empty() ? 0 : -16,
+                              .str = rankPopups::rankedName(row),
+                              .size = 22,
+                              .color = 10,
+                              .anchor = Anchor::left});
+            if (!row.AllianceName.empty()) {
                 uiMod::plainText({.parent = group,
                                   .x = -100,
                                   .y = 18,
-                                  .str = "盟主 : " + row.AllianceLeader,
+                                  .str = "联盟 : " + row.AllianceName,
                                   .size = 18,
                                   .color = 10,
                                   .anchor = Anchor::left});
-            } else {
-                headMod::newRoleHead({.parent = group, .x = -150, .masterId = row.MasterId.value_or(1)})->setScale(0.6);
-                uiMod::plainText({.parent = group,
-                                  .x = -100,
-                                  .y = row.AllianceName.empty() ? 0 : -16,
-                                  .str = rankPopups::rankedName(row),
-                                  .size = 22,
-                                  .color = 10,
-                                  .anchor = Anchor::left});
-                if (!row.AllianceName.empty()) {
-                    uiMod::plainText({.parent = group,
-                                      .x = -100,
-                                      .y = 18,
-                                      .str = "联盟 : " + row.AllianceName,
-                                      .size = 18,
-                                      .color = 10,
-                                      .anchor = Anchor::left});
-                }
             }
-            uiMod::strokeText({.parent = group,
-                               .x = 210,
-                               .str = logicMod::transNumToLong(double(row.Score)),
-                               .size = isTop ? 28 : 22,
-                               .color1 = 6});
-            rowY += isTop ? 140 : 110;
-            ++rank;
         }
     }
 };

@@ -59,6 +59,21 @@ void addDetailLine(const Group& parent, double y, const std::string& text) {
         {.parent = parent, .x = 140, .y = y, .str = text, .size = 22, .color = 11, .anchor = Anchor::left});
 }
 
+/// The time left to the cart's arrival, counted each second; the dialog goes once the cart is there.
+void addTimeLine(const Group& dialog, double y, const std::string& endTime) {
+    addDetailLine(dialog, y, "押镖时间 : ");
+    imageMod::create(dialog, "other", 1, "icon_clock", {270, y})->setScale(0.7);
+    const auto clock =
+        uiMod::plainText({.parent = dialog, .x = 292, .y = y, .size = 22, .color = 7, .anchor = Anchor::left});
+    const auto tick = [clock, endTime, dialog] {
+        const auto left = secondsTo(endTime);
+        if (left < 0) return dialog->removeSelf();
+        clock->setText(logicMod::transSecond(left));
+    };
+    tick();
+    timer::every(dialog, 1000ms, tick);
+}
+
 void openCartDetails(int place) {
     const auto cart = expressMod::getOtherCharger(place);
     if (!cart) return;
@@ -73,18 +88,7 @@ void openCartDetails(int place) {
     car->setScale(0.75);
     const std::string name = shownName(cart->NickName, cart->AllanceName);
     addDetailLine(dialog, top + 330, "押镖城主 : " + name);
-    addDetailLine(dialog, top + 370, "押镖时间 : ");
-    imageMod::create(dialog, "other", 1, "icon_clock", {270, top + 370})->setScale(0.7);
-    const auto clock =
-        uiMod::plainText({.parent = dialog, .x = 292, .y = top + 370, .size = 22, .color = 7, .anchor = Anchor::left});
-    const auto endTime = cart->EndTime;
-    const auto tick = [clock, endTime, dialog] {
-        const auto left = secondsTo(endTime);
-        if (left < 0) return dialog->removeSelf();
-        clock->setText(logicMod::transSecond(left));
-    };
-    tick();
-    timer::every(dialog, 1000ms, tick);
+    addTimeLine(dialog, top + 370, cart->EndTime);
     const int limit = expressMod::getCarRobLimtNum();
     const bool isSpent = cart->LootNum >= limit;
     uiMod::mulColorText({.parent = dialog,

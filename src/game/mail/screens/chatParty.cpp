@@ -77,6 +77,27 @@ void pulse(const Image& mark) {
                      }});
 }
 
+/// The button that holds the party: the invitation goes out once the box and the picker are gone.
+void addUseButton(const PopupBox& box, int wine, bool isShort, const std::shared_ptr<Picker>& picker) {
+    myWidget::textButton({.parent = box,
+                          .x = HALF_W,
+                          .y = HALF_H + 120,
+                          .text = "使   用",
+                          .isGray = isShort,
+                          .onRelease = [wine, picker, box] {
+                              const PickerOptions options = picker->options;
+                              timer::after(Owner(), 1ms, [wine, options] {
+                                  const std::int64_t lastMsg = options.lastMsg ? options.lastMsg() : 0;
+                                  drinkMod::requestInviteDrink(wine, lastMsg, [options](const ChatPage& page) {
+                                      if (options.takeMessages) options.takeMessages(page.MsgList);
+                                  });
+                              });
+                              box->removeGroup();
+                              picker->layer->removeSelf();
+                              if (options.showField) options.showField();
+                          }});
+}
+
 /// The box of one wine, with the button that holds the party.
 void showInfoBox(int wine, const std::shared_ptr<Picker>& picker) {
     if (picker->isBoxOpen() && picker->shownWine == wine) return;
@@ -114,23 +135,30 @@ void showInfoBox(int wine, const std::shared_ptr<Picker>& picker) {
                          .strs = {"本次消耗道具：", fmt::format("1/{}", count)},
                          .colors = {7, count <= 0 ? 9 : 7},
                          .size = 24});
-    myWidget::textButton({.parent = box,
-                          .x = HALF_W,
-                          .y = HALF_H + 120,
-                          .text = "使   用",
-                          .isGray = count <= 0,
-                          .onRelease = [wine, picker, box] {
-                              const PickerOptions options = picker->options;
-                              timer::after(Owner(), 1ms, [wine, options] {
-                                  const std::int64_t lastMsg = options.lastMsg ? options.lastMsg() : 0;
-                                  drinkMod::requestInviteDrink(wine, lastMsg, [options](const ChatPage& page) {
-                                      if (options.takeMessages) options.takeMessages(page.MsgList);
-                                  });
-                              });
-                              box->removeGroup();
-                              picker->layer->removeSelf();
-                              if (options.showField) options.showField();
-                          }});
+    addUseButton(box, wine, count <= 0, picker);
+}
+
+/// Drinking at the party, once the hall is high enough and the card still offers it.
+void drink(const PartyNotice& notice, const CardOptions& options, const Image& tap, const Image& drunk) {
+    if (buildingMod::getMainBuildingLevel() < drinkMod::hallLevelToDrink) {
+        return gameUiMod::showMsgPopup("正殿5级后方可饮酒");
+    }
+    if (!tap->isVisible) return;
+    drinkMod::requestDrink(notice.PartyId, [options, tap, drunk](const DrinkReply& reply) {
+        if (reply.status) {
+            options.hideField();
+            goodsMod::awardAllGoods(reply.Awards);
+            tap->isVisible = false;
+            drunk->isVisible = true;
+            gameUiMod::createCupClink({.restore =
+                                           [after = options.afterDrinking](int) {
+                                               if (after) after();
+                                           },
+                                       .itemList = reply.Awards});
+        } else if (reply.Info == "Ended") {
+            gameUiMod::showMsgPopup("此酒已被饮完，城主去别家饮酒吧！");
+        }
+    });
 }
 
 }  // namespace
@@ -165,27 +193,7 @@ Group partyCard(const CardOptions& options) {
                                    drunk->isVisible = reply.Info == "Drank";
                                    ended->isVisible = reply.Info == "Ended";
                                }));
-    card->onTap([notice, options, tap, drunk] {
-        if (buildingMod::getMainBuildingLevel() < drinkMod::hallLevelToDrink) {
-            return gameUiMod::showMsgPopup("正殿5级后方可饮酒");
-        }
-        if (!tap->isVisible) return;
-        drinkMod::requestDrink(notice.PartyId, [options, tap, drunk](const DrinkReply& reply) {
-            if (reply.status) {
-                options.hideField();
-                goodsMod::awardAllGoods(reply.Awards);
-                tap->isVisible = false;
-                drunk->isVisible = true;
-                gameUiMod::createCupClink({.restore =
-                                               [after = options.afterDrinking](int) {
-                                                   if (after) after();
-                                               },
-                                           .itemList = reply.Awards});
-            } else if (reply.Info == "Ended") {
-                gameUiMod::showMsgPopup("此酒已被饮完，城主去别家饮酒吧！");
-            }
-        });
-    });
+    card->onTap([notice, options, tap, drunk] { drink(notice, options, tap, drunk); });
     return card;
 }
 

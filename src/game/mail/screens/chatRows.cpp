@@ -183,10 +183,10 @@ Group loadingMark(const Group& parent, Point position) {
     return mark;
 }
 
-Group messageRow(const RowOptions& options) {
-    const ChatMessage& message = options.message;
-    const bool own = isOwn(message);
-    const Group row = display::newGroup(options.parent, {0, options.top});
+namespace {
+
+/// The writer's head, which opens the writer's card, with the VIP mark under it.
+void addHead(const Group& row, const ChatMessage& message, const RowOptions& options, bool own) {
     const double head = own ? SCREEN_W - headX : headX;
     const Group headGroup = display::newGroup(row, {head, 50});
     imageMod::create(headGroup, "box", 1, "box_head_bg1")->setScale(0.75);
@@ -201,28 +201,27 @@ Group messageRow(const RowOptions& options) {
         const auto mark = chatMod::createVipMark(row, message.VipLv, {head, vipY});
         mark->translate(-mark->boundsInParent().width() / 2, 0);
     }
+}
 
-    addNameLine(row, message, options, own);
-    uiMod::plainText({.parent = row,
-                      .x = own ? 20.0 : SCREEN_W - 20.0,
-                      .y = nameY,
-                      .str = message.Time.size() >= 16 ? message.Time.substr(11, 5) : message.Time,
-                      .size = 20,
-                      .color = 4,
-                      .anchor = own ? Anchor::left : Anchor::right});
+/// A party's card, which takes the bubble's place.
+void addPartyCard(const Group& bubble, const PartyNotice& party, const RowOptions& options, bool own) {
+    const Group card = chatParty::partyCard({.parent = bubble,
+                                             .notice = party,
+                                             .hideField = options.hideField,
+                                             .afterDrinking = [show = options.showField, poll = options.poll] {
+                                                 if (show) show();
+                                                 if (poll) poll();
+                                             }});
+    card->x = own ? SCREEN_W - bubbleEdge - chatParty::cardWidth : bubbleEdge;
+}
 
+/// The bubble of what was said (a party's card stands in it alone), on the writer's side.
+void addBubble(const Group& row, const ChatMessage& message, const RowOptions& options, bool own) {
     const Group bubble = display::newGroup(row, {0, bubbleTop});
     const PartyNotice& party = message.Content.party;
     if (message.MsgType == MessageKind::party && party.MessageType == "BoozeParty") {
-        const Group card = chatParty::partyCard({.parent = bubble,
-                                                 .notice = party,
-                                                 .hideField = options.hideField,
-                                                 .afterDrinking = [show = options.showField, poll = options.poll] {
-                                                     if (show) show();
-                                                     if (poll) poll();
-                                                 }});
-        card->x = own ? SCREEN_W - bubbleEdge - chatParty::cardWidth : bubbleEdge;
-        return row;
+        addPartyCard(bubble, party, options, own);
+        return;
     }
     int color = 10;
     const auto segments = contentOf(message, color);
@@ -259,6 +258,24 @@ Group messageRow(const RowOptions& options) {
                                   },
                               .musicType = 0});
     }
+}
+
+}  // namespace
+
+Group messageRow(const RowOptions& options) {
+    const ChatMessage& message = options.message;
+    const bool own = isOwn(message);
+    const Group row = display::newGroup(options.parent, {0, options.top});
+    addHead(row, message, options, own);
+    addNameLine(row, message, options, own);
+    uiMod::plainText({.parent = row,
+                      .x = own ? 20.0 : SCREEN_W - 20.0,
+                      .y = nameY,
+                      .str = message.Time.size() >= 16 ? message.Time.substr(11, 5) : message.Time,
+                      .size = 20,
+                      .color = 4,
+                      .anchor = own ? Anchor::left : Anchor::right});
+    addBubble(row, message, options, own);
     return row;
 }
 

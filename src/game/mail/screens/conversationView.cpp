@@ -38,6 +38,32 @@ struct OtherSide {
     std::string name;
 };
 
+/// A line of the letter as the chat draws it: the player's own, or the other side's as the first page named it.
+ChatMessage filledIn(const ConversationMessage& line, const std::optional<OtherSide>& other, int channel) {
+    const auto& role = runtime::data::Role;
+    const bool mine = line.Owner == 0;
+    std::string text = line.Content.text;
+    if (channel == 2 || line.IsMassMail == 1) text = "（全体）" + text;
+    ChatMessage message{.Rid = mine ? role.RoleGuid : other->id,
+                        .Name = mine ? role.NickName : other->name,
+                        .Image = mine ? role.MasterId : other->image,
+                        .Alliance = line.Alliance,
+                        .MsgType = line.MsgType,
+                        .Time = line.Time,
+                        .IsAuto = line.IsAuto};
+    message.Content = line.Content;
+    message.Content.text = text;
+    return message;
+}
+
+/// Why a typed letter cannot go, if it cannot.
+std::optional<std::string> refusalOf(const std::string& typed) {
+    if (typed.empty()) return "输入内容不能为空";
+    if (typed.find_first_not_of(' ') == std::string::npos) return "输入内容不能全为空格";
+    if (chatMod::isMsgTooLong(typed)) return "字数超出上限";
+    return std::nullopt;
+}
+
 /// A conversation with one player (channel 1) or the alliance's (channel 2), as a chat. It knows the other side only
 /// from this opening's first page, so a letter never goes to whoever an earlier opening showed.
 class ConversationView : public display::GroupObject {
@@ -107,27 +133,10 @@ private:
         channel_ == 1 ? mailData::request_20013(mail_->Id, onPage) : mailData::request_20014(onPage);
     }
 
-    ChatMessage filledIn(const ConversationMessage& line) const {
-        const auto& role = runtime::data::Role;
-        const bool mine = line.Owner == 0;
-        std::string text = line.Content.text;
-        if (channel_ == 2 || line.IsMassMail == 1) text = "（全体）" + text;
-        ChatMessage message{.Rid = mine ? role.RoleGuid : other_->id,
-                            .Name = mine ? role.NickName : other_->name,
-                            .Image = mine ? role.MasterId : other_->image,
-                            .Alliance = line.Alliance,
-                            .MsgType = line.MsgType,
-                            .Time = line.Time,
-                            .IsAuto = line.IsAuto};
-        message.Content = line.Content;
-        message.Content.text = text;
-        return message;
-    }
-
     Group drawLine(const ConversationMessage& line, double top) {
         return chatRows::messageRow({.parent = scroll_->content(),
                                      .top = top,
-                                     .message = filledIn(line),
+                                     .message = filledIn(line, other_, channel_),
                                      .channel = channel_ == 2 ? ChatChannel::alliance : ChatChannel::world,
                                      .isConversation = true,
                                      // A player card opened from a row may close after the view.
@@ -212,10 +221,7 @@ private:
 
     bool send(const std::string& typed) {
         if (!other_) return false;  // until this opening's first page has named the other side
-        if (typed.empty()) return gameUiMod::showMsgPopup("输入内容不能为空"), false;
-        if (typed.find_first_not_of(' ') == std::string::npos)
-            return gameUiMod::showMsgPopup("输入内容不能全为空格"), false;
-        if (chatMod::isMsgTooLong(typed)) return gameUiMod::showMsgPopup("字数超出上限"), false;
+        if (const auto why = refusalOf(typed)) return gameUiMod::showMsgPopup(*why), false;
         const std::string content = chatMod::subToFaceCode(chatMod::replaceCharFunc(typed));
         const auto onSent = owned(this, [this, content](const MailSentReply& reply) {
             if (!reply.MailAbstract) return;

@@ -51,6 +51,29 @@ LostInfoOptions lostInfoOf(const Detail& d, std::string attackName, std::string 
             .isShare = isShare};
 }
 
+/// The replay, and for the player's own report the return attack, the letter to the opponent, the removal and
+/// the sharing.
+std::vector<ImageButton> battleButtons(const ReportViewer& viewer, const BattleReport& d, int isAttacker,
+                                       const std::string& opponent, const Opening& opening) {
+    std::vector<ImageButton> buttons{
+        reportOpening::button(viewer, opening, ReportBtn::replay, {.historyId = d.HistoryId}, !d.HistoryId.empty())};
+    if (opening.isShare == 0) {
+        if (isAttacker == 0) {
+            buttons.push_back(reportOpening::button(
+                viewer, opening, ReportBtn::attack,
+                {.id = d.ARoleGuid, .type = enums::worldPointType::PLAYER, .x = d.AX, .y = d.AY, .name = opponent}));
+        }
+        buttons.push_back(reportOpening::button(viewer, opening, ReportBtn::write,
+                                                {.enemyName = isAttacker == 1 ? d.DName : d.AName},
+                                                d.BattleType != WM_RESOURCE_BATTLE));
+        buttons.push_back(reportOpening::button(viewer, opening, ReportBtn::delete_, {.reportId = d.ReportId}));
+        buttons.push_back(
+            reportOpening::button(viewer, opening, ReportBtn::send,
+                                  {.reportId = d.ReportId, .reportType = enums::reportType::BATTLE_REPORT}));
+    }
+    return buttons;
+}
+
 }  // namespace
 
 ReportViewer createBattleReport(const BattleReport& d, const std::string& owerId, int isAttacker,
@@ -94,23 +117,7 @@ ReportViewer createBattleReport(const BattleReport& d, const std::string& owerId
                                  .defendRankList = fourOf(d.DJobRank),
                                  .defendLostSkillPower = fourOf(d.DLostSkillPower)});
 
-    std::vector<ImageButton> buttons{
-        reportOpening::button(viewer, opening, ReportBtn::replay, {.historyId = d.HistoryId}, !d.HistoryId.empty())};
-    if (opening.isShare == 0) {
-        if (isAttacker == 0) {
-            buttons.push_back(reportOpening::button(
-                viewer, opening, ReportBtn::attack,
-                {.id = d.ARoleGuid, .type = enums::worldPointType::PLAYER, .x = d.AX, .y = d.AY, .name = opponent}));
-        }
-        buttons.push_back(reportOpening::button(viewer, opening, ReportBtn::write,
-                                                {.enemyName = isAttacker == 1 ? d.DName : d.AName},
-                                                d.BattleType != WM_RESOURCE_BATTLE));
-        buttons.push_back(reportOpening::button(viewer, opening, ReportBtn::delete_, {.reportId = d.ReportId}));
-        buttons.push_back(
-            reportOpening::button(viewer, opening, ReportBtn::send,
-                                  {.reportId = d.ReportId, .reportType = enums::reportType::BATTLE_REPORT}));
-    }
-    viewer->addButtons(buttons);
+    viewer->addButtons(battleButtons(viewer, d, isAttacker, opponent, opening));
     return viewer;
 }
 

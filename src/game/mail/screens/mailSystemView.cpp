@@ -38,6 +38,81 @@ constexpr int longGoodsName = 10;
 const std::array electionRights{"1、可进行成员管理",          "2、可对联盟进行进阶",           "3、可设立联盟总部",
                                 "4、可重新设置联盟名称&简称", "5、可修改联盟设置(旗帜、公告)", "6、可审核入盟"};
 
+/// A line of the notice's box.
+void line(const Group& box, double y, const std::string& text, int color = 10) {
+    uiMod::plainText(
+        {.parent = box, .x = -260, .y = y, .str = text, .size = 24, .color = color, .anchor = Anchor::left});
+}
+
+/// What the alliance's new level brings, against the last one.
+void levelNotice(const Group& strip, const Group& box, int level) {
+    uiMod::strokeText(
+        {.parent = strip, .str = fmt::format("LV{} → LV{}", level - 1, level), .size = 26, .color1 = 1, .color2 = 11});
+    const auto& before = allianceMod::getAllianceLevel(level - 1);
+    const auto& after = allianceMod::getAllianceLevel(level);
+    double y = -boxHeight / 2 + 40;
+    const auto compare = [&](const char* label, int old, int now) {
+        if (now <= old) return;
+        line(box, y, fmt::format("{} : {} → {}", label, old, now));
+        y += 40;
+    };
+    compare("联盟人数", before.MemberNum, after.MemberNum);
+    if (level != 2) compare("议事厅任务最高等级", before.GetDailyTaskLevel, after.GetDailyTaskLevel);
+    if (after.UpgradeNeedStage > 0) {
+        const auto& stage = allianceMod::getAllianceStage(after.UpgradeNeedStage);
+        if (allianceMod::getAllianceStage(after.UpgradeNeedStage - 1).UpgradeNeedLevel == level) {
+            line(box, boxHeight / 2 - 35,
+                 "开启" + (stage.Name.empty() ? std::string("中立盟") : stage.Name) + "的进阶");
+        }
+    }
+}
+
+/// The new stage: its hall, its own skill and what it opens.
+void stageNotice(const Group& strip, const Group& box, int stage) {
+    const auto& row = allianceMod::getAllianceStage(stage);
+    uiMod::strokeText({.parent = strip,
+                       .str = row.Name.empty() ? std::string("中立盟") : row.Name,
+                       .size = 26,
+                       .color1 = 1,
+                       .color2 = 11});
+    reportParts::numberedPicture(box, "building", "world_alliance_home", stage, {-190, 0})->setScale(0.6);
+    const auto& skill = allianceMod::getAllianceSkill(stage);
+    uiMod::plainText(
+        {.parent = box, .x = -40, .y = -95, .str = "独有技能 : ", .size = 24, .color = 10, .anchor = Anchor::left});
+    const auto icon = activateSkillMod::createActivateSkillIcon(box, skill.IconId, {0, -40});
+    icon->setLight(true);
+    icon->setScale(0.6);
+    uiMod::plainText(
+        {.parent = box, .x = 45, .y = -40, .str = skill.Name, .size = 24, .color = 7, .anchor = Anchor::left});
+    uiMod::plainText(
+        {.parent = box, .x = -40, .y = 30, .str = "新增功能 : ", .size = 24, .color = 10, .anchor = Anchor::left});
+    if (stage == unlocksHeadquarters) {
+        uiMod::plainText(
+            {.parent = box, .x = -40, .y = 75, .str = "解锁联盟总部", .size = 24, .color = 7, .anchor = Anchor::left});
+    }
+}
+
+/// The attachment's goods in a row, each with its name under it; goods without an icon are left out.
+void addAttachmentCells(const Group& row, const SystemMailDetail& d) {
+    double x = 75;
+    for (const auto& award : d.Attachment) {
+        if (!headMod::hasGoodsIcon(award.Type)) continue;
+        goodsMod::addAwardCell({.parent = row,
+                                .x = x,
+                                .y = 80,
+                                .goods = award,
+                                .count = goodsMod::CountBadge::unlessZero,
+                                .name = goodsMod::getNewGoodsName({.Type = award.Type, .Id = award.Id}),
+                                .nameSize = 20,
+                                .nameColor = 10,
+                                .nameAnchor = Anchor::top,
+                                .nameAlign = Align::center,
+                                .wrapWidth = 115,
+                                .wrapsBeyond = longGoodsName});
+        x += awardPitch;
+    }
+}
+
 class SystemMailView : public display::GroupObject {
 public:
     void build(const SystemMailOptions& options) {
@@ -113,81 +188,18 @@ private:
         box_->y = sectionTop_ + height + boxHeight / 2 - 5;
     }
 
-    void line(double y, const std::string& text, int color = 10) {
-        uiMod::plainText(
-            {.parent = box_, .x = -260, .y = y, .str = text, .size = 24, .color = color, .anchor = Anchor::left});
-    }
-
     void drawNotice(const AllianceNotice& notice) {
         switch (notice.kind) {
             case AllianceNotice::Kind::level:
-                return levelNotice(notice.number);
+                return levelNotice(strip_, box_, notice.number);
             case AllianceNotice::Kind::stage:
-                return stageNotice(notice.number);
+                return stageNotice(strip_, box_, notice.number);
             case AllianceNotice::Kind::headquarters:
                 return headquartersNotice(notice.x, notice.y);
             case AllianceNotice::Kind::election:
                 return electionNotice(notice.number);
             case AllianceNotice::Kind::none:
                 return;
-        }
-    }
-
-    void levelNotice(int level) {
-        uiMod::strokeText({.parent = strip_,
-                           .str = fmt::format("LV{} → LV{}", level - 1, level),
-                           .size = 26,
-                           .color1 = 1,
-                           .color2 = 11});
-        const auto& before = allianceMod::getAllianceLevel(level - 1);
-        const auto& after = allianceMod::getAllianceLevel(level);
-        double y = -boxHeight / 2 + 40;
-        const auto compare = [&](const char* label, int old, int now) {
-            if (now <= old) return;
-            line(y, fmt::format("{} : {} → {}", label, old, now));
-            y += 40;
-        };
-        compare("联盟人数", before.MemberNum, after.MemberNum);
-        if (level != 2) compare("议事厅任务最高等级", before.GetDailyTaskLevel, after.GetDailyTaskLevel);
-        if (after.UpgradeNeedStage > 0) {
-            const auto& stage = allianceMod::getAllianceStage(after.UpgradeNeedStage);
-            if (allianceMod::getAllianceStage(after.UpgradeNeedStage - 1).UpgradeNeedLevel == level) {
-                line(boxHeight / 2 - 35, "开启" + (stage.Name.empty() ? std::string("中立盟") : stage.Name) + "的进阶");
-            }
-        }
-    }
-
-    void stageNotice(int stage) {
-        const auto& row = allianceMod::getAllianceStage(stage);
-        uiMod::strokeText({.parent = strip_,
-                           .str = row.Name.empty() ? std::string("中立盟") : row.Name,
-                           .size = 26,
-                           .color1 = 1,
-                           .color2 = 11});
-        reportParts::numberedPicture(box_, "building", "world_alliance_home", stage, {-190, 0})->setScale(0.6);
-        const auto& skill = allianceMod::getAllianceSkill(stage);
-        uiMod::plainText({.parent = box_,
-                          .x = -40,
-                          .y = -95,
-                          .str = "独有技能 : ",
-                          .size = 24,
-                          .color = 10,
-                          .anchor = Anchor::left});
-        const auto icon = activateSkillMod::createActivateSkillIcon(box_, skill.IconId, {0, -40});
-        icon->setLight(true);
-        icon->setScale(0.6);
-        uiMod::plainText(
-            {.parent = box_, .x = 45, .y = -40, .str = skill.Name, .size = 24, .color = 7, .anchor = Anchor::left});
-        uiMod::plainText(
-            {.parent = box_, .x = -40, .y = 30, .str = "新增功能 : ", .size = 24, .color = 10, .anchor = Anchor::left});
-        if (stage == unlocksHeadquarters) {
-            uiMod::plainText({.parent = box_,
-                              .x = -40,
-                              .y = 75,
-                              .str = "解锁联盟总部",
-                              .size = 24,
-                              .color = 7,
-                              .anchor = Anchor::left});
         }
     }
 
@@ -209,7 +221,7 @@ private:
                            .color2 = 11});
         double y = -boxHeight / 2 + 30;
         for (const char* right : electionRights) {
-            line(y, right);
+            line(box_, y, right);
             y += 40;
         }
     }
@@ -222,23 +234,7 @@ private:
                                                 .width = stripWidth - 20,
                                                 .height = boxHeight - 20,
                                                 .verticalScrollDisabled = true});
-        double x = 75;
-        for (const auto& award : d.Attachment) {
-            if (!headMod::hasGoodsIcon(award.Type)) continue;
-            goodsMod::addAwardCell({.parent = row->content(),
-                                    .x = x,
-                                    .y = 80,
-                                    .goods = award,
-                                    .count = goodsMod::CountBadge::unlessZero,
-                                    .name = goodsMod::getNewGoodsName({.Type = award.Type, .Id = award.Id}),
-                                    .nameSize = 20,
-                                    .nameColor = 10,
-                                    .nameAnchor = Anchor::top,
-                                    .nameAlign = Align::center,
-                                    .wrapWidth = 115,
-                                    .wrapsBeyond = longGoodsName});
-            x += awardPitch;
-        }
+        addAttachmentCells(row->content(), d);
         stamp_ = imageMod::create(box_, "other", 1, "award_got", {stripWidth / 2 - 70, boxHeight / 2 - 50});
         stamp_->isVisible = d.IsAttachmentOpend == 1;
     }

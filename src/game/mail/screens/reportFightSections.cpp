@@ -54,6 +54,53 @@ struct Side {
     const TroopCounts* lost = nullptr;
 };
 
+/// A side's card: the head (a monster's or a building's picture for what no player leads), the name and the level;
+/// it returns the height below the lines.
+double addSideCard(const Group& content, const Side& side, double x, const LostInfoOptions& options) {
+    const double left = x - rowBoxWidth / 2;
+    const int regions = controlSetting->maxRegionId;
+    uiMod::createRegularNinePatchImage({.parent = content,
+                                        .x = x,
+                                        .y = 120,
+                                        .imgPath = "assets/unpack/box/box_narrow_list.png",
+                                        .width = rowBoxWidth,
+                                        .height = 140,
+                                        .cornerWidth = 12,
+                                        .cornerHeight = 12});
+    if (side.masterId <= regions || side.masterId >= firstOwnHeadId) {
+        headMod::newRoleHead({.parent = content, .x = left + 58, .y = 120, .masterId = side.masterId})->setScale(0.85);
+    } else {
+        const Group portrait = display::newGroup(content, {left + 58, 120});
+        portrait->setScale(0.85);
+        imageMod::create(portrait, "box", 1, "box_head_bg1");
+        const int picture = side.masterId - regions;
+        const Image face = options.mShowType == 1
+                               ? reportParts::numberedPicture(portrait, "other", "monster_head_", picture)
+                               : reportParts::numberedPicture(portrait, "building", "main_building_", picture);
+        if (options.mShowType == 1) {
+            face->xScale = -1;
+        } else {
+            face->setScale(0.6);
+        }
+        face->setMask("assets/unpack/other/monster_head_mask.png");
+    }
+    double textY = 70;
+    const auto line = [&](const std::string& text) {
+        uiMod::plainText({.parent = content,
+                          .x = left + 112,
+                          .y = textY,
+                          .str = text,
+                          .size = 24,
+                          .color = 4,
+                          .anchor = Anchor::left});
+        textY += 32;
+    };
+    if (!side.shortName.empty()) line("(" + side.shortName + ")");
+    line(side.name);
+    line("Lv." + std::to_string(side.level));
+    return textY;
+}
+
 }  // namespace
 
 void ReportViewerObject::insertBattleInfo(const reportTexts::Sides& sides, std::optional<double> mArmyPercent) {
@@ -105,7 +152,6 @@ void ReportViewerObject::insertBattleInfo(const reportTexts::Sides& sides, std::
 
 void ReportViewerObject::insertLostInfo(const LostInfoOptions& options) {
     const Group content = newContent();
-    const int regions = controlSetting->maxRegionId;
     const Side sides[] = {
         {options.attackName, options.aShortName, options.aMasterId, options.ALevel, options.posAX, options.posAY,
          &options.attackLost},
@@ -118,49 +164,8 @@ void ReportViewerObject::insertLostInfo(const LostInfoOptions& options) {
         const double x = column == 0 ? -columnX : columnX;
         const double left = x - rowBoxWidth / 2;
         sideLabel(content, x, 23, column == 0 ? "进攻方" : "防守方");
-
-        uiMod::createRegularNinePatchImage({.parent = content,
-                                            .x = x,
-                                            .y = 120,
-                                            .imgPath = "assets/unpack/box/box_narrow_list.png",
-                                            .width = rowBoxWidth,
-                                            .height = 140,
-                                            .cornerWidth = 12,
-                                            .cornerHeight = 12});
-        if (side.masterId <= regions || side.masterId >= firstOwnHeadId) {
-            headMod::newRoleHead({.parent = content, .x = left + 58, .y = 120, .masterId = side.masterId})
-                ->setScale(0.85);
-        } else {
-            const Group portrait = display::newGroup(content, {left + 58, 120});
-            portrait->setScale(0.85);
-            imageMod::create(portrait, "box", 1, "box_head_bg1");
-            const int picture = side.masterId - regions;
-            const Image face = options.mShowType == 1
-                                   ? reportParts::numberedPicture(portrait, "other", "monster_head_", picture)
-                                   : reportParts::numberedPicture(portrait, "building", "main_building_", picture);
-            if (options.mShowType == 1) {
-                face->xScale = -1;
-            } else {
-                face->setScale(0.6);
-            }
-            face->setMask("assets/unpack/other/monster_head_mask.png");
-        }
-        double textY = 70;
-        const auto line = [&](const std::string& text) {
-            uiMod::plainText({.parent = content,
-                              .x = left + 112,
-                              .y = textY,
-                              .str = text,
-                              .size = 24,
-                              .color = 4,
-                              .anchor = Anchor::left});
-            textY += 32;
-        };
-        if (!side.shortName.empty()) line("(" + side.shortName + ")");
-        line(side.name);
-        line("Lv." + std::to_string(side.level));
+        const double textY = addSideCard(content, side, x, options);
         if (options.isShare == 0) coordinateLink(content, {left + 112, textY - 14}, side.linkX, side.linkY, 24);
-
         sideLabel(content, x, 218, column == 0 ? "进攻方损失" : "防守方损失");
         double rowY = 218 + rowBoxHeight + rowGap;
         for (const auto& [type, count] : *side.lost) {

@@ -318,10 +318,10 @@ void ReportViewerObject::insertCollectInfo(const CollectInfoOptions& options) {
     insertItemReport("", content, 2 * nameLineHeight - 20);
 }
 
-void ReportViewerObject::insertSpoilsInfo(const SpoilsOptions& options) {
-    const auto awards = reportTexts::parseSpoils(options.spoils);
-    const Group content = newContent();
-    double height = 0;
+namespace {
+
+/// The spoils two to a line, each with its name and count.
+void addSpoilCells(const Group& content, const Awards& awards) {
     for (std::size_t index = 0; index < awards.size(); ++index) {
         const auto& award = awards[index];
         const double x = index % 2 == 0 ? -250 : 50;
@@ -347,29 +347,43 @@ void ReportViewerObject::insertSpoilsInfo(const SpoilsOptions& options) {
                            .color2 = 11,
                            .anchor = Anchor::left});
     }
+}
+
+/// The points of domination gained, with a note when the lord's level holds them back.
+void addBadaoPoints(const Group& content, std::int64_t points, bool isOverflowing) {
+    headMod::newNamedIcon({.parent = content, .x = -230, .y = 55, .icontype = "badao"})->setScale(0.8);
+    uiMod::plainText(
+        {.parent = content, .x = -160, .y = 30, .str = "霸道经验", .size = 26, .color = 4, .anchor = Anchor::left});
+    uiMod::strokeText({.parent = content,
+                       .x = -160,
+                       .y = 72,
+                       .str = "+" + logicMod::transNumToLong(points),
+                       .size = 24,
+                       .color1 = 6,
+                       .color2 = 11,
+                       .anchor = Anchor::left});
+    if (isOverflowing) {
+        uiMod::plainText({.parent = content,
+                          .x = -160,
+                          .y = 110,
+                          .str = "(霸道等级已达上限，请提升城主等级)",
+                          .size = 22,
+                          .color = 8,
+                          .anchor = Anchor::left});
+    }
+}
+
+}  // namespace
+
+void ReportViewerObject::insertSpoilsInfo(const SpoilsOptions& options) {
+    const auto awards = reportTexts::parseSpoils(options.spoils);
+    const Group content = newContent();
+    double height = 0;
+    addSpoilCells(content, awards);
     if (!awards.empty()) {
         height = 100.0 * static_cast<double>((awards.size() + 1) / 2) + 30;
     } else if (options.jgPoint) {
-        headMod::newNamedIcon({.parent = content, .x = -230, .y = 55, .icontype = "badao"})->setScale(0.8);
-        uiMod::plainText(
-            {.parent = content, .x = -160, .y = 30, .str = "霸道经验", .size = 26, .color = 4, .anchor = Anchor::left});
-        uiMod::strokeText({.parent = content,
-                           .x = -160,
-                           .y = 72,
-                           .str = "+" + logicMod::transNumToLong(*options.jgPoint),
-                           .size = 24,
-                           .color1 = 6,
-                           .color2 = 11,
-                           .anchor = Anchor::left});
-        if (options.overflowFlag > 0) {
-            uiMod::plainText({.parent = content,
-                              .x = -160,
-                              .y = 110,
-                              .str = "(霸道等级已达上限，请提升城主等级)",
-                              .size = 22,
-                              .color = 8,
-                              .anchor = Anchor::left});
-        }
+        addBadaoPoints(content, *options.jgPoint, options.overflowFlag > 0);
         height = 130;
     } else if (options.badaoExp) {
         uiMod::strokeText({.parent = content,

@@ -48,36 +48,9 @@ constexpr double lightReach = 60;
 /// Far enough for the wipe's mask to leave the name.
 constexpr double wipeWidth = 400;
 
-class ClassUpObject : public display::GroupObject {
+/// The pets that may be swallowed, four to a row: a tap marks one, and the quick pick marks the first twelve or clears.
+class SwallowGrid : public display::GroupObject {
 public:
-    void build(Row<Pet> pet) {
-        pet_ = std::move(pet);
-        box_ =
-            gameUiMod::createPopupBoxBg({.parent = this, .height = boxHeight, .titleText = "进阶", .closeListener = [] {
-                                             tween::cancelTag(flashTag);
-                                             tween::cancelTag(effectTag);
-                                         }});
-        content_ = display::newGroup(box_);
-        grid_ = widget::newScrollView({.parent = box_,
-                                       .left = 50,
-                                       .top = top + 520,
-                                       .width = SCREEN_W - 100,
-                                       .height = 300,
-                                       .horizontalScrollDisabled = true});
-        myWidget::textButton(
-            {.parent = box_, .x = HALF_W - 140, .y = top + 880, .text = "快速选取", .onRelease = [this] {
-                 quickSelect();
-             }});
-        myWidget::textButton(
-            {.parent = box_, .x = HALF_W + 140, .y = top + 880, .text = "进   阶", .isRed = true, .onRelease = [this] {
-                 send();
-             }});
-        dialogParts::addCaption(box_, {HALF_W, top + boxHeight - 40}, "被吞噬灵兽的经验、灵气丹、灵兽星魂100%返还", 20);
-        listener_ = eventManager::addEventListener(events::petClassUp, this, [this] { celebrate(); });
-        rebuild();
-    }
-
-private:
     struct Cell {
         Row<Pet> pet;
         std::int64_t exp = 0;
@@ -86,75 +59,26 @@ private:
         bool isMarked = false;
     };
 
+    void build() {
+        view = widget::newScrollView({.parent = this,
+                                      .left = 50,
+                                      .top = top + 520,
+                                      .width = SCREEN_W - 100,
+                                      .height = 300,
+                                      .horizontalScrollDisabled = true});
+    }
+
     static Point cellPlace(std::size_t index) {
         return {70 + cellPitch * static_cast<double>(index % 4), 70 + cellPitch * static_cast<double>(index / 4)};
     }
 
-    void rebuild() {
-        tween::cancelTag(flashTag);
-        content_->removeChildren();
-        values_.clear();
-        increases_.clear();
-        upArrows_.clear();
-        const auto& pet = *pet_;
-        shownClass_ = pet.Class;
-        card_ = headMod::newPetCard({.parent = content_,
-                                     .x = cardPlace.x,
-                                     .y = cardPlace.y,
-                                     .beastType = pet.BeastType,
-                                     .beastQuality = pet.BeastQuality,
-                                     .level = pet.Level,
-                                     .rank = pet.Rank,
-                                     .hideBg = true});
-        card_->setScale(0.8);
-        name_ = display::newGroup(content_, namePlace);
-        petUi::addClassName(name_, {}, pet.BeastType, pet.BeastQuality, pet.Class);
-        preview_ = display::newGroup(content_);
-        arrow_ = imageMod::create(preview_, "other", 1, "arrow_level_up", {HALF_W + 10, namePlace.y});
-        arrow_->setScale(0.5);
-        arrowLight_ = imageMod::create(preview_, "other", 1, "arrow_level_up_light", {HALF_W + 10, namePlace.y});
-        arrowLight_->setScale(0.5);
-        arrowLight_->setMask("assets/unpack/other/role_mask.png");
-        arrowLight_->maskScaleX = 0.3;
-        arrowLight_->maskX = -lightReach;
-        newNameGroup_ = display::newGroup(preview_, newNamePlace);
-        imageMod::create(newNameGroup_, "box", 2, "box_pet_name_bg")->setScale(0.62);
-        newName_ = uiMod::strokeText({.parent = newNameGroup_, .size = 24});
-        dialogParts::addHeading(content_, top + 295, "●提升侍卫战斗加成");
-        const auto rows = petMod::getBuffShowCfg(pet.BeastType, pet.BeastQuality);
-        for (std::size_t index = 0; index < rows.size(); ++index) {
-            const Point at = petGrowth::buffCell(index, top + 340, 34);
-            auto label = dialogParts::addLabel(content_, at, rows[index].text + " : ", 22);
-            values_.push_back(dialogParts::addLabel(content_, {at.x + label->width(), at.y},
-                                                    petUi::buffText(pet.Buffs.*rows[index].buff), 22));
-            upArrows_.push_back(
-                imageMod::create(preview_, "other", 1, "pet_buff_up", {at.x + petGrowth::buffArrowOffset, at.y}));
-            increases_.push_back(dialogParts::addLabel(preview_, {at.x + petGrowth::buffRiseOffset, at.y}, "", 22,
-                                                       dialogParts::enoughColor));
-        }
-        dialogParts::addLabel(content_, {70, top + 450}, "进度 : ", 22);
-        bar_ = gameUiMod::createCutProgressBar({.parent = content_,
-                                                .x = 330,
-                                                .y = top + 450,
-                                                .barType = 1,
-                                                .barName = "bar_green",
-                                                .anchor = Anchor::center});
-        progress_ = uiMod::strokeText({.parent = content_, .x = 330, .y = top + 450, .size = 18});
-        dialogParts::addHeading(content_, top + 490, "●选择吞噬灵兽");
-        buildCells();
-        grid_->scrollToPosition({.y = 0, .time = {}});
-        marked_ = 0;
-        update();
-        flash();
-    }
-
-    void buildCells() {
-        grid_->content()->removeChildren();
-        cells_.clear();
+    void fill(const Pet& shown) {
+        view->content()->removeChildren();
+        cells.clear();
         for (const auto& other : petMod::getPetListSortWithQuality()) {
-            if (other->BeastId == pet_->BeastId || other->Seat != 0) continue;
-            const auto index = cells_.size();
-            auto group = display::newGroup(grid_->content(), cellPlace(index));
+            if (other->BeastId == shown.BeastId || other->Seat != 0) continue;
+            const auto index = cells.size();
+            auto group = display::newGroup(view->content(), cellPlace(index));
             auto icon = headMod::newPetIcon({.parent = group,
                                              .beastType = other->BeastType,
                                              .beastQuality = other->BeastQuality,
@@ -169,67 +93,207 @@ private:
             cover->stroke = Color::rgb(60, 150, 255);
             imageMod::create(mark, "other", 1, "check");
             mark->isVisible = false;
-            cells_.push_back(
+            cells.push_back(
                 {.pet = other, .exp = petMod::getPetBeSwallowedExp(other->BeastId), .group = group, .mark = mark});
             icon->onTap([this, index] {
                 musicMod::play(sounds::commonClick);
-                toggle(index, !cells_[index].isMarked);
-                update();
+                toggle(index, !cells[index].isMarked);
+                onChange();
             });
-        }
-    }
-
-    void toggle(std::size_t index, bool isMarked) {
-        auto& cell = cells_[index];
-        if (cell.isMarked == isMarked) return;
-        cell.isMarked = isMarked;
-        cell.mark->isVisible = isMarked;
-        marked_ += isMarked ? cell.exp : -cell.exp;
-    }
-
-    void update() {
-        const auto& pet = *pet_;
-        const auto next = petMod::getPetClassCfg(logicMod::plusOne(pet.Class));
-        const std::int64_t need = next ? next->NeedClassExp : 0;
-        const std::int64_t total = pet.ClassExp + marked_;
-        progress_->setText(fmt::format("{}/{}", total, need));
-        bar_->setBarScale(need == 0 ? 1 : std::min(1.0, static_cast<double>(total) / static_cast<double>(need)));
-        const int reached = petMod::getPetAfterSwallowClass(pet.BeastId, marked_);
-        preview_->isVisible = reached != pet.Class;
-        newName_->setText(petMod::getPetCompleteName(pet.BeastType, pet.BeastQuality, reached));
-        uiMod::setNewFontColorId(newName_, petMod::getPetClassColor(reached));
-        const auto rows = petMod::getBuffShowCfg(pet.BeastType, pet.BeastQuality);
-        for (std::size_t index = 0; index < rows.size() && index < increases_.size(); ++index) {
-            const double next =
-                petMod::getPetBuffValue(pet.BeastType, pet.BeastQuality, pet.Level, pet.Rank, reached, rows[index].key);
-            increases_[index]->setText(
-                reached == pet.Class ? "" : petMod::buffIncreaseText(pet.Buffs.*rows[index].buff, next));
         }
     }
 
     void quickSelect() {
         const bool selects = !clearsNext_;
         clearsNext_ = selects;
-        for (std::size_t index = 0; index < cells_.size(); ++index) {
+        for (std::size_t index = 0; index < cells.size(); ++index) {
             if (!selects)
                 toggle(index, false);
             else if (index < quickPick)
                 toggle(index, true);
         }
-        update();
+        onChange();
     }
+
+    std::int64_t markedExp() const { return marked_; }
+    void clearMarks() { marked_ = 0; }
+    void resetQuickPick() { clearsNext_ = false; }
+
+    /// Runs when the marks change.
+    display::Callback<void()> onChange{this};
+    widget::ScrollView view;
+    std::vector<Cell> cells;
+
+private:
+    void toggle(std::size_t index, bool isMarked) {
+        auto& cell = cells[index];
+        if (cell.isMarked == isMarked) return;
+        cell.isMarked = isMarked;
+        cell.mark->isVisible = isMarked;
+        marked_ += isMarked ? cell.exp : -cell.exp;
+    }
+
+    std::int64_t marked_ = 0;
+    bool clearsNext_ = false;
+};
+
+/// The pet as the class would change it: its card and name, the new name and the buffs' rises that flash while
+/// marked pets would bring a class, and the progress toward the next. The parts stand open to the dialog, whose
+/// celebration moves them.
+class ClassUpView : public display::GroupObject {
+public:
+    void build(Row<Pet> pet) { pet_ = std::move(pet); }
+
+    void draw() {
+        removeChildren();
+        values.clear();
+        increases.clear();
+        upArrows.clear();
+        const auto& pet = *pet_;
+        card = headMod::newPetCard({.parent = this,
+                                    .x = cardPlace.x,
+                                    .y = cardPlace.y,
+                                    .beastType = pet.BeastType,
+                                    .beastQuality = pet.BeastQuality,
+                                    .level = pet.Level,
+                                    .rank = pet.Rank,
+                                    .hideBg = true});
+        card->setScale(0.8);
+        name = display::newGroup(this, namePlace);
+        petUi::addClassName(name, {}, pet.BeastType, pet.BeastQuality, pet.Class);
+        rise = display::newGroup(this);
+        arrow = imageMod::create(rise, "other", 1, "arrow_level_up", {HALF_W + 10, namePlace.y});
+        arrow->setScale(0.5);
+        arrowLight = imageMod::create(rise, "other", 1, "arrow_level_up_light", {HALF_W + 10, namePlace.y});
+        arrowLight->setScale(0.5);
+        arrowLight->setMask("assets/unpack/other/role_mask.png");
+        arrowLight->maskScaleX = 0.3;
+        arrowLight->maskX = -lightReach;
+        newNameGroup = display::newGroup(rise, newNamePlace);
+        imageMod::create(newNameGroup, "box", 2, "box_pet_name_bg")->setScale(0.62);
+        newName = uiMod::strokeText({.parent = newNameGroup, .size = 24});
+        addBuffRows();
+        dialogParts::addLabel(this, {70, top + 450}, "进度 : ", 22);
+        bar_ = gameUiMod::createCutProgressBar(
+            {.parent = this, .x = 330, .y = top + 450, .barType = 1, .barName = "bar_green", .anchor = Anchor::center});
+        progress_ = uiMod::strokeText({.parent = this, .x = 330, .y = top + 450, .size = 18});
+        dialogParts::addHeading(this, top + 490, "●选择吞噬灵兽");
+    }
+
+    /// The progress that the marked pets bring, and the class and buffs that they would reach.
+    void update(std::int64_t markedExp) {
+        const auto& pet = *pet_;
+        const auto next = petMod::getPetClassCfg(logicMod::plusOne(pet.Class));
+        const std::int64_t need = next ? next->NeedClassExp : 0;
+        const std::int64_t total = pet.ClassExp + markedExp;
+        progress_->setText(fmt::format("{}/{}", total, need));
+        bar_->setBarScale(need == 0 ? 1 : std::min(1.0, static_cast<double>(total) / static_cast<double>(need)));
+        const int reached = petMod::getPetAfterSwallowClass(pet.BeastId, markedExp);
+        rise->isVisible = reached != pet.Class;
+        newName->setText(petMod::getPetCompleteName(pet.BeastType, pet.BeastQuality, reached));
+        uiMod::setNewFontColorId(newName, petMod::getPetClassColor(reached));
+        const auto rows = petMod::getBuffShowCfg(pet.BeastType, pet.BeastQuality);
+        for (std::size_t index = 0; index < rows.size() && index < increases.size(); ++index) {
+            const double next =
+                petMod::getPetBuffValue(pet.BeastType, pet.BeastQuality, pet.Level, pet.Rank, reached, rows[index].key);
+            increases[index]->setText(
+                reached == pet.Class ? "" : petMod::buffIncreaseText(pet.Buffs.*rows[index].buff, next));
+        }
+    }
+
+    void flash() {
+        const auto group = rise;
+        tween::to(group, {.time = 500ms, .alpha = 0, .tag = flashTag, .onComplete = [this, group] {
+                              tween::to(group, {.time = 500ms, .alpha = 1, .tag = flashTag, .onComplete = [this] {
+                                                    flash();
+                                                }});
+                          }});
+    }
+
+    PetCard card;
+    Group name;
+    Group rise;
+    Image arrow;
+    Image arrowLight;
+    Group newNameGroup;
+    StrokeText newName;
+    std::vector<Text> values;
+    std::vector<Image> upArrows;
+    std::vector<Text> increases;
+
+private:
+    /// The pet's buffs now, each with the arrow and the rise that the chosen pets would bring, shown once chosen.
+    void addBuffRows() {
+        const auto& pet = *pet_;
+        dialogParts::addHeading(this, top + 295, "●提升侍卫战斗加成");
+        const auto rows = petMod::getBuffShowCfg(pet.BeastType, pet.BeastQuality);
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            const Point at = petGrowth::buffCell(index, top + 340, 34);
+            auto label = dialogParts::addLabel(this, at, rows[index].text + " : ", 22);
+            values.push_back(dialogParts::addLabel(this, {at.x + label->width(), at.y},
+                                                   petUi::buffText(pet.Buffs.*rows[index].buff), 22));
+            upArrows.push_back(
+                imageMod::create(rise, "other", 1, "pet_buff_up", {at.x + petGrowth::buffArrowOffset, at.y}));
+            increases.push_back(dialogParts::addLabel(rise, {at.x + petGrowth::buffRiseOffset, at.y}, "", 22,
+                                                      dialogParts::enoughColor));
+        }
+    }
+
+    Row<Pet> pet_;
+    ProgressBar bar_;
+    StrokeText progress_;
+};
+
+class ClassUpObject : public display::GroupObject {
+public:
+    void build(Row<Pet> pet) {
+        pet_ = std::move(pet);
+        box_ =
+            gameUiMod::createPopupBoxBg({.parent = this, .height = boxHeight, .titleText = "进阶", .closeListener = [] {
+                                             tween::cancelTag(flashTag);
+                                             tween::cancelTag(effectTag);
+                                         }});
+        view_ = display::make<ClassUpView>(box_, pet_);
+        grid_ = display::make<SwallowGrid>(box_);
+        grid_->onChange = [this] { update(); };
+        myWidget::textButton(
+            {.parent = box_, .x = HALF_W - 140, .y = top + 880, .text = "快速选取", .onRelease = [this] {
+                 grid_->quickSelect();
+             }});
+        myWidget::textButton(
+            {.parent = box_, .x = HALF_W + 140, .y = top + 880, .text = "进   阶", .isRed = true, .onRelease = [this] {
+                 send();
+             }});
+        dialogParts::addCaption(box_, {HALF_W, top + boxHeight - 40}, "被吞噬灵兽的经验、灵气丹、灵兽星魂100%返还", 20);
+        listener_ = eventManager::addEventListener(events::petClassUp, this, [this] { celebrate(); });
+        rebuild();
+    }
+
+private:
+    void rebuild() {
+        tween::cancelTag(flashTag);
+        shownClass_ = pet_->Class;
+        view_->draw();
+        grid_->fill(*pet_);
+        grid_->view->scrollToPosition({.y = 0, .time = {}});
+        grid_->clearMarks();
+        update();
+        view_->flash();
+    }
+
+    void update() { view_->update(grid_->markedExp()); }
 
     void send() {
         std::vector<std::string> chosen;
         int highest = 0;
-        for (const auto& cell : cells_) {
+        for (const auto& cell : grid_->cells) {
             if (!cell.isMarked) continue;
             chosen.push_back(cell.pet->BeastId);
             highest = std::max(highest, cell.pet->BeastQuality);
         }
         if (chosen.empty()) return gameUiMod::showMsgPopup("请选择需要吞噬的灵兽!");
         const auto go = [this, chosen] {
-            clearsNext_ = false;
+            grid_->resetQuickPick();
             petMod::petClassUp(pet_->BeastId, chosen,
                                owned(this, [this](const petMod::GrowthReply& reply) { returned_ = reply.Award; }));
         };
@@ -242,30 +306,21 @@ private:
         go();
     }
 
-    void flash() {
-        const auto group = preview_;
-        tween::to(group, {.time = 500ms, .alpha = 0, .tag = flashTag, .onComplete = [this, group] {
-                              tween::to(group, {.time = 500ms, .alpha = 1, .tag = flashTag, .onComplete = [this] {
-                                                    flash();
-                                                }});
-                          }});
-    }
-
     /// The swallowed pets fly into the card; a class gained rolls the bonuses up and brings the new name over.
     void celebrate() {
         blocker_ = uiMod::createTouchBlocker(this);
         blocker_->alpha = 0.01;
-        std::vector<Cell*> marked;
-        std::vector<Cell*> rest;
-        for (auto& cell : cells_) (cell.isMarked ? marked : rest).push_back(&cell);
+        std::vector<SwallowGrid::Cell*> marked;
+        std::vector<SwallowGrid::Cell*> rest;
+        for (auto& cell : grid_->cells) (cell.isMarked ? marked : rest).push_back(&cell);
         std::size_t place = 0;
-        for (auto* cell : marked) cell->group->setPosition(cellPlace(place++));
+        for (auto* cell : marked) cell->group->setPosition(SwallowGrid::cellPlace(place++));
         place = (place + 3) / 4 * 4;
         const double markedHeight = cellPitch * static_cast<double>(place / 4);
-        for (auto* cell : rest) cell->group->setPosition(cellPlace(place++));
+        for (auto* cell : rest) cell->group->setPosition(SwallowGrid::cellPlace(place++));
         tween::cancelTag(flashTag);
-        preview_->alpha = 1;
-        grid_->scrollToPosition({.y = 0, .time = {}});
+        view_->rise->alpha = 1;
+        grid_->view->scrollToPosition({.y = 0, .time = {}});
         musicMod::play(sounds::cure);
         std::vector<Object> flying;
         for (std::size_t index = 0; index < marked.size(); ++index) {
@@ -274,15 +329,15 @@ private:
                 group->isVisible = false;
                 continue;
             }
-            const Point from = content_->contentToLocal(group->localToContent());
-            content_->insert(group);
+            const Point from = view_->contentToLocal(group->localToContent());
+            view_->insert(group);
             group->setPosition(from);
             flying.push_back(group);
         }
         const auto arrived = [this, flying, markedHeight] {
-            grid_->scrollToPosition({.y = -markedHeight, .time = 300ms});
+            grid_->view->scrollToPosition({.y = -markedHeight, .time = 300ms});
             for (const auto& group : flying) group->isVisible = false;
-            auto gather = sprNewMod::playSprite(content_, "icon_gather", cardPlace);
+            auto gather = sprNewMod::playSprite(view_, "icon_gather", cardPlace);
             gather->setScale(1.5);
             gather->listener = owned(this, [this] { pet_->Class != shownClass_ ? showNewClass() : finish(); });
         };
@@ -298,33 +353,35 @@ private:
     }
 
     void showNewClass() {
-        name_->setMask("assets/unpack/other/pet_name_wipe_mask.png");
-        tween::to(name_, {.time = 200ms, .maskX = wipeWidth, .tag = effectTag, .onComplete = [this] {
-                              tween::to(arrowLight_, {.time = 200ms, .maskX = lightReach, .tag = effectTag});
-                              for (const auto& text : increases_) {
-                                  tween::to(text, {.time = 200ms, .x = -110, .delta = true, .tag = effectTag});
-                              }
-                              timer::after(this, 200ms, [this] { growNewName(); });
-                          }});
+        view_->name->setMask("assets/unpack/other/pet_name_wipe_mask.png");
+        tween::to(view_->name, {.time = 200ms, .maskX = wipeWidth, .tag = effectTag, .onComplete = [this] {
+                                    tween::to(view_->arrowLight,
+                                              {.time = 200ms, .maskX = lightReach, .tag = effectTag});
+                                    for (const auto& text : view_->increases) {
+                                        tween::to(text, {.time = 200ms, .x = -110, .delta = true, .tag = effectTag});
+                                    }
+                                    timer::after(this, 200ms, [this] { growNewName(); });
+                                }});
     }
 
     void growNewName() {
-        tween::to(arrow_, {.time = 300ms, .alpha = 0, .tag = effectTag});
-        tween::to(newNameGroup_, {.time = 300ms, .scale = 1.2, .tag = effectTag, .onComplete = [this] {
-                                      tween::to(newNameGroup_,
-                                                {.time = 300ms, .scale = 1, .tag = effectTag, .onComplete = [this] {
-                                                     tween::to(newNameGroup_, {.time = 300ms,
-                                                                               .x = namePlace.x,
-                                                                               .y = namePlace.y,
-                                                                               .tag = effectTag,
-                                                                               .onComplete = [this] { finish(); }});
-                                                 }});
+        tween::to(view_->arrow, {.time = 300ms, .alpha = 0, .tag = effectTag});
+        tween::to(view_->newNameGroup,
+                  {.time = 300ms, .scale = 1.2, .tag = effectTag, .onComplete = [this] {
+                       tween::to(view_->newNameGroup,
+                                 {.time = 300ms, .scale = 1, .tag = effectTag, .onComplete = [this] {
+                                      tween::to(view_->newNameGroup, {.time = 300ms,
+                                                                      .x = namePlace.x,
+                                                                      .y = namePlace.y,
+                                                                      .tag = effectTag,
+                                                                      .onComplete = [this] { finish(); }});
                                   }});
+                   }});
         const auto& pet = *pet_;
         const auto rows = petMod::getBuffShowCfg(pet.BeastType, pet.BeastQuality);
-        for (std::size_t index = 0; index < rows.size() && index < values_.size(); ++index) {
-            increases_[index]->setText("");
-            const auto value = values_[index];
+        for (std::size_t index = 0; index < rows.size() && index < view_->values.size(); ++index) {
+            view_->increases[index]->setText("");
+            const auto value = view_->values[index];
             const double from = petMod::getPetBuffValue(pet.BeastType, pet.BeastQuality, pet.Level, pet.Rank,
                                                         pet.Class - 1, rows[index].key);
             const double to = pet.Buffs.*rows[index].buff;
@@ -339,7 +396,7 @@ private:
                                                   tween::to(value, {.time = 200ms, .scale = 1, .tag = effectTag});
                                               })});
                               }});
-            const auto up = upArrows_[index];
+            const auto up = view_->upArrows[index];
             tween::to(up, {.time = 200ms, .y = -20, .delta = true, .tag = effectTag, .onComplete = [up] {
                                tween::to(up, {.time = 300ms, .alpha = 0, .tag = effectTag});
                            }});
@@ -355,25 +412,10 @@ private:
 
     Row<Pet> pet_;
     PopupBox box_;
-    Group content_;
-    PetCard card_;
-    Group name_;
-    Group preview_;
-    Image arrow_;
-    Image arrowLight_;
-    Group newNameGroup_;
-    StrokeText newName_;
-    std::vector<Text> values_;
-    std::vector<Image> upArrows_;
-    std::vector<Text> increases_;
+    Shared<ClassUpView> view_;
     Object blocker_;
     int shownClass_ = 0;
-    ProgressBar bar_;
-    StrokeText progress_;
-    widget::ScrollView grid_;
-    std::vector<Cell> cells_;
-    std::int64_t marked_ = 0;
-    bool clearsNext_ = false;
+    Shared<SwallowGrid> grid_;
     Awards returned_;
     eventManager::Listener listener_;
 };

@@ -59,6 +59,78 @@ std::int64_t held(int itemId) {
     return entry ? entry->Count : 0;
 }
 
+/// The pills of experience in a strip that scrolls sideways, with the frame round the chosen one.
+class PillStrip : public display::GroupObject {
+public:
+    void build() {
+        view = widget::newScrollView({.parent = this,
+                                      .left = stripLeft,
+                                      .top = stripY - iconY,
+                                      .width = stripWidth,
+                                      .height = stripHeight,
+                                      .verticalScrollDisabled = true});
+    }
+
+    void read() {
+        pills = goodsMod::getItemListWithItemType(PET_EXP_ITEM);
+        std::ranges::stable_sort(pills, {}, [](const Row<BagEntry>& pill) { return pill->ItemId; });
+    }
+
+    /// The cells of the pills read when the dialog opened, each with the count now in the bag: a pill used up keeps
+    /// its cell, at 0.
+    void draw() {
+        view->content()->removeChildren();
+        view->setScrollWidth(std::max(stripWidth, cellPitch * static_cast<double>(pills.size())));
+        for (std::size_t index = 0; index < pills.size(); ++index) {
+            const auto pill = pills[index];
+            const Point at = cellInStrip(static_cast<std::ptrdiff_t>(index));
+            const auto icon = goodsMod::addAwardCell(
+                                  {.parent = view->content(),
+                                   .x = at.x,
+                                   .y = at.y,
+                                   .goods = {.Type = PET_EXP_ITEM, .Id = pill->ItemId, .Count = held(pill->ItemId)},
+                                   .size = 100,
+                                   .nameAt = {0, 66},
+                                   .nameSize = 16,
+                                   .nameColor = dialogParts::bodyColor})
+                                  .icon;
+            icon->onTap([this, id = pill->ItemId] { onPick(id); });
+        }
+        frame_ = imageMod::create(view->content(), "other", 1, "item_chosen");
+        frame_->setScale(0.8);
+        frame_->isVisible = false;
+    }
+
+    /// Frames the cell at `index`.
+    void frameCell(std::ptrdiff_t index) {
+        frame_->isVisible = true;
+        frame_->setPosition(cellInStrip(index));
+    }
+
+    /// A cell's centre in the strip's content: centred while they all fit, else from its left edge.
+    Point cellInStrip(std::ptrdiff_t index) const {
+        const double used = cellPitch * static_cast<double>(pills.size());
+        const double first = used <= stripWidth ? (stripWidth - used + cellPitch) / 2 : cellPitch / 2;
+        return {first + cellPitch * static_cast<double>(index), iconY};
+    }
+
+    /// A cell's centre in the box, with the strip at its start.
+    Point cellPlace(int itemId) const {
+        const auto found =
+            std::ranges::find_if(pills, [&](const Row<BagEntry>& pill) { return pill->ItemId == itemId; });
+        const Point at = cellInStrip(found == pills.end() ? 0 : std::distance(pills.begin(), found));
+        return {stripLeft + at.x, stripY - iconY + at.y};
+    }
+
+    /// Runs with the pill that a tap chose.
+    display::Callback<void(int)> onPick{this};
+    widget::ScrollView view;
+    Rows<BagEntry> pills;
+
+private:
+    Image frame_;
+};
+
 class LevelUpObject : public display::GroupObject {
 public:
     void build(Row<Pet> pet) {
@@ -87,12 +159,8 @@ public:
             {.parent = box_, .x = 330, .y = top + 480, .barType = 1, .barName = "bar_green", .anchor = Anchor::center});
         expText_ = uiMod::strokeText({.parent = box_, .x = 330, .y = top + 480, .size = 18});
         dialogParts::addCaption(box_, {HALF_W, top + 520}, "点击选择使用道具", 20);
-        strip_ = widget::newScrollView({.parent = box_,
-                                        .left = stripLeft,
-                                        .top = stripY - iconY,
-                                        .width = stripWidth,
-                                        .height = stripHeight,
-                                        .verticalScrollDisabled = true});
+        strip_ = display::make<PillStrip>(box_);
+        strip_->onPick = [this](int itemId) { select(itemId); };
         empty_ = dialogParts::addCaption(box_, {HALF_W, stripY}, "当前没有经验丹", 24);
         slider_ = gameUiMod::createMySlider({.parent = box_,
                                              .x = HALF_W,
@@ -106,55 +174,29 @@ public:
             {.parent = box_, .x = HALF_W, .y = top + 800, .text = "使   用", .isRed = true, .onRelease = [this] {
                  use();
              }});
-        readPills();
+        strip_->read();
         drawStrip();
-        select(pills_.empty() ? std::optional<int>{} : std::optional<int>{pills_.front()->ItemId});
+        const auto& pills = strip_->pills;
+        select(pills.empty() ? std::optional<int>{} : std::optional<int>{pills.front()->ItemId});
     }
 
 private:
-    void readPills() {
-        pills_ = goodsMod::getItemListWithItemType(PET_EXP_ITEM);
-        std::ranges::stable_sort(pills_, {}, [](const Row<BagEntry>& pill) { return pill->ItemId; });
-    }
-
-    /// The cells of the pills read when the dialog opened, each with the count now in the bag: a pill used up keeps
-    /// its cell, at 0.
     void drawStrip() {
-        strip_->content()->removeChildren();
-        strip_->setScrollWidth(std::max(stripWidth, cellPitch * static_cast<double>(pills_.size())));
-        for (std::size_t index = 0; index < pills_.size(); ++index) {
-            const auto pill = pills_[index];
-            const Point at = cellInStrip(static_cast<std::ptrdiff_t>(index));
-            const auto icon = goodsMod::addAwardCell(
-                                  {.parent = strip_->content(),
-                                   .x = at.x,
-                                   .y = at.y,
-                                   .goods = {.Type = PET_EXP_ITEM, .Id = pill->ItemId, .Count = held(pill->ItemId)},
-                                   .size = 100,
-                                   .nameAt = {0, 66},
-                                   .nameSize = 16,
-                                   .nameColor = dialogParts::bodyColor})
-                                  .icon;
-            icon->onTap([this, id = pill->ItemId] { select(id); });
-        }
-        frame_ = imageMod::create(strip_->content(), "other", 1, "item_chosen");
-        frame_->setScale(0.8);
-        frame_->isVisible = false;
-        empty_->isVisible = pills_.empty();
+        strip_->draw();
+        empty_->isVisible = strip_->pills.empty();
     }
 
     void select(std::optional<int> itemId) {
         selected_ = itemId;
+        const auto& pills = strip_->pills;
         const auto found =
-            std::ranges::find_if(pills_, [&](const Row<BagEntry>& pill) { return itemId && pill->ItemId == *itemId; });
-        if (found == pills_.end()) {
+            std::ranges::find_if(pills, [&](const Row<BagEntry>& pill) { return itemId && pill->ItemId == *itemId; });
+        if (found == pills.end()) {
             selected_.reset();
             slider_->setMaxValue(0);
             return preview(0);
         }
-        const auto index = std::distance(pills_.begin(), found);
-        frame_->isVisible = true;
-        frame_->setPosition(cellInStrip(index));
+        strip_->frameCell(std::distance(pills.begin(), found));
         const std::int64_t owned = held(*itemId);
         const std::int64_t each = pillExp(*itemId);
         std::int64_t needed = 0;
@@ -203,21 +245,6 @@ private:
         petMod::petLevelUp(pet_->BeastId, PET_EXP_ITEM, *selected_, count_, owned(this, [this] { celebrate(); }));
     }
 
-    /// A cell's centre in the strip's content: centred while they all fit, else from its left edge.
-    Point cellInStrip(std::ptrdiff_t index) const {
-        const double used = cellPitch * static_cast<double>(pills_.size());
-        const double first = used <= stripWidth ? (stripWidth - used + cellPitch) / 2 : cellPitch / 2;
-        return {first + cellPitch * static_cast<double>(index), iconY};
-    }
-
-    /// A cell's centre in the box, with the strip at its start.
-    Point cellPlace(int itemId) const {
-        const auto found =
-            std::ranges::find_if(pills_, [&](const Row<BagEntry>& pill) { return pill->ItemId == itemId; });
-        const Point at = cellInStrip(found == pills_.end() ? 0 : std::distance(pills_.begin(), found));
-        return {stripLeft + at.x, stripY - iconY + at.y};
-    }
-
     void celebrate() {
         auto blocker = uiMod::createTouchBlocker(this);
         blocker->alpha = 0.01;
@@ -225,11 +252,12 @@ private:
         const int oldLevel = shownLevel_;
         const int usedPill = selected_.value_or(0);
         drawStrip();
-        select(selected_ ? selected_ : pills_.empty() ? std::optional<int>{} : std::optional{pills_.front()->ItemId});
+        const auto& pills = strip_->pills;
+        select(selected_ ? selected_ : pills.empty() ? std::optional<int>{} : std::optional{pills.front()->ItemId});
         showBuffs(oldLevel);
         card_->setPetGreenLv();
-        strip_->scrollToPosition({.x = 0, .time = {}});
-        const Point from = cellPlace(usedPill);
+        strip_->view->scrollToPosition({.x = 0, .time = {}});
+        const Point from = strip_->cellPlace(usedPill);
         auto copy = headMod::newItemIcon({.parent = box_,
                                           .x = from.x,
                                           .y = from.y,
@@ -280,11 +308,9 @@ private:
     std::vector<Text> buffs_;
     ProgressBar bar_;
     StrokeText expText_;
-    widget::ScrollView strip_;
+    Shared<PillStrip> strip_;
     Text empty_;
-    Image frame_;
     Slider slider_;
-    Rows<BagEntry> pills_;
     std::optional<int> selected_;
     std::int64_t count_ = 0;
     int shownLevel_ = 0;

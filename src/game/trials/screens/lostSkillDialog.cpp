@@ -129,6 +129,39 @@ using ComposeGroup = Shared<ComposeGroupObject>;
 
 class SkillTabObject;
 
+/// One section where the skill's scrolls drop: locked, to go to, or swept once it has three stars.
+void addSkillSource(const PopupBox& box, const ComposeGroup& group, int sectionId, double y) {
+    const auto section = trialsMod::getTrialsSectionCfgById(sectionId);
+    if (!section) return;
+    dialogParts::addLabel(box, {70, y}, fmt::format("试炼第{}章", section->ChapterId), 22);
+    dialogParts::addLabel(box, {210, y}, section->TrainName, 22, dialogParts::headingColor);
+    const int chapter = section->ChapterId;
+    const int number = section->SectionId;
+    if (!trialsMod::checkSectionUnlock(chapter, number)) {
+        dialogParts::addLabel(box, {440, y}, "未解锁", 22, 9);
+        return;
+    }
+    if (trialsMod::getTrialsStar(chapter, number) != 3) {
+        myWidget::textButton(
+            {.parent = box, .x = 480, .y = y, .text = "前往", .scaleNum = 1.2, .onRelease = [box, chapter, number] {
+                 box->removeGroup();
+                 trialsMod::gotoTrialsScene(chapter, number);
+             }});
+        return;
+    }
+    const auto sweep = [group, chapter, number] {
+        trialsMod::mopUpSection(chapter, number, owned(group, [group](const trialsMod::AwardReply& reply) {
+                                    gameUiMod::showNewGettAwardEffect({.itemList = reply.Award});
+                                    group->updateNum();
+                                }));
+    };
+    myWidget::textButton(
+        {.parent = box, .x = 480, .y = y, .text = "扫荡", .isRed = true, .scaleNum = 1.2, .onRelease = [box, sweep] {
+             if (trialsMod::getTrialsAtkNum(true) > 0) return sweep();
+             trialsUi::showBuyAtkNumBox([box] { box->removeGroup(); }, sweep);
+         }});
+}
+
 class ClassPageObject : public display::GroupObject {
 public:
     display::Callback<void()> onSlotsChanged{this};
@@ -309,46 +342,9 @@ private:
         const auto row = getLostSkillCfg(skillId);
         double y = top + 350;
         for (const int sectionId : row ? row->StageId : std::vector<int>{}) {
-            addSource(box, group, sectionId, y);
+            addSkillSource(box, group, sectionId, y);
             y += 100;
         }
-    }
-
-    void addSource(const PopupBox& box, const ComposeGroup& group, int sectionId, double y) {
-        const auto section = trialsMod::getTrialsSectionCfgById(sectionId);
-        if (!section) return;
-        dialogParts::addLabel(box, {70, y}, fmt::format("试炼第{}章", section->ChapterId), 22);
-        dialogParts::addLabel(box, {210, y}, section->TrainName, 22, dialogParts::headingColor);
-        const int chapter = section->ChapterId;
-        const int number = section->SectionId;
-        if (!trialsMod::checkSectionUnlock(chapter, number)) {
-            dialogParts::addLabel(box, {440, y}, "未解锁", 22, 9);
-            return;
-        }
-        if (trialsMod::getTrialsStar(chapter, number) != 3) {
-            myWidget::textButton(
-                {.parent = box, .x = 480, .y = y, .text = "前往", .scaleNum = 1.2, .onRelease = [box, chapter, number] {
-                     box->removeGroup();
-                     trialsMod::gotoTrialsScene(chapter, number);
-                 }});
-            return;
-        }
-        const auto sweep = [group, chapter, number] {
-            trialsMod::mopUpSection(chapter, number, owned(group, [group](const trialsMod::AwardReply& reply) {
-                                        gameUiMod::showNewGettAwardEffect({.itemList = reply.Award});
-                                        group->updateNum();
-                                    }));
-        };
-        myWidget::textButton({.parent = box,
-                              .x = 480,
-                              .y = y,
-                              .text = "扫荡",
-                              .isRed = true,
-                              .scaleNum = 1.2,
-                              .onRelease = [box, sweep] {
-                                  if (trialsMod::getTrialsAtkNum(true) > 0) return sweep();
-                                  trialsUi::showBuyAtkNumBox([box] { box->removeGroup(); }, sweep);
-                              }});
     }
 
     void openPotency() {
