@@ -14,10 +14,13 @@
 #include "platform/engine.h"
 #include "platform/folders.h"
 
-/// Gives a test an empty documents folder and a virtual clock, and puts the core back as it was afterwards.
+/// Gives a test an empty documents folder, a virtual clock and modules loaded afresh, as at a start, and puts the core
+/// back as it was afterwards.
 class CoreTest : public testing::Test {
 protected:
     void SetUp() override {
+        loaderMod::unloadAll();
+        getSettingMod::unloadAll();
         folders::setDocuments(documents);
         deviceClock::useVirtual(1'700'000'000);
     }
@@ -27,7 +30,7 @@ protected:
         hooks = {};
         buildSettings() = settings_;
         netModule::setTransport({});
-        loaderMod::setPatchFiles({});
+        loaderMod::unloadAll();
         getSettingMod::unloadAll();
         runtime::resetRoleData();
         runtime::alreadyLogin = false;
