@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "base/json.h"
 #include "core/buildSettings.h"
+#include "core/event/eventManager.h"
 #include "core/hooks.h"
 #include "core/net/netModule.h"
 #include "core/runtime/runtime.h"
@@ -27,6 +28,7 @@ protected:
 
     void TearDown() override {
         engine::shutDown();
+        eventManager::clean();
         hooks = {};
         buildSettings() = settings_;
         netModule::setTransport({});
