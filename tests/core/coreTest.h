@@ -36,6 +36,7 @@ protected:
         getSettingMod::unloadAll();
         runtime::resetRoleData();
         runtime::alreadyLogin = false;
+        runtime::SysTime.clear();
         runtime::afterLoginSecond = 0;
         runtime::sessionId.clear();
         folders::setDocuments({});
