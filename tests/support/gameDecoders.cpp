@@ -54,6 +54,7 @@ namespace {
 template <class Ask>
 void answerWith(std::string_view bytes, Ask&& ask) {
     std::deque<netModule::Listener> waiting;
+    const auto settings = buildSettings();
     buildSettings().BUILDVER = false;
     netModule::setTransport(
         [&](const Value&, netModule::Listener listener) { waiting.push_back(std::move(listener)); });
@@ -66,6 +67,7 @@ void answerWith(std::string_view bytes, Ask&& ask) {
                                : netModule::Completion{.isError = true});
     }
     netModule::setTransport({});
+    buildSettings() = settings;
     for (const auto& message : fault::take()) {
         if (message.starts_with("reply ") || message.starts_with("push ")) throw std::logic_error(message);
     }

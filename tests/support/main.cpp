@@ -1,7 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "app/wiring.h"
 #include "base/fault.h"
+#include "core/event/eventManager.h"
+#include "core/event/listenerCount.h"
+#include "core/net/pushMod.h"
+#include "platform/engine.h"
+#include "platform/http.h"
+#include "platform/input.h"
+#include "platform/timer.h"
+#include "platform/tween.h"
 
 namespace {
 
@@ -12,12 +22,39 @@ class FailOnFaults : public testing::EmptyTestEventListener {
     }
 };
 
+// All the tests share one process: what one leaves running would run on in the next, so its fixture must stop it.
+// The test that leaves it fails, and it is stopped here so that the next one starts clean.
+class FailOnLeftovers : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override {
+        const std::pair<const char*, std::size_t> left[] = {
+            {"timers", timer::count()},
+            {"tweens", tween::count()},
+            {"input listeners", input::listenerCount()},
+            {"event listeners", eventManager::listenerCount()},
+            {"push listeners", pushMod::listenerCount()},
+            {"requests awaiting a reply", http::pending()},
+        };
+        bool leftSome = false;
+        for (const auto& [what, count] : left) {
+            if (count == 0) continue;
+            ADD_FAILURE() << "left behind: " << count << " " << what;
+            leftSome = true;
+        }
+        if (!leftSome) return;
+        engine::shutDown();
+        eventManager::clean();
+        pushMod::clean();
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     // The models' requests reach the real screens, as in the game.
     app::wireScreens();
-    testing::UnitTest::GetInstance()->listeners().Append(new FailOnFaults);
+    auto& listeners = testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(new FailOnFaults);
+    listeners.Append(new FailOnLeftovers);
     return RUN_ALL_TESTS();
 }

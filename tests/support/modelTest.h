@@ -4,6 +4,7 @@
 
 #include "base/json.h"
 #include "core/common/dates.h"
+#include "core/net/pushMod.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "core/tables/getSettingMod.h"
@@ -23,8 +24,13 @@ protected:
     void TearDown() override {
         engine::shutDown();
         eventManager::clean();
+        // A screen that a test opens may listen to pushes, as the HUD does, until the logout.
+        pushMod::clean();
         getSettingMod::unloadAll();
         runtime::resetRoleData();
+        runtime::SysTime.clear();
+        runtime::afterLoginSecond = 0;
+        runtime::report = {};
     }
 
     template <class T>

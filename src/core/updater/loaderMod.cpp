@@ -106,6 +106,11 @@ void setPatchFiles(PatchSet patches) {
     spent = {};
 }
 
+void unloadAll() {
+    setPatchFiles({});
+    loaded.clear();
+}
+
 Shared<const Value> load(const std::string& dottedPath) {
     if (const auto source = patchSet.script.empty() ? std::nullopt : patchedSource(dottedPath)) {
         if (auto value = runPatched(*source, dottedPath)) return makeRow(std::move(*value));

@@ -24,6 +24,9 @@ namespace loaderMod {
 /// Modules that have been loaded already stay as they are. The patch's budget starts afresh.
 void setPatchFiles(PatchSet patches);
 
+/// Forgets every loaded module, the patch and what it has spent, as at the start of a run.
+void unloadAll();
+
 /// What the module of that dotted path returns, loaded once; empty when there is none. A patch that fails to load,
 /// or takes more steps or memory than a data table may, leaves the shipped module in force, and a shipped module that
 /// fails is a fault.

@@ -102,4 +102,9 @@ std::optional<Kind> current() {
     return display::exists(running) ? std::optional(last.sWeather) : std::nullopt;
 }
 
+void forget() {
+    display::remove(std::exchange(running, {}));
+    last = {};
+}
+
 }  // namespace weatherMod

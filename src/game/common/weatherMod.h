@@ -24,4 +24,7 @@ void close();
 /// Nothing while it is closed.
 std::optional<Kind> current();
 
+/// Closes it and forgets the last weather, as at the start of a run.
+void forget();
+
 }  // namespace weatherMod

@@ -13,7 +13,20 @@ namespace {
 
 using namespace buildingMod;
 using namespace runtime::data;
-using HomeCity = ModelTest;
+
+/// The weather outlives a login, so each test starts it as a new run would.
+class HomeCity : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        weatherMod::forget();
+    }
+
+    void TearDown() override {
+        weatherMod::forget();
+        ModelTest::TearDown();
+    }
+};
 
 TEST_F(HomeCity, AFifthOfAnHoursOutputIsWorthHarvesting) {
     table("TcBuildingLevel", R"({"6": [{"Output": [0, 0, 0, 700, 0], "Capacity": [0, 0, 0, 1000, 0]}]})");
