@@ -129,7 +129,7 @@ private:
             myWidget::newListView({.parent = this, .x = HALF_W, .y = listTop + 290, .width = SCREEN_W, .height = 580});
         const auto header = [this](const std::string& title, bool withNote) {
             const auto group = display::newGroup();
-            imageMod::create(group, "box", 3, "box_list")->setScale(1, 0.5);
+            imageMod::create(group, "box", 2, "box_list")->setScale(1, 0.5);
             uiMod::strokeText(
                 {.parent = group, .x = -260, .str = title, .size = 24, .color1 = 6, .anchor = Anchor::left});
             if (withNote)
