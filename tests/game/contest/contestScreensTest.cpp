@@ -281,6 +281,24 @@ TEST_F(ContestScreens, TheAccusationLimitFollowsTheTimesAccused) {
     EXPECT_EQ(pvpUi::accuseLimit(5), 80);
 }
 
+TEST_F(ContestScreens, AManorStandsOnTheGroundPlateAndShieldOfTheUncompressedSheet) {
+    const auto manor =
+        display::make<ManorItemObject>(nullptr, pvpMod::getPvpManorCfg(3), std::make_shared<ContestTasks>());
+    std::map<std::string, std::string> sheets;
+    std::function<void(const Object&)> walk = [&](const Object& object) {
+        if (const auto image = object.as<display::ImageObject>()) {
+            if (image->frame().texture) sheets[image->frame().name] = image->frame().texture->path();
+        }
+        if (const auto group = object.as<display::GroupObject>()) {
+            for (const auto& child : group->children()) walk(child);
+        }
+    };
+    walk(manor);
+    for (const char* name : {"world_player_terrain", "world_map_element_name_bg", "war_protect"}) {
+        EXPECT_EQ(sheets[name], "assets/pack/uncompressed.png") << name;
+    }
+}
+
 TEST_F(ContestScreens, ANewerRecordEndsTheGuardsCountdown) {
     const auto tasks = std::make_shared<ContestTasks>();
     const auto manor = display::make<ManorItemObject>(nullptr, pvpMod::getPvpManorCfg(3), tasks);

@@ -18,6 +18,11 @@ TEST_F(RoleGrowth, ALevelIsExpectedOnlyBeyondWhatItNeeds) {
     EXPECT_EQ(levelMod::judgeRoleGainExp(60), 1);
     EXPECT_EQ(levelMod::judgeRoleGainExp(61), 2);
     EXPECT_EQ(levelMod::judgeRoleGainExp(261), std::nullopt);
+
+    // Only the rows above the lord's own level are read: a table that lacks it still climbs.
+    table("TcRoleUpgrade", R"([{"Level":2,"NeedExp":100},{"Level":3,"NeedExp":200},{"Level":4,"NeedExp":300}])");
+    EXPECT_EQ(levelMod::judgeRoleGainExp(61), 2);
+    EXPECT_EQ(levelMod::judgeRoleGainExp(60), 1);
 }
 
 TEST_F(RoleGrowth, StaminaThatFillsUpLeavesYesterdaysPurchasesBehind) {

@@ -3,12 +3,15 @@
 
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
+#include "game/alliance/model/allianceRecords.h"
 #include "game/city/model/queueLimits.h"
 #include "game/common/inputBox.h"
+#include "game/role/model/buffRecords.h"
 #include "game/role/screens/roleCard.h"
 #include "game/role/screens/roleChangeHeadDialog.h"
 #include "game/role/screens/roleLabelDialog.h"
 #include "game/role/screens/roleLabelSetDialog.h"
+#include "game/role/screens/skillDetailBox.h"
 #include "tests/game/common/screenTest.h"
 #include "ui/widgets/colors.h"
 
@@ -73,6 +76,24 @@ TEST_F(RoleScreens, EmptyTagSlotsAskToBeEditedInTheHintColour) {
     const std::pair edit{std::string("点击编辑"), hint};
     const std::pair tag{std::string("剑"), light};
     EXPECT_THAT(texts, testing::UnorderedElementsAre(edit, edit, tag, tag));
+}
+
+TEST_F(RoleScreens, ATemporarySkillInForceStillShowsWhatItNeedsBesideItsGoButton) {
+    using enums::activeSkillType;
+    load(runtime::data::TbSkill, R"([{"TalentType": 3, "TalentId": 4, "Available": 1, "UseTime": 1}])");
+    runtime::data::TbAllianceMember.AllianceId = "1";
+    runtime::data::TbAllianceMember.TotalDonate = 860;
+    runtime::data::TbAllianceMember.Bill = 2400;
+    runtime::tStatusCache["MoveToOffice"] = 1;
+    const auto box = display::make<activateSkillBox::SkillBox>(display::newGroup());
+    box->update(activateSkillMod::getSkillInfo(activeSkillType::TEMP_SKILL, 4),
+                activateSkillMod::getSkillCfg(activeSkillType::TEMP_SKILL, 4).value());
+    wait(10ms);
+    EXPECT_TRUE(isShown("前   往"));
+    EXPECT_TRUE(isShown("500/860"));
+    EXPECT_TRUE(isShown("200/2400"));
+    runtime::tStatusCache.erase("MoveToOffice");
+    runtime::data::TbAllianceMember = {};
 }
 
 }  // namespace

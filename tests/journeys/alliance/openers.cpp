@@ -29,8 +29,10 @@ const drive::Opener apply{
     }};
 
 const drive::Opener settings{"allianceSettings", [](const Value& params) {
-                                 settingDialog::create(record::read<settingDialog::SettingsRecord>(params["record"]),
-                                                       params.has("tab") ? params["tab"].asInt() : 1);
+                                 settingDialog::create(
+                                     std::make_shared<settingDialog::SettingsRecord>(
+                                         record::read<settingDialog::SettingsRecord>(params["record"])),
+                                     params.has("tab") ? params["tab"].asInt() : 1);
                              }};
 
 const drive::Opener recommend{"allianceSelfRecommend", [](const Value&) { memberListDialog::openSelfRecommend(); }};

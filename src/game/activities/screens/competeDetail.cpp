@@ -97,7 +97,7 @@ void addTargetTable(const Group& parent, const CompeteDetailReply& detail) {
                                              .height = bodyHeight,
                                              .horizontalScrollDisabled = true});
     const auto table = display::newGroup(view->content(), {HALF_W, 0});
-    imageMod::create(table, "box", 3, "box_list", {0, 40})->setScale(1, 0.5);
+    imageMod::create(table, "box", 2, "box_list", {0, 40})->setScale(1, 0.5);
     uiMod::strokeText({.parent = table,
                        .x = -270,
                        .y = 40,
@@ -153,7 +153,7 @@ private:
     /// The left column: the event's kind, the side's points and the button to the rules that count them.
     void addSidePoints() {
         const auto side = record_.IsAllianceActivity;
-        imageMod::create(this, "box", 3, "box_list", {HALF_W, panelY + 80})->setScale(1, 1.2);
+        imageMod::create(this, "box", 2, "box_list", {HALF_W, panelY + 80})->setScale(1, 1.2);
         uiMod::strokeText({.parent = this,
                            .x = leftX,
                            .y = panelY,
@@ -272,7 +272,7 @@ private:
     /// A header bar of the accordion, with its title, note and arrow.
     Group sectionHeader(const std::string& title, const std::string& note) {
         const auto group = display::newGroup();
-        imageMod::create(group, "box", 3, "box_list")->setScale(1, 0.5);
+        imageMod::create(group, "box", 2, "box_list")->setScale(1, 0.5);
         uiMod::strokeText(
             {.parent = group, .x = -270, .str = title, .size = 24, .color1 = 21, .color2 = 12, .anchor = Anchor::left});
         uiMod::plainText({.parent = group, .x = -140, .str = note, .size = 18, .color = 1, .anchor = Anchor::left});

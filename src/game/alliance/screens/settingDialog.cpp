@@ -118,9 +118,11 @@ private:
 
 class SettingDialog : public display::GroupObject, public allianceHallView::HallView {
 public:
-    void build(const SettingsRecord& record, int tab) {
-        settings_ = record;
-        hall_ = {.inNotice = record.InNotice, .outNotice = record.OutNotice, .renameTimes = record.RenameTimes};
+    /// The switches write straight into the caller's record, saved or not.
+    void build(std::shared_ptr<SettingsRecord> record, int tab) {
+        settings_ = std::move(record);
+        hall_ = {
+            .inNotice = settings_->InNotice, .outNotice = settings_->OutNotice, .renameTimes = settings_->RenameTimes};
         allianceHallView::setDialogView(this);
         uiMod::createMaskLayer({.parent = this, .alpha = 0.01});
         panel_ = tabPanel::createTabPanel({.parent = this,
@@ -134,7 +136,7 @@ public:
                                            .closeListener = [this] { closeSelf(true); }});
         panel_->addCreateFunc(editTab, [](const Group& parent) { return allianceHallView::createEditTab(parent); });
         panel_->addCreateFunc(flagTab, [](const Group& parent) { return allianceHallView::createFlagTab(parent); });
-        panel_->addTab<SwitchTab>(switchTab, &settings_);
+        panel_->addTab<SwitchTab>(switchTab, settings_.get());
         panel_->showTabContent(tab >= editTab && tab <= switchTab ? tab : editTab);
         y = SCREEN_H;
         tween::to(this, {.time = 300ms, .y = 0});
@@ -170,9 +172,9 @@ public:
     }
     void closeForRecharge() override { closeSelf(false); }
     void noticeSaved(Field, const std::string&) override {}
-    std::pair<std::string, std::string> names() const override { return {settings_.ShortName, settings_.Name}; }
+    std::pair<std::string, std::string> names() const override { return {settings_->ShortName, settings_->Name}; }
     /// A record without a flag shows emblem 1, at the price of a flag without a row.
-    int currentFlag() const override { return settings_.FlagId.value_or(0); }
+    int currentFlag() const override { return settings_->FlagId.value_or(0); }
     int flagLimit() const override { return everyFlag; }
     Group keyboardLift() override { return std::static_pointer_cast<display::GroupObject>(shared_from_this()); }
 
@@ -180,7 +182,7 @@ protected:
     void release() override { allianceHallView::setDialogView(nullptr); }
 
 private:
-    SettingsRecord settings_;
+    std::shared_ptr<SettingsRecord> settings_;
     HallRecord hall_;
     TabPanel panel_;
     std::map<Field, InputBox> fields_;
@@ -189,8 +191,8 @@ private:
 
 }  // namespace
 
-Group create(const SettingsRecord& record, int tab) {
-    return display::make<SettingDialog>(globalGroup(), record, tab);
+Group create(std::shared_ptr<SettingsRecord> record, int tab) {
+    return display::make<SettingDialog>(globalGroup(), std::move(record), tab);
 }
 
 }  // namespace settingDialog

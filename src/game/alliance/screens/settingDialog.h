@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <optional>
 #include <string>
 
@@ -23,6 +25,6 @@ struct SettingsRecord {
 RECORD(SettingsRecord, InNotice, OutNotice, Name, ShortName, RenameTimes, FlagId, NeedAdmitApply, RecommendSwitch)
 
 /// Slides up in the global layer and shows `tab` first.
-Group create(const SettingsRecord& record, int tab = 1);
+Group create(std::shared_ptr<SettingsRecord> record, int tab = 1);
 
 }  // namespace settingDialog

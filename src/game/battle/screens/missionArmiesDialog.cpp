@@ -100,8 +100,9 @@ private:
         isBusy_ = false;
         display::remove(icon_);
         icon_ = display::newImage(this, "assets/unpack/icon/task/" + iconOf(*march_), {-232, 0});
-        finishButton_->isVisible = missionOrders::canFinish(*march_);
+        // Every army but a gathering or garrisoned one is offered the finish; only a march or a return is then sent.
         returnButton_->isVisible = status_ == COLLECT || isGarrison(*march_);
+        finishButton_->isVisible = !returnButton_->isVisible;
         showProgress();
         stopTimer();
         if (status_ == MARCH || status_ == GO_DEFEND || status_ == COLLECT || status_ == RETURN) {

@@ -138,7 +138,7 @@ private:
     /// A folding section's header bar, with its title, the note on when awards come, and its arrow.
     Group sectionHeader(const std::string& title, bool withNote) {
         const auto group = display::newGroup();
-        imageMod::create(group, "box", 3, "box_list")->setScale(1, 0.5);
+        imageMod::create(group, "box", 2, "box_list")->setScale(1, 0.5);
         uiMod::strokeText({.parent = group, .x = -260, .str = title, .size = 24, .color1 = 6, .anchor = Anchor::left});
         if (withNote)
             uiMod::plainText({.parent = group,

@@ -66,7 +66,7 @@ void ManorItemObject::build(Ref<const ManorRow> row, ContestTaskList tasks, cons
     label_ = partsIn(layers.labels);
     mark_ = partsIn(layers.marks);
 
-    imageMod::create(ground_, "building", 1, "world_player_terrain", {0, 40});
+    imageMod::create(ground_, "uncompressed", 1, "world_player_terrain", {0, 40});
     building_ = display::newGroup(ground_);
     const auto image = std::to_string(row_->ImageId);
     if (isExpedition) {
@@ -74,7 +74,7 @@ void ManorItemObject::build(Ref<const ManorRow> row, ContestTaskList tasks, cons
     } else {
         imageMod::create(building_, "building", 2, "manor_building_" + image);
     }
-    const auto plate = imageMod::create(ground_, "other", 1, "world_map_element_name_bg", {0, 112});
+    const auto plate = imageMod::create(ground_, "uncompressed", 1, "world_map_element_name_bg", {0, 112});
     plate->setScale(1.2, 2);
 
     const Point badge{-100, 60};
@@ -94,7 +94,7 @@ void ManorItemObject::build(Ref<const ManorRow> row, ContestTaskList tasks, cons
         {.parent = mark_, .x = -60, .y = 74, .barType = 4, .barName = "bar_red", .anchor = Anchor::left});
     troopBar_->isVisible = false;
 
-    shield_ = imageMod::create(mark_, "other", 1, "war_protect");
+    shield_ = imageMod::create(mark_, "uncompressed", 1, "war_protect");
     shield_->setScale(isCentre ? 1 : 0.8);
     shield_->isVisible = false;
     strike_ = sprNewMod::playSprite(mark_, "world_atk_effect", {0, -50}, {.loopCount = 0, .removeAtEnd = false});

@@ -67,7 +67,7 @@ private:
 
     void addRow(const ContestNotice& notice, double rowY) {
         const auto row = display::newGroup(list_->content(), {HALF_W, rowY});
-        imageMod::create(row, "box", 1, "box_list");
+        imageMod::create(row, "box", 3, "box_list");
         pvpUi::createIcon(row, notice.EventType, {-230, 0});
         pvpUi::createHegemonyNoticeText(row, notice, pvpUi::NoticeStyle::list, {-170, -30});
         uiMod::plainText({.parent = row,

@@ -75,7 +75,7 @@ private:
     void addRow(const ManorMessage& message, double rowY) {
         const int type = message.EventType.value_or(guardsExpulsion);
         const auto row = display::newGroup(list_->content(), {HALF_W, rowY});
-        imageMod::create(row, "box", 1, "box_list");
+        imageMod::create(row, "box", 3, "box_list");
         const bool isFight = type == 1 || type == 2;
         const std::string title = isFight                  ? "遭到" + message.AName + "的进攻"
                                   : type == 3 || type == 7 ? "遭到御林军征讨"
@@ -201,7 +201,7 @@ private:
 
     void addRow(const Group& content, int type, std::int64_t count, double rowY) {
         const auto row = display::newGroup(content, {(SCREEN_W - 20) / 2, rowY});
-        imageMod::create(row, "box", 1, "box_list");
+        imageMod::create(row, "box", 3, "box_list");
         imageMod::create(row, "other", 1, "line_4", {0, 0})->setWidth(600);
         headMod::newDiscipleIcon({.parent = row, .x = -220, .y = -10, .discipleType = type});
         const auto design = logicMod::getDiscipleCfg(type);

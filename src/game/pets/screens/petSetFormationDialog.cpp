@@ -269,7 +269,7 @@ private:
         for (std::size_t index = 0; index < pets_.size(); ++index) {
             const auto& pet = pets_[index];
             auto row = display::newGroup(list_->content(), {HALF_W, 110 + 220.0 * static_cast<double>(index)});
-            imageMod::create(row, "box", 3, "box_list")->setSize({600, 210});
+            imageMod::create(row, "box", 2, "box_list")->setSize({600, 210});
             headMod::newPetCard({.parent = row,
                                  .x = -220,
                                  .beastType = pet->BeastType,

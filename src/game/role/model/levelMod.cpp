@@ -129,7 +129,7 @@ void setOtherEffectStatus(bool isShowing) {
 }
 
 std::optional<int> judgeRoleGainExp(std::int64_t exp) {
-    if (exp <= 0 || !logicMod::getRoleUpgradeCfg(Role.RoleLevel)) return {};
+    if (exp <= 0) return {};
     // As a fraction, so that no figure of the server's can overflow it.
     double left = static_cast<double>(Role.RoleCurrentExp) + static_cast<double>(exp);
     for (int level = Role.RoleLevel; const auto next = logicMod::getRoleUpgradeCfg(level + 1); ++level) {

@@ -97,6 +97,10 @@ void SkillBox::drawCountdown() {
 void SkillBox::drawOffer() {
     const auto type = skill_->TalentType;
     const int id = skill_->TalentId;
+    // What the skill needs is shown whichever button follows.
+    const bool hasDonated =
+        addNeed(184, "contribution", "需求:", row_.UnlockCondition.Donate, TbAllianceMember.TotalDonate);
+    const bool canPay = addNeed(456, "drafts_player", "花费:", row_.Extra.CostBill, TbAllianceMember.Bill);
     if (skill_->isTemporary() && checkSkillStatusActivate(type, id)) {
         addCaption(content_, {HALF_W, stateY}, statusMessage(row_.EffectProp), 24, enoughColor);
         return addButton("前   往", [this] {
@@ -104,9 +108,6 @@ void SkillBox::drawOffer() {
             onDone();
         });
     }
-    const bool hasDonated =
-        addNeed(184, "contribution", "需求:", row_.UnlockCondition.Donate, TbAllianceMember.TotalDonate);
-    const bool canPay = addNeed(456, "drafts_player", "花费:", row_.Extra.CostBill, TbAllianceMember.Bill);
     if (!hasDonated || !canPay) return addButton(useText);
     addButton(useText, [this, type, id] { useActivateSkill(type, id, owned(this, [this] { onDone(); })); });
 }

@@ -29,7 +29,7 @@ void addBadge(const Group& parent, const TitleRow& title, Point center) {
 Group addTitleDisplay(const Group& bar, const TitleRow& title, double x) {
     const Group shown = display::newGroup(bar);
     addBadge(shown, title, {x, 0});
-    imageMod::create(shown, "other", 1, title.isSpecial() ? "timelimit1" : "timelimit0", {-250, -4});
+    imageMod::create(shown, "other", 1, "timelimit" + std::to_string(title.TimeLimit), {-250, -4});
     return shown;
 }
 

@@ -32,7 +32,7 @@ public:
 
     void build(const Favorite& favorite) {
         tile_ = {favorite.X, favorite.Y};
-        imageMod::create(this, "box", 3, "box_list");
+        imageMod::create(this, "box", 2, "box_list");
         dialogParts::addDivider(this, {0, -14}, listWidth);
         addRemark(favorite.Remark);
         dialogParts::addLabel(this, {textLeft, 30}, tileText(), 24, 13);

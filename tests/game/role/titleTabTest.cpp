@@ -1,0 +1,29 @@
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "core/updater/loaderMod.h"
+#include "game/role/screens/titleDialog.h"
+#include "platform/folders.h"
+#include "tests/support/requestTest.h"
+
+namespace {
+
+using TitleTab = RequestTest;
+
+TEST_F(TitleTab, EachTitleWearsTheBadgeOfItsOwnTimeLimit) {
+    // A time limit that the shipped art has no badge for comes with a downloaded one.
+    files::write(folders::documents() + "/patcher/badge",
+                 files::read(folders::resource("assets/particle/wolf_eye.png")).value());
+    loaderMod::setPatchFiles({.pack = {{{"other", 1, "timelimit2"}, "badge"}}});
+    table("TcTitle", R"([{"Id": 1, "TimeLimit": 0, "TitleType": 1, "ImageId": 7, "OrderId": 1},
+                         {"Id": 2, "TimeLimit": 2, "TitleType": 1, "ImageId": 11, "OrderId": 2}])");
+    titleDialog::create(display::newGroup());
+    answer("{}", R"({"Stat": 0, "CurrentTitleId": 0, "CommonTitleList": [], "SpecialTitleList": []})");
+    const auto names = shown();
+    loaderMod::setPatchFiles({});
+    EXPECT_THAT(names, testing::Contains("timelimit0"));
+    EXPECT_THAT(names, testing::Contains("timelimit2"));
+    EXPECT_THAT(names, testing::Not(testing::Contains("timelimit1")));
+}
+
+}  // namespace
