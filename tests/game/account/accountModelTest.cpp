@@ -7,6 +7,7 @@
 #include "game/account/screens/accountTools.h"
 #include "game/account/screens/screenBuilders.h"
 #include "platform/shapes.h"
+#include "platform/text.h"
 #include "platform/timer.h"
 #include "tests/game/account/accountTest.h"
 
@@ -227,6 +228,25 @@ TEST_F(AccountTest, AgreementStripRisesOverTheFormsButThePasswordChange) {
         EXPECT_EQ(rises, std::string_view(name) != "password change") << name;
         cover->removeSelf();
     }
+}
+
+TEST_F(AccountTest, ToastAndBannerKeepTheirSizesWhateverTheirTexts) {
+    accountTools::showStateInfo("一\n二\n三");
+    const auto toast = display::stage()->children().back()->asGroup();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_DOUBLE_EQ(toast->children().front()->height(), 80);
+
+    const std::string name = "abcdefghijklmnopqrst";
+    accountTools::welcomeIntoGame(
+        name, [] {}, [] {}, 300ms);
+    const auto* banner = display::stage()->children().back()->asGroup();
+    ASSERT_NE(banner, nullptr);
+    const auto written = std::ranges::find_if(banner->children(), [&](const auto& child) {
+        const auto* text = dynamic_cast<const display::TextObject*>(child.get());
+        return text && text->text() == name;
+    });
+    ASSERT_NE(written, banner->children().end());
+    EXPECT_DOUBLE_EQ((*written)->xScale, 1);
 }
 
 TEST_F(AccountTest, CancelPaymentAlertDrawsNoOutline) {
