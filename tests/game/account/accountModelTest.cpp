@@ -249,6 +249,21 @@ TEST_F(AccountTest, ToastAndBannerKeepTheirSizesWhateverTheirTexts) {
     EXPECT_DOUBLE_EQ((*written)->xScale, 1);
 }
 
+TEST_F(AccountTest, TestSwitchLinesEndWithBreaksThatDrawNothing) {
+    const SdkConfig saved = sdkConfig();
+    sdkConfig().OPENNEWTEST = sdkConfig().PAYTEST = true;
+    accountUi::addTestAlert();
+    sdkConfig() = saved;
+    const auto* toast = display::stage()->children().back()->asGroup();
+    ASSERT_NE(toast, nullptr);
+    const auto* text = dynamic_cast<const display::TextObject*>(toast->children().back().get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "新区测试未关闭\r\n支付测试未关闭\r\n");
+    const auto fed = display::newText({.text = "新区测试未关闭\n支付测试未关闭\n", .size = 28, .align = Align::center});
+    EXPECT_DOUBLE_EQ(text->width(), fed->width());
+    EXPECT_DOUBLE_EQ(text->height(), fed->height());
+}
+
 TEST_F(AccountTest, CancelPaymentAlertDrawsNoOutline) {
     accountTools::showPayAlert([] {});
     int outlined = 0;
