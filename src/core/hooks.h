@@ -56,7 +56,7 @@ public:
     }
 
     Result operator()(Arguments... arguments) const {
-        if (target_) return target_(std::move(arguments)...);
+        if (target_) return target_(std::forward<Arguments>(arguments)...);
         if (unwired_ == hookWiring::Unwired::fault) reportUnwired();
         return Result();
     }

@@ -53,6 +53,8 @@ std::vector<std::u32string_view> breakLines(std::u32string_view text, double siz
     for (std::size_t start = 0; start <= text.size();) {
         auto paragraph = text.substr(start, text.find(U'\n', start) - start);
         start += paragraph.size() + 1;
+        // A carriage return before a line feed ends the line with it and draws nothing.
+        if (paragraph.ends_with(U'\r')) paragraph.remove_suffix(1);
         do {
             const std::size_t length = width > 0 ? fittingLength(paragraph, size, width) : paragraph.size();
             lines.push_back(paragraph.substr(0, length));

@@ -183,7 +183,8 @@ Group createTaskEffect(const Group& parent, Point position) {
 }  // namespace gameUiMod
 
 const hookWiring::Answer answer{[] {
-    show::chest = [](Awards awards, std::function<void()> closeListener) {
-        gameUiMod::show_awardBox({.itemList = std::move(awards), .closeListener = std::move(closeListener)});
+    show::chest = [](Awards& awards, std::function<void()> closeListener) {
+        std::erase_if(awards, [](const Award& award) { return award.Count <= 0; });
+        gameUiMod::show_awardBox({.itemList = awards, .closeListener = std::move(closeListener)});
     };
 }};

@@ -173,8 +173,6 @@ void FramedIconObject::showColoredLimit(const std::string& text) {
                                          .colors = {have < need ? shortColor : enoughColor, countColor},
                                          .size = 20 + addTxtSize,
                                          .anchor = Anchor::right});
-    const double room = picture_->width();
-    if (coloredLimit_->width() > room) coloredLimit_->setScale(room / coloredLimit_->width());
     showBadgeFor(coloredLimit_->width());
 }
 

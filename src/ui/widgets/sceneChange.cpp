@@ -140,8 +140,11 @@ void viewScaleEffect(const ViewScaleOptions& options) {
     const Size size = options.size.value_or(Size{drawn.width(), drawn.height()});
     const Point home = view->position();
     const Point pivot = (Point{options.targetX, options.targetY} - home) * (1 / view->xScale);
-    const Point away{coveringPosition(drawn.xMin, size.width, pivot.x, options.scaleNum, SCREEN_W),
-                     coveringPosition(drawn.yMin, size.height, pivot.y, options.scaleNum, SCREEN_H)};
+    // Going, the map ends where it keeps the screen covered; coming back, it starts with the pivot at the centre.
+    const Point away = options.from
+                           ? Point{HALF_W, HALF_H} - pivot * options.scaleNum
+                           : Point{coveringPosition(drawn.xMin, size.width, pivot.x, options.scaleNum, SCREEN_W),
+                                   coveringPosition(drawn.yMin, size.height, pivot.y, options.scaleNum, SCREEN_H)};
 
     view->notLimit = true;
     const auto start = options.from ? tween::from : tween::to;

@@ -114,8 +114,6 @@ void SliderObject::apply(std::int64_t value, std::optional<double> ratio, bool i
 
 void SliderObject::refreshBubble() {
     bubbleText_->setText(fmt::format("{}/{}", value_ * multiple_, maximum_ * multiple_));
-    const auto picture = bubble_->child(0);
-    picture->xScale = std::max(1.0, (bubbleText_->width() + 20) / picture->width());
 }
 
 Slider createMySlider(const SliderOptions& options) {

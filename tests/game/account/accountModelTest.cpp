@@ -7,6 +7,7 @@
 #include "game/account/screens/accountTools.h"
 #include "game/account/screens/screenBuilders.h"
 #include "platform/shapes.h"
+#include "platform/text.h"
 #include "platform/timer.h"
 #include "tests/game/account/accountTest.h"
 
@@ -227,6 +228,40 @@ TEST_F(AccountTest, AgreementStripRisesOverTheFormsButThePasswordChange) {
         EXPECT_EQ(rises, std::string_view(name) != "password change") << name;
         cover->removeSelf();
     }
+}
+
+TEST_F(AccountTest, ToastAndBannerKeepTheirSizesWhateverTheirTexts) {
+    accountTools::showStateInfo("一\n二\n三");
+    const auto toast = display::stage()->children().back()->asGroup();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_DOUBLE_EQ(toast->children().front()->height(), 80);
+
+    const std::string name = "abcdefghijklmnopqrst";
+    accountTools::welcomeIntoGame(
+        name, [] {}, [] {}, 300ms);
+    const auto* banner = display::stage()->children().back()->asGroup();
+    ASSERT_NE(banner, nullptr);
+    const auto written = std::ranges::find_if(banner->children(), [&](const auto& child) {
+        const auto* text = dynamic_cast<const display::TextObject*>(child.get());
+        return text && text->text() == name;
+    });
+    ASSERT_NE(written, banner->children().end());
+    EXPECT_DOUBLE_EQ((*written)->xScale, 1);
+}
+
+TEST_F(AccountTest, TestSwitchLinesEndWithBreaksThatDrawNothing) {
+    const SdkConfig saved = sdkConfig();
+    sdkConfig().OPENNEWTEST = sdkConfig().PAYTEST = true;
+    accountUi::addTestAlert();
+    sdkConfig() = saved;
+    const auto* toast = display::stage()->children().back()->asGroup();
+    ASSERT_NE(toast, nullptr);
+    const auto* text = dynamic_cast<const display::TextObject*>(toast->children().back().get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "新区测试未关闭\r\n支付测试未关闭\r\n");
+    const auto fed = display::newText({.text = "新区测试未关闭\n支付测试未关闭\n", .size = 28, .align = Align::center});
+    EXPECT_DOUBLE_EQ(text->width(), fed->width());
+    EXPECT_DOUBLE_EQ(text->height(), fed->height());
 }
 
 TEST_F(AccountTest, CancelPaymentAlertDrawsNoOutline) {

@@ -69,6 +69,17 @@ TEST_F(Heads, AColouredLimitReplacesTheLast) {
     EXPECT_FALSE(isShown("5"));
 }
 
+TEST_F(Heads, AColouredLimitKeepsItsSizeHoweverLong) {
+    newItemIcon({.parent = view, .itemType = GAME_GOLD, .addText = "3/5", .isAddTextColor = true});
+    newItemIcon({.parent = view, .x = 200, .itemType = GAME_GOLD, .addText = "999.99/999.99", .isAddTextColor = true});
+    const auto heightOf = [](std::string_view text) {
+        const auto items = inspect::visibleItems();
+        const auto item = std::ranges::find_if(items, [&](const auto& shown) { return shown.name == text; });
+        return item == items.end() ? 0.0 : item->bounds.height();
+    };
+    EXPECT_DOUBLE_EQ(heightOf("999.99"), heightOf("3"));
+}
+
 TEST_F(Heads, AnImageWithoutItsOwnColourIsHidden) {
     const auto card = newBattleCard({.parent = view});
     card->changeImgColor({Color::white(), std::nullopt, Color::white()});

@@ -101,4 +101,13 @@ TEST_F(Achievements, AClaimClearsTheFlagUntilTheNextStageIsJudged) {
     EXPECT_EQ(TbAchievement[1].Get, 1);
 }
 
+TEST_F(Achievements, AClaimCreditsOnlyTheAwardsTheChestShows) {
+    load(TbAchievement, R"({"1": {"Schedule": {"Num": 2}}})");
+    achievementMod::init();
+    achievementMod::submit(1, 1);
+    answer(R"({"actionId": 10941, "AchType": 1, "AchMember": 1})",
+           R"({"Stat": 0, "Award": [{"Type": 103, "Count": 5}, {"Type": 103, "Count": -3}]})");
+    EXPECT_EQ(role.GameGold, 5);
+}
+
 }  // namespace

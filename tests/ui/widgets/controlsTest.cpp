@@ -163,6 +163,19 @@ TEST_F(Controls, ASliderRoundsUpAndMultipliesWhatItShows) {
     EXPECT_TRUE(sees("30"));
 }
 
+TEST_F(Controls, ASlidersBubbleKeepsItsPictureHoweverLongItsText) {
+    const auto slider = addSlider({.maxValue = 20, .showNum = true, .showNumMultiple = 1000});
+    const Point thumb = find("btn_slider2")->bounds.center();
+    touch(TouchPhase::began, thumb);
+    const double shortWidth = find("progressbar_num_bg3")->bounds.width();
+    touch(TouchPhase::ended, thumb);
+    slider->setMaxValue(99999999);
+    touch(TouchPhase::began, thumb);
+    EXPECT_TRUE(sees("1000/99999999000"));
+    EXPECT_DOUBLE_EQ(find("progressbar_num_bg3")->bounds.width(), shortWidth);
+    touch(TouchPhase::ended, thumb);
+}
+
 TEST_F(Controls, ASliderWithNothingToChooseStaysAtItsLeftEnd) {
     const auto slider = addSlider({.maxValue = 0});
     tap("btn_add");

@@ -105,6 +105,19 @@ TEST_F(Maps, TheCloudsHideTheChangeAndTheNewMapZoomsIn) {
     EXPECT_FALSE(sees("cloud_left"));
 }
 
+TEST_F(Maps, AZoomBackStartsWithThePointAtTheCentreOfTheScreenThere) {
+    // At its top left corner, where a zoom that keeps the screen covered would start elsewhere.
+    const auto map = addMap();
+    map->setPosition(0, 0);
+    const Point centre{HALF_W, HALF_H};
+    gameUiMod::viewScaleEffect({.view = map, .scaleNum = 0.8, .from = true});
+    engine::step(0ms);
+    EXPECT_DOUBLE_EQ(map->xScale, 0.8);
+    EXPECT_EQ(map->position(), (Point{HALF_W, HALF_H} - centre * 0.8));
+    wait(700ms);
+    EXPECT_EQ(map->position(), (Point{0, 0}));
+}
+
 TEST_F(Maps, NoChangeLeavesTheScreenBlocked) {
     scenes::gotoScene("test.map1");
     gameUiMod::changeEffect("test.map1");

@@ -17,7 +17,6 @@ Object exitAlert;
 
 void addBannerText(const Group& banner, const std::string& account, const Bounds& picture) {
     constexpr Color darkGrey{0.3, 0.3, 0.3};
-    constexpr double widestName = 240;
     const auto write = [&](const std::string& text, double x) {
         return display::newText({.parent = banner,
                                  .text = text,
@@ -28,7 +27,6 @@ void addBannerText(const Group& banner, const std::string& account, const Bounds
                                  .anchorX = 0});
     };
     const auto name = write(account, picture.xMin + 30);
-    shrinkToFit(name, widestName);
     write(" 正在登录...", name->boundsInParent().xMax - 5);
 }
 
@@ -76,8 +74,7 @@ void showStateInfo(const std::string& text, double width) {
     const auto toast = display::newGroup({}, {HALF_W, SCREEN_H / 6});
     const auto label = display::newText({.parent = toast, .text = text, .size = 28, .align = Align::center});
     shrinkToFit(label, SCREEN_W - 50);
-    const Size size{label->contentWidth() >= width ? label->contentWidth() + 50 : width,
-                    std::max(80.0, label->contentHeight() + 20)};
+    const Size size{label->contentWidth() >= width ? label->contentWidth() + 50 : width, 80};
     display::newRoundedRect(toast, {}, size, 12, Color::black(0.6))->toBack();
     timer::exempt(timer::after(toast, 1s, [toast] { toast->removeSelf(); }));
 }

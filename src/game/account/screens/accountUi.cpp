@@ -93,12 +93,13 @@ AccountCallback completion(const Screen& sender) {
 
 void addTestAlert() {
     const auto& config = sdkConfig();
-    std::vector<std::string_view> warnings;
-    if (config.OPENNEWTEST) warnings.push_back("新区测试未关闭");
-    if (config.PAYTEST) warnings.push_back("支付测试未关闭");
-    if (config.QUICKREGI) warnings.push_back("快速注册测试未关闭");
-    if (!config.OPENSCENETRACK) warnings.push_back("场景追踪未开启");
-    if (!warnings.empty()) accountTools::showStateInfo(fmt::format("{}", fmt::join(warnings, "\n")));
+    std::string warnings;
+    const auto warn = [&](std::string_view line) { (warnings += line) += "\r\n"; };
+    if (config.OPENNEWTEST) warn("新区测试未关闭");
+    if (config.PAYTEST) warn("支付测试未关闭");
+    if (config.QUICKREGI) warn("快速注册测试未关闭");
+    if (!config.OPENSCENETRACK) warn("场景追踪未开启");
+    if (!warnings.empty()) accountTools::showStateInfo(warnings);
 }
 
 }  // namespace accountUi

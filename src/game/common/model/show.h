@@ -33,9 +33,11 @@ struct Question {
 };
 inline Hook<void(Question question)> question;
 
-/// The banners of gained goods, and the chest screen that hands them on; neither credits anything.
+/// The banners of gained goods, and the chest screen that hands them on; neither credits anything. The chest drops
+/// the awards whose count is 0 or less from the caller's list, so that a caller crediting it afterwards credits
+/// only what was shown.
 inline Hook<void(Awards awards)> gains;
-inline Hook<void(Awards awards, std::function<void()> closeListener)> chest;
+inline Hook<void(Awards& awards, std::function<void()> closeListener)> chest;
 
 /// Recounts the badges of the HUD, or only that of the activities.
 inline Hook<void()> badges;

@@ -75,8 +75,9 @@ void submit(int type, int member, std::function<void()> done) {
     tasksActions::claimAchievement.send({.AchType = type, .AchMember = member},
                                         [=](const tasksActions::AchievementClaimReply& reply) {
                                             achievementModel::getTbAchievementAward(type, member);
-                                            show::chest(reply.Award, afterChest);
-                                            goodsMod::awardAllGoods(reply.Award);
+                                            Awards awards = reply.Award;
+                                            show::chest(awards, afterChest);
+                                            goodsMod::awardAllGoods(awards);
                                         });
 }
 
