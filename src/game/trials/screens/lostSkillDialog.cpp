@@ -162,6 +162,64 @@ void addSkillSource(const PopupBox& box, const ComposeGroup& group, int sectionI
          }});
 }
 
+/// The popups of a skill tapped on a class page: its details once mastered, the composing of a slot that can be
+/// composed, and the sections where its scrolls drop. The popups lie above every screen; what they ask of the page
+/// goes through `Actions`, and none of it runs once the page has gone.
+class SkillPopups {
+public:
+    struct Actions {
+        /// Composes the skill into the page's slot; `box` closes once the page has taken the answer.
+        std::function<void(const PopupBox& box, const ComposeGroup& group, int slot, int skillId)> compose;
+        /// The slot that the skill takes at the page's present rank.
+        std::function<std::optional<int>(int skillId)> slotOf;
+        /// The popup of the sources has closed.
+        std::function<void()> sourcesClosed;
+    };
+
+    /// What the popups ask of `page` runs only while it is alive.
+    SkillPopups(display::GroupObject* page, Actions actions) : page_(page), actions_(std::move(actions)) {}
+
+    static void showDetails(int skillId) {
+        auto popup = gameUiMod::showBubblePopup({.height = 300, .title = "绝学详情"});
+        addDetails(popup->content(), HALF_H - 100, skillId, true);
+    }
+
+    void showCompose(int slot, int skillId) const {
+        auto layer = display::newGroup(globalGroup());
+        auto box = gameUiMod::createPopupBoxBg({.parent = layer, .height = 460, .titleText = "绝学详情"});
+        addDetails(box, HALF_H - 150, skillId, false);
+        auto group = display::make<ComposeGroupObject>(box, skillId, HALF_H + 20, true);
+        group->onCompose = owned(
+            page_, [compose = actions_.compose, box, group, slot, skillId] { compose(box, group, slot, skillId); });
+    }
+
+    void showSources(int skillId) const {
+        auto layer = display::newGroup(globalGroup());
+        auto box = gameUiMod::createPopupBoxBg({.parent = layer,
+                                                .height = 760,
+                                                .titleText = "绝学详情",
+                                                .closeListener = owned(page_, actions_.sourcesClosed)});
+        const double top = HALF_H - 300;
+        addDetails(box, top, skillId, false);
+        auto group = display::make<ComposeGroupObject>(box, skillId, top + 160, false);
+        // "前往" leaves the hall while the popup closes: nothing of it may reach back into a page that has gone.
+        group->onCompose = owned(page_, [actions = actions_, box, group, skillId] {
+            if (const auto slot = actions.slotOf(skillId)) actions.compose(box, group, *slot, skillId);
+        });
+        dialogParts::addHeading(box, top + 290, "残卷获取途径");
+        const auto row = getLostSkillCfg(skillId);
+        double y = top + 350;
+        for (const int sectionId : row ? row->StageId : std::vector<int>{}) {
+            addSkillSource(box, group, sectionId, y);
+            y += 100;
+        }
+    }
+
+private:
+    display::GroupObject* page_;
+    Actions actions_;
+};
+
 class ClassPageObject : public display::GroupObject {
 public:
     display::Callback<void()> onSlotsChanged{this};
@@ -290,23 +348,10 @@ private:
             if (event.phase == TouchPhase::began) musicMod::play(sounds::tabClick);
         });
         cell->onTap([this, slot, skillId, status] {
-            if (status == Status::composable) return showCompose(slot, skillId);
-            if (status == Status::mastered) return showDetails(skillId);
-            showSources(skillId);
+            if (status == Status::composable) return popups_.showCompose(slot, skillId);
+            if (status == Status::mastered) return SkillPopups::showDetails(skillId);
+            popups_.showSources(skillId);
         });
-    }
-
-    void showDetails(int skillId) {
-        auto popup = gameUiMod::showBubblePopup({.height = 300, .title = "绝学详情"});
-        addDetails(popup->content(), HALF_H - 100, skillId, true);
-    }
-
-    void showCompose(int slot, int skillId) {
-        auto layer = display::newGroup(globalGroup());
-        auto box = gameUiMod::createPopupBoxBg({.parent = layer, .height = 460, .titleText = "绝学详情"});
-        addDetails(box, HALF_H - 150, skillId, false);
-        auto group = display::make<ComposeGroupObject>(box, skillId, HALF_H + 20, true);
-        group->onCompose = owned(this, [this, box, group, slot, skillId] { compose(box, group, slot, skillId); });
     }
 
     void compose(const PopupBox& box, const ComposeGroup& group, int slot, int skillId) {
@@ -320,31 +365,6 @@ private:
             onSlotsChanged();
             box->removeGroup();
         });
-    }
-
-    void showSources(int skillId) {
-        auto layer = display::newGroup(globalGroup());
-        auto box = gameUiMod::createPopupBoxBg(
-            {.parent = layer, .height = 760, .titleText = "绝学详情", .closeListener = owned(this, [this] {
-                                                                          onSlotsChanged();
-                                                                      })});
-        const double top = HALF_H - 300;
-        addDetails(box, top, skillId, false);
-        auto group = display::make<ComposeGroupObject>(box, skillId, top + 160, false);
-        // The popup lies above every screen, and "前往" leaves the hall while it closes: nothing of it may reach
-        // back into a page that has gone.
-        group->onCompose = owned(this, [this, box, group, skillId] {
-            const auto ids = getTcSlot(jobId_, rank_);
-            const auto found = std::ranges::find(ids, skillId);
-            if (found != ids.end()) compose(box, group, static_cast<int>(found - ids.begin()) + 1, skillId);
-        });
-        dialogParts::addHeading(box, top + 290, "残卷获取途径");
-        const auto row = getLostSkillCfg(skillId);
-        double y = top + 350;
-        for (const int sectionId : row ? row->StageId : std::vector<int>{}) {
-            addSkillSource(box, group, sectionId, y);
-            y += 100;
-        }
     }
 
     void openPotency() {
@@ -414,6 +434,16 @@ private:
     ImageButton starUp_;
     Image starDot_;
     Image shine_;
+    SkillPopups popups_{this,
+                        {.compose = [this](const PopupBox& box, const ComposeGroup& group, int slot,
+                                           int skillId) { compose(box, group, slot, skillId); },
+                         .slotOf = [this](int skillId) -> std::optional<int> {
+                             const auto ids = getTcSlot(jobId_, rank_);
+                             const auto found = std::ranges::find(ids, skillId);
+                             if (found == ids.end()) return {};
+                             return static_cast<int>(found - ids.begin()) + 1;
+                         },
+                         .sourcesClosed = [this] { onSlotsChanged(); }}};
 };
 using ClassPage = Shared<ClassPageObject>;
 
