@@ -220,6 +220,88 @@ private:
     Actions actions_;
 };
 
+/// A class page's six slots: each slot's skill and status, the light of a slot just composed, and the lights around
+/// all six once they are mastered while the class can still rise.
+class SkillSlotsObject : public display::GroupObject {
+public:
+    display::Callback<void(int slot, int skillId, Status status)> onSlot{this};
+
+    void refresh(int jobId, int rank, std::optional<int> litSlot) {
+        removeChildren();
+        cells_.clear();
+        lights_.clear();
+        mastered_ = 0;
+        const auto record = getRecord(jobId);
+        const auto ids = getTcSlot(jobId, rank);
+        for (int slot = 1; slot <= 6; ++slot) {
+            const int skillId = ids[static_cast<std::size_t>(slot - 1)];
+            Status status = Status::locked;
+            if (record && record->Slot[static_cast<std::size_t>(slot - 1)] != 0) {
+                status = Status::mastered;
+                ++mastered_;
+            } else if (record && isCompound(*record, slot, jobId)) {
+                status = Status::composable;
+            } else if (const auto row = getLostSkillCfg(skillId);
+                       row && std::ranges::any_of(row->StageId, trialsMod::checkSectionUnlockWithId)) {
+                status = Status::reachable;
+            }
+            addSlot(slot, skillId, status);
+        }
+        if (litSlot)
+            sprNewMod::playSprite(this, "light_rect", slotPlace(*litSlot), {.time = 1200ms, .loopCount = 1})
+                ->setScale(2);
+        if (mastered_ == 6 && rank < maxRank) {
+            for (int slot = 1; slot <= 6; ++slot) {
+                auto light =
+                    sprNewMod::playSprite(this, "light_rect", slotPlace(slot),
+                                          {.sequence = "some", .time = 1000ms, .loopCount = 0, .removeAtEnd = false});
+                light->setScale(2);
+                lights_.push_back(light);
+            }
+        }
+    }
+
+    int mastered() const { return mastered_; }
+    /// The slots' cells, which gather into one light as the class stars up, once the lights around them are gone.
+    const std::vector<Group>& cells() const { return cells_; }
+    void removeLights() {
+        for (const auto& light : lights_) light->removeSelf();
+        lights_.clear();
+    }
+
+private:
+    static Point slotPlace(int slot) {
+        return {slot <= 3 ? 90.0 : SCREEN_W - 90.0, slotTop + slotPitch * ((slot - 1) % 3)};
+    }
+
+    void addSlot(int slot, int skillId, Status status) {
+        const Point at = slotPlace(slot);
+        auto cell = display::newGroup(this, at);
+        cells_.push_back(cell);
+        display::newImage(cell, fmt::format("assets/unpack/icon/frame/quality_{}.png", getQuanlity(skillId)));
+        auto icon = headMod::newItemIcon({.parent = cell,
+                                          .itemType = PIECES,
+                                          .itemId = skillId,
+                                          .isFrame = false,
+                                          .isPiece = false,
+                                          .isScale = false});
+        if (status != Status::mastered) {
+            uiMod::setFillColor(icon);
+            const int number = static_cast<int>(status);
+            imageMod::create(cell, "other", 1, fmt::format("lostskill_status_{}", number), {0, 44});
+            imageMod::create(cell, "other", 1, fmt::format("status_{}", number), {34, -34});
+        }
+        cell->onTouch([](const TouchEvent& event) {
+            if (event.phase == TouchPhase::began) musicMod::play(sounds::tabClick);
+        });
+        cell->onTap([this, slot, skillId, status] { onSlot(slot, skillId, status); });
+    }
+
+    int mastered_ = 0;
+    std::vector<Group> cells_;
+    std::vector<Object> lights_;
+};
+
 class ClassPageObject : public display::GroupObject {
 public:
     display::Callback<void()> onSlotsChanged{this};
@@ -246,53 +328,21 @@ public:
         myWidget::textButton(
             {.parent = this, .x = 440, .y = 1050, .text = "激发潜能", .onRelease = [this] { openPotency(); }});
         lightTimers.push_back(timer::every(this, 10ms, [this] { sweepLight(); }));
-        slots_ = display::newGroup(this);
+        slots_ = display::make<SkillSlotsObject>(this);
+        slots_->onSlot = [this](int slot, int skillId, Status status) {
+            if (status == Status::composable) return popups_.showCompose(slot, skillId);
+            if (status == Status::mastered) return SkillPopups::showDetails(skillId);
+            popups_.showSources(skillId);
+        };
         updateEquip();
         showLevelUp();
     }
 
-    void updateEquip(std::optional<int> litSlot = {}) {
-        slots_->removeChildren();
-        slotCells_.clear();
-        slotLights_.clear();
-        mastered_ = 0;
-        const auto record = getRecord(jobId_);
-        const auto ids = getTcSlot(jobId_, rank_);
-        for (int slot = 1; slot <= 6; ++slot) {
-            const int skillId = ids[static_cast<std::size_t>(slot - 1)];
-            Status status = Status::locked;
-            if (record && record->Slot[static_cast<std::size_t>(slot - 1)] != 0) {
-                status = Status::mastered;
-                ++mastered_;
-            } else if (record && isCompound(*record, slot, jobId_)) {
-                status = Status::composable;
-            } else if (const auto row = getLostSkillCfg(skillId);
-                       row && std::ranges::any_of(row->StageId, trialsMod::checkSectionUnlockWithId)) {
-                status = Status::reachable;
-            }
-            addSlot(slot, skillId, status);
-        }
-        if (litSlot)
-            sprNewMod::playSprite(slots_, "light_rect", slotPlace(*litSlot), {.time = 1200ms, .loopCount = 1})
-                ->setScale(2);
-        if (mastered_ == 6 && rank_ < maxRank) {
-            for (int slot = 1; slot <= 6; ++slot) {
-                auto light =
-                    sprNewMod::playSprite(slots_, "light_rect", slotPlace(slot),
-                                          {.sequence = "some", .time = 1000ms, .loopCount = 0, .removeAtEnd = false});
-                light->setScale(2);
-                slotLights_.push_back(light);
-            }
-        }
-    }
+    void updateEquip(std::optional<int> litSlot = {}) { slots_->refresh(jobId_, rank_, litSlot); }
 
     SkillAttributes attributes() const { return attributes_; }
 
 private:
-    static Point slotPlace(int slot) {
-        return {slot <= 3 ? 90.0 : SCREEN_W - 90.0, slotTop + slotPitch * ((slot - 1) % 3)};
-    }
-
     static void breathe(const Image& figure) {
         tween::to(figure, {.time = 2000ms, .scale = 0.97, .tag = "roleEffect", .onComplete = [figure] {
                                tween::to(figure,
@@ -327,33 +377,6 @@ private:
         }
     }
 
-    void addSlot(int slot, int skillId, Status status) {
-        const Point at = slotPlace(slot);
-        auto cell = display::newGroup(slots_, at);
-        slotCells_.push_back(cell);
-        display::newImage(cell, fmt::format("assets/unpack/icon/frame/quality_{}.png", getQuanlity(skillId)));
-        auto icon = headMod::newItemIcon({.parent = cell,
-                                          .itemType = PIECES,
-                                          .itemId = skillId,
-                                          .isFrame = false,
-                                          .isPiece = false,
-                                          .isScale = false});
-        if (status != Status::mastered) {
-            uiMod::setFillColor(icon);
-            const int number = static_cast<int>(status);
-            imageMod::create(cell, "other", 1, fmt::format("lostskill_status_{}", number), {0, 44});
-            imageMod::create(cell, "other", 1, fmt::format("status_{}", number), {34, -34});
-        }
-        cell->onTouch([](const TouchEvent& event) {
-            if (event.phase == TouchPhase::began) musicMod::play(sounds::tabClick);
-        });
-        cell->onTap([this, slot, skillId, status] {
-            if (status == Status::composable) return popups_.showCompose(slot, skillId);
-            if (status == Status::mastered) return SkillPopups::showDetails(skillId);
-            popups_.showSources(skillId);
-        });
-    }
-
     void compose(const PopupBox& box, const ComposeGroup& group, int slot, int skillId) {
         requestCompose({.jobId = jobId_, .equipIndex = slot, .slotId = skillId},
                        owned(this, [this, slot](const SkillReply& reply) {
@@ -374,7 +397,7 @@ private:
     }
 
     void starUp() {
-        if (mastered_ != 6) return gameUiMod::showMsgPopup("集齐6件绝学方可升星");
+        if (slots_->mastered() != 6) return gameUiMod::showMsgPopup("集齐6件绝学方可升星");
         timer::after(this, 1ms, [this] {
             requestLvUp(jobId_, owned(this, [this](const SkillReply& reply) { celebrateStarUp(reply); }));
         });
@@ -387,16 +410,15 @@ private:
         auto blocker = uiMod::createTouchBlocker(this);
         blocker->alpha = 0.01;
         timer::after(this, 10ms, [this, blocker, reply] {
-            for (const auto& light : slotLights_) light->removeSelf();
-            slotLights_.clear();
+            slots_->removeLights();
             const Point gather{HALF_W, HALF_H - 50};
             std::vector<Object> cells;
-            for (const auto& cell : slotCells_) cells.push_back(cell);
+            for (const auto& cell : slots_->cells()) cells.push_back(cell);
             animations::stepByStepFlyEffect(cells,
                                             {.endX = gather.x, .endY = gather.y, .time = 150ms, .tag = "skillEffect"});
             sprNewMod::playSprite(this, "starup", gather, {.time = 1500ms, .loopCount = 1})->setScale(4);
             timer::after(this, 500ms, [this] {
-                for (const auto& cell : slotCells_) cell->isVisible = false;
+                for (const auto& cell : slots_->cells()) cell->isVisible = false;
             });
             timer::after(this, 1500ms, [this, blocker, reply] {
                 blocker->removeSelf();
@@ -424,12 +446,9 @@ private:
 
     int jobId_ = 0;
     int rank_ = 0;
-    int mastered_ = 0;
     double step_ = 0.1;
     Group stars_;
-    Group slots_;
-    std::vector<Group> slotCells_;
-    std::vector<Object> slotLights_;
+    Shared<SkillSlotsObject> slots_;
     SkillAttributes attributes_;
     ImageButton starUp_;
     Image starDot_;
