@@ -29,6 +29,42 @@ bool signsUp(const ContestReply& reply) {
     }
 }
 
+/// The manor, if its box is open over the map.
+ManorItem openBoxOf(const ContestMap& map, int manorId) {
+    const auto manor = map->item(manorId);
+    return manor && manor->infoBox ? manor : nullptr;
+}
+
+/// A notice goes to the strip; one of a buff also shows as a tip.
+void showNotice(const ContestMap& map, const ContestNotice& notice) {
+    if (!map->overlay) return;
+    map->overlay->updateNotice(notice);
+    if (notice.EventType >= 4 && notice.EventType <= 6) map->overlay->buffTips(notice);
+}
+
+/// The attack's line across the map; the open box of the manor, and of the central one when a branch is attacked,
+/// asks again.
+void showAttack(const ContestMap& map, const ManorAttack& attack) {
+    map->createMapLine(attack.ManorId, attack);
+    if (const auto manor = openBoxOf(map, attack.ManorId)) pvpUi::refreshOpenBox(manor, map);
+    if (attack.ManorId >= pvpUi::firstBranchManor && attack.ManorId < pvpUi::centralManor) {
+        if (const auto centre = openBoxOf(map, pvpUi::centralManor)) pvpUi::refreshOpenBox(centre, map);
+    }
+}
+
+/// A manor's new state on the map and in its open box, which takes the record as it stands.
+void showState(const ContestMap& map, const ManorState& record) {
+    map->updateVilaState(record.ManorId, record);
+    if (const auto manor = openBoxOf(map, record.ManorId)) manor->infoBox->updateStatus({ManorDetail{{}, record}});
+}
+
+/// The player's own manor was attacked: the arrow leaves it once lost, the attacker is named, the screen flashes red.
+void showOwnAttacked(const ContestMap& map, const std::optional<std::string>& attacker, bool lost) {
+    if (lost) map->resetArrow();
+    if (attacker) gameUiMod::showMsgPopup({.text = *attacker + "攻打了你的山庄！", .showTime = 2000ms});
+    pvpUi::createRedScreen();
+}
+
 }  // namespace
 
 void ContestScene::create() {
@@ -62,54 +98,26 @@ void ContestScene::init(const ContestReply& reply) {
 
 void ContestScene::listenToPushes() {
     const ContestMap map = map_;
-    const auto boxOf = [map](int manorId) {
-        const auto manor = map->item(manorId);
-        return manor && manor->infoBox ? manor : nullptr;
-    };
     pvpMod::createPvpPushListener({
-        .notice =
-            [map](const ContestNotice& notice) {
-                if (!map->overlay) return;
-                map->overlay->updateNotice(notice);
-                if (notice.EventType >= 4 && notice.EventType <= 6) map->overlay->buffTips(notice);
-            },
-        .attacked =
-            [map, boxOf](const ManorAttack& attack) {
-                map->createMapLine(attack.ManorId, attack);
-                if (const auto manor = boxOf(attack.ManorId)) pvpUi::refreshOpenBox(manor, map);
-                if (attack.ManorId >= pvpUi::firstBranchManor && attack.ManorId < pvpUi::centralManor) {
-                    if (const auto centre = boxOf(pvpUi::centralManor)) pvpUi::refreshOpenBox(centre, map);
-                }
-            },
-        .freed =
-            [map, boxOf](int manorId) {
-                const ManorState record{.ManorId = manorId, .Status = ManorStatus::free};
-                map->updateVilaState(manorId, record);
-                if (const auto manor = boxOf(manorId)) manor->infoBox->updateStatus({ManorDetail{{}, record}});
-            },
+        .notice = [map](const ContestNotice& notice) { showNotice(map, notice); },
+        .attacked = [map](const ManorAttack& attack) { showAttack(map, attack); },
+        .freed = [map](int manorId) { showState(map, {.ManorId = manorId, .Status = ManorStatus::free}); },
         .seized =
-            [map, boxOf](int manorId, const std::string& endTime) {
+            [map](int manorId, const std::string& endTime) {
                 map->updateVilaState(
                     manorId, {.ManorId = manorId, .Status = ManorStatus::guarded, .Extra = {.EndTime = endTime}});
-                if (const auto manor = boxOf(manorId)) pvpUi::refreshOpenBox(manor, map);
+                if (const auto manor = openBoxOf(map, manorId)) pvpUi::refreshOpenBox(manor, map);
             },
         .guarded =
-            [map, boxOf](int manorId, const std::string& endTime) {
-                const ManorState record{
-                    .ManorId = manorId, .Status = ManorStatus::guarded, .Extra = {.EndTime = endTime}};
-                map->updateVilaState(manorId, record);
-                if (const auto manor = boxOf(manorId)) manor->infoBox->updateStatus({ManorDetail{{}, record}});
+            [map](int manorId, const std::string& endTime) {
+                showState(map, {.ManorId = manorId, .Status = ManorStatus::guarded, .Extra = {.EndTime = endTime}});
             },
         .scored =
             [map](std::int64_t score) {
                 if (map->topBar) map->topBar->updateScore(score, true);
             },
-        .ownAttacked =
-            [map](const std::optional<std::string>& attacker, bool lost) {
-                if (lost) map->resetArrow();
-                if (attacker) gameUiMod::showMsgPopup({.text = *attacker + "攻打了你的山庄！", .showTime = 2000ms});
-                pvpUi::createRedScreen();
-            },
+        .ownAttacked = [map](const std::optional<std::string>& attacker,
+                             bool lost) { showOwnAttacked(map, attacker, lost); },
         .buffed = [map](int manorId, const ManorBuff& buff) { map->updateBuff(manorId, buff); },
     });
 }

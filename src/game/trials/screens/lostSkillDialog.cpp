@@ -162,6 +162,146 @@ void addSkillSource(const PopupBox& box, const ComposeGroup& group, int sectionI
          }});
 }
 
+/// The popups of a skill tapped on a class page: its details once mastered, the composing of a slot that can be
+/// composed, and the sections where its scrolls drop. The popups lie above every screen; what they ask of the page
+/// goes through `Actions`, and none of it runs once the page has gone.
+class SkillPopups {
+public:
+    struct Actions {
+        /// Composes the skill into the page's slot; `box` closes once the page has taken the answer.
+        std::function<void(const PopupBox& box, const ComposeGroup& group, int slot, int skillId)> compose;
+        /// The slot that the skill takes at the page's present rank.
+        std::function<std::optional<int>(int skillId)> slotOf;
+        /// The popup of the sources has closed.
+        std::function<void()> sourcesClosed;
+    };
+
+    /// What the popups ask of `page` runs only while it is alive.
+    SkillPopups(display::GroupObject* page, Actions actions) : page_(page), actions_(std::move(actions)) {}
+
+    static void showDetails(int skillId) {
+        auto popup = gameUiMod::showBubblePopup({.height = 300, .title = "绝学详情"});
+        addDetails(popup->content(), HALF_H - 100, skillId, true);
+    }
+
+    void showCompose(int slot, int skillId) const {
+        auto layer = display::newGroup(globalGroup());
+        auto box = gameUiMod::createPopupBoxBg({.parent = layer, .height = 460, .titleText = "绝学详情"});
+        addDetails(box, HALF_H - 150, skillId, false);
+        auto group = display::make<ComposeGroupObject>(box, skillId, HALF_H + 20, true);
+        group->onCompose = owned(
+            page_, [compose = actions_.compose, box, group, slot, skillId] { compose(box, group, slot, skillId); });
+    }
+
+    void showSources(int skillId) const {
+        auto layer = display::newGroup(globalGroup());
+        auto box = gameUiMod::createPopupBoxBg({.parent = layer,
+                                                .height = 760,
+                                                .titleText = "绝学详情",
+                                                .closeListener = owned(page_, actions_.sourcesClosed)});
+        const double top = HALF_H - 300;
+        addDetails(box, top, skillId, false);
+        auto group = display::make<ComposeGroupObject>(box, skillId, top + 160, false);
+        // "前往" leaves the hall while the popup closes: nothing of it may reach back into a page that has gone.
+        group->onCompose = owned(page_, [actions = actions_, box, group, skillId] {
+            if (const auto slot = actions.slotOf(skillId)) actions.compose(box, group, *slot, skillId);
+        });
+        dialogParts::addHeading(box, top + 290, "残卷获取途径");
+        const auto row = getLostSkillCfg(skillId);
+        double y = top + 350;
+        for (const int sectionId : row ? row->StageId : std::vector<int>{}) {
+            addSkillSource(box, group, sectionId, y);
+            y += 100;
+        }
+    }
+
+private:
+    display::GroupObject* page_;
+    Actions actions_;
+};
+
+/// A class page's six slots: each slot's skill and status, the light of a slot just composed, and the lights around
+/// all six once they are mastered while the class can still rise.
+class SkillSlotsObject : public display::GroupObject {
+public:
+    display::Callback<void(int slot, int skillId, Status status)> onSlot{this};
+
+    void refresh(int jobId, int rank, std::optional<int> litSlot) {
+        removeChildren();
+        cells_.clear();
+        lights_.clear();
+        mastered_ = 0;
+        const auto record = getRecord(jobId);
+        const auto ids = getTcSlot(jobId, rank);
+        for (int slot = 1; slot <= 6; ++slot) {
+            const int skillId = ids[static_cast<std::size_t>(slot - 1)];
+            Status status = Status::locked;
+            if (record && record->Slot[static_cast<std::size_t>(slot - 1)] != 0) {
+                status = Status::mastered;
+                ++mastered_;
+            } else if (record && isCompound(*record, slot, jobId)) {
+                status = Status::composable;
+            } else if (const auto row = getLostSkillCfg(skillId);
+                       row && std::ranges::any_of(row->StageId, trialsMod::checkSectionUnlockWithId)) {
+                status = Status::reachable;
+            }
+            addSlot(slot, skillId, status);
+        }
+        if (litSlot)
+            sprNewMod::playSprite(this, "light_rect", slotPlace(*litSlot), {.time = 1200ms, .loopCount = 1})
+                ->setScale(2);
+        if (mastered_ == 6 && rank < maxRank) {
+            for (int slot = 1; slot <= 6; ++slot) {
+                auto light =
+                    sprNewMod::playSprite(this, "light_rect", slotPlace(slot),
+                                          {.sequence = "some", .time = 1000ms, .loopCount = 0, .removeAtEnd = false});
+                light->setScale(2);
+                lights_.push_back(light);
+            }
+        }
+    }
+
+    int mastered() const { return mastered_; }
+    /// The slots' cells, which gather into one light as the class stars up, once the lights around them are gone.
+    const std::vector<Group>& cells() const { return cells_; }
+    void removeLights() {
+        for (const auto& light : lights_) light->removeSelf();
+        lights_.clear();
+    }
+
+private:
+    static Point slotPlace(int slot) {
+        return {slot <= 3 ? 90.0 : SCREEN_W - 90.0, slotTop + slotPitch * ((slot - 1) % 3)};
+    }
+
+    void addSlot(int slot, int skillId, Status status) {
+        const Point at = slotPlace(slot);
+        auto cell = display::newGroup(this, at);
+        cells_.push_back(cell);
+        display::newImage(cell, fmt::format("assets/unpack/icon/frame/quality_{}.png", getQuanlity(skillId)));
+        auto icon = headMod::newItemIcon({.parent = cell,
+                                          .itemType = PIECES,
+                                          .itemId = skillId,
+                                          .isFrame = false,
+                                          .isPiece = false,
+                                          .isScale = false});
+        if (status != Status::mastered) {
+            uiMod::setFillColor(icon);
+            const int number = static_cast<int>(status);
+            imageMod::create(cell, "other", 1, fmt::format("lostskill_status_{}", number), {0, 44});
+            imageMod::create(cell, "other", 1, fmt::format("status_{}", number), {34, -34});
+        }
+        cell->onTouch([](const TouchEvent& event) {
+            if (event.phase == TouchPhase::began) musicMod::play(sounds::tabClick);
+        });
+        cell->onTap([this, slot, skillId, status] { onSlot(slot, skillId, status); });
+    }
+
+    int mastered_ = 0;
+    std::vector<Group> cells_;
+    std::vector<Object> lights_;
+};
+
 class ClassPageObject : public display::GroupObject {
 public:
     display::Callback<void()> onSlotsChanged{this};
@@ -188,53 +328,21 @@ public:
         myWidget::textButton(
             {.parent = this, .x = 440, .y = 1050, .text = "激发潜能", .onRelease = [this] { openPotency(); }});
         lightTimers.push_back(timer::every(this, 10ms, [this] { sweepLight(); }));
-        slots_ = display::newGroup(this);
+        slots_ = display::make<SkillSlotsObject>(this);
+        slots_->onSlot = [this](int slot, int skillId, Status status) {
+            if (status == Status::composable) return popups_.showCompose(slot, skillId);
+            if (status == Status::mastered) return SkillPopups::showDetails(skillId);
+            popups_.showSources(skillId);
+        };
         updateEquip();
         showLevelUp();
     }
 
-    void updateEquip(std::optional<int> litSlot = {}) {
-        slots_->removeChildren();
-        slotCells_.clear();
-        slotLights_.clear();
-        mastered_ = 0;
-        const auto record = getRecord(jobId_);
-        const auto ids = getTcSlot(jobId_, rank_);
-        for (int slot = 1; slot <= 6; ++slot) {
-            const int skillId = ids[static_cast<std::size_t>(slot - 1)];
-            Status status = Status::locked;
-            if (record && record->Slot[static_cast<std::size_t>(slot - 1)] != 0) {
-                status = Status::mastered;
-                ++mastered_;
-            } else if (record && isCompound(*record, slot, jobId_)) {
-                status = Status::composable;
-            } else if (const auto row = getLostSkillCfg(skillId);
-                       row && std::ranges::any_of(row->StageId, trialsMod::checkSectionUnlockWithId)) {
-                status = Status::reachable;
-            }
-            addSlot(slot, skillId, status);
-        }
-        if (litSlot)
-            sprNewMod::playSprite(slots_, "light_rect", slotPlace(*litSlot), {.time = 1200ms, .loopCount = 1})
-                ->setScale(2);
-        if (mastered_ == 6 && rank_ < maxRank) {
-            for (int slot = 1; slot <= 6; ++slot) {
-                auto light =
-                    sprNewMod::playSprite(slots_, "light_rect", slotPlace(slot),
-                                          {.sequence = "some", .time = 1000ms, .loopCount = 0, .removeAtEnd = false});
-                light->setScale(2);
-                slotLights_.push_back(light);
-            }
-        }
-    }
+    void updateEquip(std::optional<int> litSlot = {}) { slots_->refresh(jobId_, rank_, litSlot); }
 
     SkillAttributes attributes() const { return attributes_; }
 
 private:
-    static Point slotPlace(int slot) {
-        return {slot <= 3 ? 90.0 : SCREEN_W - 90.0, slotTop + slotPitch * ((slot - 1) % 3)};
-    }
-
     static void breathe(const Image& figure) {
         tween::to(figure, {.time = 2000ms, .scale = 0.97, .tag = "roleEffect", .onComplete = [figure] {
                                tween::to(figure,
@@ -269,46 +377,6 @@ private:
         }
     }
 
-    void addSlot(int slot, int skillId, Status status) {
-        const Point at = slotPlace(slot);
-        auto cell = display::newGroup(slots_, at);
-        slotCells_.push_back(cell);
-        display::newImage(cell, fmt::format("assets/unpack/icon/frame/quality_{}.png", getQuanlity(skillId)));
-        auto icon = headMod::newItemIcon({.parent = cell,
-                                          .itemType = PIECES,
-                                          .itemId = skillId,
-                                          .isFrame = false,
-                                          .isPiece = false,
-                                          .isScale = false});
-        if (status != Status::mastered) {
-            uiMod::setFillColor(icon);
-            const int number = static_cast<int>(status);
-            imageMod::create(cell, "other", 1, fmt::format("lostskill_status_{}", number), {0, 44});
-            imageMod::create(cell, "other", 1, fmt::format("status_{}", number), {34, -34});
-        }
-        cell->onTouch([](const TouchEvent& event) {
-            if (event.phase == TouchPhase::began) musicMod::play(sounds::tabClick);
-        });
-        cell->onTap([this, slot, skillId, status] {
-            if (status == Status::composable) return showCompose(slot, skillId);
-            if (status == Status::mastered) return showDetails(skillId);
-            showSources(skillId);
-        });
-    }
-
-    void showDetails(int skillId) {
-        auto popup = gameUiMod::showBubblePopup({.height = 300, .title = "绝学详情"});
-        addDetails(popup->content(), HALF_H - 100, skillId, true);
-    }
-
-    void showCompose(int slot, int skillId) {
-        auto layer = display::newGroup(globalGroup());
-        auto box = gameUiMod::createPopupBoxBg({.parent = layer, .height = 460, .titleText = "绝学详情"});
-        addDetails(box, HALF_H - 150, skillId, false);
-        auto group = display::make<ComposeGroupObject>(box, skillId, HALF_H + 20, true);
-        group->onCompose = owned(this, [this, box, group, slot, skillId] { compose(box, group, slot, skillId); });
-    }
-
     void compose(const PopupBox& box, const ComposeGroup& group, int slot, int skillId) {
         requestCompose({.jobId = jobId_, .equipIndex = slot, .slotId = skillId},
                        owned(this, [this, slot](const SkillReply& reply) {
@@ -322,31 +390,6 @@ private:
         });
     }
 
-    void showSources(int skillId) {
-        auto layer = display::newGroup(globalGroup());
-        auto box = gameUiMod::createPopupBoxBg(
-            {.parent = layer, .height = 760, .titleText = "绝学详情", .closeListener = owned(this, [this] {
-                                                                          onSlotsChanged();
-                                                                      })});
-        const double top = HALF_H - 300;
-        addDetails(box, top, skillId, false);
-        auto group = display::make<ComposeGroupObject>(box, skillId, top + 160, false);
-        // The popup lies above every screen, and "前往" leaves the hall while it closes: nothing of it may reach
-        // back into a page that has gone.
-        group->onCompose = owned(this, [this, box, group, skillId] {
-            const auto ids = getTcSlot(jobId_, rank_);
-            const auto found = std::ranges::find(ids, skillId);
-            if (found != ids.end()) compose(box, group, static_cast<int>(found - ids.begin()) + 1, skillId);
-        });
-        dialogParts::addHeading(box, top + 290, "残卷获取途径");
-        const auto row = getLostSkillCfg(skillId);
-        double y = top + 350;
-        for (const int sectionId : row ? row->StageId : std::vector<int>{}) {
-            addSkillSource(box, group, sectionId, y);
-            y += 100;
-        }
-    }
-
     void openPotency() {
         requestPotency(jobId_, owned(this, [this](const PotencyReply& reply) {
                            potencyDialog::create(jobId_, getRank(jobId_), reply.PotencyList, attributes_);
@@ -354,7 +397,7 @@ private:
     }
 
     void starUp() {
-        if (mastered_ != 6) return gameUiMod::showMsgPopup("集齐6件绝学方可升星");
+        if (slots_->mastered() != 6) return gameUiMod::showMsgPopup("集齐6件绝学方可升星");
         timer::after(this, 1ms, [this] {
             requestLvUp(jobId_, owned(this, [this](const SkillReply& reply) { celebrateStarUp(reply); }));
         });
@@ -367,16 +410,15 @@ private:
         auto blocker = uiMod::createTouchBlocker(this);
         blocker->alpha = 0.01;
         timer::after(this, 10ms, [this, blocker, reply] {
-            for (const auto& light : slotLights_) light->removeSelf();
-            slotLights_.clear();
+            slots_->removeLights();
             const Point gather{HALF_W, HALF_H - 50};
             std::vector<Object> cells;
-            for (const auto& cell : slotCells_) cells.push_back(cell);
+            for (const auto& cell : slots_->cells()) cells.push_back(cell);
             animations::stepByStepFlyEffect(cells,
                                             {.endX = gather.x, .endY = gather.y, .time = 150ms, .tag = "skillEffect"});
             sprNewMod::playSprite(this, "starup", gather, {.time = 1500ms, .loopCount = 1})->setScale(4);
             timer::after(this, 500ms, [this] {
-                for (const auto& cell : slotCells_) cell->isVisible = false;
+                for (const auto& cell : slots_->cells()) cell->isVisible = false;
             });
             timer::after(this, 1500ms, [this, blocker, reply] {
                 blocker->removeSelf();
@@ -404,16 +446,23 @@ private:
 
     int jobId_ = 0;
     int rank_ = 0;
-    int mastered_ = 0;
     double step_ = 0.1;
     Group stars_;
-    Group slots_;
-    std::vector<Group> slotCells_;
-    std::vector<Object> slotLights_;
+    Shared<SkillSlotsObject> slots_;
     SkillAttributes attributes_;
     ImageButton starUp_;
     Image starDot_;
     Image shine_;
+    SkillPopups popups_{this,
+                        {.compose = [this](const PopupBox& box, const ComposeGroup& group, int slot,
+                                           int skillId) { compose(box, group, slot, skillId); },
+                         .slotOf = [this](int skillId) -> std::optional<int> {
+                             const auto ids = getTcSlot(jobId_, rank_);
+                             const auto found = std::ranges::find(ids, skillId);
+                             if (found == ids.end()) return {};
+                             return static_cast<int>(found - ids.begin()) + 1;
+                         },
+                         .sourcesClosed = [this] { onSlotsChanged(); }}};
 };
 using ClassPage = Shared<ClassPageObject>;
 
