@@ -198,6 +198,21 @@ TEST_F(EventHub, CallsOnlyTheListenersThatAreStillThere) {
     EXPECT_THROW(addEventListener(Event<>{"buildingLevelUp"}, noOwner, [] {}), std::invalid_argument);
 }
 
+// Every listener of a name hears its payload together with the name it was dispatched under.
+TEST_F(EventHub, TellsEachListenerTheNameBesideThePayload) {
+    using namespace eventManager;
+    std::vector<std::string> heard;
+    const auto hear = [&](const events::AtPosition& at, std::string_view name) {
+        heard.push_back(std::string(name) + " " + std::to_string(at.position));
+    };
+    addEventListener(events::buildingLvUp, noOwner, hear);
+    addEventListener(events::buildingUpgrade, noOwner, hear);
+    dispatchEvent(events::buildingLvUp, {105});
+    dispatchEvent(events::buildingUpgrade, {107});
+    EXPECT_THAT(heard, ElementsAre(std::string(events::buildingLvUp.name) + " 105",
+                                   std::string(events::buildingUpgrade.name) + " 107"));
+}
+
 // A listener is held once by a name: the same callback with the same owner, added again, is called once; another
 // owner's, another callback or another name is another listener.
 TEST_F(EventHub, CallsAListenerAddedTwiceOnce) {

@@ -41,19 +41,23 @@ Listener addByName(std::string_view name, Owner owner, ListenerKind kind,
                    std::function<void(const void* payload)> callback);
 void dispatchByName(std::string_view name, const void* payload);
 
-/// The callback takes the payload or nothing, and stops with its owner. Adding the same callback (the same lambda, or
+/// The callback takes nothing, the payload, or the payload and the event's name (a payload is a typed record, so the
+/// name comes beside it rather than in it), and stops with its owner. Adding the same callback (the same lambda, or
 /// the same function) with the same owner to a name a second time adds nothing: a dispatch calls it once.
 template <class Payload, class Callback>
 Listener addEventListener(Event<Payload> event, Owner owner, Callback callback) {
     ListenerKind kind{typeid(Callback)};
     if constexpr (std::is_pointer_v<Callback>) kind.function = reinterpret_cast<std::uintptr_t>(callback);
-    return addByName(event.name, std::move(owner), kind, [callback]([[maybe_unused]] const void* payload) mutable {
-        if constexpr (std::is_invocable_v<Callback&>) {
-            callback();
-        } else {
-            callback(*static_cast<const Payload*>(payload));
-        }
-    });
+    return addByName(event.name, std::move(owner), kind,
+                     [callback, name = event.name]([[maybe_unused]] const void* payload) mutable {
+                         if constexpr (std::is_invocable_v<Callback&>) {
+                             callback();
+                         } else if constexpr (std::is_invocable_v<Callback&, const Payload&, std::string_view>) {
+                             callback(*static_cast<const Payload*>(payload), name);
+                         } else {
+                             callback(*static_cast<const Payload*>(payload));
+                         }
+                     });
 }
 
 /// A listener that is removed during a dispatch is not called by it; nor is one that is added.
