@@ -1,4 +1,3 @@
-#include "core/updater/loaderMod.h"
 #include "game/role/model/buffMod.h"
 #include "game/rules/marchRecords.h"
 #include "game/rules/roleBuffRtUtils.h"
@@ -99,65 +98,6 @@ TEST_F(MapModel, TheLayersAreReadAcrossTheirBlocks) {
     cfgTransMod::init();
     EXPECT_EQ(getDungeonFortCfg(230, 302)->Name, "黑风寨");
     EXPECT_FALSE(getDungeonFortCfg(230, 303));
-}
-
-TEST_F(MapModel, TerrainKeepsItsLastBlockAndDecorationsItsLastFourFirstInFirstOut) {
-    // Each block's first tile reads the value of the patch it was loaded under, so a value of an older patch shows
-    // that the block stayed loaded.
-    const auto firstTile = [](int column, int row) { return MapTile{(column - 1) * 120 + 1, (row - 1) * 120 + 1}; };
-    const auto patch = [&](int value) {
-        PatchSet patches;
-        for (int row = 1; row <= 5; ++row) {
-            for (int column = 1; column <= 5; ++column) {
-                const auto [x, y] = firstTile(column, row);
-                const auto key = fmt::format("x{}y{}", x, y);
-                patches.script[crossServerMod::getBlockPath(crossServerMod::Layer::terrain, column, row)] =
-                    fmt::format("return {{{}=\"{},1\"}}", key, value);
-                patches.script[crossServerMod::getBlockPath(crossServerMod::Layer::decorate, column, row)] =
-                    fmt::format("return {{{}={}}}", key, value);
-            }
-        }
-        loaderMod::setPatchFiles(std::move(patches));
-    };
-    const auto terrain = [&](int column, int row) {
-        const auto [x, y] = firstTile(column, row);
-        return getWorldTerrain(x, y).value_or(Terrain{}).tileId;
-    };
-    const auto decoration = [&](int column, int row) {
-        const auto [x, y] = firstTile(column, row);
-        return getWorldDecorate(x, y).value_or(0);
-    };
-    // Twenty-five blocks read in turn leave the last four listed, whatever was listed before.
-    const auto readAll = [&] {
-        for (int row = 1; row <= 5; ++row) {
-            for (int column = 1; column <= 5; ++column) decoration(column, row);
-        }
-    };
-
-    patch(1);
-    readAll();
-    EXPECT_EQ(terrain(1, 1), 1);
-    patch(2);
-    const struct {
-        int column, row;
-        int terrain = 0, decoration = 0;
-    } reads[] = {
-        {1, 1, 1, 0}, {2, 1, 2, 0}, {1, 1, 2, 0}, {2, 5, 0, 1},  // listed: it keeps its place
-        {1, 1, 0, 2},                                            // the first listed, (2, 5), goes
-        {3, 5, 0, 1}, {2, 5, 0, 2}, {3, 5, 0, 2},
-    };
-    for (const auto& read : reads) {
-        if (read.terrain) {
-            EXPECT_EQ(terrain(read.column, read.row), read.terrain) << read.column << "-" << read.row;
-        }
-        if (read.decoration) {
-            EXPECT_EQ(decoration(read.column, read.row), read.decoration) << read.column << "-" << read.row;
-        }
-    }
-
-    loaderMod::setPatchFiles({});
-    readAll();
-    terrain(3, 3);
 }
 
 TEST_F(MapModel, TheBorderIsGenerated) {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <deque>
-#include <map>
 
 #include "core/tables/getSettingMod.h"
 #include "core/updater/loaderMod.h"
@@ -59,26 +57,14 @@ Block loadBlock(const std::string& path) {
     return block;
 }
 
-struct LoadedBlock {
-    std::string name;
-    Block block;
-};
-
-/// The decoration layer keeps its last four blocks, first in first out; every other layer keeps the block it used
-/// last. A block that is dropped is read again on its next use.
-const Block& blockNamed(Layer layer, const std::string& name) {
-    static std::map<Layer, std::deque<LoadedBlock>> loaded;
-    auto& blocks = loaded[layer];
-    const auto found = std::ranges::find(blocks, name, &LoadedBlock::name);
-    if (found != blocks.end()) return found->block;
-    const std::size_t kept = layer == Layer::decorate ? 4 : 1;
-    if (blocks.size() >= kept) blocks.pop_front();
-    return blocks.emplace_back(LoadedBlock{name, loadBlock(name)}).block;
-}
-
+/// Blocks are kept once read, so that a view across their borders loads nothing: the whole world is under 3 MB.
 std::optional<Numbers> cellOf(Layer layer, int x, int y) {
+    static std::map<std::tuple<Layer, int, int>, Block> blocks;
     const auto [column, row] = getConfigFileXY(x, y);
-    const Block& block = blockNamed(layer, crossServerMod::getBlockPath(layer, column, row));
+    const auto [entry, isNew] = blocks.try_emplace({layer, column, row});
+    Block& block = entry->second;
+    if (isNew) block = loadBlock(crossServerMod::getBlockPath(layer, column, row));
+
     const MapTile tile{x, y};
     const auto found = std::ranges::lower_bound(block, tile, {}, &Cell::tile);
     return found != block.end() && found->tile == tile ? std::optional(found->numbers) : std::nullopt;
