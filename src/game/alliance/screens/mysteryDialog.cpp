@@ -200,19 +200,24 @@ Counters addCounters(const Group& parent) {
     return counters;
 }
 
-/// A guardian's popup: the chest that beating it opens and its troops; the attack is the caller's to add.
-PopupBox guardianPopup(const MysteryChapterRow& row, int chapterId) {
-    const auto popup = gameUiMod::createPopupBoxBg({.height = 920, .titleText = row.Name});
-    const double top = HALF_H - 360;
+/// A section's title across a popup, with the rule under it.
+void addSectionTitle(const PopupBox& popup, const std::string& title, double y) {
     uiMod::strokeText({.parent = popup,
                        .x = HALF_W,
-                       .y = top,
-                       .str = "通关宝箱",
+                       .y = y,
+                       .str = title,
                        .size = 24,
                        .color1 = 2,
                        .color2 = 12,
                        .align = Align::center});
-    imageMod::create(popup, "other", 1, "line_7", {HALF_W, top + 24});
+    imageMod::create(popup, "other", 1, "line_7", {HALF_W, y + 24});
+}
+
+/// A guardian's popup: the chest that beating it opens and its troops; the attack is the caller's to add.
+PopupBox guardianPopup(const MysteryChapterRow& row, int chapterId) {
+    const auto popup = gameUiMod::createPopupBoxBg({.height = 920, .titleText = row.Name});
+    const double top = HALF_H - 360;
+    addSectionTitle(popup, "通关宝箱", top);
     const bool isBoss = row.Boss == 1;
     const auto chest = display::newGroup(popup, {HALF_W, top + 130});
     imageMod::create(chest, "box", 3, "building_bg")->setScale(0.7);
@@ -223,15 +228,7 @@ PopupBox guardianPopup(const MysteryChapterRow& row, int chapterId) {
                       .size = 22,
                       .color = 10,
                       .align = Align::center});
-    uiMod::strokeText({.parent = popup,
-                       .x = HALF_W,
-                       .y = top + 240,
-                       .str = "部队信息",
-                       .size = 24,
-                       .color1 = 2,
-                       .color2 = 12,
-                       .align = Align::center});
-    imageMod::create(popup, "other", 1, "line_7", {HALF_W, top + 264});
+    addSectionTitle(popup, "部队信息", top + 240);
     std::map<int, int> stars;
     for (std::size_t job = 0; job < row.Rank.size(); ++job) stars[static_cast<int>(job) + 1] = row.Rank[job];
     gameUiMod::createArmyFormation({.parent = popup,
