@@ -62,9 +62,9 @@ public:
         newKinds_ = std::move(newKinds);
         repeat_ = std::move(repeat);
         awards_ = awards;
+        // Ten summons show every award but the last, which is applied all the same; one shows only the first.
         if (times == 10 && !awards_.empty()) awards_.pop_back();
-        // One icon for each summon: two rows of five are what the screen holds, whatever the reply lists.
-        if (std::ssize(awards_) > times) awards_.resize(static_cast<std::size_t>(std::max(times, 0)));
+        if (times == 1 && awards_.size() > 1) awards_.resize(1);
         swallowInput();
         // Under the mask nothing of the screens beneath would show but a glimmer; an opaque board spares drawing them.
         display::newImageRect(this, "assets/unpack/bg/pet_call_board.jpg", {SCREEN_W, SCREEN_H}, SCREEN_CENTER);
@@ -85,16 +85,22 @@ private:
         Text name;
     };
 
+    /// The closed chest wiggles twice, then springs open.
     void openChest() {
         auto chest = imageMod::create(this, "button", 1, "btn_box", SCREEN_CENTER);
         chest->setScale(1.5);
-        animations::apply1(chest, {.tag = tag, .addTime = -8ms, .listener = [this, chest] {
-                                       timer::after(this, 80ms, [this, chest] {
-                                           chest->setFrame(imageMod::frame({"button", 1, "btn_box_open"}));
-                                           musicMod::play(sounds::reward);
-                                           bounceThenRise(chest);
-                                       });
-                                   }});
+        const auto wiggle = [chest](animations::Listener next) {
+            animations::apply1(chest, {.tag = tag, .addTime = -8ms, .listener = std::move(next)});
+        };
+        wiggle([this, chest, wiggle] {
+            wiggle([this, chest] {
+                timer::after(this, 80ms, [this, chest] {
+                    chest->setFrame(imageMod::frame({"button", 1, "btn_box_open"}));
+                    musicMod::play(sounds::reward);
+                    bounceThenRise(chest);
+                });
+            });
+        });
     }
 
     /// The open chest springs up a little and settles, then rises to where the awards' light will be.
@@ -128,6 +134,7 @@ private:
                           .str = fmt::format("获得{}个小经验果，同时获赠以下物品", times_),
                           .size = 24,
                           .color = 2});
+        addHurryArea();
         layOutIcons();
         const auto samples = display::newGroup(decor_);
         for (const char* sprite : {"pet_call_icon_effect", "activity_award_effect"}) {
@@ -151,13 +158,17 @@ private:
         decor_->alpha = 1;
         title_->stepSweep();
         celebration::growIn(title_, 300ms);
-        auto hurry = display::newRect(this, {HALF_W, HALF_H + 110}, {600, 250}, Color::black());
+        reveal(0);
+    }
+
+    /// Over the mask and under the icons, so that a tap between the icons hurries the reveal and never closes the
+    /// screen, while a tap on an icon still shows its details. It hears taps once the decorations show.
+    void addHurryArea() {
+        auto hurry = display::newRect(decor_, {HALF_W, HALF_H + 110}, {600, 250}, Color::black());
         hurry->alpha = 0.01;
         hurry->onTap([this] {
             if (!isFinished_) speed_ = quickReveal;
         });
-        hurry->toBack();
-        reveal(0);
     }
 
     void layOutIcons() {
