@@ -65,6 +65,8 @@ Group showCostGameGoldDialog(const CostDialogOptions& options) {
         goToRecharge(inDialog);
     };
     const auto confirm = [box, answer = isShort ? recharge : options.okListener] {
+        // A box that is already closing has its way out: the confirmation must not take the cancel's place.
+        if (box->isClosing()) return;
         box->closeListener = answer;
         box->removeGroup();
     };

@@ -39,6 +39,12 @@ void addTitle(const Group& parent, const Image& brow, const std::string& title) 
         {.parent = parent, .x = brow->x + 20, .y = brow->y + 25, .str = title, .size = 30, .color1 = 2, .color2 = 12});
 }
 
+/// A popup that has begun to close hears no more touches, so that of two ways out tapped in one frame only the first
+/// runs; it still keeps them off what lies beneath until it has gone.
+void stopHearing(const Group& popup) {
+    uiMod::createTouchBlocker(popup);
+}
+
 void addCloseButton(const Group& parent, const Bounds& box, std::function<void()> onRelease) {
     const auto button = myWidget::closeButton(parent, {}, std::move(onRelease));
     button->setPosition(box.xMax - 31, box.yMin - button->height() / 2 - 8);
@@ -64,6 +70,7 @@ void PopupBoxObject::build(const PopupBoxOptions& options) {
 
 void PopupBoxObject::removeGroup() {
     if (std::exchange(isClosing_, true)) return;
+    stopHearing(removesParent_ ? parent() : Group(this));
     timer::after(this, nextFrame, [this] {
         const Group dialog = removesParent_ ? parent() : Group(this);
         closeListener();
@@ -103,6 +110,7 @@ void BubblePopupObject::maskListener() {
 void BubblePopupObject::removeGroup(std::function<void()> onComplete) {
     if (std::exchange(isClosing_, true)) return;
     isShow_ = false;
+    stopHearing(this);
     const auto finish = [self = BubblePopup(this), onComplete] {
         // Removal drops `closeFunc`, so until that has run the popup is only hidden.
         self->isVisible = false;
@@ -172,6 +180,7 @@ void ConfirmDialogObject::addButtons(const ConfirmDialogOptions& options, const 
 std::function<void()> ConfirmDialogObject::answering(std::function<void()> listener) {
     return [this, listener = std::move(listener)] {
         if (std::exchange(isAnswered_, true)) return;
+        stopHearing(this);
         timer::exempt(timer::after(this, nextFrame, [this] { clear(); }));
         if (listener) listener();
     };

@@ -36,8 +36,10 @@ public:
     display::Callback<void()> closeListener{this};
 
     void build(const PopupBoxOptions& options);
-    /// In the next frame calls `closeListener` and removes the dialog. Only the first call counts.
+    /// In the next frame calls `closeListener` and removes the dialog. Only the first call counts, and from it on the
+    /// dialog hears no touches.
     void removeGroup();
+    bool isClosing() const { return isClosing_; }
     /// Where the options of the popup were written.
     const std::source_location& openedAt() const { return openedAt_; }
 
@@ -78,7 +80,7 @@ public:
     bool isShow() const { return isShow_; }
     /// Does what a touch on the mask does.
     void maskListener();
-    /// Closes it in any case. Only the first call counts.
+    /// Closes it in any case. Only the first call counts, and from it on the popup hears no touches.
     void removeGroup(std::function<void()> onComplete = {});
     /// Where the options of the popup were written.
     const std::source_location& openedAt() const { return openedAt_; }
@@ -122,7 +124,7 @@ struct ConfirmDialogOptions {
     std::source_location openedAt = std::source_location::current();
 };
 
-/// Each button calls its listener, and the dialog closes in the next frame.
+/// Each button calls its listener, and the dialog closes in the next frame. The first answer is the only one.
 class ConfirmDialogObject : public display::GroupObject {
 public:
     void build(const ConfirmDialogOptions& options);

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "platform/timer.h"
+#include "ui/widgets/buttons.h"
 #include "ui/widgets/loadingView.h"
 #include "ui/widgets/maskLayer.h"
 #include "ui/widgets/noticeMod.h"
@@ -89,6 +90,41 @@ TEST_F(Popups, AConfirmDialogTakesOneAnswer) {
     wait(5ms);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(sees("提 示"));
+}
+
+// Two ways out tapped in one frame: the first closes the popup, and the closing popup hears the second no more, even
+// where its content lies in a container above the box.
+TEST_F(Popups, AClosingPopupHearsNoSecondWayOut) {
+    const auto tapBoth = [](Point first, Point second) {
+        for (const Point point : {first, second}) {
+            input::postTouch(TouchPhase::began, point);
+            input::postTouch(TouchPhase::ended, point);
+        }
+        engine::step(0ms);
+    };
+    int closed = 0;
+    int confirmed = 0;
+    const auto container = display::newGroup(view);
+    const auto box = gameUiMod::createPopupBoxBg({.parent = container, .closeListener = [&] { ++closed; }});
+    myWidget::textButton({.parent = container, .x = HALF_W, .y = HALF_H, .text = "确   定", .onRelease = [&] {
+                              ++confirmed;
+                              box->removeGroup();
+                          }});
+    tapBoth(find("btn_rect_close")->bounds.center(), find("确   定")->bounds.center());
+    wait(5ms);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(confirmed, 0);
+    EXPECT_TRUE(container->isRemoved());
+
+    const auto bubble = gameUiMod::showBubblePopup({.closeFunc = counter()});
+    myWidget::textButton(
+        {.parent = bubble->content(), .x = HALF_W, .y = HALF_H, .text = "领   取", .onRelease = [&] { ++confirmed; }});
+    wait(400ms);
+    tapBoth({HALF_W, 60}, SCREEN_CENTER);
+    wait(400ms);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(confirmed, 0);
+    EXPECT_TRUE(bubble->isRemoved());
 }
 
 TEST_F(Popups, AGreyOkButtonDoesNothing) {
