@@ -206,7 +206,6 @@ private:
         awardHeader->setPosition(HALF_W, 120);
         awards->setPosition(HALF_W, 120);
         const auto flip = [this](std::size_t open) {
-            musicMod::play(sounds::click);
             for (std::size_t i = 0; i < arrows_.size(); ++i) arrows_[i]->rotation = i == open ? 180 : 0;
         };
         list->insertItems({{.header = liveHeader,
@@ -218,7 +217,9 @@ private:
                             .openListener = [flip] { flip(1); },
                             .closeListener = [flip] { flip(9); }}});
         for (int section = 1; section <= 2; ++section) {
+            // The click is the player's: the list also opens and closes its sections by itself.
             (section == 1 ? liveHeader : awardHeader)->onTap([list = list.get(), section] {
+                musicMod::play(sounds::click);
                 list->showSubItem(section);
                 return true;
             });
