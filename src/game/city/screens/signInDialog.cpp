@@ -49,7 +49,11 @@ public:
         const bool isSigned = options.todayIsSign != 0;
         uiMod::createMaskLayer({.parent = this, .alpha = 0.6});
         display::newImage(this, "assets/unpack/box/sign_in_bg.png", SCREEN_CENTER);
-        myWidget::closeButton(this, {578, 178}, [this] { timer::after(this, 1ms, [this] { removeSelf(); }); });
+        // Closed, it hears no more touches: a sign-in tapped in the same frame is not sent.
+        myWidget::closeButton(this, {578, 178}, [this] {
+            uiMod::createTouchBlocker(this);
+            timer::after(this, 1ms, [this] { removeSelf(); });
+        });
         lineUp({addCaption(this, {}, "您已连续签到", 32, 2),
                 uiMod::numberUsingImage({.parent = this, .value = signedDays, .set = "num_vip", .step = 9}),
                 addCaption(this, {}, "次", 32, 2)},

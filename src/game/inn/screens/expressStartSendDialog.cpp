@@ -173,7 +173,9 @@ void openChat(std::function<void()> onStart) {
                          .size = 22,
                          .width = 350});
     const auto start = display::newImage(box, "assets/unpack/box/box_start_express.jpg", {0, 10});
+    // Each way out closes the chat a frame later; until then it hears no touch, so that only the first runs.
     start->onTap([chat, onStart] {
+        uiMod::createTouchBlocker(chat);
         timer::after(noOwner, 1ms, [chat, onStart] {
             chat->removeSelf();
             onStart();
@@ -186,6 +188,7 @@ void openChat(std::function<void()> onStart) {
         expressUi::showSaveFormation([redPoint] { redPoint->isVisible = expressMod::checkNeedUpdateFormation(); });
     });
     chatChoice(box, {0, 150}, "text_express_exit")->onTap([chat] {
+        uiMod::createTouchBlocker(chat);
         timer::after(noOwner, 1ms, [chat] { chat->removeSelf(); });
     });
     display::newImage(chat, "assets/unpack/other/escort_chat_role.png", {105, 900});

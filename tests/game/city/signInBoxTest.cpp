@@ -1,0 +1,33 @@
+#include "game/city/screens/signInDialog.h"
+#include "platform/inspect.h"
+#include "tests/support/requestTest.h"
+
+namespace {
+
+using SignInBox = RequestTest;
+
+Point placeOf(std::string_view name) {
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.name == name) return item.bounds.center();
+    }
+    ADD_FAILURE() << name << " is not on screen";
+    return {};
+}
+
+// The close button and then the sign-in in one frame: the box goes, and nothing is sent.
+TEST_F(SignInBox, AClosedBoxSignsNothingIn) {
+    Awards week;
+    for (int day = 1; day <= 7; ++day) week.push_back({.Type = enums::goodsType::SPEED_ITEM, .Id = 1, .Count = day});
+    signInDialog::create({.itemList = week, .signInNum = 3});
+    engine::step(50ms);
+    for (const Point point : {placeOf("btn_rect_close"), placeOf("text_sign_in")}) {
+        input::postTouch(TouchPhase::began, point);
+        input::postTouch(TouchPhase::ended, point);
+    }
+    for (int frame = 0; frame < 5; ++frame) engine::step(2ms);
+    EXPECT_FALSE(hasSent());
+    EXPECT_TRUE(
+        std::ranges::none_of(inspect::visibleItems(), [](const auto& item) { return item.name == "text_sign_in"; }));
+}
+
+}  // namespace
