@@ -229,7 +229,7 @@ public:
             headers_.push_back(header);
             stages_.push_back(stages);
             gameUiMod2::btnClick(
-                {.target = header, .finishListener = [this, index] { tapHeader(index); }, .musicType = 1});
+                {.target = header, .finishListener = [this, index] { tapHeader(index); }, .musicType = 0});
             items.push_back({.header = header, .detail = stages});
             y += headerPitch;
         }
@@ -248,9 +248,11 @@ private:
         for (const auto& header : headers_) header->isVisible = header->y > top && header->y < bottom;
     }
 
+    /// A tap while a list still moves is ignored, and silent.
     void tapHeader(int index) {
         if (isMoving_) return;
         isMoving_ = true;
+        musicMod::play(sounds::click);
         stages_[index - 1]->addIcons();
         list_->showSubItem(index, owned(this, [this] {
                                isMoving_ = false;
