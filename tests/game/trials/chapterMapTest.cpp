@@ -2,6 +2,7 @@
 
 #include "game/trials/model/trialsMod.h"
 #include "game/trials/screens/trialsMap.h"
+#include "game/trials/screens/trialsPopups.h"
 #include "tests/game/common/screenTest.h"
 
 namespace {
@@ -48,6 +49,33 @@ TEST_F(ChapterMaps, CentredOnTheSecondBendTheFirstBendsNamesStayWhole) {
         }
         display::remove(map);
     }
+}
+
+// The attack button stands where the tutorial points at it, below the names and counts of the enemy's back row.
+TEST_F(ChapterMaps, TheAttackPopupShowsTheWholeEnemyClearOfItsButton) {
+    trialsPopups::showAttack(trialsMod::getTrialsSectionCfg(3, 5), {});
+    wait(500ms);
+    std::optional<Bounds> button;
+    std::optional<Bounds> frame;
+    std::vector<inspect::Item> texts;
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.name.starts_with("assets/unpack/button/btn_red_")) {
+            button = button ? button->united(item.bounds) : item.bounds;
+        } else if (item.name.ends_with("box_popup_1.png")) {
+            frame = frame ? frame->united(item.bounds) : item.bounds;
+        } else if (item.kind == inspect::Item::Kind::text && item.name != "进  攻") {
+            texts.push_back(item);
+        }
+    }
+    ASSERT_TRUE(button && frame);
+    EXPECT_NEAR(button->center().y, 990, 1);
+    int counts = 0;
+    for (const auto& item : texts) {
+        EXPECT_FALSE(button->overlaps(item.bounds)) << item.name;
+        EXPECT_LE(item.bounds.yMax, frame->yMax) << item.name;
+        if (item.name.find_first_not_of("0123456789") == std::string::npos) ++counts;
+    }
+    EXPECT_EQ(counts, 6);
 }
 
 }  // namespace
