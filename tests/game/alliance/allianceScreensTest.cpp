@@ -40,6 +40,42 @@ TEST_F(AllianceScreens, AGuardianShowsItsPortraitAndItsNameRunIntoItsLevel) {
     EXPECT_THAT(shown(), testing::IsSupersetOf({"玄天谷盗贼LV.5", "assets/unpack/npc/npc_101.png"}));
 }
 
+// The attack button stands below the guardian's back row, whose names and counts it would otherwise hide.
+TEST_F(AllianceScreens, AGuardiansPopupShowsEveryTroopClearOfItsAttackButton) {
+    table("TcAllnMystery", R"([{"Id": 1, "Section": 1, "Name": "玄天谷盗贼", "Level": 5, "ImgId": 1}])");
+    allnMysteryMod::saveItemMysteryData(
+        {.ChapterId = 1, .DiscipleData = {{1, 118}, {2, 117}, {3, 116}, {4, 115}, {1, 114}, {2, 113}}});
+    mysteryViews::openSection(1, {});
+    effectsOf("");
+    std::optional<Point> portrait;
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.name == "assets/unpack/npc/npc_101.png") portrait = item.bounds.center();
+    }
+    ASSERT_TRUE(portrait);
+    input::postTouch(TouchPhase::began, *portrait);
+    input::postTouch(TouchPhase::ended, *portrait);
+    engine::step(2ms);
+    answer(R"({"ChapterId": 1})", R"({"Stat": 0, "Mystery": {"ChapterId": 1, "Final": [],
+        "DiscipleData": [[1, 118], [2, 117], [3, 116], [4, 115], [1, 114], [2, 113]]}})");
+    effectsOf("");
+    std::optional<Bounds> button;
+    std::vector<inspect::Item> texts;
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.name.starts_with("assets/unpack/button/btn_red_")) {
+            button = button ? button->united(item.bounds) : item.bounds;
+        } else if (item.kind == inspect::Item::Kind::text && item.name != "进   攻") {
+            texts.push_back(item);
+        }
+    }
+    ASSERT_TRUE(button);
+    int counts = 0;
+    for (const auto& item : texts) {
+        EXPECT_FALSE(button->overlaps(item.bounds)) << item.name;
+        if (item.name.starts_with("11")) ++counts;
+    }
+    EXPECT_EQ(counts, 6);
+}
+
 TEST_F(AllianceScreens, ARecordNamesTheMemberAndThenTheDeedAndTheGuardianInTheirColours) {
     table("TcAllnMystery", R"([{"Id": 1, "Section": 1, "Name": "玄天谷盗贼", "Level": 5}])");
     runtime::data::TbAllianceMember.AllianceId = "a";

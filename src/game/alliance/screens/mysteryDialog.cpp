@@ -213,10 +213,16 @@ void addSectionTitle(const PopupBox& popup, const std::string& title, double y) 
     imageMod::create(popup, "other", 1, "line_7", {HALF_W, y + 24});
 }
 
+/// The guardian's popup, and where its sections begin: high enough that the attack button stands clear below the
+/// names and counts of the troops' back row.
+constexpr double guardianHeight = 960;
+constexpr double guardianTop = HALF_H - 400;
+constexpr double guardianAttackY = HALF_H + guardianHeight / 2 - 50;
+
 /// A guardian's popup: the chest that beating it opens and its troops; the attack is the caller's to add.
 PopupBox guardianPopup(const MysteryChapterRow& row, int chapterId) {
-    const auto popup = gameUiMod::createPopupBoxBg({.height = 920, .titleText = row.Name});
-    const double top = HALF_H - 360;
+    const auto popup = gameUiMod::createPopupBoxBg({.height = guardianHeight, .titleText = row.Name});
+    const double top = guardianTop;
     addSectionTitle(popup, "通关宝箱", top);
     const bool isBoss = row.Boss == 1;
     const auto chest = display::newGroup(popup, {HALF_W, top + 130});
@@ -383,10 +389,9 @@ private:
         const auto chapter = allnMysteryMod::getMysteryChapterInfo(chapterId);
         if (!row || !chapter) return;
         const auto popup = guardianPopup(*row, chapterId);
-        const double top = HALF_H - 360;
         myWidget::textButton({.parent = popup,
                               .x = HALF_W,
-                              .y = top + 790,
+                              .y = guardianAttackY,
                               .text = "进   攻",
                               .isRed = true,
                               // The popup stands in the global group and may outlive this page.

@@ -218,13 +218,15 @@ void ManorInfoBoxObject::addBody(const Group& body, const ManorDetail& detail) {
     for (std::size_t kind = 0; kind < detail.DiscipleRank.size(); ++kind) {
         stars[int(kind) + 1] = detail.DiscipleRank[kind];
     }
+    // The line-up is laid out about the screen's middle; scaled, that middle is brought to the body's.
+    constexpr double formationScale = 0.9;
     const auto formation = gameUiMod::createArmyFormation({.parent = body,
-                                                           .x = 0,
+                                                           .x = bodyWidth / 2 - HALF_W * formationScale,
                                                            .y = 480,
                                                            .formation = detail.Disciple.value_or(Formation{}),
                                                            .starRank = stars,
                                                            .txtType = 2});
-    formation->setScale(0.9);
+    formation->setScale(formationScale);
 }
 
 void ManorInfoBoxObject::addButtons(const ManorDetail& detail) {

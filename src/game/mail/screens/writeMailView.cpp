@@ -8,6 +8,7 @@
 #include "game/mail/screens/panelBlocker.h"
 #include "platform/native/textField.h"
 #include "platform/owner.h"
+#include "platform/shapes.h"
 #include "platform/timer.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
@@ -32,6 +33,8 @@ constexpr double pickerHeight = 370;
 constexpr double pickerShown = 340;
 constexpr const char* slideTag = "mail_write_tag";
 const Color hintColour = Color::rgb(96, 75, 55);
+/// The foot of the board's backdrop.
+const Color footGround = Color::rgb(0x21, 0x15, 0x0d);
 
 /// There is one write-mail view at a time.
 class WriteMailView : public display::GroupObject {
@@ -44,6 +47,7 @@ public:
             recipient_ = "联盟全体成员";
 
         addPanelBlocker(this);
+        addFootBacking();
         gameUiMod::createBoardBg(
             {.parent = this, .bgImgPath = options.bgImgPath, .closeListener = [this] { closeSelf(); }});
         imageMod::create(this, "text", 1, options.titleImg, {HALF_W, 28});
@@ -157,7 +161,8 @@ private:
                 stored = text;
                 const auto field = isBody ? bodyField_ : recipientField_;
                 if (field && field->text() != text) field->setText(text);
-                timer::after(this, 10ms, [this] { display::remove(editMask_); });
+                // The mask of this editing goes, not the one that a field focused by the same touch has laid.
+                timer::after(this, 10ms, [mask = std::exchange(editMask_, {})] { display::remove(mask); });
                 slideTo(0);
                 if (event.phase == native::EditPhase::submitted) native::dropKeyboardFocus();
                 break;
@@ -175,6 +180,20 @@ private:
             showFaceBtn(true);
         });
         if (isBody) buttons_->toFront();
+        fieldsToFront();
+    }
+
+    /// The native fields stand over every mask of the view, so that a tap on the other field focuses it at once
+    /// instead of only ending the editing.
+    void fieldsToFront() {
+        if (recipientField_) recipientField_->toFront();
+        if (bodyField_) bodyField_->toFront();
+    }
+
+    /// The board's own ground goes on below its foot, so that raising the view for the keyboard does not bare the
+    /// screen it was opened over.
+    void addFootBacking() {
+        display::newRect(this, {HALF_W, SCREEN_H + bodyRaise / 2}, {SCREEN_W, bodyRaise}, footGround);
     }
 
     /// A touch that ends on the mask acts, wherever it began.
@@ -206,6 +225,7 @@ private:
                 showFaceBtn(true);
             });
             buttons_->toFront();
+            fieldsToFront();
         }
         slideTo(0);
         if (!picker_) {

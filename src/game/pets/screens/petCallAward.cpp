@@ -34,6 +34,7 @@ constexpr int brightLevel = 4;
 constexpr double chestRise = 250;
 constexpr double chestBounce = 1.1;
 constexpr double unseen = 0.0001;
+constexpr double captionY = HALF_H - 100;
 
 int levelOf(const Award& award) {
     const auto row = goodsMod::getItemCfg(award.Type, award.Id);
@@ -128,9 +129,11 @@ private:
         celebration::addAwardLight(decor_, glow, 1);
         celebration::addTurningLight(decor_, glow);
         celebration::addStarField(decor_, SCREEN_CENTER);
+        // The caption's pale letters stand among the rays; a dark band behind them keeps them readable.
+        imageMod::create(decor_, "box", 1, "box_award_effect_bg", {HALF_W, captionY});
         uiMod::plainText({.parent = decor_,
                           .x = HALF_W,
-                          .y = HALF_H - 100,
+                          .y = captionY,
                           .str = fmt::format("获得{}个小经验果，同时获赠以下物品", times_),
                           .size = 24,
                           .color = 2});

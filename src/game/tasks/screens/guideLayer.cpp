@@ -26,6 +26,8 @@ using guideSteps::Line;
 using guideSteps::Step;
 
 constexpr double boxY = 800;
+/// Where the words begin: below the box's upper gold rule, so that the longest line's four rows end above the lower.
+constexpr double textTop = boxY - 78;
 constexpr double arrowLow = 827;
 constexpr double arrowHigh = 833;
 constexpr double fingerReach = 10;
@@ -120,8 +122,14 @@ Group colouredLine(const Line& line, double x) {
         strs.push_back(run.strs);
         colors.push_back(run.colors);
     }
-    return uiMod::mulColorText(
-        {.parent = layer.box, .x = x, .y = boxY - 45, .strs = strs, .colors = colors, .size = 24, .preRowNum = 11});
+    return uiMod::mulColorText({.parent = layer.box,
+                                .x = x,
+                                .y = textTop,
+                                .strs = strs,
+                                .colors = colors,
+                                .size = 24,
+                                .anchor = Anchor::topLeft,
+                                .preRowNum = 11});
 }
 
 Group plainLine(const Line& line, double x) {
@@ -130,7 +138,7 @@ Group plainLine(const Line& line, double x) {
     const auto group = display::newGroup(layer.box);
     uiMod::plainText({.parent = group,
                       .x = x,
-                      .y = boxY - 45,
+                      .y = textTop,
                       .str = text,
                       .size = 24,
                       .color = 2,

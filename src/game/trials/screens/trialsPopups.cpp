@@ -145,8 +145,9 @@ private:
 
 void showAttack(Ref<const TrainSectionRow> section, std::function<void()> onMarch) {
     auto layer = popupLayer(true);
-    constexpr double height = 780;
-    // The attack button stands where the tutorial points at it.
+    // The attack button stands where the tutorial points at it; the box reaches high enough above it that the
+    // enemy's back row, its names and counts, stands clear of the button.
+    constexpr double height = 900;
     constexpr double attackY = 990;
     constexpr double top = attackY + 70 - height;
     auto box = gameUiMod::createPopupBoxBg(

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "game/tasks/model/guideMod.h"
+#include "game/tasks/model/guideView.h"
+#include "platform/text.h"
+#include "tests/game/common/screenTest.h"
+
+namespace {
+
+using guideSteps::Line;
+
+class GuideBox : public CommonScreenTest {
+protected:
+    void TearDown() override {
+        guideMod::clean();
+        CommonScreenTest::TearDown();
+    }
+};
+
+/// Every line that a guide speaks.
+std::vector<Line> allLines() {
+    std::vector<const guideSteps::Steps*> guides = {guideSteps::levelGuide("3"), guideSteps::levelGuide("4"),
+                                                    guideSteps::buildingLevelGuide("105", "12"),
+                                                    &guideSteps::orderGuide()};
+    for (const auto& [key, button] : std::vector<std::pair<std::string, std::string>>{
+             {"107", "3"}, {"414", "1"}, {"A2", "1"}, {"A3", "1"}, {"A5", "1"}}) {
+        guides.push_back(guideSteps::buildingGuide(key, button));
+    }
+    std::vector<Line> lines;
+    for (int number = 1; number <= guideSteps::lastForcedStep; ++number) {
+        lines.insert(lines.end(), guideSteps::forcedStep(number)->Dialog.begin(),
+                     guideSteps::forcedStep(number)->Dialog.end());
+    }
+    for (const auto* guide : guides) {
+        EXPECT_TRUE(guide);
+        if (!guide) continue;
+        for (const auto& step : *guide) lines.insert(lines.end(), step.Dialog.begin(), step.Dialog.end());
+    }
+    return lines;
+}
+
+// The box stands 200 high about 800, between two gold rules 12 high: every row of every line, and the name on its
+// plate, stay between the rules, whichever end the advisor stands at.
+TEST_F(GuideBox, EveryLineStaysInsideTheBox) {
+    constexpr double insideTop = 800 - 100 + 12;
+    constexpr double insideBottom = 800 + 100 - 12;
+    int rows = 0;
+    for (const int side : {1, 2}) {
+        for (auto line : allLines()) {
+            line.side = side;
+            guideView::speak({line}, {}, false);
+            wait(400ms);
+            std::string said;
+            for (const auto& item : inspect::visibleItems()) {
+                if (item.kind != inspect::Item::Kind::text) continue;
+                said += item.name;
+                EXPECT_GE(item.bounds.yMin, insideTop) << item.name;
+                // A text given an area fills it from the top with its rows.
+                const auto text = item.object.as<display::TextObject>();
+                const double rowsEnd = item.bounds.yMin + text->lineCount() * display::lineHeight(text->fontSize());
+                EXPECT_LE(std::min(item.bounds.yMax, rowsEnd), insideBottom) << item.name;
+                EXPECT_GE(item.bounds.xMin, 0) << item.name;
+                EXPECT_LE(item.bounds.xMax, SCREEN_W) << item.name;
+                rows = std::max(rows, static_cast<int>(std::round((item.bounds.center().y - insideTop) / 30)));
+            }
+            for (const auto& run : line.runs) EXPECT_NE(said.find(run.strs), std::string::npos) << run.strs;
+        }
+    }
+    EXPECT_GE(rows, 3) << "the longest lines run to four rows";
+}
+
+}  // namespace

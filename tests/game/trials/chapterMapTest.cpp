@@ -1,0 +1,81 @@
+#include <fmt/format.h>
+
+#include "game/trials/model/trialsMod.h"
+#include "game/trials/screens/trialsMap.h"
+#include "game/trials/screens/trialsPopups.h"
+#include "tests/game/common/screenTest.h"
+
+namespace {
+
+using ChapterMaps = CommonScreenTest;
+
+/// The on-screen width of each name plate, by the name on it.
+std::map<std::string, double> plateWidths() {
+    std::vector<inspect::Item> plates;
+    std::map<std::string, double> widths;
+    const auto items = inspect::visibleItems();
+    for (const auto& item : items) {
+        if (item.name.ends_with("world_map_element_name_bg")) plates.push_back(item);
+    }
+    for (const auto& item : items) {
+        if (item.kind != inspect::Item::Kind::text) continue;
+        for (const auto& plate : plates) {
+            if (plate.bounds.contains(item.bounds.center())) widths[item.name] = plate.bounds.width();
+        }
+    }
+    return widths;
+}
+
+// Centred on a section of the first two bends, as the guide arrow centres it, a chapter's map keeps whole the names
+// of the first bend and of the player's city.
+TEST_F(ChapterMaps, CentredOnTheSecondBendTheFirstBendsNamesStayWhole) {
+    runtime::data::Role.NickName = "沈孤鸿";
+    for (const int chapter : {1, 2}) {
+        const auto map = display::make<ChapterMapObject>(globalGroup(), chapter);
+        map->setShown(true);
+        for (int section = 1; section <= 6; ++section) {
+            const Point place = trialsMod::getSectionPos(chapter, section);
+            map->mapGroup->scrollToPosition({.x = HALF_W - place.x, .y = HALF_H - place.y, .time = {}});
+            wait(100ms);
+            const auto widths = plateWidths();
+            std::vector<std::string> names{"沈孤鸿"};
+            for (int first = 1; first <= 3; ++first) {
+                names.push_back(fmt::format("{}.{}", first, trialsMod::getTrialsSectionCfg(chapter, first)->TrainName));
+            }
+            for (const auto& name : names) {
+                ASSERT_TRUE(widths.contains(name)) << name << " centred on " << section;
+                EXPECT_EQ(widths.at(name), 166) << name << " centred on " << section;
+            }
+        }
+        display::remove(map);
+    }
+}
+
+// The attack button stands where the tutorial points at it, below the names and counts of the enemy's back row.
+TEST_F(ChapterMaps, TheAttackPopupShowsTheWholeEnemyClearOfItsButton) {
+    trialsPopups::showAttack(trialsMod::getTrialsSectionCfg(3, 5), {});
+    wait(500ms);
+    std::optional<Bounds> button;
+    std::optional<Bounds> frame;
+    std::vector<inspect::Item> texts;
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.name.starts_with("assets/unpack/button/btn_red_")) {
+            button = button ? button->united(item.bounds) : item.bounds;
+        } else if (item.name.ends_with("box_popup_1.png")) {
+            frame = frame ? frame->united(item.bounds) : item.bounds;
+        } else if (item.kind == inspect::Item::Kind::text && item.name != "进  攻") {
+            texts.push_back(item);
+        }
+    }
+    ASSERT_TRUE(button && frame);
+    EXPECT_NEAR(button->center().y, 990, 1);
+    int counts = 0;
+    for (const auto& item : texts) {
+        EXPECT_FALSE(button->overlaps(item.bounds)) << item.name;
+        EXPECT_LE(item.bounds.yMax, frame->yMax) << item.name;
+        if (item.name.find_first_not_of("0123456789") == std::string::npos) ++counts;
+    }
+    EXPECT_EQ(counts, 6);
+}
+
+}  // namespace
