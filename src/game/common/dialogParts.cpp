@@ -27,9 +27,9 @@ Image addDivider(const Group& parent, Point center, double width) {
     return line;
 }
 
-void addHeading(const Group& parent, double y, const std::string& text) {
+void addHeading(const Group& parent, double y, const std::string& text, bool isUnderlined) {
     addLabel(parent, {65, y}, text, 24, headingColor);
-    addDivider(parent, {HALF_W, y + 22}, 520);
+    if (isUnderlined) addDivider(parent, {HALF_W, y + 22}, 520);
 }
 
 Image addResourceIcon(const Group& parent, int resource, Point center, double size) {

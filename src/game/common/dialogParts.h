@@ -21,8 +21,8 @@ Text addCaption(const Group& parent, Point center, uiMod::Caption text, double s
 /// "3/20" over a slider.
 StrokeText addSliderLabel(const Group& parent, double y);
 Image addDivider(const Group& parent, Point center, double width = 500);
-/// A section's heading in a popup, over its divider.
-void addHeading(const Group& parent, double y, const std::string& text);
+/// A section's heading in a popup, over its divider unless it is said to have none.
+void addHeading(const Group& parent, double y, const std::string& text, bool isUnderlined = true);
 
 Image addResourceIcon(const Group& parent, int resource, Point center = {}, double size = 38);
 Image addIngot(const Group& parent, Point center = {});

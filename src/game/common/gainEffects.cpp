@@ -77,7 +77,6 @@ void streamResource(int type, Point slot, const std::string& tag) {
 void raiseAmount(std::int64_t amount, Point slot) {
     const Text text =
         uiMod::plainText({.parent = globalGroup(), .y = 60, .str = fmt::format("+{}", amount), .size = 30, .color = 6});
-    text->outlineWidth = 1.5;
     // The first slot is so near the edge that a long number would be cut off.
     text->x = std::max(slot.x, text->width() / 2);
     tween::to(text, {.time = 1s, .y = slot.y, .alpha = 0.8, .onComplete = [text] { text->removeSelf(); }});

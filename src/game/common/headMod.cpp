@@ -50,7 +50,7 @@ public:
             addCount(24);
             countTxt->setText(std::to_string(*options.count));
             countTxt->isVisible = true;
-            showBadgeFor(countTxt->width());
+            showBadge();
         }
         resize(options.width, options.height);
     }
@@ -146,7 +146,7 @@ void FramedIconObject::setItemCount(std::optional<std::int64_t> count) {
     badge_->isVisible = false;
     if (!count) return;
     countTxt->setText(shortCount(*count));
-    showBadgeFor(countTxt->width());
+    showBadge();
 }
 
 void FramedIconObject::setItemLimitCount(const std::string& text, bool isColored) {
@@ -160,7 +160,7 @@ void FramedIconObject::setItemLimitCount(const std::string& text, bool isColored
     if (isColored_ && text.find('/') != std::string::npos) return showColoredLimit(text);
     limitCountTxt->setText(text);
     limitCountTxt->isVisible = true;
-    showBadgeFor(limitCountTxt->width());
+    showBadge();
 }
 
 void FramedIconObject::showColoredLimit(const std::string& text) {
@@ -173,7 +173,7 @@ void FramedIconObject::showColoredLimit(const std::string& text) {
                                          .colors = {have < need ? shortColor : enoughColor, countColor},
                                          .size = 20 + addTxtSize,
                                          .anchor = Anchor::right});
-    showBadgeFor(coloredLimit_->width());
+    showBadge();
 }
 
 void FramedIconObject::setFrameTrue() {
@@ -230,15 +230,11 @@ Text FramedIconObject::addBadgeText(double fontSize, int colorId) {
                                         .size = fontSize,
                                         .color = colorId,
                                         .anchor = Anchor::right});
-    // The badge is faint, and many pictures are as bright as the digits.
-    text->outlineWidth = 1.2;
     text->isVisible = false;
     return text;
 }
 
-void FramedIconObject::showBadgeFor(double textWidth) {
-    const double wanted = std::min(textWidth + 2 * badgeTextInset, picture_->width());
-    badge_->setWidth(std::max(badge_->frame().size.width, wanted));
+void FramedIconObject::showBadge() {
     badge_->isVisible = true;
 }
 
@@ -296,7 +292,7 @@ void PetIconObject::setPetContent(const std::string& text) {
     haveTxt_->isVisible = false;
     countTxt->setText(text);
     countTxt->isVisible = true;
-    showBadgeFor(countTxt->width());
+    showBadge();
 }
 
 FramedIcon newDiscipleIcon(const DiscipleIconOptions& options) {

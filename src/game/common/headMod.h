@@ -53,7 +53,7 @@ protected:
     Point cornerMarkPlace() const;
     void addCount(double fontSize);
     Text addBadgeText(double fontSize, int colorId);
-    void showBadgeFor(double textWidth);
+    void showBadge();
     void resize(double width, double height);
 
     Group icon_;

@@ -8,6 +8,7 @@
 #include "game/common/gainEffects.h"
 #include "game/common/shineEffects.h"
 #include "game/role/model/fightPowerMod.h"
+#include "platform/text.h"
 #include "platform/timer.h"
 #include "platform/tween.h"
 #include "tests/game/common/screenTest.h"
@@ -85,6 +86,8 @@ TEST_F(Celebrations, OnlyGainedResourcesFly) {
     showResourceAwardEffect({0, 0, 500, 0, -1});
     wait(750ms);
     EXPECT_EQ(shown("+500").at(0)->x, 150);
+    // A plain green text: no outline is given to it.
+    EXPECT_EQ(shown("+500").at(0).as<display::TextObject>()->outlineWidth, 0);
     EXPECT_EQ(globalGroup()->numChildren(), 4 * 20 + 1);
     wait(1500ms);
     EXPECT_EQ(globalGroup()->numChildren(), 0);

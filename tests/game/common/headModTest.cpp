@@ -125,3 +125,17 @@ TEST_F(Heads, APetCardsNamePlateComesFromTheBoxSheet) {
     ASSERT_TRUE(plate);
     EXPECT_EQ(plate->frame().texture, imageMod::frame({"box", 2, "pet_card_name_bg"}).texture);
 }
+
+// The count badge keeps its own size whatever it shows, under plain texts.
+TEST_F(Heads, TheCountBadgeKeepsItsSize) {
+    const auto item = newItemIcon({.parent = view, .itemType = GAME_GOLD, .count = 99'999'999});
+    const auto limited = newItemIcon({.parent = view, .itemType = WOOD, .addText = "12345678/99999999"});
+    const auto pet = newPetIcon({.parent = view, .itemId = 1, .count = 123456, .showNeedNum = 999999});
+    const auto disciple = newDiscipleIcon({.parent = view, .count = 1234567});
+    const auto badges = shown("count_bg");
+    ASSERT_EQ(badges.size(), 4U);
+    for (const auto& badge : badges) EXPECT_EQ(badge->width(), badge.as<display::ImageObject>()->frame().size.width);
+    for (const auto& text : {item->countTxt, limited->limitCountTxt, pet->countTxt, disciple->countTxt}) {
+        EXPECT_EQ(text->outlineWidth, 0) << text->text();
+    }
+}

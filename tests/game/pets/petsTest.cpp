@@ -6,7 +6,9 @@
 #include "game/pets/model/petRequests.h"
 #include "game/pets/model/petRules.h"
 #include "game/pets/model/petSeats.h"
+#include "game/pets/sceneNames.h"
 #include "game/shop/model/goodsAwards.h"
+#include "platform/input.h"
 #include "tests/support/requestTest.h"
 
 namespace {
@@ -234,4 +236,26 @@ TEST(PetIncreases, AreRoundedToOneDecimalAndWholeOnesLoseIt) {
         const char* shown;
     } cases[] = {{2.0, 2.3, "+0.3%"}, {12.3, 14.3, "+2%"}, {5.5, 5.5, ""}, {0.1, 0.7, "+0.6%"}};
     for (const auto& row : cases) EXPECT_EQ(petMod::buffIncreaseText(row.now, row.next), row.shown) << row.now;
+}
+
+// In the seat chooser, with a pet chosen, the other pets' figures stand apart from their labels, in their own colours.
+TEST_F(Pets, TheChooserColoursTheFiguresAlone) {
+    savePetList(fromJson<Rows<Pet>>(R"([{"BeastId": "a", "BeastType": 1, "BeastQuality": 2, "Power": 70, "Seat": 1},
+        {"BeastId": "b", "BeastType": 1, "BeastQuality": 1, "Power": 50}, {"BeastId": "c", "BeastType": 2, "BeastQuality": 1, "Power": 90}])"));
+    load(TbHomeBuilding, R"([{"Position": 105, "BuildingType": 1, "Level": 25}])");
+    const auto touch = [](Point at) {
+        input::postTouch(TouchPhase::began, at);
+        input::postTouch(TouchPhase::ended, at);
+        for (int frame = 0; frame < 60; ++frame) engine::step(20ms);
+    };
+    petScenes::petFormation.show();
+    for (int frame = 0; frame < 60; ++frame) engine::step(20ms);
+    touch({320, 520});
+    const auto items = inspect::visibleItems();
+    const auto button = std::ranges::find_if(items, [](const auto& item) { return item.name == "上 阵"; });
+    ASSERT_NE(button, items.end()) << testing::PrintToString(shown());
+    touch(button->object->contentBounds().center());
+    EXPECT_THAT(shown(), Contains("战力 : "));
+    EXPECT_THAT(shown(), Contains("50"));
+    EXPECT_THAT(shown(), Contains("90"));
 }

@@ -58,3 +58,20 @@ TEST_F(FixedDialogs, DescriptionsAreCutAtTheirWidths) {
 }
 
 }  // namespace
+
+// The drops' heading has a line under it; the heading of a monster's task has none.
+TEST_F(FixedDialogs, OnlyTheDropsHeadingIsUnderlined) {
+    const std::pair<std::optional<PointShowCfg>, std::size_t> cases[]{{std::nullopt, 1},
+                                                                      {PointShowCfg{.OwnerName = "峨眉"}, 0}};
+    for (const auto& [show, lines] : cases) {
+        monsterInfoDialog::create(std::make_shared<MapPoint>(MapPoint{.lv = 3,
+                                                                      .monsterType = 1,
+                                                                      .showCfg = show,
+                                                                      .taskType = "悬赏",
+                                                                      .taskIntro = "击退",
+                                                                      .taskDesc = "山中恶徒"}));
+        wait(600ms);
+        EXPECT_EQ(shown("line_1").size(), lines) << lines;
+        display::stage()->removeChildren();
+    }
+}

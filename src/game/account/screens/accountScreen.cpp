@@ -114,7 +114,10 @@ void AccountScreen::showPlaceholders() {
 bool AccountScreen::checkFields() {
     for (const auto& [id, field, placeholder] : fields_) {
         auto text = field->text();
-        if (std::erase(text, ' ') > 0) field->setText(text);
+        if (std::erase(text, ' ') > 0) {
+            field->setText(text);
+            placeholder->isVisible = text.empty() && !field->hasFocus();
+        }
         const auto verdict = accountTools::strFormatCheck(text, id);
         if (verdict == FormatVerdict::passed) continue;
         explain(verdict);
@@ -162,10 +165,10 @@ void transition(const Screen& outgoing, const Screen& incoming, Direction direct
     if (outgoing) outgoing->slideOut(towards);
     if (!incoming) return;
     makeCurrent(incoming);
-    // Without a frame there is nothing that the keyboard would hide.
-    if (outgoing && outgoing->isLifted_ && incoming->frame_) {
-        incoming->isLifted_ = true;
-        incoming->panel_->y = -liftHeight;
+    // A screen that replaces a lifted one arrives lifted.
+    if (outgoing) {
+        incoming->isLifted_ = outgoing->isLifted_;
+        incoming->panel_->y = outgoing->panel_->y;
     }
     incoming->slideIn(towards, outgoing ? leaveTime : 0ms);
 }

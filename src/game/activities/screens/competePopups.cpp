@@ -181,7 +181,6 @@ void showItemDetail(const AwardTriple& award) {
                               .iconAt = {HALF_W - 170, HALF_H - 50},
                               .nameAt = {75, -26},
                               .countGap = 46,
-                              .isBold = true,
                               .descAt = {-55, 80},
                               .descWidth = 450});
 }

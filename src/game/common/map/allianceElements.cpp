@@ -14,9 +14,15 @@
 
 using namespace elementParts;
 
+namespace {
+
+const PlateLook smallPlate{.fontSize = 18, .scale = {1 / 1.2, 1 / 1.2}};
+
+}  // namespace
+
 void HeadquartersElement::build(int) {
     imageMod::create(this, mapArt::headquarters, {0, -44})->setScale(0.9);
-    plate_ = display::make<NamePlate>(this, Point{0, 68}, mapArt::namePlate, 18);
+    plate_ = display::make<NamePlate>(this, Point{0, 68}, mapArt::namePlate, smallPlate);
 }
 
 void HeadquartersElement::show(const Row<MapPoint>& point) {
@@ -47,7 +53,7 @@ void TowerElement::build(int) {
     finished_ = imageMod::create(this, mapArt::tower, place);
     unfinished_ = imageMod::create(this, mapArt::unfinishedTower, place);
     unfinished_->isVisible = false;
-    plate_ = display::make<NamePlate>(this, Point{0, 52}, mapArt::namePlate, 18);
+    plate_ = display::make<NamePlate>(this, Point{0, 52}, mapArt::namePlate, smallPlate);
 }
 
 void TowerElement::show(const Row<MapPoint>& point) {

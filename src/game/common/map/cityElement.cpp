@@ -74,7 +74,7 @@ void CityElement::build(int look) {
     const auto& offsets = clientSetting->world.buildingLvOffset;
     const Point badgePlace = Point{78, 22} + (offsets.contains(look) ? offsets.at(look) : Point{});
     badge_ = display::make<LevelBadge>(this, badgePlace, mapArt::levelBadge);
-    plate_ = display::make<NamePlate>(this, Point{0, 64}, mapArt::namePlate);
+    plate_ = display::make<NamePlate>(this, Point{0, 64}, mapArt::namePlate, PlateLook{.fitMargin = 60});
     life_ = display::make<LifeBar>(this, Point{});
     attack_ = display::make<LoopingMark>(this, "world_atk_effect", Point{0, -110});
 }

@@ -10,7 +10,6 @@
 namespace elementParts {
 namespace {
 
-constexpr double plateMargin = 60;
 constexpr double lineHeight = 24;
 constexpr double digitStep = 13;
 /// The flags below this id are an alliance's emblems, which are drawn smaller.
@@ -35,12 +34,17 @@ int colorOf(Relation relation) {
     }
 }
 
-void NamePlate::build(Point place, const ImageRef& backing, double fontSize, bool isBold) {
+void NamePlate::build(Point place, const ImageRef& backing, const PlateLook& look) {
+    look_ = look;
     setPosition(place);
     backing_ = imageMod::create(this, backing);
-    name_ = uiMod::strokeText({.parent = this, .size = fontSize, .color2 = 12, .isBold = isBold});
-    upperLine_ = uiMod::strokeText({.parent = this, .size = fontSize, .color1 = 13, .color2 = 12});
+    name_ = uiMod::strokeText({.parent = this, .size = look.fontSize, .color2 = 12, .isBold = look.isBold});
+    upperLine_ = uiMod::strokeText({.parent = this, .size = look.fontSize, .color1 = 13, .color2 = 12});
     flagPole_ = display::newGroup(this);
+}
+
+double NamePlate::plateHeight() const {
+    return backing_->frame().size.height * look_.scale.height;
 }
 
 void NamePlate::setName(const std::string& name, uiMod::Paint color, const std::string& upperLine) {
@@ -48,8 +52,9 @@ void NamePlate::setName(const std::string& name, uiMod::Paint color, const std::
     name_->fill = color;
     upperLine_->setText(upperLine);
     const double extraHeight = upperLine.empty() ? 0 : lineHeight;
-    backing_->setSize(
-        {std::max(name_->width(), upperLine_->width()) + plateMargin, name_->fontSize() * 1.5 + extraHeight});
+    const double width = look_.fitMargin ? std::max(name_->width(), upperLine_->width()) + *look_.fitMargin
+                                         : backing_->frame().size.width * look_.scale.width;
+    backing_->setSize({width, plateHeight() + extraHeight});
     backing_->y = extraHeight / 2;
     name_->y = extraHeight;
     flagPole_->x = leftEnd() + 8;

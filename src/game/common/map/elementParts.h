@@ -16,17 +16,29 @@ enum class Relation { self, alliance, other, dungeonEnemy };
 
 int colorOf(Relation relation);
 
-/// A name on a plate that fits it, with an optional line above and an alliance's flag at its left end.
+/// How a plate is drawn: at its picture's size, scaled, unless its width follows the name.
+struct PlateLook {
+    double fontSize = 22;
+    bool isBold = false;
+    Size scale{1, 1};
+    /// The plate is this much wider than its widest line.
+    std::optional<double> fitMargin;
+};
+
+/// A name on a plate, with an optional line above that adds a line's height, and an alliance's flag at its left end.
 class NamePlate : public display::GroupObject {
 public:
-    void build(Point place, const ImageRef& backing, double fontSize = 22, bool isBold = false);
+    void build(Point place, const ImageRef& backing, const PlateLook& look = {});
     void setName(const std::string& name, uiMod::Paint color, const std::string& upperLine = {});
     void setFlag(std::optional<int> flagId);
     double leftEnd() const { return -backing_->width() / 2; }
     /// In the parent's coordinates.
     double lowerEdge() const { return y + backing_->y + backing_->height() / 2; }
+    /// Of one line, before any line above is added.
+    double plateHeight() const;
 
 private:
+    PlateLook look_;
     Image backing_;
     StrokeText name_;
     StrokeText upperLine_;

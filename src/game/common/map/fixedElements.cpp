@@ -39,8 +39,9 @@ void FixedElement::setFort(Ref<const DungeonFortRow> fort) {
     if (!fortView_) {
         fortView_ = display::newGroup(this);
         fortPicture_ = display::newImage(fortView_, frame, fortPlace);
-        fortPlate_ =
-            display::make<NamePlate>(fortView_, fortPlace + Point{0, fortPlateBelow}, mapArt::namePlate, 18, true);
+        fortPlate_ = display::make<NamePlate>(
+            fortView_, fortPlace + Point{0, fortPlateBelow}, mapArt::namePlate,
+            elementParts::PlateLook{.fontSize = 18, .isBold = true, .scale = {1 / 1.2, 1 / 1.2}});
     }
     fortPicture_->setFrame(frame);
     fortPlate_->setName(fort->Name, 14);
@@ -60,8 +61,17 @@ ElementMenu SceneryElement::clickListener() {
 void NpcBuildingElement::build(int imageId) {
     imageMod::create(this, "wm_building", 1, "building" + std::to_string(imageId));
     if (!worldMapLogicMod::isNeedShowName(imageId)) return;
-    const Point place{0, imageId == capitalNamePiece ? -57.0 : 53.0};
-    nameGroup_ = display::make<NamePlate>(this, place, mapArt::namePlate, imageId == smallNamePiece ? 18 : 35);
+    if (imageId == smallNamePiece) {
+        nameGroup_ =
+            display::make<NamePlate>(this, Point{0, 53}, mapArt::namePlate, elementParts::PlateLook{.fontSize = 18});
+        return;
+    }
+    // The larger plates hang with their lower edge 80 points below the building, the capital's 110 points higher.
+    constexpr double lowerEdge = 80;
+    constexpr double capitalLift = 110;
+    nameGroup_ = display::make<NamePlate>(this, Point{}, mapArt::namePlate,
+                                          elementParts::PlateLook{.fontSize = 35, .scale = {1.2, 1.3}});
+    nameGroup_->y = lowerEdge - nameGroup_->plateHeight() / 2 - (imageId == capitalNamePiece ? capitalLift : 0);
 }
 
 void NpcBuildingElement::show(const worldMapLogicMod::FixedObject& object, const Group& bossLayer) {

@@ -42,8 +42,10 @@ void MonsterElement::build(int look) {
     body_ = display::newGroup(this);
     figure_ =
         sprNewMod::playSprite(body_, spriteNames.at(look - 1), {0, offsets.contains(look) ? offsets.at(look) : 0});
-    plate_ = display::make<NamePlate>(body_, platePlace, mapArt::monsterPlate, 18);
-    taskPlate_ = display::make<NamePlate>(body_, platePlace, mapArt::namePlate, 18);
+    // The plates are 60 points wider than the name, with the level's badge at their left end.
+    const PlateLook plateLook{.fontSize = 18, .fitMargin = 60};
+    plate_ = display::make<NamePlate>(body_, platePlace, mapArt::monsterPlate, plateLook);
+    taskPlate_ = display::make<NamePlate>(body_, platePlace, mapArt::namePlate, plateLook);
     badge_ = display::make<LevelBadge>(body_, platePlace, mapArt::monsterBadge);
     life_ = display::make<LifeBar>(this, Point{});
     battle_ = display::make<LoopingMark>(this, "world_battle", Point{0, -20});

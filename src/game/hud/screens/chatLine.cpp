@@ -15,6 +15,8 @@ namespace hud {
 namespace {
 
 constexpr double lineY = 1021;
+/// The ticker's line hangs from this far above the bar's place.
+constexpr double lineAboveBar = 22;
 constexpr double iconX = 138;
 constexpr Millis changeTime = 500ms;
 constexpr Millis barrageDelay = 100ms;
@@ -34,21 +36,25 @@ int colorOf(const ChatMessage& message) {
 }
 
 void addMessage(const Group& line, const ChatMessage& message) {
-    imageMod::create(line, "icon", 1, iconOf(message), {iconX, 0});
+    const auto icon = imageMod::create(line, "icon", 1, iconOf(message), {iconX, 0});
     const bool isVip = message.VipIsActive == 1;
     double textX = iconX + 26;
+    Group vipMark;
     if (isVip && message.VipLv > 0 && message.MsgType != MessageKind::system) {
-        textX = chatMod::createVipMark(line, message.VipLv, {textX, 0})->boundsInParent().xMax + 4;
+        vipMark = chatMod::createVipMark(line, message.VipLv, {textX, 0});
+        textX = vipMark->boundsInParent().xMax + 4;
     }
     const auto text = chatMod::createContentGroup({.parent = line,
                                                    .x = textX,
                                                    .tSplitMsg = chatMod::tickerText(message),
-                                                   .fontSize = 21,
                                                    .colorId = colorOf(message),
                                                    .nMaxLen = isVip ? 32.0 : 36.0,
                                                    .nMaxLine = 1,
                                                    .isNotSkip = true});
-    text->y -= text->boundsInParent().center().y;
+    // The marks stand level with the written line.
+    const double middle = text->boundsInParent().center().y;
+    icon->y = middle;
+    if (vipMark) vipMark->y += middle;
 }
 
 }  // namespace
@@ -98,7 +104,7 @@ void ChatLine::slideIn(const ChatMessage& message) {
     lastMsgId_ = message.Id;
     nChannel_ = message.Channel;
     pvpUi::createFly(message, barrageDelay);
-    msgGroup_ = display::newGroup(this, {SCREEN_W + 100, lineY});
+    msgGroup_ = display::newGroup(this, {SCREEN_W + 100, lineY - lineAboveBar});
     msgGroup_->alpha = 0;
     addMessage(msgGroup_, message);
     tween::to(msgGroup_, {.time = changeTime, .x = 0, .alpha = 1, .easing = easing::outBack, .tag = tickerTag});

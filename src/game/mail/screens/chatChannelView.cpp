@@ -140,8 +140,7 @@ void ChannelViewObject::askFirstPage() {
                             if (opened != enterCount) return;
                             if (channel_ == ChatChannel::expedition) showExpeditionState(page.Closing);
                             if (page.MsgList.empty()) {
-                                const bool closed = channel_ == ChatChannel::expedition && page.Closing;
-                                prompt_->isVisible = store_.messages().empty() && !closed;
+                                prompt_->isVisible = store_.messages().empty();
                                 return;
                             }
                             takeNewer(store_.append(page.MsgList), true);
@@ -176,7 +175,8 @@ void ChannelViewObject::takeNewer(const ChatMessages& added, bool scroll) {
     prompt_->isVisible = false;
     layOut(contentEnd_, added, items_, bottomDay_, false);
     if (!items_.empty()) contentEnd_ = items_.back().top + items_.back().height + itemGap;
-    list_->setScrollHeight(contentEnd_ + roomAfterLast);
+    // The list's own bottom padding is the room after the last item.
+    list_->setScrollHeight(contentEnd_ - itemGap);
     if (scroll && !items_.empty() && items_.back().top >= listHeight - items_.back().height) {
         list_->scrollToPosition({.y = endOffset(contentEnd_), .time = 0ms});
     }
@@ -217,7 +217,7 @@ void ChannelViewObject::insertTopList(const ChatMessages& added) {
     }
     items_.insert(items_.begin(), block.begin(), block.end());
     contentEnd_ += shift;
-    list_->setScrollHeight(contentEnd_ + roomAfterLast);
+    list_->setScrollHeight(contentEnd_ - itemGap);
     refreshVisible();
 }
 

@@ -234,8 +234,10 @@ void addBubble(const Group& row, const ChatMessage& message, const RowOptions& o
                                      .nMaxLen = lineUnits,
                                      .skipListener = options.beforeJump ? options.beforeJump : options.hideField});
     if (message.MsgType == MessageKind::tags) addTagLabels(content, message.Content.tags);
+    constexpr double corner = 30;
     const double width = std::max(content->width() + 50, 78.0);
-    const double height = std::max(content->height(), 30.0) + 30;
+    // A box is never lower than its two corners: an empty summary (a shared spy report) holds nothing at all.
+    const double height = std::max(content->height() + 30, 2 * corner);
     const double left = own ? SCREEN_W - bubbleEdge - width : bubbleEdge;
     const auto box = uiMod::createRegularNinePatchImage({.parent = bubble,
                                                          .x = left + width / 2,
@@ -243,8 +245,8 @@ void addBubble(const Group& row, const ChatMessage& message, const RowOptions& o
                                                          .imgPath = "assets/unpack/box/chat_row_bg.png",
                                                          .width = width,
                                                          .height = height,
-                                                         .cornerWidth = 30,
-                                                         .cornerHeight = 30});
+                                                         .cornerWidth = corner,
+                                                         .cornerHeight = corner});
     if (own) box->xScale = -1;
     box->toBack();
     content->setPosition(left + 25, 15);

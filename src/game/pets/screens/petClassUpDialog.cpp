@@ -177,7 +177,7 @@ public:
         bar_ = gameUiMod::createCutProgressBar(
             {.parent = this, .x = 330, .y = top + 450, .barType = 1, .barName = "bar_green", .anchor = Anchor::center});
         progress_ = uiMod::strokeText({.parent = this, .x = 330, .y = top + 450, .size = 18});
-        dialogParts::addHeading(this, top + 490, "●选择吞噬灵兽");
+        dialogParts::addHeading(this, top + 490, "●选择吞噬灵兽", false);
     }
 
     /// The progress that the marked pets bring, and the class and buffs that they would reach.
@@ -225,7 +225,7 @@ private:
     /// The pet's buffs now, each with the arrow and the rise that the chosen pets would bring, shown once chosen.
     void addBuffRows() {
         const auto& pet = *pet_;
-        dialogParts::addHeading(this, top + 295, "●提升侍卫战斗加成");
+        dialogParts::addHeading(this, top + 295, "●提升侍卫战斗加成", false);
         const auto rows = petMod::getBuffShowCfg(pet.BeastType, pet.BeastQuality);
         for (std::size_t index = 0; index < rows.size(); ++index) {
             const Point at = petGrowth::buffCell(index, top + 340, 34);

@@ -147,7 +147,7 @@ public:
                                      .hideBg = true});
         card_->setScale(0.85);
         petUi::addClassName(box_, {HALF_W, top + 282}, pet_->BeastType, pet_->BeastQuality, pet_->Class);
-        dialogParts::addHeading(box_, top + 315, "●提升侍卫战斗加成");
+        dialogParts::addHeading(box_, top + 315, "●提升侍卫战斗加成", false);
         const auto rows = petMod::getBuffShowCfg(pet_->BeastType, pet_->BeastQuality);
         for (std::size_t index = 0; index < rows.size(); ++index) {
             const Point at = petGrowth::buffCell(index, top + 360, 36);

@@ -157,7 +157,7 @@ public:
         arrowLight->maskScaleX = 0.3;
         arrowLight->maskX = -lightReach;
         addBuffRows(next);
-        dialogParts::addHeading(this, top + 500, "●所需材料");
+        dialogParts::addHeading(this, top + 500, "●所需材料", false);
         strip = widget::newScrollView({.parent = this,
                                        .left = 40,
                                        .top = top + 530,
@@ -209,7 +209,7 @@ private:
     /// The pet's buffs now, each with its arrow and the rise that the next rank brings.
     void addBuffRows(int next) {
         const auto& pet = *pet_;
-        dialogParts::addHeading(this, top + 330, "●提升侍卫战斗加成");
+        dialogParts::addHeading(this, top + 330, "●提升侍卫战斗加成", false);
         const auto rows = petMod::getBuffShowCfg(pet.BeastType, pet.BeastQuality);
         for (std::size_t index = 0; index < rows.size(); ++index) {
             const Point at = petGrowth::buffCell(index, top + 375, 36);

@@ -50,9 +50,22 @@ void refuseLocked(int seat) {
     gameUiMod::showMsgPopup(fmt::format("正殿{}级解锁", petMod::getSeatLockStuts(seat).level));
 }
 
+constexpr int evenColour = 4;
+
 int colourAgainst(double figure, std::optional<double> chosen) {
-    if (!chosen) return 4;
-    return figure > *chosen ? 6 : figure < *chosen ? 9 : 4;
+    if (!chosen) return evenColour;
+    return figure > *chosen ? 6 : figure < *chosen ? 9 : evenColour;
+}
+
+/// A label, and its figure in the colour of the comparison.
+void addFigure(const Group& row, Point left, const std::string& label, const std::string& figure, double size,
+               int colour) {
+    uiMod::mulColorText({.parent = row,
+                         .x = left.x,
+                         .y = left.y,
+                         .strs = {label, figure},
+                         .colors = {evenColour, colour},
+                         .size = size + addTxtSize});
 }
 
 class FormationTabObject : public tabPanel::TabContent {
@@ -281,16 +294,15 @@ private:
             auto name = dialogParts::addLabel(
                 row, {-130, -70}, petMod::getPetCompleteName(pet->BeastType, pet->BeastQuality, pet->Class), 24);
             uiMod::setNewFontColorId(name, petMod::getPetClassColor(pet->Class));
-            dialogParts::addLabel(
-                row, {-130, -36}, fmt::format("战力 : {}", pet->Power), 20,
-                colourAgainst(static_cast<double>(pet->Power),
-                              chosen ? std::optional<double>(static_cast<double>(chosen->Power)) : std::nullopt));
+            addFigure(row, {-130, -36}, "战力 : ", std::to_string(pet->Power), 20,
+                      colourAgainst(static_cast<double>(pet->Power),
+                                    chosen ? std::optional<double>(static_cast<double>(chosen->Power)) : std::nullopt));
             const auto looks = petMod::getBuffShowCfg(pet->BeastType, pet->BeastQuality);
             for (std::size_t at = 0; at < looks.size(); ++at) {
                 const double value = pet->Buffs.*looks[at].buff;
-                dialogParts::addLabel(
+                addFigure(
                     row, {-130 + 150.0 * static_cast<double>(at % 2), -2 + 28.0 * static_cast<double>(at / 2)},
-                    looks[at].text + " : " + petUi::buffText(value), 18,
+                    looks[at].text + " : ", petUi::buffText(value), 18,
                     colourAgainst(value, chosen ? std::optional<double>(chosen->Buffs.*looks[at].buff) : std::nullopt));
             }
             const bool isChosen = chosen == pet;

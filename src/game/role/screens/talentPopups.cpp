@@ -155,7 +155,7 @@ void showLockedPopup(const Group& tab, const RoleSkillRow& talent) {
     const auto value = talents::valueText(talent, 1);
     addWrapped(content, {HALF_W, 472}, value ? "每级" + talent.Desc + *value : talent.Desc);
 
-    addHeading(content, 540, "● 解锁条件");
+    addHeading(content, 540, "● 解锁条件", false);
     const auto& [points, groups] = talent.UnlockCondition;
     double y = 600;
     if (points) {

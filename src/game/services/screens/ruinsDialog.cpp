@@ -56,7 +56,7 @@ public:
         showTime();
         timer::every(time, 1s, showTime);
 
-        addHeading(content, 376, "● 请选择主城重建方式");
+        addHeading(content, 376, "● 请选择主城重建方式", false);
         addChoice(inPlaceX, "原地重建", fmt::format("消耗{}元宝", price_));
         addChoice(exileX, "流放重建", "将随机迁移至新地点");
         myWidget::textButton(

@@ -142,7 +142,7 @@ void showRunningStudy(const TechnologyRow& technique, const std::function<void()
     const auto box =
         gameUiMod::createPopupBoxBg({.parent = globalGroup(), .height = height, .titleText = titleOf(technique)});
     addSummary(box, top, technique, false);
-    addHeading(box, top + summaryHeight, "● 研究中");
+    addHeading(box, top + summaryHeight, "● 研究中", false);
     gameUiMod::createCutProgressBar(
         {.parent = box, .x = HALF_W, .y = top + 314, .barType = 6, .barName = "bar_green", .anchor = Anchor::center})
         ->setBarScale(techMod::getStudyProgress(id));

@@ -69,7 +69,7 @@ void addIconWithName(const Group& parent, Point place, const Award& award, doubl
 
 /// Returns the height that it took.
 double addDrops(const Group& parent, double top, const TrainSectionRow& section) {
-    dialogParts::addHeading(parent, top, "● 几率掉落");
+    dialogParts::addHeading(parent, top, "● 几率掉落", false);
     const auto drops = possibleDrops(section);
     const double first = HALF_W - dropPitch * (std::ssize(drops) - 1) / 2;
     for (std::size_t index = 0; index < drops.size(); ++index) {
@@ -154,7 +154,7 @@ void showAttack(Ref<const TrainSectionRow> section, std::function<void()> onMarc
         {.parent = layer, .y = top + height / 2, .height = height, .titleText = titleOf(*section)});
     double y = top + 90 + addDrops(box, top + 90, *section);
 
-    dialogParts::addHeading(box, y, "● 敌方部队");
+    dialogParts::addHeading(box, y, "● 敌方部队", false);
     uiMod::plainText({.parent = box,
                       .x = left,
                       .y = y + 40,
@@ -191,7 +191,7 @@ void showSweep(Ref<const TrainSectionRow> section) {
     auto box = gameUiMod::createPopupBoxBg({.parent = layer, .height = height, .titleText = titleOf(*section)});
     const double y = top + 90 + addDrops(box, top + 90, *section);
 
-    dialogParts::addHeading(box, y, "● 扫荡掉落");
+    dialogParts::addHeading(box, y, "● 扫荡掉落", false);
     uiMod::createRegularNinePatchImage({.parent = box, .x = HALF_W, .y = y + 150, .width = 520, .height = 250});
     auto gains = display::make<SweepGainsObject>(box);
     gains->setPosition(HALF_W, y + 30);

@@ -104,7 +104,7 @@ void addDrops(const Group& content, const Awards& drops) {
 
 void addTask(const Group& content, const MapPoint& monster) {
     const std::string owner = monster.showCfg->OwnerName.value_or("");
-    dialogParts::addHeading(content, headingY, fmt::format("● {}({})", owner, monster.taskType));
+    dialogParts::addHeading(content, headingY, fmt::format("● {}({})", owner, monster.taskType), false);
     double top = headingY + 40;
     for (const auto& paragraph : {monster.taskDesc, "目标 : " + monster.taskIntro}) {
         const auto text = uiMod::plainText({.parent = content,
