@@ -163,15 +163,21 @@ ACTION(11111) {
     game.hidden["AllianceWarNews"] = 0;
 }
 
+// The wars of the save's past, at their own times.
 ACTION(11112) {
     requireMembership(game);
     const Value enemy = rival(game);
+    const Seconds past = timeline::origin(game);
     reply["WarHistoryData"] = Value::list(
-        {{{"SelfName", "柳如烟"}, {"EnemyName", "莫千山"}, {"IsWin", 1}, {"Time", game.timeIn(-3600)}, {"Type", 1}},
-         {{"SelfName", "燕归南"}, {"EnemyName", "山贼头目"}, {"IsWin", 1}, {"Time", game.timeIn(-90000)}, {"Type", 2}},
+        {{{"SelfName", "柳如烟"}, {"EnemyName", "莫千山"}, {"IsWin", 1}, {"Time", dateText(past - 3600)}, {"Type", 1}},
+         {{"SelfName", "燕归南"},
+          {"EnemyName", "山贼头目"},
+          {"IsWin", 1},
+          {"Time", dateText(past - 90000)},
+          {"Type", 2}},
          {{"SelfName", "萧无忌"},
           {"EnemyName", enemy["NickName"]},
           {"IsWin", 0},
-          {"Time", game.timeIn(-200000)},
+          {"Time", dateText(past - 200000)},
           {"Type", 4}}});
 }
