@@ -296,6 +296,8 @@ Value worldChat(Game& game) {
     std::ranges::stable_sort(words, std::greater{}, &Word::ago);
     int id = 0;
     for (const Word& word : words) {
+        // A save without such a lord has no such line.
+        if (word.rid.empty()) continue;
         ++id;
         switch (word.what) {
             case Say::tip:
