@@ -333,11 +333,13 @@ Value worldChat(Game& game) {
 
 std::string leadersCall(Game& game) {
     const Cast cast = castOf(game, origin(game));
-    if (!cast.raider) return "今晚戌时集结，诸位准时上线！";
+    constexpr const char* gathering = "今晚戌时集结，诸位准时上线！";
+    if (!cast.raider) return gathering;
     const Value raider = lordOf(game, ridOf(cast.raider));
+    // An ally's raid is no cause for a war.
+    if (raider["AllianceId"].asText() == ownAllianceId(game)) return gathering;
     const std::string rival = raider["AllianceName"].asText();
-    if (rival.empty() || raider["AllianceId"].asText() == ownAllianceId(game))
-        return fmt::format("今晚戌时集结，讨伐{}，诸位准时上线！", raider["NickName"].asText());
+    if (rival.empty()) return fmt::format("今晚戌时集结，讨伐{}，诸位准时上线！", raider["NickName"].asText());
     return fmt::format("今晚戌时集结攻打{}，诸位准时上线！", rival);
 }
 

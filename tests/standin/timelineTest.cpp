@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "standin/alliances.h"
 #include "standin/lords.h"
 #include "standin/rows.h"
 #include "tests/support/standinSession.h"
@@ -150,6 +151,13 @@ TEST_P(StandinPast, TheLettersSayWhatTheHallShows) {
     const Value call = session.act("20014")["DetailList"];
     ASSERT_EQ(call.size(), 1U);
     EXPECT_EQ(call.at(0)["Content"], hall["InNotice"]);
+    // It names the alliance of the latest raider, which exists.
+    const std::string notice = hall["InNotice"].asText();
+    const Value alliances = worldAlliances(game());
+    EXPECT_TRUE(std::ranges::any_of(alliances.items(), [&](const Value& alliance) {
+        const std::string name = alliance["Name"].asText();
+        return name != hall["Name"].asText() && notice.find(name) != std::string::npos;
+    })) << notice;
 }
 
 TEST_P(StandinPast, TheHelpBadgeCountsTheCallsListed) {
