@@ -177,9 +177,9 @@ Plan planOf(Game& game) {
     }
     if (plan.isMember) {
         // The leader calls the members together soon after the latest raid.
-        const Seconds after = cast.raidAgo && *cast.raidAgo > hour ? *cast.raidAgo : random.from(2, 3) * hour;
-        plan.allianceLetter =
-            Word{ridOf(cast.leader ? cast.leader : cast.friendly), after - random.from(10, 25) * minute, Say::call};
+        const Seconds after = cast.raidAgo ? *cast.raidAgo : random.from(2, 3) * hour;
+        plan.allianceLetter = Word{ridOf(cast.leader ? cast.leader : cast.friendly),
+                                   std::max(minute, after - random.from(10, 25) * minute), Say::call};
         if (game.data.get("TbAlliance")["Level"].asInt() > 1)
             plan.levelLetterAgo = random.from(1, 3) * day + random.from(0, 12) * hour;
         addCalls(plan, random);

@@ -203,6 +203,25 @@ TEST_P(StandinPast, ADonationReportsAllThatItGrants) {
     EXPECT_EQ((*own)["DailyDonate"].asInt64(), granted[106]);
 }
 
+TEST(StandinPasts, TheRaidThatTheReportsAndTheWorldChannelTellIsTheOneTheCurseKnows) {
+    StandinSession session{"midgame"};
+    session.logIn();
+    Game& game = session.server.game();
+    const Value& archive = game.hidden["ReportArchive"];
+    const Value* defeat = findRow(archive, {{"ReportType", 1}, {"IsAttacker", 0}});
+    ASSERT_NE(defeat, nullptr);
+    const Value raider = findLord(game, {{"NickName", (*defeat)["TargetName"]}});
+    const Value* raid = findRow(game.hidden["Raiders"], {{"AttackerRid", raider["Rid"]}});
+    ASSERT_NE(raid, nullptr) << raider["NickName"].asText();
+    EXPECT_EQ(dateSeconds((*raid)["AttackTime"]), dateSeconds((*defeat)["ReportTime"]));
+    EXPECT_EQ((*raid)["AttackTime"], (*defeat)["Detail"]["BattleTime"]);
+    const Value lines = session.act("20105&Channel=1")["MsgList"];
+    const Value* shared = findRow(lines, {{"MsgType", 2}});
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ((*shared)["Rid"], raider["Rid"]);
+    EXPECT_GT(dateSeconds((*shared)["Time"]), dateSeconds((*raid)["AttackTime"]));
+}
+
 TEST(StandinPasts, AGrownLordHasClaimedTheOpeningGiftThatANewcomerStillHolds) {
     for (const auto& [save, waits] : {std::pair{"midgame", true}, std::pair{"late", false}}) {
         StandinSession session{save};
