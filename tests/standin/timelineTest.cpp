@@ -203,10 +203,8 @@ TEST_P(StandinPast, ADonationReportsAllThatItGrants) {
     EXPECT_EQ((*own)["DailyDonate"].asInt64(), granted[106]);
 }
 
-TEST(StandinPasts, TheRaidThatTheReportsAndTheWorldChannelTellIsTheOneTheCurseKnows) {
-    StandinSession session{"midgame"};
-    session.logIn();
-    Game& game = session.server.game();
+TEST_P(StandinPast, TheRaidThatTheReportsAndTheWorldChannelTellIsTheOneTheCurseKnows) {
+    Game& game = this->game();
     const Value& archive = game.hidden["ReportArchive"];
     const Value* defeat = findRow(archive, {{"ReportType", 1}, {"IsAttacker", 0}});
     ASSERT_NE(defeat, nullptr);
@@ -216,8 +214,10 @@ TEST(StandinPasts, TheRaidThatTheReportsAndTheWorldChannelTellIsTheOneTheCurseKn
     EXPECT_EQ(dateSeconds((*raid)["AttackTime"]), dateSeconds((*defeat)["ReportTime"]));
     EXPECT_EQ((*raid)["AttackTime"], (*defeat)["Detail"]["BattleTime"]);
     const Value lines = session.act("20105&Channel=1")["MsgList"];
+    // A newcomer's world hears of it from the raider himself.
     const Value* shared = findRow(lines, {{"MsgType", 2}});
-    ASSERT_NE(shared, nullptr);
+    ASSERT_EQ(shared != nullptr, GetParam() == std::string("midgame"));
+    if (!shared) return;
     EXPECT_EQ((*shared)["Rid"], raider["Rid"]);
     EXPECT_GT(dateSeconds((*shared)["Time"]), dateSeconds((*raid)["AttackTime"]));
 }
