@@ -269,7 +269,14 @@ Seconds origin(Game& game) {
 
 void present(Game& game, Value& lords) {
     const Plan plan = planOf(game);
-    const auto last = lastDeeds(plan);
+    auto last = lastDeeds(plan);
+    // A call for help made since the origin counts too, as a deed before it by a span below zero.
+    for (const Value& call : game.hidden.get("AllianceHelpRequests").items()) {
+        if (!call["Time"].isText()) continue;
+        const Seconds ago = origin(game) - dateSeconds(call["Time"]);
+        const auto [place, isNew] = last.try_emplace(call["RoleGuid"].asText(), ago);
+        if (!isNew) place->second = std::min(place->second, ago);
+    }
     const Seconds now = game.now();
     const Seconds since = std::max<Seconds>(now - origin(game), 0);
     const Seconds today = dayStart(now);
@@ -403,7 +410,8 @@ Value helpCalls(Game& game) {
                     {"Type", call.type},
                     {"Extra", call.extra},
                     {"Count", call.count},
-                    {"Limit", helpersPerCall}});
+                    {"Limit", helpersPerCall},
+                    {"Time", dateText(origin(game) - call.ago)}});
     }
     return calls;
 }

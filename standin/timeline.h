@@ -16,8 +16,8 @@ namespace standin::timeline {
 /// The moment the past runs up to, the save's first login; it stays put as the clock runs on.
 Seconds origin(Game& game);
 
-/// Brings the presence of these lords (`IsOnline`, `LastSeen`, `DailyDonate`, `WeeklyDonate`) to the past and to the
-/// clock: `LastSeen` in a lord's record counts from the origin.
+/// Brings the presence of these lords (`IsOnline`, `LastSeen`, `DailyDonate`, `WeeklyDonate`) to the past, to the calls
+/// for help made since and to the clock: `LastSeen` in a lord's record counts from the origin.
 void present(Game& game, Value& lords);
 
 /// The world channel's lines, oldest first, numbered from 1.
@@ -29,7 +29,8 @@ Value letters(Game& game);
 /// What the alliance's leader has called the members to tonight; the hall's notice and the alliance letter say it.
 std::string leadersCall(Game& game);
 
-/// The allies' open calls for help, the newest first: `HelpId`, `RoleGuid`, `Type`, `Extra`, `Count`, `Limit`.
+/// The allies' open calls for help, the newest first: `HelpId`, `RoleGuid`, `Type`, `Extra`, `Count`, `Limit` and
+/// `Time`, when it was made.
 Value helpCalls(Game& game);
 
 }  // namespace standin::timeline

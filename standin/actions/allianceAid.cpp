@@ -97,7 +97,8 @@ JOB("alliesAskForHelp") {
              {"Type", 1},
              {"Extra", "{\"Level\": " + std::to_string(lord["HomeLevel"].asInt() + 1) + ", \"BuildingType\": 1}"},
              {"Count", 0},
-             {"Limit", helpLimit}});
+             {"Limit", helpLimit},
+             {"Time", game.timeIn()}});
     }
     game.data["CanHelpNum"] = openCalls(game);
 }

@@ -28,7 +28,8 @@ protected:
 
     Game& game() { return session.server.game(); }
 
-    /// Every message of the player's conversations and the world channel, by the lord who wrote it: the latest.
+    /// Every message of the player's conversations and the world channel and every call for help, by the lord who
+    /// made it: the latest.
     std::map<std::string, Seconds> lastWords() {
         std::map<std::string, Seconds> last;
         const auto note = [&](const Value& rid, const Value& time) {
@@ -43,6 +44,7 @@ protected:
                 if (letter["Type"].asInt() == alliance) note(letter["Writers"].at(0), message["Time"]);
             }
         }
+        for (const Value& call : game().hidden["AllianceHelpRequests"].items()) note(call["RoleGuid"], call["Time"]);
         return last;
     }
 
@@ -109,11 +111,12 @@ TEST(StandinPasts, TwoSavesHaveTwoPasts) {
 }
 
 TEST_P(StandinPast, AMemberWasLastSeenNoEarlierThanHisLastWordAndGaveNothingOnADayAway) {
-    const auto last = lastWords();
     const Seconds today = dateSeconds("2024-05-15 00:00:00");
     int spoken = 0;
     int awayToday = 0;
     for (int round = 0; round < 2; ++round) {
+        // The allied neighbours have asked for help by the second round.
+        const auto last = lastWords();
         const Value members = session.act("11041")["AllianceRoleData"];
         for (const Value& member : members.items()) {
             const Seconds seen = dateSeconds(member["LastLoginTime"]);
@@ -127,7 +130,7 @@ TEST_P(StandinPast, AMemberWasLastSeenNoEarlierThanHisLastWordAndGaveNothingOnAD
                     EXPECT_EQ(member["DailyDonate"].asInt(), 0) << name;
                     awayToday += round == 0 ? 1 : 0;
                 }
-                EXPECT_LT(seen, session.now) << name;
+                EXPECT_LE(seen, session.now) << name;
             }
             EXPECT_GE(member["WeeklyDonate"].asInt(), member["DailyDonate"].asInt()) << name;
         }
