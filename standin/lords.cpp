@@ -12,6 +12,7 @@
 #include "standin/rows.h"
 #include "standin/seeded.h"
 #include "standin/tables.h"
+#include "standin/timeline.h"
 
 namespace standin {
 namespace {
@@ -234,6 +235,7 @@ Value worldLords(Game& game) {
         merge(lord, {{"AllianceName", found->second.name}, {"ShortName", found->second.shortName}});
         if (leadsOwn && id == ownId && lord["AuthLv"].asInt() == leaderRank) lord["AuthLv"] = deputyRank;
     }
+    timeline::present(game, lords);
     return lords;
 }
 

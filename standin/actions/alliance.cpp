@@ -11,10 +11,6 @@ namespace {
 
 constexpr int allianceHallType = 9;
 constexpr int helpSecondsBuff = 104;
-constexpr int contributionType = 106;
-constexpr int allianceExpType = 301;
-constexpr int contributionPerHelp = 5;
-constexpr int allianceExpPerHelp = 2;
 
 constexpr Seconds helpInterval = 20;
 constexpr Seconds untilAlliesAsk = 300;
@@ -86,10 +82,6 @@ ON_LOGIN {
     game.schedule(untilAlliesAsk, "alliesAskForHelp");
 }
 
-JOB("alliesAskForHelp") {
-    game.data["CanHelpNum"] = allies(game).size();
-}
-
 AFTER(10050) {
     reply["CanHelpNum"] = game.data.get("CanHelpNum");
 }
@@ -117,17 +109,4 @@ JOB("allyHelps") {
     game.push(10303, {{"HelpType", request["Type"].asInt()},
                       {"HelperName", request["HelperName"]},
                       {"HelpItem", pick(*job, {"Position", "BuildingType", "TechId"})}});
-}
-
-ACTION(11104) {
-    requireMembership(game);
-    const int waiting = game.data.get("CanHelpNum").asInt();
-    const auto members = allies(game);
-    require(waiting > 0 && !members.empty(), "没有需要帮助的盟友");
-    game.data["CanHelpNum"] = 0;
-    for (int i = 0; i < waiting; ++i) reply["MasterId"].push(members[i % members.size()]["MasterId"]);
-    reply["DonateAdd"] = grant(game, contributionType, 0, waiting * contributionPerHelp)["Count"];
-    reply["AllianceExpAdd"] = grant(game, allianceExpType, 0, waiting * allianceExpPerHelp)["Count"];
-    reply["AllianceLv"] = game.data["TbAlliance"]["Level"];
-    game.hidden["AllianceHelpRequests"] = Value::list();
 }

@@ -2,6 +2,7 @@
 #include "standin/actions.h"
 #include "standin/alliances.h"
 #include "standin/lords.h"
+#include "standin/timeline.h"
 
 using namespace standin;
 
@@ -17,28 +18,11 @@ void requireMembership(Game& game) {
     require(!game.data.get("TbAllianceMember")["AllianceId"].asText().empty(), "你还没有加入联盟");
 }
 
-/// The members' open calls for help: one for each ally who asked, until it has been answered.
+/// The members' open calls for help: those of the save's past, and one for each allied neighbour who asked since,
+/// until it has been answered.
 Value& helpRequests(Game& game) {
     Value& requests = game.hidden["AllianceHelpRequests"];
-    if (requests.isList()) return requests;
-    requests = Value::list({{{"HelpId", "help-1"},
-                             {"RoleGuid", "member-1"},
-                             {"Type", 1},
-                             {"Extra", R"({"Level": 12, "BuildingType": 4})"},
-                             {"Count", 2},
-                             {"Limit", helpLimit}},
-                            {{"HelpId", "help-2"},
-                             {"RoleGuid", "member-3"},
-                             {"Type", 2},
-                             {"Extra", R"({"TechId": 3})"},
-                             {"Count", 0},
-                             {"Limit", helpLimit}},
-                            {{"HelpId", "help-3"},
-                             {"RoleGuid", "member-4"},
-                             {"Type", 3},
-                             {"Extra", "{}"},
-                             {"Count", 4},
-                             {"Limit", helpLimit}}});
+    if (!requests.isList()) requests = timeline::helpCalls(game);
     return requests;
 }
 
@@ -85,7 +69,39 @@ Value ownRequests(Game& game) {
     return own;
 }
 
+/// The calls that the badge counts: the allies' open ones.
+int openCalls(Game& game) {
+    return static_cast<int>(alliesRequests(game).size());
+}
+
 }  // namespace
+
+ON_LOAD {
+    if (!game.data.get("TbAllianceMember")["AllianceId"].asText().empty())
+        setDefault(game.data["CanHelpNum"], openCalls(game));
+}
+
+// The allied neighbours, each upgrading the main hall, ask for help a while after the login.
+JOB("alliesAskForHelp") {
+    const std::string own = game.data.get("TbAllianceMember")["AllianceId"].asText();
+    if (own.empty()) return;
+    Value& calls = helpRequests(game);
+    const Value neighbours = game.hidden.get("Neighbours");
+    for (const Value& lord : neighbours.items()) {
+        if (lord["AllianceId"].asText() != own) continue;
+        const std::string helpId = "ask-" + lord["Rid"].asText();
+        if (findRow(calls, {{"HelpId", helpId}})) continue;
+        calls.push(
+            {{"HelpId", helpId},
+             {"RoleGuid", lord["Rid"]},
+             {"Type", 1},
+             {"Extra", "{\"Level\": " + std::to_string(lord["HomeLevel"].asInt() + 1) + ", \"BuildingType\": 1}"},
+             {"Count", 0},
+             {"Limit", helpLimit},
+             {"Time", game.timeIn()}});
+    }
+    game.data["CanHelpNum"] = openCalls(game);
+}
 
 ACTION(11101) {
     requireMembership(game);
@@ -108,6 +124,26 @@ ACTION(11103) {
     reply["AllianceLv"] = game.data["TbAlliance"]["Level"];
 }
 
+// Helping all: each ally's face for each help given, the askers of the listed calls first.
+ACTION(11104) {
+    requireMembership(game);
+    const int waiting = game.data.get("CanHelpNum").asInt();
+    Value faces = Value::list();
+    const Value calls = alliesRequests(game);
+    for (const Value& call : calls.items()) faces.push(call["MasterId"]);
+    const Value allies = alliesOf(game, game.data.get("TbAllianceMember")["AllianceId"].asText());
+    if (faces.size() == 0) {
+        for (const Value& lord : allies.items()) faces.push(lord["MasterId"]);
+    }
+    require(waiting > 0 && faces.size() > 0, "没有需要帮助的盟友");
+    game.data["CanHelpNum"] = 0;
+    for (int i = 0; i < waiting; ++i) reply["MasterId"].push(faces.at(static_cast<std::size_t>(i) % faces.size()));
+    reply["DonateAdd"] = grant(game, contributionType, 0, waiting * contributionPerHelp)["Count"];
+    reply["AllianceExpAdd"] = grant(game, allianceExpType, 0, waiting * allianceExpPerHelp)["Count"];
+    reply["AllianceLv"] = game.data["TbAlliance"]["Level"];
+    helpRequests(game) = Value::list();
+}
+
 ACTION(11111) {
     requireMembership(game);
     Value& wars = game.hidden["AllianceWars"];
@@ -128,15 +164,21 @@ ACTION(11111) {
     game.hidden["AllianceWarNews"] = 0;
 }
 
+// The wars of the save's past, at their own times.
 ACTION(11112) {
     requireMembership(game);
     const Value enemy = rival(game);
+    const Seconds past = timeline::origin(game);
     reply["WarHistoryData"] = Value::list(
-        {{{"SelfName", "柳如烟"}, {"EnemyName", "莫千山"}, {"IsWin", 1}, {"Time", game.timeIn(-3600)}, {"Type", 1}},
-         {{"SelfName", "燕归南"}, {"EnemyName", "山贼头目"}, {"IsWin", 1}, {"Time", game.timeIn(-90000)}, {"Type", 2}},
+        {{{"SelfName", "柳如烟"}, {"EnemyName", "莫千山"}, {"IsWin", 1}, {"Time", dateText(past - 3600)}, {"Type", 1}},
+         {{"SelfName", "燕归南"},
+          {"EnemyName", "山贼头目"},
+          {"IsWin", 1},
+          {"Time", dateText(past - 90000)},
+          {"Type", 2}},
          {{"SelfName", "萧无忌"},
           {"EnemyName", enemy["NickName"]},
           {"IsWin", 0},
-          {"Time", game.timeIn(-200000)},
+          {"Time", dateText(past - 200000)},
           {"Type", 4}}});
 }

@@ -6,6 +6,7 @@
 #include "standin/actions.h"
 #include "standin/alliances.h"
 #include "standin/lords.h"
+#include "standin/timeline.h"
 
 using namespace standin;
 
@@ -57,7 +58,7 @@ Value page(const Value& alliances, const Value& request) {
 /// The hall's own record of the player's alliance: notices and settings.
 Value& hall(Game& game) {
     Value& state = game.hidden["AllianceHall"];
-    setDefault(state, {{"InNotice", "今晚戌时集结攻打黑风寨，诸位准时上线！"},
+    setDefault(state, {{"InNotice", timeline::leadersCall(game)},
                        {"OutNotice", "小楼一夜听春雨，广邀天下同道。"},
                        {"NeedAdmitApply", 1},
                        {"RecommendSwitch", 0},
@@ -108,8 +109,9 @@ Value ownMemberRow(Game& game) {
             {"VipIsActive", isVipActive(game) ? 1 : 0},
             {"RoleLevel", game.role("RoleLevel")},
             {"LastLoginTime", game.timeIn()},
-            {"DailyDonate", 0},
-            {"WeeklyDonate", member["TotalDonate"].asInt() / 3},
+            {"DailyDonate", game.hidden.get("AllianceContributedToday").asInt()},
+            {"WeeklyDonate",
+             std::max(member["TotalDonate"].asInt() / 3, game.hidden.get("AllianceContributedToday").asInt())},
             {"Donate", member["TotalDonate"]}};
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int allianceLevelTech = 1;
 constexpr int contributionType = 106;
+constexpr int silverNotesType = 105;
 constexpr int kinds = 5;
 
 void requireMembership(Game& game) {
@@ -60,6 +61,7 @@ Value resourceList(Game& game) {
 
 ON_NEW_DAY {
     game.hidden["AllianceDonatedToday"] = Value::list({0, 0, 0, 0, 0});
+    game.hidden["AllianceContributedToday"] = 0;
 }
 
 ACTION(11611) {
@@ -100,8 +102,10 @@ ACTION(11612) {
     }
     add(done, 1);
     Value awards = Value::list();
-    awards.push(grant(game, contributionType, 0, row["PersonalDonate"].asInt() * ratio));
-    add(game.data["TbAllianceMember"]["Bill"], row["PersonalBill"].asInt() * ratio);
+    const int contribution = row["PersonalDonate"].asInt() * ratio;
+    awards.push(grant(game, contributionType, 0, contribution));
+    awards.push(grant(game, silverNotesType, 0, row["PersonalBill"].asInt() * ratio));
+    add(game.hidden["AllianceContributedToday"], contribution);
     reply["Resource"] = resourceList(game);
     reply["RoleDonateTime"] = donatedToday(game);
     reply["TechLv"] = tech["TechLv"];

@@ -1,12 +1,10 @@
 // Chat. `Hidden.Chat`, `Hidden.AllianceChat` and `Hidden.ExpeditionChat` hold each channel's messages, oldest first;
 // a page holds only messages beyond the cursor that it was asked with.
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "standin/actions.h"
 #include "standin/actions/contestWar.h"
-#include "standin/worldMap.h"
+#include "standin/timeline.h"
 
 using namespace standin;
 
@@ -20,9 +18,6 @@ constexpr int drinkingParty = 4;
 constexpr int wineItem = 6;
 constexpr int ingots = 103;
 constexpr std::size_t pageSize = 10;
-// The ingot tree near the saves' city, which a neighbour points out.
-constexpr int treeX = 287;
-constexpr int treeY = 318;
 // The expedition's one reading action is told which page is meant by these.
 constexpr int latestPage = -10;
 
@@ -48,26 +43,6 @@ Value line(Game& game, const Value& lord, int id, const Value& content, Seconds 
             {"Alliance", lord["AllianceName"]},
             {"Content", content},
             {"Time", game.timeIn(-ago)}};
-}
-
-Value greeting(Game& game) {
-    const auto& lords = game.hidden.get("Neighbours").items();
-    Value world = Value::list();
-    if (lords.empty()) return world;
-    const Value& first = lords.front();
-    const Value& raider = lords[2 % lords.size()];
-    const Value tree = pointAt(game, treeX, treeY);
-    const auto tip = fmt::format("听雨楼的各位，{},{} 有一处{}<em_1010>", treeX, treeY, nameOf(game, tree));
-    world.editItems().push_back(line(game, raider, 1, tip, 900));
-    world.editItems().push_back(
-        line(game, raider, 2, Value{{"ReportType", 1}, {"ReportId", 900'006}, {"RivalName", "沈孤鸿"}, {"Attack", 1}},
-             600, sharedReport));
-    world.editItems().push_back(
-        line(game, first, 3,
-             Value{{"MessageType", "BoozeParty"}, {"PartyId", "party-1"}, {"ItemId", 1}, {"Host", first["NickName"]}},
-             300, drinkingParty));
-    world.editItems().push_back(line(game, first, 4, "江湖路远，各位少侠多多关照<em_1013>", 0));
-    return world;
 }
 
 Value after(const Value& list, std::int64_t cursor, std::size_t most) {
@@ -116,7 +91,7 @@ Value own(Game& game, int channel, const Value& content) {
 ON_LOAD {
     setDefault(game.hidden["Parties"],
                Value{{"party-1", {{"ItemId", 1}, {"Left", 10}, {"Host", "柳如烟"}, {"Drank", Value::list()}}}});
-    setDefault(game.hidden["Chat"], greeting(game));
+    setDefault(game.hidden["Chat"], timeline::worldChat(game));
     setDefault(game.hidden["AllianceChat"], Value::list());
     setDefault(game.hidden["ExpeditionChat"], Value::list());
 }

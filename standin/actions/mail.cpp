@@ -1,14 +1,11 @@
 // The mailbox. `Hidden.Mails` holds the abstracts, newest first; a system mail keeps its detail under `Detail`, a
-// conversation its messages, oldest first, under `Messages`.
-#include <fmt/format.h>
-
+// conversation its messages, oldest first, under `Messages`. A save's first letters are those of its past.
 #include <algorithm>
 
-#include "core/enums/goods.h"
 #include "core/enums/mail.h"
 #include "standin/actions.h"
 #include "standin/mail.h"
-#include "standin/worldMap.h"
+#include "standin/timeline.h"
 
 using namespace standin;
 
@@ -18,9 +15,6 @@ using enum enums::mailType;
 
 constexpr std::size_t pageSize = 10;
 constexpr int newMailPush = 10201;
-// The robbers' fort near the saves' city, to which an ally invites the player.
-constexpr int fortX = 288;
-constexpr int fortY = 325;
 
 Value& mails(Game& game) {
     return game.hidden["Mails"];
@@ -35,8 +29,8 @@ Value& mailWith(Game& game, const Value& id) {
     return requireRow(mails(game), {{"Id", id}}, "邮件不存在");
 }
 
-Value message(Game& game, int owner, const std::string& content, Seconds ago = 0) {
-    return {{"Owner", owner}, {"Content", content}, {"Time", game.timeIn(-ago)}, {"MsgType", 1}};
+Value message(Game& game, int owner, const std::string& content) {
+    return {{"Owner", owner}, {"Content", content}, {"Time", game.timeIn()}, {"MsgType", 1}};
 }
 
 void moveToHead(Game& game, const Value& id) {
@@ -47,70 +41,13 @@ void moveToHead(Game& game, const Value& id) {
 }
 
 Value newMail(Game& game, enums::mailType type, Value fields) {
-    // The letters that a save starts with take none of the numbers that the game hands out.
-    const std::string id = fields.has("Id") ? fields["Id"].asText() : game.newId("mail");
+    const std::string id = game.newId("mail");
     Value mail{{"Id", id},    {"Fid", id + "-f"},       {"Type", type},    {"Time", game.timeIn()},
                {"IsRead", 0}, {"IsAttachmentOpend", 1}, {"IsMassMail", 0}, {"Image", 1}};
     merge(mail, fields);
     auto& list = mails(game).editItems();
     list.insert(list.begin(), mail);
     return mail;
-}
-
-bool isMember(Game& game) {
-    return !game.data.get("TbAllianceMember")["AllianceId"].asText().empty();
-}
-
-/// Letters that only a member of an alliance has had.
-void seedAllianceMail(Game& game, const Value& friendly) {
-    newMail(game, ALLIANCE,
-            {{"Id", "letter-1"},
-             {"Name", "联盟邮件"},
-             {"Subject", "今晚戌时集结，共守听雨楼<em_1013>"},
-             {"IsRead", 1},
-             {"Messages", Value::list({message(game, 1, "今晚戌时集结，共守听雨楼<em_1013>", 7200)})},
-             {"Writers", Value::list({friendly["Rid"]})}});
-    newMail(game, SYSTEM,
-            {{"Id", "letter-2"},
-             {"Name", "江湖快报"},
-             {"Subject", "联盟已升至3级"},
-             {"IsRead", 1},
-             {"Detail",
-              {{"Name", "江湖快报"},
-               {"Content", "恭喜，您所在的联盟已升至3级，可容纳更多侠士。"},
-               {"Extra", {{"AllianceLevel", 3}}}}}});
-}
-
-/// The past of a save that has none written down. A new role's save writes its own, the welcome letter alone.
-void seedMail(Game& game) {
-    const auto& lords = game.hidden.get("Neighbours").items();
-    if (lords.empty()) return;
-    const Value& friendly = lords.front();
-    if (isMember(game)) seedAllianceMail(game, friendly);
-    const Value fort = pointAt(game, fortX, fortY);
-    const auto invitation = fmt::format("少侠，可愿同去{},{}一探{}？", fortX, fortY, nameOf(game, fort));
-    newMail(game, PLAYER,
-            {{"Id", "letter-3"},
-             {"Name", friendly["NickName"]},
-             {"Subject", invitation},
-             {"IsRead", 1},
-             {"Image", friendly["MasterId"]},
-             {"OtherId", friendly["Rid"]},
-             {"OtherName", friendly["NickName"]},
-             {"Messages",
-              Value::list({message(game, 1, "久闻少侠大名<em_1013>", 3600), message(game, 1, invitation, 3000)})}});
-    newMail(game, SYSTEM,
-            {{"Id", "letter-4"},
-             {"Name", "开服礼包"},
-             {"Subject", "感谢少侠一路相伴，请收下这份薄礼"},
-             {"IsRead", 1},
-             {"IsAttachmentOpend", 0},
-             {"Detail",
-              {{"Name", "开服礼包"},
-               {"Content", "感谢少侠一路相伴，请收下这份薄礼。江湖路远，望少侠珍重。"},
-               {"Attachment", Value::list({Value{{"Type", enums::goodsType::GAME_GOLD}, {"Id", 0}, {"Count", 200}},
-                                           Value{{"Type", enums::goodsType::SPEED_ITEM}, {"Id", 4}, {"Count", 2}},
-                                           Value{{"Type", enums::goodsType::WOOD}, {"Id", 0}, {"Count", 5000}}})}}}});
 }
 
 int unreadCount(Game& game) {
@@ -188,8 +125,7 @@ void sendLetter(Game& game, const Letter& letter) {
 
 ON_LOAD {
     if (game.hidden.has("Mails")) return;
-    game.hidden["Mails"] = Value::list();
-    seedMail(game);
+    game.hidden["Mails"] = timeline::letters(game);
 }
 
 // To a player by name.

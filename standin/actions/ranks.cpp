@@ -40,12 +40,12 @@ void answerLords(Game& game, const char* figure, bool withHall, Value& reply) {
         lords.push_back({entryOf(lord, card, valueOf(card), withHall), valueOf(card), false});
     }
     std::ranges::stable_sort(lords, std::greater{}, &Ranked::value);
+    // The own place counts every lord, also when it falls below the hundred shown.
+    const auto ownPlace = std::ranges::find_if(lords, &Ranked::isOwn);
+    reply["Rank"] = static_cast<int>(ownPlace - lords.begin()) + 1;
     if (lords.size() > listLength) lords.resize(listLength);
     Value list = Value::list();
-    for (std::size_t i = 0; i < lords.size(); ++i) {
-        list.push(lords[i].entry);
-        if (lords[i].isOwn) reply["Rank"] = static_cast<int>(i) + 1;
-    }
+    for (const Ranked& lord : lords) list.push(lord.entry);
     reply["FightPower"] = ownValue;
     reply["RankList"] = list;
 }

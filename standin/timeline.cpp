@@ -1,0 +1,419 @@
+#include "standin/timeline.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "core/enums/goods.h"
+#include "core/enums/mail.h"
+#include "standin/handlers.h"
+#include "standin/lords.h"
+#include "standin/rows.h"
+#include "standin/seeded.h"
+#include "standin/worldMap.h"
+
+namespace standin::timeline {
+namespace {
+
+using enum enums::mailType;
+
+constexpr Seconds minute = 60;
+constexpr Seconds hour = 60 * minute;
+constexpr Seconds day = 24 * hour;
+constexpr Seconds week = 7 * day;
+/// A lord of this level has long outgrown a newcomer's welcome, and has claimed what the server gave at its opening.
+constexpr int grownLevel = 30;
+constexpr Seconds giftKept = 30 * day;
+constexpr Seconds openedWhenUnsaid = 14 * day;
+constexpr int helpersPerCall = 5;
+
+constexpr int playerText = 1;
+constexpr int sharedReport = 2;
+constexpr int drinkingParty = 4;
+constexpr int worldChannel = 1;
+
+// Places near the saves' city that the lords speak of: an ingot tree and the robbers' fort.
+constexpr int treeX = 287;
+constexpr int treeY = 318;
+constexpr int fortX = 288;
+constexpr int fortY = 325;
+// The fight that the raider shares, as the report archive holds it (its defender too), and when it was fought.
+constexpr int sharedFightId = 900'006;
+constexpr const char* sharedFightDefender = "沈孤鸿";
+constexpr Seconds sharedFightAgo = 30 * minute;
+
+/// What a line of the world channel says.
+enum class Say { tip, sharedFight, party, greeting, newcomer, call };
+
+struct Word {
+    std::string rid;
+    Seconds ago = 0;
+    Say what = Say::greeting;
+};
+
+struct Call {
+    std::string helpId;
+    std::string rid;
+    Seconds ago = 0;
+    int type = 1;
+    std::string extra;
+    int count = 0;
+};
+
+/// The past in the order it was drawn: who did what, how long before the origin.
+struct Plan {
+    bool isGrown = false;
+    bool isMember = false;
+    std::vector<Word> chat;
+    std::optional<Word> allianceLetter;
+    std::optional<Seconds> levelLetterAgo;
+    /// The player letter: its writer and the times of its first and last words.
+    std::optional<Word> playerLetter;
+    Seconds playerLetterFirstAgo = 0;
+    bool isNewcomersLetter = false;
+    Seconds giftAgo = 0;
+    std::vector<Call> calls;
+};
+
+Seconds dayStart(Seconds moment) {
+    return dateSeconds(dateText(moment).substr(0, 10) + " 00:00:00");
+}
+
+/// The neighbours who play a part: the own alliance's leader and a friend in it, the latest raider, a newcomer.
+struct Cast {
+    const Value* leader = nullptr;
+    const Value* friendly = nullptr;
+    const Value* raider = nullptr;
+    const Value* newcomer = nullptr;
+    std::optional<Seconds> raidAgo;
+};
+
+Cast castOf(Game& game, Seconds from) {
+    Cast cast;
+    const std::string own = ownAllianceId(game);
+    const Value& neighbours = game.hidden.get("Neighbours");
+    for (const Value& lord : neighbours.items()) {
+        const std::string alliance = lord["AllianceId"].asText();
+        if (alliance.empty()) {
+            if (!cast.newcomer) cast.newcomer = &lord;
+        } else if (!own.empty() && alliance == own) {
+            if (lord["AuthLv"].asInt() == leaderRank && !cast.leader) cast.leader = &lord;
+            if (lord["AuthLv"].asInt() != leaderRank && !cast.friendly) cast.friendly = &lord;
+        }
+    }
+    for (const Value& raid : game.hidden.get("Raiders").items()) {
+        const Seconds ago = from - dateSeconds(raid["AttackTime"]);
+        if (cast.raidAgo && *cast.raidAgo <= ago) continue;
+        if (const Value* lord = findRow(neighbours, {{"Rid", raid["AttackerRid"]}})) {
+            cast.raider = lord;
+            cast.raidAgo = ago;
+        }
+    }
+    if (!cast.friendly && !neighbours.items().empty()) cast.friendly = &neighbours.items().front();
+    return cast;
+}
+
+std::string ridOf(const Value* lord) {
+    return lord ? (*lord)["Rid"].asText() : std::string();
+}
+
+/// A newcomer's world: a tip and a shared fight from the raider, a party and a greeting from a friend.
+void youngChat(Plan& plan, const Cast& cast, const Game& game, Seeded& random) {
+    const Value& neighbours = game.hidden.get("Neighbours");
+    const Value* tipster = neighbours.size() > 2 ? &neighbours.items()[2] : cast.raider;
+    plan.chat.push_back({ridOf(tipster), random.from(80, 110) * minute, Say::tip});
+    plan.chat.push_back({ridOf(tipster), sharedFightAgo - random.from(2, 10) * minute, Say::sharedFight});
+    plan.chat.push_back({ridOf(cast.friendly), random.from(10, 15) * minute, Say::party});
+    plan.chat.push_back({ridOf(cast.friendly), random.from(2, 6) * minute, Say::greeting});
+}
+
+/// A grown lord's world: a newcomer asking for guidance, an ally's tip, a party, and the leader's call.
+void grownChat(Plan& plan, const Cast& cast, Seeded& random) {
+    plan.chat.push_back({ridOf(cast.newcomer), random.from(100, 150) * minute, Say::newcomer});
+    plan.chat.push_back({"member-" + std::to_string(1 + 3 * random.below(5)), random.from(40, 70) * minute, Say::tip});
+    plan.chat.push_back({ridOf(cast.friendly), random.from(15, 25) * minute, Say::party});
+    if (plan.isMember) plan.chat.push_back({ridOf(cast.leader), random.from(3, 8) * minute, Say::call});
+}
+
+void addCalls(Plan& plan, Seeded& random) {
+    struct Kind {
+        const char* rid;
+        int type;
+        const char* extra;
+        int count;
+    };
+    const std::vector<Kind> kinds = plan.isGrown
+                                        ? std::vector<Kind>{{"member-1", 1, R"({"Level": 21, "BuildingType": 4})", 3},
+                                                            {"member-7", 2, R"({"TechId": 5})", 1}}
+                                        : std::vector<Kind>{{"member-1", 1, R"({"Level": 12, "BuildingType": 4})", 2},
+                                                            {"member-3", 2, R"({"TechId": 3})", 0},
+                                                            {"member-4", 3, "{}", 4}};
+    Seconds ago = 0;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        ago += random.from(5, 40) * minute;
+        plan.calls.push_back(
+            {"help-" + std::to_string(i + 1), kinds[i].rid, ago, kinds[i].type, kinds[i].extra, kinds[i].count});
+    }
+}
+
+Plan planOf(Game& game) {
+    Plan plan;
+    const Value& past = game.hidden.get("Past");
+    const auto seed = static_cast<std::uint64_t>(past["Seed"].asInt64());
+    if (seed == 0 || game.hidden.get("Neighbours").items().empty()) return plan;
+    Seeded random(seed);
+    const Seconds from = origin(game);
+    const Cast cast = castOf(game, from);
+    plan.isGrown = game.role("RoleLevel").asInt() >= grownLevel;
+    plan.isMember = !ownAllianceId(game).empty();
+
+    if (plan.isGrown) {
+        grownChat(plan, cast, random);
+    } else {
+        youngChat(plan, cast, game, random);
+    }
+    if (plan.isMember) {
+        // The leader calls the members together soon after the latest raid.
+        const Seconds after = cast.raidAgo ? *cast.raidAgo : random.from(2, 3) * hour;
+        plan.allianceLetter = Word{ridOf(cast.leader ? cast.leader : cast.friendly),
+                                   std::max(minute, after - random.from(10, 25) * minute), Say::call};
+        if (game.data.get("TbAlliance")["Level"].asInt() > 1)
+            plan.levelLetterAgo = random.from(1, 3) * day + random.from(0, 12) * hour;
+        addCalls(plan, random);
+    }
+    plan.isNewcomersLetter = plan.isGrown && cast.newcomer;
+    const Value* writer = plan.isNewcomersLetter ? cast.newcomer : cast.friendly;
+    const Seconds last = plan.isGrown ? random.from(3, 5) * hour : random.from(50, 70) * minute;
+    plan.playerLetter = Word{ridOf(writer), last, Say::greeting};
+    plan.playerLetterFirstAgo = last + random.from(5, 15) * minute;
+    const Value& opened = past["Opened"];
+    plan.giftAgo = (opened.isText() ? from - dateSeconds(opened) : openedWhenUnsaid) - random.from(1, 6) * hour;
+    return plan;
+}
+
+/// How long before the origin each lord last did something that the past remembers.
+std::map<std::string, Seconds, std::less<>> lastDeeds(const Plan& plan) {
+    std::map<std::string, Seconds, std::less<>> last;
+    const auto note = [&](const std::string& rid, Seconds ago) {
+        const auto [place, isNew] = last.try_emplace(rid, ago);
+        if (!isNew) place->second = std::min(place->second, ago);
+    };
+    for (const Word& word : plan.chat) note(word.rid, word.ago);
+    for (const Call& call : plan.calls) note(call.rid, call.ago);
+    if (plan.allianceLetter) note(plan.allianceLetter->rid, plan.allianceLetter->ago);
+    if (plan.playerLetter) note(plan.playerLetter->rid, plan.playerLetter->ago);
+    return last;
+}
+
+Value lordOf(Game& game, const std::string& rid) {
+    return findLord(game, {{"Rid", rid}});
+}
+
+Value chatLine(Game& game, const Word& word, int id, const Value& content, int type) {
+    const Value lord = lordOf(game, word.rid);
+    return {{"Id", id},
+            {"Channel", worldChannel},
+            {"MsgType", type},
+            {"Rid", lord["Rid"]},
+            {"Name", lord["NickName"]},
+            {"Image", lord["MasterId"]},
+            {"Alliance", lord["AllianceName"]},
+            {"Content", content},
+            {"Time", dateText(origin(game) - word.ago)}};
+}
+
+std::string treeTip(Game& game, bool isGrown) {
+    const std::string tree = nameOf(game, pointAt(game, treeX, treeY));
+    if (isGrown) return fmt::format("{},{} 有一处{}，先到先得<em_1010>", treeX, treeY, tree);
+    const std::string alliance = game.data.get("TbAlliance")["Name"].asText();
+    const std::string whom = ownAllianceId(game).empty() || alliance.empty() ? "各位少侠" : alliance + "的各位";
+    return fmt::format("{}，{},{} 有一处{}<em_1010>", whom, treeX, treeY, tree);
+}
+
+/// The two words of the player letter, oldest first.
+std::vector<std::string> letterWords(Game& game, const Plan& plan) {
+    if (plan.isNewcomersLetter) {
+        const std::string alliance = game.data.get("TbAlliance")["Name"].asText();
+        return {fmt::format("{}前辈，久仰大名<em_1013>", game.role("NickName").asText()),
+                alliance.empty() ? std::string("晚辈初入江湖，不知前辈可否指点一二？")
+                                 : fmt::format("晚辈想投身{}，不知前辈可否引荐？", alliance)};
+    }
+    const Value fort = pointAt(game, fortX, fortY);
+    return {"久闻少侠大名<em_1013>", fmt::format("少侠，可愿同去{},{}一探{}？", fortX, fortY, nameOf(game, fort))};
+}
+
+Value message(Game& game, const std::string& content, Seconds ago) {
+    return {{"Owner", 1}, {"Content", content}, {"Time", dateText(origin(game) - ago)}, {"MsgType", 1}};
+}
+
+Value letterOf(Game& game, const std::string& id, enums::mailType type, Seconds ago, Value fields) {
+    Value mail{{"Id", id},    {"Fid", id + "-f"},       {"Type", type},    {"Time", dateText(origin(game) - ago)},
+               {"IsRead", 1}, {"IsAttachmentOpend", 1}, {"IsMassMail", 0}, {"Image", 1}};
+    merge(mail, fields);
+    return mail;
+}
+
+}  // namespace
+
+ON_LOAD {
+    if (game.hidden.get("Past").isMap()) setDefault(game.hidden["Past"]["Origin"], game.timeIn());
+}
+
+Seconds origin(Game& game) {
+    const Value& past = game.hidden.get("Past");
+    return past["Origin"].isText() ? dateSeconds(past["Origin"]) : game.now();
+}
+
+void present(Game& game, Value& lords) {
+    const Plan plan = planOf(game);
+    auto last = lastDeeds(plan);
+    // A call for help made since the origin counts too, as a deed before it by a span below zero.
+    for (const Value& call : game.hidden.get("AllianceHelpRequests").items()) {
+        if (!call["Time"].isText()) continue;
+        const Seconds ago = origin(game) - dateSeconds(call["Time"]);
+        const auto [place, isNew] = last.try_emplace(call["RoleGuid"].asText(), ago);
+        if (!isNew) place->second = std::min(place->second, ago);
+    }
+    const Seconds now = game.now();
+    const Seconds since = std::max<Seconds>(now - origin(game), 0);
+    const Seconds today = dayStart(now);
+    for (Value& lord : lords.editItems()) {
+        if (!lord.has("LastSeen")) continue;
+        if (lord["IsOnline"].asInt() == 1) {
+            lord["LastSeen"] = 0;
+            continue;
+        }
+        Seconds away = lord["LastSeen"].asInt64();
+        if (const auto found = last.find(lord["Rid"].asText()); found != last.end())
+            away = std::min(away, found->second);
+        away += since;
+        lord["LastSeen"] = away;
+        if (now - away < today) lord["DailyDonate"] = 0;
+        lord["WeeklyDonate"] = away >= week ? 0 : std::max(lord["WeeklyDonate"].asInt(), lord["DailyDonate"].asInt());
+    }
+}
+
+Value worldChat(Game& game) {
+    const Plan plan = planOf(game);
+    Value lines = Value::list();
+    std::vector<Word> words = plan.chat;
+    std::ranges::stable_sort(words, std::greater{}, &Word::ago);
+    int id = 0;
+    for (const Word& word : words) {
+        // A save without such a lord has no such line.
+        if (word.rid.empty()) continue;
+        ++id;
+        switch (word.what) {
+            case Say::tip:
+                lines.push(chatLine(game, word, id, treeTip(game, plan.isGrown), playerText));
+                break;
+            case Say::sharedFight:
+                lines.push(chatLine(
+                    game, word, id,
+                    {{"ReportType", 1}, {"ReportId", sharedFightId}, {"RivalName", sharedFightDefender}, {"Attack", 1}},
+                    sharedReport));
+                break;
+            case Say::party: {
+                const Value host = lordOf(game, word.rid);
+                lines.push(chatLine(
+                    game, word, id,
+                    {{"MessageType", "BoozeParty"}, {"PartyId", "party-1"}, {"ItemId", 1}, {"Host", host["NickName"]}},
+                    drinkingParty));
+                break;
+            }
+            case Say::greeting:
+                lines.push(chatLine(game, word, id, "江湖路远，各位少侠多多关照<em_1013>", playerText));
+                break;
+            case Say::newcomer:
+                lines.push(chatLine(game, word, id, "新人初入江湖，求各位前辈带一带<em_1013>", playerText));
+                break;
+            case Say::call:
+                lines.push(chatLine(game, word, id, leadersCall(game), playerText));
+                break;
+        }
+    }
+    return lines;
+}
+
+std::string leadersCall(Game& game) {
+    const Cast cast = castOf(game, origin(game));
+    constexpr const char* gathering = "今晚戌时集结，诸位准时上线！";
+    if (!cast.raider) return gathering;
+    const Value raider = lordOf(game, ridOf(cast.raider));
+    // An ally's raid is no cause for a war.
+    if (raider["AllianceId"].asText() == ownAllianceId(game)) return gathering;
+    const std::string rival = raider["AllianceName"].asText();
+    if (rival.empty()) return fmt::format("今晚戌时集结，讨伐{}，诸位准时上线！", raider["NickName"].asText());
+    return fmt::format("今晚戌时集结攻打{}，诸位准时上线！", rival);
+}
+
+Value letters(Game& game) {
+    const Plan plan = planOf(game);
+    Value mails = Value::list();
+    if (!plan.playerLetter) return mails;
+    if (plan.allianceLetter) {
+        const std::string call = leadersCall(game);
+        mails.push(letterOf(game, "letter-1", ALLIANCE, plan.allianceLetter->ago,
+                            {{"Name", "联盟邮件"},
+                             {"Subject", call},
+                             {"Messages", Value::list({message(game, call, plan.allianceLetter->ago)})},
+                             {"Writers", Value::list({plan.allianceLetter->rid})}}));
+    }
+    if (plan.levelLetterAgo) {
+        const int level = game.data.get("TbAlliance")["Level"].asInt();
+        const std::string subject = fmt::format("联盟已升至{}级", level);
+        mails.push(letterOf(game, "letter-2", SYSTEM, *plan.levelLetterAgo,
+                            {{"Name", "江湖快报"},
+                             {"Subject", subject},
+                             {"Detail",
+                              {{"Name", "江湖快报"},
+                               {"Content", fmt::format("恭喜，您所在的联盟已升至{}级，可容纳更多侠士。", level)},
+                               {"Extra", {{"AllianceLevel", level}}}}}}));
+    }
+    const Value writer = lordOf(game, plan.playerLetter->rid);
+    const auto words = letterWords(game, plan);
+    mails.push(letterOf(game, "letter-3", PLAYER, plan.playerLetter->ago,
+                        {{"Name", writer["NickName"]},
+                         {"Subject", words.back()},
+                         {"Image", writer["MasterId"]},
+                         {"OtherId", writer["Rid"]},
+                         {"OtherName", writer["NickName"]},
+                         {"Messages", Value::list({message(game, words.front(), plan.playerLetterFirstAgo),
+                                                   message(game, words.back(), plan.playerLetter->ago)})}}));
+    const auto award = [](enums::goodsType type, int id, int count) {
+        return Value{{"Type", type}, {"Id", id}, {"Count", count}};
+    };
+    mails.push(letterOf(game, "letter-4", SYSTEM, plan.giftAgo,
+                        {{"Name", "开服礼包"},
+                         {"Subject", "感谢少侠一路相伴，请收下这份薄礼"},
+                         {"IsAttachmentOpend", plan.giftAgo > giftKept ? 1 : 0},
+                         {"Detail",
+                          {{"Name", "开服礼包"},
+                           {"Content", "感谢少侠一路相伴，请收下这份薄礼。江湖路远，望少侠珍重。"},
+                           {"Attachment", Value::list({award(enums::goodsType::GAME_GOLD, 0, 200),
+                                                       award(enums::goodsType::SPEED_ITEM, 4, 2),
+                                                       award(enums::goodsType::WOOD, 0, 5000)})}}}}));
+    std::ranges::stable_sort(mails.editItems(), std::less{},
+                             [&](const Value& mail) { return -dateSeconds(mail["Time"]); });
+    return mails;
+}
+
+Value helpCalls(Game& game) {
+    const Plan plan = planOf(game);
+    Value calls = Value::list();
+    for (const Call& call : plan.calls) {
+        calls.push({{"HelpId", call.helpId},
+                    {"RoleGuid", call.rid},
+                    {"Type", call.type},
+                    {"Extra", call.extra},
+                    {"Count", call.count},
+                    {"Limit", helpersPerCall},
+                    {"Time", dateText(origin(game) - call.ago)}});
+    }
+    return calls;
+}
+
+}  // namespace standin::timeline

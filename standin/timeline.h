@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "standin/game.h"
+
+// The past of a save up to its first login, drawn once from the save's own seed (`Hidden.Past`: `Seed`, and
+// `Opened`, the date the server opened) and from what the save holds: its lord, its alliance, its neighbours and
+// their raids. The world channel's lines, the letters of the mailbox, the leader's call and the allies' calls for help
+// are all read from it, each at its own time and by a lord who exists; the same seed gives the same past.
+//
+// A lord's presence agrees with it: nobody was last seen before what he said, wrote or asked, and one who has not been
+// seen today has given nothing today. A save without a seed has no past.
+namespace standin::timeline {
+
+/// The moment the past runs up to, the save's first login; it stays put as the clock runs on.
+Seconds origin(Game& game);
+
+/// Brings the presence of these lords (`IsOnline`, `LastSeen`, `DailyDonate`, `WeeklyDonate`) to the past, to the calls
+/// for help made since and to the clock: `LastSeen` in a lord's record counts from the origin.
+void present(Game& game, Value& lords);
+
+/// The world channel's lines, oldest first, numbered from 1.
+Value worldChat(Game& game);
+
+/// The letters of the mailbox, newest first, each with `Time` the moment of its last word.
+Value letters(Game& game);
+
+/// What the alliance's leader has called the members to tonight; the hall's notice and the alliance letter say it.
+std::string leadersCall(Game& game);
+
+/// The allies' open calls for help, the newest first: `HelpId`, `RoleGuid`, `Type`, `Extra`, `Count`, `Limit` and
+/// `Time`, when it was made.
+Value helpCalls(Game& game);
+
+}  // namespace standin::timeline

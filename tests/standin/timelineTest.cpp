@@ -1,0 +1,238 @@
+// Each save's past is one timeline: every letter, line of chat, call for help, presence and figure agrees with the
+// others, with the clock and with the lord whose past it is.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <set>
+
+#include "standin/alliances.h"
+#include "standin/lords.h"
+#include "standin/rows.h"
+#include "tests/support/standinSession.h"
+
+using namespace standin;
+
+namespace {
+
+constexpr Seconds hour = 3600;
+// The kinds of mail.
+constexpr int system = 1;
+constexpr int player = 2;
+constexpr int alliance = 3;
+
+class StandinPast : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override { login = session.logIn(); }
+
+    Game& game() { return session.server.game(); }
+
+    /// Every message of the player's conversations and the world channel and every call for help, by the lord who
+    /// made it: the latest.
+    std::map<std::string, Seconds> lastWords() {
+        std::map<std::string, Seconds> last;
+        const auto note = [&](const Value& rid, const Value& time) {
+            Seconds& kept = last[rid.asText()];
+            kept = std::max(kept, dateSeconds(time));
+        };
+        const Value lines = session.act("20105&Channel=1")["MsgList"];
+        for (const Value& line : lines.items()) note(line["Rid"], line["Time"]);
+        for (const Value& letter : game().hidden["Mails"].items()) {
+            for (const Value& message : letter["Messages"].items()) {
+                if (letter["Type"].asInt() == player) note(letter["OtherId"], message["Time"]);
+                if (letter["Type"].asInt() == alliance) note(letter["Writers"].at(0), message["Time"]);
+            }
+        }
+        for (const Value& call : game().hidden["AllianceHelpRequests"].items()) note(call["RoleGuid"], call["Time"]);
+        return last;
+    }
+
+    StandinSession session{GetParam()};
+    Value login;
+};
+
+INSTANTIATE_TEST_SUITE_P(Saves, StandinPast, testing::Values("midgame", "late"));
+
+TEST_P(StandinPast, EveryLetterIsListedAtItsLastWordBeforeTheLogin) {
+    const Value list = session.act("20012")["MailAbstractList"];
+    ASSERT_GE(list.size(), 3U);
+    Seconds newer = session.now;
+    for (const Value& letter : list.items()) {
+        const Seconds listed = dateSeconds(letter["Time"]);
+        EXPECT_LT(listed, session.now) << letter["Name"].asText();
+        EXPECT_LE(listed, newer) << "newest first: " << letter["Name"].asText();
+        newer = listed;
+        const std::string id = letter["Id"].asText();
+        const int type = letter["Type"].asInt();
+        if (type == system) continue;
+        const Value words =
+            type == 3 ? session.act("20014")["DetailList"] : session.act("20013&AbstractId=" + id)["DetailList"];
+        ASSERT_GT(words.size(), 0U) << id;
+        EXPECT_EQ(dateSeconds(words.at(words.size() - 1)["Time"]), listed) << id;
+    }
+}
+
+TEST_P(StandinPast, TheWorldChannelIsSpokenByLordsWhoExistBeforeTheLogin) {
+    const Value lines = session.act("20105&Channel=1")["MsgList"];
+    ASSERT_GE(lines.size(), 3U);
+    Seconds earlier = 0;
+    for (const Value& line : lines.items()) {
+        const Value lord = findLord(game(), {{"Rid", line["Rid"]}});
+        ASSERT_TRUE(lord.isMap()) << line["Name"].asText();
+        EXPECT_EQ(line["Name"], lord["NickName"]);
+        EXPECT_EQ(line["Image"], lord["MasterId"]);
+        EXPECT_EQ(line["Alliance"], lord["AllianceName"]);
+        const Seconds said = dateSeconds(line["Time"]);
+        EXPECT_LT(said, session.now);
+        EXPECT_GE(said, earlier) << "oldest first";
+        earlier = said;
+    }
+}
+
+TEST(StandinPasts, TwoSavesHaveTwoPasts) {
+    std::map<std::string, std::set<std::string>> said;
+    std::map<std::string, std::set<std::string>> letters;
+    for (const char* save : {"midgame", "late"}) {
+        StandinSession session{save};
+        session.logIn();
+        const Value lines = session.act("20105&Channel=1")["MsgList"];
+        for (const Value& line : lines.items())
+            said[save].insert(json::encode(line["Content"]) + line["Time"].asText());
+        const Value list = session.act("20012")["MailAbstractList"];
+        for (const Value& letter : list.items())
+            letters[save].insert(letter["Subject"].asText() + letter["Time"].asText());
+    }
+    std::set<std::string> both;
+    std::ranges::set_intersection(said["midgame"], said["late"], std::inserter(both, both.end()));
+    EXPECT_TRUE(both.empty()) << *both.begin();
+    std::ranges::set_intersection(letters["midgame"], letters["late"], std::inserter(both, both.end()));
+    EXPECT_TRUE(both.empty()) << *both.begin();
+}
+
+TEST_P(StandinPast, AMemberWasLastSeenNoEarlierThanHisLastWordAndGaveNothingOnADayAway) {
+    const Seconds today = dateSeconds("2024-05-15 00:00:00");
+    int spoken = 0;
+    int awayToday = 0;
+    for (int round = 0; round < 2; ++round) {
+        // The allied neighbours have asked for help by the second round.
+        const auto last = lastWords();
+        const Value members = session.act("11041")["AllianceRoleData"];
+        for (const Value& member : members.items()) {
+            const Seconds seen = dateSeconds(member["LastLoginTime"]);
+            const std::string name = member["RoleName"].asText();
+            if (member["IsOnline"].asInt() == 0) {
+                if (const auto found = last.find(member["RoleGuid"].asText()); found != last.end()) {
+                    EXPECT_GE(seen, found->second) << name;
+                    spoken += round == 0 ? 1 : 0;
+                }
+                if (seen < today) {
+                    EXPECT_EQ(member["DailyDonate"].asInt(), 0) << name;
+                    awayToday += round == 0 ? 1 : 0;
+                }
+                EXPECT_LE(seen, session.now) << name;
+            }
+            EXPECT_GE(member["WeeklyDonate"].asInt(), member["DailyDonate"].asInt()) << name;
+        }
+        // As the clock runs on, the absent stay where they were last seen.
+        session.now += 2 * hour;
+    }
+    EXPECT_GT(spoken, 0);
+    EXPECT_GT(awayToday, 0);
+}
+
+TEST_P(StandinPast, TheLettersSayWhatTheHallShows) {
+    const Value hall = session.act("11004");
+    const Value* levelLetter = findRow(game().hidden["Mails"], {{"Id", "letter-2"}});
+    ASSERT_NE(levelLetter, nullptr);
+    const Value detail = session.act("20015&AbstractId=letter-2");
+    EXPECT_EQ(detail["Extra"]["AllianceLevel"], hall["Level"]);
+    EXPECT_EQ((*levelLetter)["Subject"].asText(), "联盟已升至" + hall["Level"].asText() + "级");
+    // The player was in the alliance when it rose.
+    EXPECT_GT(dateSeconds((*levelLetter)["Time"]), dateSeconds(game().data["TbAllianceMember"]["JoinTime"]));
+
+    const Value call = session.act("20014")["DetailList"];
+    ASSERT_EQ(call.size(), 1U);
+    EXPECT_EQ(call.at(0)["Content"], hall["InNotice"]);
+    // It names the alliance of the latest raider, which exists.
+    const std::string notice = hall["InNotice"].asText();
+    const Value alliances = worldAlliances(game());
+    EXPECT_TRUE(std::ranges::any_of(alliances.items(), [&](const Value& alliance) {
+        const std::string name = alliance["Name"].asText();
+        return name != hall["Name"].asText() && notice.find(name) != std::string::npos;
+    })) << notice;
+}
+
+TEST_P(StandinPast, TheHelpBadgeCountsTheCallsListed) {
+    const auto callsOfAllies = [&] {
+        int count = 0;
+        const Value calls = session.act("11101")["AllianceHelpData"];
+        for (const Value& call : calls.items()) count += call["RoleGuid"].asText() == "role-1" ? 0 : 1;
+        return count;
+    };
+    const int listed = callsOfAllies();
+    EXPECT_GT(listed, 0);
+    EXPECT_EQ(login["RoleData"]["CanHelpNum"].asInt(), listed);
+    // The allied neighbours ask a while after the login.
+    session.now += 301;
+    EXPECT_EQ(session.act("10050")["CanHelpNum"].asInt(), callsOfAllies());
+    EXPECT_GT(callsOfAllies(), listed);
+}
+
+TEST_P(StandinPast, TheOwnRankCountsEveryLord) {
+    const Value lords = worldLords(game());
+    for (const auto& [type, figure] : {std::pair{1, "FightPower"}, std::pair{2, "KillDiscipleCount"}}) {
+        const Value ranks = session.act("10060&RankType=" + std::to_string(type));
+        const std::int64_t own = ranks["FightPower"].asInt64();
+        int ahead = 0;
+        for (const Value& lord : lords.items()) ahead += lord[figure].asInt64() > own ? 1 : 0;
+        EXPECT_GT(ranks["Rank"].asInt(), ahead) << figure;
+        EXPECT_LE(ranks["Rank"].asInt(), static_cast<int>(lords.size()) + 1) << figure;
+    }
+}
+
+TEST_P(StandinPast, ADonationReportsAllThatItGrants) {
+    const Value before = game().data["TbAllianceMember"];
+    const Value reply = session.act("11612&TechId=2&DonateType=1&IsGoldDonate=0");
+    std::map<int, std::int64_t> granted;
+    for (const Value& award : reply["AwardList"].items()) granted[award["Type"].asInt()] += award["Count"].asInt64();
+    const Value& after = game().data["TbAllianceMember"];
+    EXPECT_GT(granted[105], 0);
+    EXPECT_EQ(after["Bill"].asInt64() - before["Bill"].asInt64(), granted[105]);
+    EXPECT_EQ(after["TotalDonate"].asInt64() - before["TotalDonate"].asInt64(), granted[106]);
+    const Value members = session.act("11041")["AllianceRoleData"];
+    const Value* own = findRow(members, {{"RoleGuid", "role-1"}});
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ((*own)["DailyDonate"].asInt64(), granted[106]);
+}
+
+TEST_P(StandinPast, TheRaidThatTheReportsAndTheWorldChannelTellIsTheOneTheCurseKnows) {
+    Game& game = this->game();
+    const Value& archive = game.hidden["ReportArchive"];
+    const Value* defeat = findRow(archive, {{"ReportType", 1}, {"IsAttacker", 0}});
+    ASSERT_NE(defeat, nullptr);
+    const Value raider = findLord(game, {{"NickName", (*defeat)["TargetName"]}});
+    const Value* raid = findRow(game.hidden["Raiders"], {{"AttackerRid", raider["Rid"]}});
+    ASSERT_NE(raid, nullptr) << raider["NickName"].asText();
+    EXPECT_EQ(dateSeconds((*raid)["AttackTime"]), dateSeconds((*defeat)["ReportTime"]));
+    EXPECT_EQ((*raid)["AttackTime"], (*defeat)["Detail"]["BattleTime"]);
+    const Value lines = session.act("20105&Channel=1")["MsgList"];
+    // A newcomer's world hears of it from the raider himself.
+    const Value* shared = findRow(lines, {{"MsgType", 2}});
+    ASSERT_EQ(shared != nullptr, GetParam() == std::string("midgame"));
+    if (!shared) return;
+    EXPECT_EQ((*shared)["Rid"], raider["Rid"]);
+    EXPECT_GT(dateSeconds((*shared)["Time"]), dateSeconds((*raid)["AttackTime"]));
+}
+
+TEST(StandinPasts, AGrownLordHasClaimedTheOpeningGiftThatANewcomerStillHolds) {
+    for (const auto& [save, waits] : {std::pair{"midgame", true}, std::pair{"late", false}}) {
+        StandinSession session{save};
+        session.logIn();
+        const Value* gift = findRow(session.server.game().hidden["Mails"], {{"Name", "开服礼包"}});
+        ASSERT_NE(gift, nullptr) << save;
+        EXPECT_EQ((*gift)["IsAttachmentOpend"].asInt() == 0, waits) << save;
+    }
+}
+
+}  // namespace
