@@ -253,9 +253,11 @@ struct ReportIdRequest {
 };
 RECORD(ReportIdRequest, ReportId)
 
+/// `IsShare` 1 asks for a report that somebody shared in the chat; the report list's own roads send it only for a spy
+/// report, as 0.
 struct SharedRequest {
     std::int64_t ReportId = 0;
-    int IsShare = 0;
+    std::optional<int> IsShare;
 };
 RECORD(SharedRequest, ReportId, IsShare)
 
@@ -299,7 +301,7 @@ inline constexpr net::Action<SharedRequest, MonsterReply> monsterDetail{10763};
 inline constexpr net::Action<SharedRequest, SpyReply> spyDetail{10764};
 inline constexpr net::Action<ReportIdRequest, BeSpiedReply> beSpiedDetail{10765};
 inline constexpr net::Action<ReportIdRequest, DynSpyReply> dynSpyDetail{10769};
-inline constexpr net::Action<ReportIdRequest, CurseReply> curseDetail{10772};
+inline constexpr net::Action<SharedRequest, CurseReply> curseDetail{10772};
 inline constexpr net::Action<ReportIdRequest, TowerReply> towerDetail{10773};
 
 }  // namespace reportActions
