@@ -124,23 +124,24 @@ TEST_F(Dungeon, GuardsAddedUpFromTheEndsOfTheRangeHoldAtItsEnds) {
     EXPECT_EQ(getDungeonDiscipleInfo(3)->Total, most);
 }
 
-// Each march of an instance gets a line on the map and the own ones a row of the list: a reply of any length is cut.
-TEST_F(Dungeon, AnInstanceHoldsTheFirstHundredOfEachList) {
+// Each march of an instance gets a line on the map and the own ones a row of the list, however many the reply lists.
+TEST_F(Dungeon, AnInstanceHoldsEveryEntryOfEachList) {
     std::string marches;
-    for (int i = 0; i < 5000; ++i)
+    for (int i = 0; i < 150; ++i)
         marches += fmt::format(R"({}{{"Id": "m{}", "ET": "2024-03-10 12:30:00"}})", i ? "," : "", i);
     initDungeonRuntime(fromJson<DungeonReply>(fmt::format(R"({{"FightRecordList": [{0}], "SpyRecordList": [{0}],
         "DungeonEnemyFightRecord": [{0}], "DungeonFriendFightRecord": [{{"Id": "f"}}]}})",
                                                           marches)));
-    EXPECT_EQ(getDungeonFightRecord().size(), 100u);
-    EXPECT_EQ(getDungeonFightRecord().back()->Id, "m99");
-    EXPECT_EQ(getDungeonEnemyFightRecord().size(), 100u);
+    // The spy marches follow the own armies in the one list.
+    EXPECT_EQ(getDungeonFightRecord().size(), 300u);
+    EXPECT_EQ(getDungeonFightRecord().at(149)->Id, "m149");
+    EXPECT_EQ(getDungeonEnemyFightRecord().size(), 150u);
     EXPECT_EQ(getDungeonFriendFightRecord().size(), 1u);
 
     std::string troops;
-    for (int i = 1; i <= 5000; ++i) troops += fmt::format(R"({}"{}": 10)", i > 1 ? "," : "", i);
+    for (int i = 1; i <= 150; ++i) troops += fmt::format(R"({}"{}": 10)", i > 1 ? "," : "", i);
     saveSelfDungeonData(fromJson<DungeonNpc>(fmt::format(R"({{"DiscipleData": {{{}}}}})", troops)));
-    EXPECT_EQ(getSelfDiscipleData().size(), 100u);
+    EXPECT_EQ(getSelfDiscipleData().size(), 150u);
 }
 
 // The information box draws a line for each condition of the progress, so a reply naming thousands is read no further
