@@ -9,10 +9,8 @@
 #include "core/net/action.h"
 #include "game/mail/model/chatRecords.h"
 #include "game/mail/model/mailRecords.h"
-#include "game/mail/model/pageLimits.h"
 #include "game/mail/model/reportDetails.h"
 #include "game/mail/model/reportRecords.h"
-#include "game/rules/firstOf.h"
 #include "game/rules/goodsRecords.h"
 
 // The mailbox's, the chat's and the reports' actions on the game server. Each request carries the role's `Rid`.
@@ -34,7 +32,7 @@ void fromValue(const Value& value, AllianceNotice& target);
 struct SystemMailDetail : Reply {
     std::string Name;
     std::string Content;
-    JsonText<FirstOf<Award, mailPages::mostOfAPage>> Attachment;  ///< An icon each.
+    JsonText<Awards> Attachment;  ///< An icon each.
     AllianceNotice Extra;
     int IsAttachmentOpend = 1;
 
