@@ -47,13 +47,13 @@ TEST_F(Escorts, TheRedPointNeedsOnlyTheCache) {
     }
 }
 
-TEST_F(Escorts, NoMoreBanditsAreKeptThanThePopupCanShow) {
+TEST_F(Escorts, EveryBanditIsKeptAsAListOrItsText) {
     std::string many;
-    for (int id = 1; id <= 5000; ++id) many += (many.empty() ? "" : ",") + std::to_string(id);
+    for (int id = 1; id <= 8; ++id) many += (many.empty() ? "" : ",") + std::to_string(id);
     receiveState(R"("BanditList": "[)" + many + R"(]")");
-    EXPECT_THAT(getBanditList(), ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(getBanditList(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
     receiveState(R"("BanditList": [)" + many + "]");
-    EXPECT_THAT(getBanditList(), ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(getBanditList(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
     receiveState(R"("BanditList": [1003, 4])");
     EXPECT_THAT(getBanditList(), ElementsAre(1003, 4));
 }

@@ -24,11 +24,9 @@ struct PresenceFlag {
 };
 void fromValue(const Value& value, PresenceFlag& flag);
 
-/// The ids of the bandits waiting beside the own cart, sent as a list or as its JSON text. No more are kept than the
-/// bandit popup, 195 points a row, can show on the screen.
+/// The ids of the bandits waiting beside the own cart, sent as a list or as its JSON text.
 struct BanditIds : std::vector<int> {
     using std::vector<int>::vector;
-    static constexpr std::size_t kept = 5;
 };
 void fromValue(const Value& value, BanditIds& ids);
 Value toValue(const BanditIds& ids);
