@@ -144,22 +144,21 @@ TEST_F(Dungeon, AnInstanceHoldsEveryEntryOfEachList) {
     EXPECT_EQ(getSelfDiscipleData().size(), 150u);
 }
 
-// The information box draws a line for each condition of the progress, so a reply naming thousands is read no further
-// than its box can hold; the four kinds that the server names all are.
-TEST_F(Dungeon, WinConditionsAndProgressHoldWhatTheInformationBoxShows) {
+// The information box draws a line for each condition of the progress, however many the reply names.
+TEST_F(Dungeon, WinConditionsAndProgressKeepEveryCondition) {
     const auto goal = fromJson<DungeonReply>(
         R"({"WinCdt": {"Condition": {"KillArmyNum": 600, "Durability": 5, "DefendCount": 3, "RestDiscipleNum": 100}}})");
     EXPECT_EQ(
         goal.WinCdt.Condition,
         (DungeonConditions{{"DefendCount", 3}, {"Durability", 5}, {"KillArmyNum", 600}, {"RestDiscipleNum", 100}}));
     std::string many;
-    for (int i = 0; i < 5000; ++i) many += fmt::format(R"({}"c{}": {})", i ? "," : "", i, i);
+    for (int i = 0; i < 12; ++i) many += fmt::format(R"({}"c{}": {})", i ? "," : "", i, i);
     EXPECT_EQ(
         fromJson<DungeonReply>(fmt::format(R"({{"WinCdt": {{"Condition": {{{}}}}}}})", many)).WinCdt.Condition.size(),
-        DungeonConditions::kept);
+        12u);
     EXPECT_EQ(
         fromJson<dungeonData::ProgressReply>(fmt::format(R"({{"Type": 1, "Progress": {{{}}}}})", many)).Progress.size(),
-        DungeonConditions::kept);
+        12u);
     EXPECT_EQ(fromJson<dungeonData::ProgressReply>(R"({"Progress": {"KillArmyNum": 12}})").Progress.at("KillArmyNum"),
               12);
 }
