@@ -371,6 +371,9 @@ ACTION(10769) {
 // A curse cast by the player may have been settled without an entry of its own.
 ACTION(10772) {
     const Value* listed = findEntry(game, "ReportId", request["ReportId"]);
+    if (!listed && request["IsShare"].asInt() == 1) {
+        listed = findRow(game.hidden["SharedReports"], {{"ReportId", request["ReportId"]}});
+    }
     const Value entry = listed ? *listed
                                : Value{{"Id", request["ReportId"]},
                                        {"ReportId", request["ReportId"]},

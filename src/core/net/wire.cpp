@@ -37,8 +37,8 @@ std::string envelope(const Form& form, const Value& data, const Value& secret) {
 /// kilobytes (the guide's record, a mail).
 constexpr json::Bounds answerBounds{.items = 2000, .textBytes = 64 << 10};
 
-/// The world boss's rankings come in any order and are sorted before their first hundred places are kept, so the
-/// whole of a server's players must arrive.
+/// The world boss's rankings come in any order and are sorted before their first places are kept, so the whole of a
+/// server's players must arrive.
 constexpr json::Bounds rankingBounds{.items = 100'000, .textBytes = answerBounds.textBytes};
 
 /// The actions whose answers are bounded otherwise.

@@ -52,9 +52,9 @@ TEST_F(Activities, RowsAreSortedAndTheirTiersGathered) {
                                               FieldsAre(30, 6, SizeIs(1), ClaimState::notReached, _, _, _)));
 }
 
-// A hundred thousand rows and business items took seconds to read and draw: the list draws a row of each kind, and
-// a dialog describes the business items of its own tiers.
-TEST_F(Activities, NoMoreIsReadThanTheListAndItsDialogsShow) {
+// Every row of the reply is kept, and a dialog describes the business items of its own tiers: those that no row
+// names are not read.
+TEST_F(Activities, EveryRowIsKeptAndOnlyTheBusinessItemsThatTheyName) {
     std::string rows;
     for (int row = 1; row <= 150; ++row) {
         rows +=
@@ -70,12 +70,12 @@ TEST_F(Activities, NoMoreIsReadThanTheListAndItsDialogsShow) {
     answer(R"({"actionId": 11251})", fmt::format(R"({{"Stat": 0, "WelfareData": [{}], "Business": [{},
                {{"ItemId": 500, "ItemName": "again"}}]}})",
                                                  rows, business));
-    ASSERT_EQ(getWelfareData().size(), 100U);
-    EXPECT_EQ(getWelfareData().back()->Name, "r100");
+    ASSERT_EQ(getWelfareData().size(), 150U);
+    EXPECT_EQ(getWelfareData().back()->Name, "r150");
     std::vector<int> described;
     for (const auto& item : getBussiness()) described.push_back(item.ItemId);
     std::ranges::sort(described);
-    std::vector<int> named(100);
+    std::vector<int> named(150);
     std::iota(named.begin(), named.end(), 1);
     named.push_back(500);
     EXPECT_EQ(described, named);

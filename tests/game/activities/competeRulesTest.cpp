@@ -109,8 +109,8 @@ TEST_F(Competitions, PointRulesListTheTablesRowsOfTheNamedAttributes) {
               93U);
 }
 
-// Each entry is a row, a card or a column: replies of any length reach the screens as their first hundred.
-TEST_F(Competitions, ListsOfAnyLengthReachTheScreensAsTheirFirstHundred) {
+// Each entry is a row, a card or a column: every entry that the answer holds reaches the screens.
+TEST_F(Competitions, ListsOfAnyLengthReachTheScreensWhole) {
     const auto many = [](int count, const std::function<std::string(int)>& entry) {
         std::string list;
         for (int i = 0; i < count; ++i) list += (i ? "," : "") + entry(i);
@@ -122,7 +122,7 @@ TEST_F(Competitions, ListsOfAnyLengthReachTheScreensAsTheirFirstHundred) {
     answer(R"({"actionId": 11222})", R"({"Stat": 0, "RankData": )" + many(3000, [](int i) {
                                          return fmt::format(R"({{"Name": "n{}"}})", i);
                                      }) + "}");
-    EXPECT_EQ(ranked, 100U);
+    EXPECT_EQ(ranked, 2000U);  // as many as an answer keeps of any list
 
     std::vector<std::size_t> history;
     activityMod::getHistoryRank<HistoryReply>([&](const auto& reply) {
@@ -132,12 +132,12 @@ TEST_F(Competitions, ListsOfAnyLengthReachTheScreensAsTheirFirstHundred) {
     answer(R"({"actionId": 11231})", R"({"Stat": 0, "HistoryRankList": )" + many(300, [&](int i) {
                                          return fmt::format(R"({{"Name": "e{}", "RankList": {}}})", i, ranks);
                                      }) + "}");
-    EXPECT_THAT(history, ElementsAre(100U, 100U));
+    EXPECT_THAT(history, ElementsAre(300U, 500U));
 
     const auto row = fromJson<WelfareRow>(R"({"Type": 5, "ConfigData": )" +
                                           many(700, [](int i) { return fmt::format("[{}, 0]", i); }) + "}");
-    EXPECT_EQ(row.tiers.size(), 100U);
-    EXPECT_EQ(row.tiers.back().target, 99);
+    EXPECT_EQ(row.tiers.size(), 700U);
+    EXPECT_EQ(row.tiers.back().target, 699);
 
     const auto exchange = fromJson<WelfareRow>(
         R"({"Type": 9, "ConfigData": [[], []], "Record": [-2147483648, 3], "ExchangeLimit": [2147483647, -5]})");

@@ -208,7 +208,7 @@ TEST_F(Alliances, HelpingIsCreditedAndLowersTheCount) {
     EXPECT_THAT(prompts, ElementsAre("none"));
 
     // A bubble each for the members helped, the n-th setting off after n times 700 ms, so that they cross in the
-    // list's order; no more than a hundred however long the server's list.
+    // list's order, however long the server's list.
     std::vector<std::pair<int, std::optional<Millis>>> bubbles;
     const auto wired = celebrate::helper;
     celebrate::helper = [&](int masterId, std::optional<Millis> delay) { bubbles.emplace_back(masterId, delay); };
@@ -221,7 +221,7 @@ TEST_F(Alliances, HelpingIsCreditedAndLowersTheCount) {
     helped += "]";
     request_11104({});
     answer("{}", fmt::format(R"({{"Stat": 0, "MasterId": {}}})", helped));
-    ASSERT_EQ(bubbles.size(), 100U);
+    ASSERT_EQ(bubbles.size(), 1000U);
     for (std::size_t n = 1; n <= bubbles.size(); ++n) {
         EXPECT_EQ(bubbles[n - 1],
                   std::pair(static_cast<int>((n - 1) % 7 + 1), std::optional<Millis>(700ms * static_cast<double>(n))))
@@ -293,8 +293,8 @@ TEST_F(Alliances, AListPageKeepsAtMostThePositionsAsked) {
     }
 }
 
-// The alliance's own lists build a row each (a war row with its timer): a reply keeps its first hundred.
-TEST_F(Alliances, TheAlliancesOwnListsKeepTheirFirstHundred) {
+// The alliance's own lists build a row each (a war row with its timer): a reply keeps every entry.
+TEST_F(Alliances, TheAlliancesOwnListsKeepEveryEntry) {
     joinAs(5);
     const auto many = [](int count, const char* entry) {
         std::string list = "[";
@@ -304,13 +304,13 @@ TEST_F(Alliances, TheAlliancesOwnListsKeepTheirFirstHundred) {
     std::size_t wars = 0;
     request_11111([&](const WarsReply& reply) { wars = reply.WarData.size(); });
     answer(R"({"actionId": 11111})", R"({"Stat": 0, "WarData": )" + many(250, R"({"Type": 1})") + "}");
-    EXPECT_EQ(wars, 100U);
+    EXPECT_EQ(wars, 250U);
     std::optional<std::size_t> history;
     request_11112([&](const WarHistoryReply& reply) {
         if (reply.WarHistoryData) history = reply.WarHistoryData->size();
     });
     answer(R"({"actionId": 11112})", R"({"Stat": 0, "WarHistoryData": )" + many(101, R"({"IsWin": 1})") + "}");
-    EXPECT_EQ(history, 100U);
+    EXPECT_EQ(history, 101U);
     request_11112([&](const WarHistoryReply& reply) { history = reply.WarHistoryData ? 1U : 0U; });
     answer(R"({"actionId": 11112})", R"({"Stat": 0})");
     EXPECT_EQ(history, 0U);  // an absent history stays absent
@@ -323,7 +323,7 @@ TEST_F(Alliances, TheAlliancesOwnListsKeepTheirFirstHundred) {
     std::size_t goods = 0;
     allianceMarket::askOffer([&](const MarketReply& reply) { goods = reply.ItemList.size(); });
     answer(R"({"actionId": 11821})", R"({"Stat": 0, "ItemList": )" + many(300, R"({"ItemClass": 3})") + "}");
-    EXPECT_EQ(goods, 100U);
+    EXPECT_EQ(goods, 300U);
     const std::tuple<std::function<void()>, const char*> shelves[] = {
         {[&] { allianceShop::askShop([&](const ShopReply& reply) { goods = reply.ItemData.size(); }); }, "11811"},
         {[&] { allianceShop::askStorehouse([&](const StorehouseReply& reply) { goods = reply.ItemData.size(); }); },
@@ -335,7 +335,7 @@ TEST_F(Alliances, TheAlliancesOwnListsKeepTheirFirstHundred) {
         ask();
         answer(fmt::format(R"({{"actionId": {}}})", id),
                R"({"Stat": 0, "ItemData": )" + many(150, R"({"ItemId": 1})") + "}");
-        EXPECT_EQ(goods, 100U) << id;
+        EXPECT_EQ(goods, 150U) << id;
     }
 }
 

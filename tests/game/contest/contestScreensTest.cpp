@@ -219,7 +219,7 @@ TEST_F(ContestScreens, ATickRemovedDuringAPassIsNotCalled) {
     EXPECT_THAT(calls, ElementsAre(1, 3, 3));
 }
 
-TEST_F(ContestScreens, OlderPagesStopAtAnEmptyCursorOrAHundredRows) {
+TEST_F(ContestScreens, OlderPagesStopAtAnEmptyCursor) {
     using Loader = contestPages::PageLoader<ContestNotices>;
     const auto list = widget::newScrollView({.width = SCREEN_W, .height = 950});
     std::vector<std::optional<std::string>> asked;
@@ -266,10 +266,11 @@ TEST_F(ContestScreens, OlderPagesStopAtAnEmptyCursorOrAHundredRows) {
     EXPECT_FALSE(loader->isLoading());
     pullUp();
     deliver(page(60, "b"));
-    EXPECT_EQ(rows, 100u);
+    EXPECT_EQ(rows, 120u);  // every row of every page
     EXPECT_FALSE(saysNoMore());
     pullUp();
-    EXPECT_THAT(asked, ElementsAre(std::nullopt, "a", "a"));
+    deliver(page(0, ""));
+    EXPECT_THAT(asked, ElementsAre(std::nullopt, "a", "a", "b"));
     EXPECT_TRUE(saysNoMore());
     loader.reset();
     display::remove(list);

@@ -171,7 +171,7 @@ TEST(ContestReplies, AContestIsStillRunningWhileTheReplyNamesNotEnding) {
     EXPECT_FALSE(record::read<ContestReply>(Value{{"ActivityStatus", 5}}).NotEnding);
 }
 
-TEST(ContestReplies, NoListIsReadBeyondWhatItsScreenDraws) {
+TEST(ContestReplies, EveryListIsReadWhole) {
     Value rows = Value::list();
     Value triples = Value::list();
     Value tiers = Value::list();
@@ -181,21 +181,21 @@ TEST(ContestReplies, NoListIsReadBeyondWhatItsScreenDraws) {
     for (int tier = 1; tier <= 50; ++tier) tiers.push({{"RankRange", Value::list({tier})}, {"Award", triples}});
     const auto rankings = record::read<ContestRankings>(
         {{"RolesLeaderboard", rows}, {"ContributionsLeaderboard", rows}, {"RoleFirstAward", triples}});
-    ASSERT_EQ(rankings.RolesLeaderboard.size(), 100u);
-    EXPECT_EQ(rankings.RolesLeaderboard.back().NickName, "p100");
-    EXPECT_EQ(rankings.ContributionsLeaderboard.size(), 100u);
-    EXPECT_EQ(rankings.RoleFirstAward.size(), 30u);
+    ASSERT_EQ(rankings.RolesLeaderboard.size(), 5000u);
+    EXPECT_EQ(rankings.RolesLeaderboard.back().NickName, "p5000");
+    EXPECT_EQ(rankings.ContributionsLeaderboard.size(), 5000u);
+    EXPECT_EQ(rankings.RoleFirstAward.size(), 100u);
     EXPECT_TRUE(rankings.AlliancesLeaderboard.empty());
 
     const auto awards = record::read<ContestAwards>({{"AwardList", tiers}});
-    ASSERT_EQ(awards.AwardList.size(), 20u);
-    EXPECT_EQ(awards.AwardList.back().RankRange, std::vector<int>{20});
-    EXPECT_EQ(awards.AwardList.front().Award.size(), 30u);
-    EXPECT_EQ(awards.AwardList.front().Award.back().Id, 30);
+    ASSERT_EQ(awards.AwardList.size(), 50u);
+    EXPECT_EQ(awards.AwardList.back().RankRange, std::vector<int>{50});
+    EXPECT_EQ(awards.AwardList.front().Award.size(), 100u);
+    EXPECT_EQ(awards.AwardList.front().Award.back().Id, 100);
 
     Value battles = Value::list();
     for (int battle = 0; battle < 500; ++battle) battles.push({{"CreatedAt", "2024-05-15 10:00:00"}});
-    EXPECT_EQ(record::read<PastExpeditions>({{"Result", battles}}).Result.size(), 100u);
+    EXPECT_EQ(record::read<PastExpeditions>({{"Result", battles}}).Result.size(), 500u);
 }
 
 // A notice is laid out in a row of the list or the map's banner: a megabyte of name would take seconds.
@@ -224,7 +224,7 @@ TEST(ContestReplies, NamesAndTimesAreReadAsFarAsARowShowsThem) {
     EXPECT_EQ(record::read<ManorMessage>({{"AName", longName}}).AName.size(), 32u);
 }
 
-TEST_F(Contests, PushesAboutTheOwnManorAndTheGuardsReadWhatTheyNameAndNoMore) {
+TEST_F(Contests, PushesAboutTheOwnManorAndTheGuardsReadWhatTheyName) {
     int guarded = 0;
     std::vector<std::optional<std::string>> attackers;
     setPvpType(ContestKind::hegemony);
@@ -234,7 +234,7 @@ TEST_F(Contests, PushesAboutTheOwnManorAndTheGuardsReadWhatTheyNameAndNoMore) {
     Value manors = Value::map();
     for (int id = 1; id <= 5000; ++id) manors[std::to_string(id)] = "2024-05-15 10:05:00";
     pushMod::deliver(12009, {{"Manors", Value::list({manors, manors})}});
-    EXPECT_EQ(guarded, 100);
+    EXPECT_EQ(guarded, 10000);
     pushMod::deliver(12008, {{"AName", "萧不凡"}});
     pushMod::deliver(12008, {{"AName", ""}});
     pushMod::deliver(12008, Value::map());

@@ -124,41 +124,41 @@ TEST_F(Dungeon, GuardsAddedUpFromTheEndsOfTheRangeHoldAtItsEnds) {
     EXPECT_EQ(getDungeonDiscipleInfo(3)->Total, most);
 }
 
-// Each march of an instance gets a line on the map and the own ones a row of the list: a reply of any length is cut.
-TEST_F(Dungeon, AnInstanceHoldsTheFirstHundredOfEachList) {
+// Each march of an instance gets a line on the map and the own ones a row of the list, however many the reply lists.
+TEST_F(Dungeon, AnInstanceHoldsEveryEntryOfEachList) {
     std::string marches;
-    for (int i = 0; i < 5000; ++i)
+    for (int i = 0; i < 150; ++i)
         marches += fmt::format(R"({}{{"Id": "m{}", "ET": "2024-03-10 12:30:00"}})", i ? "," : "", i);
     initDungeonRuntime(fromJson<DungeonReply>(fmt::format(R"({{"FightRecordList": [{0}], "SpyRecordList": [{0}],
         "DungeonEnemyFightRecord": [{0}], "DungeonFriendFightRecord": [{{"Id": "f"}}]}})",
                                                           marches)));
-    EXPECT_EQ(getDungeonFightRecord().size(), 100u);
-    EXPECT_EQ(getDungeonFightRecord().back()->Id, "m99");
-    EXPECT_EQ(getDungeonEnemyFightRecord().size(), 100u);
+    // The spy marches follow the own armies in the one list.
+    EXPECT_EQ(getDungeonFightRecord().size(), 300u);
+    EXPECT_EQ(getDungeonFightRecord().at(149)->Id, "m149");
+    EXPECT_EQ(getDungeonEnemyFightRecord().size(), 150u);
     EXPECT_EQ(getDungeonFriendFightRecord().size(), 1u);
 
     std::string troops;
-    for (int i = 1; i <= 5000; ++i) troops += fmt::format(R"({}"{}": 10)", i > 1 ? "," : "", i);
+    for (int i = 1; i <= 150; ++i) troops += fmt::format(R"({}"{}": 10)", i > 1 ? "," : "", i);
     saveSelfDungeonData(fromJson<DungeonNpc>(fmt::format(R"({{"DiscipleData": {{{}}}}})", troops)));
-    EXPECT_EQ(getSelfDiscipleData().size(), 100u);
+    EXPECT_EQ(getSelfDiscipleData().size(), 150u);
 }
 
-// The information box draws a line for each condition of the progress, so a reply naming thousands is read no further
-// than its box can hold; the four kinds that the server names all are.
-TEST_F(Dungeon, WinConditionsAndProgressHoldWhatTheInformationBoxShows) {
+// The information box draws a line for each condition of the progress, however many the reply names.
+TEST_F(Dungeon, WinConditionsAndProgressKeepEveryCondition) {
     const auto goal = fromJson<DungeonReply>(
         R"({"WinCdt": {"Condition": {"KillArmyNum": 600, "Durability": 5, "DefendCount": 3, "RestDiscipleNum": 100}}})");
     EXPECT_EQ(
         goal.WinCdt.Condition,
         (DungeonConditions{{"DefendCount", 3}, {"Durability", 5}, {"KillArmyNum", 600}, {"RestDiscipleNum", 100}}));
     std::string many;
-    for (int i = 0; i < 5000; ++i) many += fmt::format(R"({}"c{}": {})", i ? "," : "", i, i);
+    for (int i = 0; i < 12; ++i) many += fmt::format(R"({}"c{}": {})", i ? "," : "", i, i);
     EXPECT_EQ(
         fromJson<DungeonReply>(fmt::format(R"({{"WinCdt": {{"Condition": {{{}}}}}}})", many)).WinCdt.Condition.size(),
-        DungeonConditions::kept);
+        12u);
     EXPECT_EQ(
         fromJson<dungeonData::ProgressReply>(fmt::format(R"({{"Type": 1, "Progress": {{{}}}}})", many)).Progress.size(),
-        DungeonConditions::kept);
+        12u);
     EXPECT_EQ(fromJson<dungeonData::ProgressReply>(R"({"Progress": {"KillArmyNum": 12}})").Progress.at("KillArmyNum"),
               12);
 }

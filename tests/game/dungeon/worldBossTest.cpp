@@ -152,7 +152,7 @@ TEST_F(WorldBosses, OnlyShownBossesOfStartedActivitiesAppear) {
     updateWorldBossLife(fromJson<BossHealth>(R"({"1": [70, 2], "8": [1]})"));
     EXPECT_EQ(getBossInofWithBossId("1")->Stage, 2);
 
-    // Lists of any length keep a hundred activities of a hundred bosses.
+    // Every activity, boss, bracket and award that the server sends is kept, however many.
     std::string awards;
     for (int i = 0; i < 300; ++i) awards += fmt::format("{}[103, 0, {}]", i ? "," : "", i + 1);
     std::string brackets;
@@ -166,18 +166,19 @@ TEST_F(WorldBosses, OnlyShownBossesOfStartedActivitiesAppear) {
         activities += fmt::format(R"({}"{}": {{"Boss": [{}]}})", i ? "," : "", i, i ? "" : bosses);
     handleAfterActivityUpdate(fromJson<ActivityPush>(fmt::format(R"({{"TbBossActivity": {{{}}}}})", activities)),
                               false);
-    EXPECT_EQ(getAllBossActivity().size(), 100U);
-    EXPECT_EQ(getBossList().size(), 100U);
+    EXPECT_EQ(getAllBossActivity().size(), 300U);
+    EXPECT_EQ(getBossList().size(), 500U);
     const auto first = getBossInofWithBossId("0");
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->FinalAttackAwardList.size(), 100U);
-    EXPECT_EQ(first->RoleAwardList.size(), 100U);
-    EXPECT_EQ(first->RoleAwardList.back().AwardList.size(), 100U);
+    EXPECT_EQ(first->FinalAttackAwardList.size(), 300U);
+    EXPECT_EQ(first->RoleAwardList.size(), 300U);
+    EXPECT_EQ(first->RoleAwardList.back().AwardList.size(), 300U);
 }
 
-// A ranking of any length reaches the panel as its first hundred places, in order, however the server sent it.
-TEST_F(WorldBosses, ARankingOrAHistoryOfAnyLengthKeepsItsFirstHundred) {
-    for (const int sent : {3, 100, 20000}) {
+// A ranking reaches the panel whole and in order, however the server sent it, up to as many places as an answer
+// keeps of any other list; the history lists every past fight that the answer holds.
+TEST_F(WorldBosses, ARankingOrAHistoryIsKeptWhole) {
+    for (const int sent : {3, 150, 2000, 20000}) {
         std::vector<BossRank> heardRanks;
         const auto listener =
             eventManager::addEventListener(events::worldBossRoleRankChange, noOwner,
@@ -188,23 +189,23 @@ TEST_F(WorldBosses, ARankingOrAHistoryOfAnyLengthKeepsItsFirstHundred) {
         }
         askBossRank("9");
         answer(R"({"actionId": 12507, "BossId": "9"})", fmt::format(R"({{"Stat": 0, "RoleRankList": [{}]}})", entries));
-        ASSERT_EQ(heardRanks.size(), static_cast<std::size_t>(std::min(sent, 100))) << sent;
+        ASSERT_EQ(heardRanks.size(), static_cast<std::size_t>(std::min(sent, 2000))) << sent;
         EXPECT_EQ(heardRanks.front().Name, "n1") << sent;
-        EXPECT_EQ(heardRanks.back().Rank, std::min(sent, 100)) << sent;
+        EXPECT_EQ(heardRanks.back().Rank, std::min(sent, 2000)) << sent;
 
         enterBossFightScene("9");
         answer(R"({"actionId": 12504})", fmt::format(R"({{"Stat": 0, "AllianceRankList": [{}]}})", entries));
-        EXPECT_EQ(getBattleInfo().AllianceRankList.size(), static_cast<std::size_t>(std::min(sent, 100))) << sent;
-        EXPECT_EQ(getBattleInfo().AllianceRankList.back().Rank, std::min(sent, 100)) << sent;
+        EXPECT_EQ(getBattleInfo().AllianceRankList.size(), static_cast<std::size_t>(std::min(sent, 2000))) << sent;
+        EXPECT_EQ(getBattleInfo().AllianceRankList.back().Rank, std::min(sent, 2000)) << sent;
         eventManager::removeEventListener(listener);
     }
 
     std::size_t pastFights = 0;
     askBossAtkHistory([&](const auto& reply) { pastFights = reply.BossHistory.size(); });
     std::string history;
-    for (int i = 0; i < 3000; ++i) history += fmt::format(R"({}{{"Pic": {}}})", i ? "," : "", i);
+    for (int i = 0; i < 150; ++i) history += fmt::format(R"({}{{"Pic": {}}})", i ? "," : "", i);
     answer(R"({"actionId": 12509})", fmt::format(R"({{"Stat": 0, "BossHistory": [{}]}})", history));
-    EXPECT_EQ(pastFights, 100u);
+    EXPECT_EQ(pastFights, 150u);
 }
 
 }  // namespace

@@ -47,18 +47,18 @@ TEST_F(Escorts, TheRedPointNeedsOnlyTheCache) {
     }
 }
 
-TEST_F(Escorts, NoMoreBanditsAreKeptThanThePopupCanShow) {
+TEST_F(Escorts, EveryBanditIsKeptAsAListOrItsText) {
     std::string many;
-    for (int id = 1; id <= 5000; ++id) many += (many.empty() ? "" : ",") + std::to_string(id);
+    for (int id = 1; id <= 8; ++id) many += (many.empty() ? "" : ",") + std::to_string(id);
     receiveState(R"("BanditList": "[)" + many + R"(]")");
-    EXPECT_THAT(getBanditList(), ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(getBanditList(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
     receiveState(R"("BanditList": [)" + many + "]");
-    EXPECT_THAT(getBanditList(), ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(getBanditList(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
     receiveState(R"("BanditList": [1003, 4])");
     EXPECT_THAT(getBanditList(), ElementsAre(1003, 4));
 }
 
-TEST_F(Escorts, NoMoreAwardsOrCartsAreKeptThanTheScreensShow) {
+TEST_F(Escorts, CartsKeepTheirPlacesAndEveryAwardIsKept) {
     std::string awards;
     for (int id = 1; id <= 5000; ++id) {
         awards +=
@@ -77,24 +77,23 @@ TEST_F(Escorts, NoMoreAwardsOrCartsAreKeptThanTheScreensShow) {
     EXPECT_EQ(carts.front().NickName, "");
     std::vector<int> kept;
     for (const auto& award : carts.front().AwardList) kept.push_back(award.Id);
-    EXPECT_THAT(kept, ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_EQ(kept.size(), 2000u);  // as many as an answer keeps of any list
 
     const auto notice = record::read<EscortNotice>(json::decode(R"({"AwardList": )" + loot + "}").value());
-    EXPECT_EQ(notice.AwardList.size(), ShownAwards::kept);
+    EXPECT_EQ(notice.AwardList.size(), 5000u);
     const auto event = record::read<EscortEvent>(json::decode(R"({"AwardList": )" + loot + "}").value());
-    EXPECT_EQ(event.AwardList.size(), ShownAwards::kept);
-    // What a robbery takes is credited whole; only its screen shows the first six.
+    EXPECT_EQ(event.AwardList.size(), 5000u);
     const auto robbed = record::read<escortActions::RobReply>(json::decode(R"({"AwardList": )" + loot + "}").value());
     EXPECT_EQ(robbed.AwardList->size(), 5000u);
 
-    // A page of records, notices or enemies draws a row for each of the first hundred.
+    // A page of records, notices or enemies draws a row for each.
     Value rows = Value::list();
-    for (int row = 0; row < 5000; ++row) rows.push({{"NickName", "n" + std::to_string(row)}});
-    EXPECT_EQ(record::read<escortActions::RecordsReply>({{"ChargeEvents", rows}}).ChargeEvents.size(), 100u);
-    EXPECT_EQ(record::read<escortActions::NoticesReply>({{"DataList", rows}}).DataList.size(), 100u);
+    for (int row = 0; row < 150; ++row) rows.push({{"NickName", "n" + std::to_string(row)}});
+    EXPECT_EQ(record::read<escortActions::RecordsReply>({{"ChargeEvents", rows}}).ChargeEvents.size(), 150u);
+    EXPECT_EQ(record::read<escortActions::NoticesReply>({{"DataList", rows}}).DataList.size(), 150u);
     const auto enemies = record::read<escortActions::EnemiesReply>({{"ChargeEnemy", rows}}).ChargeEnemy;
-    ASSERT_EQ(enemies.size(), 100u);
-    EXPECT_EQ(enemies.back().NickName, "n99");
+    ASSERT_EQ(enemies.size(), 150u);
+    EXPECT_EQ(enemies.back().NickName, "n149");
 }
 
 TEST_F(Escorts, TheCacheFollowsTheStateAndOutlivesIt) {

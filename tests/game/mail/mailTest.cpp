@@ -134,8 +134,8 @@ TEST_F(MailRequests, PollsAndOlderPagesKeepTheScreenFree) {
     }
 }
 
-// A server that answers a page with far more than was asked must not have a row laid out for each.
-TEST_F(MailRequests, APageKeepsAtMostWhatAListTakes) {
+// A chat or letters page keeps every entry of the answer, and a report page no more than it asked for.
+TEST_F(MailRequests, APageKeepsItsEntriesAndAReportPageWhatItAskedFor) {
     const auto entries = [](int count, const char* field) {
         std::string list = "[";
         for (int id = 1; id <= count; ++id) list += fmt::format("{}{{\"{}\": {}}}", id > 1 ? "," : "", field, id);
@@ -148,8 +148,8 @@ TEST_F(MailRequests, APageKeepsAtMostWhatAListTakes) {
     };
     chatMod::getNewestMessage(ChatChannel::world, 0, keepIds);
     answer(R"({"actionId": 20107})", R"({"Stat": 0, "MsgList": )" + entries(250, "Id") + "}");
-    ASSERT_EQ(ids.size(), 100U);
-    EXPECT_EQ(ids.front(), 151);  // pages run oldest first: the newest hundred stay
+    ASSERT_EQ(ids.size(), 250U);
+    EXPECT_EQ(ids.front(), 1);
     EXPECT_EQ(ids.back(), 250);
     chatMod::getMessage(ChatChannel::world, keepIds);
     answer(R"({"actionId": 20105})", R"({"Stat": 0, "MsgList": )" + entries(3, "Id") + "}");
@@ -160,8 +160,8 @@ TEST_F(MailRequests, APageKeepsAtMostWhatAListTakes) {
         for (const auto& line : page.DetailList) owners.push_back(line.Owner);
     });
     answer(R"({"actionId": 20020})", R"({"Stat": 0, "DetailList": )" + entries(150, "Owner") + "}");
-    ASSERT_EQ(owners.size(), 100U);
-    EXPECT_EQ(owners.front(), 51);
+    ASSERT_EQ(owners.size(), 150U);
+    EXPECT_EQ(owners.front(), 1);
 
     std::vector<std::int64_t> reports;
     reportRequests::askPage(7, 10, [&](const reportActions::PageReply& reply) {
@@ -177,8 +177,8 @@ TEST_F(MailRequests, APageKeepsAtMostWhatAListTakes) {
         for (const auto& award : detail.Attachment) attached.push_back(award.Id);
     });
     answer(R"({"actionId": 20015})", R"({"Stat": 0, "Attachment": )" + entries(150, "Id") + "}");
-    ASSERT_EQ(attached.size(), 100U);
-    EXPECT_EQ(attached.back(), 100);
+    ASSERT_EQ(attached.size(), 150U);
+    EXPECT_EQ(attached.back(), 150);
 }
 
 }  // namespace

@@ -110,10 +110,10 @@ TEST_F(Reports, SpoilsAndGainsAcceptOnlyWholeNumbersTheyKnow) {
     EXPECT_EQ(spoils[1].Id, 1);
     EXPECT_THAT(parseSpoils(""), IsEmpty());
     std::string many;
-    for (int id = 1; id <= 5000; ++id) many += fmt::format("7,{},1;", id);
-    const auto first = parseSpoils(many);
-    ASSERT_THAT(first, SizeIs(100));
-    EXPECT_EQ(first.back().Id, 100);
+    for (int id = 1; id <= 150; ++id) many += fmt::format("7,{},1;", id);
+    const auto all = parseSpoils(many);
+    ASSERT_THAT(all, SizeIs(150));
+    EXPECT_EQ(all.back().Id, 150);
 
     EXPECT_EQ(gainIconPath(3), "assets/unpack/icon/resource/3.png");
     EXPECT_EQ(gainIconPath(-1), "assets/unpack/icon/resource/6.png");
@@ -121,23 +121,23 @@ TEST_F(Reports, SpoilsAndGainsAcceptOnlyWholeNumbersTheyKnow) {
     EXPECT_EQ(gainIconPath(0), std::nullopt);
 }
 
-// Each troop type of a report's losses is a row of its own.
-TEST_F(Reports, ATroopListOfAnyLengthKeepsItsFirstHundredTypes) {
+// Each troop type of a report's losses is a row of its own, as a table or as its text.
+TEST_F(Reports, ATroopListKeepsEveryType) {
     std::string table = "{";
-    for (int type = 1; type <= 3000; ++type) table += fmt::format("{}\"{}\": {}", type > 1 ? "," : "", type, type);
+    for (int type = 1; type <= 150; ++type) table += fmt::format("{}\"{}\": {}", type > 1 ? "," : "", type, type);
     table += "}";
     std::string text;
     for (const char character : table) text += character == '"' ? std::string("\\\"") : std::string(1, character);
     const auto battle = fromJson<BattleReport>(R"({"ADeadStat": ")" + text + R"(", "DDeadStat": )" + table + "}");
     for (const auto* lost : {&battle.ADeadStat, &battle.DDeadStat}) {
-        ASSERT_EQ(lost->size(), ReportTroops::kept);
+        ASSERT_EQ(lost->size(), 150u);
         EXPECT_EQ(lost->begin()->second, 1);
-        EXPECT_EQ(lost->rbegin()->first, 100);
+        EXPECT_EQ(lost->rbegin()->first, 150);
     }
     const auto challenge = fromJson<actions::worldBoss::ChallengeReport>(R"({"ADeadStat": ")" + text +
                                                                          R"(", "DDeadStat": )" + table + "}");
-    EXPECT_EQ(challenge.ADeadStat.size(), ReportTroops::kept);
-    EXPECT_EQ(challenge.DDeadStat.rbegin()->first, 100);
+    EXPECT_EQ(challenge.ADeadStat.size(), 150u);
+    EXPECT_EQ(challenge.DDeadStat.rbegin()->first, 150);
     const auto spied = fromJson<DynSpyReport>(R"({"DiscipleInfo": {"1": 300, "2": 120}})");
     EXPECT_EQ(spied.DiscipleInfo.at(2), 120);
 }

@@ -196,23 +196,23 @@ TEST_F(Tasks, AHomeClaimEvaluatesItsFollowersAndCreditsTheAward) {
     EXPECT_EQ(getHomeTaskFinisNum(), 0);
 }
 
-// Every task is evaluated after each reply and gets a card of its own.
-TEST_F(Tasks, ListsOfAnyLengthKeepTheirFirstTwoHundred) {
+// Every task is evaluated after each reply and gets a card of its own, however many the server lists.
+TEST_F(Tasks, ListsOfAnyLengthAreKeptWhole) {
     const auto many = [](int count) {
         std::string tasks;
         for (int id = 1; id <= count; ++id) tasks += (id > 1 ? "," : "") + fmt::format(R"({{"Id": "t{}"}})", id);
         return "[" + tasks + "]";
     };
-    loginMod::handleLogin({{"Rid", "r"},
-                           {"RoleData", fromJson<::Value>(R"({"TbHomeTask": )" + many(5000) + R"(, "TbDailyTask": )" +
-                                                          many(300) + "}")}});
-    EXPECT_EQ(TbHomeTask.size(), mostTasks);
-    EXPECT_EQ(TbDailyTask.size(), mostTasks);
-    EXPECT_EQ(TbHomeTask.back()->Id, "t200");
+    loginMod::handleLogin(
+        {{"Rid", "r"},
+         {"RoleData", fromJson<::Value>(R"({"TbHomeTask": )" + many(500) + R"(, "TbDailyTask": )" + many(300) + "}")}});
+    EXPECT_EQ(TbHomeTask.size(), 500u);
+    EXPECT_EQ(TbDailyTask.size(), 300u);
+    EXPECT_EQ(TbHomeTask.back()->Id, "t500");
 
     submitTask(Kind::HOME, {.id = "t1"});
     answer(R"({"actionId": 10902, "Id": "t1"})", R"({"Stat": 0, "NewTaskList": )" + many(900) + "}");
-    EXPECT_EQ(TbHomeTask.size(), mostTasks);
+    EXPECT_EQ(TbHomeTask.size(), 1399u);
     EXPECT_EQ(TbHomeTask.front()->Id, "t2");
     loginMod::handleLogout();
 }

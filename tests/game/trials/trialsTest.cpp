@@ -195,16 +195,16 @@ TEST_F(Trials, TheReportOfARunningMarchIsHeldBackAndTheListFetchedAgainAfterIt) 
     EXPECT_EQ(getTrialsReportReadStatus(), 1);
 }
 
-// The view builds a row for each report.
-TEST_F(Trials, AReportListOfAnyLengthKeepsItsFirstHundred) {
+// The view builds a row for each report that the answer holds.
+TEST_F(Trials, AReportListIsKeptWhole) {
     std::string reports;
-    for (int id = 1; id <= 5000; ++id)
+    for (int id = 1; id <= 150; ++id)
         reports += (id > 1 ? "," : "") + fmt::format(R"({{"BattleHistoryId": "{}"}})", id);
     askReportList({});
     answer(R"({"actionId": 10955})", R"({"Stat": 0, "ReportList": [)" + reports + "]}");
-    ASSERT_EQ(getTrialsReportList()->size(), trialsActions::mostReports);
+    ASSERT_EQ(getTrialsReportList()->size(), 150U);
     EXPECT_EQ(getTrialsReportList()->front().BattleHistoryId, "1");
-    EXPECT_EQ(getTrialsReportList()->back().BattleHistoryId, "100");
+    EXPECT_EQ(getTrialsReportList()->back().BattleHistoryId, "150");
 }
 
 }  // namespace

@@ -46,8 +46,6 @@ netProtocol::Callback<Value> inForm(Callback<R> callback) {
     return [callback = std::move(callback)](const Value& value) {
         auto reply = readReply<R>(value);
         if (!reply.ok()) return netProtocol::showRefusal(reply);
-        // A form whose lists become rows on screen holds no more of them than the screens show.
-        if constexpr (requires { keepShown(reply); }) keepShown(reply);
         if (callback) callback(reply);
     };
 }

@@ -9,9 +9,7 @@ namespace {
 using Triples = std::vector<AwardTriple>;
 
 Triples triples(const Value& list) {
-    auto read = record::read<Triples>(list);
-    if (read.size() > welfareEntriesShown) read.resize(welfareEntriesShown);
-    return read;
+    return record::read<Triples>(list);
 }
 
 /// A first recharge whose number is missing is in none of the three states, and shows neither button nor stamp.
@@ -28,10 +26,8 @@ std::vector<WelfareTier> readTiers(const Value& row, WelfareType type) {
     const auto limits = record::read<std::vector<int>>(row["ExchangeLimit"]);
     std::vector<WelfareTier> tiers;
     for (const Value& config : record::read<std::vector<Value>>(row["ConfigData"])) {
-        if (tiers.size() == welfareEntriesShown) break;
         const auto place = std::ssize(tiers) + 1;
         WelfareTier tier{.awards = nth(awards, place)};
-        if (tier.awards.size() > welfareEntriesShown) tier.awards.resize(welfareEntriesShown);
         if (type == WelfareType::exchange) {
             tier.costs = triples(config);
             // Counts of exchanges are never below 0, so that what is left of a limit is a difference that fits.

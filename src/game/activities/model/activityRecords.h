@@ -23,10 +23,6 @@ enum class WelfareType {
     exchange = 9,
 };
 
-/// Each tier is a row of its dialog, each award an icon and each offer a card: a list of any length from the server
-/// keeps this many.
-inline constexpr std::size_t welfareEntriesShown = 100;
-
 enum class ClaimState { notReached = 0, claimable = 1, claimed = 2 };
 
 /// A tier of a welfare activity, or a row of an exchange.
@@ -87,11 +83,10 @@ struct ProductRow : BusinessRow {
 };
 RECORD_EXTENDS(ProductRow, BusinessRow, Price, Sale, Limit, Value, Flag)
 
-/// The list draws one row of each kind, and the dialogs describe the business items that their tiers name: however
-/// long the lists of the reply, no more rows are read than `welfareEntriesShown`, nor business items other than those
-/// that the rows read name.
+/// The list draws one row of each kind, and the dialogs describe the business items that their tiers name: no
+/// business items are read other than those that the rows name.
 struct WelfareReply : Reply {
-    FirstOf<Row<WelfareRow>, welfareEntriesShown> WelfareData;
+    std::vector<Row<WelfareRow>> WelfareData;
     std::vector<BusinessRow> Business;
     int ActivityCall = 0;
 };
@@ -106,7 +101,7 @@ struct AwardReply : Reply {
 RECORD(AwardReply, Awards)
 
 struct ProductsReply : Reply {
-    FirstOf<Row<ProductRow>, welfareEntriesShown> ProductList;
+    std::vector<Row<ProductRow>> ProductList;
 };
 RECORD(ProductsReply, ProductList)
 

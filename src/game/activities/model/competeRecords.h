@@ -93,12 +93,3 @@ struct HistoryReply : Reply {
     std::vector<HistoryEntry> HistoryRankList;
 };
 RECORD(HistoryReply, HistoryRankList)
-
-/// Each entry of these lists becomes a row, a card or a column on screen; a reply may list any number of them, and
-/// the screens show the first `shownEntries` of each, as the server's top hundred of a ranking.
-inline constexpr std::size_t shownEntries = 100;
-void keepShown(CompeteCalendarReply& reply);
-void keepShown(CompeteDetailReply& reply);
-void keepShown(CompeteRankReply& reply);
-void keepShown(RankAwardsReply& reply);
-void keepShown(HistoryReply& reply);

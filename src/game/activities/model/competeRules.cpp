@@ -162,39 +162,3 @@ std::string activityKey(const Value& id) {
 }
 
 }  // namespace competeRules
-
-namespace {
-
-template <class T>
-void cut(std::vector<T>& entries) {
-    if (entries.size() > shownEntries) entries.resize(shownEntries);
-}
-
-}  // namespace
-
-void keepShown(CompeteCalendarReply& reply) {
-    cut(reply.ActivityData);
-    cut(reply.TargetActivityData);
-}
-
-void keepShown(CompeteDetailReply& reply) {
-    cut(reply.PointList);
-    cut(reply.AwardList);
-    for (auto& awards : reply.AwardList) cut(awards);
-    cut(reply.IsAwardOpen);
-    cut(reply.RankAward);
-}
-
-void keepShown(CompeteRankReply& reply) {
-    cut(reply.RankData);
-}
-
-void keepShown(RankAwardsReply& reply) {
-    cut(reply.RankAwardList);
-    for (auto& entry : reply.RankAwardList) cut(entry.Award);
-}
-
-void keepShown(HistoryReply& reply) {
-    cut(reply.HistoryRankList);
-    for (auto& entry : reply.HistoryRankList) cut(entry.RankList);
-}

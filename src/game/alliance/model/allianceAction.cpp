@@ -19,8 +19,6 @@ using namespace runtime::data;
 constexpr int lastNamingStatus = 9;
 constexpr int applicantJoinedElsewhere = 1;
 constexpr Millis barrageInterval = 700ms;
-/// A bubble each for the helped members, one every 700 ms: no alliance asks for more help than this at once.
-constexpr std::size_t mostBarrages = 100;
 
 /// For actions whose statuses up to `lastAccepted` are outcomes that the caller words itself.
 template <class Request, class Answer>
@@ -128,7 +126,7 @@ void request_11104(Callback<AllianceHelpReply> listener) {
         creditHelp(reply);
         // The bubbles set off in the list's order, each as its own delay, with none drawn at random.
         Millis delay{};
-        for (const int masterId : reply.MasterId.ids | std::views::take(mostBarrages)) {
+        for (const int masterId : reply.MasterId.ids) {
             delay += barrageInterval;
             celebrate::helper(masterId, delay);
         }
@@ -176,24 +174,23 @@ void request_11901(Callback<Reply> listener) {
 }
 
 void request_11024(Callback<ApplicantsReply> listener) {
-    memberRequest(applicants, {}, allianceLists::keepingFirst(&ApplicantsReply::ApplyData, std::move(listener)));
+    memberRequest(applicants, {}, std::move(listener));
 }
 
 void request_11041(Callback<MembersReply> listener) {
-    memberRequest(members, {}, allianceLists::keepingFirst(&MembersReply::AllianceRoleData, std::move(listener)));
+    memberRequest(members, {}, std::move(listener));
 }
 
 void request_11101(Callback<HelpRequestsReply> listener) {
-    memberRequest(helpRequests, {},
-                  allianceLists::keepingFirst(&HelpRequestsReply::AllianceHelpData, std::move(listener)));
+    memberRequest(helpRequests, {}, std::move(listener));
 }
 
 void request_11111(Callback<WarsReply> listener) {
-    memberRequest(wars, {}, allianceLists::keepingFirst(&WarsReply::WarData, std::move(listener)));
+    memberRequest(wars, {}, std::move(listener));
 }
 
 void request_11112(Callback<WarHistoryReply> listener) {
-    memberRequest(warHistory, {}, allianceLists::keepingFirst(&WarHistoryReply::WarHistoryData, std::move(listener)));
+    memberRequest(warHistory, {}, std::move(listener));
 }
 
 void request_11013(const std::string& changeRid, Callback<Reply> listener) {

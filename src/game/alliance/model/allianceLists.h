@@ -142,34 +142,3 @@ constexpr Kind kindOf(int type) {
 }
 
 }  // namespace allianceWar
-
-namespace allianceLists {
-
-/// Every list of the server's of which a screen builds a row or a card each (members, applicants, help requests, wars
-/// and their history, goods and racks) keeps its first hundred, more than an alliance holds.
-inline constexpr std::size_t mostRows = 100;
-
-/// Hands `listener` the reply with its list `list` cut to the first `mostRows`.
-template <class Reply, class List>
-std::function<void(const Reply&)> keepingFirst(List Reply::*list,
-                                               std::type_identity_t<std::function<void(const Reply&)>> listener) {
-    return [list, listener = std::move(listener)](const Reply& reply) {
-        if (!listener) return;
-        const auto* entries = &(reply.*list);
-        if constexpr (requires { entries->has_value(); }) {
-            if (!entries->has_value() || (*entries)->size() <= mostRows) return listener(reply);
-        } else if (entries->size() <= mostRows) {
-            return listener(reply);
-        }
-        Reply kept = reply;
-        auto& keptEntries = kept.*list;
-        if constexpr (requires { keptEntries->resize(0); }) {
-            keptEntries->resize(mostRows);
-        } else {
-            keptEntries.resize(mostRows);
-        }
-        listener(kept);
-    };
-}
-
-}  // namespace allianceLists

@@ -24,15 +24,15 @@ std::string number(double value) {
     return fmt::format("{}", value);
 }
 
-/// A paid renewal's ingots, and a card for each of the first goods.
+/// A paid renewal's ingots.
 std::function<void(const MarketReply&)> takingOffer(std::function<void(const MarketReply&)> then) {
-    return allianceLists::keepingFirst(&MarketReply::ItemList, [then = std::move(then)](const MarketReply& reply) {
+    return [then = std::move(then)](const MarketReply& reply) {
         if (reply.GameGold) {
             Role.GameGold = *reply.GameGold;
             TbAllianceMember.TodayRefreshMarket = logicMod::plusOne(TbAllianceMember.TodayRefreshMarket);
         }
         if (then) then(reply);
-    });
+    };
 }
 
 }  // namespace

@@ -56,8 +56,7 @@ std::int64_t costBill(const ShopItem& item) {
 }
 
 void askShop(std::function<void(const ShopReply&)> then) {
-    allianceActions::shop.send({.AllianceId = allianceId()},
-                               allianceLists::keepingFirst(&ShopReply::ItemData, std::move(then)));
+    allianceActions::shop.send({.AllianceId = allianceId()}, std::move(then));
 }
 
 void buy(const ShopItem& item, std::function<void(const ShopBuyReply&)> then) {
@@ -73,11 +72,11 @@ void buy(const ShopItem& item, std::function<void(const ShopBuyReply&)> then) {
 }
 
 void askStorehouse(std::function<void(const StorehouseReply&)> then) {
-    allianceActions::storehouse.send({}, allianceLists::keepingFirst(&StorehouseReply::ItemData, std::move(then)));
+    allianceActions::storehouse.send({}, std::move(then));
 }
 
 void askOnSale(std::function<void(const OnSaleReply&)> then) {
-    allianceActions::onSale.send({}, allianceLists::keepingFirst(&OnSaleReply::ItemData, std::move(then)));
+    allianceActions::onSale.send({}, std::move(then));
 }
 
 void putOnSale(const ShopItem& item, std::function<void()> then) {

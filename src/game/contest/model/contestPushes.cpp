@@ -12,8 +12,6 @@ using namespace contestPushes;
 using View = std::shared_ptr<const ContestPushView>;
 
 constexpr int noNoticeType = 2;
-/// A push about the guards names the map's 25 manors at most; more than this are not looked at.
-constexpr int guardedAtMost = 100;
 
 void leaveIfHeld(int manorId) {
     if (pvpMod::getPvpRoleData().Occupy == manorId) pvpMod::setPvpRoleData({.Occupy = 0});
@@ -43,10 +41,8 @@ void onOwnAttacked(const ContestPushView& view, const OwnAttackPush& push) {
 }
 
 void onManySeized(const ContestPushView& view, const ManySeizedPush& push) {
-    int named = 0;
     for (const auto& entry : push.Manors) {
         for (const auto& [id, endTime] : entry) {
-            if (++named > guardedAtMost) return;
             const int manorId = record::read<int>(Value(id));
             leaveIfHeld(manorId);
             view.guarded(manorId, endTime);

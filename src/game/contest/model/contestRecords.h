@@ -108,9 +108,9 @@ struct ContestReply : Reply {
     // Each taken only when the reply carries it.
     std::optional<Formation> Disciple;
     std::optional<ContestRoleStatus> RoleStatus;
-    std::optional<FirstOf<ManorState, 100>> Manor;  ///< One a manor: far more than the map's 25 are not read.
-    bool IsFirstIn = false;                         ///< The first entry since the end.
-    Presence NotEnding;                             ///< The time is up, but the server has not closed the contest yet.
+    std::optional<std::vector<ManorState>> Manor;  ///< One a manor.
+    bool IsFirstIn = false;                        ///< The first entry since the end.
+    Presence NotEnding;                            ///< The time is up, but the server has not closed the contest yet.
 
     // The hegemony
     std::optional<int> RoleRank;

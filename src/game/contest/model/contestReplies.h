@@ -5,8 +5,8 @@
 #include "game/rules/goodsRecords.h"
 #include "game/rules/tableTypes.h"
 
-/// The awards of a place, drawn three to a row: no more are read than fill ten rows.
-using PlaceAwards = FirstOf<AwardTriple, 30>;
+/// The awards of a place, drawn three to a row.
+using PlaceAwards = std::vector<AwardTriple>;
 
 struct ContestAwardTier {
     std::vector<int> RankRange;  ///< The first rank, and the last unless it is the only one.
@@ -15,7 +15,7 @@ struct ContestAwardTier {
 RECORD(ContestAwardTier, RankRange, Award)
 
 struct ContestAwards : Reply {
-    FirstOf<ContestAwardTier, 20> AwardList;
+    std::vector<ContestAwardTier> AwardList;
 };
 RECORD(ContestAwards, AwardList)
 
@@ -32,9 +32,9 @@ struct ContestNotice {
 };
 RECORD(ContestNotice, EventType, CreateTime, ManorId, AName, AAlliance, DName, DAlliance)
 
-/// A page of notices, each a row: the first hundred are read, as many as the list keeps.
+/// A page of notices, each a row.
 struct ContestNotices : Reply {
-    FirstOf<ContestNotice, 100> Message;
+    std::vector<ContestNotice> Message;
     std::string LastId;  ///< Asks for the next page; empty when there is none.
 };
 RECORD(ContestNotices, Message, LastId)
@@ -55,7 +55,7 @@ struct ManorMessage {
 RECORD(ManorMessage, EventType, AName, CreateTime, BattleId, Extra)
 
 struct ManorMessages : Reply {
-    FirstOf<ManorMessage, 100> Message;
+    std::vector<ManorMessage> Message;
     std::string LastId;
 };
 RECORD(ManorMessages, Message, LastId)
@@ -133,8 +133,8 @@ struct ContestStanding {
 RECORD(ContestStanding, Rid, Server, NickName, MasterId, AllianceName, AllianceShortName, AllianceLeader,
        AllianceFlagId, Score)
 
-/// A ranking, best first: the first hundred places are read, the most that a list of the contest draws.
-using Leaderboard = FirstOf<ContestStanding, 100>;
+/// A ranking, best first.
+using Leaderboard = std::vector<ContestStanding>;
 
 /// The answer to any question about ranks, of which each brings its own part. The standing is the player's.
 struct ContestRankings : Reply, ContestStanding {
@@ -163,6 +163,6 @@ struct PastExpedition {
 RECORD(PastExpedition, Servers, Mvp, CreatedAt)
 
 struct PastExpeditions : Reply {
-    FirstOf<PastExpedition, 100> Result;  ///< The first hundred battles that it lists, each a row.
+    std::vector<PastExpedition> Result;  ///< Each battle a row.
 };
 RECORD(PastExpeditions, Result)

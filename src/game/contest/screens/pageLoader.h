@@ -11,7 +11,7 @@
 namespace contestPages {
 
 /// Fills a list with notices a page at a time, and asks the next older page when the player pulls its end up far
-/// enough. A page whose cursor is empty is the last, and the list keeps the newest `maxRows` notices.
+/// enough. A page whose cursor is empty is the last.
 template <class Page>
 class PageLoader {
 public:
@@ -58,7 +58,6 @@ private:
 };
 
 inline constexpr std::size_t rowsToPull = 5;
-inline constexpr std::size_t maxRows = 100;
 inline constexpr double pullDistance = 300;
 inline constexpr double viewReach = 850;
 
@@ -126,10 +125,6 @@ void PageLoader<Page>::addPage(const Page& page, bool isPulled) {
         lastId_ = page.LastId;
     }
     for (const auto& notice : page.Message) {
-        if (rows_ == maxRows) {
-            isLast_ = true;
-            break;
-        }
         options_.addRow(notice, options_.firstRow + double(rows_) * options_.rowPitch);
         ++rows_;
     }

@@ -10,7 +10,6 @@
 void fromValue(const Value& value, DungeonConditions& conditions) {
     conditions.clear();
     for (const auto& [name, number] : value.fields()) {
-        if (conditions.size() == DungeonConditions::kept) return;
         if (!number.isAbsent()) conditions[name] = record::read<std::int64_t>(number);
     }
 }

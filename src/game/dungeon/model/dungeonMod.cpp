@@ -45,17 +45,6 @@ struct DungeonRuntime {
 DungeonRuntime instance;
 [[maybe_unused]] const bool instanceResets = runtime::onRoleChange(cleanDungeonRuntime);
 
-/// What an instance holds of each list of its reply: each march gets a line on the map and the own ones a row of the
-/// march list, and each settlement looks the slots of every march up among the troop types. A reply that lists any
-/// number of them is cut here.
-constexpr std::size_t entriesHeld = 100;
-
-template <class March>
-Rows<March> firstMarches(Rows<March> marches) {
-    if (marches.size() > entriesHeld) marches.resize(entriesHeld);
-    return marches;
-}
-
 Row<DungeonNpcMarch> earliest(const Rows<DungeonNpcMarch>& marches) {
     const auto first = std::ranges::min_element(marches, {}, [](const auto& it) { return common::dateToSec(it->ET); });
     return first == marches.end() ? nullptr : *first;
@@ -82,9 +71,9 @@ bool insertReport(ReportList<Report>& list, Report report, bool isNew) {
 
 void initDungeonRuntime(const DungeonReply& reply) {
     instance = {.dungeonId = reply.DungeonId,
-                .dungeonFightRecord = firstMarches(reply.FightRecordList),
-                .dungeonEnemyFightRecord = firstMarches(reply.DungeonEnemyFightRecord),
-                .dungeonFriendFightRecord = firstMarches(reply.DungeonFriendFightRecord),
+                .dungeonFightRecord = reply.FightRecordList,
+                .dungeonEnemyFightRecord = reply.DungeonEnemyFightRecord,
+                .dungeonFriendFightRecord = reply.DungeonFriendFightRecord,
                 .friendArmyRestNum = reply.FriendArmyRestNum.value_or(reply.FriendArmyTotalNum),
                 .enemyArmyRestNum = reply.EnemyArmyRestNum.value_or(reply.EnemyArmyTotalNum),
                 .dungeonStartTime = reply.DungeonStartTime,
@@ -96,7 +85,6 @@ void initDungeonRuntime(const DungeonReply& reply) {
                 .enemyFlagId = reply.EmemyFlagId,
                 .isLocal = reply.IsLocal};
     std::ranges::copy(reply.SpyRecordList, std::back_inserter(instance.dungeonFightRecord));
-    instance.dungeonFightRecord = firstMarches(std::move(instance.dungeonFightRecord));
 }
 
 void cleanDungeonRuntime() {
@@ -159,7 +147,6 @@ void saveSelfDungeonData(const DungeonNpc& stronghold) {
     }
     instance.troops.clear();
     for (const auto& [type, number] : stronghold.DiscipleData) {
-        if (instance.troops.size() == entriesHeld) break;
         instance.troops.push_back(makeRow<Disciple>({.DiscipleType = type, .Count = number, .Total = number}));
     }
 }

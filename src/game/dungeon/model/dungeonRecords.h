@@ -52,11 +52,9 @@ struct DungeonNpc {
 RECORD(DungeonNpc, Id, X, Y, Name, Level, ImageType, ImageId, DiscipleNum, MarchResponseId, FireEndTime, Leadership,
        DiscipleData, DeadArmyNum)
 
-/// Numbers by the name of a win condition, such as "KillArmyNum". The server names four kinds; no more are read than
-/// the information box, a line each, has room for.
+/// Numbers by the name of a win condition, such as "KillArmyNum"; the information box draws a line for each.
 struct DungeonConditions : std::map<std::string, std::int64_t> {
     using std::map<std::string, std::int64_t>::map;
-    static constexpr std::size_t kept = 8;
 };
 void fromValue(const Value& value, DungeonConditions& conditions);
 Value toValue(const DungeonConditions& conditions);

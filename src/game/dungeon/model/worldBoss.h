@@ -17,8 +17,9 @@ Row<FightRecord> marchAt(const Row<WorldBoss>& boss);
 
 void setBossLife(const std::string& bossId, std::int64_t hp, int stage);
 
-/// The places a ranking shows, the first hundred: a server may send any number of them.
-inline constexpr std::size_t shownPlaces = 100;
+/// A ranking is read whole, since it may come in any order, and shows as many places as an answer keeps of any other
+/// list: a server may send any number of them.
+inline constexpr std::size_t shownPlaces = 2000;
 
 /// Puts a ranking in the order of rank and keeps its first `shownPlaces`.
 void sortByRank(std::vector<BossRank>& ranking);

@@ -111,7 +111,7 @@ struct ChallengeReport : Reply {
     int AY = 0;
     std::string WinnerId;
     std::string DId;
-    ReportTroopMap ADeadStat;  ///< A row each: the first hundred types.
+    ReportTroopMap ADeadStat;  ///< A row each.
     ReportTroopMap DDeadStat;
     std::string TName;
 };

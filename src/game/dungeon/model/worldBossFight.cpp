@@ -86,13 +86,7 @@ void askBossRank(const std::string& bossId) {
 }
 
 void askBossAtkHistory(Callback<HistoryReply> callback) {
-    askHistory([callback = std::move(callback)](const HistoryReply& reply) {
-        if (!callback) return;
-        if (reply.BossHistory.size() <= pastFightsShown) return callback(reply);
-        auto newest = reply;
-        newest.BossHistory.resize(pastFightsShown);
-        callback(newest);
-    });
+    askHistory(std::move(callback));
 }
 
 void askChallengeReport(std::int64_t reportId, Callback<ChallengeReport> callback) {

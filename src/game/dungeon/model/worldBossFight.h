@@ -16,8 +16,6 @@ void challengePlayerAtk(const std::string& roleGuid);
 
 /// The rankings arrive as events.
 void askBossRank(const std::string& bossId);
-/// The past fights that the history lists, the first in the reply's order: each is a card with the boss's figure.
-inline constexpr std::size_t pastFightsShown = 100;
 void askBossAtkHistory(netProtocol::Callback<actions::worldBoss::HistoryReply> callback);
 void askChallengeReport(std::int64_t reportId, netProtocol::Callback<actions::worldBoss::ChallengeReport> callback);
 

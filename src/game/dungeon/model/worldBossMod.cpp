@@ -92,23 +92,6 @@ void updateBossDataWithBossId(const std::string& bossId, Value fields) {
 
 void keepHeld(BossActivities& activities) {
     std::erase_if(activities, [](const auto& entry) { return !entry.second; });
-    if (activities.size() > activitiesHeld) {
-        activities.erase(std::next(activities.begin(), activitiesHeld), activities.end());
-    }
-    const auto cut = [](auto& list) {
-        if (list.size() > activitiesHeld) list.resize(activitiesHeld);
-    };
-    for (const auto& [id, activity] : activities) {
-        cut(activity->Boss);
-        // The award dialog draws a box for each bracket and an icon for each award.
-        for (const auto& boss : activity->Boss) {
-            cut(boss->FinalAttackAwardList);
-            for (auto* brackets : {&boss->RoleAwardList, &boss->AllianceAwardList}) {
-                cut(*brackets);
-                for (auto& bracket : *brackets) cut(bracket.AwardList);
-            }
-        }
-    }
 }
 
 void saveBossActivity(BossActivities activities) {

@@ -14,10 +14,7 @@ namespace worldBossMod {
 
 inline constexpr auto fightSceneName = "scene.worldMap.worldBossScene";
 
-/// Every look-up of a boss walks them all, each boss is a card of the board and each of its award brackets a box:
-/// a server's lists of any length keep this many activities, bosses in each, brackets and awards.
-inline constexpr std::size_t activitiesHeld = 100;
-/// Drops the empty entries, and what lies beyond `activitiesHeld`.
+/// Drops the empty entries; every activity, boss, bracket and award that the server sends is kept.
 void keepHeld(BossActivities& activities);
 void saveBossActivity(BossActivities activities = {});
 const BossActivities& getAllBossActivity();

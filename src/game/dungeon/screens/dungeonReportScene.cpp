@@ -2,7 +2,6 @@
 #include <fmt/format.h>
 
 #include <map>
-#include <ranges>
 
 #include "core/common/dates.h"
 #include "core/runtime/serverClock.h"
@@ -30,7 +29,6 @@ constexpr int pageSize = 10;
 constexpr double listTop = 200;
 constexpr double listHeight = 900;
 constexpr double cardWidth = 600;
-constexpr std::size_t rewardsOnACard = 5;
 constexpr double cardGap = 14;
 /// The narrow list box under "more".
 constexpr double moreHeight = 64;
@@ -217,8 +215,7 @@ class BattleReportDialog : public FightTab {
                           .color = 10,
                           .anchor = Anchor::left});
         double x = -cardWidth / 2 + 80;
-        // Side by side, as many as the card is wide: an award text may name any number of them.
-        for (const auto& award : rewards | std::views::take(rewardsOnACard)) {
+        for (const auto& award : rewards) {
             goodsMod::addAwardCell({.parent = card,
                                     .x = x,
                                     .y = top + 70,

@@ -31,12 +31,8 @@ struct RecordsRequest {
 };
 RECORD(RecordsRequest, Id)
 
-/// A page of a list that draws a row for each: the first hundred are read.
-template <class Row>
-using Page = FirstOf<Row, 100>;
-
 struct RecordsReply : Reply {
-    Page<EscortEvent> ChargeEvents;
+    std::vector<EscortEvent> ChargeEvents;
     int EventNum = 0;
     std::optional<std::string> LastEventId;
 };
@@ -130,13 +126,13 @@ struct NoticesRequest {
 RECORD(NoticesRequest, Id, Num)
 
 struct NoticesReply : Reply {
-    Page<EscortNotice> DataList;
+    std::vector<EscortNotice> DataList;
     std::optional<std::string> LastNoticeId;
 };
 RECORD(NoticesReply, DataList, LastNoticeId)
 
 struct EnemiesReply : Reply {
-    Page<EscortEnemy> ChargeEnemy;
+    std::vector<EscortEnemy> ChargeEnemy;
 };
 RECORD(EnemiesReply, ChargeEnemy)
 

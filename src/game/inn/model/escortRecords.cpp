@@ -17,7 +17,7 @@ Value toValue(const CartLevel& level) {
 void fromValue(const Value& value, BanditIds& ids) {
     JsonText<std::vector<int>> all;
     record::merge(all, value);
-    ids.assign(all.begin(), all.begin() + std::ptrdiff_t(std::min(all.size(), BanditIds::kept)));
+    ids.assign(all.begin(), all.end());
 }
 
 Value toValue(const BanditIds& ids) {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "base/jsonText.h"
-#include "game/rules/firstOf.h"
 #include "game/rules/formation.h"
 #include "game/rules/goodsRecords.h"
 
@@ -25,18 +24,12 @@ struct PresenceFlag {
 };
 void fromValue(const Value& value, PresenceFlag& flag);
 
-/// The ids of the bandits waiting beside the own cart, sent as a list or as its JSON text. No more are kept than the
-/// bandit popup, 195 points a row, can show on the screen.
+/// The ids of the bandits waiting beside the own cart, sent as a list or as its JSON text.
 struct BanditIds : std::vector<int> {
     using std::vector<int>::vector;
-    static constexpr std::size_t kept = 5;
 };
 void fromValue(const Value& value, BanditIds& ids);
 Value toValue(const BanditIds& ids);
-
-/// Awards that a notice, a record or a cart shows. No more are kept than the rob screen, two a row in the three rows
-/// that the screen holds, can show.
-using ShownAwards = FirstOf<Award, 6>;
 
 enum class EscortStatus { noCart = 0, onTheRoad = 1, arrived = 2 };
 
@@ -48,7 +41,7 @@ struct OtherCart {
     std::string AllanceName;
     std::string EndTime;
     int LootNum = 0;  ///< How often it has been robbed.
-    ShownAwards AwardList;
+    Awards AwardList;
 };
 RECORD(OtherCart, Id, CarType, NickName, AllanceName, EndTime, LootNum, AwardList)
 
@@ -98,7 +91,7 @@ struct EscortNotice {
     CartLevel CarType;
     int LootNum = 0;
     std::string EndTime;
-    ShownAwards AwardList;
+    Awards AwardList;
 };
 RECORD(EscortNotice, Id, NoticeType, Cid, MasterId, NickName, AllanceName, CreateTime, ChargerRid, ChargeNickName,
        ChargeAllanceName, CarType, LootNum, EndTime, AwardList)
@@ -108,7 +101,7 @@ struct EscortEvent {
     int EventType = 0;
     std::string NickName;
     std::string AllanceName;
-    ShownAwards AwardList;
+    Awards AwardList;
     int LootNum = 0;
     int KillBanditNum = 0;
     std::string CreateTime;

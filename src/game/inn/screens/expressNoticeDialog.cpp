@@ -28,8 +28,6 @@ constexpr double rowPitch = 200;
 constexpr double firstRowY = 100;
 constexpr int rowsBeforePaging = 5;
 constexpr double pullToLoad = 300;
-/// The list keeps only the newest notices while it is open.
-constexpr std::size_t keptRows = 100;
 constexpr Millis slideTime = 300ms;
 
 bool hasArrived(const EscortNotice& notice) {
@@ -121,10 +119,7 @@ private:
 
     void received(const escortActions::NoticesReply& reply) {
         if (reply.LastNoticeId) oldestId_ = *reply.LastNoticeId;
-        for (const auto& notice : reply.DataList) {
-            if (rows_.size() >= keptRows) break;
-            rows_.push_back(newRow(list_->content(), notice));
-        }
+        for (const auto& notice : reply.DataList) rows_.push_back(newRow(list_->content(), notice));
         layOut();
         emptyTip_->isVisible = rows_.empty();
         if (!isLoading_) return;
@@ -135,10 +130,6 @@ private:
 
     void receive(const EscortNotice& notice) {
         rows_.push_front(newRow(list_->content(), notice));
-        while (rows_.size() > keptRows) {
-            rows_.back()->removeSelf();
-            rows_.pop_back();
-        }
         layOut();
         emptyTip_->isVisible = false;
     }

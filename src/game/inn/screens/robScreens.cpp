@@ -234,8 +234,7 @@ Group showRobSuccessEffect(const std::string& name, const Awards& awards, int le
         uiMod::plainText(
             {.parent = screen, .x = HALF_W, .y = 759, .str = "很遗憾,该镖车已被洗劫一空", .size = 24, .color = 14});
     }
-    // Whatever was taken is credited; the screen shows what its rows hold.
-    for (std::size_t index = 0; index < awards.size() && index < ShownAwards::kept; ++index) {
+    for (std::size_t index = 0; index < awards.size(); ++index) {
         const double x = index % 2 == 0 ? 224 : 416;
         const double y = 759 + 150 * static_cast<double>(index / 2);
         goodsMod::addAwardCell({.parent = screen,

@@ -9,10 +9,8 @@
 #include "core/net/action.h"
 #include "game/mail/model/chatRecords.h"
 #include "game/mail/model/mailRecords.h"
-#include "game/mail/model/pageLimits.h"
 #include "game/mail/model/reportDetails.h"
 #include "game/mail/model/reportRecords.h"
-#include "game/rules/firstOf.h"
 #include "game/rules/goodsRecords.h"
 
 // The mailbox's, the chat's and the reports' actions on the game server. Each request carries the role's `Rid`.
@@ -34,7 +32,7 @@ void fromValue(const Value& value, AllianceNotice& target);
 struct SystemMailDetail : Reply {
     std::string Name;
     std::string Content;
-    JsonText<FirstOf<Award, mailPages::mostOfAPage>> Attachment;  ///< An icon each.
+    JsonText<Awards> Attachment;  ///< An icon each.
     AllianceNotice Extra;
     int IsAttachmentOpend = 1;
 
@@ -253,9 +251,11 @@ struct ReportIdRequest {
 };
 RECORD(ReportIdRequest, ReportId)
 
+/// `IsShare` 1 asks for a report that somebody shared in the chat; the report list's own roads send it only for a spy
+/// report, as 0.
 struct SharedRequest {
     std::int64_t ReportId = 0;
-    int IsShare = 0;
+    std::optional<int> IsShare;
 };
 RECORD(SharedRequest, ReportId, IsShare)
 
@@ -299,7 +299,7 @@ inline constexpr net::Action<SharedRequest, MonsterReply> monsterDetail{10763};
 inline constexpr net::Action<SharedRequest, SpyReply> spyDetail{10764};
 inline constexpr net::Action<ReportIdRequest, BeSpiedReply> beSpiedDetail{10765};
 inline constexpr net::Action<ReportIdRequest, DynSpyReply> dynSpyDetail{10769};
-inline constexpr net::Action<ReportIdRequest, CurseReply> curseDetail{10772};
+inline constexpr net::Action<SharedRequest, CurseReply> curseDetail{10772};
 inline constexpr net::Action<ReportIdRequest, TowerReply> towerDetail{10773};
 
 }  // namespace reportActions

@@ -8,7 +8,6 @@
 #include "game/common/model/show.h"
 #include "game/mail/model/actions.h"
 #include "game/mail/model/chatText.h"
-#include "game/mail/model/pageLimits.h"
 
 namespace chatMod {
 namespace {
@@ -39,18 +38,14 @@ std::optional<std::string> whyRefused(ChatChannel channel, std::string_view type
     return {};
 }
 
-Callback<ChatPage> keepingNewest(Callback<ChatPage> callback) {
-    return mailPages::keepingNewest(&ChatPage::MsgList, std::move(callback));
-}
-
 void readExpedition(std::int64_t lastMsg, std::optional<int> count, Callback<ChatPage> callback) {
-    chatActions::readExpedition.send({.LastMsg = lastMsg, .Count = count}, keepingNewest(std::move(callback)));
+    chatActions::readExpedition.send({.LastMsg = lastMsg, .Count = count}, std::move(callback));
 }
 
 Callback<ChatPage> messagesTo(Callback<ChatMessages> callback) {
-    return keepingNewest([callback = std::move(callback)](const ChatPage& page) {
+    return [callback = std::move(callback)](const ChatPage& page) {
         if (callback) callback(page.MsgList);
-    });
+    };
 }
 
 }  // namespace
@@ -63,25 +58,24 @@ bool sendMessage(ChatChannel channel, std::string_view typed, std::int64_t lastM
 
     const std::string content = subToFaceCode(replaceCharFunc(typed));
     if (channel == ChatChannel::expedition) {
-        chatActions::sendExpedition.send({.Content = content, .LastMsg = lastMsg},
-                                         keepingNewest([=](const ChatPage& page) {
-                                             if (page.Closing) return show::refusal("远征暂未开启");
-                                             if (callback) callback(page);
-                                         }));
+        chatActions::sendExpedition.send({.Content = content, .LastMsg = lastMsg}, [=](const ChatPage& page) {
+            if (page.Closing) return show::refusal("远征暂未开启");
+            if (callback) callback(page);
+        });
     } else {
-        chatActions::send.send({.Channel = channel, .Content = content, .LastMsg = lastMsg}, keepingNewest(callback));
+        chatActions::send.send({.Channel = channel, .Content = content, .LastMsg = lastMsg}, callback);
     }
     return true;
 }
 
 void getMessage(ChatChannel channel, Callback<ChatPage> callback) {
     if (channel == ChatChannel::expedition) return readExpedition(latestPageCursor, {}, std::move(callback));
-    chatActions::firstPage.send({.Channel = channel}, keepingNewest(std::move(callback)), netProtocol::ignoreRefusal);
+    chatActions::firstPage.send({.Channel = channel}, std::move(callback), netProtocol::ignoreRefusal);
 }
 
 void getNewestMessage(ChatChannel channel, std::int64_t lastMsg, Callback<ChatPage> callback) {
     if (channel == ChatChannel::expedition) return readExpedition(lastMsg, newerCount, std::move(callback));
-    chatActions::newerPage.send({.Channel = channel, .LastMsg = lastMsg}, keepingNewest(std::move(callback)),
+    chatActions::newerPage.send({.Channel = channel, .LastMsg = lastMsg}, std::move(callback),
                                 netProtocol::ignoreRefusal);
 }
 

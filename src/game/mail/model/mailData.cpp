@@ -1,7 +1,5 @@
 #include "game/mail/model/mailData.h"
 
-#include "game/mail/model/pageLimits.h"
-
 void fromValue(const Value& value, AllianceNotice& target) {
     target = {.isPresent = value.isMap() && !value.fields().empty()};
     using enum AllianceNotice::Kind;
@@ -22,13 +20,6 @@ void fromValue(const Value& value, AllianceNotice& target) {
 }
 
 namespace mailData {
-namespace {
-
-Callback<ConversationPage> keepingNewest(Callback<ConversationPage> listener) {
-    return mailPages::keepingNewest(&ConversationPage::DetailList, std::move(listener));
-}
-
-}  // namespace
 
 void request_20010(const std::string& name, const std::string& content, Callback<MailSentReply> listener) {
     mailActions::toPlayer.send({.Name = name, .Content = content}, std::move(listener));
@@ -47,20 +38,19 @@ void request_20019(const std::string& firstTime, const std::string& id, Callback
 }
 
 void request_20013(const std::string& abstractId, Callback<ConversationPage> listener) {
-    mailActions::letters.send({.AbstractId = abstractId}, keepingNewest(std::move(listener)));
+    mailActions::letters.send({.AbstractId = abstractId}, std::move(listener));
 }
 
 void request_20020(const std::string& firstTime, const std::string& abstractId, Callback<ConversationPage> listener) {
-    mailActions::olderLetters.send({.FirstTime = firstTime, .AbstractId = abstractId},
-                                   keepingNewest(std::move(listener)));
+    mailActions::olderLetters.send({.FirstTime = firstTime, .AbstractId = abstractId}, std::move(listener));
 }
 
 void request_20014(Callback<ConversationPage> listener) {
-    mailActions::allianceLetters.send({}, keepingNewest(std::move(listener)));
+    mailActions::allianceLetters.send({}, std::move(listener));
 }
 
 void request_20021(const std::string& firstTime, Callback<ConversationPage> listener) {
-    mailActions::olderAllianceLetters.send({.FirstTime = firstTime}, keepingNewest(std::move(listener)));
+    mailActions::olderAllianceLetters.send({.FirstTime = firstTime}, std::move(listener));
 }
 
 void request_20015(const std::string& abstractId, Callback<SystemMailDetail> listener) {

@@ -14,10 +14,8 @@
 #include "game/common/model/petSeats.h"
 #include "game/rules/formation.h"
 
-/// Troops by type, a row each in a report: the first hundred types are read, however many come.
-struct ReportTroops : std::map<int, std::int64_t> {
-    static constexpr std::size_t kept = 100;
-};
+/// Troops by type, a row each in a report.
+struct ReportTroops : std::map<int, std::int64_t> {};
 void fromValue(const Value& value, ReportTroops& troops);
 Value toValue(const ReportTroops& troops);
 using ReportTroopMap = JsonText<ReportTroops>;

@@ -17,7 +17,6 @@ ROLE_DATA(TbMonsterReport);
 void fromValue(const Value& value, ReportTroops& troops) {
     auto& counts = static_cast<std::map<int, std::int64_t>&>(troops);
     counts = record::read<std::map<int, std::int64_t>>(value);
-    if (counts.size() > ReportTroops::kept) counts.erase(std::next(counts.begin(), ReportTroops::kept), counts.end());
 }
 
 Value toValue(const ReportTroops& troops) {

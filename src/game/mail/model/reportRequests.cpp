@@ -111,6 +111,11 @@ void askSharedBattle(std::int64_t reportId, Callback<BattleReport> callback) {
                       [callback](const BattleReply& reply) { callback(reply.BattleReport); });
 }
 
+void askSharedCurse(std::int64_t reportId, Callback<CurseReport> callback) {
+    curseDetail.send({.ReportId = reportId, .IsShare = 1},
+                     [callback](const CurseReply& reply) { callback(reply.detail); });
+}
+
 void askSharedMonster(std::int64_t reportId, Callback<MonsterReport> callback) {
     monsterDetail.send({.ReportId = reportId, .IsShare = 1},
                        [callback](const MonsterReply& reply) { callback(reply.detail); });

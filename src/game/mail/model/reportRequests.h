@@ -31,6 +31,7 @@ void askTower(std::int64_t reportId, Callback<TowerReport> callback);
 /// A report that another player shared in chat; nothing is cached.
 void askSharedBattle(std::int64_t reportId, Callback<BattleReport> callback);
 void askSharedMonster(std::int64_t reportId, Callback<MonsterReport> callback);
+void askSharedCurse(std::int64_t reportId, Callback<CurseReport> callback);
 
 /// Marks an unread entry read and lowers both unread counters. False when it was read already.
 bool markRead(std::int64_t entryId);

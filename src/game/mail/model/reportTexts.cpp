@@ -121,14 +121,10 @@ std::optional<std::string> gainIconPath(int resType) {
     return {};
 }
 
-// Each award is an icon of its own: a text of thousands would build thousands.
-constexpr std::size_t mostAwards = 100;
-
 std::vector<Award> parseSpoils(const std::string& spoils) {
     std::vector<Award> awards;
     if (spoils.empty()) return awards;
     for (const auto& entry : common::split(spoils, ";")) {
-        if (awards.size() == mostAwards) break;
         const auto fields = common::split(entry, ",");
         if (fields.size() != 3) continue;
         const auto type = wholeNumber(fields[0]);

@@ -41,7 +41,7 @@ std::vector<Run> battleSentence(const Sides& sides);
 /// Why a march came back, with the target where the reason names one.
 std::string returnLine(const ReturnReport& report);
 
-/// "type,id,count;..." as awards, the first hundred; an entry that is not three whole numbers is left out.
+/// "type,id,count;..." as awards; an entry that is not three whole numbers is left out.
 std::vector<Award> parseSpoils(const std::string& spoils);
 
 /// The icon of a gathering's gain: `ResType` 1 to 5, or -1 for ingots. Nothing for any other value, which no file

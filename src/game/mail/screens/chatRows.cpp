@@ -146,7 +146,7 @@ void openShared(const ChatMessage& message, const RowOptions& options) {
                 reportDialog::createMonsterReport(d, opening);
             });
         case enums::reportType::CURSE_REPORT:
-            return reportRequests::askCurse(report.ReportId, [=](const CurseReport& d) {
+            return reportRequests::askSharedCurse(report.ReportId, [=](const CurseReport& d) {
                 hide();
                 reportDialog::createBeCurseReport(d, 0, opening);
             });

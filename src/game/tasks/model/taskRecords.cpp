@@ -21,13 +21,6 @@ ROLE_DATA(TbRoleCompleteTask);
 }  // namespace runtime::data
 
 namespace taskModel {
-namespace {
-
-void holdTasks(Rows<TaskRecord>& tasks) {
-    if (tasks.size() > mostTasks) tasks.resize(mostTasks);
-}
-
-}  // namespace
 
 using namespace runtime::data;
 using Kind = enums::taskBusinessType;
@@ -53,7 +46,6 @@ void homeTaskComplete(const std::string& id, const Rows<TaskRecord>& newTasks) {
     const auto claimed = findRow(TbHomeTask, &TaskRecord::Id, id);
     std::erase(TbHomeTask, claimed);
     TbHomeTask.insert(TbHomeTask.end(), newTasks.begin(), newTasks.end());
-    holdTasks(TbHomeTask);
     eventManager::dispatchEvent(events::taskGetAward, {Kind::HOME, id});
 }
 
@@ -77,7 +69,6 @@ void readTasks(const Value& data) {
     copy(TbRoleCompleteTask, data["TbRoleCompleteTask"]);
     copyIfPresent(TbHomeTask, data["TbHomeTask"]);
     copyIfPresent(TbDailyTask, data["TbDailyTask"]);
-    for (auto* tasks : {&TbHomeTask, &TbDailyTask}) taskModel::holdTasks(*tasks);
 }
 
 }  // namespace

@@ -17,9 +17,6 @@ inline constexpr int normal = 3;
 }  // namespace homeTaskRow
 
 inline constexpr int dailyTaskRows = 4;
-/// The tasks of a kind that are kept, far more than the tables hand out: each is evaluated after every reply, and
-/// the tabs build a card for each.
-inline constexpr std::size_t mostTasks = 200;
 
 /// How often a counted action has happened, with the filter under which it first did.
 struct ProgressEntry {

@@ -62,9 +62,6 @@ struct ReportsReply : Reply {
     std::vector<TrialsReport> ReportList;
 };
 RECORD(ReportsReply, ReportList)
-/// Keeps the first `mostReports` of the list: a row is built for each.
-void fromValue(const Value& value, ReportsReply& reply);
-inline constexpr std::size_t mostReports = 100;
 
 inline constexpr net::Action<AttackRequest, AttackReply> attack{10951};
 inline constexpr net::Action<SectionRequest, AwardReply> sweep{10952};

@@ -1,7 +1,5 @@
 #include "game/trials/model/trialsRequests.h"
 
-#include <ranges>
-
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "core/tables/getSettingMod.h"
@@ -13,18 +11,6 @@
 #include "game/shop/model/vipMod.h"
 #include "game/trials/model/events.h"
 #include "game/trials/model/trialsMod.h"
-
-namespace trialsActions {
-
-void fromValue(const Value& value, ReportsReply& reply) {
-    record::merge<Reply>(reply, value);
-    reply.ReportList.clear();
-    for (const Value* report : record::detail::itemsOf(value["ReportList"]) | std::views::take(mostReports)) {
-        reply.ReportList.push_back(record::read<TrialsReport>(*report));
-    }
-}
-
-}  // namespace trialsActions
 
 namespace trialsMod {
 namespace {

@@ -205,8 +205,13 @@ struct MonsterReply : Reply {
     std::string TaskIntro;
     std::string TaskDesc;
 
+    /// Troops that the reply leaves out count as a full ten thousand, so the bar and the dialog agree.
+    static constexpr std::int64_t unreportedArmy = 10000;
+
     double lifeFraction() const {
-        return InitArmyNum > 0 ? static_cast<double>(RestArmyNum.value_or(0)) / static_cast<double>(*InitArmyNum) : 0;
+        const auto initial = InitArmyNum.value_or(unreportedArmy);
+        return initial > 0 ? static_cast<double>(RestArmyNum.value_or(unreportedArmy)) / static_cast<double>(initial)
+                           : 0;
     }
 };
 RECORD(MonsterReply, RestArmyNum, InitArmyNum, AwardList, TaskType, TaskIntro, TaskDesc)
