@@ -8,4 +8,11 @@ return {
     startColorRed = 0.6, startColorGreen = 0.5, startColorBlue = 0.7, startColorAlpha = 0.1,
     finishColorRed = 0.5, finishColorGreen = 0.4, finishColorBlue = 0.65,
     blendFuncSource = 770, blendFuncDestination = 1, textureFileName = "assets/particle/chimney.png",
+    -- The rest of the emitter's form, at rest in this effect.
+    radialAcceleration = 0, radialAccelVariance = 0, tangentialAcceleration = 0, tangentialAccelVariance = 0,
+    maxRadius = 0, maxRadiusVariance = 0, rotatePerSecond = 0, rotatePerSecondVariance = 0,
+    finishParticleSizeVariance = 0, rotationStart = 0, rotationEnd = 0, finishColorAlpha = 0,
+    startColorVarianceRed = 0, startColorVarianceGreen = 0, startColorVarianceBlue = 0, startColorVarianceAlpha = 0,
+    finishColorVarianceRed = 0, finishColorVarianceGreen = 0, finishColorVarianceBlue = 0,
+    finishColorVarianceAlpha = 0, sourcePositionx = 0, sourcePositiony = 0,
 }

@@ -19,12 +19,12 @@ Group orGlobalGroup(const Group& parent) {
     return parent ? parent : globalGroup();
 }
 
-NinePatch addBox(const Group& parent, Point center, double height, double width = popupWidth) {
+NinePatch addBox(const Group& parent, Point center, double height) {
     return uiMod::createRegularNinePatchImage({.parent = parent,
                                                .x = center.x,
                                                .y = center.y,
                                                .imgPath = uiMod::popupBoxPath,
-                                               .width = width,
+                                               .width = popupWidth,
                                                .height = height});
 }
 
@@ -126,7 +126,7 @@ void BubblePopupObject::removeGroup(std::function<void()> onComplete) {
 void ConfirmDialogObject::build(const ConfirmDialogOptions& options) {
     openedAt_ = options.openedAt;
     uiMod::createMaskLayer({.parent = this});
-    const Object picture = options.imgPath.empty() ? Object(addBox(this, SCREEN_CENTER, options.height, options.width))
+    const Object picture = options.imgPath.empty() ? Object(addBox(this, SCREEN_CENTER, options.height))
                                                    : Object(display::newImage(this, options.imgPath, SCREEN_CENTER));
     const Bounds box = picture->boundsInParent();
     addTitle(this, addBrow(this, box), options.title);

@@ -108,7 +108,7 @@ struct ConfirmDialogOptions {
     bool haveClose = true;
     /// The OK button is grey and inert.
     bool isGray = false;
-    double width = popupWidth;
+    /// The box is always `popupWidth` wide.
     double height = 391;
     /// A picture file instead of the box.
     std::string imgPath;

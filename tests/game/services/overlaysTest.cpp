@@ -1,8 +1,10 @@
 #include "game/city/model/buildingRecords.h"
 #include "game/common/buildingPanel.h"
 #include "game/services/sceneNames.h"
+#include "game/services/screens/techNewResearchDialog.h"
 #include "game/services/screens/towerManageDialog.h"
 #include "game/world/model/watchTowerMod.h"
+#include "platform/particles/emitter.h"
 #include "platform/scene.h"
 #include "tests/game/common/screenTest.h"
 
@@ -43,6 +45,19 @@ TEST_F(Overlays, ALockedTowerSlotGreysOnlyItsTowerPicture) {
     // Slot 1 opens at level 1; the others are locked at level 9.
     EXPECT_EQ(effects("tower_picture"), (std::vector{none, grayscale, grayscale, grayscale, grayscale}));
     EXPECT_EQ(effects("box_tower_bg"), (std::vector{none, none, none, none, none}));
+}
+
+// The running study's light glows from two emitters over the drawer, not set evenly about its middle.
+TEST_F(Overlays, TheResearchLightGlowsFromItsTwoPlacesOverTheDrawer) {
+    std::vector<Point> places;
+    const std::function<void(const Object&)> visit = [&](const Object& object) {
+        if (object.as<display::EmitterObject>()) places.push_back(object->position());
+        if (const auto group = object.as<display::GroupObject>()) {
+            for (const auto& child : group->children()) visit(child);
+        }
+    };
+    visit(techNewResearchDialog::create(display::newGroup(), {}));
+    EXPECT_EQ(places, (std::vector<Point>{{70, 120}, {-75, 120}}));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "base/fault.h"
 #include "base/files.h"
 #include "core/updater/loaderMod.h"
@@ -134,6 +136,95 @@ TEST_F(Pictures, EveryEmitterEmits) {
         engine::stepFor(1s);
         EXPECT_FALSE(emitter->system().particles().empty()) << id;
         emitter->removeSelf();
+    }
+}
+
+// Each emitter's table as its effect was designed: the figures that define it, and every key of the emitter's form.
+TEST_F(Pictures, EveryEmitterTableHasItsFiguresAndTheWholeForm) {
+    struct Entry {
+        std::string name;
+        std::string texture;
+        int type;
+        int maxParticles;
+        double lifespan;
+        double lifespanVariance;
+        int blendSource;
+    };
+    const std::vector<Entry> catalogue{
+        {"wolf_eye", "wolf_eye", 0, 90, 0.8, 0.2, 771},
+        {"candle_fire", "wolf_eye", 0, 100, 1, 0.35, 771},
+        {"candle_fire_light", "wolf_eye", 0, 30, 0.2, 4.1, 771},
+        {"tech_drawer_light", "tech_drawer_light", 0, 30, 1, 1, 1},
+        {"charcoal_fire", "charcoal_fire", 0, 50, 1, 0.7, 771},
+        {"chimney", "chimney", 0, 50, 1, 0.1, 770},
+        {"loading_bar_light", "loading_bar_light", 0, 20, 0.5, 0.1, 1},
+        {"dungeon_fire", "dungeon_fire", 0, 72, 0.31, 0, 770},
+        {"login_effect", "login_effect", 0, 15, 0.2, 0.5, 770},
+        {"box_award_light", "box_award_light", 0, 50, 2.8, 1, 770},
+        {"boat_effect", "boat_effect", 0, 21, 0.22, 1.2, 770},
+        {"home_gift_effect", "home_gift_effect", 1, 13, 0.73, 0, 770},
+        {"rank_builing_top_effect", "rank_builing_top_effect", 0, 5, 0.9, 0.4, 770},
+        {"rank_builing_mid_effect", "rank_builing_mid_effect", 0, 12, 0.08, 1.6, 770},
+        {"rank_builing_bottom_effect", "rank_builing_bottom_effect", 0, 41, 6.57, 1, 770},
+        {"skill_use_effect", "skill_use_effect", 0, 43, 0.31, 0, 770},
+        {"notice_effect", "notice_effect", 0, 10, 0.1, 0.3, 770},
+        {"login_fire", "login_fire", 0, 10, 1.1, 0.4, 770},
+    };
+    std::vector<std::string> everyTable{"sourcePositionVariancex",
+                                        "sourcePositionVariancey",
+                                        "angle",
+                                        "angleVariance",
+                                        "speed",
+                                        "speedVariance",
+                                        "gravityx",
+                                        "gravityy",
+                                        "radialAcceleration",
+                                        "radialAccelVariance",
+                                        "tangentialAcceleration",
+                                        "tangentialAccelVariance",
+                                        "maxRadius",
+                                        "maxRadiusVariance",
+                                        "rotatePerSecond",
+                                        "rotatePerSecondVariance",
+                                        "startParticleSize",
+                                        "startParticleSizeVariance",
+                                        "finishParticleSize",
+                                        "finishParticleSizeVariance",
+                                        "rotationStart",
+                                        "rotationStartVariance",
+                                        "rotationEnd",
+                                        "rotationEndVariance"};
+    for (const char* end : {"start", "finish"}) {
+        for (const char* channel : {"Red", "Green", "Blue", "Alpha"}) {
+            everyTable.push_back(fmt::format("{}Color{}", end, channel));
+            everyTable.push_back(fmt::format("{}ColorVariance{}", end, channel));
+        }
+    }
+    const std::vector<std::string> firstSeven{"sourcePositionx", "sourcePositiony"};
+    const std::vector<std::string> theRest{"minRadius", "minRadiusVariance"};
+
+    int id = 0;
+    for (const auto& entry : catalogue) {
+        const bool isOfFirstSeven = ++id <= 7;
+        const auto table = loaderMod::require("assets.particle." + entry.name);
+        ASSERT_TRUE(table) << entry.name;
+        const Value& row = *table;
+        EXPECT_EQ(row["emitterType"].asInt(-1), entry.type) << entry.name;
+        EXPECT_EQ(row["maxParticles"].asInt(), entry.maxParticles) << entry.name;
+        EXPECT_EQ(row["duration"].asNumber(), -1) << entry.name;
+        EXPECT_DOUBLE_EQ(row["particleLifespan"].asNumber(), entry.lifespan) << entry.name;
+        EXPECT_DOUBLE_EQ(row["particleLifespanVariance"].asNumber(-1), entry.lifespanVariance) << entry.name;
+        EXPECT_EQ(row["blendFuncSource"].asInt(), entry.blendSource) << entry.name;
+        EXPECT_EQ(row["blendFuncDestination"].asInt(), 1) << entry.name;
+        EXPECT_EQ(row["textureFileName"].asText(), "assets/particle/" + entry.texture + ".png") << entry.name;
+        for (const auto& key : everyTable) EXPECT_TRUE(row[key].isNumber()) << entry.name << " " << key;
+        for (const auto& key : firstSeven) EXPECT_EQ(row[key].isNumber(), isOfFirstSeven) << entry.name << " " << key;
+        for (const auto& key : theRest) EXPECT_EQ(row[key].isNumber(), !isOfFirstSeven) << entry.name << " " << key;
+        EXPECT_EQ(row.has("textureImageData"), !isOfFirstSeven) << entry.name;
+        if (isOfFirstSeven) continue;
+        EXPECT_EQ(row["textureImageData"].asText(), "") << entry.name;
+        EXPECT_EQ(row["configName"].asText(), "fire") << entry.name;
+        EXPECT_EQ(row["yCoordFlipped"].asNumber(), -1) << entry.name;
     }
 }
 

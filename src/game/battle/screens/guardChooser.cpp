@@ -153,8 +153,7 @@ void showGuardChooser(const GuardChooserOptions& options) {
     const auto accept = [chooser, onChosen = options.onChosen] {
         if (chooser->choice.num > 0) onChosen(chooser->choice);
     };
-    gameUiMod::showConfirmDialog(
-        {.title = "选择侍卫", .showG = chooser, .width = 578, .height = 850, .okListener = accept});
+    gameUiMod::showConfirmDialog({.title = "选择侍卫", .showG = chooser, .height = 850, .okListener = accept});
 }
 
 }  // namespace setArmiesDialog

@@ -66,8 +66,8 @@ private:
         light_ = display::newGroup(hall_);
         const auto glow = imageMod::create(light_, "other", 1, "tech_drawer_light");
         glow->alpha = 0;
-        for (const double side : {-50, 50})
-            particleMod::create(light_, particleMod::Kind::techDrawerLight, {side, 120});
+        for (const Point place : {Point{70, 120}, Point{-75, 120}})
+            particleMod::create(light_, particleMod::Kind::techDrawerLight, place);
         const auto flash = [glow] {
             tween::to(glow, {.time = 1s, .alpha = 1, .tag = flashTag});
             tween::to(glow, {.time = 1s, .delay = 3s, .alpha = 0, .tag = flashTag});
