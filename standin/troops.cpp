@@ -107,7 +107,7 @@ PathGain advancePath(Game& game, const std::string& path, const Value& tally, Va
     Value& exp = game.role(path + "Exp");
     const auto levels = "Tc" + path + "Upgrade";
     const Buff bonus = buff(game, path == "Wudao" ? wudaoExpBuff : badaoExpBuff);
-    PathGain gain{.wasAtCap = !findRow(table(levels), {{"Level", level.asInt() + 1}})};
+    PathGain gain{.wasAtCap = !findRow(table(levels), {{"Level", above(level.asInt())}})};
     for (const auto& [type, number] : tally.fields()) {
         const auto column = "D" + troopRow(type)["AbilityLevel"].asText() + "Exp";
         const double earned =
@@ -115,7 +115,7 @@ PathGain advancePath(Game& game, const std::string& path, const Value& tally, Va
         add(exp, earned);
         gain.exp += earned;
     }
-    while (findRow(table(levels), {{"Level", level.asInt() + 1}})) {
+    while (findRow(table(levels), {{"Level", above(level.asInt())}})) {
         const double need = tableRow(levels, {{"Level", level}})["NeedExp"].asNumber();
         if (exp.asNumber() < need) break;
         add(exp, -need);
