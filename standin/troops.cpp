@@ -136,7 +136,9 @@ Fighter outlawsOf(Game& game, const Value& monster) {
 Fighter armyOf(const Value& lord, int percent) {
     const int hall = lord["HomeLevel"].asInt();
     const int tier = 1 + hall / 7;
-    return {.armys = lineUp(jobCount * (tier - 1) + 1, 24 * hall * hall * percent / 100, slotCount),
+    // As a fraction, as the square of a hall's level at the top of an int leaves every integer type.
+    const double men = std::min(std::floor(24.0 * hall * hall * percent / 100), 9e15);
+    return {.armys = lineUp(jobCount * (tier - 1) + 1, static_cast<std::int64_t>(men), slotCount),
             .name = lord["NickName"].asText(),
             .level = lord["RoleLevel"].asInt()};
 }
