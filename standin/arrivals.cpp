@@ -157,8 +157,9 @@ private:
         Value& lord = requireNeighbour(game_, point_["Id"]);
         if (game_.secondsUntil(lord["RecoveryTime"]) <= 0) {
             const int hall = lord["HomeLevel"].asInt();
-            const int store = 500 * hall * hall;
-            merge(lord, {{"Stock", Value::list({0, store / 6, store, store, store / 24})},
+            // As a fraction, as the square of a hall's level at the top of an int leaves every integer type.
+            const double store = 500.0 * hall * hall;
+            merge(lord, {{"Stock", Value::list({0, std::floor(store / 6), store, store, std::floor(store / 24)})},
                          {"RecoveryTime", game_.timeIn(recoveryTime)}});
             setTroops(lord, armyOf(lord).armys);
         }

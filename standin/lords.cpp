@@ -67,7 +67,9 @@ constexpr std::array applicants{"慕容秋", "司马青", "欧阳雪"};
 
 /// A lord's power grows with the cube of the level, and two lords of a level differ by as much as two to one.
 std::int64_t powerOf(int level, double form) {
-    return std::llround(6.0 * level * level * level * form);
+    // Held to what a figure of the wire keeps exactly, for a level at the top of an int.
+    constexpr double largest = 9e15;
+    return std::llround(std::min(6.0 * level * level * level * form, largest));
 }
 
 /// The figures that follow from the level and a form of the lord's own.
@@ -75,7 +77,7 @@ void growLord(Value& lord, int level, Seeded& random) {
     const std::int64_t power = powerOf(level, random.between(0.7, 1.4)) + random.below(1000);
     merge(lord, {{"MasterId", random.from(1, sects)},
                  {"RoleLevel", level},
-                 {"HomeLevel", std::max(1, level * 2 / 3 + random.from(-1, 1))},
+                 {"HomeLevel", std::max(1, static_cast<int>(std::int64_t{level} * 2 / 3) + random.from(-1, 1))},
                  {"FightPower", power},
                  {"KillDiscipleCount", std::llround(static_cast<double>(power) * random.between(0.05, 0.6))},
                  {"VipLv", std::max(0, random.from(-3, 8))},

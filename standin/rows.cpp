@@ -1,6 +1,7 @@
 #include "standin/rows.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "base/json.h"
@@ -43,6 +44,10 @@ void removeRows(Value& rows, const Value& pattern) {
 
 void add(Value& number, double amount) {
     number = number.asNumber() + amount;
+}
+
+int above(int number) {
+    return number == std::numeric_limits<int>::max() ? number : number + 1;
 }
 
 void setDefault(Value& field, Value fallback) {

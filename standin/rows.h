@@ -23,6 +23,9 @@ void removeRows(Value& rows, const Value& pattern);
 
 /// Adds to a number; an absent one counts as 0.
 void add(Value& number, double amount);
+/// The level or count after one that a save holds, or that one itself at the top of an `int`: a look-up of the
+/// level after the top then finds none, as beyond any other last level.
+int above(int number);
 void setDefault(Value& field, Value fallback);
 /// Copies every field of `fields` into `record`.
 void merge(Value& record, const Value& fields);

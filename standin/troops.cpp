@@ -107,7 +107,7 @@ PathGain advancePath(Game& game, const std::string& path, const Value& tally, Va
     Value& exp = game.role(path + "Exp");
     const auto levels = "Tc" + path + "Upgrade";
     const Buff bonus = buff(game, path == "Wudao" ? wudaoExpBuff : badaoExpBuff);
-    PathGain gain{.wasAtCap = !findRow(table(levels), {{"Level", level.asInt() + 1}})};
+    PathGain gain{.wasAtCap = !findRow(table(levels), {{"Level", above(level.asInt())}})};
     for (const auto& [type, number] : tally.fields()) {
         const auto column = "D" + troopRow(type)["AbilityLevel"].asText() + "Exp";
         const double earned =
@@ -115,7 +115,7 @@ PathGain advancePath(Game& game, const std::string& path, const Value& tally, Va
         add(exp, earned);
         gain.exp += earned;
     }
-    while (findRow(table(levels), {{"Level", level.asInt() + 1}})) {
+    while (findRow(table(levels), {{"Level", above(level.asInt())}})) {
         const double need = tableRow(levels, {{"Level", level}})["NeedExp"].asNumber();
         if (exp.asNumber() < need) break;
         add(exp, -need);
@@ -136,7 +136,9 @@ Fighter outlawsOf(Game& game, const Value& monster) {
 Fighter armyOf(const Value& lord, int percent) {
     const int hall = lord["HomeLevel"].asInt();
     const int tier = 1 + hall / 7;
-    return {.armys = lineUp(jobCount * (tier - 1) + 1, 24 * hall * hall * percent / 100, slotCount),
+    // As a fraction, as the square of a hall's level at the top of an int leaves every integer type.
+    const double men = std::min(std::floor(24.0 * hall * hall * percent / 100), 9e15);
+    return {.armys = lineUp(jobCount * (tier - 1) + 1, static_cast<std::int64_t>(men), slotCount),
             .name = lord["NickName"].asText(),
             .level = lord["RoleLevel"].asInt()};
 }

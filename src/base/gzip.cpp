@@ -81,14 +81,17 @@ std::string compress(std::string_view data) {
 
 std::optional<std::string> decompress(std::string_view compressed, std::size_t outputLimit) {
     Inflater inflater(compressed);
-    // Inflated straight into the output, sized at first by the length that the stream's trailer gives (a hint: it
-    // is of the last member, and taken modulo 4 GB), so that a long text is not copied piece by piece as it grows.
-    std::string output(std::min(std::max(sizeHint(compressed), minimumOutput), outputLimit + 1), '\0');
+    // Inflated straight into the output, which grows only as the stream really fills it: the length that the trailer
+    // claims is a hint that anyone may forge (and it is of the last member, modulo 4 GB), so it is trusted only to end
+    // a growth that the inflated bytes already call for, where it saves the slack of doubling.
+    const std::size_t hint = sizeHint(compressed);
+    std::string output(std::min(minimumOutput, outputLimit + 1), '\0');
     std::size_t length = 0;
     while (!inflater.finished()) {
         if (length == output.size()) {
             if (output.size() > outputLimit) return std::nullopt;
-            output.resize(std::min(output.size() * 2, outputLimit + 1));
+            const std::size_t doubled = std::min(output.size() * 2, outputLimit + 1);
+            output.resize(hint > output.size() && hint < doubled ? hint : doubled);
         }
         const auto written = inflater.into(output.data() + length, output.size() - length);
         if (!written) return std::nullopt;
@@ -101,13 +104,15 @@ std::optional<std::string> decompress(std::string_view compressed, std::size_t o
 
 bool inflate(std::string_view compressed, const std::function<void(std::string_view)>& take, std::size_t outputLimit) {
     Inflater inflater(compressed);
-    std::string piece(std::min(std::max(sizeHint(compressed), minimumOutput), pieceSize), '\0');
+    // The first piece is small, as the trailer's length may be forged; it grows as the stream fills it.
+    std::string piece(minimumOutput, '\0');
     for (std::size_t length = 0; !inflater.finished();) {
         const auto written = inflater.into(piece.data(), piece.size());
         if (!written) return false;
         length += *written;
         if (length > outputLimit) return false;
         take(std::string_view(piece).substr(0, *written));
+        if (*written == piece.size() && piece.size() < pieceSize) piece.resize(std::min(piece.size() * 2, pieceSize));
     }
     return true;
 }

@@ -102,7 +102,9 @@ std::optional<Value> parse(std::string_view text) {
 }
 
 bool isBounded(const Bounds& bounds) {
-    return bounds.items != Bounds{}.items || bounds.textBytes != Bounds{}.textBytes;
+    const Bounds none;
+    return bounds.items != none.items || bounds.textBytes != none.textBytes || bounds.entries != none.entries ||
+           bounds.bytes != none.bytes;
 }
 
 /// Passes over the rest of a cut list or map, a piece at a time: a block of 64 bytes at once where the processor
@@ -260,7 +262,7 @@ public:
         : bounds_(bounds), heldBytes_(bounds.textBytes == SIZE_MAX ? SIZE_MAX : bounds.textBytes + 1) {}
 
     void feed(std::string_view piece) {
-        for (std::size_t at = 0; at < piece.size() && !isTooDeep_;) {
+        for (std::size_t at = 0; at < piece.size() && !isRefused_;) {
             switch (mode_) {
                 case Mode::structure:
                     at = copyStructure(piece, at);
@@ -275,9 +277,9 @@ public:
         }
     }
 
-    /// What is kept, or nothing when the text is nested too deeply.
+    /// What is kept, or nothing when the text is nested too deeply or holds too long a run of plain bytes.
     std::optional<std::string> finish() {
-        if (isTooDeep_) return std::nullopt;
+        if (isRefused_) return std::nullopt;
         if (mode_ == Mode::text) endText(false);
         return std::move(out_);
     }
@@ -294,6 +296,7 @@ private:
     /// Copies a mark, or the run of plain bytes up to the next one, from `at`; where it goes on.
     std::size_t copyStructure(std::string_view piece, std::size_t at) {
         const char mark = piece[at];
+        if (structural[static_cast<unsigned char>(mark)]) plainRun_ = 0;
         switch (mark) {
             case '"':
                 out_ += mark;
@@ -304,11 +307,16 @@ private:
             case '[':
             case '{':
                 if (entries_.size() == maxDepth) {
-                    isTooDeep_ = true;
+                    isRefused_ = true;
                     return piece.size();
                 }
                 entries_.push_back(1);
                 out_ += mark;
+                if (isWholeFull()) {
+                    passOverRest();
+                } else {
+                    ++keptEntries_;
+                }
                 return at + 1;
             case ']':
             case '}':
@@ -316,19 +324,34 @@ private:
                 out_ += mark;
                 return at + 1;
             case ',':
-                if (!entries_.empty() && entries_.back()++ >= bounds_.items) {
-                    mode_ = Mode::passedOver;
-                    skipper_.start();
+                if (!entries_.empty() && (entries_.back()++ >= bounds_.items || isWholeFull())) {
+                    passOverRest();
                 } else {
                     out_ += mark;
+                    ++keptEntries_;
                 }
                 return at + 1;
             default:
                 const std::size_t from = at;
                 while (at < piece.size() && !structural[static_cast<unsigned char>(piece[at])]) ++at;
+                // A run may go on in the next piece.
+                plainRun_ += at - from;
+                if (plainRun_ > bounds_.textBytes) {
+                    isRefused_ = true;
+                    return piece.size();
+                }
                 out_.append(piece.substr(from, at - from));
                 return at;
         }
+    }
+
+    /// Whether the whole value holds all that it may: no list or map keeps a further entry.
+    bool isWholeFull() const { return keptEntries_ >= bounds_.entries || out_.size() >= bounds_.bytes; }
+
+    /// Passes over the rest of the list or map that is open.
+    void passOverRest() {
+        mode_ = Mode::passedOver;
+        skipper_.start();
     }
 
     /// Whether the byte at `end` is escaped: an odd run of backslashes before it, with the escape left open by an
@@ -412,8 +435,13 @@ private:
     std::string out_;
     /// For each open list or map, the entries begun so far.
     std::vector<std::size_t> entries_;
+    /// The entries kept across all depths.
+    std::size_t keptEntries_ = 0;
+    /// The plain bytes copied since the last mark: a number or word runs no longer than a text may.
+    std::size_t plainRun_ = 0;
     Mode mode_ = Mode::structure;
-    bool isTooDeep_ = false;
+    /// Nested too deeply, or a run of plain bytes too long.
+    bool isRefused_ = false;
     /// Where the escaped bytes of the text being copied begin.
     std::size_t textStart_ = 0;
     /// Whether the last byte read is a backslash that escapes the next.

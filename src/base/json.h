@@ -12,9 +12,16 @@ namespace json {
 
 /// How much a decoded value may hold. A list or map keeps its first `items` entries and a text its first
 /// `textBytes` bytes (whole characters and escapes); what lies beyond is passed over without being built.
+///
+/// The whole value is bounded too, across all depths: once `entries` entries are kept (each list and map counts one
+/// for its first entry and one for each further), or `bytes` bytes of text as it is written, every list and map
+/// keeps no further entry, and one that opens then comes out empty. A number, word or run of blanks longer than
+/// `textBytes` is refused.
 struct Bounds {
     std::size_t items = SIZE_MAX;
     std::size_t textBytes = SIZE_MAX;
+    std::size_t entries = SIZE_MAX;
+    std::size_t bytes = SIZE_MAX;
 };
 
 /// Nothing for a text that is malformed or nested too deeply. `null` is an absent value. A part passed over for

@@ -25,9 +25,9 @@ std::optional<std::string> shareKey(std::string_view serverPublicKey) {
     return digest::sha256(*secret);
 }
 
-std::optional<std::string> gzipDecompress(std::string_view base64Text) {
+std::optional<std::string> gzipDecompress(std::string_view base64Text, std::size_t outputLimit) {
     const auto bytes = base64::decode(base64Text);
-    return bytes ? gzip::decompress(*bytes) : std::nullopt;
+    return bytes ? gzip::decompress(*bytes, outputLimit) : std::nullopt;
 }
 
 std::string aesDecrypt(const std::string& text) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/gzip.h"
+
 /// The program's own services below the game: the key exchange, decompression, the local-data cipher and the build's
 /// identity. The calls into channel SDKs are in game/account.
 namespace nativeBridge {
@@ -15,8 +17,9 @@ std::string pubKey();
 /// Nothing for a key that is malformed.
 std::optional<std::string> shareKey(std::string_view serverPublicKey);
 
-/// Inflates the base64 text of gzip bytes.
-std::optional<std::string> gzipDecompress(std::string_view base64Text);
+/// Inflates the base64 text of gzip bytes; nothing beyond `outputLimit` bytes.
+std::optional<std::string> gzipDecompress(std::string_view base64Text,
+                                          std::size_t outputLimit = gzip::defaultOutputLimit);
 
 /// Opens base64 text sealed under this installation's key. Any other text is taken to be plain and comes back as it is.
 std::string aesDecrypt(const std::string& text);

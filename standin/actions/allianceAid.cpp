@@ -61,7 +61,7 @@ Value ownRequests(Game& game) {
                   {"NickName", game.role("NickName")},
                   {"MasterId", game.role("MasterId")},
                   {"Type", 1},
-                  {"Extra", "{\"Level\": " + std::to_string(building["Level"].asInt() + 1) +
+                  {"Extra", "{\"Level\": " + std::to_string(above(building["Level"].asInt())) +
                                 ", \"BuildingType\": " + building["BuildingType"].asText() + "}"},
                   {"Count", 0},
                   {"Limit", helpLimit}});

@@ -95,7 +95,7 @@ ACTION(11612) {
     add(tech["TechExp"], row["TechExp"].asInt() * ratio);
     for (;;) {
         const Value& next =
-            tableRow("TcAllianceTechLevel", {{"TechId", techId}, {"Level", tech["TechLv"].asInt() + 1}});
+            tableRow("TcAllianceTechLevel", {{"TechId", techId}, {"Level", above(tech["TechLv"].asInt())}});
         if (next.isAbsent() || tech["TechExp"].asInt() < next["UpgradeExp"].asInt()) break;
         add(tech["TechExp"], -next["UpgradeExp"].asInt());
         add(tech["TechLv"], 1);

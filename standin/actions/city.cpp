@@ -51,7 +51,7 @@ std::pair<std::size_t, double> stock(Game& game, const Value& building) {
 }
 
 void startUpgrade(Game& game, Value& building, Value& reply) {
-    const Value& next = buildingLevelRow(building["BuildingType"].asInt(), building["Level"].asInt() + 1);
+    const Value& next = buildingLevelRow(building["BuildingType"].asInt(), above(building["Level"].asInt()));
     require(next.has("UpgradeSecond"), "建筑已达到最高等级");
     for (const auto& [type, level] : next["Premise"].fields()) {
         require(buildingLevel(game, std::stoi(type)) >= level.asInt(), "前置建筑等级不足");

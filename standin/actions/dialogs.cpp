@@ -50,7 +50,9 @@ Value ownLord(Game& game) {
 
 /// The stand-in keeps no history of fights, so the counts that a lord's record lacks follow from the level.
 Value cardOf(const Value& lord) {
-    const int level = lord["RoleLevel"].asInt();
+    const std::int64_t level = lord["RoleLevel"].asInt();
+    // As a fraction, as the square of a level at the top of its type leaves every integer type once multiplied.
+    const double squared = static_cast<double>(level) * static_cast<double>(level);
     const Value tags{{"System", Value::list({"行侠仗义", "广交豪杰"})}, {"Custom", Value::list({"有酒有故事"})}};
     Value card{{"NickName", lord["NickName"]},
                {"MasterId", lord["MasterId"]},
@@ -63,10 +65,10 @@ Value cardOf(const Value& lord) {
                {"AtkWinCount", 4 * level},
                {"AtkLoseCount", level / 2},
                {"DefWinCount", level},
-               {"KillDiscipleCount", lord["KillDiscipleCount"].asInt64(std::int64_t{37} * level * level)},
-               {"ProduceDiscipleCount", 45 * level * level},
-               {"DeadDiscipleCount", 9 * level * level},
-               {"CureDiscipleCount", 6 * level * level},
+               {"KillDiscipleCount", lord["KillDiscipleCount"].asNumber(37 * squared)},
+               {"ProduceDiscipleCount", 45 * squared},
+               {"DeadDiscipleCount", 9 * squared},
+               {"CureDiscipleCount", 6 * squared},
                {"SpyCount", 2 * level}};
     if (!lord["AllianceId"].asText().empty()) {
         merge(card, pick(lord, {"AllianceId", "AllianceName", "ShortName"}));

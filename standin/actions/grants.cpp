@@ -36,7 +36,7 @@ GRANT(VIP_EXP) {
     Value& level = game.role("VipLv");
     addCount(points, reply);
     while (true) {
-        const Value* next = findRow(table("TcVip"), {{"VipLv", level.asInt() + 1}});
+        const Value* next = findRow(table("TcVip"), {{"VipLv", above(level.asInt())}});
         if (!next || next->get("NeedPoint").asNumber() > points.asNumber()) break;
         add(points, -next->get("NeedPoint").asNumber());
         add(level, 1);

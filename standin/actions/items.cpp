@@ -98,7 +98,7 @@ Value moveCityAnywhere(Game& game) {
 void raiseTechnology(Value& tech, int exp) {
     const auto nextLevel = [&tech] {
         return findRow(table("TcAllianceTechLevel"),
-                       {{"TechId", tech["TechId"]}, {"Level", tech["TechLv"].asInt() + 1}});
+                       {{"TechId", tech["TechId"]}, {"Level", above(tech["TechLv"].asInt())}});
     };
     if (nextLevel()) add(tech["TechExp"], exp);
     while (const Value* next = nextLevel()) {

@@ -88,7 +88,7 @@ ACTION(13005) {
     for (const Value& id : rank["PotencyList"].items()) isUnlocked = isUnlocked || id == request["PotencyId"];
     require(isUnlocked, "潜能尚未解锁");
     Value& entry = ensureRow(potencies(game, request["JobId"]), {{"PotencyId", request["PotencyId"]}});
-    const int level = entry["Lv"].asInt() + 1;
+    const int level = above(entry["Lv"].asInt());
     require(level <= rank["MaxPotencyLv"].asInt(), "等级已达上限");
     const Value& next =
         tableRow("TcPotencyLevel", {{"JobId", request["JobId"]}, {"PotencyId", request["PotencyId"]}, {"Lv", level}});

@@ -30,8 +30,10 @@ int kindId(int kind, int quality) {
 }
 
 void reckonPower(Value& pet) {
-    pet["Power"] = powerPerQuality * pet["BeastQuality"].asInt() + powerPerLevel * (pet["Level"].asInt() - 1) +
-                   powerPerRank * (pet["Rank"].asInt() - 1) + powerPerClass * (pet["Class"].asInt() - 1);
+    // As a fraction, so that no level that a save holds overflows it.
+    const auto steps = [&pet](const char* field) { return static_cast<double>(pet[field].asInt()) - 1; };
+    pet["Power"] = powerPerQuality * static_cast<double>(pet["BeastQuality"].asInt()) + powerPerLevel * steps("Level") +
+                   powerPerRank * steps("Rank") + powerPerClass * steps("Class");
 }
 
 Value& petOf(Game& game, const Value& beastId) {
@@ -74,7 +76,9 @@ Value swallow(Game& game, const Value& beastIds) {
         const Value& pet = petOf(game, id);
         require(pet["Seat"].asInt() == 0, "上阵中的灵兽不可吞噬");
         experience += pet["Exp"].asInt64();
-        for (int level = 2; level <= pet["Level"].asInt(); ++level) {
+        // The table has a row for each level from 1, and none beyond.
+        const int top = std::min(pet["Level"].asInt(), static_cast<int>(table("TcSpiritBeastLevel").size()));
+        for (int level = 2; level <= top; ++level) {
             experience += tableRow("TcSpiritBeastLevel", {{"Level", level}})["NeedExp"].asInt64();
         }
         removeRows(game.data["TbSpiritBeast"], {{"BeastId", id}});
@@ -162,7 +166,7 @@ ACTION(12703) {
 // One star more. The swallowed pets are the weakest idle ones of the same kind.
 ACTION(12704) {
     Value& pet = petOf(game, request["BeastId"]);
-    const Value* next = findRow(table("TcSpiritBeastRank"), {{"Id", pet["Rank"].asInt() + 1}});
+    const Value* next = findRow(table("TcSpiritBeastRank"), {{"Id", above(pet["Rank"].asInt())}});
     require(next != nullptr, "已达最高星级");
     for (const Value& need : next->get("NeedItem").items())
         chargeItem(game, need.at(0).asInt(), need.at(1).asInt(), need.at(2).asInt64());
@@ -204,7 +208,7 @@ ACTION(12705) {
     const Value returned = swallow(game, swallowed);
     Value& pet = petOf(game, request["BeastId"]);
     add(pet["ClassExp"], static_cast<double>(gained));
-    while (const Value* next = findRow(table("TcSpiritBeastClass"), {{"Id", pet["Class"].asInt() + 1}})) {
+    while (const Value* next = findRow(table("TcSpiritBeastClass"), {{"Id", above(pet["Class"].asInt())}})) {
         if (pet["ClassExp"].asNumber() < next->get("NeedClassExp").asNumber()) break;
         add(pet["ClassExp"], -next->get("NeedClassExp").asNumber());
         add(pet["Class"], 1);

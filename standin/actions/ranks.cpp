@@ -75,14 +75,14 @@ void answerAlliances(Game& game, Value& reply) {
 Value madeUpPet(int index, const Value& lord) {
     const auto& kinds = table("TcSpiritBeast").items();
     const Value& kind = kinds[static_cast<std::size_t>(index * 7) % kinds.size()];
-    const int level = lord["RoleLevel"].asInt();
+    const std::int64_t level = lord["RoleLevel"].asInt();
     return {{"BeastId", "ranked-pet-" + std::to_string(index + 1)},
             {"BeastType", kind["BeastType"]},
             {"BeastQuality", kind["QualityLevel"]},
             {"Class", 1 + level / 10},
             {"Rank", 1 + level / 5},
             {"Level", level},
-            {"Power", 1200 * level + 3000 * kind["QualityLevel"].asInt()},
+            {"Power", 1200 * level + std::int64_t{3000} * kind["QualityLevel"].asInt()},
             {"HostNickName", lord["NickName"]}};
 }
 

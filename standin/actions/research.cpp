@@ -24,7 +24,7 @@ Value& requireStudy(Game& game, const Value& request) {
 }
 
 void finishStudy(Game& game, Value& study, Value& reply) {
-    const int level = study["TechLevel"].asInt() + 1;
+    const int level = above(study["TechLevel"].asInt());
     const auto valueAt = [&](int each) { return levelRow(study["TechId"], each)["AddValue"].asNumber(); };
     const int buffType = tableRow("TcTechnology", pick(study, {"TechId"}))["BuffType"].asInt();
     addBuff(game, buffType, valueAt(level) - valueAt(level - 1));
@@ -37,7 +37,7 @@ void finishStudy(Game& game, Value& study, Value& reply) {
 ACTION(10202) {
     const Value& techId = request["TechId"];
     const int level = levelOf(game, techId);
-    const Value& next = levelRow(techId, level + 1);
+    const Value& next = levelRow(techId, above(level));
     require(next.has("UpgradeSecond"), "秘籍已达到最高等级");
     require(!findRow(game.data["TbTech"], {{"IsDoingUpgrade", 1}}), "当前研究队列已满");
     const Value& condition = next["UnlockCondition"];

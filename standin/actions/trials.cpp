@@ -162,7 +162,7 @@ ACTION(10954) {
     const Value& chapter = tableRow("TcTrainChapter", {{"Id", request["Chapter"]}});
     Value& progress = chapterProgress(game, request["Chapter"]);
     const int index = request["Index"].asInt();
-    require(index == progress["GetAward"].asInt() + 1 && index <= static_cast<int>(chapter["StarCondition"].size()),
+    require(index == above(progress["GetAward"].asInt()) && index <= static_cast<int>(chapter["StarCondition"].size()),
             "奖励已领取");
     int stars = 0;
     for (const auto& [key, value] : progress.fields()) {

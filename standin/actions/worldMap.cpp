@@ -59,7 +59,7 @@ Value cityRow(Game& game, const Value& city) {
                 {"AllianceId", allianceOf(city)},
                 {"FlagId", flagOf(game, city)},
                 {"MainBuildingLv", city["HomeLevel"]},
-                {"FightCapacity", 4000 * city["HomeLevel"].asInt()},
+                {"FightCapacity", std::int64_t{4000} * city["HomeLevel"].asInt()},
                 {"IsWarProtect", isProtected(game, city)}});
     return row;
 }

@@ -70,6 +70,29 @@ TEST(Gzip, RoundTripsAndBoundsItsOutput) {
     EXPECT_FALSE(gzip::decompress(""));
 }
 
+// The length that the last trailer claims sizes nothing: a stream that claims 64 MB, or 4 GB less a byte, is read
+// into as little room as it really fills. Only the first member is read, so a second one may claim what it likes.
+TEST(Gzip, GrowsItsOutputFromWhatReallyInflates) {
+    const std::string text = R"({"a":1})";
+    const auto claiming = [&](std::string_view content, std::uint32_t length) {
+        std::string packed = gzip::compress(content) + gzip::compress("");
+        for (std::size_t byte = 0; byte < 4; ++byte) {
+            packed[packed.size() - 4 + byte] = static_cast<char>(length >> 8 * byte);
+        }
+        return packed;
+    };
+    for (const std::uint32_t claimed : {64u << 20, 0xFFFFFFFFu, 1u}) {
+        const auto output = gzip::decompress(claiming(text, claimed));
+        ASSERT_TRUE(output) << claimed;
+        EXPECT_EQ(*output, text);
+        EXPECT_LT(output->capacity(), 1u << 20) << claimed;
+    }
+    const std::string megabyte(1 << 20, 'y');
+    for (const std::uint32_t claimed : {1u, 40'000u, 1u << 20, 3u << 19}) {
+        EXPECT_EQ(gzip::decompress(claiming(megabyte, claimed)), megabyte) << claimed;
+    }
+}
+
 // Pieces come as the stream inflates; a damaged stream is refused, though some pieces may have come before it is found.
 TEST(Gzip, InflatesPieceByPieceAndChecksTheWholeStream) {
     std::string text;

@@ -81,6 +81,17 @@ TEST(Json, ABoundedDecodingKeepsTheFirstEntriesAndBytes) {
         {R"(["\ud83d\ude00x"])", {.textBytes = 11}, R"([""])"},
         {R"(["\ud83d\ude00x"])", {.textBytes = 12}, R"(["😀"])"},
         {R"(["a\\"])", {.textBytes = 2}, R"(["a"])"},
+        // The whole is bounded across all depths: once it is full, a list or map keeps no further entry.
+        {R"([[1,2],[3,4],[5,6]])", {.entries = 4}, R"([[1,2],[]])"},
+        {R"([[1,2],[3,4],[5,6]])", {.items = 2, .entries = 5}, R"([[1,2],[3]])"},
+        {R"({"a":[1,2,3],"b":[4]})", {.entries = 3}, R"({"a":[1,2]})"},
+        {R"([[],{},[[1]]])", {.entries = 3}, R"([[],{}])"},
+        {R"(["abc","def","ghi"])", {.bytes = 8}, R"(["abc","def"])"},
+        {R"([["abc"],["def"]])", {.bytes = 9}, R"([["abc"],[]])"},
+        // A number or word no longer than a text may be.
+        {R"([1,1234,true])", {.textBytes = 4}, R"([1,1234,true])"},
+        {R"([1,12345])", {.textBytes = 4}, std::nullopt},
+        {R"({"a":      1})", {.textBytes = 4}, std::nullopt},
         // Only what is kept is read.
         {R"([1,2,[x,}])", {.items = 2}, R"([1,2])"},
         {R"([1,2,[)", {.items = 2}, std::nullopt},

@@ -85,4 +85,31 @@ TEST(HugeAnswers, DecodeAsTheirWholeTextDoes) {
     EXPECT_FALSE(wire::decodeReply(release, 11251, body(damaged)));
 }
 
+// Lists within lists, each within the bound of a list, are held to the bound of the whole answer; an answer that
+// inflates beyond what any answer may is refused.
+TEST(HugeAnswers, AreBoundedAsAWhole) {
+    std::string inner = "[";
+    for (int item = 0; item < 2000; ++item) inner += item ? ",1" : "1";
+    inner += ']';
+    std::string text = R"({"Stat":0,"MailList":[)";
+    for (int list = 0; list < 100; ++list) text += (list ? "," : "") + inner;
+    text += "]}";
+    const wire::Form release{.release = true, .sessionKey = "k"};
+    const auto body = [&](const std::string& plain) {
+        return base64::encode(rc4::crypt(release.sessionKey, gzip::compress(plain)));
+    };
+    const auto decoded = wire::decodeReply(release, 20012, body(text));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded, wire::decodeReply(development, 20012, text));
+    std::size_t kept = 0;
+    for (const Value& list : (*decoded)["MailList"].items()) kept += list.size();
+    EXPECT_GT(kept, 90'000u);
+    EXPECT_LT(kept, 100'000u);
+    EXPECT_EQ((*decoded)["MailList"].at(0).size(), 2000u);
+
+    const std::string huge = R"({"Stat":0,"Pad":")" + std::string(17 << 20, ' ') + R"("})";
+    EXPECT_FALSE(wire::decodeReply(release, 20012, body(huge)));
+    EXPECT_TRUE(wire::decodeReply(release, 10040, body(huge)));
+}
+
 }  // namespace

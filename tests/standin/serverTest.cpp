@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "base/fault.h"
 #include "base/json.h"
@@ -161,6 +162,21 @@ TEST_F(StandinServer, ANewDayOpensTheSignInAgain) {
     EXPECT_EQ(logIn()["RoleData"]["IsSignInToday"], 1);
     now += 14 * 3600;
     EXPECT_EQ(logIn()["RoleData"]["IsSignInToday"], 0);
+}
+
+// A save may hold any level that a server can send: at the top of an int, none follows it.
+TEST_F(StandinServer, ALevelAtTheTopOfItsTypeHasNoLevelAfterIt) {
+    logIn();
+    constexpr int top = std::numeric_limits<int>::max();
+    Game& game = server.game();
+    requireRow(game.data["TbHomeBuilding"], {{"Position", 105}})["Level"] = top;
+    requireRow(game.data["TbTech"], {{"TechId", 33}})["TechLevel"] = top;
+    Value& pet = requireRow(game.data["TbSpiritBeast"], {{"BeastId", "pet-1"}});
+    pet["Rank"] = top;
+    pet["Level"] = top;
+    EXPECT_EQ(act("10102&Position=105")["Info"], "建筑已达到最高等级");
+    EXPECT_EQ(act("10202&TechId=33")["Info"], "秘籍已达到最高等级");
+    EXPECT_EQ(act("12704&BeastId=pet-1")["Info"], "已达最高星级");
 }
 
 TEST(StandinSaves, NameOnlyWhatTheTablesHold) {

@@ -59,10 +59,15 @@ std::vector<std::string> cutLines(std::string_view text, double lineWidth, const
         std::string line;
         int cost = 0;
         while (cost < target) {
-            const std::string character = next == characters.end() ? " " : *next++;
-            const auto lead = static_cast<unsigned char>(character.front());
+            // Once the characters run out, blanks of one unit each make up what the total counted beyond them.
+            if (next == characters.end()) {
+                cost += unit;
+                line += ' ';
+                continue;
+            }
+            const auto lead = static_cast<unsigned char>(next->front());
             cost += lead <= 127 ? widths[lead] : 2 * unit;
-            line += character;
+            line += *next++;
         }
         lines.push_back(std::move(line));
         remaining -= cost;

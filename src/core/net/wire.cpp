@@ -31,26 +31,38 @@ std::string envelope(const Form& form, const Value& data, const Value& secret) {
                        urlBase64::encode(rc4::crypt(form.sessionKey, json::encode(secret))));
 }
 
-/// What a reply or push may hold once decoded, far above what any screen shows or any table keeps, so that a huge
-/// answer costs no more than its bytes take to read. The list of every ordinary answer stays whole: the longest are
-/// a few hundred (the world area's points, a chat channel, a bag, the rank lists), and the longest texts a few
-/// kilobytes (the guide's record, a mail).
-constexpr json::Bounds answerBounds{.items = 2000, .textBytes = 64 << 10};
-
-/// The world boss's rankings come in any order and are sorted before their first places are kept, so the whole of a
-/// server's players must arrive.
-constexpr json::Bounds rankingBounds{.items = 100'000, .textBytes = answerBounds.textBytes};
-
-/// The actions whose answers are bounded otherwise.
-const std::map<int, json::Bounds> boundsByAction{
-    {10040, {}},  // the design tables of the development tools, which come whole
-    {12504, rankingBounds},
-    {12507, rankingBounds},
+/// What a reply or push may hold once decoded, and inflated on the way there.
+struct AnswerLimits {
+    json::Bounds bounds;
+    std::size_t inflatedBytes = gzip::defaultOutputLimit;
 };
 
-json::Bounds boundsOf(int actionId) {
-    const auto found = boundsByAction.find(actionId);
-    return found == boundsByAction.end() ? answerBounds : found->second;
+/// Far above what any screen shows or any table keeps, so that a huge answer costs no more than its bytes take to
+/// read, two frames at most. The list of every ordinary answer stays whole: the longest are a few hundred (the world
+/// area's points, a chat channel, a bag, the rank lists), and the longest texts a few kilobytes (the guide's record,
+/// a mail). The whole answer is bounded too, as lists within lists, or many long texts, each within its own bounds
+/// would still cost seconds: the login keeps about a thousand entries and some tens of kilobytes.
+constexpr AnswerLimits answerLimits{
+    .bounds = {.items = 2000, .textBytes = 64 << 10, .entries = 100'000, .bytes = 1 << 20},
+    .inflatedBytes = 16 << 20,
+};
+
+/// The world boss's rankings come in any order and are sorted before their first places are kept, so the
+/// whole of a server's players must arrive: two lists of rows of seven fields.
+constexpr AnswerLimits rankingLimits{
+    .bounds = {.items = 100'000, .textBytes = 64 << 10, .entries = 2'000'000, .bytes = 32 << 20},
+};
+
+/// The actions whose answers are bounded otherwise.
+const std::map<int, AnswerLimits> limitsByAction{
+    {10040, {}},  // the design tables of the development tools, which come whole
+    {12504, rankingLimits},
+    {12507, rankingLimits},
+};
+
+const AnswerLimits& limitsOf(int actionId) {
+    const auto found = limitsByAction.find(actionId);
+    return found == limitsByAction.end() ? answerLimits : found->second;
 }
 
 std::optional<Value> objectOf(std::optional<Value> value) {
@@ -62,9 +74,10 @@ std::optional<Value> decodeObject(std::string_view text, const json::Bounds& bou
 }
 
 /// Decoded as it is inflated, so that a huge answer is never held whole.
-std::optional<Value> decodeGzipped(std::string_view compressed, const json::Bounds& bounds) {
-    json::Reader reader(bounds);
-    if (!gzip::inflate(compressed, [&](std::string_view piece) { reader.feed(piece); })) return std::nullopt;
+std::optional<Value> decodeGzipped(std::string_view compressed, const AnswerLimits& limits) {
+    json::Reader reader(limits.bounds);
+    const auto feed = [&](std::string_view piece) { reader.feed(piece); };
+    if (!gzip::inflate(compressed, feed, limits.inflatedBytes)) return std::nullopt;
     return objectOf(std::move(reader).finish());
 }
 
@@ -87,18 +100,18 @@ std::string encodeRequest(const Form& form, const Value& data) {
 }
 
 std::optional<Value> decodeReply(const Form& form, int actionId, std::string_view body) {
-    const auto bounds = boundsOf(actionId);
-    if (!form.release) return decodeObject(body, bounds);
+    const auto& limits = limitsOf(actionId);
+    if (!form.release) return decodeObject(body, limits.bounds);
     const auto bytes = base64::decode(body);
     if (!bytes) return std::nullopt;
-    if (!isEnciphered(form, actionId)) return decodeObject(*bytes, bounds);
-    return decodeGzipped(rc4::crypt(form.sessionKey, *bytes), bounds);
+    if (!isEnciphered(form, actionId)) return decodeObject(*bytes, limits.bounds);
+    return decodeGzipped(rc4::crypt(form.sessionKey, *bytes), limits);
 }
 
 std::optional<Value> decodePush(const Form& form, std::string_view payload) {
-    if (!form.release) return decodeObject(payload, answerBounds);
-    const auto text = nativeBridge::gzipDecompress(payload);
-    return text ? decodeObject(*text, answerBounds) : std::nullopt;
+    if (!form.release) return decodeObject(payload, answerLimits.bounds);
+    const auto text = nativeBridge::gzipDecompress(payload, answerLimits.inflatedBytes);
+    return text ? decodeObject(*text, answerLimits.bounds) : std::nullopt;
 }
 
 std::string encodeRegistration(const Form& form, const std::string& roleId, const std::string& sessionId) {

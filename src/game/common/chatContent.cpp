@@ -1,6 +1,7 @@
 #include "game/common/chatContent.h"
 
 #include <algorithm>
+#include <span>
 
 #include "core/common/text.h"
 #include "game/common/convertMod.h"
@@ -111,7 +112,10 @@ private:
         const auto narrow = common::cutString(piece, roomLeft());
         if (narrow.empty()) return {};
 
-        const auto rest = std::string_view(piece).substr(piece.find(narrow.front()) + narrow.front().size());
+        // The rest is what the cut gave after its first chunk, and never a search of the piece: a chunk may end in
+        // the blanks that pad out a four-byte character, which the piece does not hold.
+        std::string rest;
+        for (const auto& chunk : std::span(narrow).subspan(1)) rest += chunk;
         auto chunks = common::cutString(rest, options_.nMaxLen);
         chunks.insert(chunks.begin(), narrow.front());
         return chunks;

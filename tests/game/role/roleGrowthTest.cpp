@@ -23,6 +23,10 @@ TEST_F(RoleGrowth, ALevelIsExpectedOnlyBeyondWhatItNeeds) {
     table("TcRoleUpgrade", R"([{"Level":2,"NeedExp":100},{"Level":3,"NeedExp":200},{"Level":4,"NeedExp":300}])");
     EXPECT_EQ(levelMod::judgeRoleGainExp(61), 2);
     EXPECT_EQ(levelMod::judgeRoleGainExp(60), 1);
+
+    // A level at the top of its type has none after it to look up.
+    role.RoleLevel = 2147483647;
+    EXPECT_EQ(levelMod::judgeRoleGainExp(1), std::nullopt);
 }
 
 TEST_F(RoleGrowth, StaminaThatFillsUpLeavesYesterdaysPurchasesBehind) {

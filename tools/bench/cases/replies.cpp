@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <fstream>
 
+#include "base/base64.h"
+#include "base/gzip.h"
+#include "base/rc4.h"
+#include "core/net/wire.h"
 #include "game/activities/sceneNames.h"
 #include "game/contest/sceneNames.h"
 #include "platform/engine.h"
@@ -130,8 +134,80 @@ void hugeRanks() {
     });
 }
 
+const wire::Form releaseWire{.release = true, .sessionKey = "bench"};
+
+/// Decodes one answer as it arrives on the release wire, and reports what it costs: two frames at most, as an
+/// answer is read within the frame in which it arrives.
+void measureDecoding(const std::string& what, const std::function<std::optional<Value>()>& decode) {
+    resetPeak();
+    const double residentBefore = bench::residentMegabytes();
+    const auto spent = bench::timeOf([&] { decode(); });
+    bench::report(what + ", decoding", spent.count(), replyLimit.count(), "ms");
+    bench::report(what + ", memory", bench::peakMegabytes() - residentBefore, 50, "MB");
+}
+
+/// The body of a release reply whose text is `text`.
+std::string releaseBody(const std::string& text) {
+    return base64::encode(rc4::crypt(releaseWire.sessionKey, gzip::compress(text)));
+}
+
+/// Lists of 2,000 lists of 2,000 numbers: each list within the bound of a list, and the whole far beyond any answer.
+void nestedLists() {
+    std::string inner = "[";
+    for (int item = 0; item < 2000; ++item) inner += item ? ",1" : "1";
+    inner += ']';
+    std::string middle = "[";
+    for (int item = 0; item < 2000; ++item) middle += (item ? "," : "") + inner;
+    middle += ']';
+    std::string text = R"({"Stat":0,"MailList":[)";
+    for (int list = 0; list < 5; ++list) text += (list ? "," : "") + middle;
+    text += "]}";
+    const auto body = releaseBody(text);
+    text.clear();
+    text.shrink_to_fit();
+    measureDecoding(fmt::format("mail page of five lists of 2,000 lists of 2,000 ({} KB sent)", body.size() >> 10),
+                    [&] { return wire::decodeReply(releaseWire, 20012, body); });
+}
+
+/// Rows of two texts, each at the bound of a text.
+void measureLongTexts(int rows) {
+    const std::string longest(64 << 10, 'x');
+    std::string text = R"({"Stat":0,"MailList":[)";
+    for (int row = 0; row < rows; ++row) {
+        text += fmt::format(R"({}{{"Title":"{}","Content":"{}"}})", row ? "," : "", longest, longest);
+    }
+    text += "]}";
+    const auto body = releaseBody(text);
+    text.clear();
+    text.shrink_to_fit();
+    measureDecoding(fmt::format("mail page of {} rows of two 64 KB texts ({} KB sent)", rows, body.size() >> 10),
+                    [&] { return wire::decodeReply(releaseWire, 20012, body); });
+}
+
+void longTexts() {
+    measureLongTexts(2000);
+    // Within what an answer may inflate to.
+    measureLongTexts(120);
+}
+
+/// A push of a few bytes whose gzip trailer claims 64 MB of content.
+void forgedTrailer() {
+    std::string packed = gzip::compress(R"({"a":1})");
+    for (std::size_t byte = packed.size() - 4; byte < packed.size(); ++byte) packed[byte] = '\xff';
+    packed[packed.size() - 1] = '\x03';
+    const auto payload = base64::encode(packed);
+    measureDecoding(fmt::format("ten pushes of {} bytes, each claiming 64 MB", packed.size()), [&] {
+        std::optional<Value> last;
+        for (int push = 0; push < 10; ++push) last = wire::decodePush(releaseWire, payload);
+        return last;
+    });
+}
+
 const bench::Case welfareCase{"replies.hugeWelfare", hugeWelfare};
 const bench::Case noticeCase{"replies.hugeNotice", hugeNotice};
 const bench::Case ranksCase{"replies.hugeRanks", hugeRanks};
+const bench::Case nestedCase{"replies.nestedLists", nestedLists};
+const bench::Case textsCase{"replies.longTexts", longTexts};
+const bench::Case trailerCase{"replies.forgedTrailer", forgedTrailer};
 
 }  // namespace

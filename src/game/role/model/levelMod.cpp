@@ -1,5 +1,7 @@
 #include "game/role/model/levelMod.h"
 
+#include <limits>
+
 #include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "game/city/model/actions.h"
@@ -132,7 +134,10 @@ std::optional<int> judgeRoleGainExp(std::int64_t exp) {
     if (exp <= 0) return {};
     // As a fraction, so that no figure of the server's can overflow it.
     double left = static_cast<double>(Role.RoleCurrentExp) + static_cast<double>(exp);
-    for (int level = Role.RoleLevel; const auto next = logicMod::getRoleUpgradeCfg(level + 1); ++level) {
+    // A level at the top of its type has no level after it.
+    for (int level = Role.RoleLevel; level < std::numeric_limits<int>::max(); ++level) {
+        const auto next = logicMod::getRoleUpgradeCfg(level + 1);
+        if (!next) break;
         if (static_cast<double>(next->NeedExp) >= left) return level;
         left -= static_cast<double>(next->NeedExp);
     }
