@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "standin/fight.h"
+#include "standin/lords.h"
+#include "standin/rows.h"
 #include "standin/tables.h"
 #include "tests/standin/standinClient.h"
 
@@ -30,6 +32,45 @@ TEST(StandinTrials, EverySectionFightsWithThePowerItsPanelAnnounces) {
     const Value& first = tableRow("TcTrainSection", {{"Id", 1}});
     EXPECT_EQ(first["DiscipleNum"], Value::list({27, 27, 0, 0, 0, 0}));
     EXPECT_EQ(first["FightPowerRecommend"].asInt(), 238);
+}
+
+// Each report of the player's that is shared reads in the chat as the player fought it, whoever opens it.
+TEST(StandinReports, ASharedReportKeepsItsSidesAndNames) {
+    StandinClient lord("midgame");
+    struct Case {
+        int kind;
+        int isAttacker;
+        Value expected;
+    };
+    const Value raider = findLord(lord.server.game(), {{"Rid", "neighbour-3"}});
+    const Case cases[] = {
+        {1, 0, {{"RivalName", raider["NickName"]}, {"RivalAlliance", raider["AllianceName"]}, {"Attack", 0}}},
+        {7, 0, {{"CurseRoleName", raider["NickName"]}, {"IsCurser", 0}}},
+    };
+    for (const Case& each : cases) {
+        const Value* report = nullptr;
+        for (const Value& entry : lord.server.game().hidden["ReportArchive"].items()) {
+            if (entry["ReportType"].asInt() == each.kind && entry["IsAttacker"].asInt() == each.isAttacker) {
+                report = &entry;
+            }
+        }
+        ASSERT_TRUE(report) << each.kind;
+        const std::string id = (*report)["ReportId"].asText();
+        lord.act("20103&Channel=1&ReportType=" + std::to_string(each.kind) + "&ReportId=" + id + "&LastMsg=0");
+        const Value page = lord.act("20105&Channel=1")["MsgList"];
+        const Value& shared = page.items().back();
+        EXPECT_EQ(shared["MsgType"].asInt(), 2);
+        // The development wire spells every field as text.
+        Value expected = each.expected;
+        merge(expected, {{"ReportType", each.kind}, {"ReportId", (*report)["ReportId"]}});
+        EXPECT_EQ(shared["Content"].size(), expected.size()) << json::encode(shared["Content"]);
+        for (const auto& [field, value] : expected.fields()) {
+            EXPECT_EQ(shared["Content"][field].asText(), value.asText()) << field;
+        }
+    }
+    // A report that the player does not have is shared nowhere.
+    EXPECT_EQ(lord.post("Sid=" + lord.session + "&actionId=20103&Channel=1&ReportType=1&ReportId=4242")["Stat"].asInt(),
+              1);
 }
 
 }  // namespace
