@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <set>
 
+#include "standin/alliances.h"
 #include "standin/fight.h"
+#include "standin/handlers.h"
 #include "standin/lords.h"
 #include "standin/rows.h"
 #include "standin/tables.h"
@@ -71,6 +75,85 @@ TEST(StandinReports, ASharedReportKeepsItsSidesAndNames) {
     // A report that the player does not have is shared nowhere.
     EXPECT_EQ(lord.post("Sid=" + lord.session + "&actionId=20103&Channel=1&ReportType=1&ReportId=4242")["Stat"].asInt(),
               1);
+}
+
+// The hegemony is this server's: whoever holds, takes or ranks is a lord or an alliance of its world, and lords of one
+// alliance take no manor from each other.
+TEST(StandinContests, TheHegemonyIsFoughtAmongThisServersAlliances) {
+    StandinClient lord("midgame");
+    Game& game = lord.server.game();
+    Value& state = game.hidden["Contests"]["Hegemony"];
+    merge(state, {{"StartTime", game.timeIn(-60)}, {"EndTime", game.timeIn(1500)}});
+    std::set<std::string> alliances;
+    const Value world = worldAlliances(game);
+    for (const Value& alliance : world.items()) alliances.insert(alliance["ShortName"].asText());
+    const auto isOfTheWorld = [&](const Value& name) {
+        return !findLord(game, {{"NickName", name}}).isAbsent() || name.asText() == game.role("NickName").asText();
+    };
+    // The player holds a manor for the own alliance too.
+    state["Manors"].editItems()[1]["Extra"] = {{"Owner", game.roleId()},
+                                               {"NickName", game.role("NickName")},
+                                               {"ShortName", "听雨"},
+                                               {"AllianceId", "alliance-1"}};
+    Value unused;
+    for (int round = 0; round < 30; ++round)
+        handle(Trigger::job, "contestRivals", game, {{"Kind", "Hegemony"}}, unused);
+    const Value& notices = state["Notices"];
+    ASSERT_GT(notices.size(), 5U);
+    for (const Value& notice : notices.items()) {
+        SCOPED_TRACE(json::encode(notice));
+        EXPECT_TRUE(isOfTheWorld(notice["AName"]));
+        EXPECT_TRUE(alliances.contains(notice["AAlliance"].asText()));
+        if (notice["DAlliance"].asText().empty()) continue;
+        EXPECT_TRUE(alliances.contains(notice["DAlliance"].asText()));
+        EXPECT_NE(notice["AAlliance"], notice["DAlliance"]);
+    }
+    for (const Value& manor : state["Manors"].items()) {
+        if (manor["Status"].asInt() == 2) {
+            EXPECT_TRUE(isOfTheWorld(manor["Extra"]["NickName"])) << manor["ManorId"].asInt();
+        }
+    }
+    const Value ranks = lord.act("12213");
+    for (const Value& row : ranks["RolesLeaderboard"].items()) EXPECT_TRUE(isOfTheWorld(row["NickName"]));
+    for (const Value& row : ranks["AlliancesLeaderboard"].items()) {
+        EXPECT_TRUE(alliances.contains(row["AllianceShortName"].asText())) << row["AllianceName"].asText();
+    }
+}
+
+// One face for each lord, on every screen that draws one: the member list, the chat, the rank lists, the contests, the
+// letters and the champion's statue.
+TEST(StandinFaces, EveryReplyDrawsALordWithTheSameFace) {
+    StandinClient lord("midgame");
+    std::map<std::string, int> faces;
+    int seen = 0;
+    const auto wears = [&](const Value& name, const Value& face, const char* where) {
+        if (name.asText().empty() || face.isAbsent()) return;
+        ++seen;
+        const auto [known, isNew] = faces.emplace(name.asText(), face.asInt());
+        EXPECT_EQ(known->second, face.asInt()) << name.asText() << " in " << where;
+    };
+    const Value members = lord.act("11041")["AllianceRoleData"];
+    for (const Value& member : members.items()) wears(member["RoleName"], member["MasterId"], "the member list");
+    const Value messages = lord.act("20105&Channel=1")["MsgList"];
+    for (const Value& message : messages.items()) wears(message["Name"], message["Image"], "the chat");
+    for (const char* type : {"1", "2"}) {
+        const Value ranks = lord.act(std::string("10060&RankType=") + type + "&Start=0&End=99")["RankList"];
+        for (const Value& row : ranks.items()) wears(row["Name"], row["MasterId"], "a rank list");
+    }
+    const Value hegemony = lord.act("12213")["RolesLeaderboard"];
+    for (const Value& row : hegemony.items()) wears(row["NickName"], row["MasterId"], "the hegemony's ranks");
+    for (const Value& mail : lord.server.game().hidden["Mails"].items()) wears(mail["Name"], mail["Image"], "a letter");
+    const Value& data = lord.server.game().data;
+    wears(data["BeWorshipName"], data["BeWorshipRegion"], "the statue");
+    for (const Value& neighbour : lord.server.game().hidden["Neighbours"].items()) {
+        wears(neighbour["NickName"], lord.act("10741&OtherName=" + neighbour["NickName"].asText())["MasterId"],
+              "a card");
+    }
+    EXPECT_GT(seen, 150);
+    // The prologue's girl is a woman of the world too, and the champion a man, as the statue stands.
+    EXPECT_EQ(faces.at("柳如烟"), 3);
+    EXPECT_EQ(faces.at("燕归南"), 8);
+    EXPECT_EQ(faces.at("铁无双"), 6);
 }
 
 }  // namespace
