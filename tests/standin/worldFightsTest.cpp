@@ -156,4 +156,45 @@ TEST(StandinFaces, EveryReplyDrawsALordWithTheSameFace) {
     EXPECT_EQ(faces.at("铁无双"), 6);
 }
 
+// The boss remembers and ranks the lords and alliances of this world, and the late evening's world meets it running.
+TEST(StandinWorldBoss, ItsHistoryAndRanksNameTheWorldAndTheLateSaveMeetsItRunning) {
+    StandinClient lord("late");
+    Game& game = lord.server.game();
+    const Value& running = game.data["TbBossActivity"]["1"];
+    ASSERT_FALSE(running.isAbsent());
+    EXPECT_EQ(running["StartTime"].asText(), "2024-05-15 09:35:00");
+    EXPECT_EQ(running["EndTime"].asText(), "2024-05-15 11:35:00");
+
+    std::set<std::string> alliances;
+    const Value world = worldAlliances(game);
+    for (const Value& alliance : world.items()) alliances.insert(alliance["Name"].asText());
+    const auto isLord = [&](const Value& name) {
+        return !findLord(game, {{"NickName", name}}).isAbsent() || name.asText() == game.role("NickName").asText();
+    };
+    int named = 0;
+    const Value history = lord.act("12509")["BossHistory"];
+    for (const Value& boss : history.items()) {
+        for (const char* field : {"HighestDamageRoleName", "FinalAttackRoleName"}) {
+            if (!boss.has(field)) continue;
+            ++named;
+            EXPECT_TRUE(isLord(boss[field])) << boss[field].asText();
+        }
+        if (boss.has("HighestDamageAllnName")) {
+            ++named;
+            EXPECT_TRUE(alliances.contains(boss["HighestDamageAllnName"].asText()));
+        }
+    }
+    EXPECT_EQ(named, 3);
+    const Value ranks = lord.act("12507");
+    ASSERT_EQ(ranks["RoleRankList"].size(), 3U);
+    for (const Value& row : ranks["RoleRankList"].items()) {
+        EXPECT_TRUE(isLord(row["Name"])) << row["Name"].asText();
+        if (row["Name"].asText() == game.role("NickName").asText()) continue;
+        EXPECT_EQ(row["MasterId"].asInt(), findLord(game, {{"NickName", row["Name"]}})["MasterId"].asInt());
+    }
+    for (const Value& row : ranks["AllianceRankList"].items()) {
+        EXPECT_TRUE(alliances.contains(row["Name"].asText())) << row["Name"].asText();
+    }
+}
+
 }  // namespace
