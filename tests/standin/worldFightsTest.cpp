@@ -197,4 +197,38 @@ TEST(StandinWorldBoss, ItsHistoryAndRanksNameTheWorldAndTheLateSaveMeetsItRunnin
     }
 }
 
+// Each spy report finds the cart of a neighbour outside the own alliance, once a day each, then the trail goes cold;
+// a cart beside the own one on the road counts the robbery.
+TEST(StandinEscort, TheSpiesFindTheRivalsCartsOnceEachAndThenNone) {
+    StandinClient lord("midgame");
+    Game& game = lord.server.game();
+    game.hidden["Escort"]["ChargerList"] = Value::list({{{"Id", 1},
+                                                         {"Rid", "neighbour-4"},
+                                                         {"NickName", "莫千山"},
+                                                         {"CarType", 4},
+                                                         {"EndTime", game.timeIn(3600)},
+                                                         {"LootNum", 1}}});
+    struct Found {
+        const char* name;
+        int level;
+    };
+    // The neighbours in the save's order, the own alliance's passed over: 铁无双 on a road of his own, 莫千山 beside
+    // the own cart, and 苏小小, who belongs to none.
+    for (const Found& expected : {Found{"铁无双", 2}, Found{"莫千山", 4}, Found{"苏小小", 2}}) {
+        const Value reply = lord.act("12108&LootType=0");
+        EXPECT_EQ(reply["LootFlag"].asInt(), 1);
+        EXPECT_EQ(reply["NickName"].asText(), expected.name);
+        EXPECT_EQ(reply["CarType"].asInt(), expected.level);
+        EXPECT_GT(reply["AwardList"].size(), 0U);
+        EXPECT_EQ(lord.post("Sid=" + lord.session + "&actionId=12108&LootType=0")["Info"].asText(),
+                  "探子正在赶来的路上!");
+        lord.now += 1801;
+    }
+    EXPECT_EQ(game.hidden["Escort"]["ChargerList"].at(0)["LootNum"].asInt(), 2);
+    const Value cold = lord.act("12108&LootType=0");
+    EXPECT_EQ(cold["LootFlag"].asInt(), 0);
+    EXPECT_FALSE(cold.has("NickName"));
+    EXPECT_FALSE(cold.has("CarType"));
+}
+
 }  // namespace
