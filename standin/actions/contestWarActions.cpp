@@ -292,17 +292,23 @@ ACTION(12212) {
     requireRunning(game, hegemony);
     const Value& role = contest(game, hegemony)["Role"];
     const Standing standing = standingOf(game, hegemony);
+    const Value alliances = standings(game, hegemony, true);
     merge(reply, {{"MasterId", game.role("MasterId")},
                   {"NickName", ownName(game)},
-                  {"AllianceShortName", "听雨"},
                   {"RoleScore", role["CurrentScore"]},
-                  {"AllianceFlagId", 3},
-                  {"AllianceName", "听雨楼"},
-                  {"AllianceScore", 3610},
                   {"RolesLeaderboard", standings(game, hegemony, false)},
-                  {"AlliancesLeaderboard", standings(game, hegemony, true)},
+                  {"AlliancesLeaderboard", alliances},
                   {"RoleFirstAward", awardOf(false, 1)},
                   {"AllianceFirstAward", awardOf(true, 1)}});
+    // The own alliance, as its row of the standings counts it.
+    const Value& own = game.data.get("TbAlliance");
+    if (!own["Name"].asText().empty()) {
+        const Value* ranked = findRow(alliances, {{"AllianceName", own["Name"]}});
+        merge(reply, {{"AllianceShortName", own["ShortName"]},
+                      {"AllianceFlagId", own["FlagId"]},
+                      {"AllianceName", own["Name"]},
+                      {"AllianceScore", ranked ? (*ranked)["Score"] : Value(0)}});
+    }
     if (standing.role > 0) reply["RoleRank"] = standing.role;
     if (standing.alliance > 0) reply["AllianceRank"] = standing.alliance;
 }

@@ -81,8 +81,7 @@ Value lordNotice(Game& game, int type) {
     return {{"NoticeType", type},
             {"MasterId", game.role("MasterId")},
             {"NickName", game.role("NickName")},
-            {"AllanceName",
-             game.data["TbAlliance"].items().empty() ? Value("") : game.data["TbAlliance"].at(0)["ShortName"]}};
+            {"AllanceName", game.data.get("TbAlliance")["ShortName"].asText()}};
 }
 
 /// The neighbours and wanderers on the road, one a place, arriving one after another.
