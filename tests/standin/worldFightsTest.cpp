@@ -150,10 +150,12 @@ TEST(StandinFaces, EveryReplyDrawsALordWithTheSameFace) {
               "a card");
     }
     EXPECT_GT(seen, 150);
-    // The prologue's girl is a woman of the world too, and the champion a man, as the statue stands.
+    // The prologue's girl is a woman of the world too, and the champion a man, as the statue stands: the faces of
+    // sects 2, 3 and 5 are women's, the others men's.
     EXPECT_EQ(faces.at("柳如烟"), 3);
     EXPECT_EQ(faces.at("燕归南"), 8);
     EXPECT_EQ(faces.at("铁无双"), 6);
+    EXPECT_EQ(faces.at("莫千山"), 7);
 }
 
 // The boss remembers and ranks the lords and alliances of this world, and the late evening's world meets it running.
