@@ -23,6 +23,20 @@ const Kind expedition{"Expedition", "TcLongMenManorCfg_Cross", 12501, "expeditio
 
 namespace {
 
+/// The alliances of the expedition's other server, which no list of this server's holds.
+Value otherServerAlliances() {
+    return Value::list({{{"AllianceId", "alliance-7"},
+                         {"Name", "青龙会"},
+                         {"ShortName", "青龙"},
+                         {"LeaderName", "萧不凡"},
+                         {"FlagId", 5}},
+                        {{"AllianceId", "alliance-8"},
+                         {"Name", "天鹰盟"},
+                         {"ShortName", "天鹰"},
+                         {"LeaderName", "燕南飞"},
+                         {"FlagId", 4}}});
+}
+
 Value rival(const char* rid, const char* name, const char* allianceId, const char* shortName, int server, int head) {
     return {{"Owner", rid},       {"NickName", name}, {"ShortName", shortName}, {"AllianceId", allianceId},
             {"ServerId", server}, {"HeadId", head}};
@@ -67,6 +81,12 @@ Value rivals(Game& game, const Kind& kind) {
     Value holders = Value::list({rival("rival-1", "萧不凡", "alliance-7", "青龙", expeditionServer, 3),
                                  rival("rival-2", "楚天阔", "alliance-7", "青龙", expeditionServer, 5),
                                  rival("rival-3", "燕南飞", "alliance-8", "天鹰", expeditionServer, 4)});
+    const Value others = otherServerAlliances();
+    for (Value& holder : holders.editItems()) {
+        if (const Value* alliance = findRow(others, {{"AllianceId", holder["AllianceId"]}})) {
+            holder["AllianceName"] = (*alliance)["Name"];
+        }
+    }
     if (const Value* lord = findRow(lords, {{"Rid", "neighbour-1"}})) holders.push(holderOf(*lord, alliances));
     return holders;
 }
@@ -91,7 +111,10 @@ Value standings(Game& game, const Kind& kind, bool ofAlliances) {
         }
         return list;
     }
-    const Value alliances = worldAlliances(game);
+    Value alliances = worldAlliances(game);
+    if (&kind == &expedition) {
+        for (const Value& other : otherServerAlliances().items()) alliances.push(other);
+    }
     for (const Value& lord : lords.items()) {
         const Value* alliance = findRow(alliances, {{"AllianceId", lord["AllianceId"]}});
         if (!alliance || findRow(list, {{"AllianceName", (*alliance)["Name"]}})) continue;

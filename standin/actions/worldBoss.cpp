@@ -1,5 +1,6 @@
 // A world boss, and the player's march to it and back. The next one comes `WorldBossComingTime` after the save begins
-// or the last one leaves, at the start that `Hidden.WorldBoss.NextStart` keeps; `job worldBossOpens` brings it now.
+// or the last one leaves, at the start that `Hidden.WorldBoss.NextStart` keeps (a save may give a start already past,
+// and meets the boss running); `job worldBossOpens` brings it now.
 #include "core/enums/goods.h"
 #include "core/enums/march.h"
 #include "standin/actions.h"
