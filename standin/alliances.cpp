@@ -29,7 +29,7 @@ constexpr std::array notices{"同心协力，共闯江湖。", "广纳贤才，�
 Value makeAlliances() {
     Seeded random(alliancesSeed);
     // The saves' own alliances keep their names.
-    std::set<std::string> shortNames{"听雨", "黑风"};
+    std::set<std::string> shortNames{"听雨", "狂沙"};
     Value alliances = Value::list();
     while (std::ssize(alliances.items()) < madeUpCount) {
         const std::string shortName =

@@ -51,6 +51,32 @@ void creditFight(Game& game, const Value& shortReport, bool playerAttacked, bool
     if (gain.wasAtCap) detail[playerAttacked ? "OverflowA" : "OverflowD"] = 1;
 }
 
+Value sharedSummary(Game& game, const Value& reportId) {
+    using enum enums::reportType;
+    const Value pattern{{"ReportId", reportId}};
+    const Value* entry = findRow(game.hidden["Reports"], pattern);
+    if (!entry) entry = findRow(game.hidden["ReportArchive"], pattern);
+    require(entry != nullptr, "报告不存在");
+    const auto kind = static_cast<enums::reportType>((*entry)["ReportType"].asInt());
+    const bool attacked = (*entry)["IsAttacker"].asInt() == 1;
+    const Value extra = decoded((*entry)["Extra"]);
+    const Value& detail = (*entry)["Detail"];
+    Value summary{{"ReportType", kind}, {"ReportId", reportId}};
+    if (kind == BATTLE_REPORT) {
+        // The rival is the other side of the detail, else whom the entry names.
+        const std::string side = attacked ? "D" : "A";
+        const std::string named = extra["Name"].asText((*entry)["TargetName"].asText());
+        merge(summary, {{"RivalName", detail[side + "Name"].asText(named)}, {"Attack", attacked ? 1 : 0}});
+        if (!detail[side + "AllianceName"].asText().empty()) summary["RivalAlliance"] = detail[side + "AllianceName"];
+    } else if (kind == MONSTER_REPORT) {
+        merge(summary, {{"MName", (*entry)["TargetName"]}, {"MLv", extra["MLv"].asInt(1)}});
+    } else if (kind == CURSE_REPORT) {
+        summary["IsCurser"] = attacked ? 1 : 0;
+        summary[attacked ? "TargetName" : "CurseRoleName"] = (*entry)["TargetName"];
+    }
+    return summary;
+}
+
 std::string deadStat(const Value& losses) {
     Value fallen = Value::map();
     for (const auto& [type, count] : losses.fields()) {

@@ -19,6 +19,11 @@ Value fightSides(Game& game, const Value& attacker, const Value& defender, const
 /// winner's or the loser's, and whether the path was at its cap.
 void creditFight(Game& game, const Value& shortReport, bool playerAttacked, bool playerWon, const PathGain& gain);
 
+/// What the chat shows of a report of the player's that is shared: its kind and id, and whom it was fought with, as
+/// the player saw it (`RivalName`, `RivalAlliance`, `Attack`; `MName`, `MLv`; `CurseRoleName`, `TargetName`,
+/// `IsCurser`). Refused when the player has no such report.
+Value sharedSummary(Game& game, const Value& reportId);
+
 /// A tally of troops lost, as the detail's `ADeadStat` and `DDeadStat` carry it: JSON text of the types that lost any.
 std::string deadStat(const Value& losses);
 

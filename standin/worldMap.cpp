@@ -88,7 +88,7 @@ const Value& laidOutPoints() {
         placed("monster", 282, 318, band(4, 6)),
         wanted(286, 323, 1, 9, 5, "采花大盗"),
         wanted(288, 325, 2, 101, 6, "连云寨"),
-        placed("office", 292, 318, {{"AllianceId", "alliance-2"}, {"Name", "黑风寨"}, {"ShortName", "黑风"}}),
+        placed("office", 292, 318, {{"AllianceId", "alliance-2"}, {"Name", "狂沙帮"}, {"ShortName", "狂沙"}}),
         neighboursTower(291, 314, "neighbour-3"),
         neighboursTower(280, 315, "neighbour-1"),
     });

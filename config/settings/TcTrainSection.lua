@@ -15,6 +15,31 @@ local SLOTS = 6
 local OUTLAW_TIERS = 4
 local CITY_PICTURES = 12
 
+local function slotPower(count, strength)
+    return count > 0 and math.ceil(count ^ 0.75 * strength) or 0
+end
+
+-- The troops of each manned slot, as even as can be, whose power comes nearest to the target.
+local function countsFor(strengths, target)
+    local manned = 0
+    for _, strength in ipairs(strengths) do
+        manned = manned + strength
+    end
+    local even = math.floor((target / manned) ^ (4 / 3))
+    local best, bestPower
+    for _, each in ipairs({ even, even + 1 }) do
+        local counts, power = {}, 0
+        for slot, strength in ipairs(strengths) do
+            counts[slot] = strength > 0 and each or 0
+            power = power + slotPower(counts[slot], strength)
+        end
+        if not best or math.abs(power - target) < math.abs(bestPower - target) then
+            best, bestPower = counts, power
+        end
+    end
+    return best, bestPower
+end
+
 return rows.range(1, trials.sectionCount, function(id)
     local chapter = (id - 1) // trials.sectionsPerChapter + 1
     local section = (id - 1) % trials.sectionsPerChapter + 1
@@ -23,14 +48,17 @@ return rows.range(1, trials.sectionCount, function(id)
     local perSlot = curve.neat((8 + 4 * id + id * id / 25) * (isSeat and 1.25 or 1))
     local rank = (chapter - 1) // 2
 
-    local kinds, numbers, power = {}, {}, 0
+    -- The campaign's curve gives each section its power; a slot's troops then count as a battle
+    -- counts them, the number to the power 0.75 times the kind's power, each slot rounded up.
+    local kinds, strengths, target = {}, {}, 0
     for slot = 1, SLOTS do
         local kind = troops.kind(tier, (id + slot) % #troops.jobNames + 1)
         local isManned = slot <= id + 1
         kinds[slot] = isManned and kind + (tier <= OUTLAW_TIERS and troops.outlawBase or 0) or 0
-        numbers[slot] = isManned and perSlot or 0
-        power = power + numbers[slot] * guards[kind].FightPower
+        strengths[slot] = isManned and guards[kind].FightPower or 0
+        target = target + (isManned and perSlot * guards[kind].FightPower or 0)
     end
+    local numbers, power = countsFor(strengths, target)
 
     return {
         Id = id,

@@ -62,12 +62,12 @@ ON_LOAD {
                                                        {"Level", 4},
                                                        {"OutNotice", "小楼一夜听春雨，广邀天下同道。"}},
                                                       {{"AllianceId", "alliance-2"},
-                                                       {"Name", "黑风寨"},
-                                                       {"ShortName", "黑风"},
+                                                       {"Name", "狂沙帮"},
+                                                       {"ShortName", "狂沙"},
                                                        {"FlagId", 15},
                                                        {"Stage", 2},
                                                        {"Level", 5},
-                                                       {"OutNotice", "大碗喝酒，大块吃肉，犯我山寨者虽远必诛！"}}}));
+                                                       {"OutNotice", "大碗喝酒，大块吃肉，犯我狂沙者虽远必诛！"}}}));
     // The neighbours who founded these lead them, unless the save gives their ranks.
     if (!game.hidden["Neighbours"].isList()) return;
     for (Value& lord : game.hidden["Neighbours"].editItems()) {

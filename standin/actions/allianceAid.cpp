@@ -152,7 +152,7 @@ ACTION(11111) {
         wars,
         Value::list(
             {{{"Type", 1},
-              {"AtkRole", {{"ASN", "黑风"}, {"Name", "莫千山"}, {"ST", game.timeIn(-120)}, {"ET", game.timeIn(180)}}},
+              {"AtkRole", {{"ASN", "狂沙"}, {"Name", "莫千山"}, {"ST", game.timeIn(-120)}, {"ET", game.timeIn(180)}}},
               {"DefRole", {{"ASN", "听雨"}, {"Name", "柳如烟"}}}},
              {{"Type", 2},
               {"AtkRole", {{"ASN", "听雨"}, {"Name", "燕归南"}, {"ST", game.timeIn(-60)}, {"ET", game.timeIn(40)}}},

@@ -4,7 +4,9 @@
 
 #include "standin/actions.h"
 #include "standin/actions/contestWar.h"
+#include "standin/reports.h"
 #include "standin/timeline.h"
+#include "standin/worldMap.h"
 
 using namespace standin;
 
@@ -108,9 +110,7 @@ ACTION(20101) {
 ACTION(20103) {
     const int channel = request["Channel"].asInt();
     require(channel == worldChannel || channel == allianceChannel, "频道不存在");
-    own(game, channel,
-        Value{{"ReportType", request["ReportType"]}, {"ReportId", request["ReportId"]}, {"Attack", 1}})["MsgType"] =
-        sharedReport;
+    own(game, channel, sharedSummary(game, request["ReportId"]));
     channelList(game, channel).editItems().back()["MsgType"] = sharedReport;
 }
 

@@ -6,9 +6,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
+#include "standin/alliances.h"
+#include "standin/lords.h"
 #include "standin/mail.h"
+#include "standin/rows.h"
 
 using namespace contestWar;
 
@@ -19,17 +23,112 @@ const Kind expedition{"Expedition", "TcLongMenManorCfg_Cross", 12501, "expeditio
 
 namespace {
 
+/// The alliances of the expedition's other server, which no list of this server's holds.
+Value otherServerAlliances() {
+    return Value::list({{{"AllianceId", "alliance-7"},
+                         {"Name", "青龙会"},
+                         {"ShortName", "青龙"},
+                         {"LeaderName", "萧不凡"},
+                         {"FlagId", 5}},
+                        {{"AllianceId", "alliance-8"},
+                         {"Name", "天鹰盟"},
+                         {"ShortName", "天鹰"},
+                         {"LeaderName", "燕南飞"},
+                         {"FlagId", 4}}});
+}
+
 Value rival(const char* rid, const char* name, const char* allianceId, const char* shortName, int server, int head) {
     return {{"Owner", rid},       {"NickName", name}, {"ShortName", shortName}, {"AllianceId", allianceId},
             {"ServerId", server}, {"HeadId", head}};
 }
 
-Value rivals() {
-    return Value::list({rival("rival-1", "萧不凡", "alliance-7", "青龙", 7, 3),
-                        rival("rival-2", "楚天阔", "alliance-7", "青龙", 7, 5),
-                        rival("rival-3", "燕南飞", "alliance-8", "天鹰", 7, 4),
-                        rival("neighbour-1", "柳如烟", "alliance-1", "听雨", 1, 2)});
+/// A lord of this server as a manor's holder names him, with the face he has everywhere.
+Value holderOf(const Value& lord, const Value& alliances) {
+    const Value* alliance = findRow(alliances, {{"AllianceId", lord["AllianceId"]}});
+    Value holder{{"Owner", lord["Rid"]},
+                 {"NickName", lord["NickName"]},
+                 {"ShortName", alliance ? (*alliance)["ShortName"] : Value("")},
+                 {"AllianceId", lord["AllianceId"]},
+                 {"ServerId", thisServer},
+                 {"HeadId", lord["MasterId"]}};
+    if (alliance) holder["AllianceName"] = (*alliance)["Name"];
+    return holder;
 }
+
+/// The lords of this server who fight in the hegemony: the neighbours of two alliances, and the leader of the
+/// strongest alliance that the save does not name.
+Value serverRivals(const Value& lords, const Value& alliances) {
+    Value holders = Value::list();
+    for (const char* rid : {"neighbour-4", "neighbour-3", "neighbour-1"}) {
+        if (const Value* lord = findRow(lords, {{"Rid", rid}})) holders.push(holderOf(*lord, alliances));
+    }
+    for (const Value& alliance : alliances.items()) {
+        if (!alliance["AllianceId"].asText().starts_with("alliance-g")) continue;
+        if (const Value* leader = findRow(lords, {{"NickName", alliance["LeaderName"]}})) {
+            holders.push(holderOf(*leader, alliances));
+        }
+        break;
+    }
+    return holders;
+}
+
+}  // namespace
+
+Value rivals(Game& game, const Kind& kind) {
+    const Value lords = worldLords(game);
+    const Value alliances = worldAlliances(game);
+    if (&kind == &hegemony) return serverRivals(lords, alliances);
+    Value holders = Value::list({rival("rival-1", "萧不凡", "alliance-7", "青龙", expeditionServer, 3),
+                                 rival("rival-2", "楚天阔", "alliance-7", "青龙", expeditionServer, 5),
+                                 rival("rival-3", "燕南飞", "alliance-8", "天鹰", expeditionServer, 4)});
+    const Value others = otherServerAlliances();
+    for (Value& holder : holders.editItems()) {
+        if (const Value* alliance = findRow(others, {{"AllianceId", holder["AllianceId"]}})) {
+            holder["AllianceName"] = (*alliance)["Name"];
+        }
+    }
+    if (const Value* lord = findRow(lords, {{"Rid", "neighbour-1"}})) holders.push(holderOf(*lord, alliances));
+    return holders;
+}
+
+Value standings(Game& game, const Kind& kind, bool ofAlliances) {
+    // The scores of the places, first first; a large one shows how the lists write it.
+    constexpr std::array lordScores{2310, 1980, 1500, 870, 640};
+    constexpr std::array allianceScores{1234567, 4820, 3610};
+    const Value lords = rivals(game, kind);
+    Value list = Value::list();
+    if (!ofAlliances) {
+        for (const Value& lord : lords.items()) {
+            if (list.size() == lordScores.size()) break;
+            Value row{{"Rid", lord["Owner"]},
+                      {"Server", lord["ServerId"]},
+                      {"NickName", lord["NickName"]},
+                      {"MasterId", lord["HeadId"]},
+                      {"AllianceShortName", lord["ShortName"]},
+                      {"Score", lordScores[list.size()]}};
+            if (lord.has("AllianceName")) row["AllianceName"] = lord["AllianceName"];
+            list.push(row);
+        }
+        return list;
+    }
+    Value alliances = worldAlliances(game);
+    if (&kind == &expedition) {
+        for (const Value& other : otherServerAlliances().items()) alliances.push(other);
+    }
+    for (const Value& lord : lords.items()) {
+        const Value* alliance = findRow(alliances, {{"AllianceId", lord["AllianceId"]}});
+        if (!alliance || findRow(list, {{"AllianceName", (*alliance)["Name"]}})) continue;
+        if (list.size() == allianceScores.size()) break;
+        list.push({{"AllianceName", (*alliance)["Name"]},
+                   {"AllianceShortName", (*alliance)["ShortName"]},
+                   {"AllianceLeader", (*alliance)["LeaderName"]},
+                   {"AllianceFlagId", (*alliance)["FlagId"]},
+                   {"Score", allianceScores[list.size()]}});
+    }
+    return list;
+}
+
+namespace {
 
 Value lineUpOf(int type, int count) {
     return Value::list(
@@ -47,9 +146,9 @@ std::int64_t troopTotal(const Value& lineUp) {
 
 namespace {
 
-Value defaultManors(Game& game) {
+Value defaultManors(Game& game, const Kind& kind) {
     Value manors = Value::list();
-    const Value allRivals = rivals();
+    const Value allRivals = rivals(game, kind);
     for (int id = 1; id <= manorCount; ++id) {
         Value manor{{"ManorId", id}, {"Status", 0}, {"Extra", Value::map()}, {"Buff", Value::map()}};
         if (id == centralManor) {
@@ -92,7 +191,7 @@ void prepare(Game& game, const Kind& kind) {
     setDefault(state["EndTime"], dateText(dateSeconds(state["StartTime"]) + contestLength));
     setDefault(state["Affirmed"], 0);
     setDefault(state["FirstIn"], 1);
-    setDefault(state["Manors"], defaultManors(game));
+    setDefault(state["Manors"], defaultManors(game, kind));
     setDefault(state["Notices"], Value::list());
     setDefault(state["Role"], {{"Occupy", 0},
                                {"CurrentScore", 0},
@@ -150,13 +249,17 @@ Value contestState(Game& game, const Kind& kind) {
         const Standing standing = standingOf(game, kind);
         if (standing.role > 0) reply["RoleRank"] = standing.role;
         if (standing.alliance > 0) reply["AllianceRank"] = standing.alliance;
-        merge(reply, {{"AllianceFirst", "青龙会"},
-                      {"AllianceFirstFlag", 5},
-                      {"RoleFirst", "萧不凡"},
-                      {"RoleFirstHead", 3},
-                      {"WinServer", 7},
-                      {"Mvp", "萧不凡"},
-                      {"MvpHead", 3}});
+        const Value alliances = standings(game, kind, true);
+        const Value lords = standings(game, kind, false);
+        const Value& firstAlliance = alliances.size() > 0 ? alliances.at(0) : Value::map();
+        const Value& firstLord = lords.size() > 0 ? lords.at(0) : Value::map();
+        merge(reply, {{"AllianceFirst", firstAlliance["AllianceName"]},
+                      {"AllianceFirstFlag", firstAlliance["AllianceFlagId"]},
+                      {"RoleFirst", firstLord["NickName"]},
+                      {"RoleFirstHead", firstLord["MasterId"]},
+                      {"Mvp", firstLord["NickName"]},
+                      {"MvpHead", firstLord["MasterId"]}});
+        if (&kind == &expedition) reply["WinServer"] = expeditionServer;
     }
     if (&kind == &expedition) {
         reply["ServerInfo"] =
@@ -229,11 +332,14 @@ void rivalRoundOf(Game& game, const Kind& kind) {
     Value& state = contest(game, kind);
     add(state["Round"], 1);
     const int round = state["Round"].asInt();
-    const Value allRivals = rivals();
+    const Value allRivals = rivals(game, kind);
     const Value& who = allRivals.items()[std::size_t(round) % allRivals.items().size()];
     const int target = 1 + (round * 7) % 24;
     Value& manor = manorOf(game, kind, target);
     if (manor["Status"].asInt() == 1 || manor["Extra"]["Owner"].asText() == who["Owner"].asText()) return;
+    // Lords of one alliance hold manors side by side and take none from each other.
+    const std::string holderAlliance = manor["Extra"]["AllianceId"].asText();
+    if (!holderAlliance.empty() && holderAlliance == who["AllianceId"].asText()) return;
     const bool wasOwn = manor["Extra"]["Owner"].asText() == game.roleId();
     Value message{{"EventType", manor["Status"].asInt() == 2 ? 1 : 0},
                   {"ManorId", target},

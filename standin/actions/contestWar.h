@@ -32,6 +32,17 @@ struct Kind {
 extern const Kind hegemony;
 extern const Kind expedition;
 
+/// The server of the player and of the hegemony, and the other server of the expedition.
+inline constexpr int thisServer = 1;
+inline constexpr int expeditionServer = 7;
+
+/// The lords who hold and take manors beside the player: {Owner, NickName, ShortName, AllianceId, ServerId, HeadId}.
+/// The hegemony is fought among the lords of this server; the expedition also by those of the other server.
+Value rivals(Game& game, const Kind& kind);
+/// The contest's standings of lords (`Rid`, `Server`, `NickName`, `MasterId`, alliance names, `Score`) or of
+/// alliances (`AllianceName`, `AllianceShortName`, `AllianceLeader`, `AllianceFlagId`, `Score`), first first.
+Value standings(Game& game, const Kind& kind, bool ofAlliances);
+
 /// The troops of a line-up, sent as a table or as its JSON text.
 std::int64_t troopTotal(const Value& lineUp);
 Value& contest(Game& game, const Kind& kind);

@@ -70,9 +70,9 @@ void occupy(Game& game, Value& role, Value& manor, int target, const Value& line
                   {"Extra",
                    {{"Owner", game.roleId()},
                     {"NickName", ownName(game)},
-                    {"ShortName", "听雨"},
-                    {"AllianceId", "alliance-1"},
-                    {"ServerId", 1},
+                    {"ShortName", game.data.get("TbAlliance")["ShortName"].asText()},
+                    {"AllianceId", game.data.get("TbAllianceMember")["AllianceId"].asText()},
+                    {"ServerId", thisServer},
                     {"HeadId", game.role("MasterId")}}},
                   {"BeOccupyTime", game.timeIn()},
                   {"ManorNum", troopTotal(lineUp)},
@@ -159,48 +159,6 @@ void notices(Game& game, const Kind& kind, const Value& request, Value& reply) {
     reply["Message"] = page;
     const bool isLast = first + count >= chosen.size();
     reply["LastId"] = isLast || page.items().empty() ? Value("") : page.items().back()["Id"];
-}
-
-Value standings(bool isAlliance) {
-    if (isAlliance) {
-        return Value::list({Value{{"AllianceName", "青龙会"},
-                                  {"AllianceShortName", "青龙"},
-                                  {"AllianceLeader", "萧不凡"},
-                                  {"AllianceFlagId", 5},
-                                  {"Score", 4820}},
-                            Value{{"AllianceName", "听雨楼"},
-                                  {"AllianceShortName", "听雨"},
-                                  {"AllianceLeader", "柳如烟"},
-                                  {"AllianceFlagId", 3},
-                                  {"Score", 3610}},
-                            Value{{"AllianceName", "天鹰盟"},
-                                  {"AllianceShortName", "天鹰"},
-                                  {"AllianceLeader", "燕南飞"},
-                                  {"AllianceFlagId", 4},
-                                  {"Score", 1234567}}});
-    }
-    return Value::list(
-        {Value{{"Rid", "rival-1"},
-               {"Server", 7},
-               {"NickName", "萧不凡"},
-               {"MasterId", 3},
-               {"AllianceShortName", "青龙"},
-               {"AllianceName", "青龙会"},
-               {"Score", 2310}},
-         Value{{"Rid", "rival-3"},
-               {"Server", 7},
-               {"NickName", "燕南飞"},
-               {"MasterId", 4},
-               {"AllianceShortName", "天鹰"},
-               {"Score", 1980}},
-         Value{{"Rid", "neighbour-1"},
-               {"Server", 1},
-               {"NickName", "柳如烟"},
-               {"MasterId", 2},
-               {"AllianceShortName", "听雨"},
-               {"AllianceName", "听雨楼"},
-               {"Score", 1500}},
-         Value{{"Rid", "rival-2"}, {"Server", 7}, {"NickName", "楚天阔"}, {"MasterId", 5}, {"Score", 870}}});
 }
 
 void saveLineUp(Game& game, const Kind& kind, const Value& request) {
@@ -334,23 +292,30 @@ ACTION(12212) {
     requireRunning(game, hegemony);
     const Value& role = contest(game, hegemony)["Role"];
     const Standing standing = standingOf(game, hegemony);
+    const Value alliances = standings(game, hegemony, true);
     merge(reply, {{"MasterId", game.role("MasterId")},
                   {"NickName", ownName(game)},
-                  {"AllianceShortName", "听雨"},
                   {"RoleScore", role["CurrentScore"]},
-                  {"AllianceFlagId", 3},
-                  {"AllianceName", "听雨楼"},
-                  {"AllianceScore", 3610},
-                  {"RolesLeaderboard", standings(false)},
-                  {"AlliancesLeaderboard", standings(true)},
+                  {"RolesLeaderboard", standings(game, hegemony, false)},
+                  {"AlliancesLeaderboard", alliances},
                   {"RoleFirstAward", awardOf(false, 1)},
                   {"AllianceFirstAward", awardOf(true, 1)}});
+    // The own alliance, as its row of the standings counts it.
+    const Value& own = game.data.get("TbAlliance");
+    if (!own["Name"].asText().empty()) {
+        const Value* ranked = findRow(alliances, {{"AllianceName", own["Name"]}});
+        merge(reply, {{"AllianceShortName", own["ShortName"]},
+                      {"AllianceFlagId", own["FlagId"]},
+                      {"AllianceName", own["Name"]},
+                      {"AllianceScore", ranked ? (*ranked)["Score"] : Value(0)}});
+    }
     if (standing.role > 0) reply["RoleRank"] = standing.role;
     if (standing.alliance > 0) reply["AllianceRank"] = standing.alliance;
 }
 
 ACTION(12213) {
-    merge(reply, {{"RolesLeaderboard", standings(false)}, {"AlliancesLeaderboard", standings(true)}});
+    merge(reply, {{"RolesLeaderboard", standings(game, hegemony, false)},
+                  {"AlliancesLeaderboard", standings(game, hegemony, true)}});
 }
 
 ACTION(12214) {
@@ -364,7 +329,7 @@ ACTION(12607) {
     merge(reply, {{"ServerInfo", contestState(game, expedition)["ServerInfo"]},
                   {"ServerFirstAward", Value::list({Value::list({3, 11, 5}), Value::list({3, 13, 2})})},
                   {"MvpAward", Value::list({Value::list({3, 11, 10})})},
-                  {"RolesLeaderboard", standings(false)},
+                  {"RolesLeaderboard", standings(game, expedition, false)},
                   {"MasterId", game.role("MasterId")},
                   {"NickName", ownName(game)},
                   {"RoleRank", standingOf(game, expedition).role},

@@ -18,6 +18,8 @@ constexpr Seconds banditPause = 10 * 60;
 constexpr Seconds spyPause = 30 * 60;
 constexpr int pageSize = 10;
 constexpr int roadPlaces = 7;
+/// A cart that a spy finds on a road of its own drives at this level.
+constexpr int spiedCartLevel = 2;
 
 enum Status { noCart = 0, onTheRoad = 1, arrived = 2 };
 
@@ -79,8 +81,7 @@ Value lordNotice(Game& game, int type) {
     return {{"NoticeType", type},
             {"MasterId", game.role("MasterId")},
             {"NickName", game.role("NickName")},
-            {"AllanceName",
-             game.data["TbAlliance"].items().empty() ? Value("") : game.data["TbAlliance"].at(0)["ShortName"]}};
+            {"AllanceName", game.data.get("TbAlliance")["ShortName"].asText()}};
 }
 
 /// The neighbours and wanderers on the road, one a place, arriving one after another.
@@ -150,7 +151,7 @@ ON_LOAD {
     setDefault(state["KillBanditNum"], 0);
     setDefault(state["BanditList"], Value::list());
     setDefault(state["ChargerList"], Value::list());
-    for (const char* list : {"Notices", "Events", "Enemies", "Robbed"}) setDefault(state[list], Value::list());
+    for (const char* list : {"Notices", "Events", "Enemies", "Robbed", "Spied"}) setDefault(state[list], Value::list());
 }
 
 ON_LOGIN {
@@ -160,7 +161,7 @@ ON_LOGIN {
 
 ON_NEW_DAY {
     game.data["ChargeTimes"] = 0;
-    merge(escort(game), {{"FreeReFreshNum", 0}, {"GoldReFreshNum", 0}});
+    merge(escort(game), {{"FreeReFreshNum", 0}, {"GoldReFreshNum", 0}, {"Spied", Value::list()}});
 }
 
 ACTION(12101) {
@@ -289,22 +290,43 @@ ACTION(12107) {
 
 namespace {
 
-/// A spy sent out for a cart to rob.
-void sendSpy(Game& game, Value& reply) {
+/// A spy sent out for a cart to rob finds one near the own city: that of a neighbour of another alliance whom the
+/// player has not robbed through a spy today, on the road beside the own cart when it drives there. Once none is
+/// left, the trail has gone cold.
+void sendSpy(Game& game, Value& reply, int robLimit) {
     Value& state = escort(game);
     require(game.secondsUntil(state["LootEndTime"]) < 0, "探子正在赶来的路上!");
     state["LootEndTime"] = game.timeIn(spyPause);
     mirror(game);
     reply["LootEndTime"] = state["LootEndTime"];
-    // Every other report finds a cart whose trail has not gone cold.
-    add(state["SpyReports"], 1);
-    if (state["SpyReports"].asInt() % 2 == 1) return merge(reply, {{"LootFlag", 0}});
-    const Value& neighbour = game.hidden["Neighbours"].at(0);
-    merge(reply, {{"LootFlag", 1},
-                  {"CarType", 2},
-                  {"NickName", neighbour["NickName"]},
-                  {"AllanceName", neighbour["ShortName"]},
-                  {"AwardList", lootOf(game, 2)}});
+    const std::string ownAlliance = game.data.get("TbAllianceMember")["AllianceId"].asText();
+    for (const Value& neighbour : game.hidden["Neighbours"].items()) {
+        if (!ownAlliance.empty() && neighbour["AllianceId"].asText() == ownAlliance) continue;
+        if (findRow(state["Spied"], {{"Rid", neighbour["Rid"]}})) continue;
+        Value* cart = findRow(state["ChargerList"], {{"Rid", neighbour["Rid"]}});
+        if (cart && (game.secondsUntil((*cart)["EndTime"]) <= 0 || (*cart)["LootNum"].asInt() >= robLimit)) continue;
+        const int level = cart ? (*cart)["CarType"].asInt() : spiedCartLevel;
+        state["Spied"].push({{"Rid", neighbour["Rid"]}});
+        if (cart) {
+            add((*cart)["LootNum"], 1);
+            reply["ChangeCharger"] = publicCart(*cart);
+        }
+        const Value loot = lootOf(game, level);
+        Value notice = lordNotice(game, 0);
+        merge(notice, {{"ChargerRid", neighbour["Rid"]},
+                       {"ChargeNickName", neighbour["NickName"]},
+                       {"ChargeAllanceName", neighbour["ShortName"]},
+                       {"CarType", level},
+                       {"AwardList", loot}});
+        addNotice(game, notice);
+        merge(reply, {{"LootFlag", 1},
+                      {"CarType", level},
+                      {"NickName", neighbour["NickName"]},
+                      {"AllanceName", neighbour["ShortName"]},
+                      {"AwardList", loot}});
+        return;
+    }
+    reply["LootFlag"] = 0;
 }
 
 /// A cart of the list on the road, robbed once by each player and `robLimit` times in all.
@@ -355,9 +377,9 @@ void robNamedPlayer(Game& game, const Value& request, Value& reply, int robLimit
 
 ACTION(12108) {
     const int type = request["LootType"].asInt();
-    if (type == 0) return sendSpy(game, reply);
-    require(itemCount(game, specialItemType, robTokenId) > 0, "劫镖令不足");
     const int robLimit = envInt("MaxLootChargeCarTimes", 5);
+    if (type == 0) return sendSpy(game, reply, robLimit);
+    require(itemCount(game, specialItemType, robTokenId) > 0, "劫镖令不足");
     if (type == 2) return robListedCart(game, request, reply, robLimit);
     robNamedPlayer(game, request, reply, robLimit);
 }

@@ -1,10 +1,12 @@
 // A world boss, and the player's march to it and back. The next one comes `WorldBossComingTime` after the save begins
-// or the last one leaves, at the start that `Hidden.WorldBoss.NextStart` keeps; `job worldBossOpens` brings it now.
+// or the last one leaves, at the start that `Hidden.WorldBoss.NextStart` keeps (a save may give a start already past,
+// and meets the boss running); `job worldBossOpens` brings it now.
 #include "core/enums/goods.h"
 #include "core/enums/march.h"
 #include "standin/actions.h"
 #include "standin/fight.h"
 #include "standin/goods.h"
+#include "standin/lords.h"
 #include "standin/marches.h"
 #include "standin/muster.h"
 #include "standin/troops.h"
@@ -17,6 +19,9 @@ namespace {
 constexpr Seconds duration = 2 * 3600;
 constexpr Seconds marchTime = 60;
 constexpr int life = 5'000'000;
+// The neighbours who strike the boss: one of the rival alliance, and one of the player's.
+constexpr const char* rivalRid = "neighbour-4";
+constexpr const char* allyRid = "neighbour-1";
 
 Value ingots(int count) {
     return Value::list({Value::list({enums::goodsType::GAME_GOLD, 0, count})});
@@ -38,25 +43,32 @@ void turnBack(Game& game, Value& march, enums::fightStatus status) {
     merge(march, {{"Status", status}, {"StartTime", game.timeIn()}, {"EndTime", game.timeIn(marchTime)}});
 }
 
-/// Two rival lords strike the boss beside the player: one of another alliance, whom the player may challenge, and one
+/// A lord of the world at the boss: as strong as the figures of his fight there say.
+Value bossRival(Game& game, const char* rid, std::int64_t power, std::int64_t damage, int status) {
+    const Value lord = findLord(game, {{"Rid", rid}});
+    return {{"RoleGuid", lord["Rid"]},
+            {"Name", lord["NickName"]},
+            {"MasterId", lord["MasterId"]},
+            {"Power", power},
+            {"Damage", damage},
+            {"HomeLevel", lord["HomeLevel"]},
+            {"RoleLevel", lord["RoleLevel"]},
+            {"Status", status}};
+}
+
+/// Two neighbours strike the boss beside the player: one of another alliance, whom the player may challenge, and one
 /// of the player's own.
 Value& rivals(Game& game) {
     Value& fight = game.hidden["BossFight"];
-    setDefault(fight["Rivals"], Value::list({{{"RoleGuid", "rival-1"},
-                                              {"Name", "铁掌帮主"},
-                                              {"MasterId", 3},
-                                              {"Power", 42000},
-                                              {"Damage", 120000},
-                                              {"HomeLevel", 12},
-                                              {"Status", 3}},
-                                             {{"RoleGuid", "rival-2"},
-                                              {"Name", "青城剑客"},
-                                              {"MasterId", 5},
-                                              {"Power", 36000},
-                                              {"Damage", 80000},
-                                              {"HomeLevel", 10},
-                                              {"Status", 1}}}));
+    if (!fight.has("Rivals")) {
+        fight["Rivals"] =
+            Value::list({bossRival(game, rivalRid, 42000, 120000, 3), bossRival(game, allyRid, 36000, 80000, 1)});
+    }
     return fight["Rivals"];
+}
+
+std::string allianceOf(Game& game, const char* rid) {
+    return findLord(game, {{"Rid", rid}})["AllianceName"].asText();
 }
 
 void addRankings(Game& game, Value& reply) {
@@ -79,8 +91,9 @@ void addRankings(Game& game, Value& reply) {
         ++rank;
     }
     reply["RoleRankList"] = entries;
-    reply["AllianceRankList"] = Value::list({{{"Rank", 1}, {"Name", "听雨楼"}, {"Power", 180000}, {"Damage", 260000}},
-                                             {{"Rank", 2}, {"Name", "铁掌帮"}, {"Power", 150000}, {"Damage", 120000}}});
+    reply["AllianceRankList"] =
+        Value::list({{{"Rank", 1}, {"Name", allianceOf(game, allyRid)}, {"Power", 180000}, {"Damage", 260000}},
+                     {{"Rank", 2}, {"Name", allianceOf(game, rivalRid)}, {"Power", 150000}, {"Damage", 120000}}});
 }
 
 Value* attackingMarch(Game& game) {
@@ -118,16 +131,8 @@ Value coming(Game& game) {
     return {{"StartTime", start}, {"EndTime", dateText(dateSeconds(start) + duration)}};
 }
 
-}  // namespace
-
-ON_LOAD {
-    setDefault(game.data["TbBossActivity"], Value::map());
-    if (game.data.has("TbRole") && openActivity(game).isAbsent() && !game.hidden.get("WorldBoss").has("NextStart"))
-        announceNext(game);
-}
-
-// The arguments are laid over the boss's record.
-JOB("worldBossOpens") {
+/// The boss stands from `start` for its two hours, with `fields` laid over its record.
+void openBoss(Game& game, Seconds start, const Value& fields) {
     Value boss{{"Id", 1},
                {"BossName", "血刀魔王"},
                {"PicId", 1},
@@ -141,17 +146,34 @@ JOB("worldBossOpens") {
                {"FinalAttackAwardList", ingots(300)},
                {"RoleAwardList", rankAwards()},
                {"AllianceAwardList", rankAwards()}};
-    merge(boss, request);
-    // The boss comes at the start that was announced, however late the job runs; brought early, it comes now.
-    const Value& announced = game.hidden.get("WorldBoss")["NextStart"];
-    const Seconds start = announced.isAbsent() ? game.now() : std::min(dateSeconds(announced), game.now());
+    merge(boss, fields);
     game.cancel("worldBossOpens");
     game.hidden["WorldBoss"].erase("NextStart");
     game.data["TbBossActivity"]["1"] = {
         {"StartTime", dateText(start)}, {"EndTime", dateText(start + duration)}, {"Boss", Value::list({boss})}};
-    game.push(13002, pick(game.data, {"TbBossActivity"}));
     game.cancel("worldBossEnds");
     game.schedule(game.secondsUntil(game.data["TbBossActivity"]["1"]["EndTime"]), "worldBossEnds");
+}
+
+}  // namespace
+
+// A boss that was announced for a moment the world has passed came then: it still stands if its two hours are not
+// over, and else the next is announced.
+ON_LOAD {
+    setDefault(game.data["TbBossActivity"], Value::map());
+    if (!game.data.has("TbRole") || !openActivity(game).isAbsent()) return;
+    const Value& announced = game.hidden.get("WorldBoss")["NextStart"];
+    if (announced.isAbsent() || game.secondsUntil(announced) + duration <= 0) return announceNext(game);
+    if (game.secondsUntil(announced) <= 0) openBoss(game, dateSeconds(announced), {});
+}
+
+// The arguments are laid over the boss's record.
+JOB("worldBossOpens") {
+    // The boss comes at the start that was announced, however late the job runs; brought early, it comes now.
+    const Value& announced = game.hidden.get("WorldBoss")["NextStart"];
+    const Seconds start = announced.isAbsent() ? game.now() : std::min(dateSeconds(announced), game.now());
+    openBoss(game, start, request);
+    game.push(13002, pick(game.data, {"TbBossActivity"}));
 }
 
 JOB("worldBossEnds") {
@@ -294,9 +316,9 @@ ACTION(12509) {
         Value::list({{{"Pic", 2},
                       {"Name", "断魂魔君"},
                       {"EndTime", game.timeIn(-2 * daySeconds - 3 * 3600)},
-                      {"HighestDamageRoleName", "铁掌帮主"},
-                      {"FinalAttackRoleName", "青城剑客"},
-                      {"HighestDamageAllnName", "铁掌帮"}},
+                      {"HighestDamageRoleName", findLord(game, {{"Rid", rivalRid}})["NickName"]},
+                      {"FinalAttackRoleName", findLord(game, {{"Rid", allyRid}})["NickName"]},
+                      {"HighestDamageAllnName", allianceOf(game, rivalRid)}},
                      {{"Pic", 3}, {"Name", "幽冥鬼母"}, {"EndTime", game.timeIn(-5 * daySeconds - 7 * 3600)}}});
 }
 
@@ -320,11 +342,12 @@ JOB("worldBossRivalChallenges") {
         (*march)["ArmyNumList"] = Value::list({0, 0, 0, 0, 0, 0});
         turnBack(game, *march, WORLD_BOSS_RETURN);
     }
-    Value push{{"BossId", (*march)["TargetId"]},
-               {"ArmyNumList", (*march)["ArmyNumList"]},
-               {"ArmyTypeList", (*march)["ArmyTypeList"]},
-               {"RemainPower", troopPower(slotsOf((*march)["ArmyTypeList"], (*march)["ArmyNumList"]))},
-               {"BattleShortReport", Value{{"Id", game.newId("bossReport")}, {"TargetName", "铁掌帮主"}}}};
+    Value push{
+        {"BossId", (*march)["TargetId"]},
+        {"ArmyNumList", (*march)["ArmyNumList"]},
+        {"ArmyTypeList", (*march)["ArmyTypeList"]},
+        {"RemainPower", troopPower(slotsOf((*march)["ArmyTypeList"], (*march)["ArmyNumList"]))},
+        {"BattleShortReport", Value{{"Id", game.newId("bossReport")}, {"TargetName", rivals(game).at(0)["Name"]}}}};
     addRankings(game, push);
     game.push(13004, push);
 }
