@@ -13,7 +13,7 @@ inline constexpr scenes::Door<> welfare{"scene.activity.activityScene"};
 /// The time-limited competitions, which the events hub shows as its second tab: built inside the hub's tabs, whose
 /// badge it clears.
 inline Hook<Group(Group tabs)> newCompetePage;
-/// Stops every countdown of the competitions page; the hub calls it as it hides.
+/// Stops every countdown of the competitions page; the hub and the welfare overlay call it as they hide.
 inline Hook<void()> cancelCompeteTimers;
 
 }  // namespace activityScenes

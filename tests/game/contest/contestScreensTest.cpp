@@ -276,6 +276,46 @@ TEST_F(ContestScreens, OlderPagesStopAtAnEmptyCursor) {
     display::remove(list);
 }
 
+TEST_F(ContestScreens, AnOlderPageIsAskedOnlyFromFiveRowsWithTheirEndInViewAndAPullOfMoreThan300) {
+    using Loader = contestPages::PageLoader<ContestNotices>;
+    struct Case {
+        std::size_t rows;
+        double contentY;  // the end of five rows lies 30 points below the view's reach
+        double pulled;
+        bool asks;
+    };
+    for (const Case& c :
+         {Case{4, -1e6, 500, false}, Case{5, -1e6, 500, true}, Case{5, -1e6, 300, false}, Case{5, -1e6, 301, true},
+          Case{5, -30, 500, false}, Case{5, -31, 500, true}, Case{6, -200, 500, false}, Case{6, -201, 500, true}}) {
+        SCOPED_TRACE(testing::Message() << c.rows << " rows at " << c.contentY << ", pulled " << c.pulled);
+        const auto list = widget::newScrollView({.width = SCREEN_W, .height = 950});
+        int asked = 0;
+        std::function<void(const ContestNotices&)> deliver;
+        auto loader =
+            std::make_unique<Loader>(Loader::Options{.list = list,
+                                                     .askPage =
+                                                         [&](const std::optional<std::string>&, auto onPage, auto) {
+                                                             ++asked;
+                                                             deliver = std::move(onPage);
+                                                         },
+                                                     .addRow = [](const ContestNotice&, double) {},
+                                                     .onCount = [](std::size_t) {}});
+        loader->loadFirst();
+        ContestNotices first;
+        first.Message.resize(c.rows);
+        first.LastId = "older";
+        deliver(first);
+        list->content()->y = c.contentY;
+        list->listener({.phase = TouchPhase::began, .point = {HALF_W, 900}});
+        list->listener({.limitReached = widget::Edge::bottom});
+        list->listener({.phase = TouchPhase::ended, .point = {HALF_W, 900 - c.pulled}});
+        EXPECT_EQ(asked, c.asks ? 2 : 1);
+        EXPECT_EQ(loader->isLoading(), c.asks);
+        loader.reset();
+        display::remove(list);
+    }
+}
+
 TEST_F(ContestScreens, TheAccusationLimitFollowsTheTimesAccused) {
     EXPECT_EQ(pvpUi::accuseLimit(0), 10);
     EXPECT_EQ(pvpUi::accuseLimit(1), 20);

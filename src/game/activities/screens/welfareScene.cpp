@@ -213,6 +213,7 @@ class ActivityScene : public scenes::Scene {
     void willHide() override {
         timer::cancel(sparkles_);
         sparkles_ = {};
+        activityScenes::cancelCompeteTimers();
         if (list_) list_->cancelTimer();
         refreshRedPointMod::reflashActivityRedBall();
     }
