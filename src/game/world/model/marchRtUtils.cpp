@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/net/push.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "game/battle/model/formationRules.h"
@@ -120,3 +121,10 @@ void removeEnemyFightToXY(int x, int y) {
 }
 
 }  // namespace rtUtils::enemyFight
+
+namespace {
+
+const net::Heard heard{
+    [] { rtUtils::fightRecord::garrisonFought.listen(rtUtils::fightRecord::handleAfterDefendFight); }};
+
+}  // namespace
