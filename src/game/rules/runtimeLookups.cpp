@@ -5,6 +5,7 @@
 #include "core/common/dates.h"
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
+#include "game/rules/resourceOrder.h"
 
 namespace logicMod {
 namespace {
@@ -18,6 +19,17 @@ constexpr int defaultFavoriteLimit = 30;
 
 ResVector getResValue() {
     return {Role.Gold, Role.Iron, Role.Wood, Role.Stone, Role.Food};
+}
+
+bool holds(int resourceType, std::int64_t amount) {
+    return nth(getResValue(), resourceType) >= amount;
+}
+
+bool holdsAll(const ResVector& cost) {
+    return std::ranges::all_of(resourceType::displayOrder, [&](int type) {
+        const auto amount = nth(cost, type);
+        return amount == 0 || holds(type, amount);
+    });
 }
 
 Row<Tech> getRecentTech() {

@@ -27,6 +27,10 @@ Row<T> earliest(const Rows<T>& rows, std::string T::*endTime, Test counts) {
 }
 
 ResVector getResValue();
+/// Whether the player holds at least `amount` of the resource: what a line of a cost ticks, or marks as short.
+bool holds(int resourceType, std::int64_t amount);
+/// Whether the player holds each resource of the cost.
+bool holdsAll(const ResVector& cost);
 
 /// The running study that ends first.
 Row<Tech> getRecentTech();

@@ -12,6 +12,7 @@
 #include "game/role/model/buffMod.h"
 #include "game/role/model/fightPowerMod.h"
 #include "game/role/model/roleRtUtils.h"
+#include "game/rules/resourceOrder.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"
@@ -91,6 +92,10 @@ logicMod::CureNeed getCureNeed(const TroopMap& troops) {
         sum.seconds += need.seconds;
     }
     return sum;
+}
+
+bool coversCureFood(const logicMod::CureNeed& need, std::int64_t heldFood) {
+    return nth(need.resources, resourceType::food) <= heldFood;
 }
 
 void discipleRecruiting(int position, int discipleType, std::int64_t count, Callback callback) {
