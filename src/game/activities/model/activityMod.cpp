@@ -4,8 +4,7 @@
 
 #include "core/runtime/runtime.h"
 #include "game/activities/model/events.h"
-#include "game/login/model/loginData.h"
-#include "game/login/model/loginMod.h"
+#include "game/common/model/loginData.h"
 #include "game/role/model/roleRtUtils.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"

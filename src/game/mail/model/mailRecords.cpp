@@ -4,9 +4,8 @@
 
 #include "core/net/push.h"
 #include "core/runtime/runtime.h"
+#include "game/common/model/loginData.h"
 #include "game/common/model/show.h"
-#include "game/login/model/loginData.h"
-#include "game/login/model/loginMod.h"
 #include "game/rules/rounding.h"
 
 namespace runtime::data {
