@@ -3,9 +3,9 @@
 
 #include "core/event/eventManager.h"
 #include "core/event/listening.h"
+#include "game/common/mapScenes.h"
 #include "game/common/model/show.h"
 #include "game/common/smallWidgets.h"
-#include "game/hud/mapScenes.h"
 #include "game/trials/model/events.h"
 #include "game/trials/screens/trialsMainUi.h"
 #include "game/trials/screens/trialsMap.h"
