@@ -1,4 +1,4 @@
-#include "game/hud/mainUiMod.h"
+#include "game/common/mainUiMod.h"
 
 #include <fmt/format.h>
 
