@@ -36,8 +36,23 @@ Row<Tech> getRecentTech() {
     return earliest(TbTechLevel, &Tech::UpgradeEndTime, [](const Tech& tech) { return tech.IsDoingUpgrade != 0; });
 }
 
+Row<Tech> getTechInfo(int techId) {
+    return findRow(TbTechLevel, &Tech::TechId, techId);
+}
+
 Row<Disciple> getDiscipleInfo(int discipleType) {
     return findRow(TbDisciple, &Disciple::DiscipleType, discipleType);
+}
+
+Row<Disciple> ensureDisciple(int discipleType) {
+    if (auto guards = getDiscipleInfo(discipleType)) return guards;
+    return TbDisciple.emplace_back(makeRow(Disciple{.DiscipleType = discipleType}));
+}
+
+void addDisciple(int discipleType, std::int64_t number) {
+    const auto guards = ensureDisciple(discipleType);
+    guards->Count += number;
+    guards->Total += number;
 }
 
 const Rows<RecruitBatch>& getDiscipleProduceQueue(int position) {

@@ -34,8 +34,13 @@ bool holdsAll(const ResVector& cost);
 
 /// The running study that ends first.
 Row<Tech> getRecentTech();
+Row<Tech> getTechInfo(int techId);
 
 Row<Disciple> getDiscipleInfo(int discipleType);
+/// The record of the type; an empty one is added when there is none.
+Row<Disciple> ensureDisciple(int discipleType);
+/// New guards: they count at home and in the total.
+void addDisciple(int discipleType, std::int64_t number);
 const Rows<RecruitBatch>& getDiscipleProduceQueue(int position);
 /// The building's batch that ends first.
 Row<RecruitBatch> getRecentDisciple(int position);

@@ -19,7 +19,7 @@
 #include "game/role/model/buffMod.h"
 #include "game/role/model/roleSkillMod.h"
 #include "game/rules/discipleRecords.h"
-#include "game/services/model/techMod.h"
+#include "game/rules/runtimeLookups.h"
 
 namespace allianceMod {
 namespace {
@@ -74,7 +74,7 @@ std::string helpConstruction(const HelpedJob& job) {
 }
 
 std::string helpResearch(const HelpedJob& job) {
-    if (const auto tech = techMod::getTechInfo(job.TechId)) shorten(tech->UpgradeEndTime);
+    if (const auto tech = logicMod::getTechInfo(job.TechId)) shorten(tech->UpgradeEndTime);
     const auto row = roleSkillMod::getSingleTechCfg(job.TechId);
     return row ? row->TechName : "";
 }
