@@ -36,6 +36,16 @@ Row<Tech> getRecentTech() {
     return earliest(TbTechLevel, &Tech::UpgradeEndTime, [](const Tech& tech) { return tech.IsDoingUpgrade != 0; });
 }
 
+Rows<FightRecord> getFightRecordByUseQueue(bool usesQueue) {
+    auto marches = TbFightRecord;
+    std::erase_if(marches, [=](const auto& march) { return (march->IsUseQueue != 0) != usesQueue; });
+    return marches;
+}
+
+int getUseQueueFightRecordNum() {
+    return static_cast<int>(getFightRecordByUseQueue(true).size());
+}
+
 Row<Tech> getTechInfo(int techId) {
     return findRow(TbTechLevel, &Tech::TechId, techId);
 }

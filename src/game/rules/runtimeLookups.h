@@ -32,6 +32,10 @@ bool holds(int resourceType, std::int64_t amount);
 /// Whether the player holds each resource of the cost.
 bool holdsAll(const ResVector& cost);
 
+/// The marches that take one of the player's march queues, or those that take none.
+Rows<FightRecord> getFightRecordByUseQueue(bool usesQueue);
+int getUseQueueFightRecordNum();
+
 /// The running study that ends first.
 Row<Tech> getRecentTech();
 Row<Tech> getTechInfo(int techId);

@@ -57,16 +57,6 @@ int getFightRecordNum() {
     return static_cast<int>(TbFightRecord.size());
 }
 
-Rows<FightRecord> getFightRecordByUseQueue(bool usesQueue) {
-    auto marches = TbFightRecord;
-    std::erase_if(marches, [=](const auto& march) { return (march->IsUseQueue != 0) != usesQueue; });
-    return marches;
-}
-
-int getUseQueueFightRecordNum() {
-    return static_cast<int>(getFightRecordByUseQueue(true).size());
-}
-
 Row<FightRecord> getFightRecordByCoordinate(int x, int y) {
     for (const auto& march : TbFightRecord) {
         if (march->TargetX == x && march->TargetY == y) return march;

@@ -4,6 +4,7 @@
 #include "game/mail/model/reportRecords.h"
 #include "game/rules/formation.h"
 #include "game/rules/marchRecords.h"
+#include "game/rules/runtimeLookups.h"
 
 struct GarrisonShortReport : ReportEntry {
     std::optional<int> IsWin;
@@ -29,9 +30,8 @@ namespace rtUtils::fightRecord {
 Rows<FightRecord>& getAllFightRecord();
 int getFightRecordNum();
 
-/// The marches that take one of the player's march queues, or those that take none.
-Rows<FightRecord> getFightRecordByUseQueue(bool usesQueue);
-int getUseQueueFightRecordNum();
+using logicMod::getFightRecordByUseQueue;
+using logicMod::getUseQueueFightRecordNum;
 
 Row<FightRecord> getFightRecordByCoordinate(int x, int y);
 /// That march, when it stands guard there.
