@@ -266,3 +266,13 @@ void orderGudie() {
 }
 
 }  // namespace guideMod
+
+namespace {
+
+// The features whose screens or levels start a guide ask for it through the shared requests.
+const hookWiring::Answer answer{[] {
+    show::buildingGuide = guideMod::buildingGudie;
+    show::levelGuides = guideMod::lvGuide;
+}};
+
+}  // namespace
