@@ -18,16 +18,6 @@ void announceCure() {
 
 }  // namespace
 
-void handleDiscipleReturn(const TroopMap& troops) {
-    for (const auto& [type, number] : troops) {
-        if (const auto guards = logicMod::getDiscipleInfo(type)) {
-            guards->Count += number;
-        } else {
-            addDisciple(type, number);
-        }
-    }
-}
-
 void addDiscipleQueue(RecruitBatch batch) {
     const int position = batch.BuildingPos;
     TbDiscipleProduceQueue[position].push_back(makeRow(std::move(batch)));

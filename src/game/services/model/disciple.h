@@ -3,14 +3,14 @@
 #include "game/rules/discipleRecords.h"
 #include "game/rules/formation.h"
 #include "game/rules/runtimeLookups.h"
+#include "game/rules/troopCounts.h"
 
 /// The changes of the guards and their queues. Each change of a queue is followed by its event.
 namespace models::disciple {
 
 using logicMod::addDisciple;
 using logicMod::ensureDisciple;
-/// Guards back from a march: the total holds them already.
-void handleDiscipleReturn(const TroopMap& troops);
+using logicMod::handleDiscipleReturn;
 
 void addDiscipleQueue(RecruitBatch batch);
 void updateDiscipleTime(int position, const std::string& id, std::string endTime);

@@ -16,10 +16,10 @@
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"
+#include "game/rules/troopCounts.h"
 #include "game/services/model/actions.h"
 #include "game/services/model/disciple.h"
 #include "game/services/model/speedMod.h"
-#include "game/services/model/troopCounts.h"
 
 namespace discipleMod {
 namespace {

@@ -6,8 +6,8 @@
 #include "game/common/model/show.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/rules/runtimeLookups.h"
+#include "game/rules/troopCounts.h"
 #include "game/services/model/disciple.h"
-#include "game/services/model/troopCounts.h"
 
 namespace gateMod {
 namespace {

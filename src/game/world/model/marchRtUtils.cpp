@@ -7,7 +7,7 @@
 #include "core/runtime/serverClock.h"
 #include "game/battle/model/formationRules.h"
 #include "game/rules/runtimeLookups.h"
-#include "game/services/model/troopCounts.h"
+#include "game/rules/troopCounts.h"
 #include "game/world/model/worldMapLogicMod.h"
 
 using runtime::data::TbEnemyFight;
