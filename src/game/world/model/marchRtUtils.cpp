@@ -8,6 +8,7 @@
 #include "game/battle/model/formationRules.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/troopCounts.h"
+#include "game/world/model/actions.h"
 #include "game/world/model/worldMapLogicMod.h"
 
 using runtime::data::TbEnemyFight;
@@ -92,6 +93,20 @@ void handleAfterDefendFight(const GarrisonFight& fight) {
     role.BadaoLevel = fight.BadaoLevel.value_or(role.BadaoLevel);
     role.BadaoExp = fight.BadaoExp.value_or(role.BadaoExp);
     worldMapLogicMod::updateMapElement();
+}
+
+void recall(const Row<FightRecord>& march, std::function<void()> onRecalled) {
+    worldActions::recall.send({.FightId = march->Id}, [march, onRecalled](const worldActions::TurnReply& reply) {
+        turnHome(*march, reply.EndTime);
+        if (onRecalled) onRecalled();
+        worldMapLogicMod::updateMapElement();
+    });
+}
+
+void turnHome(FightRecord& march, std::string endTime) {
+    march.Status = enums::fightStatus::RETURN;
+    march.StartTime = serverClock::nowText();
+    march.EndTime = std::move(endTime);
 }
 
 }  // namespace rtUtils::fightRecord
