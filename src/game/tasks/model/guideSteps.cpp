@@ -124,7 +124,11 @@ const std::vector<Step>& forcedSteps() {
          .Rect = std::array<double, 4>{161, 1026, 140, 50},
          .Dialog = {say({hi("推荐阵容"), plain("，助您快速布阵")})},
          .On = trials},
-        {.Id = 16, .Type = server, .Rect = std::array<double, 4>{471, 1026, 140, 50}, .Cmd = trialsActions::attack.id, .On = trials},
+        {.Id = 16,
+         .Type = server,
+         .Rect = std::array<double, 4>{471, 1026, 140, 50},
+         .Cmd = trialsActions::attack.id,
+         .On = trials},
         {.Id = 17,
          .Dialog = {say({plain("各种艰难险阻正等城主逐一攻破，不妨一路披荆斩棘"), hi("继续征战"), plain("吧！")})}},
     };
