@@ -80,6 +80,11 @@ void wireMessages() {
 
 }  // namespace
 
+// Each screen that answers a model's hook registers itself at the foot of its file.
+void wireScreens() {
+    hookWiring::wireAll();
+}
+
 void wireHooks() {
     wireEngine();
     wireServerLink();

@@ -15,7 +15,7 @@
 #include "core/updater/patchCodec.h"
 #include "game/account/model/localAccountFile.h"
 #include "game/city/model/buildingTables.h"
-#include "game/login/model/loginData.h"
+#include "game/common/model/loginData.h"
 #include "game/login/model/playTimeMod.h"
 #include "game/mail/model/chatText.h"
 #include "platform/folders.h"

@@ -24,4 +24,16 @@ struct Push {
     }
 };
 
+/// Sets a feature's handlers of the pushes that may come at any time to a logged-in player. It stands in the file of
+/// the feature's model that applies them, at its foot, as an answer to a hook does:
+///
+///     const net::Heard heard{[] { cityStatus.listen(changeCityStatusPush); }};
+///
+/// `listenToAll` runs each of them when a login's HUD is built; the logout forgets the handlers.
+struct Heard {
+    explicit Heard(std::function<void()> listen);
+};
+
+void listenToAll();
+
 }  // namespace net

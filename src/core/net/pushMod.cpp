@@ -1,6 +1,9 @@
 #include "core/net/pushMod.h"
 
+#include "core/net/push.h"
+
 #include <map>
+#include <vector>
 
 #include "base/fault.h"
 #include "core/hooks.h"
@@ -131,3 +134,23 @@ std::size_t listenerCount() {
 }
 
 }  // namespace pushMod
+
+namespace net {
+namespace {
+
+std::vector<std::function<void()>>& listeners() {
+    static std::vector<std::function<void()>> list;
+    return list;
+}
+
+}  // namespace
+
+Heard::Heard(std::function<void()> listen) {
+    listeners().push_back(std::move(listen));
+}
+
+void listenToAll() {
+    for (const auto& listen : listeners()) listen();
+}
+
+}  // namespace net

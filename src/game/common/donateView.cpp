@@ -10,7 +10,7 @@
 #include "game/role/model/roleRtUtils.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"
-#include "game/services/model/troopCounts.h"
+#include "game/rules/troopCounts.h"
 #include "game/shop/model/goodsMod.h"
 #include "game/tasks/model/taskMod.h"
 #include "platform/scrollView.h"

@@ -8,6 +8,7 @@
 #include "game/alliance/model/allianceMod.h"
 #include "game/alliance/model/allianceRecords.h"
 #include "game/common/model/show.h"
+#include "game/inn/model/expressMod.h"
 #include "game/rules/discipleRecords.h"
 #include "game/tasks/model/taskMod.h"
 #include "game/trials/model/trialsMod.h"
@@ -70,6 +71,10 @@ void reflashDiscipleRedBall(const RedBall& ball) {
     const auto woundedTypes =
         std::ranges::count_if(runtime::data::TbDisciple, [](const auto& guards) { return guards->RepairCount > 0; });
     ball->resetNum(rtUtils::fightRecord::getFightRecordNum() + woundedTypes);
+}
+
+bool hasInnNews() {
+    return expressMod::checkOutTipsStasus() || runtime::data::CanWorship == 1;
 }
 
 }  // namespace refreshRedPointMod

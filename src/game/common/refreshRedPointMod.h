@@ -21,6 +21,9 @@ struct MainUiBadges {
 /// For the HUD, once it is built. It is asked whenever it lies in the current scene, until its removal.
 void addMainUi(const Group& mainUiGroup, MainUiBadges badges);
 
+/// The dot of the way to the inn on the home map: news of an escort, or a champion to worship.
+bool hasInnNews();
+
 /// The counting functions.
 void reflashTrialsRedBall(const RedBall& ball);
 void reflashTaskRedBall(const RedBall& ball);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/common/mapScenes.h"
 #include "game/contest/model/contestRecords.h"
-#include "game/hud/mapScenes.h"
 #include "game/mail/model/chatRecords.h"
 #include "platform/scene.h"
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "game/common/battleResults.h"
+#include "game/common/mapScenes.h"
 #include "game/dungeon/model/dungeonRecords.h"
 #include "game/dungeon/model/worldBossPushes.h"
 #include "game/dungeon/model/worldBossRecords.h"
-#include "game/hud/mapScenes.h"
 #include "platform/display.h"
 #include "platform/scene.h"
 

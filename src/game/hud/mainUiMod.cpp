@@ -1,10 +1,11 @@
-#include "game/hud/mainUiMod.h"
+#include "game/common/mainUiMod.h"
 
 #include <fmt/format.h>
 
 #include "core/groupUpdateTask.h"
 #include "core/hooks.h"
 #include "core/runtime/runtime.h"
+#include "game/alliance/model/allianceView.h"
 #include "game/common/celebrations.h"
 #include "game/common/refreshRedPointMod.h"
 #include "game/dungeon/model/dungeonMod.h"
@@ -200,6 +201,7 @@ const hookWiring::Answer answer{[] {
     modManager::cleanHud = mainUiMod::clean;
     loginMod::cancelAllTweens = tween::cancelAll;
     uiHooks::restoreMainUi = [] { mainUiMod::mainUiDynEffect(false); };
+    allianceView::showJoined = [] { mainUiMod::updateEnterAllianceIcon(true); };
 }};
 
 }  // namespace

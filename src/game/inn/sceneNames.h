@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hud/mapScenes.h"
+#include "game/common/mapScenes.h"
 #include "platform/scene.h"
 
 /// The inn town and the escort agency.

@@ -5,6 +5,7 @@
 #include "core/common/dates.h"
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
+#include "game/rules/resourceOrder.h"
 
 namespace logicMod {
 namespace {
@@ -20,12 +21,48 @@ ResVector getResValue() {
     return {Role.Gold, Role.Iron, Role.Wood, Role.Stone, Role.Food};
 }
 
+bool holds(int resourceType, std::int64_t amount) {
+    return nth(getResValue(), resourceType) >= amount;
+}
+
+bool holdsAll(const ResVector& cost) {
+    return std::ranges::all_of(resourceType::displayOrder, [&](int type) {
+        const auto amount = nth(cost, type);
+        return amount == 0 || holds(type, amount);
+    });
+}
+
 Row<Tech> getRecentTech() {
     return earliest(TbTechLevel, &Tech::UpgradeEndTime, [](const Tech& tech) { return tech.IsDoingUpgrade != 0; });
 }
 
+Rows<FightRecord> getFightRecordByUseQueue(bool usesQueue) {
+    auto marches = TbFightRecord;
+    std::erase_if(marches, [=](const auto& march) { return (march->IsUseQueue != 0) != usesQueue; });
+    return marches;
+}
+
+int getUseQueueFightRecordNum() {
+    return static_cast<int>(getFightRecordByUseQueue(true).size());
+}
+
+Row<Tech> getTechInfo(int techId) {
+    return findRow(TbTechLevel, &Tech::TechId, techId);
+}
+
 Row<Disciple> getDiscipleInfo(int discipleType) {
     return findRow(TbDisciple, &Disciple::DiscipleType, discipleType);
+}
+
+Row<Disciple> ensureDisciple(int discipleType) {
+    if (auto guards = getDiscipleInfo(discipleType)) return guards;
+    return TbDisciple.emplace_back(makeRow(Disciple{.DiscipleType = discipleType}));
+}
+
+void addDisciple(int discipleType, std::int64_t number) {
+    const auto guards = ensureDisciple(discipleType);
+    guards->Count += number;
+    guards->Total += number;
 }
 
 const Rows<RecruitBatch>& getDiscipleProduceQueue(int position) {

@@ -27,11 +27,24 @@ Row<T> earliest(const Rows<T>& rows, std::string T::*endTime, Test counts) {
 }
 
 ResVector getResValue();
+/// Whether the player holds at least `amount` of the resource: what a line of a cost ticks, or marks as short.
+bool holds(int resourceType, std::int64_t amount);
+/// Whether the player holds each resource of the cost.
+bool holdsAll(const ResVector& cost);
+
+/// The marches that take one of the player's march queues, or those that take none.
+Rows<FightRecord> getFightRecordByUseQueue(bool usesQueue);
+int getUseQueueFightRecordNum();
 
 /// The running study that ends first.
 Row<Tech> getRecentTech();
+Row<Tech> getTechInfo(int techId);
 
 Row<Disciple> getDiscipleInfo(int discipleType);
+/// The record of the type; an empty one is added when there is none.
+Row<Disciple> ensureDisciple(int discipleType);
+/// New guards: they count at home and in the total.
+void addDisciple(int discipleType, std::int64_t number);
 const Rows<RecruitBatch>& getDiscipleProduceQueue(int position);
 /// The building's batch that ends first.
 Row<RecruitBatch> getRecentDisciple(int position);

@@ -8,6 +8,8 @@
 #include <map>
 #include <unordered_map>
 
+#include "platform/render/coverage.h"
+#include "platform/render/sentFrame.h"
 #include "platform/render/shaders.h"
 
 namespace render {
@@ -26,56 +28,6 @@ constexpr double pixelsForADraw = 100 * 100;
 /// A quarter of the screen: what a draw must cover before its untinted texels are worth a program of their own. The
 /// rasteriser compiles one for each state that it is drawn in, and small draws would bring their states into the start.
 constexpr double pixelsForAnUntintedDraw = 320 * 568;
-
-/// The cells of a coarse grid over the target that a draw's quads touch: what tells whether a new quad overlaps them
-/// once they are too many to compare one by one. It may say so of a quad that only comes near them, never the reverse.
-class Coverage {
-public:
-    void reset(int width, int height) {
-        cellWidth_ = std::max(1.0, static_cast<double>(width) / columns);
-        cellHeight_ = std::max(1.0, static_cast<double>(height) / rowCount);
-        rows_.fill(0);
-    }
-
-    void add(const Bounds& box) {
-        const std::uint32_t mask = columnsOf(box);
-        for (int row = cell(box.yMin, cellHeight_, rowCount); row <= cell(box.yMax, cellHeight_, rowCount); ++row) {
-            rows_[row] |= mask;
-        }
-    }
-
-    bool touches(const Bounds& box) const {
-        const std::uint32_t mask = columnsOf(box);
-        for (int row = cell(box.yMin, cellHeight_, rowCount); row <= cell(box.yMax, cellHeight_, rowCount); ++row) {
-            if (rows_[row] & mask) return true;
-        }
-        return false;
-    }
-
-private:
-    static constexpr int columns = 32;
-    static constexpr int rowCount = 64;
-
-    /// Beyond the target, the cells at its edge.
-    static int cell(double at, double side, int count) {
-        const double index = at / side;
-        return index >= count - 1 ? count - 1 : index > 0 ? static_cast<int>(index) : 0;
-    }
-
-    std::uint32_t columnsOf(const Bounds& box) const {
-        const int first = cell(box.xMin, cellWidth_, columns);
-        const int last = cell(box.xMax, cellWidth_, columns);
-        const std::uint32_t upToLast = last == columns - 1 ? ~0u : (1u << (last + 1)) - 1;
-        return upToLast & ~((1u << first) - 1);
-    }
-
-    double cellWidth_ = 1;
-    double cellHeight_ = 1;
-    std::array<std::uint32_t, rowCount> rows_{};
-};
-
-/// As `glScissor` takes it.
-using Scissor = std::array<GLint, 4>;
 
 /// Every channel of every corner at its full 255: a quad that leaves its texels as they are.
 bool isWhite(const Vertex (&corners)[4]) {
@@ -122,59 +74,6 @@ struct Batch {
         for (const Vertex& corner : corners) vertices.push_back(corner);
         boxes.push_back(quad);
         coverage.add(quad);
-    }
-};
-
-/// A draw as it goes to GL, with the state that it is drawn in: what a frame of the window is told from the last by.
-struct Sent {
-    Style style;
-    Scissor scissor{};
-    bool isScissored = false;
-    bool isTinted = false;
-    double texelArea = 0;
-    double area = 0;
-    std::vector<Vertex> vertices;
-    std::vector<Mask> masks;
-    Bounds blurSource;
-    Point blurStep;
-};
-
-bool sameMatrix(const Matrix& one, const Matrix& other) {
-    return one.a == other.a && one.b == other.b && one.c == other.c && one.d == other.d && one.tx == other.tx &&
-           one.ty == other.ty;
-}
-
-bool sameBounds(const Bounds& one, const Bounds& other) {
-    return one.xMin == other.xMin && one.yMin == other.yMin && one.xMax == other.xMax && one.yMax == other.yMax;
-}
-
-bool isSame(const Sent& one, const Sent& other) {
-    const auto sameMask = [](const Mask& first, const Mask& second) {
-        return first.texture == second.texture && sameMatrix(first.toUnit, second.toUnit) &&
-               sameBounds(first.source, second.source);
-    };
-    return one.style == other.style && one.scissor == other.scissor && one.isScissored == other.isScissored &&
-           one.isTinted == other.isTinted && one.texelArea == other.texelArea && one.area == other.area &&
-           sameBounds(one.blurSource, other.blurSource) && one.blurStep == other.blurStep &&
-           std::ranges::equal(one.masks, other.masks, sameMask) && one.vertices.size() == other.vertices.size() &&
-           std::memcmp(one.vertices.data(), other.vertices.data(), one.vertices.size() * sizeof(Vertex)) == 0;
-}
-
-/// The draws of one frame of the window, in their order; their storage is kept for the frame after next.
-struct SentFrame {
-    std::vector<Sent> draws;
-    std::size_t count = 0;
-    int width = 0;
-    int height = 0;
-
-    Sent& next() {
-        if (count == draws.size()) draws.emplace_back();
-        return draws[count++];
-    }
-
-    bool operator==(const SentFrame& other) const {
-        return width == other.width && height == other.height && count == other.count &&
-               std::equal(draws.begin(), draws.begin() + count, other.draws.begin(), isSame);
     }
 };
 

@@ -2,11 +2,11 @@
 
 #include "core/common/dates.h"
 #include "core/runtime/serverClock.h"
+#include "game/common/mapScenes.h"
 #include "game/common/model/show.h"
 #include "game/dungeon/model/dungeonMod.h"
 #include "game/dungeon/model/localDungeonMod.h"
 #include "game/dungeon/model/localDungeonView.h"
-#include "game/hud/mapScenes.h"
 #include "game/world/model/mapDataMod.h"
 #include "platform/timer.h"
 #include "tests/support/requestTest.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/hud/mainUiMod.h"
+#include "game/common/mainUiMod.h"
 #include "game/hud/mapScenes.h"
 #include "game/hud/sceneNames.h"
 #include "game/rules/numberText.h"

@@ -5,8 +5,8 @@
 #include "game/hud/model/incomingMarches.h"
 #include "game/mail/model/reportRules.h"
 #include "game/rules/runtimeLookups.h"
+#include "game/rules/troopCounts.h"
 #include "game/services/model/discipleStrength.h"
-#include "game/services/model/troopCounts.h"
 #include "game/world/model/marchRtUtils.h"
 #include "tests/support/modelTest.h"
 

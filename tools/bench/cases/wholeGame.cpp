@@ -2,8 +2,8 @@
 
 #include "base/random.h"
 #include "game/battle/sceneNames.h"
+#include "game/common/mapScenes.h"
 #include "game/common/weatherMod.h"
-#include "game/hud/mapScenes.h"
 #include "game/login/model/loginMod.h"
 #include "game/services/sceneNames.h"
 #include "platform/engine.h"

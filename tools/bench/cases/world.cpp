@@ -1,6 +1,6 @@
 #include "core/common/dates.h"
 #include "core/runtime/serverClock.h"
-#include "game/hud/mapScenes.h"
+#include "game/common/mapScenes.h"
 #include "game/world/model/marchRoad.h"
 #include "game/world/model/worldMapLogicMod.h"
 #include "game/world/screens/worldMapScene.h"

@@ -4,12 +4,13 @@
 
 #include "core/runtime/runtime.h"
 #include "game/activities/model/events.h"
-#include "game/login/model/loginData.h"
-#include "game/login/model/loginMod.h"
+#include "game/common/model/loginData.h"
+#include "game/common/model/show.h"
 #include "game/role/model/roleRtUtils.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/shop/model/goodsAwards.h"
+#include "game/shop/model/rechargeView.h"
 
 namespace activityMod {
 namespace {
@@ -155,3 +156,16 @@ void readActivities(const Value& data) {
 }  // namespace
 
 const loginMod::ReadsLoginData readsActivities{loginMod::LoginStep::records, readActivities};
+
+namespace {
+
+// The first recharge's award waits among the activities.
+const hookWiring::Answer answer{[] {
+    rechargeView::firstRecharge = [] {
+        if (activityMod::getActivityAttentionNum() > 0) return;
+        activityMod::setActivityAttentionNum(1);
+        show::activityBadge();
+    };
+}};
+
+}  // namespace

@@ -6,7 +6,7 @@
 
 #include "core/common/text.h"
 #include "game/activities/model/activityTables.h"
-#include "game/login/model/loginMod.h"
+#include "game/common/model/loginData.h"
 #include "game/rules/resourceTables.h"
 
 namespace competeRules {

@@ -10,7 +10,7 @@
 #include "game/activities/model/welfareRules.h"
 #include "game/common/awardBox.h"
 #include "game/common/dialogParts.h"
-#include "game/hud/mainUiMod.h"
+#include "game/common/mainUiMod.h"
 #include "game/shop/model/goodsMod.h"
 #include "game/shop/sceneNames.h"
 #include "platform/scene.h"

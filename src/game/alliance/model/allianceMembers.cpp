@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "core/common/dates.h"
+#include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
 #include "game/alliance/model/allianceMod.h"
+#include "game/city/model/buildingMod.h"
 
 namespace allianceMembers {
 
@@ -66,6 +68,20 @@ Deposal deposal(const AllianceMember& leader, std::int64_t now) {
     const std::int64_t lastSeen = leader.LastLoginTime.empty() ? 0 : common::dateToSec(leader.LastLoginTime);
     const bool allowed = leader.IsOnline == 0 && now - lastSeen >= limit;
     return {allowed, static_cast<int>((limit + day - 1) / day)};
+}
+
+bool hasFreeDeputySeat(const Rows<AllianceMember>& members) {
+    const auto deputies =
+        std::ranges::count_if(members, [](const auto& member) { return member->AuthLv == allianceRank::deputy; });
+    return deputies < getSettingMod::getEnvCfg("AllianceMaxDeputyLeaderNum", 6);
+}
+
+SelfRecommendNeeds selfRecommendNeeds() {
+    const auto hall = buildingMod::getMainBuildingInfo();
+    return {.hallLevel = hall ? hall->Level : 0,
+            .neededLevel = getSettingMod::getEnvCfg("RecommendSelfMainBuildLimit", 6),
+            .cost = getSettingMod::getEnvCfg<std::int64_t>("RecommendSelfGoldConsume", 30),
+            .heldIngots = runtime::data::Role.GameGold};
 }
 
 }  // namespace allianceMembers

@@ -42,4 +42,19 @@ struct Deposal {
 };
 Deposal deposal(const AllianceMember& leader, std::int64_t now);
 
+/// Whether a deputy's seat is free: the members hold fewer deputies than an alliance may have.
+bool hasFreeDeputySeat(const Rows<AllianceMember>& members);
+
+/// What recommending oneself for deputy takes, the main hall's level and ingots, against what the player has.
+struct SelfRecommendNeeds {
+    int hallLevel = 0;
+    int neededLevel = 0;
+    std::int64_t cost = 0;
+    std::int64_t heldIngots = 0;
+
+    bool hallMet() const { return hallLevel >= neededLevel; }
+    bool ingotsMet() const { return heldIngots >= cost; }
+};
+SelfRecommendNeeds selfRecommendNeeds();
+
 }  // namespace allianceMembers

@@ -2,19 +2,24 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "core/common/dates.h"
 #include "core/common/text.h"
+#include "core/net/push.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "core/tables/getSettingMod.h"
 #include "game/alliance/model/allianceLookups.h"
 #include "game/alliance/model/allianceMod.h"
+#include "game/alliance/model/allianceView.h"
 #include "game/city/model/buildingMod.h"
 #include "game/common/model/show.h"
+#include "game/role/model/activateSkillMod.h"
 #include "game/role/model/buffMod.h"
 #include "game/role/model/roleSkillMod.h"
 #include "game/rules/discipleRecords.h"
-#include "game/services/model/techMod.h"
+#include "game/rules/runtimeLookups.h"
 
 namespace allianceMod {
 namespace {
@@ -69,7 +74,7 @@ std::string helpConstruction(const HelpedJob& job) {
 }
 
 std::string helpResearch(const HelpedJob& job) {
-    if (const auto tech = techMod::getTechInfo(job.TechId)) shorten(tech->UpgradeEndTime);
+    if (const auto tech = logicMod::getTechInfo(job.TechId)) shorten(tech->UpgradeEndTime);
     const auto row = roleSkillMod::getSingleTechCfg(job.TechId);
     return row ? row->TechName : "";
 }
@@ -138,3 +143,29 @@ HelpConfig getHelpConfigData() {
 }
 
 }  // namespace allianceMod
+
+namespace {
+
+void onMembership(const allianceMod::MembershipPush& push) {
+    allianceMod::changeAuthState(push);
+    if (push.TextId == allianceMod::News::joined) allianceView::showJoined();
+}
+
+void onAllianceStage(const allianceMod::StagePush& push) {
+    activateSkillMod::updateSkillList(push.NewSkill);
+    if (push.AllianceStage) runtime::data::TbAlliance.Stage = *push.AllianceStage;
+    buffMod::updateBuffCache(push.BuffCache);
+}
+
+const net::Heard heard{[] {
+    allianceMod::membership.listen(onMembership);
+    allianceMod::helpArrived.listen(allianceMod::afterAskedHelpful);
+    allianceMod::battleMail.listen([](const Value&) {
+        // The count comes from the server, and may already be as large as it goes.
+        auto& unread = runtime::ui.unreadBattleMailNum;
+        if (unread < std::numeric_limits<int>::max()) ++unread;
+    });
+    allianceMod::stageReached.listen(onAllianceStage);
+}};
+
+}  // namespace

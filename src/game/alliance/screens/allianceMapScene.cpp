@@ -11,10 +11,10 @@
 #include "game/alliance/screens/rulePopup.h"
 #include "game/common/convertMod.h"
 #include "game/common/flagMod.h"
+#include "game/common/mainUiMod.h"
+#include "game/common/mapScenes.h"
+#include "game/common/model/show.h"
 #include "game/common/refreshRedPointMod.h"
-#include "game/hud/mainUiMod.h"
-#include "game/hud/mapScenes.h"
-#include "game/tasks/model/guideMod.h"
 #include "platform/scene.h"
 #include "platform/timer.h"
 #include "ui/media/imageMod.h"
@@ -217,7 +217,7 @@ public:
     void didShow() override {
         addHint();
         gameUiMod::scaleEffectFunc(true);
-        guideMod::buildingGudie("A2", 1);
+        show::buildingGuide("A2", 1);
     }
 
     void willHide() override {
@@ -275,7 +275,7 @@ private:
     /// The spot's sound is part of what it does, which a player who has left the alliance is refused.
     void openSpot(int spot, SoundId sound) {
         if (!allianceMod::getAllianceInfo()) return gameUiMod::showMsgPopup("操作失败，你已不在该联盟");
-        guideMod::buildingGudie(fmt::format("A{}", spot), 1);
+        show::buildingGuide(fmt::format("A{}", spot), 1);
         musicMod::play(sound);
         const scenes::Transition slideUp{.effect = scenes::Effect::fromBottom, .time = 300ms, .isTap = true};
         switch (spot) {

@@ -12,7 +12,6 @@
 #include "game/alliance/model/allianceHall.h"
 #include "game/alliance/model/allianceMod.h"
 #include "game/alliance/screens/slidePanel.h"
-#include "game/city/model/buildingMod.h"
 #include "game/common/costDialog.h"
 #include "game/common/headCards.h"
 #include "game/common/smallWidgets.h"
@@ -224,11 +223,9 @@ private:
 
     /// Only while the self-recommendation flag is on, which the list clears at each opening and nothing sets.
     bool canRecommendSelf() const {
-        const int deputies = static_cast<int>(
-            std::ranges::count_if(members_, [](const auto& member) { return member->AuthLv == allianceRank::deputy; }));
         const int rank = TbAllianceMember.AuthLv;
-        return (rank == 0 || rank > allianceRank::deputy) &&
-               deputies < getSettingMod::getEnvCfg("AllianceMaxDeputyLeaderNum", 6) && selfRecommendFlag_ != 0;
+        return (rank == 0 || rank > allianceRank::deputy) && allianceMembers::hasFreeDeputySeat(members_) &&
+               selfRecommendFlag_ != 0;
     }
 
     void addRecommendCard() {
@@ -425,12 +422,12 @@ void addDeputyRights(const PopupBox& popup, double top) {
 
 /// The hall's level and the ingots that the recommendation takes, each red while short; whether both are met.
 bool addRecommendNeeds(const PopupBox& popup, double top) {
-    const auto hall = buildingMod::getMainBuildingInfo();
-    const int hallLevel = hall ? hall->Level : 0;
-    const int neededLevel = getSettingMod::getEnvCfg("RecommendSelfMainBuildLimit", 6);
-    const auto cost = getSettingMod::getEnvCfg<std::int64_t>("RecommendSelfGoldConsume", 30);
-    const bool hallMet = hallLevel >= neededLevel;
-    const bool goldMet = Role.GameGold >= cost;
+    const auto needs = allianceMembers::selfRecommendNeeds();
+    const int hallLevel = needs.hallLevel;
+    const int neededLevel = needs.neededLevel;
+    const auto cost = needs.cost;
+    const bool hallMet = needs.hallMet();
+    const bool goldMet = needs.ingotsMet();
     uiMod::mulColorText({.parent = popup,
                          .x = 110,
                          .y = top + 190,

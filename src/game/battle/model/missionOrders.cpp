@@ -2,7 +2,6 @@
 
 #include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
-#include "game/hud/model/ownMarches.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/world/model/actions.h"
 #include "game/world/model/marchOutcomes.h"
@@ -28,7 +27,7 @@ void applyFight(MarchOutcome outcome, const Row<FightRecord>& march) {
 }  // namespace
 
 void sendHome(Row<FightRecord> march, std::function<void()> done) {
-    ownMarches::recall(march, [=] {
+    rtUtils::fightRecord::recall(march, [=] {
         rtUtils::enemyFight::removeEnemyFightToXY(march->TargetX, march->TargetY);
         done();
     });

@@ -1,6 +1,6 @@
 // A fixed fight, for looking at the battle screen. No button leads here.
 #include "game/battle/screens/battleDialog.h"
-#include "game/hud/mapScenes.h"
+#include "game/common/mapScenes.h"
 #include "platform/scene.h"
 #include "platform/timer.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/runtime/roleData.h"
 #include "core/runtime/runtime.h"
-#include "game/login/model/loginData.h"
+#include "game/common/model/loginData.h"
 
 namespace runtime::data {
 ROLE_DATA(TbHomeBuilding);

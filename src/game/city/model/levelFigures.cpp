@@ -214,10 +214,13 @@ Row<Building> blockingUpgrade() {
                             [](const Row<Building>& each) { return common::dateToSec(each->UpgradeEndTime); });
 }
 
+bool meetsPremise(int type, int level) {
+    return buildingMod::getBuildingMaxLevel(type).level >= level;
+}
+
 bool meetsPremises(const BuildingLevelRow& next) {
-    return std::ranges::all_of(next.Premise, [](const auto& premise) {
-        return buildingMod::getBuildingMaxLevel(premise.first).level >= premise.second;
-    });
+    return std::ranges::all_of(next.Premise,
+                               [](const auto& premise) { return meetsPremise(premise.first, premise.second); });
 }
 
 bool canAfford(const BuildingLevelRow& next) {

@@ -41,6 +41,8 @@ Ref<const DiscipleRow> nextUnlock(int position, int level);
 
 /// While the build queue is full, the upgrade in it that ends first.
 Row<Building> blockingUpgrade();
+/// Whether the player's highest building of the type stands at that level or above.
+bool meetsPremise(int type, int level);
 bool meetsPremises(const BuildingLevelRow& next);
 bool canAfford(const BuildingLevelRow& next);
 

@@ -6,8 +6,8 @@
 #include "game/city/model/buildingMod.h"
 #include "game/role/model/buffMod.h"
 #include "game/rules/rounding.h"
+#include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"
-#include "game/world/model/marchRtUtils.h"
 
 namespace logicMod {
 namespace {
@@ -80,7 +80,7 @@ int getTotalLeadershipArmyNum() {
 }
 
 bool isMarchQueueFull() {
-    return rtUtils::fightRecord::getUseQueueFightRecordNum() == getQueueLimit(QueueKind::fightRecord);
+    return logicMod::getUseQueueFightRecordNum() == getQueueLimit(QueueKind::fightRecord);
 }
 
 }  // namespace logicMod

@@ -3,11 +3,11 @@
 #include "core/runtime/runtime.h"
 #include "game/city/screens/actionRing.h"
 #include "game/city/screens/homeMapActions.h"
+#include "game/common/model/show.h"
 #include "game/contest/sceneNames.h"
 #include "game/pets/model/petMod.h"
 #include "game/role/sceneNames.h"
 #include "game/services/sceneNames.h"
-#include "game/tasks/model/guideMod.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
 #include "ui/media/objectEffects.h"
@@ -22,7 +22,7 @@ constexpr Point ringShift{30, 0};
 
 void act(int position, int button) {
     constexpr Millis time = 300ms;
-    guideMod::buildingGudie(std::to_string(position), button);
+    show::buildingGuide(std::to_string(position), button);
     if (position == specialPos::gate) {
         openOverlay(serviceScenes::gate, {.effect = fromBottom, .time = time});
     } else if (position == specialPos::eventsHub) {

@@ -113,7 +113,7 @@ private:
             const auto need = nth(first.Need, resource);
             if (need == 0) continue;
             addResourceRow(resource, {.parent = page_, .y = rowY, .amount = logicMod::transNum(need)})
-                ->setMet(nth(logicMod::getResValue(), resource) >= need);
+                ->setMet(logicMod::holds(resource, need));
             rowY += needRowHeight;
         }
         addWorkTime(page_, logicMod::transSecond(first.UpgradeSecond));

@@ -6,10 +6,10 @@
 #include "game/city/sceneNames.h"
 #include "game/city/screens/homeMapScene.h"
 #include "game/city/screens/signInDialog.h"
+#include "game/common/model/show.h"
 #include "game/contest/model/innMod.h"
 #include "game/contest/sceneNames.h"
 #include "game/services/sceneNames.h"
-#include "game/tasks/model/guideMod.h"
 #include "ui/widgets/toast.h"
 
 namespace homeMapActions {
@@ -65,7 +65,7 @@ bool run(int position, std::optional<int> tabId) {
         excuse();
         return false;
     }
-    guideMod::buildingGudie(std::to_string(position), tabId.value_or(0));
+    show::buildingGuide(std::to_string(position), tabId.value_or(0));
     if (const auto screen = buildingScreens.find(position); screen != buildingScreens.end()) {
         return openOverlay(*screen->second.scene, panelParams(position, screen->second.type, tabId), fading);
     }

@@ -9,10 +9,10 @@
 #include "game/city/model/harvest.h"
 #include "game/city/screens/homeMapActions.h"
 #include "game/city/screens/homeMapScene.h"
+#include "game/common/refreshRedPointMod.h"
 #include "game/common/shineEffects.h"
 #include "game/contest/model/innMod.h"
 #include "game/contest/model/jianghuzhiMod.h"
-#include "game/inn/model/expressMod.h"
 #include "game/pets/model/petMod.h"
 #include "game/rules/numberText.h"
 #include "game/trials/model/lostSkillMod.h"
@@ -185,9 +185,7 @@ public:
         onTouchEnd([] { innMod::gotoHegemonyScene({}, true); });
     }
 
-    void update() override {
-        redPoint_->isVisible = expressMod::checkOutTipsStasus() || runtime::data::CanWorship == 1;
-    }
+    void update() override { redPoint_->isVisible = refreshRedPointMod::hasInnNews(); }
 
 private:
     Object redPoint_;

@@ -176,7 +176,7 @@ private:
                                      .remedy = "跳   转",
                                      .onRemedy = [this, type] { jumpTo(type); }});
         addBuildingIcon(row, type, NeedRow::iconPlace);
-        row->setMet(buildingMod::getBuildingMaxLevel(type).level >= level);
+        row->setMet(levelFigures::meetsPremise(type, level));
     }
 
     void addCostRow(int resource, std::int64_t need) {
@@ -188,7 +188,7 @@ private:
                                                    .amount = logicMod::transNumToLong(need),
                                                    .remedy = "获   取",
                                                    .onRemedy = fetch});
-        row->setMet(nth(logicMod::getResValue(), resource) >= need);
+        row->setMet(logicMod::holds(resource, need));
     }
 
     /// A construction is always offered: the server says what it lacks.

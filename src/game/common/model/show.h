@@ -4,6 +4,7 @@
 #include <functional>
 #include <source_location>
 #include <string>
+#include <vector>
 
 #include "core/hooks.h"
 #include "game/common/model/navigation.h"
@@ -58,5 +59,11 @@ inline Hook<void()> refreshCity;
 inline Hook<void()> spyEagle;
 /// Offers to rebuild a ruined or exiled city.
 inline Hook<void()> offerRestore;
+
+/// The guide of a building's button, once for each role, if there is one: `position` is a home position as text, or
+/// "A" and the number of an alliance building.
+inline Hook<void(const std::string& position, int button)> buildingGuide;
+/// The guides of the lord's levels just reached, in order; each level that plays or is skipped leaves the list.
+inline Hook<void(std::vector<int>& levels)> levelGuides;
 
 }  // namespace show

@@ -5,8 +5,8 @@
 #include "core/common/dates.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
+#include "game/common/model/loginData.h"
 #include "game/contest/model/actions.h"
-#include "game/login/model/loginMod.h"
 
 namespace jianghuzhiMod {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/common/mainUiMod.h"
 #include "game/contest/sceneNames.h"
 #include "game/contest/screens/contestMap.h"
-#include "game/hud/mainUiMod.h"
 #include "platform/scene.h"
 #include "platform/timer.h"
 #include "ui/widgets/sceneChange.h"

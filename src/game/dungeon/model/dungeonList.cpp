@@ -6,11 +6,11 @@
 #include "core/tables/getSettingMod.h"
 
 #include "core/runtime/roleData.h"
+#include "game/common/model/loginData.h"
 #include "game/common/model/show.h"
 #include "game/dungeon/model/dungeonData.h"
 #include "game/dungeon/model/dungeonMap.h"
 #include "game/dungeon/model/dungeonMod.h"
-#include "game/login/model/loginData.h"
 #include "game/tasks/model/taskHook.h"
 
 namespace runtime::data {

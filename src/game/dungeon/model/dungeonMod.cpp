@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/common/dates.h"
+#include "core/net/push.h"
 #include "core/runtime/roleData.h"
 #include "core/runtime/serverClock.h"
 
@@ -308,3 +309,9 @@ void setReportHaveUnread(int haveUnread) {
 }
 
 }  // namespace dungeonMod
+
+namespace {
+
+const net::Heard heard{[] { dungeonMod::dungeonFinished.listen(dungeonMod::finishDungeon); }};
+
+}  // namespace

@@ -9,8 +9,7 @@
 #include "game/dungeon/model/worldBoss.h"
 #include "game/dungeon/model/worldBossMod.h"
 #include "game/role/model/roleRtUtils.h"
-#include "game/services/model/disciple.h"
-#include "game/services/model/troopCounts.h"
+#include "game/rules/troopCounts.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/world/model/marchRtUtils.h"
 #include "game/world/model/worldMapLogicMod.h"
@@ -97,7 +96,7 @@ void handleAfterChallenge(const BossChallengeOutcome& outcome, const Row<WorldBo
     if (const auto march = models::worldBoss::marchAt(boss)) updateMarch(march, outcome);
     eventManager::dispatchEvent(events::worldBossFormationChange);
     logicMod::handleDiscipleHurt(outcome.CureDiscipleList);
-    models::disciple::handleDiscipleReturn(outcome.ReturnDiscipleList);
+    logicMod::handleDiscipleReturn(outcome.ReturnDiscipleList);
     worldMapLogicMod::updateMapElement();
 }
 

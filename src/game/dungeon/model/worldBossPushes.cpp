@@ -1,11 +1,13 @@
 #include "game/dungeon/model/worldBossPushes.h"
 
 #include "core/common/dates.h"
+#include "core/net/push.h"
 #include "core/runtime/serverClock.h"
 #include "game/dungeon/model/events.h"
 #include "game/dungeon/model/worldBoss.h"
 #include "game/dungeon/model/worldBossFight.h"
 #include "game/dungeon/model/worldBossMod.h"
+#include "game/dungeon/sceneNames.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/world/model/worldMapLogicMod.h"
@@ -70,3 +72,22 @@ void handleBossFightChange(const FightChangePush& push) {
 }
 
 }  // namespace worldBossMod
+
+namespace {
+
+void onChallenged(const worldBossMod::ChallengePush& push) {
+    worldBossMod::beChallengedWithPlayer(push);
+    worldBossUi::shwoBeChallengedResult(push);
+}
+
+const net::Heard heard{[] {
+    using namespace worldBossMod;
+    bossHealth.listen([](const auto& push) { updateWorldBossLife(push.WorldBossHealth); });
+    bossOpened.listen([](const auto& push) { handleAfterActivityUpdate(push, true); });
+    bossChanged.listen([](const auto& push) { handleAfterActivityUpdate(push); });
+    bossChallenged.listen(onChallenged);
+    bossEnded.listen([](const auto& push) { deleteBossActivity(push.ActivityId); });
+    bossFightChanged.listen(handleBossFightChange);
+}};
+
+}  // namespace

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "core/tables/clientSetting.h"
+#include "game/common/mainUiMod.h"
 #include "game/common/map/cityElement.h"
 #include "game/common/map/homeArrow.h"
 #include "game/common/map/mapDynamicMod.h"
@@ -17,7 +18,6 @@
 #include "game/dungeon/sceneNames.h"
 #include "game/dungeon/screens/dungeonUi.h"
 #include "game/dungeon/screens/picturePreload.h"
-#include "game/hud/mainUiMod.h"
 #include "game/world/model/mapDataMod.h"
 #include "ui/media/musicMod.h"
 #include "ui/widgets/sceneChange.h"

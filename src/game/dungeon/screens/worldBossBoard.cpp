@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/common/dates.h"
+#include "core/event/listening.h"
 #include "core/globals.h"
 #include "core/runtime/serverClock.h"
 #include "game/common/activityBoard.h"
@@ -142,9 +143,10 @@ public:
                                       }});
         rebuild();
         countdown_ = timer::every(this, 1s, [this] { showCountdown(); });
-        listeners_.push_back(eventManager::addEventListener(events::worldBossNewAcitvity, this, [this] { rebuild(); }));
-        listeners_.push_back(eventManager::addEventListener(
-            events::worldBossBeKilled, this, [this](const events::BossKilled& event) { removeCard(event.bossId); }));
+        const Owner owner = listening_.start(this);
+        eventManager::addEventListener(events::worldBossNewAcitvity, owner, [this] { rebuild(); });
+        eventManager::addEventListener(events::worldBossBeKilled, owner,
+                                       [this](const events::BossKilled& event) { removeCard(event.bossId); });
         y = SCREEN_H;
         tween::to(this, {.time = slideTime, .y = 0});
     }
@@ -241,10 +243,7 @@ private:
         line(68, "最高伤害联盟:" + orNone(past.HighestDamageAllnName), 10);
     }
 
-    void removeListeners() {
-        for (const auto& listener : listeners_) eventManager::removeEventListener(listener);
-        listeners_.clear();
-    }
+    void removeListeners() { listening_.stop(); }
 
     Text closed_;
     Image clock_;
@@ -254,7 +253,7 @@ private:
     Group empty_;
     std::vector<Shared<BossCard>> cards_;
     timer::Handle countdown_;
-    std::vector<eventManager::Listener> listeners_;
+    eventManager::Listening listening_;
 };
 
 /// Three to a row, each with its name under it; the rare ones glow.

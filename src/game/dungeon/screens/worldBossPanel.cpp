@@ -270,24 +270,21 @@ void BossPanel::addActions(const WorldBoss& boss) {
 
 void BossPanel::listen() {
     using eventManager::addEventListener;
-    listeners_.push_back(
-        addEventListener(events::worldBossFightStatusChange, this, [this](const events::BossFightStatus& event) {
-            showBlock(boss_ && event.bossId == boss_->Id && event.status == fightStatus::WORLD_BOSS_ATTACKING);
-        }));
-    listeners_.push_back(
-        addEventListener(events::worldBossRoleRankChange, this, [this](const events::BossRoleRanks& event) {
-            worldBossMod::updateBattleRank({.RoleRankList = event.rankList});
-            addTopThree(event.rankList);
-        }));
-    listeners_.push_back(
-        addEventListener(events::worldBossAllnRankChange, this, [](const events::BossAllianceRanks& event) {
-            worldBossMod::updateBattleRank({.AllianceRankList = event.rankList});
-        }));
-    listeners_.push_back(addEventListener(events::worldBossLifeUpate, this,
-                                          [this](const events::BossLife& event) { onPushedLife(event); }));
-    listeners_.push_back(addEventListener(events::worldBossBeKilled, this, [this](const events::BossKilled& event) {
+    const Owner owner = listening_.start(this);
+    addEventListener(events::worldBossFightStatusChange, owner, [this](const events::BossFightStatus& event) {
+        showBlock(boss_ && event.bossId == boss_->Id && event.status == fightStatus::WORLD_BOSS_ATTACKING);
+    });
+    addEventListener(events::worldBossRoleRankChange, owner, [this](const events::BossRoleRanks& event) {
+        worldBossMod::updateBattleRank({.RoleRankList = event.rankList});
+        addTopThree(event.rankList);
+    });
+    addEventListener(events::worldBossAllnRankChange, owner, [](const events::BossAllianceRanks& event) {
+        worldBossMod::updateBattleRank({.AllianceRankList = event.rankList});
+    });
+    addEventListener(events::worldBossLifeUpate, owner, [this](const events::BossLife& event) { onPushedLife(event); });
+    addEventListener(events::worldBossBeKilled, owner, [this](const events::BossKilled& event) {
         if (boss_ && event.bossId == boss_->Id) onKilled();
-    }));
+    });
 }
 
 void BossPanel::drawIngots() {
@@ -343,7 +340,7 @@ void BossPanel::onKilled() {
 
 void BossPanel::clean() {
     isClosed_ = true;
-    for (const auto& listener : listeners_) eventManager::removeEventListener(listener);
+    listening_.stop();
     tween::cancelTag(panelTag);
     figure_->clean();
     timer::cancel(countdown_);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/event/eventManager.h"
+#include "core/event/listening.h"
 #include "game/dungeon/model/events.h"
 #include "game/dungeon/model/worldBossActions.h"
 #include "game/dungeon/model/worldBossRecords.h"
@@ -135,7 +136,7 @@ private:
     timer::Handle countdown_;
     timer::Handle strikeBack_;
     timer::Handle rankPolling_;
-    std::vector<eventManager::Listener> listeners_;
+    eventManager::Listening listening_;
     dungeonPictures::Held pictures_;
 };
 

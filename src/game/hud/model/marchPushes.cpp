@@ -14,7 +14,7 @@
 #include "game/hud/model/ownMarches.h"
 #include "game/role/model/roleRtUtils.h"
 #include "game/rules/runtimeLookups.h"
-#include "game/services/model/troopCounts.h"
+#include "game/rules/troopCounts.h"
 #include "game/world/model/marchRoad.h"
 #include "game/world/model/marchRtUtils.h"
 #include "game/world/model/worldMapLogicMod.h"

@@ -181,14 +181,6 @@ void settleNext(CompletionCheck& check) {
     }
 }
 
-void recall(const Row<FightRecord>& march, std::function<void()> onRecalled) {
-    worldActions::recall.send({.FightId = march->Id}, [march, onRecalled](const TurnReply& reply) {
-        turnHome(*march, reply.EndTime);
-        if (onRecalled) onRecalled();
-        worldMapLogicMod::updateMapElement();
-    });
-}
-
 void withdraw(const Row<FightRecord>& march) {
     recall(march, [march, wasGathering = march->Status == COLLECT] {
         rtUtils::enemyFight::removeEnemyFightToXY(march->TargetX, march->TargetY);
@@ -214,12 +206,6 @@ void callBack(const Row<FightRecord>& march, std::function<void()> onCalledBack)
                                         onCalledBack();
                                         worldMapLogicMod::updateMapElement();
                                     });
-}
-
-void turnHome(FightRecord& march, std::string endTime) {
-    march.Status = RETURN;
-    march.StartTime = serverClock::nowText();
-    march.EndTime = std::move(endTime);
 }
 
 }  // namespace ownMarches

@@ -4,6 +4,7 @@
 
 #include "game/hud/model/completionCheck.h"
 #include "game/rules/marchRecords.h"
+#include "game/world/model/marchRtUtils.h"
 #include "platform/geometry.h"
 
 /// The player's armies on the move. The server does not push what becomes of them: it is asked when their time is up.
@@ -29,7 +30,7 @@ Point placeOf(const FightRecord& march);
 void settleNext(CompletionCheck& check);
 
 /// Sends a gathering or guarding army home. `onRecalled` runs after the record has changed.
-void recall(const Row<FightRecord>& march, std::function<void()> onRecalled = {});
+using rtUtils::fightRecord::recall;
 /// The same, and forgets the hostile marches on its tile and frees the mine that it held.
 void withdraw(const Row<FightRecord>& march);
 /// Whether a recall token can turn a march of that status round.
@@ -37,6 +38,6 @@ bool canCallBack(enums::fightStatus status);
 /// Does so. `onCalledBack` runs after the record has changed, and takes the token out of the bag.
 void callBack(const Row<FightRecord>& march, std::function<void()> onCalledBack);
 /// Makes the record a march home that starts now.
-void turnHome(FightRecord& march, std::string endTime);
+using rtUtils::fightRecord::turnHome;
 
 }  // namespace ownMarches

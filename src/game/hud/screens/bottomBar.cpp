@@ -1,9 +1,9 @@
 #include "game/hud/screens/bottomBar.h"
 
 #include "game/alliance/model/allianceMod.h"
+#include "game/common/mainUiMod.h"
 #include "game/common/refreshRedPointMod.h"
 #include "game/common/weatherMod.h"
-#include "game/hud/mainUiMod.h"
 #include "game/hud/mapScenes.h"
 #include "game/hud/screens/hudParts.h"
 #include "game/mail/sceneNames.h"

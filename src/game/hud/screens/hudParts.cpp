@@ -1,7 +1,7 @@
 #include "game/hud/screens/hudParts.h"
 
 #include "core/tables/clientSetting.h"
-#include "game/hud/mapScenes.h"
+#include "game/common/mapScenes.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/buttons.h"

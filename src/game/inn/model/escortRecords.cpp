@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "core/runtime/runtime.h"
-#include "game/login/model/loginData.h"
-#include "game/login/model/loginMod.h"
+#include "game/common/model/loginData.h"
 
 void fromValue(const Value& value, CartLevel& level) {
     level = value.asInt();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/common/dates.h"
+#include "core/net/push.h"
+#include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "core/tables/getSettingMod.h"
 #include "game/city/model/buildingMod.h"
@@ -265,3 +267,19 @@ Shared<scenes::Scene> getExpressScene() {
 }
 
 }  // namespace expressMod
+
+namespace {
+
+void onChampion(const expressMod::ChampionPush& push) {
+    using namespace runtime::data;
+    if (BeWorshipName.empty()) CanWorship = 1;
+    if (push.Name) BeWorshipName = *push.Name;
+    if (push.Region) BeWorshipRegion = push.Region;
+}
+
+const net::Heard heard{[] {
+    expressMod::escortNotice.listen(expressMod::handleNoticePush);
+    expressMod::championCrowned.listen(onChampion);
+}};
+
+}  // namespace

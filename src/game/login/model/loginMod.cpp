@@ -11,8 +11,8 @@
 #include "core/storage/gLocalConfig.h"
 #include "game/account/model/sdkConfClass.h"
 #include "game/account/model/sdkFunc.h"
+#include "game/common/model/loginData.h"
 #include "game/login/model/actions.h"
-#include "game/login/model/loginData.h"
 #include "game/login/model/modManager.h"
 #include "game/login/model/playTimeMod.h"
 

@@ -29,12 +29,6 @@ void handleLogout();
 /// Cancels every running tween, in the logout, after the timers. The HUD answers it.
 inline Hook<void()> cancelAllTweens;
 
-/// A cache that the logout empties, declared beside the feature's records:
-/// `const loginMod::ClearsAtLogout clearsMail{[] { runtime::mail = {}; }};`. The order is free.
-struct ClearsAtLogout {
-    explicit ClearsAtLogout(void (*clear)());
-};
-
 /// Logs out, and in again with the same account and server.
 void relogin();
 

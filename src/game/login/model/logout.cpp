@@ -7,6 +7,7 @@
 #include "core/net/dataNetMod.h"
 #include "core/net/pushMod.h"
 #include "core/runtime/runtime.h"
+#include "game/common/model/loginData.h"
 #include "game/login/model/loginMod.h"
 #include "game/login/model/modManager.h"
 #include "game/login/sceneNames.h"
@@ -26,21 +27,7 @@ void forgetSession() {
     runtime::ui.hasLoadPlayerData = false;
 }
 
-/// By registration. A function's static, since the features register while the program starts.
-std::vector<void (*)()>& cacheClearers() {
-    static std::vector<void (*)()> clearers;
-    return clearers;
-}
-
-void emptyCaches() {
-    for (const auto clear : cacheClearers()) clear();
-}
-
 }  // namespace
-
-ClearsAtLogout::ClearsAtLogout(void (*clear)()) {
-    cacheClearers().push_back(clear);
-}
 
 void handleLogout() {
     pushMod::clean();
@@ -49,7 +36,7 @@ void handleLogout() {
     timer::cancelAll();
     cancelAllTweens();
     forgetSession();
-    emptyCaches();
+    clearAtLogout();
     groupUpdateTask::removeAllUiElement();
     globalGroup()->removeChildren();
     // The spinners of the session's requests, which will never be answered now.

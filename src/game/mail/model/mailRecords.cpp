@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "core/net/push.h"
 #include "core/runtime/runtime.h"
-#include "game/login/model/loginData.h"
-#include "game/login/model/loginMod.h"
+#include "game/common/model/loginData.h"
+#include "game/common/model/show.h"
 #include "game/rules/rounding.h"
 
 namespace runtime::data {
@@ -133,3 +134,15 @@ void clearMail() {
 }  // namespace
 
 const loginMod::ClearsAtLogout clearsMail{clearMail};
+
+namespace {
+
+void onMail(const mailScene::MailPush& mail) {
+    mailScene::updateListDataInfo(mail);
+    if (mail.Unread) runtime::mail.unreadNum = *mail.Unread;
+    show::badges();
+}
+
+}  // namespace
+
+const net::Heard heard{[] { mailScene::mailArrived.listen(onMail); }};

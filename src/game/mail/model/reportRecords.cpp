@@ -1,7 +1,7 @@
 #include "game/mail/model/reportRecords.h"
 
 #include "core/runtime/runtime.h"
-#include "game/login/model/loginMod.h"
+#include "game/common/model/loginData.h"
 #include "game/mail/model/reportDetails.h"
 #include "game/rules/rounding.h"
 

@@ -13,10 +13,10 @@
 #include "game/mail/model/reportTexts.h"
 #include "game/mail/screens/reportDialog.h"
 #include "game/mail/screens/reportParts.h"
-#include "game/role/model/fightPowerMod.h"
 #include "game/rules/numberText.h"
 #include "game/rules/resourceOrder.h"
 #include "game/rules/tableLookups.h"
+#include "game/rules/troopPower.h"
 #include "game/rules/troopTables.h"
 #include "game/shop/model/goodsMod.h"
 #include "ui/media/imageMod.h"
@@ -220,7 +220,7 @@ void ReportViewerObject::insertDscipleInfo(const TroopCounts& discipleInfo) {
 void ReportViewerObject::insertArmiesInfo(const Formation& armyFormation, const StarRanks& starRank) {
     const Group content = newContent();
     reportParts::labelledNumber(content, {-260, 20}, "部队战力 : ",
-                                logicMod::transNumToLong(fightPowerMod::getBattleArrayFightPower(armyFormation)));
+                                logicMod::transNumToLong(logicMod::getBattleArrayFightPower(armyFormation)));
     gameUiMod::createArmyFormation(
         {.parent = content, .x = -HALF_W, .y = 50, .formation = armyFormation, .starRank = starRank});
     insertItemReport("兵力信息", content, 570);

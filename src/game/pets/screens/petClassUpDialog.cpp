@@ -248,11 +248,7 @@ class ClassUpObject : public display::GroupObject {
 public:
     void build(Row<Pet> pet) {
         pet_ = std::move(pet);
-        box_ =
-            gameUiMod::createPopupBoxBg({.parent = this, .height = boxHeight, .titleText = "进阶", .closeListener = [] {
-                                             tween::cancelTag(flashTag);
-                                             tween::cancelTag(effectTag);
-                                         }});
+        box_ = petGrowth::createSwallowBox(this, boxHeight, "进阶", flashTag, effectTag);
         view_ = display::make<ClassUpView>(box_, pet_);
         grid_ = display::make<SwallowGrid>(box_);
         grid_->onChange = [this] { update(); };

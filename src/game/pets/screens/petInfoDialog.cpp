@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "core/event/eventManager.h"
+#include "core/event/listening.h"
 #include "core/globals.h"
 #include "game/common/headCards.h"
 #include "game/common/petUi.h"
@@ -68,9 +69,10 @@ public:
         content_ = display::newGroup(this);
         drawPet();
         const auto redraw = [this] { refresh(); };
-        listeners_ = {eventManager::addEventListener(events::petLevelUp, this, redraw),
-                      eventManager::addEventListener(events::petRankUp, this, redraw),
-                      eventManager::addEventListener(events::petClassUp, this, redraw)};
+        const Owner owner = listening_.start(this);
+        eventManager::addEventListener(events::petLevelUp, owner, redraw);
+        eventManager::addEventListener(events::petRankUp, owner, redraw);
+        eventManager::addEventListener(events::petClassUp, owner, redraw);
         addButtons();
         y = SCREEN_H;
         tween::to(this, {.time = 300ms, .y = 0});
@@ -194,8 +196,7 @@ private:
     }
 
     void close() {
-        for (const auto listener : listeners_) eventManager::removeEventListener(listener);
-        listeners_.clear();
+        listening_.stop();
         tween::cancelTag(pageTag);
         tween::to(this, {.time = 300ms, .y = SCREEN_H, .onComplete = [this] { removeSelf(); }});
     }
@@ -209,7 +210,7 @@ private:
     ProgressBar bar_;
     StrokeText exp_;
     std::vector<Text> buffs_;
-    std::vector<eventManager::Listener> listeners_;
+    eventManager::Listening listening_;
     bool isPaging_ = false;
 };
 

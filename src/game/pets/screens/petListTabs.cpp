@@ -1,5 +1,6 @@
 // The pet hall's tabs of pets, pieces and items.
 #include "game/pets/screens/petListTabs.h"
+#include "core/event/listening.h"
 #include "game/common/goodsIcon.h"
 
 #include <fmt/format.h>
@@ -52,16 +53,15 @@ public:
     void build() {
         list_ = newList(this);
         count_ = uiMod::plainText({.parent = this, .x = HALF_W, .y = 1085, .size = 24, .color = 1});
-        listeners_ = {
-            eventManager::addEventListener(events::petDelete, this, [this] { rebuild(); }),
-            eventManager::addEventListener(events::petGetNew, this, [this] { isStale_ = true; }),
-            eventManager::addEventListener(events::petLevelUp, this,
-                                           [this](const events::PetChange& change) { redraw(change.beastId); }),
-            eventManager::addEventListener(events::petRankUp, this,
-                                           [this](const events::PetChange& change) { redraw(change.beastId); }),
-            eventManager::addEventListener(events::petClassUp, this,
-                                           [this](const events::PetChange& change) { redraw(change.beastId); }),
-        };
+        const Owner owner = listening_.start(this);
+        eventManager::addEventListener(events::petDelete, owner, [this] { rebuild(); });
+        eventManager::addEventListener(events::petGetNew, owner, [this] { isStale_ = true; });
+        eventManager::addEventListener(events::petLevelUp, owner,
+                                       [this](const events::PetChange& change) { redraw(change.beastId); });
+        eventManager::addEventListener(events::petRankUp, owner,
+                                       [this](const events::PetChange& change) { redraw(change.beastId); });
+        eventManager::addEventListener(events::petClassUp, owner,
+                                       [this](const events::PetChange& change) { redraw(change.beastId); });
         rebuild();
     }
 
@@ -69,10 +69,7 @@ public:
         if (std::exchange(isStale_, false)) rebuild();
     }
 
-    void removeTab() override {
-        for (const auto listener : listeners_) eventManager::removeEventListener(listener);
-        listeners_.clear();
-    }
+    void removeTab() override { listening_.stop(); }
 
 private:
     /// Builds the first rows at once and the others a few a frame; only the rows near the view are drawn.
@@ -148,7 +145,7 @@ private:
     timer::Handle filling_;
     timer::Handle culling_;
     std::vector<std::pair<Row<Pet>, PetCard>> cards_;
-    std::vector<eventManager::Listener> listeners_;
+    eventManager::Listening listening_;
     bool isStale_ = false;
 };
 
@@ -259,19 +256,15 @@ class PetItemObject : public tabPanel::TabContent {
 public:
     void build() {
         list_ = newList(this, 1100);
-        listeners_ = {
-            eventManager::addEventListener(events::petItemUpdate, this, [this] { rebuild(); }),
-            eventManager::addEventListener(events::petLevelUp, this, [this] { rebuild(); }),
-            eventManager::addEventListener(events::petRankUp, this, [this] { rebuild(); }),
-            eventManager::addEventListener(events::petClassUp, this, [this] { rebuild(); }),
-        };
+        const Owner owner = listening_.start(this);
+        eventManager::addEventListener(events::petItemUpdate, owner, [this] { rebuild(); });
+        eventManager::addEventListener(events::petLevelUp, owner, [this] { rebuild(); });
+        eventManager::addEventListener(events::petRankUp, owner, [this] { rebuild(); });
+        eventManager::addEventListener(events::petClassUp, owner, [this] { rebuild(); });
         rebuild();
     }
 
-    void removeTab() override {
-        for (const auto listener : listeners_) eventManager::removeEventListener(listener);
-        listeners_.clear();
-    }
+    void removeTab() override { listening_.stop(); }
 
 private:
     void rebuild() {
@@ -334,7 +327,7 @@ private:
     }
 
     widget::ScrollView list_;
-    std::vector<eventManager::Listener> listeners_;
+    eventManager::Listening listening_;
 };
 
 }  // namespace

@@ -339,11 +339,7 @@ class RankUpObject : public display::GroupObject {
 public:
     void build(Row<Pet> pet) {
         pet_ = std::move(pet);
-        box_ =
-            gameUiMod::createPopupBoxBg({.parent = this, .height = boxHeight, .titleText = "升星", .closeListener = [] {
-                                             tween::cancelTag(flashTag);
-                                             tween::cancelTag(effectTag);
-                                         }});
+        box_ = petGrowth::createSwallowBox(this, boxHeight, "升星", flashTag, effectTag);
         preview_ = display::make<RankUpPreview>(box_, pet_);
         preview_->onSend = [this](Ref<const PetRankRow> nextRow) { send(nextRow); };
         dialogParts::addCaption(box_, {HALF_W, top + boxHeight - 40}, "被吞噬灵兽的经验、灵气丹、灵兽星魂100%返还", 20);

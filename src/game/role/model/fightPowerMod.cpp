@@ -13,6 +13,7 @@
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"
+#include "game/rules/troopPower.h"
 #include "game/services/model/actions.h"
 #include "game/shop/model/actions.h"
 #include "game/trials/model/lostSkillRecords.h"
@@ -67,11 +68,6 @@ std::int64_t powerOf(Ref<const DesignRow> row) {
     return row ? row->FightPower : 0;
 }
 
-std::int64_t troopPower(int type, std::int64_t troops) {
-    const auto each = static_cast<double>(powerOf(logicMod::getDiscipleCfg(type)));
-    return logicMod::roundUp(std::pow(std::max<std::int64_t>(troops, 0), 0.75) * each);
-}
-
 void recompute() {
     cachedTotal = getTotalFightPower();
     updateTxtFightPower();
@@ -90,7 +86,7 @@ std::int64_t getBuildingFightPower() {
 std::int64_t getDiscipleFightPower() {
     std::int64_t sum = 0;
     for (const auto& guards : TbDisciple) {
-        sum += troopPower(guards->DiscipleType, logicMod::getDiscipleTotalNum(guards->DiscipleType));
+        sum += logicMod::troopPower(guards->DiscipleType, logicMod::getDiscipleTotalNum(guards->DiscipleType));
     }
     return sum;
 }
@@ -130,12 +126,6 @@ std::int64_t getPetFightPower() {
 std::int64_t getTotalFightPower() {
     return getBuildingFightPower() + getDiscipleFightPower() + getRoleFightPower() + getTechFightPower() +
            getLostSkillFightPower() + getPetFightPower();
-}
-
-std::int64_t getBattleArrayFightPower(const Formation& formation) {
-    std::int64_t sum = 0;
-    for (const auto& slot : formation) sum += troopPower(slot.type, slot.num);
-    return sum;
 }
 
 void init() {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "game/rules/formation.h"
+#include "game/rules/troopPower.h"
 #include "platform/owner.h"
 
 /// The fight power, the one number that sums up a lord's strength.
@@ -19,7 +20,7 @@ std::int64_t getPetFightPower();
 std::int64_t getTotalFightPower();
 
 /// Rates any line-up by the formula of the guards' part.
-std::int64_t getBattleArrayFightPower(const Formation& formation);
+using logicMod::getBattleArrayFightPower;
 
 /// Computes the total for a new login, with nothing held back.
 void init();

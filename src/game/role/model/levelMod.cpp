@@ -6,14 +6,14 @@
 #include "core/runtime/runtime.h"
 #include "game/city/model/actions.h"
 #include "game/city/model/buildingMod.h"
+#include "game/common/mapScenes.h"
 #include "game/common/model/celebrate.h"
-#include "game/hud/mapScenes.h"
+#include "game/common/model/show.h"
 #include "game/role/model/actions.h"
 #include "game/role/model/fightPowerMod.h"
 #include "game/rules/roleGains.h"
 #include "game/rules/tableLookups.h"
 #include "game/shop/model/goodsAwards.h"
-#include "game/tasks/model/guideMod.h"
 #include "platform/scene.h"
 #include "platform/timer.h"
 
@@ -42,7 +42,7 @@ void celebrateNextLevel() {
     const auto next = state.awardList.upper_bound(state.awardedLevel);
     // An empty list is no award: the chain ends there as it does where the list has no entry.
     if (next == state.awardList.end() || next->first - 1 != state.awardedLevel || next->second.empty()) {
-        guideMod::lvGuide(state.celebratedLevels);
+        show::levelGuides(state.celebratedLevels);
         state.isCelebrating = false;
         state.awardList.clear();
         return;

@@ -1,7 +1,7 @@
 #include "game/role/model/roleChanges.h"
 
 #include "core/runtime/runtime.h"
-#include "game/hud/mapScenes.h"
+#include "game/common/mapScenes.h"
 #include "game/role/model/actions.h"
 #include "game/role/model/roleRtUtils.h"
 #include "game/shop/model/goodsMod.h"

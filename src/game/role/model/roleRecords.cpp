@@ -1,5 +1,5 @@
 #include "core/runtime/runtime.h"
-#include "game/login/model/loginData.h"
+#include "game/common/model/loginData.h"
 #include "game/role/model/activateSkillMod.h"
 #include "game/role/model/buffRecords.h"
 #include "game/role/model/roleSkillMod.h"

@@ -1,5 +1,6 @@
 #include "game/role/model/titleMod.h"
 
+#include "core/net/push.h"
 #include "core/runtime/roleData.h"
 #include "core/runtime/runtime.h"
 #include "game/common/model/celebrate.h"
@@ -96,3 +97,11 @@ void newTitleToOld(int id) {
 }
 
 }  // namespace titleMod
+
+namespace {
+
+const net::Heard heard{[] {
+    titleMod::titleChanged.listen([](const auto& push) { titleMod::updateCurTitle(push.GetFlag, push.TitleId); });
+}};
+
+}  // namespace

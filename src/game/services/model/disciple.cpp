@@ -18,27 +18,6 @@ void announceCure() {
 
 }  // namespace
 
-Row<Disciple> ensureDisciple(int discipleType) {
-    if (auto guards = logicMod::getDiscipleInfo(discipleType)) return guards;
-    return TbDisciple.emplace_back(makeRow(Disciple{.DiscipleType = discipleType}));
-}
-
-void addDisciple(int discipleType, std::int64_t number) {
-    const auto guards = ensureDisciple(discipleType);
-    guards->Count += number;
-    guards->Total += number;
-}
-
-void handleDiscipleReturn(const TroopMap& troops) {
-    for (const auto& [type, number] : troops) {
-        if (const auto guards = logicMod::getDiscipleInfo(type)) {
-            guards->Count += number;
-        } else {
-            addDisciple(type, number);
-        }
-    }
-}
-
 void addDiscipleQueue(RecruitBatch batch) {
     const int position = batch.BuildingPos;
     TbDiscipleProduceQueue[position].push_back(makeRow(std::move(batch)));

@@ -2,17 +2,15 @@
 
 #include "game/rules/discipleRecords.h"
 #include "game/rules/formation.h"
+#include "game/rules/runtimeLookups.h"
+#include "game/rules/troopCounts.h"
 
 /// The changes of the guards and their queues. Each change of a queue is followed by its event.
 namespace models::disciple {
 
-/// The record of the type; an empty one is added when there is none.
-Row<Disciple> ensureDisciple(int discipleType);
-
-/// New guards: they count at home and in the total.
-void addDisciple(int discipleType, std::int64_t number);
-/// Guards back from a march: the total holds them already.
-void handleDiscipleReturn(const TroopMap& troops);
+using logicMod::addDisciple;
+using logicMod::ensureDisciple;
+using logicMod::handleDiscipleReturn;
 
 void addDiscipleQueue(RecruitBatch batch);
 void updateDiscipleTime(int position, const std::string& id, std::string endTime);

@@ -1,7 +1,7 @@
 // The guards that the login reply brings.
 #include "game/rules/discipleRecords.h"
 
-#include "game/login/model/loginData.h"
+#include "game/common/model/loginData.h"
 
 namespace {
 

@@ -12,13 +12,14 @@
 #include "game/role/model/buffMod.h"
 #include "game/role/model/fightPowerMod.h"
 #include "game/role/model/roleRtUtils.h"
+#include "game/rules/resourceOrder.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"
+#include "game/rules/troopCounts.h"
 #include "game/services/model/actions.h"
 #include "game/services/model/disciple.h"
 #include "game/services/model/speedMod.h"
-#include "game/services/model/troopCounts.h"
 
 namespace discipleMod {
 namespace {
@@ -91,6 +92,10 @@ logicMod::CureNeed getCureNeed(const TroopMap& troops) {
         sum.seconds += need.seconds;
     }
     return sum;
+}
+
+bool coversCureFood(const logicMod::CureNeed& need, std::int64_t heldFood) {
+    return nth(need.resources, resourceType::food) <= heldFood;
 }
 
 void discipleRecruiting(int position, int discipleType, std::int64_t count, Callback callback) {

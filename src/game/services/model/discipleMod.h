@@ -22,6 +22,8 @@ std::int64_t getRepairCountExceptQueue();
 std::int64_t getHospitalCapacity();
 /// Before the buffs.
 logicMod::CureNeed getCureNeed(const TroopMap& troops);
+/// Whether the food held covers the cure's food, as the hospital's list counts it: before the cure's buff.
+bool coversCureFood(const logicMod::CureNeed& need, std::int64_t heldFood);
 
 /// Sends nothing, and says so, when the hall's queue is full.
 void discipleRecruiting(int position, int discipleType, std::int64_t count, Callback callback = {});

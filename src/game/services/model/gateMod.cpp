@@ -1,12 +1,13 @@
 #include "game/services/model/gateMod.h"
 
 #include "core/common/dates.h"
+#include "core/net/push.h"
 #include "game/city/model/buildingMod.h"
 #include "game/common/model/show.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/rules/runtimeLookups.h"
+#include "game/rules/troopCounts.h"
 #include "game/services/model/disciple.h"
-#include "game/services/model/troopCounts.h"
 
 namespace gateMod {
 namespace {
@@ -88,3 +89,9 @@ void banishSoldierFunc(const std::optional<TroopMap>& wounded) {
 }
 
 }  // namespace gateMod
+
+namespace {
+
+const net::Heard heard{[] { gateMod::cityStatus.listen(gateMod::changeCityStatusPush); }};
+
+}  // namespace

@@ -1,7 +1,7 @@
 #include "game/services/model/gateRecords.h"
 
 #include "core/runtime/roleData.h"
-#include "game/login/model/loginData.h"
+#include "game/common/model/loginData.h"
 
 void fromValue(const Value& value, GateState& gate) {
     gate = {value.at(0).asInt(), value.at(1).asText()};

@@ -2,6 +2,7 @@
 
 #include "core/common/dates.h"
 #include "game/city/model/buildingRecords.h"
+#include "game/rules/runtimeLookups.h"
 #include "game/services/model/events.h"
 
 namespace models::tech {
@@ -21,7 +22,7 @@ void announce() {
 }  // namespace
 
 Row<Tech> getTechInfo(int techId) {
-    return findRow(TbTechLevel, &Tech::TechId, techId);
+    return logicMod::getTechInfo(techId);
 }
 
 void studyTech(int techId, std::string endTime) {

@@ -104,7 +104,7 @@ private:
         const auto food = nth(need.resources, resourceType::food);
         food_->setText(logicMod::transNum(buffMod::getBuffedTime(buffType::cureCost, food)) + "/" +
                        logicMod::transNum(heldFood_));
-        food > heldFood_ ? food_->setFontColor(shortColor, 2) : food_->setFontColor(13, 12);
+        discipleMod::coversCureFood(need, heldFood_) ? food_->setFontColor(13, 12) : food_->setFontColor(shortColor, 2);
         clock_->show(buffMod::getBuffedTime(buffType::cureSpeed, need.seconds), false);
     }
 

@@ -9,7 +9,6 @@
 #include "game/rules/roleGains.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
-#include "game/services/model/disciple.h"
 #include "game/trials/model/trialsMod.h"
 
 namespace goodsMod {
@@ -44,7 +43,7 @@ void addResource(const Award& award) {
 }
 
 void addGuards(const Award& award) {
-    models::disciple::addDisciple(award.Id, award.Count);
+    logicMod::addDisciple(award.Id, award.Count);
     fightPowerMod::setReudceFightPower(0);
 }
 

@@ -2,7 +2,7 @@
 #include "game/rules/goodsRecords.h"
 
 #include "core/runtime/runtime.h"
-#include "game/login/model/loginData.h"
+#include "game/common/model/loginData.h"
 
 namespace {
 

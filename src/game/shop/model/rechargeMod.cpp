@@ -6,12 +6,12 @@
 #include "core/runtime/runtime.h"
 #include "game/account/model/sdkConfClass.h"
 #include "game/account/model/sdkFunc.h"
-#include "game/activities/model/activityMod.h"
 #include "game/common/model/show.h"
 #include "game/login/model/loginMod.h"
 #include "game/role/model/roleRtUtils.h"
 #include "game/shop/model/actions.h"
 #include "game/shop/model/goodsAwards.h"
+#include "game/shop/model/rechargeView.h"
 #include "platform/timer.h"
 
 namespace rechargeMod {
@@ -38,10 +38,7 @@ int verifiedCount = 0;
 void accept(const VerifiedOrder& order, const OnVerified& successListener) {
     ++verifiedCount;
     // The first recharge has an award waiting among the activities.
-    if (Role.TotalRecharge == 0 && activityMod::getActivityAttentionNum() <= 0) {
-        activityMod::setActivityAttentionNum(1);
-        show::activityBadge();
-    }
+    if (Role.TotalRecharge == 0) rechargeView::firstRecharge();
     Role.TotalRecharge += static_cast<std::int64_t>(std::clamp(order.Amount, 0.0, largestAmount));
     if (successListener) successListener(order);
     sdkFunc::spLoginPay({.cmd = Statistic::spPay, .amount = order.Amount, .gold = order.Amount * ingotsPerYuan});

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/runtime/roleData.h"
-#include "game/login/model/loginData.h"
+#include "game/common/model/loginData.h"
 #include "game/rules/rounding.h"
 #include "game/tasks/model/events.h"
 

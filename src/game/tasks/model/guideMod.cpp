@@ -3,9 +3,9 @@
 #include "base/json.h"
 #include "core/runtime/runtime.h"
 #include "game/account/model/sdkConfClass.h"
+#include "game/common/mapScenes.h"
+#include "game/common/model/loginData.h"
 #include "game/common/model/show.h"
-#include "game/hud/mapScenes.h"
-#include "game/login/model/loginMod.h"
 #include "game/tasks/model/actions.h"
 #include "game/tasks/model/guideView.h"
 #include "platform/scene.h"
@@ -266,3 +266,13 @@ void orderGudie() {
 }
 
 }  // namespace guideMod
+
+namespace {
+
+// The features whose screens or levels start a guide ask for it through the shared requests.
+const hookWiring::Answer answer{[] {
+    show::buildingGuide = guideMod::buildingGudie;
+    show::levelGuides = guideMod::lvGuide;
+}};
+
+}  // namespace

@@ -3,6 +3,11 @@
 #include <array>
 #include <map>
 
+#include "game/city/model/actions.h"
+#include "game/services/model/actions.h"
+#include "game/tasks/model/actions.h"
+#include "game/trials/model/actions.h"
+
 namespace guideSteps {
 namespace {
 
@@ -67,13 +72,13 @@ const std::vector<Step>& forcedSteps() {
         {.Id = 3,
          .Type = server,
          .Rect = std::array<double, 4>{512, 1050, 140, 50},
-         .Cmd = 10101,
+         .Cmd = cityActions::construct.id,
          .Dialog = {say({plain("此练功房可招募"), hi("力士"), plain("，力士侍卫身强体壮，素以力斧攻击横排敌人。")})},
          .On = trainingHall},
         {.Id = 4,
          .Type = server,
          .Rect = taskBar,
-         .Cmd = 10902,
+         .Cmd = tasksActions::claimHomeTask.id,
          .Dialog = {say({plain("练功房已经修建完成，主城任务可"), hi("领取奖励"), plain("。")})},
          .On = homeMap},
         {.Id = 5,
@@ -85,7 +90,7 @@ const std::vector<Step>& forcedSteps() {
          .Rect = std::array<double, 4>{400, 678, 60, 60},
          .Dialog = {say({plain("城主点击选择"), hi("招募"), plain("。")})},
          .On = homeMap},
-        {.Id = 7, .Rect = buildButton, .Cmd = 10303, .btn = OtherButton{"招  募", 4, 1}},
+        {.Id = 7, .Rect = buildButton, .Cmd = servicesActions::recruit.id, .btn = OtherButton{"招  募", 4, 1}},
         {.Id = 8,
          .Rect = std::array<double, 4>{325, 465, 60, 60},
          .img = {{"other", "building_tip_bg", 0, 10}, {"other", "disciple_head_1", 10, -20}},
@@ -98,7 +103,7 @@ const std::vector<Step>& forcedSteps() {
         {.Id = 10,
          .Type = server,
          .Rect = buildButton,
-         .Cmd = 10101,
+         .Cmd = cityActions::construct.id,
          .Dialog = {say({plain("城主，请点击"), hi("建造"), plain("。")})},
          .On = construction},
         {.Id = 11,
@@ -119,7 +124,11 @@ const std::vector<Step>& forcedSteps() {
          .Rect = std::array<double, 4>{161, 1026, 140, 50},
          .Dialog = {say({hi("推荐阵容"), plain("，助您快速布阵")})},
          .On = trials},
-        {.Id = 16, .Type = server, .Rect = std::array<double, 4>{471, 1026, 140, 50}, .Cmd = 10951, .On = trials},
+        {.Id = 16,
+         .Type = server,
+         .Rect = std::array<double, 4>{471, 1026, 140, 50},
+         .Cmd = trialsActions::attack.id,
+         .On = trials},
         {.Id = 17,
          .Dialog = {say({plain("各种艰难险阻正等城主逐一攻破，不妨一路披荆斩棘"), hi("继续征战"), plain("吧！")})}},
     };

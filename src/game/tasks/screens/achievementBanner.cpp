@@ -6,8 +6,8 @@
 
 #include "core/hooks.h"
 #include "game/alliance/model/allianceMod.h"
+#include "game/common/mapScenes.h"
 #include "game/common/model/celebrate.h"
-#include "game/hud/mapScenes.h"
 #include "game/tasks/model/achievementMod.h"
 #include "game/tasks/model/guideMod.h"
 #include "game/tasks/screens/taskJump.h"

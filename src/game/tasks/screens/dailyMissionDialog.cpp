@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/event/listening.h"
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
 #include "game/common/dialogParts.h"
@@ -235,12 +236,11 @@ public:
         }
         smallTabPanel->showTabContent(1);
         refreshRedBall();
-        listeners_ = {
-            eventManager::addEventListener(events::taskGetAward, this,
-                                           [this](const events::TaskChange& event) { taskGetAwardListener(event); }),
-            eventManager::addEventListener(events::taskAchieve, this,
-                                           [this](const events::TaskChange& event) { taskAchieveListener(event); }),
-        };
+        const Owner owner = listening_.start(this);
+        eventManager::addEventListener(events::taskGetAward, owner,
+                                       [this](const events::TaskChange& event) { taskGetAwardListener(event); });
+        eventManager::addEventListener(events::taskAchieve, owner,
+                                       [this](const events::TaskChange& event) { taskAchieveListener(event); });
     }
 
     void refreshRedBall() {
@@ -262,14 +262,11 @@ public:
         refreshRedBall();
     }
 
-    void removeTab() override {
-        for (const auto& listener : listeners_) eventManager::removeEventListener(listener);
-        listeners_.clear();
-    }
+    void removeTab() override { listening_.stop(); }
 
 private:
     std::map<int, Shared<RowPage>> pages_;
-    std::vector<eventManager::Listener> listeners_;
+    eventManager::Listening listening_;
 };
 
 }  // namespace

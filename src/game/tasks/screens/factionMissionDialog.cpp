@@ -189,12 +189,13 @@ void HomeTasksTab::build() {
 
     for (const auto& task : taskModel::getHomeTaskData()) addCard(task);
     placeNormalCards();
-    achieved_ = eventManager::addEventListener(events::taskAchieve, this, [this](const events::TaskChange& event) {
-        if (event.taskType != HOME) return;
-        const auto card =
-            std::ranges::find_if(cards_, [&](const auto& each) { return each->taskData->Id == event.id; });
-        if (card != cards_.end()) (*card)->update();
-    });
+    eventManager::addEventListener(
+        events::taskAchieve, listening_.start(this), [this](const events::TaskChange& event) {
+            if (event.taskType != HOME) return;
+            const auto card =
+                std::ranges::find_if(cards_, [&](const auto& each) { return each->taskData->Id == event.id; });
+            if (card != cards_.end()) (*card)->update();
+        });
 }
 
 void HomeTasksTab::addCard(const Row<TaskRecord>& task) {
@@ -248,7 +249,7 @@ void HomeTasksTab::cancelTimer(std::optional<int> kind) {
 }
 
 void HomeTasksTab::removeTab() {
-    eventManager::removeEventListener(achieved_);
+    listening_.stop();
 }
 
 Shared<HomeTasksTab> create(const Group& parent) {

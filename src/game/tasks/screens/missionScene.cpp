@@ -1,7 +1,8 @@
+#include "core/event/listening.h"
+#include "game/common/mapScenes.h"
 #include "game/common/model/show.h"
 #include "game/common/smallWidgets.h"
 #include "game/common/tabbedOverlay.h"
-#include "game/hud/mapScenes.h"
 #include "game/tasks/model/events.h"
 #include "game/tasks/sceneNames.h"
 #include "game/tasks/screens/missionTabs.h"
@@ -45,10 +46,11 @@ class MissionScene : public scenes::SceneWith<taskScenes::MissionParams>, public
             if (event.taskType == taskBusinessType::DAILY) refreshRedBall(dailyTab);
             if (event.taskType == taskBusinessType::HOME) refreshRedBall(homeTab);
         };
-        listeners_ = {addEventListener(events::taskGetAward, this, byKind),
-                      addEventListener(events::taskAchieve, this, byKind),
-                      addEventListener(events::achievementGetAward, this, [this] { refreshRedBall(achievementTab); }),
-                      addEventListener(events::achievementAchieve, this, [this] { refreshRedBall(achievementTab); })};
+        const Owner owner = listening_.start(this);
+        addEventListener(events::taskGetAward, owner, byKind);
+        addEventListener(events::taskAchieve, owner, byKind);
+        addEventListener(events::achievementGetAward, owner, [this] { refreshRedBall(achievementTab); });
+        addEventListener(events::achievementAchieve, owner, [this] { refreshRedBall(achievementTab); });
     }
 
     void willHide() override {
@@ -56,8 +58,7 @@ class MissionScene : public scenes::SceneWith<taskScenes::MissionParams>, public
         gameUiMod2::cancelViewEffect();
         if (scenes::currentName() == mapScenes::home) show::refreshCity();
         if (homeTasks_) homeTasks_->cancelTimer();
-        for (const auto& listener : listeners_) eventManager::removeEventListener(listener);
-        listeners_.clear();
+        listening_.stop();
         for (int tab = dailyTab; tab <= achievementTab; ++tab) {
             if (panel_->tabGroup(tab)) panel_->removeTabContent(tab);
         }
@@ -76,7 +77,7 @@ class MissionScene : public scenes::SceneWith<taskScenes::MissionParams>, public
 
     TabPanel panel_;
     Shared<factionMissionDialog::HomeTasksTab> homeTasks_;
-    std::vector<eventManager::Listener> listeners_;
+    eventManager::Listening listening_;
 };
 
 const scenes::Entry<MissionScene> entry{taskScenes::mission};

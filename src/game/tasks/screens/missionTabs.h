@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/event/eventManager.h"
+#include "core/event/listening.h"
 #include "game/tasks/model/taskMod.h"
 #include "platform/timer.h"
 #include "ui/widgets/chestButton.h"
@@ -33,7 +34,7 @@ private:
 
     Group slot_;
     Text emptyTip_;
-    eventManager::Listener achieved_;
+    eventManager::Listening listening_;
     std::vector<Shared<TaskCard>> cards_;
     std::vector<Shared<TaskCard>> normal_;
     Shared<TaskCard> recommended_;

@@ -9,7 +9,7 @@
 #include "game/city/model/buildingMod.h"
 #include "game/city/model/levelFigures.h"
 #include "game/common/donateView.h"
-#include "game/hud/mapScenes.h"
+#include "game/common/mapScenes.h"
 #include "game/rules/rounding.h"
 #include "game/shop/sceneNames.h"
 #include "game/tasks/model/taskMod.h"

@@ -1,8 +1,8 @@
 #include "game/tasks/screens/taskPanel.h"
 
 #include "core/hooks.h"
+#include "game/common/mapScenes.h"
 #include "game/dungeon/model/localDungeonView.h"
-#include "game/hud/mapScenes.h"
 #include "game/tasks/model/taskMod.h"
 #include "game/tasks/screens/taskJump.h"
 #include "platform/scene.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/runtime/roleData.h"
-#include "game/login/model/loginData.h"
+#include "game/common/model/loginData.h"
 
 int heldStarRank(int rank) {
     return std::clamp(rank, 0, highestStarRank);

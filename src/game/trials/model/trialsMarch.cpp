@@ -4,7 +4,7 @@
 #include "core/runtime/runtime.h"
 #include "game/common/model/show.h"
 #include "game/rules/rounding.h"
-#include "game/services/model/troopCounts.h"
+#include "game/rules/troopCounts.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/trials/model/events.h"
 #include "game/trials/model/trialsMod.h"

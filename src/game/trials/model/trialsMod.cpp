@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "core/tables/clientSetting.h"
+#include "game/rules/distance.h"
 #include "game/rules/rounding.h"
-#include "game/world/model/marchArithmetic.h"
 #include "platform/scene.h"
 #include "platform/timer.h"
 

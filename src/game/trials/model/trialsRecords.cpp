@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/runtime/roleData.h"
-#include "game/login/model/loginData.h"
+#include "game/common/model/loginData.h"
 
 void fromValue(const Value& value, ChapterProgress& progress) {
     record::merge(progress.stars, value);

@@ -6,7 +6,7 @@
 #include "game/common/model/show.h"
 #include "game/rules/formationText.h"
 #include "game/rules/runtimeLookups.h"
-#include "game/services/model/troopCounts.h"
+#include "game/rules/troopCounts.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/shop/model/vipMod.h"
 #include "game/trials/model/events.h"

@@ -1,7 +1,7 @@
 // The hospital's list of the wounded, slid up over the trials.
 #include "core/globals.h"
+#include "game/common/mapScenes.h"
 #include "game/common/model/show.h"
-#include "game/hud/mapScenes.h"
 #include "game/services/sceneNames.h"
 #include "game/trials/screens/trialsMainUi.h"
 #include "platform/scene.h"

@@ -82,10 +82,9 @@ void TrialsMainUiObject::build(int chapter) {
     atkNumPowerTimer_ = timer::every(this, 1000ms, [this] { tick(); });
     checkReportDot();
     checkLostSkillDot();
-    listeners_.push_back(
-        eventManager::addEventListener(events::trialsUpdateReport, this, [this] { checkReportDot(); }));
-    listeners_.push_back(
-        eventManager::addEventListener(events::trialsGetLostSkill, this, [this] { checkLostSkillDot(); }));
+    const Owner owner = listening_.start(this);
+    eventManager::addEventListener(events::trialsUpdateReport, owner, [this] { checkReportDot(); });
+    eventManager::addEventListener(events::trialsGetLostSkill, owner, [this] { checkLostSkillDot(); });
     if (isNeverFought(chapter_)) trialsUi::createChapterInfo(chapter_);
     btnScrollChapter(chapter_, 0ms, {});
 }
@@ -274,7 +273,6 @@ void TrialsMainUiObject::openHospital() {
 }
 
 void TrialsMainUiObject::clean() {
-    for (const auto listener : listeners_) eventManager::removeEventListener(listener);
-    listeners_.clear();
+    listening_.stop();
     timer::cancel(atkNumPowerTimer_);
 }

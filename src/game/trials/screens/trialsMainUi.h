@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/event/eventManager.h"
+#include "core/event/listening.h"
 #include "platform/scrollView.h"
 #include "platform/text.h"
 #include "platform/timer.h"
@@ -61,7 +62,7 @@ private:
     Image reportDot_;
     Image lostSkillDot_;
     timer::Handle atkNumPowerTimer_;
-    std::vector<eventManager::Listener> listeners_;
+    eventManager::Listening listening_;
 };
 using TrialsMainUi = Shared<TrialsMainUiObject>;
 

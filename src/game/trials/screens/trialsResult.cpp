@@ -5,7 +5,7 @@
 #include "game/common/awardGain.h"
 #include "game/common/convertMod.h"
 #include "game/common/goodsIcon.h"
-#include "game/hud/mapScenes.h"
+#include "game/common/mapScenes.h"
 #include "game/shop/model/goodsMod.h"
 #include "game/trials/screens/trialsScene.h"
 #include "game/trials/screens/trialsUi.h"

@@ -2,9 +2,10 @@
 #include "game/trials/screens/trialsScene.h"
 
 #include "core/event/eventManager.h"
+#include "core/event/listening.h"
+#include "game/common/mapScenes.h"
 #include "game/common/model/show.h"
 #include "game/common/smallWidgets.h"
-#include "game/hud/mapScenes.h"
 #include "game/trials/model/events.h"
 #include "game/trials/screens/trialsMainUi.h"
 #include "game/trials/screens/trialsMap.h"
@@ -108,25 +109,20 @@ private:
     }
 
     void addSceneEvent() {
-        listeners_ = {
-            eventManager::addEventListener(events::trialsCityBattle, this,
-                                           [this](const events::TrialsBattle& battle) {
-                                               if (auto map = getMapGroup(battle.chapterId)) {
-                                                   map->setCityBattle(battle.sectionId, battle.setType);
-                                               }
-                                           }),
-            eventManager::addEventListener(
-                events::trialsUpdateChapterAward, this,
-                [this](const events::TrialsChapterAward& award) { mainUi_->checkChapterAward(award.chapterId); }),
-            eventManager::addEventListener(events::trialsFightFinish, this,
-                                           [this](const events::TrialsFightResult& result) { finishFight(result); }),
-        };
+        const Owner owner = listening_.start(this);
+        eventManager::addEventListener(events::trialsCityBattle, owner, [this](const events::TrialsBattle& battle) {
+            if (auto map = getMapGroup(battle.chapterId)) {
+                map->setCityBattle(battle.sectionId, battle.setType);
+            }
+        });
+        eventManager::addEventListener(
+            events::trialsUpdateChapterAward, owner,
+            [this](const events::TrialsChapterAward& award) { mainUi_->checkChapterAward(award.chapterId); });
+        eventManager::addEventListener(events::trialsFightFinish, owner,
+                                       [this](const events::TrialsFightResult& result) { finishFight(result); });
     }
 
-    void removeSceneEvent() {
-        for (const auto listener : listeners_) eventManager::removeEventListener(listener);
-        listeners_.clear();
-    }
+    void removeSceneEvent() { listening_.stop(); }
 
     void finishFight(const events::TrialsFightResult& result) {
         const auto map = getMapGroup(result.chapterId);
@@ -155,7 +151,7 @@ private:
     Group mapLayer_;
     TrialsMainUi mainUi_;
     std::map<int, ChapterMap> maps_;
-    std::vector<eventManager::Listener> listeners_;
+    eventManager::Listening listening_;
 };
 
 const scenes::Entry<TrialsScene> entry{trialsMod::scene};

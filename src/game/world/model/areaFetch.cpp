@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "core/net/netProtocol.h"
-#include "game/hud/mapScenes.h"
+#include "game/common/mapScenes.h"
 #include "game/world/model/actions.h"
 #include "game/world/model/areaData.h"
 #include "game/world/model/mapDataMod.h"

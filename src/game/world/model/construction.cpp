@@ -60,6 +60,10 @@ int headquartersCost() {
     return getSettingMod::getEnvLadderStep("RemoveAllianceOfficeCost", TbAlliance.ReOffTime).value_or(0);
 }
 
+bool canPayHeadquarters() {
+    return headquartersCost() <= runtime::data::Role.GameGold;
+}
+
 std::optional<std::int64_t> headquartersCooldownEnd() {
     const auto lastMove = common::dateToSec(TbAlliance.LastReTime);
     if (TbAlliance.ReOffTime < 1 || lastMove == 0) return {};

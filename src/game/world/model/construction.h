@@ -17,6 +17,8 @@ std::int64_t towerSeconds(MapTile tile);
 
 /// The ingots for the next move, which also price the first build.
 int headquartersCost();
+/// Whether the player holds the ingots of `headquartersCost`.
+bool canPayHeadquarters();
 /// When the headquarters may move again, on the server's clock; nothing before its first move.
 std::optional<std::int64_t> headquartersCooldownEnd();
 /// Both tell a player who has left the alliance so, and send nothing.

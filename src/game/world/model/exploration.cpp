@@ -6,6 +6,7 @@
 #include "core/tables/getSettingMod.h"
 #include "game/role/model/roleRtUtils.h"
 #include "game/rules/rounding.h"
+#include "game/rules/runtimeLookups.h"
 #include "game/world/model/actions.h"
 #include "game/world/model/marchArithmetic.h"
 
@@ -33,6 +34,10 @@ ResVector costFor(int distance) {
     ResVector cost = found == rows.end() ? rows.back().Res : found->Res;
     for (auto& amount : cost) amount *= distance;
     return cost;
+}
+
+bool canAfford(const ResVector& cost) {
+    return logicMod::holdsAll(cost);
 }
 
 void request(MapTile tile, const ResVector& cost, std::function<void(int)> onExplored) {

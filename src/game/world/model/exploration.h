@@ -15,6 +15,8 @@ inline constexpr std::chrono::seconds revealTime{60};
 int distanceTo(MapTile tile);
 /// A distance that the cost table does not cover is priced by its last row.
 ResVector costFor(int distance);
+/// Whether the player holds each resource of the cost.
+bool canAfford(const ResVector& cost);
 /// When the server agrees, `onExplored` hears the half-width of the square to reveal, and the cost is paid.
 void request(MapTile tile, const ResVector& cost, std::function<void(int halfWidth)> onExplored);
 

@@ -7,7 +7,7 @@
 #include "game/alliance/model/allianceMod.h"
 #include "game/battle/model/formationRules.h"
 #include "game/city/model/buildingMod.h"
-#include "game/login/model/loginMod.h"
+#include "game/common/model/loginData.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/world/model/areaData.h"
 #include "game/world/model/horizon.h"

@@ -38,10 +38,6 @@ Pace paceToward(std::optional<atkTargetType> target, bool toFriend) {
 
 }  // namespace
 
-double euclideanDistance(double x1, double y1, double x2, double y2) {
-    return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
-}
-
 std::int64_t getTravelTime(int x, int y, std::optional<atkTargetType> target, bool toFriend) {
     const auto& role = runtime::data::Role;
     const auto pace = paceToward(target, toFriend);

@@ -2,13 +2,12 @@
 
 #include <optional>
 
+#include "game/rules/distance.h"
 #include "game/rules/formation.h"
 #include "game/rules/marchRecords.h"
 
 /// The figures that the player sees before and during a march. The server decides the real ones.
 namespace logicMod {
-
-double euclideanDistance(double x1, double y1, double x2, double y2);
 
 /// Seconds from the own city to the tile.
 std::int64_t getTravelTime(int x, int y, std::optional<enums::atkTargetType> target = {}, bool toFriend = false);

@@ -1,7 +1,7 @@
 // The marches that the login reply brings, spies among them.
 #include "game/rules/marchRecords.h"
 
-#include "game/login/model/loginData.h"
+#include "game/common/model/loginData.h"
 
 namespace {
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "core/net/push.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "game/battle/model/formationRules.h"
 #include "game/rules/runtimeLookups.h"
-#include "game/services/model/troopCounts.h"
+#include "game/rules/troopCounts.h"
+#include "game/world/model/actions.h"
 #include "game/world/model/worldMapLogicMod.h"
 
 using runtime::data::TbEnemyFight;
@@ -56,16 +58,6 @@ int getFightRecordNum() {
     return static_cast<int>(TbFightRecord.size());
 }
 
-Rows<FightRecord> getFightRecordByUseQueue(bool usesQueue) {
-    auto marches = TbFightRecord;
-    std::erase_if(marches, [=](const auto& march) { return (march->IsUseQueue != 0) != usesQueue; });
-    return marches;
-}
-
-int getUseQueueFightRecordNum() {
-    return static_cast<int>(getFightRecordByUseQueue(true).size());
-}
-
 Row<FightRecord> getFightRecordByCoordinate(int x, int y) {
     for (const auto& march : TbFightRecord) {
         if (march->TargetX == x && march->TargetY == y) return march;
@@ -103,6 +95,20 @@ void handleAfterDefendFight(const GarrisonFight& fight) {
     worldMapLogicMod::updateMapElement();
 }
 
+void recall(const Row<FightRecord>& march, std::function<void()> onRecalled) {
+    worldActions::recall.send({.FightId = march->Id}, [march, onRecalled](const worldActions::TurnReply& reply) {
+        turnHome(*march, reply.EndTime);
+        if (onRecalled) onRecalled();
+        worldMapLogicMod::updateMapElement();
+    });
+}
+
+void turnHome(FightRecord& march, std::string endTime) {
+    march.Status = enums::fightStatus::RETURN;
+    march.StartTime = serverClock::nowText();
+    march.EndTime = std::move(endTime);
+}
+
 }  // namespace rtUtils::fightRecord
 
 namespace rtUtils::enemyFight {
@@ -120,3 +126,10 @@ void removeEnemyFightToXY(int x, int y) {
 }
 
 }  // namespace rtUtils::enemyFight
+
+namespace {
+
+const net::Heard heard{
+    [] { rtUtils::fightRecord::garrisonFought.listen(rtUtils::fightRecord::handleAfterDefendFight); }};
+
+}  // namespace

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "core/net/push.h"
 #include "game/mail/model/reportRecords.h"
 #include "game/rules/formation.h"
 #include "game/rules/marchRecords.h"
+#include "game/rules/runtimeLookups.h"
 
 struct GarrisonShortReport : ReportEntry {
     std::optional<int> IsWin;
@@ -29,9 +33,8 @@ namespace rtUtils::fightRecord {
 Rows<FightRecord>& getAllFightRecord();
 int getFightRecordNum();
 
-/// The marches that take one of the player's march queues, or those that take none.
-Rows<FightRecord> getFightRecordByUseQueue(bool usesQueue);
-int getUseQueueFightRecordNum();
+using logicMod::getFightRecordByUseQueue;
+using logicMod::getUseQueueFightRecordNum;
 
 Row<FightRecord> getFightRecordByCoordinate(int x, int y);
 /// That march, when it stands guard there.
@@ -42,6 +45,11 @@ void updateFightRecordWithFormation(const Row<FightRecord>& record, const Format
 
 /// Removes the last march with that id.
 void removeFightRecord(const std::string& id);
+
+/// Sends a gathering or guarding army home. `onRecalled` runs after the record has changed.
+void recall(const Row<FightRecord>& march, std::function<void()> onRecalled = {});
+/// Makes the record a march home that starts now.
+void turnHome(FightRecord& march, std::string endTime);
 
 void handleAfterDefendFight(const GarrisonFight& fight);
 /// The outcome of a fight at a point that the player garrisons.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/value.h"
+#include "core/net/push.h"
 #include "game/rules/marchRecords.h"
 #include "game/world/model/areaData.h"
 #include "game/world/model/horizon.h"
@@ -102,3 +103,17 @@ void closeHorizon(int x, int y, int halfWidth, bool live) {
 }
 
 }  // namespace worldMapLogicMod
+
+namespace {
+
+void onCityAppeared(const areaRows::Player& city) {
+    worldMapLogicMod::addNewPointData({.PlayerData = {city}});
+    worldMapLogicMod::addMapElement(city.X, city.Y);
+}
+
+const net::Heard heard{[] {
+    areaPushes::pointRemoved.listen([](const auto& tile) { worldMapLogicMod::removePoint(tile.X, tile.Y); });
+    areaPushes::cityAppeared.listen(onCityAppeared);
+}};
+
+}  // namespace

@@ -24,24 +24,19 @@ std::string placeText(MapTile tile) {
     return fmt::format("(X: {} Y: {})", tile.x, tile.y);
 }
 
-/// Tells whether the player has it all.
-bool addCostLines(const Group& box, const ResVector& cost) {
-    const ResVector owned = logicMod::getResValue();
-    bool isAffordable = true;
+void addCostLines(const Group& box, const ResVector& cost) {
     double lineY = 650;
     for (const int type : resourceType::displayOrder) {
         const auto amount = nth(cost, type);
         if (amount == 0) continue;
-        const bool isCovered = nth(owned, type) >= amount;
+        const bool isCovered = logicMod::holds(type, amount);
         const auto kind = getSetting::TcResourceType.find(&ResourceTypeRow::Type, type);
         headMod::newNamedIcon(
             {.parent = box, .x = 110, .y = lineY, .icontype = "resource", .itemId = type, .width = 35, .height = 35});
         addLabel(box, {140, lineY}, kind ? kind->Name : "");
         addLabel(box, {220, lineY}, amount, 24, isCovered ? dialogParts::enoughColor : dialogParts::shortColor);
-        isAffordable = isAffordable && isCovered;
         lineY += 35;
     }
-    return isAffordable;
 }
 
 void showExploreDialog(MapTile tile, const OnExplored& onExplored) {
@@ -58,7 +53,8 @@ void showExploreDialog(MapTile tile, const OnExplored& onExplored) {
     addLabel(box, {215, 587}, "(离主城越远，消耗资源越多)", 20);
 
     const ResVector cost = exploration::costFor(distance);
-    const auto explore = [=, isAffordable = addCostLines(box, cost)] {
+    addCostLines(box, cost);
+    const auto explore = [=, isAffordable = exploration::canAfford(cost)] {
         if (!isAffordable) return gameUiMod::showMsgPopup("资源不足");
         exploration::request(tile, cost, [box, onExplored](int halfWidth) {
             box->removeGroup();

@@ -132,7 +132,7 @@ private:
     }
 
     void addCostRow(double rowY, int type, std::int64_t amount) {
-        const bool isCovered = nth(logicMod::getResValue(), type) >= amount;
+        const bool isCovered = logicMod::holds(type, amount);
         const auto kind = getSetting::TcResourceType.find(&ResourceTypeRow::Type, type);
         dialogParts::addResourceIcon(this, type, {left + 25, rowY});
         addLabel(this, {left + 55, rowY}, kind ? kind->Name : "", 22);
@@ -151,7 +151,7 @@ private:
     void addMoveTerms() {
         constexpr Point place{HALF_W, 830};
         const int cost = construction::headquartersCost();
-        const bool isAffordable = cost <= runtime::data::Role.GameGold;
+        const bool isAffordable = construction::canPayHeadquarters();
         const auto costLine = display::newGroup(this);
         const auto price = addLabel(costLine, {}, cost > 0 ? std::to_string(cost) : "本次免费", 24,
                                     isAffordable ? dialogParts::bodyColor : dialogParts::shortColor);

@@ -4,7 +4,7 @@
 
 #include "game/common/map/homeArrow.h"
 #include "game/common/map/openMenu.h"
-#include "game/hud/mapScenes.h"
+#include "game/common/mapScenes.h"
 #include "game/world/screens/map/coordinateSearch.h"
 #include "game/world/screens/map/tileMapUtils2.h"
 #include "platform/scene.h"

@@ -1,6 +1,6 @@
 #include "core/runtime/runtime.h"
 #include "game/common/map/menuSteps.h"
-#include "game/hud/mapScenes.h"
+#include "game/common/mapScenes.h"
 #include "game/hud/sceneNames.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/world/model/mapDataMod.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "base/time.h"
-#include "game/hud/mapScenes.h"
+#include "game/common/mapScenes.h"
 #include "platform/display.h"
 
 /// The head-up display that the six map scenes share. It is built once for each login, and each scene takes it over.

@@ -10,6 +10,9 @@ namespace logicMod {
 /// Takes guards out of the idle counts, which stop at 0.
 void handleDiscipleReduce(const TroopMap& troops);
 
+/// Guards back from a march: the total holds them already.
+void handleDiscipleReturn(const TroopMap& troops);
+
 /// Counts guards as wounded. Those wounded at home must also be taken out of the idle counts.
 void handleDiscipleHurt(const TroopMap& troops);
 

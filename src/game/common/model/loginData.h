@@ -51,4 +51,13 @@ struct ReadsLoginData {
 /// Fills the runtime state from the `RoleData` of a login reply.
 void applyLoginData(const Value& roleData);
 
+/// A cache that the logout empties, declared beside the feature's records:
+/// `const loginMod::ClearsAtLogout clearsMail{[] { runtime::mail = {}; }};`. The order is free.
+struct ClearsAtLogout {
+    explicit ClearsAtLogout(void (*clear)());
+};
+
+/// Empties every cache that a `ClearsAtLogout` names.
+void clearAtLogout();
+
 }  // namespace loginMod

@@ -1,4 +1,4 @@
-#include "game/login/model/loginData.h"
+#include "game/common/model/loginData.h"
 
 #include <array>
 #include <vector>
@@ -24,6 +24,24 @@ void applyLoginData(const Value& roleData) {
     for (const auto& step : readers()) {
         for (const Reader& read : step) read(roleData);
     }
+}
+
+namespace {
+
+/// By registration. A function's static, since the features register while the program starts.
+std::vector<void (*)()>& cacheClearers() {
+    static std::vector<void (*)()> clearers;
+    return clearers;
+}
+
+}  // namespace
+
+ClearsAtLogout::ClearsAtLogout(void (*clear)()) {
+    cacheClearers().push_back(clear);
+}
+
+void clearAtLogout() {
+    for (const auto clear : cacheClearers()) clear();
 }
 
 }  // namespace loginMod

@@ -1,13 +1,10 @@
-#include "game/services/model/troopCounts.h"
+#include "game/rules/troopCounts.h"
 
 #include <algorithm>
 
 #include "game/rules/runtimeLookups.h"
-#include "game/services/model/disciple.h"
 
 namespace logicMod {
-
-using models::disciple::ensureDisciple;
 
 void handleDiscipleReduce(const TroopMap& troops) {
     for (const auto& [type, number] : troops) {
@@ -23,6 +20,16 @@ void handleDiscipleHurt(const TroopMap& troops) {
 void recountDiscipleTotals(const std::vector<int>& discipleTypes) {
     for (const int type : discipleTypes) {
         if (type != 0) ensureDisciple(type)->Total = getDiscipleTotalNum(type);
+    }
+}
+
+void handleDiscipleReturn(const TroopMap& troops) {
+    for (const auto& [type, number] : troops) {
+        if (const auto guards = getDiscipleInfo(type)) {
+            guards->Count += number;
+        } else {
+            addDisciple(type, number);
+        }
     }
 }
 
