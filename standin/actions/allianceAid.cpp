@@ -95,7 +95,7 @@ JOB("alliesAskForHelp") {
             {{"HelpId", helpId},
              {"RoleGuid", lord["Rid"]},
              {"Type", 1},
-             {"Extra", "{\"Level\": " + std::to_string(lord["HomeLevel"].asInt() + 1) + ", \"BuildingType\": 1}"},
+             {"Extra", "{\"Level\": " + std::to_string(above(lord["HomeLevel"].asInt())) + ", \"BuildingType\": 1}"},
              {"Count", 0},
              {"Limit", helpLimit},
              {"Time", game.timeIn()}});

@@ -113,7 +113,8 @@ Value standings(Game& game, const Kind& kind, bool ofAlliances) {
     }
     Value alliances = worldAlliances(game);
     if (&kind == &expedition) {
-        for (const Value& other : otherServerAlliances().items()) alliances.push(other);
+        const Value others = otherServerAlliances();
+        for (const Value& other : others.items()) alliances.push(other);
     }
     for (const Value& lord : lords.items()) {
         const Value* alliance = findRow(alliances, {{"AllianceId", lord["AllianceId"]}});

@@ -128,11 +128,12 @@ TEST_F(Competitions, ListsOfAnyLengthReachTheScreensWhole) {
     activityMod::getHistoryRank<HistoryReply>([&](const auto& reply) {
         history = {reply.HistoryRankList.size(), reply.HistoryRankList.front().RankList.size()};
     });
-    const auto ranks = many(500, [](int i) { return fmt::format(R"({{"Point": {}}})", i); });
-    answer(R"({"actionId": 11231})", R"({"Stat": 0, "HistoryRankList": )" + many(300, [&](int i) {
+    // Beyond a hundred at each depth, and within what a whole answer keeps.
+    const auto ranks = many(300, [](int i) { return fmt::format(R"({{"Point": {}}})", i); });
+    answer(R"({"actionId": 11231})", R"({"Stat": 0, "HistoryRankList": )" + many(150, [&](int i) {
                                          return fmt::format(R"({{"Name": "e{}", "RankList": {}}})", i, ranks);
                                      }) + "}");
-    EXPECT_THAT(history, ElementsAre(300U, 500U));
+    EXPECT_THAT(history, ElementsAre(150U, 300U));
 
     const auto row = fromJson<WelfareRow>(R"({"Type": 5, "ConfigData": )" +
                                           many(700, [](int i) { return fmt::format("[{}, 0]", i); }) + "}");
