@@ -17,6 +17,7 @@
 #include "platform/scene.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/buttons.h"
+#include "ui/widgets/colors.h"
 #include "ui/widgets/popups.h"
 #include "ui/widgets/toast.h"
 
@@ -46,7 +47,10 @@ void rename(const std::string& name, bool usesItem, const PopupBox& box, const s
 void addDice(const Group& box, const InputBox& input) {
     const auto dice = display::newGroup(box, {508, fieldY});
     const auto face = display::newImage(dice, "assets/unpack/button/btn_dice.png");
-    btnClick(dice, [input] { input->setText(randomName::getName()); });
+    btnClick(dice, [input] {
+        input->setText(randomName::getName());
+        input->inputField->setTextColor(uiMod::getNewColorParams(uiMod::palette::disabled));
+    });
     dice->onTouch([face](const TouchEvent& event) {
         face->setFrame(display::Frame::ofFile(event.isOver() ? "assets/unpack/button/btn_dice.png"
                                                              : "assets/unpack/button/btn_dice_over.png"));

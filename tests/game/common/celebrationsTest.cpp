@@ -168,3 +168,28 @@ TEST_F(Celebrations, AwardCellsGoThreeToARowTwoHundredApart) {
     display::remove(levelUp);
     wait(20ms);
 }
+
+TEST_F(Celebrations, StarsRiseFromBelowAndStopWithEveryGroupOfTheirTag) {
+    const Group parent = display::newGroup();
+    const Group first = starEffect(parent, {}, "sharedStars");
+    const Group second = starEffect(parent, {200, 0}, "sharedStars");
+    const Group other = starEffect(parent, {400, 0}, "otherStars");
+    ASSERT_EQ(first->numChildren(), 7);
+    for (const auto& star : first->children()) {
+        EXPECT_TRUE(star->x >= -90 && star->x <= 90 && star->y >= 100 && star->y <= 170) << star->x << "," << star->y;
+    }
+    wait(600ms);
+    const auto places = [](const Group& group) {
+        std::vector<std::tuple<double, double, double>> all;
+        for (const auto& star : group->children()) all.emplace_back(star->y, star->xScale, star->rotation);
+        return all;
+    };
+    tween::cancelTag("sharedStars");
+    const auto held = std::pair{places(first), places(second)};
+    const auto moving = places(other);
+    wait(600ms);
+    EXPECT_EQ(std::pair(places(first), places(second)), held);
+    EXPECT_NE(places(other), moving);
+    // What still runs is the other group's two loops for each of its stars.
+    EXPECT_EQ(tween::count(), 14U);
+}

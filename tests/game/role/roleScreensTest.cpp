@@ -6,6 +6,7 @@
 #include "game/alliance/model/allianceRecords.h"
 #include "game/city/model/queueLimits.h"
 #include "game/common/inputBox.h"
+#include "game/common/renameBox.h"
 #include "game/role/model/buffRecords.h"
 #include "game/role/screens/roleCard.h"
 #include "game/role/screens/roleChangeHeadDialog.h"
@@ -60,6 +61,19 @@ TEST_F(RoleScreens, AGiftCodeIsTypedInTheTypingColour) {
     wait(10ms);
     EXPECT_EQ(input->inputField->textColor(), uiMod::getNewColorParams(uiMod::palette::disabled));
     input->inputField->dropFocus();
+}
+
+TEST_F(RoleScreens, ADiceNameStandsInTheRenameFieldInItsOwnColour) {
+    gameUiMod2::roleRenameBox();
+    wait(10ms);
+    const auto input = findInputBox(globalGroup());
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->inputField->textColor(), uiMod::getNewColorParams(uiMod::palette::walnut));
+    tap({508, 535});  // the dice
+    wait(10ms);
+    EXPECT_FALSE(input->text().empty());
+    EXPECT_EQ(input->inputField->text(), input->text());
+    EXPECT_EQ(input->inputField->textColor(), uiMod::getNewColorParams(uiMod::palette::disabled));
 }
 
 TEST_F(RoleScreens, EmptyTagSlotsAskToBeEditedInTheHintColour) {

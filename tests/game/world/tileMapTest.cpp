@@ -287,6 +287,43 @@ TEST_F(DungeonTiles, AFlickIsCappedAndTheCentreStaysOnTheMap) {
     }
 }
 
+TEST_F(DungeonTiles, ThePoolFollowsTheViewARowAndAColumnAtATimeAfterHalfATile) {
+    const auto spans = [this] {
+        std::set<int> xs;
+        std::set<int> ys;
+        for (const auto& group : map->tileGroups()) {
+            xs.insert(group->tile.x);
+            ys.insert(group->tile.y);
+        }
+        return std::pair{std::pair{*xs.begin(), *xs.rbegin()}, std::pair{*ys.begin(), *ys.rbegin()}};
+    };
+    const auto before = spans();
+    // The view goes two tiles along x and two back along y in one step of a drag. The pool moves one column on, and
+    // no row, since its first row still reaches well above the screen.
+    input::postTouch(TouchPhase::began, SCREEN_CENTER);
+    frames(1);
+    input::postTouch(TouchPhase::moved, SCREEN_CENTER - Point{2 * map->mapImgW, 0});
+    frames(1);
+    const auto [xs, ys] = spans();
+    EXPECT_EQ(xs, std::pair(before.first.first + 1, before.first.second + 1));
+    EXPECT_EQ(ys, before.second);
+    input::postTouch(TouchPhase::ended, SCREEN_CENTER - Point{2 * map->mapImgW, 0});
+    frames(100);
+
+    // However it is flung, the pool still lies under the whole screen.
+    rng::seed(11);
+    for (int fling = 0; fling < 40; ++fling) {
+        drag({rng::real(-300, 300), rng::real(-500, 500)}, 50ms);
+        frames(80);
+        for (const Point corner : {Point{0, 0}, {SCREEN_W, 0}, {0, SCREEN_H}, {SCREEN_W, SCREEN_H}, SCREEN_CENTER}) {
+            const Point tile = map->calCoord(corner - map->calContentPos(1, 1) + map->calPos(1, 1));
+            EXPECT_TRUE(
+                map->findTileGroup({static_cast<int>(std::lround(tile.x)), static_cast<int>(std::lround(tile.y))}))
+                << fling << ": " << tile.x << "," << tile.y;
+        }
+    }
+}
+
 // The prologue's first roads are drawn as the dungeon's scene is made, before its map is first placed.
 TEST_F(DungeonTiles, TheTilesLieApartBeforeTheMapIsFirstPlaced) {
     const DungeonTileMap fresh = tileMapUtils::createMap({.size = 20});

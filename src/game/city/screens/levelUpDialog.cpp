@@ -119,19 +119,7 @@ public:
         updateElement();
     }
 
-    void updateElement() override {
-        if (!next_) return;
-        list_->content()->removeChildren();
-        time_->setText(
-            logicMod::transSecond(buffMod::getBuffedTime(buffType::buildSpeed, next_->UpgradeSecond), false));
-
-        if (const auto blocking = levelFigures::blockingUpgrade()) addQueueRow(*blocking);
-        for (const auto& [type, level] : next_->Premise) addPremiseRow(type, level);
-        for (const int resource : resourceType::displayOrder) {
-            if (const auto need = nth(next_->Need, resource); need != 0) addCostRow(resource, need);
-        }
-        updateBtn();
-    }
+    void updateElement() override { setResourceText(); }
 
     void preShowTab() override { updateElement(); }
 
@@ -148,6 +136,21 @@ public:
     }
 
 private:
+    /// The requirements and the time, drawn afresh from the role's resources and the queue as they are now.
+    void setResourceText() {
+        if (!next_) return;
+        list_->content()->removeChildren();
+        time_->setText(
+            logicMod::transSecond(buffMod::getBuffedTime(buffType::buildSpeed, next_->UpgradeSecond), false));
+
+        if (const auto blocking = levelFigures::blockingUpgrade()) addQueueRow(*blocking);
+        for (const auto& [type, level] : next_->Premise) addPremiseRow(type, level);
+        for (const int resource : resourceType::displayOrder) {
+            if (const auto need = nth(next_->Need, resource); need != 0) addCostRow(resource, need);
+        }
+        updateBtn();
+    }
+
     double nextRowY() const { return needRowHeight * (list_->content()->numChildren() + 0.5); }
 
     void addQueueRow(const Building& building) {

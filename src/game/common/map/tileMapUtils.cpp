@@ -1,5 +1,7 @@
 #include "game/common/map/tileMapUtils.h"
 
+#include <algorithm>
+
 namespace tileMapUtils {
 namespace {
 
@@ -11,6 +13,11 @@ constexpr double edgeInset = 5;
 /// Cut toward zero. The nudge keeps a sum such as 8.1 + 7.2 from falling just short of its tenth.
 double toTenths(double value) {
     return std::trunc(value * 10 + std::copysign(1e-6, value)) / 10;
+}
+
+/// The top left corner of the group's tile box on the screen, at that offset.
+Point boxCorner(const TileGroup& group, Point halfTile, Point offset) {
+    return group.position() - halfTile + offset;
 }
 
 }  // namespace
@@ -40,14 +47,26 @@ void DungeonTileMapObject::gotoPos(int tileX, int tileY) {
     refillAll();
 
     const Point offset = SCREEN_CENTER - *origin_ - project(target);
-    scrollTo({std::floor(offset.x), std::floor(offset.y)});
+    place({std::floor(offset.x), std::floor(offset.y)});
     trackCentre();
 }
 
 void DungeonTileMapObject::scrollTo(Point offset) {
+    moved_ = moved_ + (offset - scrollGroup->position());
+    const Point half = halfTile();
+    const bool isDueX = std::abs(moved_.x) >= half.x;
+    const bool isDueY = std::abs(moved_.y) >= half.y;
+    if (isDueX || isDueY) {
+        recyclePool(offset);
+        if (isDueX) moved_.x -= std::copysign(half.x, moved_.x);
+        if (isDueY) moved_.y -= std::copysign(half.y, moved_.y);
+    }
+    place(offset);
+}
+
+void DungeonTileMapObject::place(Point offset) {
     scrollGroup->setPosition(offset);
     applyBounds();
-    followView();
 }
 
 void DungeonTileMapObject::glide() {
@@ -76,29 +95,55 @@ void DungeonTileMapObject::applyBounds() {
     }
 }
 
-/// Moves whole rows and columns over until the tile at the screen's centre is the pool's middle one again.
-void DungeonTileMapObject::followView() {
-    const int side = static_cast<int>(pool_.size());
-    const Point middle = unproject(SCREEN_CENTER - scrollGroup->position() - *origin_);
-    const MapTile first{static_cast<int>(std::lround(middle.x)) - (side + 1) / 2,
-                        static_cast<int>(std::lround(middle.y)) - (side + 1) / 2};
-    const auto corner = [this] { return pool_.front().front()->tile; };
-    // A group that leaves one end shows the tile that is a whole side further on.
-    const auto wrap = [this](TileGroup& group, MapTile by) {
-        recycle(group, {group.tile.x + by.x, group.tile.y + by.y});
-    };
+void DungeonTileMapObject::recyclePool(Point offset) {
+    shiftAlongX(offset);
+    shiftAlongY(offset);
+}
 
-    while (corner().x != first.x) {
-        const bool isForward = corner().x < first.x;
+// A row holds one Y, from its lowest X at the front; the pool's rows run from the lowest Y.
+void DungeonTileMapObject::shiftAlongX(Point offset) {
+    const Point half = halfTile();
+    const auto isInBand = [this](Point corner) { return corner.y >= -2 * mapImgH && corner.y <= SCREEN_H + mapImgH; };
+    const auto anyRow = [&](auto test) {
+        return std::ranges::any_of(pool_, [&](const auto& row) {
+            return test(boxCorner(*row.front(), half, offset), boxCorner(*row.back(), half, offset));
+        });
+    };
+    if (anyRow([&](Point, Point last) { return last.x <= SCREEN_W + mapImgW && isInBand(last); })) {
         for (auto& row : pool_) {
-            wrap(isForward ? *row.front() : *row.back(), {isForward ? side : -side, 0});
-            std::rotate(row.begin(), isForward ? row.begin() + 1 : row.end() - 1, row.end());
+            const auto group = row.front();
+            recycle(*group, {row.back()->tile.x + 1, row.back()->tile.y});
+            row.pop_front();
+            row.push_back(group);
+        }
+    } else if (anyRow([&](Point first, Point) { return first.x >= -2 * mapImgW && isInBand(first); })) {
+        for (auto& row : pool_) {
+            const auto group = row.back();
+            recycle(*group, {row.front()->tile.x - 1, row.front()->tile.y});
+            row.pop_back();
+            row.push_front(group);
         }
     }
-    while (corner().y != first.y) {
-        const bool isForward = corner().y < first.y;
-        for (const auto& group : isForward ? pool_.front() : pool_.back()) wrap(*group, {0, isForward ? side : -side});
-        std::rotate(pool_.begin(), isForward ? pool_.begin() + 1 : pool_.end() - 1, pool_.end());
+}
+
+void DungeonTileMapObject::shiftAlongY(Point offset) {
+    const Point half = halfTile();
+    const auto isInBand = [this](Point corner) { return corner.x >= -2 * mapImgW && corner.x <= SCREEN_W + mapImgW; };
+    const auto anyOf = [&](const auto& row, auto test) {
+        return std::ranges::any_of(row, [&](const auto& group) { return test(boxCorner(*group, half, offset)); });
+    };
+    const auto follow = [this](const auto& moved, const auto& neighbours, int step) {
+        for (std::size_t column = 0; column < moved.size(); ++column) {
+            const MapTile beside = neighbours[column]->tile;
+            recycle(*moved[column], {beside.x, beside.y + step});
+        }
+    };
+    if (anyOf(pool_.front(), [&](Point corner) { return corner.y >= -2 * mapImgH && isInBand(corner); })) {
+        follow(pool_.back(), pool_.front(), -1);
+        std::rotate(pool_.begin(), pool_.end() - 1, pool_.end());
+    } else if (anyOf(pool_.back(), [&](Point corner) { return corner.y <= SCREEN_H + mapImgH && isInBand(corner); })) {
+        follow(pool_.front(), pool_.back(), 1);
+        std::rotate(pool_.begin(), pool_.begin() + 1, pool_.end());
     }
 }
 

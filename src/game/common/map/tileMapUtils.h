@@ -29,8 +29,16 @@ private:
 
     void scrollTo(Point offset) override;
     void glide() override;
+    /// Sets the offset as far as the bounds allow.
+    void place(Point offset);
     void applyBounds();
-    void followView();
+    /// Looks at the pool's ends at the coming offset, and moves at most one column and one row over.
+    void recyclePool(Point offset);
+    void shiftAlongX(Point offset);
+    void shiftAlongY(Point offset);
+
+    /// How far the map has moved since the pool was last looked at.
+    Point moved_;
 };
 
 }  // namespace tileMapUtils

@@ -31,6 +31,24 @@ void settleScripted(const Shared<MarchRoadView>& road, const Row<DungeonNpcMarch
     });
 }
 
+void createDungeonSelfRoad(const Row<FightRecord>& march) {
+    const auto [homeX, homeY] = dungeonMod::getSelfDungeonNpcPos();
+    addOwnRoad({homeX, homeY}, march);
+}
+
+/// The own stronghold's marches never show a carriage.
+void createAllSelfDungeonRoad() {
+    for (const auto& march : dungeonMod::getDungeonFightRecord()) {
+        march->TargetType = enums::atkTargetType::ROLE;
+        createDungeonSelfRoad(march);
+    }
+}
+
+void createAllDungeonEnemyRoad() {
+    for (const auto& march : dungeonMod::getDungeonEnemyFightRecord()) createDungeonEnemyRoad(march, false);
+    for (const auto& march : dungeonMod::getDungeonFriendFightRecord()) createDungeonEnemyRoad(march, true);
+}
+
 }  // namespace
 
 void createDungeonEnemyRoad(const Row<DungeonNpcMarch>& march, bool isFriend, bool isScripted) {
@@ -45,13 +63,8 @@ void createDungeonEnemyRoad(const Row<DungeonNpcMarch>& march, bool isFriend, bo
 void updateDungeonRoad() {
     mapUiMod::closeInfoGroup();
     removeSelfRoad();
-    const auto [homeX, homeY] = dungeonMod::getSelfDungeonNpcPos();
-    for (const auto& march : dungeonMod::getDungeonFightRecord()) {
-        march->TargetType = enums::atkTargetType::ROLE;
-        addOwnRoad({homeX, homeY}, march);
-    }
-    for (const auto& march : dungeonMod::getDungeonEnemyFightRecord()) createDungeonEnemyRoad(march, false);
-    for (const auto& march : dungeonMod::getDungeonFriendFightRecord()) createDungeonEnemyRoad(march, true);
+    createAllSelfDungeonRoad();
+    createAllDungeonEnemyRoad();
 }
 
 }  // namespace mapLineMod

@@ -94,18 +94,26 @@ void createOtherMarchRoad(const MarchRoad& other) {
     };
 }
 
+void createAllSelfMarchRoad() {
+    for (const auto& march : TbFightRecord) {
+        if (!isStationary(march->Status)) createSelfMarchRoad(march);
+    }
+}
+
+void createAllEnemyMarchRoad() {
+    for (const auto& march : TbEnemyFight) createEnemyMarchRoad(march);
+    for (const auto& march : TbFriendFight) {
+        if (march->Status == GO_DEFEND) createFriendMarchRoad(*march);
+    }
+}
+
 }  // namespace
 
 void updateRoad() {
     mapUiMod::closeInfoGroup();
     removeSelfRoad();
-    for (const auto& march : TbFightRecord) {
-        if (!isStationary(march->Status)) createSelfMarchRoad(march);
-    }
-    for (const auto& march : TbEnemyFight) createEnemyMarchRoad(march);
-    for (const auto& march : TbFriendFight) {
-        if (march->Status == GO_DEFEND) createFriendMarchRoad(*march);
-    }
+    createAllSelfMarchRoad();
+    createAllEnemyMarchRoad();
     restAllMarchRoad();
 }
 
