@@ -41,7 +41,6 @@ void onCursed(const marchPushes::Curse& curse) {
 void onMail(const mailScene::MailPush& mail) {
     mailScene::updateListDataInfo(mail);
     if (mail.Unread) runtime::mail.unreadNum = *mail.Unread;
-    refreshRedPointMod::reflashAllRedBall();
 }
 
 void onMembership(const allianceMod::MembershipPush& push) {
