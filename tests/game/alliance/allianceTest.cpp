@@ -101,6 +101,20 @@ TEST_F(Alliances, LeavingSendsTheGarrisonsHome) {
     EXPECT_EQ(TbAllianceMember.TotalDonate, 0);
 }
 
+TEST_F(Alliances, AGarrisonSentHomeMarchesBackAndOneOnTheWayCanBeRemoved) {
+    load(TbFriendFight, R"([{"Id": "coming", "Status": 10}, {"Id": "here", "Status": 4,
+        "ST": "2024-03-10 10:00:00", "ET": "2024-03-10 10:05:00"}])");
+    friendDefendMod::setAllFriendDefendBack();
+    EXPECT_EQ(TbFriendFight[1]->Status, enums::fightStatus::RETURN);
+    EXPECT_EQ(TbFriendFight[1]->ST, "2024-03-10 12:00:00");
+    EXPECT_THAT(friendDefendMod::getSortInDefendFight(), IsEmpty());
+
+    friendDefendMod::removeDefendFight("coming");
+    friendDefendMod::removeDefendFight("unknown");
+    ASSERT_THAT(TbFriendFight, SizeIs(1));
+    EXPECT_EQ(TbFriendFight[0]->Id, "here");
+}
+
 TEST_F(Alliances, HelpShortensAJobButNotBeyondNow) {
     table("TcBuildingLevel", R"({"9": [{}, {}, {}, {"SpecialCfg": {"ReduceSecondAdd": 8, "HelpLimitAdd": 3}}]})");
     TbHomeBuilding = {makeRow<Building>({.Position = 106, .BuildingType = 9, .Level = 4, .UpgradeEndTime = in(50)})};

@@ -29,6 +29,25 @@ TEST_F(ServiceModels, EveryChangeOfARecruitQueueIsAnnounced) {
                                    "discipleRecruiting 105"));
 }
 
+TEST_F(ServiceModels, EmptyQueuesAreStillAnnouncedAndNewHallsGetAList) {
+    listenTo({events::discipleRecruiting, events::discipleRecruited});
+    removeAllDiscipleQueue();
+    deleteDiscipleQueue(116, "9");
+    addDiscipleQueue({.Id = "3", .DiscipleType = 4, .ProduceNum = 20, .EndTime = in(60), .BuildingPos = 117});
+    ASSERT_EQ(logicMod::getDiscipleProduceQueue(117).size(), 1U);
+    EXPECT_EQ(logicMod::getRecentDisciple(117)->ProduceNum, 20);
+    EXPECT_TRUE(logicMod::getDiscipleProduceQueue(116).empty());
+    EXPECT_THAT(heard, ElementsAre("discipleRecruiting 105", "discipleRecruited 116", "discipleRecruiting 117"));
+}
+
+TEST_F(ServiceModels, RecruitsRaiseTheTotalButReturningGuardsDoNot) {
+    load(TbDisciple, R"([{"DiscipleType": 2, "Count": 1, "RepairCount": 0, "Total": 5}])");
+    addDisciple(2, 3);
+    handleDiscipleReturn({{2, 4}, {6, 2}});
+    EXPECT_EQ(json::encode(record::write(TbDisciple)), R"([{"Count":8,"DiscipleType":2,"RepairCount":0,"Total":8},)"
+                                                       R"({"Count":2,"DiscipleType":6,"RepairCount":0,"Total":2}])");
+}
+
 TEST_F(ServiceModels, ACureMakesTheWoundedHealthy) {
     listenTo({events::discipleCure});
     load(TbDisciple, R"([{"DiscipleType": 2, "Count": 1, "RepairCount": 9, "Total": 4}])");

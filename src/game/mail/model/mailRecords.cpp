@@ -140,7 +140,6 @@ namespace {
 void onMail(const mailScene::MailPush& mail) {
     mailScene::updateListDataInfo(mail);
     if (mail.Unread) runtime::mail.unreadNum = *mail.Unread;
-    show::badges();
 }
 
 }  // namespace

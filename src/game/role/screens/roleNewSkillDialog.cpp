@@ -62,13 +62,15 @@ private:
 
         const int spent = getTypeSkillPoint(rows);
         std::vector<DrawnNode> drawn;
+        std::vector<std::pair<Ref<const RoleSkillRow>, TalentRequirements>> states;
         for (const auto& row : rows) {
             for (const auto& talent : row) {
-                const auto state = talents::unlockState(*talent, spent);
-                addConnectors(connectors, *talent, state, drawn);
+                const auto& [_, state] = states.emplace_back(talent, talents::unlockState(*talent, spent));
                 drawn.push_back(addNode(talent, !state.isMet));
             }
         }
+        // A parent may come later in the rows than the talent it leads to.
+        for (const auto& [talent, state] : states) addConnectors(connectors, *talent, state, drawn);
     }
 
     DrawnNode addNode(Ref<const RoleSkillRow> talent, bool isLocked) {
