@@ -84,7 +84,6 @@ public:
                                          .top = listTop,
                                          .width = SCREEN_W,
                                          .height = listHeight,
-                                         .bottomPadding = 60,
                                          .horizontalScrollDisabled = true,
                                          .listener = [this](const widget::ScrollEvent& e) { onScroll(e); }});
         prompt_ = uiMod::plainText({.parent = content_,
@@ -167,10 +166,11 @@ private:
     void append(const std::vector<ConversationMessage>& lines) {
         cache_.insert(cache_.end(), lines.begin(), lines.end());
         end_ = layOut(lines, end_ == 0 ? firstItemY : end_, bottomDay_, false, rows_);
-        scroll_->setScrollHeight(end_);
-        // Only a last row that reaches the foot of the visible list scrolls it, to its bottom.
+        // The list ends with its last row: the gap below a row counts only before the next.
         const double lastBottom = end_ - itemGap;
-        if (lastBottom >= listHeight) scroll_->scrollToPosition({.y = -end_ - 60 + listHeight, .time = 0ms});
+        scroll_->setScrollHeight(lastBottom);
+        // Only a last row that reaches the foot of the visible list scrolls it, to its bottom.
+        if (lastBottom >= listHeight) scroll_->scrollTo(widget::Edge::bottom, 0ms);
     }
 
     void prepend(const std::vector<ConversationMessage>& lines) {
@@ -182,7 +182,7 @@ private:
         for (const auto& row : rows_) row->y += shift;
         rows_.insert(rows_.begin(), block.begin(), block.end());
         end_ += shift;
-        scroll_->setScrollHeight(end_);
+        scroll_->setScrollHeight(end_ - itemGap);
     }
 
     void onScroll(const widget::ScrollEvent& event) {
