@@ -74,9 +74,9 @@ public:
         channel_ = mail->Type == enums::mailType::ALLIANCE ? 2 : 1;
         content_ = display::newGroup(this);
         addPanelBlocker(content_);
-        gameUiMod::createBoardBg({.parent = content_,
-                                  .bgImgPath = "assets/unpack/bg/scene_bg_2.jpg",
-                                  .closeListener = [this] { closeSelf(); }});
+        board_ = gameUiMod::createBoardBg({.parent = content_,
+                                           .bgImgPath = "assets/unpack/bg/scene_bg_2.jpg",
+                                           .closeListener = [this] { closeSelf(); }});
         imageMod::create(content_, "text", 1, channel_ == 2 ? "text_title_mail_alliance" : "text_title_mail_chat",
                          {HALF_W, 28});
         scroll_ = widget::newScrollView({.parent = content_,
@@ -109,7 +109,7 @@ public:
     }
 
     void closeSelf() {
-        if (std::exchange(isClosing_, true)) return;
+        if (!board_->beginClosing()) return;
         native::dropKeyboardFocus();
         display::remove(bar_);
         if (display::exists(list_)) list_->refreshMailListInfo();
@@ -248,8 +248,8 @@ private:
     double dragStart_ = 0;
     double lastDrag_ = 0;
     bool isFetching_ = false;
-    bool isClosing_ = false;
     Group content_;
+    Board board_;
     widget::ScrollView scroll_;
     Text prompt_;
     InputBar bar_;
