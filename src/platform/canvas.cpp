@@ -89,12 +89,17 @@ render::Filter Canvas::settleOnPixels(const Frame& frame, const Bounds& place) {
     // the pixels' edges; the edge of a framed box, stretched one way, so stays in line with its corners. It covers the
     // pixels whose centres it covered, where the rasteriser places corners to a 256th of a pixel, so that it still
     // meets its neighbours without a gap.
-    const auto coveredFirst = [](double edge) { return std::ceil(std::round(edge * 256) / 256 - 0.5); };
+    const auto coveredFirst = [](double edge, bool takesEdge) {
+        const double placed = std::round(edge * 256) / 256 - 0.5;
+        return takesEdge ? std::ceil(placed) : std::floor(placed) + 1;
+    };
     const bool isAcross = std::abs(std::abs(matrix.a) * place.width() - frame.rect.width()) < slack;
     const bool isDown = std::abs(std::abs(matrix.d) * place.height() - frame.rect.height()) < slack;
     const Bounds pixels = matrix.apply(place);
-    if (isAcross) matrix.tx += coveredFirst(pixels.xMin) - pixels.xMin;
-    if (isDown) matrix.ty += coveredFirst(pixels.yMin) - pixels.yMin;
+    // A pixel centred on a left edge is the piece's in any target; one centred on an upper edge only where the
+    // target takes it, or the piece would leave a row free between it and the neighbour above.
+    if (isAcross) matrix.tx += coveredFirst(pixels.xMin, true) - pixels.xMin;
+    if (isDown) matrix.ty += coveredFirst(pixels.yMin, render::takesUpperEdge()) - pixels.yMin;
     return isAcross && isDown ? render::Filter::texels : render::Filter::smooth;
 }
 

@@ -401,6 +401,10 @@ bool isReady() {
     return state != nullptr;
 }
 
+bool takesUpperEdge() {
+    return state && state->framebuffer;
+}
+
 unsigned createTexture(int width, int height, const std::uint8_t* rgba) {
     GLuint texture = 0;
     glGenTextures(1, &texture);

@@ -78,6 +78,9 @@ void sendNextFrame();
 display::Pixels windowPixels();
 void beginPicture(int width, int height, Color ground);
 display::Pixels endPicture();
+/// Whether a pixel whose centre lies on the upper edge of a piece, as it is seen, is the piece's. So it is in a
+/// picture; a window counts its rows from the bottom, and gives that pixel to the piece above.
+bool takesUpperEdge();
 
 /// Corners in the order top left, top right, bottom left, bottom right.
 void addQuad(const Style& style, const Vertex (&corners)[4]);

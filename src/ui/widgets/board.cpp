@@ -21,6 +21,12 @@ void BoardObject::build(const BoardOptions& options) {
     myWidget::closeButton(topBgGroup, {SCREEN_W + 2, -2}, closeOnce, Anchor::topRight);
 }
 
+bool BoardObject::beginClosing() {
+    if (std::exchange(isClosing_, true)) return false;
+    if (const Group panel = parent()) uiMod::createTouchBlocker(panel, position());
+    return true;
+}
+
 Board createBoardBg(const BoardOptions& options) {
     return display::make<BoardObject>(options.parent, options);
 }

@@ -27,8 +27,14 @@ public:
 
     void build(const BoardOptions& options);
 
+    /// The panel that the board stands in hears no more touches, over all it holds: it is closing, whichever of its
+    /// ways out was taken. Its close button may leave it standing (behind a question), so the way out that really
+    /// closes it says so. False when it was already closing, so that a second way out does nothing.
+    bool beginClosing();
+
 private:
     bool wasClosed_ = false;
+    bool isClosing_ = false;
 };
 
 }  // namespace gameUiMod

@@ -52,7 +52,7 @@ public:
     void build() {
         y = SCREEN_H;
         swallowInput();
-        gameUiMod::createBoardBg({.parent = this, .closeListener = [this] { close(); }});
+        board_ = gameUiMod::createBoardBg({.parent = this, .closeListener = [this] { close(); }});
         imageMod::create(this, "text", 1, "text_title_create_alliance", {HALF_W, 28});
         const auto limits = allianceNaming::limits();
         limits_ = {limits.name, limits.shortName, limits.notice};
@@ -189,11 +189,13 @@ private:
     }
 
     void close() {
+        if (!board_->beginClosing()) return;
         removeInputFields();
         tween::cancel(self());
         tween::to(self(), {.time = slideTime, .y = SCREEN_H, .onComplete = [this] { removeSelf(); }});
     }
 
+    Board board_;
     std::array<int, fields.size()> limits_{};
     std::array<InputBox, fields.size()> inputs_;
     std::array<Text, 2> marks_;

@@ -252,9 +252,10 @@ public:
     void build(int sectionId) {
         current_ = sectionId;
         uiMod::createTouchBlocker(this, SCREEN_CENTER);
-        const auto board = gameUiMod::createBoardBg({.parent = this,
-                                                     .titleBgPath = "assets/unpack/bg/alln_mystery_title_bg.png",
-                                                     .closeListener = [this] { close(); }});
+        board_ = gameUiMod::createBoardBg({.parent = this,
+                                           .titleBgPath = "assets/unpack/bg/alln_mystery_title_bg.png",
+                                           .closeListener = [this] { close(); }});
+        const auto& board = board_;
         row_ = display::newGroup(this);
         for (int section = 1; section <= sections; ++section) addSection(section);
         // The sections lie over the board and hide it wholly, and its title bar and close button lie over them.
@@ -421,11 +422,13 @@ private:
     }
 
     void close() {
+        if (!board_->beginClosing()) return;
         updateListener();
         for (const auto& page : pages_) tween::cancel(page);
         tween::to(this, {.time = 300ms, .y = SCREEN_H, .onComplete = [this] { removeSelf(); }});
     }
 
+    Board board_;
     int current_ = 1;
     bool isSettled_ = false;
     double startX_ = 0;

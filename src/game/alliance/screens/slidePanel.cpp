@@ -17,7 +17,7 @@ constexpr Millis slideTime = 300ms;
 void PanelObject::build(const Options& options) {
     y = SCREEN_H;
     uiMod::createMaskLayer({.parent = this, .alpha = 0.01});
-    gameUiMod::createBoardBg(
+    board_ = gameUiMod::createBoardBg(
         {.parent = this, .bgImgPath = options.bgImgPath, .titleBgPath = options.titleBgPath, .closeListener = [this] {
              close();
          }});
@@ -28,6 +28,7 @@ void PanelObject::build(const Options& options) {
 }
 
 void PanelObject::close() {
+    if (!board_->beginClosing()) return;
     onClose();
     tween::cancel(this);
     tween::to(this, {.time = slideTime, .y = SCREEN_H, .onComplete = [this] { removeSelf(); }});

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/display.h"
+#include "ui/widgets/board.h"
 #include "ui/widgets/effectScrollView.h"
 
 /// The alliance's panels that slide up over everything: a near-transparent mask, a board and its title.
@@ -24,10 +25,13 @@ public:
     display::Callback<void()> onClose{this};
 
     void build(const Options& options);
-    /// Slides down in 300 ms and removes itself.
+    /// Slides down in 300 ms and removes itself, hearing no more touches from the start; once.
     void close();
     /// The bar along the panel's foot, and a list from `top` down to it.
     EffectScrollView addListOverFoot(double top);
+
+private:
+    Board board_;
 };
 
 }  // namespace allianceSlidePanel

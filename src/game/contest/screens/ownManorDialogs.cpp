@@ -31,7 +31,9 @@ void slideIn(const Group& group) {
     tween::to(group, {.time = 300ms, .y = 0});
 }
 
-void slideOut(const Group& group) {
+/// Slides the board's dialog away, once, hearing no more touches from the start.
+void slideOut(const Group& group, const Board& board) {
+    if (!board->beginClosing()) return;
     tween::to(group, {.time = 300ms, .y = SCREEN_H, .onComplete = [group] { display::remove(group); }});
 }
 
@@ -39,7 +41,8 @@ class MessageListObject : public display::GroupObject {
 public:
     void build() {
         uiMod::createMaskLayer({.parent = this, .alpha = 0.01});
-        gameUiMod::createBoardBg({.parent = Group(this), .closeListener = [this] { slideOut(Group(this)); }});
+        board_ = gameUiMod::createBoardBg(
+            {.parent = Group(this), .closeListener = [this] { slideOut(Group(this), board_); }});
         imageMod::create(this, "text", 3, "text_hegemony_message", {HALF_W, 56});
         list_ = widget::newScrollView({.parent = this,
                                        .left = 0,
@@ -67,6 +70,7 @@ public:
     }
 
 private:
+    Board board_;
     void release() override {
         loader_.reset();
         GroupObject::release();
@@ -140,7 +144,8 @@ class ReinforcementObject : public display::GroupObject {
 public:
     void build(ContestMap map) {
         map_ = std::move(map);
-        gameUiMod::createBoardBg({.parent = Group(this), .closeListener = [this] { slideOut(Group(this)); }});
+        board_ = gameUiMod::createBoardBg(
+            {.parent = Group(this), .closeListener = [this] { slideOut(Group(this), board_); }});
         imageMod::create(this, "text", 1, "text_title_alliance_institute", {HALF_W, 56});
         const auto role = pvpMod::getPvpRoleData();
         const TroopMap home = role.HomeDisciple.value_or(ContestTroops{});
@@ -193,6 +198,7 @@ public:
     }
 
 private:
+    Board board_;
     void release() override {
         rows_.clear();
         map_ = nullptr;
@@ -253,7 +259,7 @@ private:
                                        if (reply.RemainNum)
                                            goodsMod::updateItemNum(enums::goodsType::SPECIAL_ITEM, reinforceToken,
                                                                    *reply.RemainNum);
-                                       slideOut(Group(this));
+                                       slideOut(Group(this), board_);
                                    }),
                              TroopMap{choice_});
     }

@@ -68,7 +68,7 @@ public:
     void build(const ChangeCarOptions& options) {
         updateListener = options.updateListener;
         uiMod::createTouchBlocker(this);
-        gameUiMod::createBoardBg(
+        board_ = gameUiMod::createBoardBg(
             {.parent = this, .bgImgPath = "assets/unpack/bg/scene_bg_5.jpg", .closeListener = [this] { close(); }});
         imageMod::create(this, "text", 1, "text_title_change_dart_car", {HALF_W, 40});
         gameUiMod::createDialogLight(this, 1060);
@@ -130,9 +130,11 @@ private:
     }
 
     void close() {
+        if (!board_->beginClosing()) return;
         tween::to(this, {.time = slideTime, .y = SCREEN_H, .onComplete = [this] { removeSelf(); }});
     }
 
+    Board board_;
     std::vector<Row> rows_;
 };
 

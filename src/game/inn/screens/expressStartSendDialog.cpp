@@ -23,7 +23,9 @@ using getSettingMod::getEnvCfg;
 constexpr Millis slideTime = 300ms;
 constexpr int topLevel = 5;
 
-void slideAway(const Group& dialog) {
+/// Slides the board's dialog away, once, hearing no more touches from the start.
+void slideAway(const Group& dialog, const Board& board) {
+    if (!board->beginClosing()) return;
     tween::to(dialog, {.time = slideTime, .y = SCREEN_H, .onComplete = [dialog] { dialog->removeSelf(); }});
 }
 
@@ -43,9 +45,9 @@ public:
     void build(std::function<void()> startSend) {
         startSend_ = std::move(startSend);
         uiMod::createTouchBlocker(this);
-        gameUiMod::createBoardBg({.parent = this,
-                                  .bgImgPath = "assets/unpack/bg/scene_bg_4.jpg",
-                                  .closeListener = [this] { slideAway(Group(this)); }});
+        board_ = gameUiMod::createBoardBg({.parent = this,
+                                           .bgImgPath = "assets/unpack/bg/scene_bg_4.jpg",
+                                           .closeListener = [this] { slideAway(Group(this), board_); }});
         imageMod::create(this, "text", 1, "text_title_start_send", {HALF_W, 40});
         display::newImage(this, "assets/unpack/bg/express_start_send_bg.jpg", {HALF_W, 330});
         cartPanel_ = display::newGroup(this);
@@ -131,11 +133,12 @@ private:
             return;
         }
         innAction::sendCart(owned(this, [this](const escortActions::SendReply&) {
-            slideAway(Group(this));
+            slideAway(Group(this), board_);
             if (startSend_) startSend_();
         }));
     }
 
+    Board board_;
     Group cartPanel_;
     expressUi::DartCar car_;
     Group price_;

@@ -74,9 +74,9 @@ public:
         channel_ = mail->Type == enums::mailType::ALLIANCE ? 2 : 1;
         content_ = display::newGroup(this);
         addPanelBlocker(content_);
-        gameUiMod::createBoardBg({.parent = content_,
-                                  .bgImgPath = "assets/unpack/bg/scene_bg_2.jpg",
-                                  .closeListener = [this] { closeSelf(); }});
+        board_ = gameUiMod::createBoardBg({.parent = content_,
+                                           .bgImgPath = "assets/unpack/bg/scene_bg_2.jpg",
+                                           .closeListener = [this] { closeSelf(); }});
         imageMod::create(content_, "text", 1, channel_ == 2 ? "text_title_mail_alliance" : "text_title_mail_chat",
                          {HALF_W, 28});
         scroll_ = widget::newScrollView({.parent = content_,
@@ -84,7 +84,6 @@ public:
                                          .top = listTop,
                                          .width = SCREEN_W,
                                          .height = listHeight,
-                                         .bottomPadding = 60,
                                          .horizontalScrollDisabled = true,
                                          .listener = [this](const widget::ScrollEvent& e) { onScroll(e); }});
         prompt_ = uiMod::plainText({.parent = content_,
@@ -110,7 +109,7 @@ public:
     }
 
     void closeSelf() {
-        if (std::exchange(isClosing_, true)) return;
+        if (!board_->beginClosing()) return;
         native::dropKeyboardFocus();
         display::remove(bar_);
         if (display::exists(list_)) list_->refreshMailListInfo();
@@ -167,10 +166,11 @@ private:
     void append(const std::vector<ConversationMessage>& lines) {
         cache_.insert(cache_.end(), lines.begin(), lines.end());
         end_ = layOut(lines, end_ == 0 ? firstItemY : end_, bottomDay_, false, rows_);
-        scroll_->setScrollHeight(end_);
-        // Only a last row that reaches the foot of the visible list scrolls it, to its bottom.
+        // The list ends with its last row: the gap below a row counts only before the next.
         const double lastBottom = end_ - itemGap;
-        if (lastBottom >= listHeight) scroll_->scrollToPosition({.y = -end_ - 60 + listHeight, .time = 0ms});
+        scroll_->setScrollHeight(lastBottom);
+        // Only a last row that reaches the foot of the visible list scrolls it, to its bottom.
+        if (lastBottom >= listHeight) scroll_->scrollTo(widget::Edge::bottom, 0ms);
     }
 
     void prepend(const std::vector<ConversationMessage>& lines) {
@@ -182,7 +182,7 @@ private:
         for (const auto& row : rows_) row->y += shift;
         rows_.insert(rows_.begin(), block.begin(), block.end());
         end_ += shift;
-        scroll_->setScrollHeight(end_);
+        scroll_->setScrollHeight(end_ - itemGap);
     }
 
     void onScroll(const widget::ScrollEvent& event) {
@@ -248,8 +248,8 @@ private:
     double dragStart_ = 0;
     double lastDrag_ = 0;
     bool isFetching_ = false;
-    bool isClosing_ = false;
     Group content_;
+    Board board_;
     widget::ScrollView scroll_;
     Text prompt_;
     InputBar bar_;

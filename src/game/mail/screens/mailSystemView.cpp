@@ -119,7 +119,7 @@ public:
         options_ = options;
         const SystemMailDetail& d = *options.systemData;
         addPanelBlocker(this);
-        gameUiMod::createBoardBg(
+        board_ = gameUiMod::createBoardBg(
             {.parent = this, .bgImgPath = options.bgImgPath, .closeListener = [this] { closeSelf(); }});
         imageMod::create(this, "text", 1, options.titleImg, {HALF_W, 28});
         display::newImageRect(this, "assets/unpack/icon/icon_mail_system.jpg", {90, 90}, {85, 175});
@@ -159,7 +159,7 @@ public:
     }
 
     void closeSelf() {
-        if (std::exchange(isClosing_, true)) return;
+        if (!board_->beginClosing()) return;
         tween::cancelTag(stampTag);
         if (display::exists(options_.parent)) options_.parent->refreshMailListInfo();
         tween::cancel(this);
@@ -294,7 +294,7 @@ private:
     ImageButton deleteGray_;
     ImageButton claimBtn_;
     ImageButton claimGray_;
-    bool isClosing_ = false;
+    Board board_;
 };
 
 }  // namespace

@@ -59,7 +59,8 @@ void PagedListTab::placeShowMore(std::size_t rowCount, bool hasMore) {
     const double y = rowCount == 0 ? firstRowY : rowPlace(rowCount - 1).y + look_.showMoreBelow;
     showMore_->setPosition(HALF_W, y);
     showMore_->isVisible = hasMore;
-    scrollView->setScrollHeight(y + showMoreHeight);
+    // The list ends at the strip's foot: the strip stands centred on `y`.
+    scrollView->setScrollHeight(y + showMoreHeight / 2);
 }
 
 void PagedListTab::hideShowMore() {

@@ -18,6 +18,7 @@
 #include "game/mail/sceneNames.h"
 #include "platform/display.h"
 #include "platform/scrollView.h"
+#include "ui/widgets/board.h"
 #include "ui/widgets/buttons.h"
 
 namespace reportDialog {
@@ -176,7 +177,7 @@ private:
     widget::ScrollView scroll_;
     Group fixed_;
     double runningHeight_ = 0;
-    bool isClosing_ = false;
+    Board board_;
 };
 
 }  // namespace reportDialog

@@ -194,7 +194,7 @@ void ReportViewerObject::insertPetLostInfo(const petLineUp::Seats& attacker, con
         uiMod::mulColorText({.parent = content,
                              .x = x,
                              .y = 458,
-                             .strs = {"灵兽战力 ", std::to_string(power)},
+                             .strs = {"灵兽战力", std::to_string(power)},
                              .colors = {20, 6},
                              .size = 24,
                              .anchor = Anchor::center});

@@ -28,7 +28,7 @@ constexpr double buttonPitch = 124;
 void ReportViewerObject::build(const ViewerOptions& options) {
     closeListener = options.closeListener;
     mailDialog::addPanelBlocker(this);
-    gameUiMod::createBoardBg(
+    board_ = gameUiMod::createBoardBg(
         {.parent = this, .bgImgPath = options.bgImgPath, .closeListener = [this] { closeSelf(); }});
     std::string title = options.titleImg;
     if (options.reportType) {
@@ -53,7 +53,7 @@ void ReportViewerObject::makeScrollArea(double top, double height) {
 }
 
 void ReportViewerObject::closeSelf() {
-    if (std::exchange(isClosing_, true)) return;
+    if (!board_->beginClosing()) return;
     tween::cancel(this);
     tween::to(this, {.time = 300ms, .y = y + SCREEN_H, .onComplete = [this] {
                          closeListener();

@@ -48,7 +48,7 @@ public:
 
         addPanelBlocker(this);
         addFootBacking();
-        gameUiMod::createBoardBg(
+        board_ = gameUiMod::createBoardBg(
             {.parent = this, .bgImgPath = options.bgImgPath, .closeListener = [this] { closeSelf(); }});
         imageMod::create(this, "text", 1, options.titleImg, {HALF_W, 28});
         uiMod::plainText(
@@ -90,7 +90,7 @@ public:
     }
 
     void closeSelf() {
-        if (std::exchange(isClosing_, true)) return;
+        if (!board_->beginClosing()) return;
         native::dropKeyboardFocus();
         removeFaceMask();
         display::remove(recipientField_);
@@ -296,7 +296,7 @@ private:
     Shape editMask_;
     Shape faceMask_;
     Group picker_;
-    bool isClosing_ = false;
+    Board board_;
 };
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "ui/widgets/colors.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/maskLayer.h"
+#include "ui/widgets/ninePatch.h"
 #include "ui/widgets/popups.h"
 #include "ui/widgets/tabSet.h"
 #include "ui/widgets/toast.h"
@@ -33,6 +34,9 @@ using enums::goodsType::PIECES;
 
 constexpr double slotPitch = 151;
 constexpr double slotTop = 480;
+/// The sections where a skill's scrolls drop, below the heading of its sources popup.
+constexpr double sourcesFirstRow = 385;
+constexpr double sourcePitch = 100;
 using lostSkillStarUp::starUpTag;
 
 std::vector<timer::Handle> lightTimers;
@@ -206,12 +210,22 @@ public:
         group->onCompose = owned(page_, [actions = actions_, box, group, skillId] {
             if (const auto slot = actions.slotOf(skillId)) actions.compose(box, group, *slot, skillId);
         });
-        dialogParts::addHeading(box, top + 290, "残卷获取途径");
+        // A rule closes the details off, then the heading, then the sections in a box of their own.
+        dialogParts::addDivider(box, {HALF_W, top + 287}, 520);
+        dialogParts::addHeading(box, top + 317, "残卷获取途径", false);
         const auto row = getLostSkillCfg(skillId);
-        double y = top + 350;
-        for (const int sectionId : row ? row->StageId : std::vector<int>{}) {
+        const std::vector<int> sections = row ? row->StageId : std::vector<int>{};
+        if (sections.empty()) return;
+        const double firstY = top + sourcesFirstRow;
+        uiMod::createRegularNinePatchImage({.parent = box,
+                                            .x = HALF_W,
+                                            .y = firstY + sourcePitch * (static_cast<double>(sections.size()) - 1) / 2,
+                                            .width = 540,
+                                            .height = sourcePitch * static_cast<double>(sections.size())});
+        double y = firstY;
+        for (const int sectionId : sections) {
             addSkillSource(box, group, sectionId, y);
-            y += 100;
+            y += sourcePitch;
         }
     }
 

@@ -1,0 +1,62 @@
+#include <fmt/format.h>
+
+#include "core/globals.h"
+#include "game/mail/model/mailRecords.h"
+#include "game/mail/screens/mailDialog.h"
+#include "platform/scrollView.h"
+#include "tests/support/requestTest.h"
+
+namespace {
+
+using ConversationView = RequestTest;
+
+constexpr double listHeight = 850;
+
+void wait(Millis span) {
+    for (Millis passed{}; passed < span; passed += 10ms) engine::step(10ms);
+}
+
+widget::ScrollView findList(const Group& group) {
+    for (int index = 0; index < group->numChildren(); ++index) {
+        const auto child = group->child(index);
+        if (const auto list = child.as<widget::ScrollViewObject>()) return list;
+        if (const auto inner = child.as<display::GroupObject>()) {
+            if (const auto list = findList(inner)) return list;
+        }
+    }
+    return {};
+}
+
+std::string page(int count) {
+    std::string list;
+    for (int id = 1; id <= count; ++id) {
+        list += fmt::format(R"({}{{"Owner": {}, "MsgType": 1, "Content": "第{}句", "Time": "2024-03-10 11:{:02}:00"}})",
+                            id > 1 ? "," : "", id % 2, id, id);
+    }
+    return R"({"Stat": 0, "OtherId": "r2", "OtherImage": 3, "OtherName": "乙", "DetailList": [)" + list + "]}";
+}
+
+}  // namespace
+
+// A letter's rows stand 30 apart, and the list ends with the last one: no gap or padding follows it, whether the
+// first page filled the list or not.
+TEST_F(ConversationView, TheListEndsWithItsLastRow) {
+    for (const int count : {2, 12}) {
+        mailDialog::openConversation(makeRow(MailAbstract{.Id = "m1", .Type = enums::mailType::PLAYER}), {});
+        wait(300ms);
+        answer(R"({"actionId": 20013, "AbstractId": "m1"})", page(count));
+        wait(50ms);
+        const auto list = findList(globalGroup());
+        ASSERT_TRUE(list);
+        const auto content = list->content();
+        const auto last = content->child(content->numChildren() - 1);
+        const double lastBottom = last->y + last->height();
+        ASSERT_EQ(count >= 12, lastBottom >= listHeight) << count;
+        // A full first page has jumped to the bottom by itself; a short one is scrolled there by hand.
+        if (count < 12) list->scrollTo(widget::Edge::bottom, 0ms);
+        wait(50ms);
+        EXPECT_DOUBLE_EQ(-list->contentPosition().y + listHeight, std::max(lastBottom, listHeight)) << count;
+        globalGroup()->removeChildren();
+        wait(50ms);
+    }
+}
