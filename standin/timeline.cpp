@@ -296,6 +296,12 @@ void present(Game& game, Value& lords) {
     }
 }
 
+std::optional<Raid> latestRaid(Game& game) {
+    const Cast cast = castOf(game, origin(game));
+    if (!cast.raider || !cast.raidAgo) return std::nullopt;
+    return Raid{ridOf(cast.raider), *cast.raidAgo};
+}
+
 Value worldChat(Game& game) {
     const Plan plan = planOf(game);
     Value lines = Value::list();

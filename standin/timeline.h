@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "standin/game.h"
@@ -19,6 +20,14 @@ Seconds origin(Game& game);
 /// Brings the presence of these lords (`IsOnline`, `LastSeen`, `DailyDonate`, `WeeklyDonate`) to the past, to the calls
 /// for help made since and to the clock: `LastSeen` in a lord's record counts from the origin.
 void present(Game& game, Value& lords);
+
+/// The latest raid on the lord's city among `Hidden.Raiders` by a lord of the world: who made it, and how long before
+/// the origin. The reports of the archive and the leader's call tell of this one.
+struct Raid {
+    std::string rid;
+    Seconds ago = 0;
+};
+std::optional<Raid> latestRaid(Game& game);
 
 /// The world channel's lines, oldest first, numbered from 1.
 Value worldChat(Game& game);

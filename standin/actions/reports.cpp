@@ -7,6 +7,7 @@
 #include "core/enums/world.h"
 #include "standin/actions.h"
 #include "standin/fight.h"
+#include "standin/timeline.h"
 
 using namespace standin;
 
@@ -78,8 +79,9 @@ Value lordRecord(Game& game) {
             {"Y", game.role("Y")}};
 }
 
-/// A raider's won attack on a city, replayable: the entry of its defender, with the detail under `Detail`.
-Value defeatOf(Game& game, const Value& raider, const Value& defender) {
+/// A raider's won attack on a city `ago` seconds back, replayable: the entry of its defender, with the detail under
+/// `Detail`.
+Value defeatOf(Game& game, const Value& raider, const Value& defender, Seconds ago) {
     const Value losses{{"1", 120}, {"2", 45}};
     return {{"ReportType", BATTLE_REPORT},
             {"TargetName", raider["NickName"]},
@@ -89,7 +91,7 @@ Value defeatOf(Game& game, const Value& raider, const Value& defender) {
             {"Detail",
              {{"ReplayAgainst", raider["NickName"]},
               {"BattleType", enums::battleType::WM_BASE_BATTLE},
-              {"BattleTime", game.timeIn(-1800)},
+              {"BattleTime", game.timeIn(-ago)},
               {"X", defender["X"]},
               {"Y", defender["Y"]},
               {"TName", defender["NickName"]},
@@ -118,11 +120,11 @@ Value defeatOf(Game& game, const Value& raider, const Value& defender) {
               {"DLostSkillPower", json::encode(Value::list({0, 900, 0, 0}))}}}};
 }
 
-void seedDefeat(Game& game, const Value& raider) {
-    Value entry = defeatOf(game, raider, lordRecord(game));
+void seedDefeat(Game& game, const Value& raider, Seconds ago) {
+    Value entry = defeatOf(game, raider, lordRecord(game), ago);
     const Value detail = entry["Detail"];
     entry.erase("Detail");
-    seed(game, entry, detail, 1800);
+    seed(game, entry, detail, ago);
 }
 
 // What the world channel's first lines share: a raider's won attack on another lord, which anybody may open. A save
@@ -133,15 +135,24 @@ const Value sharedDefender{
 
 Value sharedReports(Game& game) {
     if (game.hidden.get("Neighbours").size() == 0) return Value::list();
-    Value fight = defeatOf(game, neighbour(game, 2), sharedDefender);
+    Value fight = defeatOf(game, neighbour(game, 2), sharedDefender, 1800);
     merge(fight,
           {{"Id", sharedFightId}, {"ReportId", sharedFightId}, {"HasRead", 1}, {"ReportTime", game.timeIn(-1800)}});
     fight["Detail"]["ReportId"] = sharedFightId;
     return Value::list({fight});
 }
 
+/// The lord of the latest raid that the past remembers, and how long ago he struck; a world that remembers none has
+/// the third neighbour strike half an hour back.
+std::pair<Value, Seconds> latestRaider(Game& game) {
+    if (const auto raid = timeline::latestRaid(game)) {
+        if (const Value* lord = findRow(game.hidden.get("Neighbours"), {{"Rid", raid->rid}})) return {*lord, raid->ago};
+    }
+    return {neighbour(game, 2), 1800};
+}
+
 void seedReports(Game& game) {
-    const Value& raider = neighbour(game, 2);
+    const auto [raider, raidAgo] = latestRaider(game);
     const Value& friendly = neighbour(game, 0);
     const Value& other = neighbour(game, 4);
     const int ownX = game.role("X").asInt();
@@ -186,7 +197,7 @@ void seedReports(Game& game) {
           {"SpyName", game.role("NickName").asText() + "的主城"}},
          5400);
     seedSpy(game, other);
-    seedDefeat(game, raider);
+    seedDefeat(game, raider, raidAgo);
 }
 
 Value* findEntry(Game& game, std::string_view field, const Value& id) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <map>
 #include <set>
@@ -233,6 +234,51 @@ TEST(StandinPasts, AGrownLordHasClaimedTheOpeningGiftThatANewcomerStillHolds) {
         ASSERT_NE(gift, nullptr) << save;
         EXPECT_EQ((*gift)["IsAttachmentOpend"].asInt() == 0, waits) << save;
     }
+}
+
+}  // namespace
+
+namespace {
+
+/// The archived report of a raid on the lord's own city.
+const Value* seededDefeat(Game& game) {
+    return findRow(game.hidden["ReportArchive"], {{"ReportType", 1}, {"IsAttacker", 0}});
+}
+
+TEST_P(StandinPast, TheArchiveTellsOfTheLatestRaidByARivalOfTheLordsOwnStrength) {
+    Game& game = this->game();
+    const Value* defeat = seededDefeat(game);
+    ASSERT_NE(defeat, nullptr);
+    const Value* latest = nullptr;
+    for (const Value& raid : game.hidden["Raiders"].items()) {
+        if (!latest || dateSeconds(raid["AttackTime"]) > dateSeconds((*latest)["AttackTime"])) latest = &raid;
+    }
+    ASSERT_NE(latest, nullptr);
+    const Value raider = findLord(game, {{"Rid", (*latest)["AttackerRid"]}});
+    EXPECT_EQ((*defeat)["TargetName"], raider["NickName"]);
+    EXPECT_EQ((*defeat)["Detail"]["ALevel"], raider["RoleLevel"]);
+    EXPECT_EQ(dateSeconds((*defeat)["ReportTime"]), dateSeconds((*latest)["AttackTime"]));
+    // Within a few levels of the lord he raids: neither a newcomer's bully nor a grown lord's easy prey.
+    EXPECT_LE(std::abs(raider["RoleLevel"].asInt() - game.role("RoleLevel").asInt()), 5) << raider["NickName"].asText();
+
+    // Whoever a seeded report names is a lord of this world, as he stands in it.
+    for (const Value& entry : game.hidden["ReportArchive"].items()) {
+        if (entry["TargetType"].asInt() != 0) continue;
+        const Value lord = findLord(game, {{"NickName", entry["TargetName"]}});
+        EXPECT_TRUE(lord.has("Rid")) << entry["TargetName"].asText();
+    }
+}
+
+TEST(StandinPasts, AGrownLordIsRaidedByAnotherRivalThanANewcomer) {
+    std::map<std::string, std::string> raiders;
+    for (const char* save : {"midgame", "late"}) {
+        StandinSession session{save};
+        session.logIn();
+        const Value* defeat = seededDefeat(session.server.game());
+        ASSERT_NE(defeat, nullptr) << save;
+        raiders[save] = (*defeat)["TargetName"].asText();
+    }
+    EXPECT_NE(raiders["midgame"], raiders["late"]);
 }
 
 }  // namespace
