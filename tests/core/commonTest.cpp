@@ -22,7 +22,9 @@ TEST(CommonText, CutsLines) {
     EXPECT_EQ(cut("江湖abc", 4), (Texts{"江湖", "abc"}));
     EXPECT_EQ(cut("江a湖", 2), (Texts{"江", "a湖"}));
     EXPECT_EQ(cut("·a", 2), Texts{"·"});
-    EXPECT_EQ(cut("😀", 4), Texts{"😀 "});
+    // A four-byte character costs the 3 units it counts, so the cut has nothing to make up with blanks.
+    EXPECT_EQ(cut("😀", 4), Texts{"😀"});
+    EXPECT_EQ(cut("江😀a", 2), (Texts{"江", "😀", "a"}));
     EXPECT_EQ(cut("ab", 0), (Texts{"a", "b"}));
     EXPECT_EQ(cutString("ab    ", 2), Texts{"ab"});
 }

@@ -9,6 +9,7 @@ namespace {
 
 // Widths are summed in tenths of a unit, so that a line break never depends on a rounding error.
 constexpr int unit = 10;
+constexpr unsigned char fourByteLead = 240;
 using WidthTable = std::array<int, 256>;
 
 constexpr WidthTable plainWidths = [] {
@@ -49,6 +50,15 @@ int measure(std::string_view text, const WidthTable& widths) {
     return total;
 }
 
+/// What a character takes of a line: its width when it is a single byte, 2 units for two and three bytes, and for
+/// four bytes the units that the measure counts of it (3, or 2 where its third byte makes the walk leap), so that a
+/// line of them measures what it cost and the cut makes up nothing with blanks.
+int charge(std::string_view character, const WidthTable& widths) {
+    const auto lead = static_cast<unsigned char>(character.front());
+    if (lead <= 127) return widths[lead];
+    return lead >= fourByteLead ? measure(character, widths) : 2 * unit;
+}
+
 std::vector<std::string> cutLines(std::string_view text, double lineWidth, const WidthTable& widths) {
     const auto characters = ustring(text);
     const double width = std::max(1.0, std::round(lineWidth * unit));
@@ -65,8 +75,7 @@ std::vector<std::string> cutLines(std::string_view text, double lineWidth, const
                 line += ' ';
                 continue;
             }
-            const auto lead = static_cast<unsigned char>(next->front());
-            cost += lead <= 127 ? widths[lead] : 2 * unit;
+            cost += charge(*next, widths);
             line += *next++;
         }
         lines.push_back(std::move(line));

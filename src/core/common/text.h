@@ -37,7 +37,8 @@ std::string fill(std::string_view text, std::initializer_list<Filling> fillings)
 /// The text with every `field` in it filled with `value`, in one pass.
 std::string replaceAll(std::string_view text, std::string_view field, std::string_view value);
 
-/// Lines by `wlen`. A line ends once it reaches the width, so it may overshoot by one unit.
+/// Lines by `wlen`. A line ends once it reaches the width, so it may overshoot: by one unit at a Chinese character,
+/// by two at a four-byte one, which costs the 3 units that it counts.
 std::vector<std::string> cut(std::string_view text, double lineWidth);
 
 /// Lines by `countLen`, without those that hold only spaces.

@@ -11,6 +11,7 @@
 #include "base/rc4.h"
 #include "core/buildSettings.h"
 #include "core/nativeBridge.h"
+#include "core/net/bestPlaces.h"
 #include "core/runtime/runtime.h"
 
 namespace wire {
@@ -35,6 +36,8 @@ std::string envelope(const Form& form, const Value& data, const Value& secret) {
 struct AnswerLimits {
     json::Bounds bounds;
     std::size_t inflatedBytes = gzip::defaultOutputLimit;
+    /// Rankings whose places come in any order keep their best before they are decoded.
+    bool keepsBestPlaces = false;
 };
 
 /// Far above what any screen shows or any table keeps, so that a huge answer costs no more than its bytes take to
@@ -47,11 +50,12 @@ constexpr AnswerLimits answerLimits{
     .inflatedBytes = 16 << 20,
 };
 
-/// The world boss's rankings come in any order and are sorted before their first places are kept, so the
-/// whole of a server's players must arrive: two lists of rows of seven fields.
-constexpr AnswerLimits rankingLimits{
-    .bounds = {.items = 100'000, .textBytes = 64 << 10, .entries = 2'000'000, .bytes = 32 << 20},
-};
+/// The world boss's rankings come in any order, and the whole of a server's players arrives: two lists of rows of
+/// seven fields. Their best places, as many as a list keeps, are picked from the text as it stands, so that no other
+/// row is decoded, and what is left is bounded as any answer.
+/// Their text may be twice an ordinary answer's: two lists of a hundred thousand rows come to about 19 MB.
+constexpr AnswerLimits rankingLimits{.bounds = answerLimits.bounds, .inflatedBytes = 32 << 20, .keepsBestPlaces = true};
+const std::vector<std::string_view> rankingLists{"RoleRankList", "AllianceRankList"};
 
 /// The actions whose answers are bounded otherwise.
 const std::map<int, AnswerLimits> limitsByAction{
@@ -73,8 +77,22 @@ std::optional<Value> decodeObject(std::string_view text, const json::Bounds& bou
     return objectOf(json::decode(text, bounds));
 }
 
-/// Decoded as it is inflated, so that a huge answer is never held whole.
+std::optional<Value> decodeAnswer(std::string_view text, const AnswerLimits& limits) {
+    if (!limits.keepsBestPlaces) return decodeObject(text, limits.bounds);
+    return decodeObject(bestPlaces::keep(text, rankingLists, "Rank", limits.bounds.items), limits.bounds);
+}
+
+/// Decoded as it is inflated, so that a huge answer is never held whole; but a ranking, whose best places may come
+/// last.
 std::optional<Value> decodeGzipped(std::string_view compressed, const AnswerLimits& limits) {
+    if (limits.keepsBestPlaces) {
+        std::string text;
+        if (!gzip::inflate(
+                compressed, [&](std::string_view piece) { text += piece; }, limits.inflatedBytes)) {
+            return std::nullopt;
+        }
+        return decodeAnswer(text, limits);
+    }
     json::Reader reader(limits.bounds);
     const auto feed = [&](std::string_view piece) { reader.feed(piece); };
     if (!gzip::inflate(compressed, feed, limits.inflatedBytes)) return std::nullopt;
@@ -101,10 +119,10 @@ std::string encodeRequest(const Form& form, const Value& data) {
 
 std::optional<Value> decodeReply(const Form& form, int actionId, std::string_view body) {
     const auto& limits = limitsOf(actionId);
-    if (!form.release) return decodeObject(body, limits.bounds);
+    if (!form.release) return decodeAnswer(body, limits);
     const auto bytes = base64::decode(body);
     if (!bytes) return std::nullopt;
-    if (!isEnciphered(form, actionId)) return decodeObject(*bytes, limits.bounds);
+    if (!isEnciphered(form, actionId)) return decodeAnswer(*bytes, limits);
     return decodeGzipped(rc4::crypt(form.sessionKey, *bytes), limits);
 }
 

@@ -18,6 +18,9 @@ namespace {
 constexpr double lineSpacing = 37;
 constexpr double wideCharacterUnits = 2;
 constexpr double emoticonUnits = 3;
+// A cut ends on the character that reaches its room, so a chunk runs past it by less than the widest character: a
+// four-byte one, 3 units.
+constexpr double widestCharacterUnits = 3;
 constexpr double emoticonSize = 45;
 constexpr double emoticonAdvance = 0.9 * emoticonSize + 2;
 
@@ -113,7 +116,7 @@ private:
         if (narrow.empty()) return {};
 
         // The rest is what the cut gave after its first chunk, and never a search of the piece: a chunk may end in
-        // the blanks that pad out a four-byte character, which the piece does not hold.
+        // blanks that the piece does not hold, where the measure counted more than the cut charged.
         std::string rest;
         for (const auto& chunk : std::span(narrow).subspan(1)) rest += chunk;
         auto chunks = common::cutString(rest, options_.nMaxLen);
@@ -123,7 +126,7 @@ private:
 
     void writeChunk(const std::string& chunk) {
         const double units = common::countLen(chunk);
-        if (units >= roomLeft() + wideCharacterUnits) newLine();
+        if (units >= roomLeft() + widestCharacterUnits) newLine();
         if (!chunk.empty() && makeRoom(0)) advance(drawText(chunk, pen_)->width(), units);
     }
 

@@ -2,14 +2,18 @@
 // throws, none splits a character, and what it keeps is the text's beginning.
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "base/utf8.h"
 #include "core/common/text.h"
 #include "game/alliance/model/allianceHall.h"
 #include "game/alliance/model/mysteryRealm.h"
 #include "game/common/chatContent.h"
+#include "game/mail/screens/chatRows.h"
 #include "platform/text.h"
 #include "screenTest.h"
 #include "ui/widgets/labels.h"
+#include "ui/widgets/ninePatch.h"
 
 namespace {
 
@@ -37,24 +41,30 @@ bool hasTwoByteCharacter(const std::string& text) {
     return std::ranges::any_of(utf8::split(text), [](const std::string& character) { return character.size() == 2; });
 }
 
-std::string withoutBlanks(std::string text) {
-    std::erase(text, ' ');
-    return text;
-}
-
-/// The pieces are whole characters, and together the text's beginning: all of it, but where a two-byte character
-/// counted less than it costs to cut and so used up the total before the end.
+/// The pieces are whole characters, and together the text's beginning, with no blank that it does not hold: all of
+/// it, but where a two-byte character counted less than it costs to cut and so used up the total before the end.
 void expectBeginning(const Texts& pieces, const std::string& text, const std::string& what) {
     std::string joined;
     for (const auto& piece : pieces) {
         EXPECT_EQ(utf8::repair(piece), piece) << what;
         joined += piece;
     }
-    joined = withoutBlanks(joined);
     EXPECT_TRUE(text.starts_with(joined)) << what << ": " << joined;
     if (!hasTwoByteCharacter(text)) {
         EXPECT_EQ(joined, text) << what;
     }
+}
+
+/// The chat layout begins on its first line, and no line runs past its room by as much as a four-byte character.
+void expectLinesInRoom(const Group& group, double lineUnits, const std::string& what) {
+    std::map<double, double> unitsByLine;
+    for (const auto& child : group->children()) {
+        const auto label = child.as<display::TextObject>();
+        if (label && label->text() != "...") unitsByLine[child->y] += common::countLen(label->text());
+    }
+    if (unitsByLine.empty()) return ADD_FAILURE() << what << ": nothing drawn";
+    EXPECT_EQ(unitsByLine.begin()->first, 0) << what;
+    for (const auto& [y, units] : unitsByLine) EXPECT_LT(units, lineUnits + 3) << what << " at " << y;
 }
 
 Texts labelsOf(const Group& group) {
@@ -77,6 +87,7 @@ TEST_F(TextCutters, KeepWholeCharactersFromTheStart) {
                 const auto group = chatMod::createContentGroup(
                     {.parent = view, .tSplitMsg = {{text}}, .nMaxLen = std::max(width, 2.0), .nMaxLine = lines});
                 const auto labels = labelsOf(group);
+                expectLinesInRoom(group, std::max(width, 2.0), "chat " + what);
                 if (lines) {
                     for (const auto& label : labels) EXPECT_EQ(utf8::repair(label), label) << what;
                 } else {
@@ -92,7 +103,7 @@ TEST_F(TextCutters, KeepWholeCharactersFromTheStart) {
         if (notice != text) {
             EXPECT_TRUE(notice.ends_with("...")) << notice;
             notice.resize(notice.size() - 3);
-            EXPECT_TRUE(text.starts_with(withoutBlanks(notice))) << notice;
+            EXPECT_TRUE(text.starts_with(notice)) << notice;
         }
         EXPECT_EQ(utf8::repair(notice), notice);
         // From the sixth character to the fourth from the end.
@@ -104,17 +115,68 @@ TEST_F(TextCutters, KeepWholeCharactersFromTheStart) {
 
 TEST_F(TextCutters, CutByTheirUnits) {
     const std::string smile = "😀";
-    // A four-byte character counts 3 and costs 2: the blanks that make up the difference cost 1 each, and a cut
-    // chunk of a chat line may so end in blanks that the text does not hold.
-    EXPECT_EQ(common::cutString(smile + "a", 10), Texts{smile + "a "});
-    EXPECT_EQ(common::cut("a" + smile, 3), (Texts{"a" + smile, " "}));
-    EXPECT_EQ(common::cutString(repeated(smile, 12), 8), Texts(3, repeated(smile, 4)));
-    // Each chunk counts 12 units against a line of 8, so each begins a line of its own and runs past it.
-    const auto group =
-        chatMod::createContentGroup({.parent = view, .tSplitMsg = {{repeated(smile, 12)}}, .nMaxLen = 8});
-    std::vector<std::pair<std::string, double>> lines;
-    for (const auto& child : group->children()) lines.emplace_back(child.as<display::TextObject>()->text(), child->y);
-    EXPECT_EQ(lines, (decltype(lines){{repeated(smile, 4), 37}, {repeated(smile, 4), 111}, {repeated(smile, 4), 185}}));
+    // A four-byte character counts 3 and costs 3, so no cut makes up a difference with blanks.
+    EXPECT_EQ(common::cutString(smile + "a", 10), Texts{smile + "a"});
+    EXPECT_EQ(common::cut("a" + smile, 3), Texts{"a" + smile});
+    EXPECT_EQ(common::cutString(repeated(smile, 12), 8), Texts(4, repeated(smile, 3)));
+    EXPECT_EQ(allianceHall::shortNotice(repeated(smile, 12)), repeated(smile, 9) + "...");
+
+    using Lines = std::vector<std::pair<std::string, double>>;
+    const auto layOut = [this](const std::vector<chatMod::Segment>& segments, double lineUnits,
+                               std::optional<int> maxLines = {}) {
+        Lines lines;
+        const auto group = chatMod::createContentGroup(
+            {.parent = view, .tSplitMsg = segments, .nMaxLen = lineUnits, .nMaxLine = maxLines});
+        for (const auto& child : group->children())
+            lines.emplace_back(child.as<display::TextObject>()->text(), child->y);
+        return lines;
+    };
+    // Each chunk counts 9 units against a line of 8 and stays on its line.
+    EXPECT_EQ(
+        layOut({{repeated(smile, 12)}}, 8),
+        (Lines{
+            {repeated(smile, 3), 0}, {repeated(smile, 3), 37}, {repeated(smile, 3), 74}, {repeated(smile, 3), 111}}));
+    // The cut reaches 8 units only with the four-byte character, 2 past the room.
+    EXPECT_EQ(layOut({{"江江江a" + smile + "江"}}, 8), (Lines{{"江江江a" + smile, 0}, {"江", 37}}));
+    // The ticker: after "燕归南 : " (7.5 units) ten of them reach the 36 units of its one line.
+    EXPECT_EQ(layOut({{"燕归南 : "}, {repeated(smile, 12)}}, 36, 1),
+              (Lines{{"燕归南 : ", 0}, {repeated(smile, 10), 0}, {"...", 0}}));
+}
+
+void collect(const Group& group, std::vector<Object>& boxes, std::vector<Object>& labels) {
+    for (const auto& child : group->children()) {
+        if (child.as<uiMod::NinePatchObject>()) {
+            boxes.push_back(child);
+        } else if (child.as<display::TextObject>()) {
+            labels.push_back(child);
+        } else if (const auto inner = child.as<display::GroupObject>()) {
+            collect(inner, boxes, labels);
+        }
+    }
+}
+
+TEST_F(TextCutters, WhatIsSaidStaysInItsBubble) {
+    const std::string smile = "😀";
+    for (const auto& said : {repeated(smile, 12), "江湖" + repeated(smile, 12), repeated(smile, 40),
+                             repeated("江", 15) + "a" + repeated(smile, 3), repeated("江", 40)}) {
+        ChatMessage message{.Name = "燕归南", .Content = {.text = said}};
+        const auto row = chatRows::messageRow({.parent = view, .message = message, .channel = ChatChannel::world});
+        std::vector<Object> boxes;
+        std::vector<Object> labels;
+        collect(row, boxes, labels);
+        ASSERT_EQ(boxes.size(), 1U) << said;
+        const auto bubble = boxes.front()->contentBounds();
+        std::string shown;
+        for (const auto& label : labels) {
+            const auto text = label.as<display::TextObject>()->text();
+            if (text.empty() || said.find(text) == std::string::npos) continue;
+            shown += text;
+            const auto drawn = label->contentBounds();
+            EXPECT_TRUE(bubble.contains({drawn.xMin, drawn.yMin}) && bubble.contains({drawn.xMax, drawn.yMax}))
+                << said << ": " << text;
+        }
+        EXPECT_EQ(shown, said);
+    }
 }
 
 }  // namespace

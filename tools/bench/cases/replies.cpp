@@ -152,21 +152,43 @@ std::string releaseBody(const std::string& text) {
 }
 
 /// Lists of 2,000 lists of 2,000 numbers: each list within the bound of a list, and the whole far beyond any answer.
-void nestedLists() {
+void measureNestedLists(const std::string& what, int actionId, const char* field) {
     std::string inner = "[";
     for (int item = 0; item < 2000; ++item) inner += item ? ",1" : "1";
     inner += ']';
     std::string middle = "[";
     for (int item = 0; item < 2000; ++item) middle += (item ? "," : "") + inner;
     middle += ']';
-    std::string text = R"({"Stat":0,"MailList":[)";
+    std::string text = fmt::format(R"({{"Stat":0,"{}":[)", field);
     for (int list = 0; list < 5; ++list) text += (list ? "," : "") + middle;
     text += "]}";
     const auto body = releaseBody(text);
     text.clear();
     text.shrink_to_fit();
-    measureDecoding(fmt::format("mail page of five lists of 2,000 lists of 2,000 ({} KB sent)", body.size() >> 10),
-                    [&] { return wire::decodeReply(releaseWire, 20012, body); });
+    measureDecoding(fmt::format("{} of five lists of 2,000 lists of 2,000 ({} KB sent)", what, body.size() >> 10),
+                    [&] { return wire::decodeReply(releaseWire, actionId, body); });
+}
+
+void nestedLists() {
+    measureNestedLists("mail page", 20012, "MailList");
+}
+
+/// The world boss's rankings, whose places come in any order: here the best last.
+void bossRankings() {
+    constexpr int places = 100'000;
+    std::string text = R"({"Stat":0,"RoleRankList":[)";
+    for (int place = places; place >= 1; --place) {
+        text += fmt::format(
+            R"({}{{"RoleGuid":"role-{}","Name":"少侠{}","MasterId":3,"Rank":{},"Power":{},"Damage":{},"Status":3}})",
+            place == places ? "" : ",", place, place, place, 1'000'000 - place, 90'000'000 - place);
+    }
+    text += "]}";
+    const auto body = releaseBody(text);
+    text.clear();
+    text.shrink_to_fit();
+    measureDecoding(fmt::format("boss ranking of 100,000 places, the best last ({} KB sent)", body.size() >> 10),
+                    [&] { return wire::decodeReply(releaseWire, 12507, body); });
+    measureNestedLists("boss ranking", 12507, "RoleRankList");
 }
 
 /// Rows of two texts, each at the bound of a text.
@@ -207,6 +229,7 @@ const bench::Case welfareCase{"replies.hugeWelfare", hugeWelfare};
 const bench::Case noticeCase{"replies.hugeNotice", hugeNotice};
 const bench::Case ranksCase{"replies.hugeRanks", hugeRanks};
 const bench::Case nestedCase{"replies.nestedLists", nestedLists};
+const bench::Case rankingsCase{"replies.bossRankings", bossRankings};
 const bench::Case textsCase{"replies.longTexts", longTexts};
 const bench::Case trailerCase{"replies.forgedTrailer", forgedTrailer};
 

@@ -5,7 +5,6 @@
 #include "core/net/push.h"
 #include "core/runtime/runtime.h"
 #include "game/common/model/loginData.h"
-#include "game/common/model/show.h"
 #include "game/rules/rounding.h"
 
 namespace runtime::data {
