@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "app/app.h"
+#include "game/account/model/sdkConfig.h"
 #include "platform/http.h"
 #include "platform/scene.h"
 #include "platform/tween.h"
@@ -10,7 +11,17 @@
 
 namespace {
 
-using StartUp = CoreTest;
+// The start switches the account screens' tracking on for a first run; the next test starts from the shipped config.
+class StartUp : public CoreTest {
+protected:
+    void TearDown() override {
+        CoreTest::TearDown();
+        sdkConfig() = shippedConfig_;
+    }
+
+private:
+    const SdkConfig shippedConfig_ = sdkConfig();
+};
 
 // The engine's hooks come with the game, once the update has handed it over: a development build notes a transition
 // cancelled without a tag from then on, and not while the update scene stands.
