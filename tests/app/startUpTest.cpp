@@ -3,14 +3,32 @@
 #include <thread>
 
 #include "app/app.h"
+#include "base/fault.h"
+#include "game/account/model/sdkConfig.h"
 #include "platform/http.h"
 #include "platform/scene.h"
+#include "platform/texture.h"
 #include "platform/tween.h"
+#include "platform/tweenWatch.h"
 #include "tests/core/coreTest.h"
 
 namespace {
 
-using StartUp = CoreTest;
+// The start wires the engine's hooks and switches the account screens' tracking on for a first run; the next test, and
+// this one run again, start without them and from the shipped config.
+class StartUp : public CoreTest {
+protected:
+    void TearDown() override {
+        CoreTest::TearDown();
+        fault::setNotBuiltListener({});
+        tween::setEmptyTagListener({});
+        display::Texture::setPathHook({});
+        sdkConfig() = shippedConfig_;
+    }
+
+private:
+    const SdkConfig shippedConfig_ = sdkConfig();
+};
 
 // The engine's hooks come with the game, once the update has handed it over: a development build notes a transition
 // cancelled without a tag from then on, and not while the update scene stands.

@@ -7,6 +7,7 @@
 #include "core/event/eventManager.h"
 #include "core/event/listenerCount.h"
 #include "core/net/pushMod.h"
+#include "game/account/model/sdkConfig.h"
 #include "platform/engine.h"
 #include "platform/http.h"
 #include "platform/input.h"
@@ -47,6 +48,18 @@ class FailOnLeftovers : public testing::EmptyTestEventListener {
     }
 };
 
+// The account configuration is one for the process, and what it switches on (the scene tracking, a test payment) acts
+// in every later test: a fixture that lets the game change it puts the shipped one back.
+class FailOnChangedConfig : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override {
+        if (sdkConfig() == shipped_) return;
+        ADD_FAILURE() << "left behind: a changed account configuration";
+        sdkConfig() = shipped_;
+    }
+
+    const SdkConfig shipped_ = sdkConfig();
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,5 +69,6 @@ int main(int argc, char** argv) {
     auto& listeners = testing::UnitTest::GetInstance()->listeners();
     listeners.Append(new FailOnFaults);
     listeners.Append(new FailOnLeftovers);
+    listeners.Append(new FailOnChangedConfig);
     return RUN_ALL_TESTS();
 }

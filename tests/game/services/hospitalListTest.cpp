@@ -1,5 +1,7 @@
+#include "game/role/model/buffMod.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/services/sceneNames.h"
+#include "platform/inspect.h"
 #include "platform/scrollView.h"
 #include "tests/game/common/screenTest.h"
 
@@ -44,6 +46,33 @@ TEST_F(HospitalList, TheEmptyTipStandsMidScreenAndTheFoodHeldIsReadOnce) {
         std::ranges::any_of(inspect::visibleItems(), [](const auto& item) { return item.name.ends_with("/900"); }));
     EXPECT_FALSE(
         std::ranges::any_of(inspect::visibleItems(), [](const auto& item) { return item.name.ends_with("/500"); }));
+}
+
+// With the cost halved by the lord's bonus, the line shows the halved food while its colour, like 治疗's refusal,
+// weighs the whole food against what is held: four guards of type 1 need ceil(150 × 0.5 × 4) = 300.
+TEST_F(HospitalList, TheFoodLineShowsTheBuffedCostAndWeighsTheWholeOne) {
+    table("ConfigEnvSet", "{}");
+    load(runtime::data::TbDisciple, R"([{"DiscipleType": 1, "RepairCount": 4}])");
+    buffMod::updateBuffCache({{buffMod::getRoleBuffCfg(buffType::cureCost)->EffectProp, {.AddValue = {0, 100}}}});
+    const struct {
+        std::int64_t held;
+        const char* line;
+        int colour;
+    } cases[] = {{300, "150/300", uiMod::palette::gold}, {299, "150/299", uiMod::palette::deepRed}};
+    for (const auto& [held, line, colour] : cases) {
+        SCOPED_TRACE(held);
+        runtime::data::Role.Stone = held;
+        const auto screen = hospitalListDialog::create(display::newGroup(), [] {});
+        tap({180, 1074});  // 全选
+        wait(10ms);
+        const auto items = inspect::visibleItems();
+        const auto food = std::ranges::find(items, std::string(line), &inspect::Item::name);
+        ASSERT_NE(food, items.end());
+        const auto* text = dynamic_cast<const display::TextObject*>(food->object.get());
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->fill, uiMod::getNewColorParams(colour));
+        screen->removeSelf();
+    }
 }
 
 }  // namespace

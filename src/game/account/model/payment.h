@@ -8,6 +8,8 @@ struct RechargeOffer {
     double rmb = 0;
     int gold = 0;
     int bonus = 0;
+
+    bool operator==(const RechargeOffer&) const = default;
 };
 
 /// One purchase as the game asks for it.

@@ -12,6 +12,8 @@ struct RetailEntry {
     int isGetAccount = 0;  ///< 1 when the build keeps saved accounts.
     std::string platform;  ///< Builds that name the same platform share their channel accounts.
     std::optional<double> testAmount;
+
+    bool operator==(const RetailEntry&) const = default;
 };
 
 /// Store product ids by their price in yuan.
@@ -51,6 +53,8 @@ struct SdkConfig {
     ProductList GOOGLEPRODUCTLIST;
     /// By screen, rows that begin with a track id.
     std::map<std::string, std::vector<std::vector<int>>> SCENETRACKCONF;
+
+    bool operator==(const SdkConfig&) const = default;
 };
 
 SdkConfig& sdkConfig();
