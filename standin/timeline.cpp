@@ -213,16 +213,7 @@ Value lordOf(Game& game, const std::string& rid) {
 }
 
 Value chatLine(Game& game, const Word& word, int id, const Value& content, int type) {
-    const Value lord = lordOf(game, word.rid);
-    return {{"Id", id},
-            {"Channel", worldChannel},
-            {"MsgType", type},
-            {"Rid", lord["Rid"]},
-            {"Name", lord["NickName"]},
-            {"Image", lord["MasterId"]},
-            {"Alliance", lord["AllianceName"]},
-            {"Content", content},
-            {"Time", dateText(origin(game) - word.ago)}};
+    return chatRow(lordOf(game, word.rid), id, content, dateText(origin(game) - word.ago), type);
 }
 
 std::string treeTip(Game& game, bool isGrown) {
@@ -257,6 +248,18 @@ Value letterOf(Game& game, const std::string& id, enums::mailType type, Seconds 
 }
 
 }  // namespace
+
+Value chatRow(const Value& lord, int id, const Value& content, const std::string& time, int type) {
+    return {{"Id", id},
+            {"Channel", worldChannel},
+            {"MsgType", type},
+            {"Rid", lord["Rid"]},
+            {"Name", lord["NickName"]},
+            {"Image", lord["MasterId"]},
+            {"Alliance", lord["AllianceName"]},
+            {"Content", content},
+            {"Time", time}};
+}
 
 ON_LOAD {
     if (game.hidden.get("Past").isMap()) setDefault(game.hidden["Past"]["Origin"], game.timeIn());

@@ -29,6 +29,10 @@ struct Raid {
 };
 std::optional<Raid> latestRaid(Game& game);
 
+/// A line of the world channel said by this lord at this time: `Id`, `Channel`, `MsgType`, the lord's `Rid`, `Name`,
+/// `Image` and `Alliance`, `Content` and `Time`.
+Value chatRow(const Value& lord, int id, const Value& content, const std::string& time, int type);
+
 /// The world channel's lines, oldest first, numbered from 1.
 Value worldChat(Game& game);
 

@@ -36,15 +36,7 @@ Value& channelList(Game& game, int channel) {
 }
 
 Value line(Game& game, const Value& lord, int id, const Value& content, Seconds ago, int type = playerText) {
-    return {{"Id", id},
-            {"Channel", worldChannel},
-            {"MsgType", type},
-            {"Rid", lord["Rid"]},
-            {"Name", lord["NickName"]},
-            {"Image", lord["MasterId"]},
-            {"Alliance", lord["AllianceName"]},
-            {"Content", content},
-            {"Time", game.timeIn(-ago)}};
+    return timeline::chatRow(lord, id, content, game.timeIn(-ago), type);
 }
 
 Value after(const Value& list, std::int64_t cursor, std::size_t most) {

@@ -12,6 +12,7 @@
 #include "platform/tcp.h"
 #include "standin/actions.h"
 #include "standin/save.h"
+#include "tests/support/standinSession.h"
 
 using namespace standin;
 using namespace std::string_literals;
@@ -28,31 +29,12 @@ JOB("testBell") {
 
 namespace {
 
-// Speaks the development wire by hand.
-class StandinServer : public testing::Test {
+class StandinServer : public testing::Test, protected StandinSession {
 protected:
-    Value post(const std::string& path, const std::string& fields) {
-        Value reply;
-        http::send(
-            {.method = http::Method::post, .url = server.game().address + path, .body = "d=" + percent::encode(fields)},
-            [&](const http::Response& response) { reply = json::decode(response.body).value_or(Value()); });
-        while (http::pending() > 0) {
-            http::poll();
-            server.poll(200us);
-        }
-        return reply;
-    }
+    StandinServer() : StandinSession("midgame") {}
 
-    Value act(const std::string& fields) { return post("/game", "Sid=" + session + "&actionId=" + fields); }
-
-    Value logIn(const std::string& fields = "10001&Uid=100001") {
-        session = post("/game", "actionId=9999&CPub=")["Sid"].asText();
-        return act(fields);
-    }
-
-    Seconds now = dateSeconds("2024-05-15 10:00:00");
-    Server server{namedSave("midgame", now), [this] { return now; }};
-    std::string session;
+    Value act(const std::string& fields) { return ask(fields); }
+    Value logIn(const std::string& fields = "10001&Uid=100001") { return openWith(fields); }
 };
 
 TEST_F(StandinServer, ARefusalTakesEverythingBackAndASuccessReportsWhatChanged) {
@@ -77,7 +59,7 @@ TEST_F(StandinServer, AScheduledJobPushesAFrameWhenItIsDue) {
     act("70001&Price=0");
     tcp::Connection connection("127.0.0.1", server.game().pushPort);
     while (connection.poll() == tcp::State::connecting) server.poll();
-    const auto fields = "Rid=role-1&Sid=" + session;
+    const auto fields = "Rid=role-1&Sid=" + sessionId();
     connection.send("qing\x02\x0D\0\0\0"s + static_cast<char>(fields.size() + 4) + "\0\0\x27\x60"s + fields);
     now += 59;
     server.poll();

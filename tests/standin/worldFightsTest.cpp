@@ -73,8 +73,7 @@ TEST(StandinReports, ASharedReportKeepsItsSidesAndNames) {
         }
     }
     // A report that the player does not have is shared nowhere.
-    EXPECT_EQ(lord.post("Sid=" + lord.session + "&actionId=20103&Channel=1&ReportType=1&ReportId=4242")["Stat"].asInt(),
-              1);
+    EXPECT_EQ(lord.ask("20103&Channel=1&ReportType=1&ReportId=4242")["Stat"].asInt(), 1);
 }
 
 // The hegemony is this server's: whoever holds, takes or ranks is a lord or an alliance of its world, and lords of one
@@ -222,8 +221,7 @@ TEST(StandinEscort, TheSpiesFindTheRivalsCartsOnceEachAndThenNone) {
         EXPECT_EQ(reply["NickName"].asText(), expected.name);
         EXPECT_EQ(reply["CarType"].asInt(), expected.level);
         EXPECT_GT(reply["AwardList"].size(), 0U);
-        EXPECT_EQ(lord.post("Sid=" + lord.session + "&actionId=12108&LootType=0")["Info"].asText(),
-                  "探子正在赶来的路上!");
+        EXPECT_EQ(lord.ask("12108&LootType=0")["Info"].asText(), "探子正在赶来的路上!");
         lord.now += 1801;
     }
     EXPECT_EQ(game.hidden["Escort"]["ChargerList"].at(0)["LootNum"].asInt(), 2);

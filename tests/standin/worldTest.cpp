@@ -11,36 +11,17 @@
 #include "standin/save.h"
 #include "standin/server.h"
 #include "standin/worldMap.h"
+#include "tests/support/standinSession.h"
 
 using namespace standin;
 
 namespace {
 
-class StandinWorld : public testing::Test {
+class StandinWorld : public testing::Test, protected StandinSession {
 protected:
-    void SetUp() override {
-        session = post("actionId=9999&CPub=")["Sid"].asText();
-        act("10001&Uid=100001");
-    }
+    StandinWorld() : StandinSession("midgame") {}
 
-    Value post(const std::string& fields) {
-        Value reply;
-        http::send({.method = http::Method::post,
-                    .url = server.game().address + "/game",
-                    .body = "d=" + percent::encode(fields)},
-                   [&](const http::Response& response) { reply = json::decode(response.body).value_or(Value()); });
-        while (http::pending() > 0) {
-            http::poll();
-            server.poll(200us);
-        }
-        return reply;
-    }
-
-    Value act(const std::string& fields) {
-        Value reply = post("Sid=" + session + "&actionId=" + fields);
-        EXPECT_EQ(reply["Stat"].asInt(), 0) << fields << ": " << reply["Info"].asText();
-        return reply;
-    }
+    void SetUp() override { logIn(); }
 
     Value ownRankRow() {
         const Value ranks = act("10060&RankType=3&Start=0&End=99");
@@ -49,10 +30,6 @@ protected:
         }
         return {};
     }
-
-    Seconds now = dateSeconds("2024-05-15 10:00:00");
-    Server server{namedSave("midgame", now), [this] { return now; }};
-    std::string session;
 };
 
 TEST_F(StandinWorld, EveryScreenCountsTheAllianceFromItsMembers) {

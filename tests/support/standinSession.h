@@ -29,17 +29,29 @@ public:
         return reply;
     }
 
+    /// An action, whatever it is answered.
+    Value ask(const std::string& fields) { return post("/game", "Sid=" + session_ + "&actionId=" + fields); }
+
     /// An action that must succeed.
     Value act(const std::string& fields) {
-        Value reply = post("/game", "Sid=" + session_ + "&actionId=" + fields);
+        Value reply = ask(fields);
         EXPECT_EQ(reply["Stat"].asInt(), 0) << fields << ": " << reply["Info"].asText();
         return reply;
     }
 
     Value logIn() {
-        session_ = post("/game", "actionId=9999&CPub=")["Sid"].asText();
-        return act("10001&Uid=100001");
+        const Value reply = openWith("10001&Uid=100001");
+        EXPECT_EQ(reply["Stat"].asInt(), 0) << reply["Info"].asText();
+        return reply;
     }
+
+    /// A new session, opened by this login or creation, whatever it is answered.
+    Value openWith(const std::string& fields) {
+        session_ = post("/game", "actionId=9999&CPub=")["Sid"].asText();
+        return ask(fields);
+    }
+
+    const std::string& sessionId() const { return session_; }
 
     standin::Seconds now = standin::dateSeconds("2024-05-15 10:00:00");
     standin::Server server;
