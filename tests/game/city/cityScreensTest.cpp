@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/globals.h"
+#include "core/runtime/runtime.h"
 #include "game/city/model/buildingMod.h"
 #include "game/city/screens/buildDetails.h"
 #include "game/city/screens/buildingUtil.h"
@@ -7,6 +9,7 @@
 #include "game/city/screens/signInDialog.h"
 #include "game/login/sceneNames.h"
 #include "platform/inspect.h"
+#include "platform/text.h"
 #include "tests/support/modelTest.h"
 #include "ui/widgets/labels.h"
 
@@ -77,6 +80,30 @@ TEST_F(CityScreens, ThePetCallMarkGlowsAtFullStrength) {
     const auto petCallMark = layer->child(layer->numChildren() - 1).as<display::GroupObject>();
     ASSERT_TRUE(petCallMark);
     EXPECT_EQ(petCallMark->child(0)->alpha, 1);
+}
+
+// The widgets' sizes are base sizes: each text, the typing title too, is drawn one point larger.
+TEST_F(CityScreens, TheHomeWidgetsWriteTheirBaseSizesPlusTheAddition) {
+    runtime::ui.WorldBossStartTime = in(-60);
+    runtime::ui.isSignInToday = 0;
+    role.NextOnlineAwardTime = in(600);
+    const auto layer = display::make<homeMapScene::WidgetLayer>(display::newGroup(), [] {});
+    struct Case {
+        Point widget;
+        std::string text;
+        double size;
+    };
+    const std::vector<Case> cases{{{197, 419}, "魔王来袭进行中", 20 + addTxtSize},
+                                  {{2070, 820}, "10m0s", 24 + addTxtSize},
+                                  {{1700, 1200}, "每日签到", 20 + addTxtSize}};
+    for (const auto& [widget, text, size] : cases) {
+        layer->setPosition(SCREEN_CENTER.x - widget.x, SCREEN_CENTER.y - widget.y);
+        engine::step(50ms);
+        const auto items = inspect::visibleItems();
+        const auto item = std::ranges::find(items, text, &inspect::Item::name);
+        ASSERT_NE(item, items.end()) << text;
+        EXPECT_EQ(item->object.as<display::TextObject>()->fontSize(), size) << text;
+    }
 }
 
 TEST_F(CityScreens, ANamePlateStandsHalfTheBuildingsHeightAboveIt) {

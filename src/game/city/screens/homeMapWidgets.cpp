@@ -1,5 +1,6 @@
 #include "game/city/screens/homeMapWidgets.h"
 
+#include "core/globals.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "core/tables/getSettingMod.h"
@@ -86,7 +87,7 @@ public:
         gameUiMod::homeRankBuildingParticleEffect(this, {40, 0});
         imageMod::create(this, "box", 1, "box_building_bg")->yScale = 0.8;
         title_ = animations::txtShowEffect(
-            this, {.text = "赛事进行中", .size = 20, .colorId = 10, .playTime = 2s, .playInterval = 3s});
+            this, {.text = "赛事进行中", .size = 20 + addTxtSize, .colorId = 10, .playTime = 2s, .playInterval = 3s});
         countdown_ = uiMod::plainText({.parent = this, .y = 12, .size = 20, .color = 10});
     }
 
