@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/globals.h"
 #include "game/tasks/model/guideMod.h"
 #include "game/tasks/model/guideView.h"
 #include "platform/text.h"
@@ -67,6 +68,24 @@ TEST_F(GuideBox, EveryLineStaysInsideTheBox) {
         }
     }
     EXPECT_GE(rows, 3) << "the longest lines run to four rows";
+}
+
+// The name, the coloured runs and a plain line alike are 24 points and the text size offset.
+TEST_F(GuideBox, EveryTextIsTwentyFourAndTheOffset) {
+    bool sawColoured = false;
+    bool sawPlain = false;
+    for (const auto& line : allLines()) {
+        if (line.isPlain ? sawPlain : sawColoured) continue;
+        (line.isPlain ? sawPlain : sawColoured) = true;
+        guideView::speak({line}, {}, false);
+        wait(400ms);
+        for (const auto& item : inspect::visibleItems()) {
+            if (item.kind != inspect::Item::Kind::text) continue;
+            EXPECT_EQ(item.object.as<display::TextObject>()->fontSize(), 24 + addTxtSize) << item.name;
+        }
+    }
+    EXPECT_TRUE(sawColoured);
+    EXPECT_TRUE(sawPlain);
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ Group colouredLine(const Line& line, double x) {
                                 .y = textTop,
                                 .strs = strs,
                                 .colors = colors,
-                                .size = 24,
+                                .size = 24 + addTxtSize,
                                 .anchor = Anchor::topLeft,
                                 .preRowNum = 11});
 }
