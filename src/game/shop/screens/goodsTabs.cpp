@@ -73,19 +73,22 @@ void addGoodsHeading(const Group& dialog, double y, const Award& goods) {
     lineUp({addIcon(dialog, {}, goods), name}, {HALF_W, y}, 0.5, 20);
 }
 
-void CostLine::build(double lineY, std::int64_t cost) {
+void CostLine::build(double lineY, std::int64_t cost, Coloured coloured) {
     setPosition(HALF_W, lineY);
     owned_ = runtime::data::Role.GameGold;
     uiMod::anchored(addCaption(this, {-55, 0}, "花费: ", 24), Anchor::right);
     addIngot(this, {-35, 0});
     amount_ = addLabel(this, {-10, 0}, "");
+    if (coloured == Coloured::costAlone) ownedText_ = addLabel(this, {}, fmt::format("/{}", owned_));
     setCost(cost);
 }
 
 void CostLine::setCost(std::int64_t cost) {
     cost_ = cost;
-    amount_->setText(fmt::format("{}/{}", cost_, owned_));
     uiMod::setNewFontColorId(amount_, isShort() ? shortColor : enoughColor);
+    if (!ownedText_) return amount_->setText(fmt::format("{}/{}", cost_, owned_));
+    amount_->setText(std::to_string(cost_));
+    ownedText_->x = amount_->boundsInParent().xMax;
 }
 
 void GoodsList::showRows(int count) {

@@ -24,8 +24,11 @@ void addGoodsHeading(const Group& dialog, double y, const Award& goods);
 /// "花费: 600/500", in the warning colour while the ingots are short.
 class CostLine : public display::GroupObject {
 public:
+    /// Which of the figures take the colour of the comparison.
+    enum class Coloured { costAndOwned, costAlone };
+
     /// The ingots owned are read now.
-    void build(double lineY, std::int64_t cost);
+    void build(double lineY, std::int64_t cost, Coloured coloured = Coloured::costAndOwned);
     void setCost(std::int64_t cost);
     bool isShort() const { return cost_ > owned_; }
 
@@ -33,6 +36,8 @@ private:
     std::int64_t cost_ = 0;
     std::int64_t owned_ = 0;
     Text amount_;
+    /// "/" and the ingots owned, apart from the cost when only the cost is coloured.
+    Text ownedText_;
 };
 
 /// One small tab's rows. A row is made only when it comes near the view, so a full bag opens at once.

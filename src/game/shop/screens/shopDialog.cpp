@@ -29,7 +29,7 @@ void confirmPurchase(const Award& goods, std::int64_t number, std::int64_t cost)
 void askHowMany(const Award& goods, std::int64_t price) {
     const Group content = display::newGroup();
     goodsTabs::addGoodsHeading(content, 410, goods);
-    const auto cost = display::make<goodsTabs::CostLine>(content, 610, price);
+    const auto cost = display::make<goodsTabs::CostLine>(content, 610, price, goodsTabs::CostLine::Coloured::costAlone);
     const auto label = dialogParts::addSliderLabel(content, 508);
     const auto showChoice = [label, cost, price](std::int64_t number) {
         label->setText(fmt::format("{}/{}", number, mostPerPurchase));

@@ -104,7 +104,8 @@ public:
         skillId_ = skillId;
         if (hasRule) display::newRect(this, {HALF_W, top}, {520, 2}, Color::rgb(170, 130, 80));
         headMod::newItemIcon({.parent = this, .x = 140, .y = top + 70, .itemType = PIECES, .itemId = skillId});
-        count_ = dialogParts::addLabel(this, {220, top + 50}, "", 22);
+        const auto held = dialogParts::addLabel(this, {220, top + 50}, "拥有：", 22);
+        count_ = dialogParts::addLabel(this, {held->boundsInParent().xMax, top + 50}, "", 22);
         dialogParts::addLabel(this, {220, top + 90}, fmt::format("需求：{}", getPiecesNum(skillId)), 22);
         grey_ = myWidget::textButton({.parent = this, .x = 470, .y = top + 70, .text = "合  成", .isGray = true});
         working_ = myWidget::textButton(
@@ -117,7 +118,7 @@ public:
     void updateNum() {
         const auto held = getCurPieces(skillId_);
         const bool isEnough = held >= getPiecesNum(skillId_);
-        count_->setText(fmt::format("拥有：{}", held));
+        count_->setText(std::to_string(held));
         uiMod::setNewFontColorId(count_, isEnough ? 7 : 9);
         grey_->isVisible = !isEnough;
         working_->isVisible = isEnough;
