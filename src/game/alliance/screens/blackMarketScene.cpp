@@ -95,7 +95,7 @@ public:
                                       if (price_->isVisible) onBuy();
                                   },
                               .musicType = 1});
-        if (goods.HasBuy == 1 && isLimited(goods)) soldOut(false);
+        if (goods.HasBuy == 1) soldOut(false);
     }
 
     void bought() {

@@ -78,10 +78,14 @@ std::int64_t getRepairCountExceptQueue() {
 }
 
 std::int64_t getHospitalCapacity() {
+    return logicMod::roundDown(getHospitalCapacityUnrounded());
+}
+
+double getHospitalCapacityUnrounded() {
     const auto hospital = buildingMod::getBuildingInfo(buildingPos::hospital);
     const auto level = buildingMod::getTcBuildingLevel(buildingType::hospital, hospital ? hospital->Level : 0);
     if (!level) return 0;
-    return logicMod::roundDown(buffMod::countFinalValues(buffType::hospitalCapacity, level->SpecialCfg.HurtDisciple));
+    return buffMod::countFinalValues(buffType::hospitalCapacity, level->SpecialCfg.HurtDisciple);
 }
 
 logicMod::CureNeed getCureNeed(const TroopMap& troops) {

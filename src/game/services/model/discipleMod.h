@@ -20,6 +20,8 @@ std::int64_t getTotalDiscipleRepairCout();
 std::int64_t getRepairCountExceptQueue();
 /// The beds of the hospital, with the lord's bonus; 0 without a hospital.
 std::int64_t getHospitalCapacity();
+/// The same before it is rounded down, as a bonus of a percentage gives it.
+double getHospitalCapacityUnrounded();
 /// Before the buffs.
 logicMod::CureNeed getCureNeed(const TroopMap& troops);
 /// Whether the food held covers the cure's food, as the hospital's list counts it: before the cure's buff.

@@ -194,7 +194,7 @@ void TrialsMainUiObject::tick() {
     countLine_->setText(fmt::format("剩余挑战次数 : {}/{}", count, cap_));
 
     const auto wounded = discipleMod::getTotalDiscipleRepairCout();
-    hospital_->isVisible = static_cast<double>(discipleMod::getHospitalCapacity()) * hospitalShare < wounded;
+    hospital_->isVisible = discipleMod::getHospitalCapacityUnrounded() * hospitalShare < static_cast<double>(wounded);
     const auto& cure = runtime::data::TbDiscipleCureQueue;
     cureTime_->isVisible = cure.isRunning();
     if (cure.isRunning()) {
