@@ -73,6 +73,9 @@ public:
     void setScrollHeight(double height);
     void setScrollWidth(double width);
     Size scrollSize() const;
+    /// The room kept above the content's origin and below its extent.
+    double topPadding() const { return options_.topPadding; }
+    double bottomPadding() const { return options_.bottomPadding; }
     void stop();
 
     /// Takes over a touch that began on something inside, which then hears no more of it.
