@@ -196,9 +196,8 @@ void list(Journey& journey, Line& line) {
         const std::map<std::string, double> has{
             {"rows", inner->rows}, {"above", inner->first}, {"below", inner->end - inner->last}};
         seen = fmt::format("rows {} above {:g} below {:g}", inner->rows, inner->first, inner->end - inner->last);
-        return std::ranges::all_of(wanted, [&](const auto& figure) {
-            return std::abs(has.at(figure.first) - figure.second) < 0.5;
-        });
+        return std::ranges::all_of(
+            wanted, [&](const auto& figure) { return std::abs(has.at(figure.first) - figure.second) < 0.5; });
     });
     expect(found, seen.empty() ? "no list there" : "the list has " + seen);
 }
