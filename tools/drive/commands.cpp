@@ -177,14 +177,16 @@ void sent(Journey& journey, Line& line) {
     requests.erase(requests.begin(), fields.isAbsent() ? requests.end() : found + 1);
 }
 
-// `list X Y rows N above A below B`: the innermost shown list whose window holds the point, with any of these
-// figures: its shown rows, the room above the first and the room that it lets scroll into sight below the last.
+// `list X Y rows N above A last L below B`: the innermost shown list whose window holds the point, with any of these
+// figures: its shown rows, the room above the first, the foot of the last (both from the window's top, unscrolled) and
+// the room that it lets scroll into sight below the last.
 void list(Journey& journey, Line& line) {
     const Point point{line.number(), line.number()};
     std::map<std::string, double> wanted;
     while (!line.atEnd()) {
         const auto name = line.word();
-        expect(name == "rows" || name == "above" || name == "below", "rows, above or below, not " + name);
+        expect(name == "rows" || name == "above" || name == "last" || name == "below",
+               "rows, above, last or below, not " + name);
         wanted[name] = line.number();
     }
     std::string seen;
@@ -194,8 +196,9 @@ void list(Journey& journey, Line& line) {
                                                 [&](const ListSight& sight) { return sight.window.contains(point); });
         if (inner == lists.rend()) return false;
         const std::map<std::string, double> has{
-            {"rows", inner->rows}, {"above", inner->first}, {"below", inner->end - inner->last}};
-        seen = fmt::format("rows {} above {:g} below {:g}", inner->rows, inner->first, inner->end - inner->last);
+            {"rows", inner->rows}, {"above", inner->first}, {"last", inner->last}, {"below", inner->end - inner->last}};
+        seen = fmt::format("rows {} above {:g} last {:g} below {:g}", inner->rows, inner->first, inner->last,
+                           inner->end - inner->last);
         return std::ranges::all_of(
             wanted, [&](const auto& figure) { return std::abs(has.at(figure.first) - figure.second) < 0.5; });
     });
