@@ -1,5 +1,7 @@
 #include "platform/scrollView.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 #include "platform/shapes.h"
 #include "platform/timer.h"
@@ -60,6 +62,14 @@ Size ScrollViewObject::scrollSize() const {
 
 void ScrollViewObject::setScrollHeight(double height) {
     fixedHeight_ = height;
+}
+
+void ScrollViewObject::fitHeightToShown() {
+    double foot = 0;
+    for (const auto& child : content_->children()) {
+        if (child->isVisible) foot = std::max(foot, child->boundsInParent().yMax);
+    }
+    fixedHeight_ = foot;
 }
 
 void ScrollViewObject::setScrollWidth(double width) {

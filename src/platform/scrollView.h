@@ -71,8 +71,14 @@ public:
     void scrollTo(Edge edge, Millis time = 400ms, std::function<void()> onComplete = {});
     /// From here on the content is exactly this high or wide, whatever it holds.
     void setScrollHeight(double height);
+    /// Fixes the height at the foot of the content's shown objects: a hidden one, such as a strip that asks for more
+    /// rows, leaves no room below the last row.
+    void fitHeightToShown();
     void setScrollWidth(double width);
     Size scrollSize() const;
+    /// The room kept above the content's origin and below its extent.
+    double topPadding() const { return options_.topPadding; }
+    double bottomPadding() const { return options_.bottomPadding; }
     void stop();
 
     /// Takes over a touch that began on something inside, which then hears no more of it.

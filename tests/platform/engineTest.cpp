@@ -106,6 +106,23 @@ TEST_F(Engine, ScrollViewTakesADragFromAButtonAndComesToRestAtItsEnd) {
     EXPECT_EQ(view->contentPosition(), (Point{0, -600}));
 }
 
+// A hidden row, such as a strip that asks for more, takes no room once the height is fitted to what shows.
+TEST_F(Engine, ScrollViewFittedToWhatShowsEndsAtItsLastShownRow) {
+    const auto view = widget::newScrollView({.left = 0, .top = 0, .height = 400, .bottomPadding = 20});
+    for (const double y : {50.0, 150.0}) display::newRect(view->content(), {100, y}, {200, 80}, Color::white());
+    const auto strip = display::newRect(view->content(), {100, 260}, {200, 60}, Color::white());
+    strip->isVisible = false;
+    EXPECT_EQ(view->scrollSize().height, 290);
+    view->fitHeightToShown();
+    EXPECT_EQ(view->scrollSize().height, 190);
+    strip->isVisible = true;
+    view->fitHeightToShown();
+    EXPECT_EQ(view->scrollSize().height, 290);
+    view->content()->removeChildren();
+    view->fitHeightToShown();
+    EXPECT_EQ(view->scrollSize().height, 0);
+}
+
 TEST_F(Engine, FiresTimersByDueTimeThenCreationAndNeverCatchesUp) {
     const auto owner = display::newGroup();
     timer::after(noOwner, 30ms, note("late"));

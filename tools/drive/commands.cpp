@@ -15,6 +15,7 @@
 #include "tools/drive/census.h"
 #include "tools/drive/journey.h"
 #include "tools/drive/ledger.h"
+#include "tools/drive/lists.h"
 #include "tools/drive/monkey.h"
 #include "tools/drive/openers.h"
 #include "tools/patch/packer.h"
@@ -174,6 +175,34 @@ void sent(Journey& journey, Line& line) {
     });
     expect(wasSent, listed(requests));
     requests.erase(requests.begin(), fields.isAbsent() ? requests.end() : found + 1);
+}
+
+// `list X Y rows N above A last L below B`: the innermost shown list whose window holds the point, with any of these
+// figures: its shown rows, the room above the first, the foot of the last (both from the window's top, unscrolled) and
+// the room that it lets scroll into sight below the last.
+void list(Journey& journey, Line& line) {
+    const Point point{line.number(), line.number()};
+    std::map<std::string, double> wanted;
+    while (!line.atEnd()) {
+        const auto name = line.word();
+        expect(name == "rows" || name == "above" || name == "last" || name == "below",
+               "rows, above, last or below, not " + name);
+        wanted[name] = line.number();
+    }
+    std::string seen;
+    const bool found = journey.rig.waitUntil([&] {
+        const auto lists = shownLists();
+        const auto inner = std::ranges::find_if(lists.rbegin(), lists.rend(),
+                                                [&](const ListSight& sight) { return sight.window.contains(point); });
+        if (inner == lists.rend()) return false;
+        const std::map<std::string, double> has{
+            {"rows", inner->rows}, {"above", inner->first}, {"last", inner->last}, {"below", inner->end - inner->last}};
+        seen = fmt::format("rows {} above {:g} last {:g} below {:g}", inner->rows, inner->first, inner->last,
+                           inner->end - inner->last);
+        return std::ranges::all_of(
+            wanted, [&](const auto& figure) { return std::abs(has.at(figure.first) - figure.second) < 0.5; });
+    });
+    expect(found, seen.empty() ? "no list there" : "the list has " + seen);
 }
 
 void holds(Journey& journey, Line& line) {
@@ -368,7 +397,8 @@ const std::map<std::string, Command> commands{
     {"patch", patchFile},
     {"open", openByName},
     {"shot", shot},
-    {"dump", [](Journey&, Line&) { fmt::print("{}", describeScreen(true)); }},
+    {"dump", [](Journey&, Line&) { fmt::print("{}{}", describeScreen(true), describeLists()); }},
+    {"list", list},
     {"monkey", monkey},
     {"counts", counts},
     {"memory", memory},

@@ -50,9 +50,10 @@ private:
     void show(const std::vector<HistoryEntry>& entries) {
         if (entries.empty()) return;
         emptyTip_->isVisible = false;
-        double top = 20;
+        // The first block stands at the top, and the list ends with the last: the gap stands between blocks only.
+        double top = 0;
         for (const auto& entry : entries) top += addBlock(entry, top) + blockGap;
-        list_->setScrollHeight(top);
+        list_->setScrollHeight(top - blockGap);
     }
 
     /// Returns the block's height.

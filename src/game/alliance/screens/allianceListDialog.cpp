@@ -242,10 +242,12 @@ private:
         }
         more_->isVisible = static_cast<int>(page.size()) >= asked;
         more_->setPosition(HALF_W, nextY_ + 40);
-        // Measured once a page: the view would otherwise measure every row and flag again in each frame.
+        // Measured once a page: the view would otherwise measure every row and flag again in each frame. The list ends
+        // with the more row while it shows, and else with the last row.
         const Bounds held = scroll_->content()->localBounds().value_or(Bounds{});
         scroll_->setScrollWidth(held.xMax);
-        scroll_->setScrollHeight(held.yMax);
+        const double lastFoot = rows_.empty() ? 0 : rows_.back()->boundsInParent().yMax;
+        scroll_->setScrollHeight(more_->isVisible ? std::max(lastFoot, more_->boundsInParent().yMax) : lastFoot);
         moveFlagsInView();
     }
 

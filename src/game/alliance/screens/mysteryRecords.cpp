@@ -52,7 +52,9 @@ private:
         const std::size_t shown = std::min(rows.size(), pageRows);
         for (std::size_t i = 0; i < shown; ++i) addRow(rows[i]);
         more_->isVisible = rows.size() > pageRows;
-        more_->y = nextY_ + 40;
+        // One step below the last row, and the list ends at the foot of what shows.
+        more_->y = nextY_ + rowPitch / 2;
+        list_->fitHeightToShown();
     }
 
     void addRow(const mysteryRealm::RecordRow& record) {

@@ -73,6 +73,7 @@ public:
         more_->isVisible = shown_ < total_;
         more_->y = shown_ == 0 ? 130 : lastY_ + 130;
         more_->toFront();
+        list_->fitHeightToShown();
     }
 
 private:

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/globals.h"
 #include "game/common/smallWidgets.h"
 #include "ui/media/imageMod.h"
@@ -59,12 +61,21 @@ void PagedListTab::placeShowMore(std::size_t rowCount, bool hasMore) {
     const double y = rowCount == 0 ? firstRowY : rowPlace(rowCount - 1).y + look_.showMoreBelow;
     showMore_->setPosition(HALF_W, y);
     showMore_->isVisible = hasMore;
-    // The list ends at the strip's foot: the strip stands centred on `y`.
-    scrollView->setScrollHeight(y + showMoreHeight / 2);
+    fitList();
 }
 
 void PagedListTab::hideShowMore() {
     showMore_->isVisible = false;
+    fitList();
+}
+
+void PagedListTab::fitList() {
+    // The list ends at the foot of the strip while it shows, and else at the foot of the last row.
+    double end = showMore_->isVisible ? showMore_->y + showMoreHeight / 2 : 0;
+    for (const auto& row : scrollView->content()->children()) {
+        if (row != showMore_) end = std::max(end, row->boundsInParent().yMax);
+    }
+    scrollView->setScrollHeight(end);
 }
 
 void PagedListTab::setCounters(int unread, int total) {

@@ -38,6 +38,8 @@ protected:
     void setCountersVisible(bool visible);
 
 private:
+    void fitList();
+
     Look look_;
     Group showMore_;
     Group emptyTip_;

@@ -79,7 +79,8 @@ private:
         rows_.clear();
         pets_ = petMod::getPetListSortWithPower();
         const auto rowCount = (pets_.size() + perRow - 1) / perRow;
-        list_->setScrollHeight(firstRowY + rowPitch * static_cast<double>(rowCount));
+        // The last row keeps below it the room that the first has above it, and the padding: no pitch follows it.
+        list_->setScrollHeight(rowCount == 0 ? 0 : 2 * firstRowY + rowPitch * static_cast<double>(rowCount - 1));
         list_->setScrollWidth(SCREEN_W);
         timer::cancel(filling_);
         while (rows_.size() < std::min(rowCount, firstRows)) addRow();

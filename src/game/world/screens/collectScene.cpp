@@ -163,7 +163,8 @@ class CollectScene : public scenes::Scene {
             row->setPosition(listWidth / 2, top + 70);
             top += rowStep;
         }
-        list_->setScrollHeight(top);
+        // The list ends with its last row: the room below it is the view's padding alone.
+        list_->setScrollHeight(rows.empty() ? 0 : rows.back()->boundsInParent().yMax);
         placeholder_->isVisible = rows.empty();
     }
 
