@@ -30,6 +30,15 @@ public:
 
     /// Where the closing bracket lies in `piece` from `at`, or nothing when the piece ends first.
     std::optional<std::size_t> closingOf(std::string_view piece, std::size_t at) {
+        const std::size_t closing = closingFrom(piece, at);
+        return closing == none ? std::nullopt : std::optional(closing);
+    }
+
+private:
+    /// Found nowhere. Positions are passed without `std::optional`, which costs a stall on the way out of each call.
+    static constexpr std::size_t none = SIZE_MAX;
+
+    std::size_t closingFrom(std::string_view piece, std::size_t at) {
 #if defined(__SSE2__)
         // Held in locals, which the bytes read cannot alias.
         std::size_t depth = depth_;
@@ -45,7 +54,7 @@ public:
                 // Escapes are rare: such a block is read byte by byte.
                 depth_ = depth;
                 isInText_ = isInText;
-                if (const auto closing = closingOfBytes(piece, at, at + blockSize)) return closing;
+                if (const auto closing = closingOfBytes(piece, at, at + blockSize); closing != none) return closing;
                 depth = depth_;
                 isInText = isInText_;
                 continue;
@@ -58,9 +67,9 @@ public:
             if (bitCount(closes) < depth) {
                 depth = depth + bitCount(opens) - bitCount(closes);
                 if (opens != 0) isFlat_ = false;
-            } else if (const auto closing = closingIn(opens, closes, depth)) {
-                if ((opens & ((std::uint64_t{1} << *closing) - 1)) != 0) isFlat_ = false;
-                return at + *closing;
+            } else if (const auto closing = closingIn(opens, closes, depth); closing != none) {
+                if ((opens & ((std::uint64_t{1} << closing) - 1)) != 0) isFlat_ = false;
+                return at + closing;
             } else if (opens != 0) {
                 isFlat_ = false;
             }
@@ -71,8 +80,7 @@ public:
         return closingOfBytes(piece, at, piece.size());
     }
 
-private:
-    std::optional<std::size_t> closingOfBytes(std::string_view piece, std::size_t at, std::size_t end) {
+    std::size_t closingOfBytes(std::string_view piece, std::size_t at, std::size_t end) {
         for (; at < end; ++at) {
             const char byte = piece[at];
             if (isInText_) {
@@ -93,7 +101,7 @@ private:
                 return at;
             }
         }
-        return std::nullopt;
+        return none;
     }
 
 #if defined(__SSE2__)
@@ -108,7 +116,7 @@ private:
     }
 
     /// Where in a block the brackets open come to none, counting on from `depth`.
-    static std::optional<std::size_t> closingIn(std::uint64_t opens, std::uint64_t closes, std::size_t& depth) {
+    static std::size_t closingIn(std::uint64_t opens, std::uint64_t closes, std::size_t& depth) {
         for (std::uint64_t left = opens | closes; left != 0; left &= left - 1) {
             const int bit = std::countr_zero(left);
             if (opens >> bit & 1) {
@@ -117,7 +125,7 @@ private:
                 return static_cast<std::size_t>(bit);
             }
         }
-        return std::nullopt;
+        return none;
     }
 
     /// A bit for each byte of a block that is such a mark.
