@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -9,6 +10,10 @@
 #include <limits>
 
 #include "base/jsonCutter.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace bestPlaces {
 namespace {
@@ -43,6 +48,40 @@ bool is(const Marks& marks, char byte) {
 std::size_t pastBlanks(std::string_view piece, std::size_t at) {
     while (at < piece.size() && is(blanks, piece[at])) ++at;
     return at;
+}
+
+/// Where a map ends that holds no list, map or escape, read from just past its opening brace: its closing brace, found
+/// 16 bytes at a time, or nothing when a list, map or escape comes first or the piece ends. Most rows are such maps,
+/// and are passed over at once where a scan that allows for all costs more.
+std::optional<std::size_t> flatEndOf(std::string_view piece, std::size_t at) {
+#if defined(__SSE2__)
+    constexpr std::size_t chunk = 16;
+    const auto maskOf = [](__m128i bytes, char mark) {
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(mark))));
+    };
+    bool isInText = false;
+    for (; at + chunk <= piece.size(); at += chunk) {
+        const auto bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(piece.data() + at));
+        // "[" and "{", and "]" and "}", differ only in the bit of 0x20.
+        const auto folded = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
+        unsigned inText = maskOf(bytes, '"');
+        inText ^= inText << 1;
+        inText ^= inText << 2;
+        inText ^= inText << 4;
+        inText ^= inText << 8;
+        inText = (inText ^ (isInText ? 0xFFFFU : 0U)) & 0xFFFFU;
+        const unsigned stops = maskOf(bytes, '\\') | (maskOf(folded, '{') & ~inText);
+        const unsigned closes = maskOf(folded, '}') & ~inText;
+        if (closes != 0) {
+            const unsigned before = (closes & -closes) - 1;
+            if ((stops & before) != 0) return std::nullopt;
+            return at + static_cast<std::size_t>(std::countr_zero(closes));
+        }
+        if (stops != 0) return std::nullopt;
+        isInText = (inText >> (chunk - 1)) != 0;
+    }
+#endif
+    return std::nullopt;
 }
 
 /// Reads the structure of a whole JSON text without building it: only where values begin and end.
@@ -264,9 +303,14 @@ private:
         if (first == ']' || first == ',' || first == '}') return damage(piece);
         rowFrom_ = at;
         isSplit_ = false;
+        std::optional<std::size_t> flatEnd;
         if (first == '"') {
             textEnd_ = {};
             step_ = Step::text;
+        } else if (first == '{' && (flatEnd = flatEndOf(piece, at + 1))) {
+            offer(piece.substr(at, *flatEnd + 1 - at), true);
+            step_ = Step::afterRow;
+            return *flatEnd + 1;
         } else if (first == '[' || first == '{') {
             skipper_.start();
             // A list has no place, so it is known at once whether it can still count.
