@@ -204,7 +204,11 @@ double placeOf(std::string_view row, std::string_view placeKey, std::string_view
             const void* letter = std::memchr(row.data() + at, quotedKey[1], row.size() - at);
             if (!letter) break;
             at = static_cast<std::size_t>(static_cast<const char*>(letter) - row.data());
-            if (row.substr(at - 1, quotedKey.size()) == quotedKey) return at - 1;
+            // Its closing quote tells most other keys of that letter apart before they are compared.
+            const std::size_t last = at + quotedKey.size() - 2;
+            if (last < row.size() && row[last] == '"' && row.substr(at - 1, quotedKey.size()) == quotedKey) {
+                return at - 1;
+            }
             ++at;
         }
         return std::string_view::npos;
