@@ -52,6 +52,9 @@ TEST(BestPlaces, KeepTheLowestPlacesInOrder) {
         {R"({"RoleRankList":[{"Rank":"x"},{"Rank":null},{"N":{"Rank":0}},{"Rank":"nan"},{"Rank":[1]},{"Rank":5},)"
          R"({"Rank":true},"Rank",7]})",
          R"({"RoleRankList":[{"Rank":5},{"Rank":"x"},{"Rank":null}]})"},
+        // "nan" reads as a number, but one that no place is less or more than: it has none.
+        {R"({"RoleRankList":[{"Rank":1},{"Rank":"nan"},{"Rank":2},{"Rank":3},{"Rank":4},{"Rank":5}]})",
+         R"({"RoleRankList":[{"Rank":1},{"Rank":2},{"Rank":3}]})"},
         {R"({"RoleRankList":[{"N":"Rank","Rank":"1e1"},{"Rank": 2.5},{"Rank":-1},{"Rank":"3"}]})",
          R"({"RoleRankList":[{"Rank":-1},{"Rank": 2.5},{"Rank":"3"}]})"},
         // Other lists, and a text that is no map, stay as they came.
