@@ -10,6 +10,8 @@
 
 namespace json {
 
+class Cutter;
+
 /// How much a decoded value may hold. A list or map keeps its first `items` entries and a text its first
 /// `textBytes` bytes (whole characters and escapes); what lies beyond is passed over without being built.
 ///
@@ -41,7 +43,6 @@ public:
     std::optional<Value> finish() &&;
 
 private:
-    class Cutter;
     /// Nothing without bounds, when the whole text is held.
     std::unique_ptr<Cutter> cutter_;
     std::string whole_;

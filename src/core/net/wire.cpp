@@ -51,11 +51,14 @@ constexpr AnswerLimits answerLimits{
 };
 
 /// The world boss's rankings come in any order, and the whole of a server's players arrives: two lists of rows of
-/// seven fields. Their best places, as many as a list keeps, are picked from the text as it stands, so that no other
-/// row is decoded, and what is left is bounded as any answer.
+/// seven fields. Their best places, as many as a list keeps, are picked from the text as it arrives, so that no other
+/// row is held or decoded, and what is left is bounded as any answer.
 /// Their text may be twice an ordinary answer's: two lists of a hundred thousand rows come to about 19 MB.
 constexpr AnswerLimits rankingLimits{.bounds = answerLimits.bounds, .inflatedBytes = 32 << 20, .keepsBestPlaces = true};
-const std::vector<std::string_view> rankingLists{"RoleRankList", "AllianceRankList"};
+const bestPlaces::Ranking ranking{.lists = {"RoleRankList", "AllianceRankList"},
+                                  .placeKey = "Rank",
+                                  .kept = rankingLimits.bounds.items,
+                                  .bounds = rankingLimits.bounds};
 
 /// The actions whose answers are bounded otherwise.
 const std::map<int, AnswerLimits> limitsByAction{
@@ -77,26 +80,32 @@ std::optional<Value> decodeObject(std::string_view text, const json::Bounds& bou
     return objectOf(json::decode(text, bounds));
 }
 
-std::optional<Value> decodeAnswer(std::string_view text, const AnswerLimits& limits) {
-    if (!limits.keepsBestPlaces) return decodeObject(text, limits.bounds);
-    return decodeObject(bestPlaces::keep(text, rankingLists, "Rank", limits.bounds.items), limits.bounds);
-}
-
-/// Decoded as it is inflated, so that a huge answer is never held whole; but a ranking, whose best places may come
-/// last.
-std::optional<Value> decodeGzipped(std::string_view compressed, const AnswerLimits& limits) {
-    if (limits.keepsBestPlaces) {
-        std::string text;
-        if (!gzip::inflate(
-                compressed, [&](std::string_view piece) { text += piece; }, limits.inflatedBytes)) {
-            return std::nullopt;
-        }
-        return decodeAnswer(text, limits);
-    }
+/// Decoded as it is inflated, or as the whole text when `inflate` hands it on at once, so that a huge answer is never
+/// held whole; a ranking's rows are picked on the way.
+std::optional<Value> decodePieces(const AnswerLimits& limits,
+                                  const std::function<bool(const bestPlaces::Picker::Sink&)>& inflate) {
     json::Reader reader(limits.bounds);
     const auto feed = [&](std::string_view piece) { reader.feed(piece); };
-    if (!gzip::inflate(compressed, feed, limits.inflatedBytes)) return std::nullopt;
+    if (!limits.keepsBestPlaces) {
+        if (!inflate(feed)) return std::nullopt;
+        return objectOf(std::move(reader).finish());
+    }
+    bestPlaces::Picker picker(ranking, feed);
+    if (!inflate([&](std::string_view piece) { picker.feed(piece); }) || !picker.finish()) return std::nullopt;
     return objectOf(std::move(reader).finish());
+}
+
+std::optional<Value> decodeAnswer(std::string_view text, const AnswerLimits& limits) {
+    if (!limits.keepsBestPlaces) return decodeObject(text, limits.bounds);
+    return decodePieces(limits, [&](const auto& take) {
+        take(text);
+        return true;
+    });
+}
+
+std::optional<Value> decodeGzipped(std::string_view compressed, const AnswerLimits& limits) {
+    return decodePieces(limits,
+                        [&](const auto& take) { return gzip::inflate(compressed, take, limits.inflatedBytes); });
 }
 
 }  // namespace
