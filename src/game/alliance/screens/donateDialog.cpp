@@ -53,7 +53,7 @@ public:
         level_ = addLine(190, techY - 100, "");
         current_ = addLine(190, techY - 64, "");
         next_ = addLine(190, techY - 28, "");
-        imageMod::create(this, "icon", 1, "alliance_exp", {205, techY + 10});
+        expIcon_ = imageMod::create(this, "icon", 1, "alliance_exp", {205, techY + 10});
         bar_ = gameUiMod::createCutProgressBar(
             {.parent = this, .x = 230, .y = techY + 10, .barType = 1, .barName = "bar_blue"});
         exp_ = uiMod::strokeText({.parent = this,
@@ -77,7 +77,7 @@ public:
         level_->setText(fmt::format("等级 : {}/{}", level, tech.MaxLevel));
         current_->setText("当前等级 : " + allianceTech::effectText(tech, level, level));
         const bool isTop = level >= tech.MaxLevel;
-        next_->isVisible = bar_->isVisible = exp_->isVisible = !isTop;
+        next_->isVisible = expIcon_->isVisible = bar_->isVisible = exp_->isVisible = !isTop;
         top_->isVisible = isTop;
         if (isTop) {
             wait_->isVisible = false;
@@ -87,7 +87,7 @@ public:
         if (const auto waitFor = allianceTech::heldBackBy(tech.Id, level, allianceLevel)) {
             wait_->setText(fmt::format("联盟等级lv{}后可继续升级", *waitFor));
             wait_->isVisible = true;
-            bar_->isVisible = exp_->isVisible = false;
+            expIcon_->isVisible = bar_->isVisible = exp_->isVisible = false;
             return TechState::heldBack;
         }
         wait_->isVisible = false;
@@ -115,6 +115,7 @@ private:
     Text current_;
     Text next_;
     Text wait_;
+    Image expIcon_;
     Text exp_;
     ProgressBar bar_;
     Image top_;

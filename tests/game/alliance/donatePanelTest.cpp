@@ -1,0 +1,50 @@
+#include "game/alliance/screens/donateDialog.h"
+#include "platform/inspect.h"
+#include "tests/support/requestTest.h"
+
+namespace {
+
+using DonatePanel = RequestTest;
+
+/// The shown pictures and texts of the technology panel's experience line, once the panel has slid in.
+std::vector<std::string> experienceLine() {
+    for (int frame = 0; frame < 20; ++frame) engine::step(50ms);
+    std::vector<std::string> names;
+    for (const auto& item : inspect::visibleItems()) {
+        const Point centre = item.bounds.center();
+        // The line stands at height 310, from its icon at 205 to past the bar's text at 385.
+        if (std::abs(centre.y - 310) < 15 && centre.x > 180 && centre.x < 470) names.push_back(item.name);
+    }
+    return names;
+}
+
+// The experience line is the icon, the bar and its text together: at the top level all of it gives way to the top
+// picture, and below a level that the alliance has not reached the waiting text stands alone in its place.
+TEST_F(DonatePanel, TheExperienceLineGivesWayWholeToTheTopPictureOrTheWaitingText) {
+    table("TcAllianceTechLevel", R"([
+        {"Id": 1, "TechId": 3, "Level": 1, "UpgradeExp": 0, "BuffValue": 1},
+        {"Id": 2, "TechId": 3, "Level": 2, "UpgradeExp": 100, "BuffValue": 2, "UnlockCond": {"Level": 4}}])");
+    const AllianceTechRow tech{.Id = 3, .TechName = "木材产量", .MaxLevel = 2};
+
+    struct Case {
+        int level;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases{
+        {2, {"top_level"}},
+        {1, {"联盟等级lv4后可继续升级"}},
+    };
+    for (const auto& [level, expected] : cases) {
+        const auto panel = donateDialog::open(
+            {.tech = tech, .progress = {.TechId = 3, .TechLv = level}, .roleDonateTime = {0, 0, 0, 0, 0}});
+        EXPECT_EQ(experienceLine(), expected) << "level " << level;
+        display::remove(panel);
+    }
+    // Where the alliance allows the next level, the whole line shows.
+    const auto panel =
+        donateDialog::open({.tech = tech, .progress = {.TechId = 3, .TechLv = 1, .TechExp = 40}, .allianceLevel = 4});
+    EXPECT_THAT(experienceLine(), testing::IsSupersetOf({"alliance_exp", "40/100"}));
+    display::remove(panel);
+}
+
+}  // namespace
