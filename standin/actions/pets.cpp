@@ -4,16 +4,13 @@
 #include "core/enums/goods.h"
 #include "standin/actions.h"
 #include "standin/lord.h"
+#include "standin/pets.h"
 
 using namespace standin;
 using enum enums::goodsType;
 
 namespace {
 
-constexpr int powerPerQuality = 500;
-constexpr int powerPerLevel = 40;
-constexpr int powerPerRank = 150;
-constexpr int powerPerClass = 250;
 constexpr int callToken = 15;
 constexpr int kinds = 13;
 constexpr int qualities = 6;
@@ -30,10 +27,7 @@ int kindId(int kind, int quality) {
 }
 
 void reckonPower(Value& pet) {
-    // As a fraction, so that no level that a save holds overflows it.
-    const auto steps = [&pet](const char* field) { return static_cast<double>(pet[field].asInt()) - 1; };
-    pet["Power"] = powerPerQuality * static_cast<double>(pet["BeastQuality"].asInt()) + powerPerLevel * steps("Level") +
-                   powerPerRank * steps("Rank") + powerPerClass * steps("Class");
+    pet["Power"] = petPower(pet);
 }
 
 Value& petOf(Game& game, const Value& beastId) {

@@ -7,6 +7,7 @@
 #include "standin/alliances.h"
 #include "standin/cards.h"
 #include "standin/lords.h"
+#include "standin/pets.h"
 
 using namespace standin;
 
@@ -71,19 +72,20 @@ void answerAlliances(Game& game, Value& reply) {
     reply["RankList"] = list;
 }
 
-/// A pet of another lord: a kind of the table by the index, grown by the lord's level.
+/// A pet of another lord: a kind of the table by the index, grown by the lord's level and weighed as the player's.
 Value madeUpPet(int index, const Value& lord) {
     const auto& kinds = table("TcSpiritBeast").items();
     const Value& kind = kinds[static_cast<std::size_t>(index * 7) % kinds.size()];
     const std::int64_t level = lord["RoleLevel"].asInt();
-    return {{"BeastId", "ranked-pet-" + std::to_string(index + 1)},
-            {"BeastType", kind["BeastType"]},
-            {"BeastQuality", kind["QualityLevel"]},
-            {"Class", 1 + level / 10},
-            {"Rank", 1 + level / 5},
-            {"Level", level},
-            {"Power", 1200 * level + std::int64_t{3000} * kind["QualityLevel"].asInt()},
-            {"HostNickName", lord["NickName"]}};
+    Value pet{{"BeastId", "ranked-pet-" + std::to_string(index + 1)},
+              {"BeastType", kind["BeastType"]},
+              {"BeastQuality", kind["QualityLevel"]},
+              {"Class", 1 + level / 10},
+              {"Rank", 1 + level / 5},
+              {"Level", level},
+              {"HostNickName", lord["NickName"]}};
+    pet["Power"] = petPower(pet);
+    return pet;
 }
 
 Value allPets(Game& game) {

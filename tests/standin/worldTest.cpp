@@ -1,6 +1,7 @@
 // The stand-in's world holds together: what one screen counts, names, places or draws, every other screen does too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
@@ -127,6 +128,33 @@ TEST_F(StandinWorld, TheRankListsAreAHundredDifferentLords) {
         EXPECT_GT(figures.size(), 95U);
         EXPECT_GT(ranks["RankList"].at(0)["Fight"].asInt64(), ranks["RankList"].at(2)["Fight"].asInt64());
     }
+}
+
+// Every pet on the pets' rank list is weighed by the rule that the player's own pets hold in the save (500 a
+// quality, 40 a level, 150 a rank and 250 a class above the first), so the player's best pet takes its place among
+// them instead of trailing every lord's.
+TEST_F(StandinWorld, EveryLordsPetIsWeighedAsThePlayersAre) {
+    const auto weighed = [](const Value& pet) {
+        return 500 * pet["BeastQuality"].asInt64() + 40 * (pet["Level"].asInt64() - 1) +
+               150 * (pet["Rank"].asInt64() - 1) + 250 * (pet["Class"].asInt64() - 1);
+    };
+    std::int64_t best = 0;
+    for (const Value& pet : server.game().data["TbSpiritBeast"].items()) {
+        EXPECT_EQ(pet["Power"].asInt64(), weighed(pet)) << pet["BeastId"].asText();
+        best = std::max(best, pet["Power"].asInt64());
+    }
+    EXPECT_EQ(best, 2210);
+    const Value board = act("12709");
+    ASSERT_EQ(board["Leaderboard"].size(), 100U);
+    for (std::size_t place = 0; place < 100; place += 11) {
+        const Value& row = board["Leaderboard"].at(place);
+        const Value card = act("12710&BeastId=" + row["BeastId"].asText());
+        EXPECT_EQ(card["Power"].asInt64(), weighed(card)) << row["HostNickName"].asText();
+        EXPECT_EQ(row["Power"].asInt64(), card["Power"].asInt64());
+    }
+    // 1,389 pets' lords in the world: the best of the player's is no longer the last of them.
+    EXPECT_LT(board["SelfRank"].asInt(), 1389);
+    EXPECT_EQ(board["SelfPower"].asInt64(), best);
 }
 
 TEST_F(StandinWorld, TheHeadquartersStandsWhereTheHallSaysOnBothMaps) {
