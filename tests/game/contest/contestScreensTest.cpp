@@ -262,15 +262,22 @@ TEST_F(ContestScreens, OlderPagesStopAtAnEmptyCursor) {
     loader->loadFirst();
     deliver(page(60, "a"));
     pullUp();
-    refuse();  // a refused page lets the player pull again
-    EXPECT_FALSE(loader->isLoading());
+    refuse();  // a refused page leaves the list loading: no further page until it is opened again
+    EXPECT_TRUE(loader->isLoading());
+    pullUp();
+    EXPECT_THAT(asked, ElementsAre(std::nullopt, "a"));
+
+    asked.clear();
+    loader = std::make_unique<Loader>(options);
+    loader->loadFirst();
+    deliver(page(60, "a"));
     pullUp();
     deliver(page(60, "b"));
     EXPECT_EQ(rows, 120u);  // every row of every page
     EXPECT_FALSE(saysNoMore());
     pullUp();
     deliver(page(0, ""));
-    EXPECT_THAT(asked, ElementsAre(std::nullopt, "a", "a", "b"));
+    EXPECT_THAT(asked, ElementsAre(std::nullopt, "a", "b"));
     EXPECT_TRUE(saysNoMore());
     loader.reset();
     display::remove(list);
