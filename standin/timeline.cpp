@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/json.h"
 #include "core/enums/goods.h"
 #include "core/enums/mail.h"
 #include "standin/handlers.h"
@@ -146,6 +147,21 @@ FightDraws fightDraws(const Game& game) {
     return draws;
 }
 
+/// A battle costs milliseconds to decide, and the past is read at every look-up of a lord: each is decided once for
+/// the armies and the seed that it is fought with.
+FightOutcome decidedOnce(const Fighter& attacker, const Fighter& defender, std::int64_t seed) {
+    constexpr std::size_t kept = 64;
+    static std::map<std::string, FightOutcome, std::less<>> decided;
+    const auto side = [](const Fighter& fighter) {
+        return fmt::format("{}|{}|{}|{}|{}", json::encode(fighter.armys), fighter.name, fighter.level,
+                           json::encode(fighter.rank), json::encode(fighter.buffs));
+    };
+    const std::string key = fmt::format("{}|{}|{}", side(attacker), side(defender), seed);
+    if (const auto found = decided.find(key); found != decided.end()) return found->second;
+    if (decided.size() >= kept) decided.clear();
+    return decided.emplace(key, decide(attacker, defender, seed)).first->second;
+}
+
 /// The latest raider, else the third neighbour, against the lord of another alliance nearest his level.
 std::optional<SharedFight> fightOfTheWorld(Game& game, const Cast& cast, const FightDraws& draws) {
     const auto& neighbours = game.hidden.get("Neighbours").items();
@@ -163,7 +179,7 @@ std::optional<SharedFight> fightOfTheWorld(Game& game, const Cast& cast, const F
     if (!defender) return std::nullopt;
     // The records of the save: the world's lords read the past, so they cannot be asked while it is drawn.
     SharedFight fight{.attacker = *attacker, .defender = *defender, .ago = draws.sharedAgo, .reportId = sharedFightId};
-    fight.outcome = decide(armyOf(fight.attacker), armyOf(fight.defender), draws.sharedSeed);
+    fight.outcome = decidedOnce(armyOf(fight.attacker), armyOf(fight.defender), draws.sharedSeed);
     return fight;
 }
 
