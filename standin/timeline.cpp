@@ -320,7 +320,7 @@ Value letterOf(Game& game, const std::string& id, enums::mailType type, Seconds 
 }
 
 /// What the chat shows of the shared fight, as its winner saw it.
-Value sharedSummary(const SharedFight& fight) {
+Value shareOf(const SharedFight& fight) {
     const bool attacked = fight.outcome.attackerWon;
     const Value& rival = attacked ? fight.defender : fight.attacker;
     Value summary{{"ReportType", 1},
@@ -408,7 +408,7 @@ Value worldChat(Game& game) {
                 lines.push(chatLine(game, word, id, treeTip(game, plan.isGrown), playerText));
                 break;
             case Say::sharedFight:
-                lines.push(chatLine(game, word, id, sharedSummary(*plan.shared), sharedReport));
+                lines.push(chatLine(game, word, id, shareOf(*plan.shared), sharedReport));
                 break;
             case Say::party: {
                 const Value host = lordOf(game, word.rid);
