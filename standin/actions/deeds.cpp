@@ -113,6 +113,11 @@ AFTER(10713) {
     addToAchievement(game, isWinner.asInt() == 1 ? achievement::defencesWon : achievement::cityBattlesLost);
 }
 
+AFTER(11103) {
+    countDeed(game, Deed::help);
+    addToAchievement(game, achievement::helped, 1);
+}
+
 AFTER(11104) {
     const auto members = static_cast<std::int64_t>(reply.get("MasterId").size());
     countDeed(game, Deed::help, members);

@@ -12,6 +12,7 @@ using Bag = ModelTest;
 
 TEST_F(Bag, OffersABatchOnlyWhereItemsComeInBatches) {
     table("TcItemChip", R"([{"Id": 1, "ItemId": 1, "MixCount": 10}])");
+    table("TcItemTask", R"([{"Id": 30, "ItemId": 30, "CanUse": 1}, {"Id": 31, "ItemId": 31, "CanUse": 2}])");
     table("TcItemSpecial", R"([{"Id": 20, "ItemId": 20, "BatchUse": 1}, {"Id": 21, "ItemId": 21}])");
     const struct {
         enums::goodsType type;
@@ -23,7 +24,8 @@ TEST_F(Bag, OffersABatchOnlyWhereItemsComeInBatches) {
         {VALUE_ITEM, 4, 7, 1, Batch{1, 7, 1}},    {VALUE_ITEM, 4, 1, 1, {}},
         {FIGHT_BUFF_ITEM, 1, 7, 2, {}},           {SKILL_PIECES, 1, 25, 4, Batch{10, 2, 1}},
         {SPECIAL_ITEM, 20, 1, 4, Batch{1, 1, 1}}, {SPECIAL_ITEM, 20, 250, 4, Batch{1, 100, 1}},
-        {SPECIAL_ITEM, 21, 250, 4, {}},
+        {SPECIAL_ITEM, 21, 250, 4, {}},           {SKILL_BOOK, 1, 1, 4, Batch{1, 1, 1}},
+        {TASK_ITEM, 30, 1, 3, Batch{1, 1, 1}},    {TASK_ITEM, 31, 1, 3, {}},
     };
     for (const auto& [type, id, count, tab, batch] : cases) {
         EXPECT_EQ(bagRules::planUse({.ItemType = type, .ItemId = id, .Count = count}, tab).batch, batch) << id;

@@ -64,9 +64,10 @@ UsePlan planUse(const BagEntry& entry, int smallTab) {
     if (type == VALUE_ITEM && (entry.ItemId == largeTianDaoBook || entry.ItemId == smallTianDaoBook)) {
         return planTianDaoBooks(entry, item);
     }
-    const bool comesInBatches =
-        smallTab == resourceTab || (type == TASK_ITEM && item.CanUse == 1) || isAnyOf(type, {SKILL_PIECES, SKILL_BOOK});
-    if (entry.Count > 1 && comesInBatches) return {.batch = batchOf(entry, item)};
+    // Only the resource tab asks for more than one: a single book or task item still goes through the dialog.
+    const bool comesInBatches = (entry.Count > 1 && smallTab == resourceTab) ||
+                                (type == TASK_ITEM && item.CanUse == 1) || isAnyOf(type, {SKILL_PIECES, SKILL_BOOK});
+    if (comesInBatches) return {.batch = batchOf(entry, item)};
     if (type != SPECIAL_ITEM || item.BatchUse != 1) return {};
 
     const std::string refusal = entry.ItemId == donationItem ? donationRefusal() : "";
