@@ -156,11 +156,7 @@ private:
     void stormCity() {
         Value& lord = requireNeighbour(game_, point_["Id"]);
         if (game_.secondsUntil(lord["RecoveryTime"]) <= 0) {
-            const int hall = lord["HomeLevel"].asInt();
-            // As a fraction, as the square of a hall's level at the top of an int leaves every integer type.
-            const double store = 500.0 * hall * hall;
-            merge(lord, {{"Stock", Value::list({0, std::floor(store / 6), store, store, std::floor(store / 24)})},
-                         {"RecoveryTime", game_.timeIn(recoveryTime)}});
+            merge(lord, {{"Stock", fullStock(lord)}, {"RecoveryTime", game_.timeIn(recoveryTime)}});
             setTroops(lord, armyOf(lord).armys);
         }
         Fighter defender = armyOf(lord);

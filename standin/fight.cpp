@@ -73,13 +73,13 @@ Casualties casualtiesOf(const battle::Fight& decided, battle::Side side) {
     return casualties;
 }
 
+}  // namespace
+
 void store(Game& game, const FightOutcome& outcome) {
     auto& battles = game.hidden["Battles"].editItems();
     if (battles.size() >= battlesKept) battles.erase(battles.begin());
     battles.push_back({{"HistoryId", outcome.historyId}, {"InitData", outcome.initData}});
 }
-
-}  // namespace
 
 Fighter lordWith(Game& game, const Value& armys, Battlefield field) {
     Fighter lord{.armys = decoded(armys),
@@ -113,9 +113,9 @@ std::int64_t troopPower(const Value& armys) {
     return static_cast<std::int64_t>(power);
 }
 
-FightOutcome fight(Game& game, const Fighter& attacker, const Fighter& defender) {
-    FightOutcome outcome{.historyId = game.newId("battle")};
-    outcome.initData["RandomSeed"] = game.now() % 1'000'000 + game.newNumber();
+FightOutcome decide(const Fighter& attacker, const Fighter& defender, std::int64_t randomSeed) {
+    FightOutcome outcome;
+    outcome.initData["RandomSeed"] = randomSeed;
     addSide(outcome.initData, "A", defender);
     addSide(outcome.initData, "B", attacker);
 
@@ -123,6 +123,13 @@ FightOutcome fight(Game& game, const Fighter& attacker, const Fighter& defender)
     outcome.attackerWon = decided.winner == battle::Side::B;
     outcome.attacker = casualtiesOf(decided, battle::Side::B);
     outcome.defender = casualtiesOf(decided, battle::Side::A);
+    return outcome;
+}
+
+FightOutcome fight(Game& game, const Fighter& attacker, const Fighter& defender) {
+    const std::string historyId = game.newId("battle");
+    FightOutcome outcome = decide(attacker, defender, game.now() % 1'000'000 + game.newNumber());
+    outcome.historyId = historyId;
     store(game, outcome);
     return outcome;
 }

@@ -44,4 +44,10 @@ struct FightOutcome {
 /// Decides and stores a battle. The troops themselves are the caller's to change.
 FightOutcome fight(Game& game, const Fighter& attacker, const Fighter& defender);
 
+/// Decides a battle with this seed of its draws, and neither stores it nor takes a number of the game's: for a fight
+/// of the past, which must come out the same whatever the game has drawn. Its `historyId` is empty.
+FightOutcome decide(const Fighter& attacker, const Fighter& defender, std::int64_t randomSeed);
+/// Keeps a decided battle for action 19901 under this id.
+void store(Game& game, const FightOutcome& outcome);
+
 }  // namespace standin

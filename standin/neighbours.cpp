@@ -70,6 +70,26 @@ Value plunder(const Value& amounts, double load) {
     return loot;
 }
 
+Value exposedResources(Game& game) {
+    constexpr int storehouseType = 14;
+    constexpr int storeProtectionBuff = 33;
+    const Value& shelter = buildingLevelRow(storehouseType, buildingLevel(game, storehouseType))["Capacity"];
+    Value exposed = Value::list();
+    for (std::size_t i = 0; i < resourceFields.size(); ++i) {
+        const double sheltered = buff(game, storeProtectionBuff).raise(shelter.at(i).asNumber());
+        const double unsafe = resources(game).at(i).asNumber() - safeResources(game).at(i).asNumber();
+        exposed.push(std::max(unsafe - sheltered, 0.0));
+    }
+    return exposed;
+}
+
+Value fullStock(const Value& lord) {
+    const int hall = lord["HomeLevel"].asInt();
+    // As a fraction, as the square of a hall's level at the top of an int leaves every integer type.
+    const double store = 500.0 * hall * hall;
+    return Value::list({0, std::floor(store / 6), store, store, std::floor(store / 24)});
+}
+
 std::int64_t durabilityAfterStorm(const Value& tower) {
     return std::max<std::int64_t>(tower["Durable"].asInt64() - (tower["TotalDurable"].asInt64() + 1) / 2, 0);
 }

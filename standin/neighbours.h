@@ -24,6 +24,10 @@ void occupyMine(Game& game, const Value& march);
 
 /// The same share of each of five amounts, as much as the load carries.
 Value plunder(const Value& amounts, double load);
+/// What of the player's resources a raid may carry off: what is neither safe nor sheltered by the storehouse.
+Value exposedResources(Game& game);
+/// What a neighbour's city holds with its stores full.
+Value fullStock(const Value& lord);
 /// A tower has no guards; every attack takes half of its full durability.
 std::int64_t durabilityAfterStorm(const Value& tower);
 

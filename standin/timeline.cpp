@@ -3,16 +3,19 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <vector>
 
+#include "base/json.h"
 #include "core/enums/goods.h"
 #include "core/enums/mail.h"
 #include "standin/handlers.h"
 #include "standin/lords.h"
 #include "standin/rows.h"
 #include "standin/seeded.h"
+#include "standin/troops.h"
 #include "standin/worldMap.h"
 
 namespace standin::timeline {
@@ -40,10 +43,11 @@ constexpr int treeX = 287;
 constexpr int treeY = 318;
 constexpr int fortX = 288;
 constexpr int fortY = 325;
-// The fight that the raider shares, as the report archive holds it (its defender too), and when it was fought.
-constexpr int sharedFightId = 900'006;
-constexpr const char* sharedFightDefender = "沈孤鸿";
-constexpr Seconds sharedFightAgo = 30 * minute;
+// The fight that the world channel shares lies outside the numbers of the player's own reports.
+constexpr int sharedFightId = 910'001;
+/// The fights of the past draw from a stream of their own, so that the rest of the past stays as it was drawn.
+constexpr std::uint64_t fightsStream = 0x5EED'F1647;
+constexpr int battleSeeds = 1'000'000;
 
 /// What a line of the world channel says.
 enum class Say { tip, sharedFight, party, greeting, newcomer, call };
@@ -76,7 +80,12 @@ struct Plan {
     bool isNewcomersLetter = false;
     Seconds giftAgo = 0;
     std::vector<Call> calls;
+    std::optional<SharedFight> shared;
 };
+
+Value lordOf(Game& game, const std::string& rid) {
+    return findLord(game, {{"Rid", rid}});
+}
 
 Seconds dayStart(Seconds moment) {
     return dateSeconds(dateText(moment).substr(0, 10) + " 00:00:00");
@@ -120,20 +129,85 @@ std::string ridOf(const Value* lord) {
     return lord ? (*lord)["Rid"].asText() : std::string();
 }
 
-/// A newcomer's world: a tip and a shared fight from the raider, a party and a greeting from a friend.
+/// What the fights of the past draw, in this order whatever the save holds.
+struct FightDraws {
+    std::int64_t raidSeed = 0;
+    Seconds sharedAgo = 0;
+    std::int64_t sharedSeed = 0;
+    Seconds grownDelay = 0;
+};
+
+FightDraws fightDraws(const Game& game) {
+    Seeded random(static_cast<std::uint64_t>(game.hidden.get("Past")["Seed"].asInt64()) ^ fightsStream);
+    FightDraws draws;
+    draws.raidSeed = random.below(battleSeeds);
+    draws.sharedAgo = random.from(45, 90) * minute;
+    draws.sharedSeed = random.below(battleSeeds);
+    draws.grownDelay = random.from(5, 20) * minute;
+    return draws;
+}
+
+/// A battle costs milliseconds to decide, and the past is read at every look-up of a lord: each is decided once for
+/// the armies and the seed that it is fought with.
+FightOutcome decidedOnce(const Fighter& attacker, const Fighter& defender, std::int64_t seed) {
+    constexpr std::size_t kept = 64;
+    static std::map<std::string, FightOutcome, std::less<>> decided;
+    const auto side = [](const Fighter& fighter) {
+        return fmt::format("{}|{}|{}|{}|{}", json::encode(fighter.armys), fighter.name, fighter.level,
+                           json::encode(fighter.rank), json::encode(fighter.buffs));
+    };
+    const std::string key = fmt::format("{}|{}|{}", side(attacker), side(defender), seed);
+    if (const auto found = decided.find(key); found != decided.end()) return found->second;
+    if (decided.size() >= kept) decided.clear();
+    return decided.emplace(key, decide(attacker, defender, seed)).first->second;
+}
+
+/// The latest raider, else the third neighbour, against the lord of another alliance nearest his level.
+std::optional<SharedFight> fightOfTheWorld(Game& game, const Cast& cast, const FightDraws& draws) {
+    const auto& neighbours = game.hidden.get("Neighbours").items();
+    const Value* attacker = cast.raider ? cast.raider : neighbours.size() > 2 ? &neighbours[2] : nullptr;
+    if (!attacker) return std::nullopt;
+    const std::string side = (*attacker)["AllianceId"].asText();
+    const int level = (*attacker)["RoleLevel"].asInt();
+    const Value* defender = nullptr;
+    for (const Value& lord : neighbours) {
+        const std::string alliance = lord["AllianceId"].asText();
+        if (alliance.empty() || alliance == side || &lord == attacker) continue;
+        const auto distance = [level](const Value& other) { return std::abs(other["RoleLevel"].asInt() - level); };
+        if (!defender || distance(lord) < distance(*defender)) defender = &lord;
+    }
+    if (!defender) return std::nullopt;
+    // The records of the save: the world's lords read the past, so they cannot be asked while it is drawn.
+    SharedFight fight{.attacker = *attacker, .defender = *defender, .ago = draws.sharedAgo, .reportId = sharedFightId};
+    fight.outcome = decidedOnce(armyOf(fight.attacker), armyOf(fight.defender), draws.sharedSeed);
+    return fight;
+}
+
+/// The line in which the winner shares the fight, this long after it.
+void shareFight(Plan& plan, Seconds delay) {
+    if (!plan.shared) return;
+    SharedFight& fight = *plan.shared;
+    fight.sharedAgo = fight.ago - delay;
+    const Value& winner = fight.outcome.attackerWon ? fight.attacker : fight.defender;
+    plan.chat.push_back({winner["Rid"].asText(), fight.sharedAgo, Say::sharedFight});
+}
+
+/// A newcomer's world: a tip from the raider, a fight shared by its winner, a party and a greeting from a friend.
 void youngChat(Plan& plan, const Cast& cast, const Game& game, Seeded& random) {
     const Value& neighbours = game.hidden.get("Neighbours");
     const Value* tipster = neighbours.size() > 2 ? &neighbours.items()[2] : cast.raider;
     plan.chat.push_back({ridOf(tipster), random.from(80, 110) * minute, Say::tip});
-    plan.chat.push_back({ridOf(tipster), sharedFightAgo - random.from(2, 10) * minute, Say::sharedFight});
+    shareFight(plan, random.from(2, 10) * minute);
     plan.chat.push_back({ridOf(cast.friendly), random.from(10, 15) * minute, Say::party});
     plan.chat.push_back({ridOf(cast.friendly), random.from(2, 6) * minute, Say::greeting});
 }
 
-/// A grown lord's world: a newcomer asking for guidance, an ally's tip, a party, and the leader's call.
-void grownChat(Plan& plan, const Cast& cast, Seeded& random) {
+/// A grown lord's world: a newcomer asking for guidance, an ally's tip, a fight shared by its winner, a party, and the
+/// leader's call.
+void grownChat(Plan& plan, const Cast& cast, Seeded& random, Seconds shareDelay) {
     plan.chat.push_back({ridOf(cast.newcomer), random.from(100, 150) * minute, Say::newcomer});
     plan.chat.push_back({"member-" + std::to_string(1 + 3 * random.below(5)), random.from(40, 70) * minute, Say::tip});
+    shareFight(plan, shareDelay);
     plan.chat.push_back({ridOf(cast.friendly), random.from(15, 25) * minute, Say::party});
     if (plan.isMember) plan.chat.push_back({ridOf(cast.leader), random.from(3, 8) * minute, Say::call});
 }
@@ -169,9 +243,11 @@ Plan planOf(Game& game) {
     const Cast cast = castOf(game, from);
     plan.isGrown = game.role("RoleLevel").asInt() >= grownLevel;
     plan.isMember = !ownAllianceId(game).empty();
+    const FightDraws draws = fightDraws(game);
+    plan.shared = fightOfTheWorld(game, cast, draws);
 
     if (plan.isGrown) {
-        grownChat(plan, cast, random);
+        grownChat(plan, cast, random, draws.grownDelay);
     } else {
         youngChat(plan, cast, game, random);
     }
@@ -208,10 +284,6 @@ std::map<std::string, Seconds, std::less<>> lastDeeds(const Plan& plan) {
     return last;
 }
 
-Value lordOf(Game& game, const std::string& rid) {
-    return findLord(game, {{"Rid", rid}});
-}
-
 Value chatLine(Game& game, const Word& word, int id, const Value& content, int type) {
     return chatRow(lordOf(game, word.rid), id, content, dateText(origin(game) - word.ago), type);
 }
@@ -245,6 +317,18 @@ Value letterOf(Game& game, const std::string& id, enums::mailType type, Seconds 
                {"IsRead", 1}, {"IsAttachmentOpend", 1}, {"IsMassMail", 0}, {"Image", 1}};
     merge(mail, fields);
     return mail;
+}
+
+/// What the chat shows of the shared fight, as its winner saw it.
+Value shareOf(const SharedFight& fight) {
+    const bool attacked = fight.outcome.attackerWon;
+    const Value& rival = attacked ? fight.defender : fight.attacker;
+    Value summary{{"ReportType", 1},
+                  {"ReportId", fight.reportId},
+                  {"RivalName", rival["NickName"]},
+                  {"Attack", attacked ? 1 : 0}};
+    if (!rival["AllianceName"].asText().empty()) summary["RivalAlliance"] = rival["AllianceName"];
+    return summary;
 }
 
 }  // namespace
@@ -302,7 +386,11 @@ void present(Game& game, Value& lords) {
 std::optional<Raid> latestRaid(Game& game) {
     const Cast cast = castOf(game, origin(game));
     if (!cast.raider || !cast.raidAgo) return std::nullopt;
-    return Raid{ridOf(cast.raider), *cast.raidAgo};
+    return Raid{ridOf(cast.raider), *cast.raidAgo, fightDraws(game).raidSeed};
+}
+
+std::optional<SharedFight> sharedFight(Game& game) {
+    return planOf(game).shared;
 }
 
 Value worldChat(Game& game) {
@@ -320,10 +408,7 @@ Value worldChat(Game& game) {
                 lines.push(chatLine(game, word, id, treeTip(game, plan.isGrown), playerText));
                 break;
             case Say::sharedFight:
-                lines.push(chatLine(
-                    game, word, id,
-                    {{"ReportType", 1}, {"ReportId", sharedFightId}, {"RivalName", sharedFightDefender}, {"Attack", 1}},
-                    sharedReport));
+                lines.push(chatLine(game, word, id, shareOf(*plan.shared), sharedReport));
                 break;
             case Say::party: {
                 const Value host = lordOf(game, word.rid);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "standin/fight.h"
 #include "standin/game.h"
 
 // The past of a save up to its first login, drawn once from the save's own seed (`Hidden.Past`: `Seed`, and
@@ -21,13 +22,31 @@ Seconds origin(Game& game);
 /// for help made since and to the clock: `LastSeen` in a lord's record counts from the origin.
 void present(Game& game, Value& lords);
 
-/// The latest raid on the lord's city among `Hidden.Raiders` by a lord of the world: who made it, and how long before
-/// the origin. The reports of the archive and the leader's call tell of this one.
+/// The latest raid on the lord's city among `Hidden.Raiders` by a lord of the world: who made it, how long before the
+/// origin, and the seed of its battle's draws. The reports of the archive and the leader's call tell of this one; the
+/// battle rules decide it, from the seed of the past and not from the game's draws, so that no other number moves.
 struct Raid {
     std::string rid;
     Seconds ago = 0;
+    std::int64_t battleSeed = 0;
 };
 std::optional<Raid> latestRaid(Game& game);
+
+/// A fight between two lords of the world that its winner has shared in the world channel: the latest raider (else a
+/// neighbour) against a lord of another alliance, each with all that he can field, decided by the battle rules with a
+/// seed of the past.
+struct SharedFight {
+    /// The rows of `Hidden.Neighbours`.
+    Value attacker;
+    Value defender;
+    Seconds ago = 0;
+    FightOutcome outcome;
+    /// How long before the origin the winner shared it.
+    Seconds sharedAgo = 0;
+    /// The report's id, which no report of the player's takes.
+    int reportId = 0;
+};
+std::optional<SharedFight> sharedFight(Game& game);
 
 /// A line of the world channel said by this lord at this time: `Id`, `Channel`, `MsgType`, the lord's `Rid`, `Name`,
 /// `Image` and `Alliance`, `Content` and `Time`.

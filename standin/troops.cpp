@@ -102,19 +102,25 @@ Toll takeLosses(Game& game, const Value& losses, int woundedPercent) {
     return toll;
 }
 
-PathGain advancePath(Game& game, const std::string& path, const Value& tally, Value& reply) {
-    Value& level = game.role(path + "Level");
-    Value& exp = game.role(path + "Exp");
+PathGain pathGainOf(Game& game, const std::string& path, const Value& tally) {
+    const Value& level = game.role(path + "Level");
     const auto levels = "Tc" + path + "Upgrade";
     const Buff bonus = buff(game, path == "Wudao" ? wudaoExpBuff : badaoExpBuff);
     PathGain gain{.wasAtCap = !findRow(table(levels), {{"Level", above(level.asInt())}})};
     for (const auto& [type, number] : tally.fields()) {
         const auto column = "D" + troopRow(type)["AbilityLevel"].asText() + "Exp";
-        const double earned =
+        gain.exp +=
             std::floor(bonus.raise(tableRow(levels, {{"Level", level}})[column].asNumber())) * number.asNumber();
-        add(exp, earned);
-        gain.exp += earned;
     }
+    return gain;
+}
+
+PathGain advancePath(Game& game, const std::string& path, const Value& tally, Value& reply) {
+    Value& level = game.role(path + "Level");
+    Value& exp = game.role(path + "Exp");
+    const auto levels = "Tc" + path + "Upgrade";
+    const PathGain gain = pathGainOf(game, path, tally);
+    add(exp, gain.exp);
     while (findRow(table(levels), {{"Level", above(level.asInt())}})) {
         const double need = tableRow(levels, {{"Level", level}})["NeedExp"].asNumber();
         if (exp.asNumber() < need) break;

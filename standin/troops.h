@@ -30,6 +30,8 @@ struct PathGain {
     bool wasAtCap = false;
 };
 PathGain advancePath(Game& game, const std::string& path, const Value& tally, Value& reply);
+/// What `advancePath` would credit for the tally, crediting nothing.
+PathGain pathGainOf(Game& game, const std::string& path, const Value& tally);
 
 /// What is left of a "monster" or "dynMonster" point.
 Fighter outlawsOf(Game& game, const Value& monster);

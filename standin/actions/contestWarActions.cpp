@@ -2,6 +2,7 @@
 // the notices, the standings and the awards.
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "standin/actions/contestWar.h"
@@ -356,4 +357,14 @@ ACTION(11261) {
     merge(reply, {{"LongMenCrossActivity", occurrence(expedition, 0)},
                   {"LongMenActivity", occurrence(hegemony, 1)},
                   {"ActivityRemindNum", 1}});
+}
+
+// The clock sync names the start of each contest that is to come or runs, as the contest's own replies give it; one
+// that has ended is no longer announced.
+AFTER(10050) {
+    for (const auto& [kind, field] :
+         {std::pair{&hegemony, "LongMenStartTime"}, std::pair{&expedition, "LongMenCrossStartTime"}}) {
+        prepare(game, *kind);
+        if (status(game, *kind) != ended) reply[field] = contest(game, *kind)["StartTime"];
+    }
 }

@@ -16,8 +16,6 @@ using enums::atkTargetType;
 namespace {
 
 constexpr int marchComingPush = 10101;
-constexpr int storehouseType = 14;
-constexpr int storeProtectionBuff = 33;
 
 enum Result { cityBattle, fieldBattle, notYet, turnedBack, spied, towerBattle, gone = 10 };
 
@@ -98,18 +96,6 @@ FightOutcome fightForCity(Game& game, const Value& raid, Value& reply) {
         removeRows(game.data["FriendFightList"], pick(*ally, {"Id"}));
     }
     return outcome;
-}
-
-/// What is neither safe nor sheltered by the storehouse.
-Value exposedResources(Game& game) {
-    const Value& shelter = buildingLevelRow(storehouseType, buildingLevel(game, storehouseType))["Capacity"];
-    Value exposed = Value::list();
-    for (std::size_t i = 0; i < resourceFields.size(); ++i) {
-        const double sheltered = buff(game, storeProtectionBuff).raise(shelter.at(i).asNumber());
-        const double unsafe = resources(game).at(i).asNumber() - safeResources(game).at(i).asNumber();
-        exposed.push(std::max(unsafe - sheltered, 0.0));
-    }
-    return exposed;
 }
 
 /// A standing beast takes the blow for the gate, and its fall buys the city a time of peace.

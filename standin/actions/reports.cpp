@@ -1,13 +1,17 @@
 // The report list and the details of each kind. `Hidden.Reports` holds the entries that the game files, oldest first,
 // behind the older ones of `Hidden.ReportArchive`; an entry may keep its detail under `Detail`, and what it lacks is
 // made up from the entry and the lord.
+#include "standin/reports.h"
 #include "base/json.h"
 #include "core/enums/battle.h"
 #include "core/enums/mail.h"
 #include "core/enums/world.h"
 #include "standin/actions.h"
 #include "standin/fight.h"
+#include "standin/neighbours.h"
 #include "standin/timeline.h"
+#include "standin/troops.h"
+#include "standin/worldMap.h"
 
 using namespace standin;
 
@@ -37,14 +41,13 @@ void seed(Game& game, Value entry, Value detail, Seconds ago) {
     game.hidden["ReportArchive"].editItems().push_back(entry);
 }
 
-// An archived fight is decided when its report is first opened, so that it can be replayed.
-void decideArchivedFight(Game& game, Value& entry) {
+// A fight of the past is stored for its replay when its report is first opened, under an id of its report's.
+void keepPastFight(Game& game, Value& entry) {
     Value& detail = entry["Detail"];
-    if (!detail.has("ReplayAgainst") || detail.has("HistoryId")) return;
-    const Value troops =
-        Value::list({Value{{"type", 1}, {"num", 300}, {"pos", 1}}, Value{{"type", 2}, {"num", 200}, {"pos", 4}}});
-    const Fighter enemy{.armys = troops, .name = detail["ReplayAgainst"].asText(), .level = 10};
-    detail["HistoryId"] = fight(game, lordWith(game, troops), enemy).historyId;
+    if (!entry.has("Fight") || detail.has("HistoryId")) return;
+    const FightOutcome outcome{.initData = entry["Fight"], .historyId = "past-" + entry["ReportId"].asText()};
+    store(game, outcome);
+    detail["HistoryId"] = outcome.historyId;
 }
 
 /// The player's spying on a neighbour's city.
@@ -69,90 +72,95 @@ void seedSpy(Game& game, const Value& other) {
          3600);
 }
 
-/// A lord as the defender of a city.
-Value lordRecord(Game& game) {
-    return {{"Rid", game.roleId()},
-            {"NickName", game.role("NickName")},
-            {"MasterId", game.role("MasterId")},
-            {"RoleLevel", game.role("RoleLevel")},
-            {"X", game.role("X")},
-            {"Y", game.role("Y")}};
-}
+constexpr int jobCount = 4;
 
-/// A raider's won attack on a city `ago` seconds back, replayable: the entry of its defender, with the detail under
-/// `Detail`.
-Value defeatOf(Game& game, const Value& raider, const Value& defender, Seconds ago) {
-    const Value losses{{"1", 120}, {"2", 45}};
-    return {{"ReportType", BATTLE_REPORT},
-            {"TargetName", raider["NickName"]},
-            {"IsAttacker", 0},
-            {"IsWinner", 0},
-            {"TargetType", 0},
-            {"Detail",
-             {{"ReplayAgainst", raider["NickName"]},
-              {"BattleType", enums::battleType::WM_BASE_BATTLE},
-              {"BattleTime", game.timeIn(-ago)},
-              {"X", defender["X"]},
-              {"Y", defender["Y"]},
-              {"TName", defender["NickName"]},
-              {"WinnerId", raider["Rid"]},
-              {"GainJG", 320},
-              {"LoserGainJG", 85},
-              {"Rewards", ""},
-              {"ResNumList", Value::list({0, 1200, 5600, 3400, 150})},
-              {"ARoleGuid", raider["Rid"]},
-              {"AName", raider["NickName"]},
-              {"AAllianceName", raider["AllianceName"]},
-              {"AShortName", raider["ShortName"]},
-              {"AMasterId", raider["MasterId"]},
-              {"ALevel", raider["RoleLevel"]},
-              {"AX", raider["X"]},
-              {"AY", raider["Y"]},
-              {"ADeadStat", json::encode(Value{{"1", 60}, {"3", 25}})},
-              {"DId", defender["Rid"]},
-              {"DName", defender["NickName"]},
-              {"DMasterId", defender["MasterId"]},
-              {"DLevel", defender["RoleLevel"]},
-              {"DDeadStat", json::encode(losses)},
-              {"AJobRank", json::encode(Value::list({1, 0, 2, 0}))},
-              {"ALostSkillPower", json::encode(Value::list({1200, 0, 2600, 0}))},
-              {"DJobRank", json::encode(Value::list({0, 1, 0, 0}))},
-              {"DLostSkillPower", json::encode(Value::list({0, 900, 0, 0}))}}}};
-}
-
-void seedDefeat(Game& game, const Value& raider, Seconds ago) {
-    Value entry = defeatOf(game, raider, lordRecord(game), ago);
-    const Value detail = entry["Detail"];
-    entry.erase("Detail");
-    seed(game, entry, detail, ago);
-}
-
-// What the world channel's first lines share: a raider's won attack on another lord, which anybody may open. A save
-// whose own archive holds the same report answers with that one.
-constexpr int sharedFightId = 900'006;
-const Value sharedDefender{
-    {"Rid", "lord-shen"}, {"NickName", "沈孤鸿"}, {"MasterId", 1}, {"RoleLevel", 20}, {"X", 285}, {"Y", 320}};
-
-Value sharedReports(Game& game) {
-    if (game.hidden.get("Neighbours").size() == 0) return Value::list();
-    Value fight = defeatOf(game, neighbour(game, 2), sharedDefender, 1800);
-    merge(fight,
-          {{"Id", sharedFightId}, {"ReportId", sharedFightId}, {"HasRead", 1}, {"ReportTime", game.timeIn(-1800)}});
-    fight["Detail"]["ReportId"] = sharedFightId;
-    return Value::list({fight});
-}
-
-/// The lord of the latest raid that the past remembers, and how long ago he struck; a world that remembers none has
-/// the third neighbour strike half an hour back.
-std::pair<Value, Seconds> latestRaider(Game& game) {
-    if (const auto raid = timeline::latestRaid(game)) {
-        if (const Value* lord = findRow(game.hidden.get("Neighbours"), {{"Rid", raid->rid}})) return {*lord, raid->ago};
+/// The powers of the lord's lost skills, by troop class.
+Value lostSkillPowers(Game& game) {
+    Value powers = Value::list();
+    for (int job = 1; job <= jobCount; ++job) {
+        const Value* skills = findRow(game.data.get("TbLostSkill"), {{"JobId", job}});
+        powers.push(skills ? skills->get("Power").asInt64() : 0);
     }
-    return {neighbour(game, 2), 1800};
+    return powers;
+}
+
+/// One side of a city's battle of the past: the lord's city point, the army he fought with and his lost skills.
+struct Side {
+    Value lord;
+    Fighter army;
+    Value lostSkillPower = Value::list({0, 0, 0, 0});
+};
+
+/// The report of a battle of the past over the defender's city, as the rules decided it, from one side's view: the
+/// entry, with the detail under `Detail` and the battle under `Fight`. What the winner carried off is `spoils`.
+Value pastBattle(Game& game, const Side& attacker, const Side& defender, const FightOutcome& outcome, Seconds ago,
+                 bool ownIsAttacker, const Value& spoils) {
+    Value detail = fightSides(game, attacker.lord, defender.lord, defender.lord);
+    const Value& winner = outcome.attackerWon ? attacker.lord : defender.lord;
+    merge(detail, {{"BattleType", enums::battleType::WM_BASE_BATTLE},
+                   {"BattleTime", game.timeIn(-ago)},
+                   {"WinnerId", winner["Id"]},
+                   {"Rewards", ""},
+                   {"ResNumList", outcome.attackerWon ? spoils : Value::list({0, 0, 0, 0, 0})},
+                   {"ADeadStat", deadStat(outcome.attacker.losses)},
+                   {"DDeadStat", deadStat(outcome.defender.losses)},
+                   {"AJobRank", json::encode(attacker.army.rank)},
+                   {"ALostSkillPower", json::encode(attacker.lostSkillPower)},
+                   {"DJobRank", json::encode(defender.army.rank)},
+                   {"DLostSkillPower", json::encode(defender.lostSkillPower)}});
+    const Value& other = ownIsAttacker ? defender.lord : attacker.lord;
+    return {{"ReportType", BATTLE_REPORT},
+            {"TargetName", other["NickName"]},
+            {"IsAttacker", ownIsAttacker ? 1 : 0},
+            {"IsWinner", ownIsAttacker == outcome.attackerWon ? 1 : 0},
+            {"TargetType", 0},
+            {"Detail", detail},
+            {"Fight", outcome.initData}};
+}
+
+/// The latest raid on the lord's city, fought by the raider's whole army against the home guard.
+void seedRaid(Game& game, const timeline::Raid& raid) {
+    const Side raider{.lord = lordOf(game, raid.rid), .army = armyOf(requireNeighbour(game, raid.rid))};
+    const Side lord{.lord = lordOf(game, game.roleId()),
+                    .army = lordWith(game, homeGuard(game), Battlefield::ownCity),
+                    .lostSkillPower = lostSkillPowers(game)};
+    const FightOutcome outcome = decide(raider.army, lord.army, raid.battleSeed);
+    const Value spoils = plunder(exposedResources(game), loadOf(outcome.attacker.survivors));
+    Value entry = pastBattle(game, raider, lord, outcome, raid.ago, false, spoils);
+    // The lord earned his path's experience by the raiders he slew.
+    const PathGain gain = pathGainOf(game, "Badao", outcome.attacker.losses);
+    entry["Detail"][outcome.attackerWon ? "LoserGainJG" : "GainJG"] = gain.exp;
+    if (gain.wasAtCap) entry["Detail"]["OverflowD"] = 1;
+    // A raid that was beaten off took nothing, so it does not count among the raider's plunders.
+    Value* raids = findRow(game.hidden["Raiders"], {{"AttackerRid", raid.rid}});
+    if (raids && !outcome.attackerWon) add((*raids)["Repelled"], 1);
+    Value detail = entry["Detail"];
+    entry.erase("Detail");
+    seed(game, entry, detail, raid.ago);
+}
+
+/// What the world channel's first lines share: a fight of two lords of the world, from its winner's side, whom the
+/// line names.
+Value sharedReports(Game& game) {
+    const auto fight = timeline::sharedFight(game);
+    if (!fight) return Value::list();
+    const Side attacker{.lord = lordOf(game, fight->attacker["Rid"]), .army = armyOf(fight->attacker)};
+    const Side defender{.lord = lordOf(game, fight->defender["Rid"]), .army = armyOf(fight->defender)};
+    const Value spoils = plunder(fullStock(fight->defender), loadOf(fight->outcome.attacker.survivors));
+    Value report = pastBattle(game, attacker, defender, fight->outcome, fight->ago, fight->outcome.attackerWon, spoils);
+    merge(report, {{"Id", fight->reportId},
+                   {"ReportId", fight->reportId},
+                   {"HasRead", 1},
+                   {"ReportTime", game.timeIn(-fight->ago)}});
+    report["Detail"]["ReportId"] = fight->reportId;
+    return Value::list({report});
 }
 
 void seedReports(Game& game) {
-    const auto [raider, raidAgo] = latestRaider(game);
+    // A world that remembers no raid has the third neighbour strike half an hour back.
+    const timeline::Raid raid =
+        timeline::latestRaid(game).value_or(timeline::Raid{neighbour(game, 2)["Rid"].asText(), 1800});
+    const Value& raider = requireNeighbour(game, raid.rid);
     const Value& friendly = neighbour(game, 0);
     const Value& other = neighbour(game, 4);
     const int ownX = game.role("X").asInt();
@@ -197,7 +205,7 @@ void seedReports(Game& game) {
           {"SpyName", game.role("NickName").asText() + "的主城"}},
          5400);
     seedSpy(game, other);
-    seedDefeat(game, raider, raidAgo);
+    seedRaid(game, raid);
 }
 
 Value* findEntry(Game& game, std::string_view field, const Value& id) {
@@ -297,7 +305,7 @@ ACTION(10760) {
 
 ACTION(10761) {
     Value& entry = sharedEntryWith(game, request);
-    decideArchivedFight(game, entry);
+    keepPastFight(game, entry);
     const Value lord = lordSide(game);
     const bool attacked = entry["IsAttacker"].asInt() == 1;
     const bool won = entry["IsWinner"].asInt() == 1;

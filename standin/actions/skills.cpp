@@ -173,15 +173,24 @@ ACTION(12004) {
     removeRows(game.data["TbSkill"], pick(request, {"TalentType", "TalentId"}));
 }
 
+/// A raider's plunders; his raids that were beaten off (`Repelled`) took nothing.
+int plunders(const Value& raid) {
+    return raid["AttackCount"].asInt() - raid["Repelled"].asInt(0);
+}
+
+// The enemies are those who plundered the city in the last day.
 bool canBeCursed(Game& game, const Value& raid) {
-    return game.secondsUntil(raid["AttackTime"]) > -day;
+    return plunders(raid) > 0 && game.secondsUntil(raid["AttackTime"]) > -day;
 }
 
 ACTION(12005) {
     reply["AttackerList"] = Value::list();
-    for (Value raid : Value::List(game.hidden["Raiders"].items())) {
-        merge(raid, pick(lordOf(game, raid["AttackerRid"]), {"NickName", "MasterId", "X", "Y"}));
-        if (canBeCursed(game, raid)) reply["AttackerList"].push(raid);
+    for (const Value& raid : game.hidden["Raiders"].items()) {
+        if (!canBeCursed(game, raid)) continue;
+        Value enemy = pick(raid, {"AttackerRid", "AttackTime"});
+        enemy["AttackCount"] = plunders(raid);
+        merge(enemy, pick(lordOf(game, raid["AttackerRid"]), {"NickName", "MasterId", "X", "Y"}));
+        reply["AttackerList"].push(enemy);
     }
 }
 
@@ -196,7 +205,7 @@ ACTION(12006) {
     requireReady(game, skill);
     startTimes(game, skill, reply);
 
-    const int strength = std::clamp(raid["AttackCount"].asInt() - 1, 0, 2);
+    const int strength = std::clamp(plunders(raid) - 1, 0, 2);
     reply["CurseEffect"] = strength;
     if (strength == 0) return;
     const int report = game.newNumber();

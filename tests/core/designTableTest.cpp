@@ -43,6 +43,12 @@ TEST_F(DesignTables, OverlayKeysSayWhatIsReplaced) {
     }
 }
 
+TEST_F(DesignTables, OverlayNumbersNameTheEntriesOfAKeyedTable) {
+    Value table = parse(R"({"1": "a", "2": "b", "3": "c", "9": "i"})");
+    tables::applyOverlay(table, parse(R"({"M_3": ["z"], "MM_1~2": ["y"], "M_4": ["d"]})"));
+    EXPECT_EQ(table, parse(R"({"1": "y", "3": "z", "4": "d", "9": "i"})"));
+}
+
 TEST_F(DesignTables, HandlesSeePatchesAndReplacementsWhileOldRowsLive) {
     const auto source = "return {{Id = 5, Name = 'a'}, {Id = 6, Name = 'b'}, {Id = 5, Name = 'c'}}";
     loaderMod::setPatchFiles({.script = {{"config.settings.TcSample", source}},

@@ -9,8 +9,12 @@
 #include <set>
 
 #include "standin/alliances.h"
+#include "standin/fight.h"
 #include "standin/lords.h"
+#include "standin/reports.h"
 #include "standin/rows.h"
+#include "standin/timeline.h"
+#include "standin/troops.h"
 #include "tests/support/standinSession.h"
 
 using namespace standin;
@@ -207,7 +211,7 @@ TEST_P(StandinPast, ADonationReportsAllThatItGrants) {
     EXPECT_EQ((*own)["DailyDonate"].asInt64(), granted[106]);
 }
 
-TEST_P(StandinPast, TheRaidThatTheReportsAndTheWorldChannelTellIsTheOneTheCurseKnows) {
+TEST_P(StandinPast, TheRaidThatTheReportsTellIsTheOneTheCurseKnows) {
     Game& game = this->game();
     const Value& archive = game.hidden["ReportArchive"];
     const Value* defeat = findRow(archive, {{"ReportType", 1}, {"IsAttacker", 0}});
@@ -217,13 +221,6 @@ TEST_P(StandinPast, TheRaidThatTheReportsAndTheWorldChannelTellIsTheOneTheCurseK
     ASSERT_NE(raid, nullptr) << raider["NickName"].asText();
     EXPECT_EQ(dateSeconds((*raid)["AttackTime"]), dateSeconds((*defeat)["ReportTime"]));
     EXPECT_EQ((*raid)["AttackTime"], (*defeat)["Detail"]["BattleTime"]);
-    const Value lines = session.act("20105&Channel=1")["MsgList"];
-    // A newcomer's world hears of it from the raider himself.
-    const Value* shared = findRow(lines, {{"MsgType", 2}});
-    ASSERT_EQ(shared != nullptr, GetParam() == std::string("midgame"));
-    if (!shared) return;
-    EXPECT_EQ((*shared)["Rid"], raider["Rid"]);
-    EXPECT_GT(dateSeconds((*shared)["Time"]), dateSeconds((*raid)["AttackTime"]));
 }
 
 TEST(StandinPasts, AGrownLordHasClaimedTheOpeningGiftThatANewcomerStillHolds) {
@@ -279,6 +276,98 @@ TEST(StandinPasts, AGrownLordIsRaidedByAnotherRivalThanANewcomer) {
         raiders[save] = (*defeat)["TargetName"].asText();
     }
     EXPECT_NE(raiders["midgame"], raiders["late"]);
+}
+
+/// The last of the raids that the save remembers.
+const Value* latestRaidOf(Game& game) {
+    const Value* latest = nullptr;
+    for (const Value& raid : game.hidden["Raiders"].items()) {
+        if (!latest || dateSeconds(raid["AttackTime"]) > dateSeconds((*latest)["AttackTime"])) latest = &raid;
+    }
+    return latest;
+}
+
+// The raider's whole army against the home guard in its own city: the midgame's 铁无双 (11,994 of power against
+// 20,016) is beaten off, the late save's 莫千山 (91,728 against 33,216) takes the city.
+TEST_P(StandinPast, TheSeededRaidEndsAsTheBattleRulesDecideItAndABeatenRaiderIsNoEnemy) {
+    Game& game = this->game();
+    const bool taken = GetParam() == std::string("late");
+    const Value* raid = latestRaidOf(game);
+    ASSERT_NE(raid, nullptr);
+    const Value& raider = *findRow(game.hidden["Neighbours"], {{"Rid", (*raid)["AttackerRid"]}});
+    const auto past = timeline::latestRaid(game);
+    ASSERT_TRUE(past.has_value());
+    const Fighter attacker = armyOf(raider);
+    const FightOutcome expected =
+        decide(attacker, lordWith(game, homeGuard(game), Battlefield::ownCity), past->battleSeed);
+    EXPECT_EQ(expected.attackerWon, taken);
+
+    const Value* entry = seededDefeat(game);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ((*entry)["IsWinner"].asInt(), taken ? 0 : 1);
+    const Value report = session.act("10761&ReportId=" + (*entry)["ReportId"].asText())["BattleReport"];
+    EXPECT_EQ(report["WinnerId"].asText(), taken ? raider["Rid"].asText() : game.roleId());
+    EXPECT_EQ(report["ADeadStat"].asText(), deadStat(expected.attacker.losses));
+    EXPECT_EQ(report["DDeadStat"].asText(), deadStat(expected.defender.losses));
+    // What the raider carried off, only when he won.
+    double carried = 0;
+    for (const Value& amount : report["ResNumList"].items()) carried += amount.asNumber();
+    EXPECT_EQ(carried > 0, taken);
+    // The lord's 霸道 is that of the raiders he slew, as the winner's or the loser's.
+    EXPECT_EQ(report[taken ? "LoserGainJG" : "GainJG"].asNumber(),
+              pathGainOf(game, "Badao", expected.attacker.losses).exp);
+    // The replay is the same battle.
+    const Value battle = session.act("19901&HistoryId=" + report["HistoryId"].asText());
+    EXPECT_EQ(battle["RandomSeed"].asInt64(), past->battleSeed);
+    EXPECT_EQ(headCount(battle["B"]["armys"]), headCount(attacker.armys));
+
+    // The enemies to curse are those who plundered the city.
+    const Value enemies = session.act("12005")["AttackerList"];
+    EXPECT_EQ(findRow(enemies, {{"AttackerRid", raider["Rid"]}}) != nullptr, taken) << json::encode(enemies);
+    if (!taken) {
+        EXPECT_EQ(session.ask("12006&TargetRid=" + raider["Rid"].asText())["Info"].asText(), "对方不在仇敌列表中");
+    }
+}
+
+// The winner of a fight between two lords of the world shares it: the latest raider against the lord of another
+// alliance nearest his level, decided by the battle rules, and its report tells the same fight.
+TEST_P(StandinPast, TheWorldChannelSharesAFightOfItsLordsAsItsReportTellsIt) {
+    Game& game = this->game();
+    const Value lines = session.act("20105&Channel=1")["MsgList"];
+    const Value* line = findRow(lines, {{"MsgType", 2}});
+    ASSERT_NE(line, nullptr);
+    const Value& content = (*line)["Content"];
+    const Value report = session.act("10761&IsShare=1&ReportId=" + content["ReportId"].asText())["BattleReport"];
+    const Value attacker = findLord(game, {{"Rid", report["ARoleGuid"]}});
+    const Value defender = findLord(game, {{"Rid", report["DId"]}});
+    ASSERT_TRUE(attacker.has("Rid")) << json::encode(report);
+    ASSERT_TRUE(defender.has("Rid")) << json::encode(report);
+    EXPECT_EQ(report["AName"], attacker["NickName"]);
+    EXPECT_EQ(report["DName"], defender["NickName"]);
+    EXPECT_NE(attacker["AllianceId"], defender["AllianceId"]);
+    // It fits the save: the attacker is the raider of the lord's own strength.
+    EXPECT_EQ(report["ARoleGuid"], (*latestRaidOf(game))["AttackerRid"]);
+
+    // Shared by its winner, after it was fought, naming the other side.
+    EXPECT_EQ(report["WinnerId"], (*line)["Rid"]);
+    const bool attacked = content["Attack"].asInt() == 1;
+    EXPECT_EQ(attacked, report["ARoleGuid"] == (*line)["Rid"]);
+    const Value& rival = attacked ? defender : attacker;
+    EXPECT_EQ(content["RivalName"], rival["NickName"]);
+    EXPECT_EQ(content["RivalAlliance"], rival["AllianceName"]);
+    EXPECT_LT(dateSeconds(report["BattleTime"]), dateSeconds((*line)["Time"]));
+    // No report of the player's takes its number, so nothing else opens in its place.
+    EXPECT_EQ(findRow(game.hidden["ReportArchive"], {{"ReportId", content["ReportId"]}}), nullptr);
+
+    const auto fight = timeline::sharedFight(game);
+    ASSERT_TRUE(fight.has_value());
+    const Value& neighbours = game.hidden["Neighbours"];
+    const FightOutcome expected = decide(armyOf(*findRow(neighbours, {{"Rid", attacker["Rid"]}})),
+                                         armyOf(*findRow(neighbours, {{"Rid", defender["Rid"]}})),
+                                         fight->outcome.initData["RandomSeed"].asInt64());
+    EXPECT_EQ(report["WinnerId"], expected.attackerWon ? attacker["Rid"] : defender["Rid"]);
+    EXPECT_EQ(report["ADeadStat"].asText(), deadStat(expected.attacker.losses));
+    EXPECT_EQ(report["DDeadStat"].asText(), deadStat(expected.defender.losses));
 }
 
 }  // namespace

@@ -231,4 +231,33 @@ TEST(StandinEscort, TheSpiesFindTheRivalsCartsOnceEachAndThenNone) {
     EXPECT_FALSE(cold.has("CarType"));
 }
 
+// The clock sync announces each contest at the start that the contest's own replies give, while it is to come and
+// while it runs, and no more once it has ended.
+TEST(StandinContests, TheClockSyncAnnouncesEachContestAsItsOwnRepliesDo) {
+    StandinClient lord("midgame");
+    struct Kind {
+        const char* field;
+        const char* hubKey;
+        int stateAction;
+    };
+    const Kind kinds[] = {{"LongMenStartTime", "LongMenActivity", 12201},
+                          {"LongMenCrossStartTime", "LongMenCrossActivity", 12601}};
+    const Value hub = lord.act("11261&Type=0");
+    // Before the start, while it runs, and after its end (five minutes to come, thirty to run).
+    for (const Seconds step : {0, 301, 1800}) {
+        lord.now += step;
+        SCOPED_TRACE(step);
+        const Value sync = lord.act("10050");
+        for (const Kind& kind : kinds) {
+            const Value state = lord.act(std::to_string(kind.stateAction));
+            EXPECT_EQ(state["StartTime"], hub[kind.hubKey]["StartTime"]) << kind.field;
+            if (step < 1800) {
+                EXPECT_EQ(sync[kind.field], state["StartTime"]) << kind.field;
+            } else {
+                EXPECT_FALSE(sync.has(kind.field)) << kind.field;
+            }
+        }
+    }
+}
+
 }  // namespace

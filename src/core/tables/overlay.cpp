@@ -42,6 +42,19 @@ void replaceRows(Value::List& rows, const std::vector<int>& numbers, const Value
     while (!rows.empty() && rows.back().isAbsent()) rows.pop_back();
 }
 
+/// A table keyed by a column holds its entries under the number as text.
+void replaceEntries(Value& table, const std::vector<int>& numbers, const Value& replacements) {
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const auto key = std::to_string(numbers[i]);
+        const Value& replacement = replacements.at(i);
+        if (replacement.isAbsent()) {
+            table.erase(key);
+        } else {
+            table[key] = replacement;
+        }
+    }
+}
+
 }  // namespace
 
 void applyOverlay(Value& table, const Value& overlay) {
@@ -52,6 +65,8 @@ void applyOverlay(Value& table, const Value& overlay) {
             table = value;
         } else if (table.isList()) {
             replaceRows(table.editItems(), addressedRows(parts), value);
+        } else if (table.isMap()) {
+            replaceEntries(table, addressedRows(parts), value);
         }
     }
 }

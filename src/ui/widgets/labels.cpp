@@ -47,6 +47,10 @@ private:
                                             .size = options_.size,
                                             .color = color_,
                                             .anchorX = 0});
+        if (options_.outline) {
+            text->outlineColor = *options_.outline;
+            text->outlineWidth = options_.difxy;
+        }
         pen_.x += text->width();
         pieceWidth_ = 0;
     }

@@ -114,6 +114,10 @@ struct MulColorTextOptions {
     double yOffset = 30;
     /// Above 0, and with a width, the most rows; the last then ends in "...".
     int lineNum = 0;
+    /// Given, every run is outlined in it, as a stroke text is.
+    std::optional<Paint> outline;
+    /// The outline's thickness.
+    double difxy = 1.2;
 };
 
 /// Runs of text in different colours, one after another.

@@ -7,6 +7,7 @@
 #include "game/contest/screens/contestTasks.h"
 #include "game/contest/screens/crossRealmEnter.h"
 #include "game/contest/screens/crossRealmRank.h"
+#include "game/contest/screens/manorInfoBox.h"
 #include "game/contest/screens/manorItem.h"
 #include "game/contest/screens/noticeText.h"
 #include "game/contest/screens/pageLoader.h"
@@ -262,15 +263,22 @@ TEST_F(ContestScreens, OlderPagesStopAtAnEmptyCursor) {
     loader->loadFirst();
     deliver(page(60, "a"));
     pullUp();
-    refuse();  // a refused page lets the player pull again
-    EXPECT_FALSE(loader->isLoading());
+    refuse();  // a refused page leaves the list loading: no further page until it is opened again
+    EXPECT_TRUE(loader->isLoading());
+    pullUp();
+    EXPECT_THAT(asked, ElementsAre(std::nullopt, "a"));
+
+    asked.clear();
+    loader = std::make_unique<Loader>(options);
+    loader->loadFirst();
+    deliver(page(60, "a"));
     pullUp();
     deliver(page(60, "b"));
     EXPECT_EQ(rows, 120u);  // every row of every page
     EXPECT_FALSE(saysNoMore());
     pullUp();
     deliver(page(0, ""));
-    EXPECT_THAT(asked, ElementsAre(std::nullopt, "a", "a", "b"));
+    EXPECT_THAT(asked, ElementsAre(std::nullopt, "a", "b"));
     EXPECT_TRUE(saysNoMore());
     loader.reset();
     display::remove(list);
@@ -337,6 +345,41 @@ TEST_F(ContestScreens, AManorStandsOnTheGroundPlateAndShieldOfTheUncompressedShe
     walk(manor);
     for (const char* name : {"world_player_terrain", "world_map_element_name_bg", "war_protect"}) {
         EXPECT_EQ(sheets[name], "assets/pack/uncompressed.png") << name;
+    }
+}
+
+// A buff record that names both an income and an attack buff is the income buff, as its kind is: its title, its
+// effect line and its end time; the attack's are passed over.
+TEST_F(ContestScreens, TheBuffPanelReadsTheIncomeBuffBeforeTheAttackBuff) {
+    const struct {
+        ManorBuff buff;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {{.Score = 2, .ScoreEndTime = in(100), .Attack = 20, .AttackEndTime = in(7200)},
+         {"富饶之城", "持续 : ", "1m40s", "占领", "收益翻倍"}},
+        {{.Score = 0.5, .ScoreEndTime = in(59), .Attack = 20, .AttackEndTime = in(7200)},
+         {"腐败", "持续 : ", "0m59s", "占领", "收益减少50%"}},
+        {{.Attack = 20, .AttackEndTime = in(7200)}, {"神武之力", "持续 : ", "2h0m", "联盟成员增加", "20%", "攻击"}},
+        {{.Score = 2, .ScoreEndTime = in(-5), .Attack = 20, .AttackEndTime = in(7200)}, {"暂无增益信息"}},
+        {{.Score = 2, .Attack = 20, .AttackEndTime = in(7200)}, {"暂无增益信息"}},
+        {{}, {"暂无增益信息"}},
+    };
+    for (const auto& [buff, expected] : cases) {
+        std::function<void()> refresh;
+        const auto panel = pvpUi::createBuffPanel(display::newGroup(globalGroup()), buff, SCREEN_CENTER, refresh);
+        std::vector<std::string> texts;
+        std::function<void(const Object&)> walk = [&](const Object& object) {
+            if (!object->isVisible) return;
+            if (const auto text = object.as<display::TextObject>(); text && !text->text().empty()) {
+                texts.push_back(text->text());
+            }
+            if (const auto group = object.as<display::GroupObject>()) {
+                for (const auto& child : group->children()) walk(child);
+            }
+        };
+        walk(panel);
+        EXPECT_EQ(texts, expected) << buff.ScoreEndTime << " " << buff.AttackEndTime;
+        display::remove(panel);
     }
 }
 

@@ -212,6 +212,26 @@ TEST_F(WorldBosses, ARankingOrAHistoryIsKeptWhole) {
 
 namespace {
 
+// A defence is lost only when the guards left sum to nothing; a damaged push's negative count is no loss.
+TEST_F(WorldBosses, ADefenceIsLostOnlyWhenNoGuardIsLeft) {
+    const std::pair<std::vector<std::int64_t>, std::string> cases[] = {
+        {{0, 0, 0}, "防守失败"}, {{}, "防守失败"},         {{0, 1}, "防守胜利"},
+        {{-5, 0}, "防守胜利"},   {{-5, 5, 3}, "防守胜利"},
+    };
+    for (const auto& [left, expected] : cases) {
+        ChallengePush push;
+        push.ArmyNumList = left;
+        worldBossUi::shwoBeChallengedResult(push);
+        std::vector<std::string> results;
+        display::forEachLeaf(globalGroup(), [&](display::DisplayObject& leaf) {
+            const auto* text = dynamic_cast<display::TextObject*>(&leaf);
+            if (text && text->text().starts_with("防守")) results.push_back(text->text());
+        });
+        EXPECT_THAT(results, ElementsAre(expected)) << left.size();
+        globalGroup()->removeChildren();
+    }
+}
+
 // The power left after a challenge is told in one colour whatever the outcome.
 TEST_F(WorldBosses, TheChallengesResultTellsThePowerLeftInItsColour) {
     worldBossUi::showChallengeResult({.isWinner = true, .battleResult = {.remainPower = 25}});

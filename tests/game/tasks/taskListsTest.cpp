@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "core/globals.h"
@@ -61,6 +62,24 @@ TEST_F(TaskLists, EndThirtyPointsBelowTheirLastCard) {
     load(TbHomeTask, records(6, 1));
     const auto home = factionMissionDialog::create(display::newGroup(globalGroup()));
     EXPECT_NEAR(roomAfterTheLast(home), 30, 0.5);
+}
+
+// A home task's detail draws its progress on the same 235-point green bar as the task lists do.
+TEST_F(TaskLists, TheDetailOfAHomeTaskFillsTheLongGreenBar) {
+    const auto detail = awardDialog::create(display::newGroup(globalGroup()),
+                                            {.status = enums::taskStatus::DOING, .ProgressSet = {{{3, 3}}}});
+    double longest = 0;
+    const std::function<void(const Object&)> measure = [&](const Object& object) {
+        if (const auto image = object.as<display::ImageObject>()) {
+            const auto& texture = image->frame().texture;
+            if (texture && texture->path().ends_with("bar_green.png")) longest = std::max(longest, image->width());
+        }
+        if (const auto group = object.as<display::GroupObject>()) {
+            for (const auto& child : group->children()) measure(child);
+        }
+    };
+    measure(detail);
+    EXPECT_EQ(longest, 235);
 }
 
 }  // namespace

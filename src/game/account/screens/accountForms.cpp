@@ -29,7 +29,7 @@ Screen createScreen(ScreenIndex index, const std::string& title, const std::stri
     screen->addFrame(title);
     screen->addBackButton([=] {
         trackMod::trackAccountScreen(trackGroup, backTrackPoint);
-        transition(screen, accountLoginAgain(), Direction::back);
+        transition(screen, accountLogin(), Direction::back);
     });
     trackMod::trackAccountScreen(trackGroup, shown);
     // The password change alone leaves the agreement strip where it stands.

@@ -168,12 +168,7 @@ private:
 
 }  // namespace
 
-namespace {
-LoginMode lastMode = LoginMode::plain;
-}  // namespace
-
 Screen accountLogin(LoginMode mode) {
-    lastMode = mode;
     layer()->toFront();
     layer()->isVisible = true;
     const Screen screen = display::make<LoginScreen>(layer(), mode);
@@ -181,10 +176,6 @@ Screen accountLogin(LoginMode mode) {
     makeCurrent(screen);
     raiseUserProtocol();
     return screen;
-}
-
-Screen accountLoginAgain() {
-    return accountLogin(lastMode);
 }
 
 }  // namespace accountUi

@@ -13,8 +13,6 @@ const Group& layer();
 enum class LoginMode { plain, fromQuickStart };
 
 Screen accountLogin(LoginMode mode = LoginMode::plain);
-/// The login screen once more, in the mode of the last one: a screen that it led to goes back to it as it was.
-Screen accountLoginAgain();
 Screen quickStart();
 Screen registerView();
 Screen forgetPwdView();

@@ -18,7 +18,7 @@ Screen agreement;
 Screen rebuild(ScreenIndex index) {
     switch (index) {
         case ScreenIndex::login:
-            return accountLoginAgain();
+            return accountLogin();
         case ScreenIndex::registration:
             return registerView();
         case ScreenIndex::forgottenPassword:

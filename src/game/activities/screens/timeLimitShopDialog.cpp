@@ -318,7 +318,8 @@ private:
                              .strs = {"礼包购买成功，可在", "背包-宝箱", "中查看和使用。"},
                              .colors = {palette::light, palette::warning, palette::light},
                              .size = 24,
-                             .anchor = Anchor::center});
+                             .anchor = Anchor::center,
+                             .outline = Color::black()});
         gameUiMod::showMsgPopup({.showGroup = runs});
     }
 

@@ -146,21 +146,15 @@ bool updateItemMysteryData(int chapterId, Callback<ChapterReply> then) {
     return false;
 }
 
-bool getChapterRewards(int chapterId, Callback<ChestReply> then, std::function<void()> onRefusal) {
+bool getChapterRewards(int chapterId, Callback<ChestReply> then) {
     if (checkChapterHasGetAwards(chapterId)) {
         show::message("奖励已领取。");
         return true;
     }
-    allianceActions::mysteryChest.send(
-        chapterRequest(chapterId),
-        [=](const ChestReply& reply) {
-            TbAllianceMember.MysteryReward.push_back(chapterId);
-            if (then) then(reply);
-        },
-        [onRefusal](const ChestReply& reply) {
-            netProtocol::showRefusal(reply);
-            if (onRefusal) onRefusal();
-        });
+    allianceActions::mysteryChest.send(chapterRequest(chapterId), [=](const ChestReply& reply) {
+        TbAllianceMember.MysteryReward.push_back(chapterId);
+        if (then) then(reply);
+    });
     return false;
 }
 

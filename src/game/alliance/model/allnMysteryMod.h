@@ -58,7 +58,6 @@ void updateMysteryData(Callback<RealmReply> then);
 /// True when there is no such chapter: nothing is sent, and `then` gets an empty reply at once.
 bool updateItemMysteryData(int chapterId, Callback<ChapterReply> then);
 /// True when the chest was claimed before, which the player is told. The caller credits and shows the awards.
-/// `onRefusal` runs after a refusal has been shown.
-bool getChapterRewards(int chapterId, Callback<ChestReply> then, std::function<void()> onRefusal = {});
+bool getChapterRewards(int chapterId, Callback<ChestReply> then);
 
 }  // namespace allnMysteryMod

@@ -148,16 +148,11 @@ private:
             return;
         }
         musicMod::play(sounds::reward);
-        const bool sent = !allnMysteryMod::getChapterRewards(
-            row_.Id,
-            owned(this,
-                  [](const allnMysteryMod::ChestReply& reply) {
-                      goodsMod::awardAllGoods(reply.AwardsList);
-                      gameUiMod::showNewGettAwardEffect({.itemList = reply.AwardsList});
-                  }),
-            owned(this, [this] { update(); }));
-        // A chest that cannot be claimed closes again.
-        if (!sent) update();
+        // A claim that is refused, or not sent, leaves the box shown open until the tile is next updated.
+        allnMysteryMod::getChapterRewards(row_.Id, owned(this, [](const allnMysteryMod::ChestReply& reply) {
+                                              goodsMod::awardAllGoods(reply.AwardsList);
+                                              gameUiMod::showNewGettAwardEffect({.itemList = reply.AwardsList});
+                                          }));
     }
 
     MysteryChapterRow row_;

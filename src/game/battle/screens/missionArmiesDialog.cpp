@@ -51,8 +51,10 @@ std::string titleOf(const FightRecord& march) {
 double elapsedShare(const FightRecord& march) {
     const auto whole = march.Status == COLLECT ? common::dateToSec(march.EndTime) - common::dateToSec(march.StartTime)
                                                : logicMod::getTravelTime(march.TargetX, march.TargetY);
-    if (isGarrison(march) || whole <= 0) return 1;
-    return std::max(0.0, 1 - static_cast<double>(serverClock::secondsUntil(march.EndTime)) / whole);
+    const auto elapsed = std::max<std::int64_t>(whole - serverClock::secondsUntil(march.EndTime), 0);
+    if (elapsed == 0) return 0;
+    if (isGarrison(march) || elapsed >= whole) return 1;
+    return static_cast<double>(elapsed) / static_cast<double>(whole);
 }
 
 std::string progressText(const FightRecord& march) {
@@ -117,7 +119,7 @@ private:
 
     void tick() {
         const auto current = logicMod::getFightRecordData(march_->Id);
-        if (!current || current->Status == DONE) return onChange(true);
+        if (!current) return onChange(true);
         march_ = current;
         if (march_->Status == status_) return showProgress();
         updateStatus();

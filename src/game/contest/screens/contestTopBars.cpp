@@ -172,11 +172,11 @@ private:
         finalNumber_->isVisible = false;
         if (map_->btnGroup) map_->btnGroup->isVisible = false;
         pvpMod::getManorData(owned(this, [this](const ContestReply& reply) { close(reply); }), kind_, false,
-                             {.onRefusal = owned(this, [this](const Reply& refusal) {
-                                  // A refused end request is asked again at the next tick.
-                                  isEnding_ = false;
-                                  netProtocol::showRefusal(refusal);
-                              })});
+                             {.onRefusal = [](const Reply& refusal) {
+                                 // A refused end request keeps the mark: the bar asks no more, and the contest keeps
+                                 // its running look until the player leaves the scene.
+                                 netProtocol::showRefusal(refusal);
+                             }});
     }
 
     void close(const ContestReply& reply) {

@@ -72,7 +72,9 @@ Group createBuffPanel(const Group& parent, const ManorBuff& buff, Point position
     const auto shown = display::newGroup(panel);
     refresh = nullptr;
     const auto type = pvpMod::buffToEventType(buff);
-    const std::string& end = buff.AttackEndTime.empty() ? buff.ScoreEndTime : buff.AttackEndTime;
+    // The income buff comes first, as the buff's kind does: its effect and its end are the panel's.
+    const bool isScore = buff.Score.has_value();
+    const std::string& end = isScore ? buff.ScoreEndTime : buff.AttackEndTime;
     if (!type || end.empty()) {
         shown->isVisible = false;
         return panel;
@@ -85,7 +87,7 @@ Group createBuffPanel(const Group& parent, const ManorBuff& buff, Point position
     const auto left = label(shown, "", 90, -34, 6);
     std::vector<std::string> effect;
     std::vector<int> colors;
-    if (buff.Attack) {
+    if (!isScore) {
         effect = {"联盟成员增加", "20%", "攻击"};
         colors = {11, 7, 7};
     } else if (buff.Score == 0.5) {

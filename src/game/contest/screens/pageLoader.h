@@ -111,10 +111,10 @@ void PageLoader<Page>::pull() {
     spinner_->setScale(0.5);
     options_.list->scrollToPosition({.y = -(spinnerY - 900), .time = 500ms});
     spin_ = timer::every(spinner_, 100ms, [spinner = spinner_] { spinner->rotation += 50; });
+    // A refused page leaves the spinner turning and the list loading: no further page is asked until it is opened
+    // again.
     options_.askPage(
-        lastId_, [this](const Page& page) { addPage(page, true); },
-        // A refused page must not leave the list waiting for ever.
-        [this] { stopSpinner(); });
+        lastId_, [this](const Page& page) { addPage(page, true); }, [] {});
 }
 
 template <class Page>

@@ -118,7 +118,8 @@ void shwoBeChallengedResult(const worldBossMod::ChallengePush& push) {
     const std::string challenger = push.BattleShortReport ? push.BattleShortReport->TargetName : "";
     // Summed in doubles: the server's numbers may be large enough for their sum to overflow.
     const auto left = std::accumulate(push.ArmyNumList.begin(), push.ArmyNumList.end(), 0.0);
-    const bool held = left > 0;
+    // Only a sum of nothing left is a lost defence; a damaged reply's negative count is not.
+    const bool held = left != 0;
     const int resultColor = held ? 7 : 9;
     const auto box = gameUiMod::createPopupBoxBg({.parent = globalGroup(), .height = 420, .titleText = "挑战"});
     constexpr double left0 = 110;

@@ -25,7 +25,6 @@ namespace {
 constexpr auto stripKey = "bottomNoicePush";
 constexpr auto stripFade = "bottomNoiceEffect";
 constexpr Millis fadeTime = 300ms;
-constexpr Millis arrivalRetry = 3s;
 
 std::int64_t secondsTo(const std::string& time) {
     return common::dateToSec(time) - serverClock::now();
@@ -104,22 +103,18 @@ public:
 private:
     void askArrival() {
         askingServer_ = true;
-        // After a refusal or a lost reply the poll pauses, then asks again. The answer may come once the screen has
-        // gone: then it reaches nothing.
-        const auto retry = owned(this, [this] { timer::after(this, arrivalRetry, [this] { askingServer_ = false; }); });
-        innAction::askArrival(
-            owned(this,
-                  [this](const escortActions::ArrivalReply& reply) {
-                      if (reply.RecordStatus == static_cast<int>(escortActions::RecordStatus::arrived)) {
-                          expressUi::dialogChangeEffect({.tag = "awardTag", .midListener = [] {
-                                                             if (const auto overlay = ExpressSceneObject::current()) {
-                                                                 overlay->showDialog(EscortPanel::award);
-                                                             }
-                                                         }});
-                      }
-                      askingServer_ = false;
-                  }),
-            retry);
+        // A refusal leaves the flag set: the poll stops for the rest of this opening, and the next opening asks again.
+        // The answer may come once the screen has gone: then it reaches nothing.
+        innAction::askArrival(owned(this, [this](const escortActions::ArrivalReply& reply) {
+            if (reply.RecordStatus == static_cast<int>(escortActions::RecordStatus::arrived)) {
+                expressUi::dialogChangeEffect({.tag = "awardTag", .midListener = [] {
+                                                   if (const auto overlay = ExpressSceneObject::current()) {
+                                                       overlay->showDialog(EscortPanel::award);
+                                                   }
+                                               }});
+            }
+            askingServer_ = false;
+        }));
     }
 
     bool spyIsAvailable() const {

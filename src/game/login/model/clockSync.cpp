@@ -30,7 +30,7 @@ void apply(const SyncReply& reply) {
     rtUtils::syncServerTime(reply.SysTime);
     if (reply.CurrentPower) {
         Role.CurrentPower = *reply.CurrentPower;
-        if (reply.LastUsePowerTime) Role.LastUsePowerTime = *reply.LastUsePowerTime;
+        Role.LastUsePowerTime = reply.LastUsePowerTime.value_or("");
     }
     if (reply.CanHelpNum) TbAllianceHelp.CanHelpNum = *reply.CanHelpNum;
     if (reply.ApplyNum) TbAllianceApply.ApplyNum = *reply.ApplyNum;

@@ -81,14 +81,13 @@ private:
         const auto most = logicMod::howManyDiscipleCanProduce(troop_->DiscipleType, logicMod::getResValue(),
                                                               hall ? hall->SpecialCfg.ProduceLimit : 0);
         clock_ = serviceParts::addClock(content_, {HALF_W + 50, 1028}, 1);
-        countText_ = dialogParts::addLabel(content_, {150, 1028}, "", 24, 1);
         gameUiMod::createMySlider({.parent = content_,
                                    .x = HALF_W,
                                    .y = 978,
                                    .maxValue = most,
                                    .barType = 6,
                                    .showNum = true,
-
+                                   .haveSliderTxt = true,
                                    .updateUi = [this](std::int64_t count) { choose(count); }})
             ->setCurValue(most);
         myWidget::textButton({.parent = content_,
@@ -104,7 +103,6 @@ private:
     /// With nothing affordable, it shows what one guard would take.
     void choose(std::int64_t count) {
         count_ = count;
-        countText_->setText(fmt::format("数量: {}", count));
         const auto shown = std::max<std::int64_t>(count, 1);
         const auto held = logicMod::getResValue();
         for (const auto& [resource, row] : needs_) {
@@ -125,7 +123,6 @@ private:
     Ref<const DiscipleRow> troop_;
     std::vector<NeedLine> needs_;
     Shared<serviceParts::Clock> clock_;
-    Text countText_;
     std::int64_t count_ = 0;
 };
 

@@ -30,8 +30,7 @@ Group create(const Group& parent, const Params& params) {
     } else {
         double y = top + 50;
         for (const auto& pair : *params.ProgressSet) {
-            taskParts::addProgressBar(detail, {valueX, y}, pair.current, pair.target, taskParts::BarText::cappedCount,
-                                      4);
+            taskParts::addProgressBar(detail, {valueX, y}, pair.current, pair.target, taskParts::BarText::cappedCount);
             y += 36;
         }
     }

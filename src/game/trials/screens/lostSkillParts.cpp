@@ -115,7 +115,7 @@ void SkillAttributesObject::write() {
         fmt::format("{}绝学战力：{}", lostSkillParts::classNames[static_cast<std::size_t>(jobId_ - 1)], power_));
     for (std::size_t index = 0; index < rows_.size(); ++index) {
         const double value = values_[index];
-        rows_[index]->setText(fmt::format("{}:{:g}({}+{:g}%,{}+{:g}%)", attributeNames[index], value,
+        rows_[index]->setText(fmt::format("{}:{:g}({}+{:g}%{}+{:g}%)", attributeNames[index], value,
                                           bonusNames[index][0], lostSkillMod::getAtrAdd(value, lostSkillMod::Bonus::a),
                                           bonusNames[index][1],
                                           lostSkillMod::getAtrAdd(value, lostSkillMod::Bonus::b)));

@@ -109,7 +109,7 @@ private:
         row.gain->setText(fmt::format("+{:g}", getTotalAtr(jobId_, row.potencyId, row.level)));
         essence_->setText(common::groupDigits(getEssenceNum()));
         const auto cost = getCost(jobId_, row.potencyId, logicMod::plusOne(row.level));
-        if (row.level >= cap_ || !cost) {
+        if (row.level == cap_ || !cost) {
             row.button->isVisible = false;
             row.cost->isVisible = false;
             row.costIcon->isVisible = false;
