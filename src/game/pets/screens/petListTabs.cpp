@@ -192,7 +192,6 @@ private:
                 showPiece(piece);
             });
         }
-        if (pieces.empty()) gameUiMod::createNullViewTips(list_->content(), 1, {HALF_W, 380});
     }
 
     void showPiece(const Row<BagEntry>& piece) {
@@ -277,7 +276,6 @@ private:
         std::ranges::stable_sort(pills, byId);
         items.insert(items.end(), pills.begin(), pills.end());
         for (std::size_t index = 0; index < items.size(); ++index) addRow(items[index], 90 + 165.0 * index);
-        if (items.empty()) gameUiMod::createNullViewTips(list_->content(), 1, {HALF_W, 380});
     }
 
     void addRow(const Row<BagEntry>& item, double y) {
