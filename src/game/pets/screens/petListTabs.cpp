@@ -192,7 +192,6 @@ private:
                 showPiece(piece);
             });
         }
-        if (pieces.empty()) gameUiMod::createNullViewTips(list_->content(), 1, {HALF_W, 380});
     }
 
     void showPiece(const Row<BagEntry>& piece) {
@@ -277,7 +276,6 @@ private:
         std::ranges::stable_sort(pills, byId);
         items.insert(items.end(), pills.begin(), pills.end());
         for (std::size_t index = 0; index < items.size(); ++index) addRow(items[index], 90 + 165.0 * index);
-        if (items.empty()) gameUiMod::createNullViewTips(list_->content(), 1, {HALF_W, 380});
     }
 
     void addRow(const Row<BagEntry>& item, double y) {
@@ -304,12 +302,13 @@ private:
                           // A pellet's buttons stand to the right of its description, so it wraps short of them.
                           .width = item->ItemType == PET_PELLET ? 250.0 : 450.0});
         if (item->ItemType != PET_PELLET) return;
-        const auto pellet = getSetting::TcItemSpiritBeastPellet.find(&PetPelletRow::ItemId, item->ItemId);
-        if (!pellet) return;
-        const bool canResolve = !pellet->ResolveAward.empty() || !pellet->ResolveNeedResItem.empty();
-        const bool canCompose = (!pellet->ComposeAward.empty() || !pellet->ComposeNeedResItem.empty()) &&
-                                pellet->ComposeNeedNum <= item->Count;
-        const auto open = [pellet, item](petUi::PelletMode mode) { petUi::createBox(*pellet, mode, *item); };
+        // A pellet that the tables lack has nothing to resolve or compose: both its buttons stand grey.
+        const auto found = getSetting::TcItemSpiritBeastPellet.find(&PetPelletRow::ItemId, item->ItemId);
+        const auto pellet = found ? *found : PetPelletRow{};
+        const bool canResolve = !pellet.ResolveAward.empty() || !pellet.ResolveNeedResItem.empty();
+        const bool canCompose = (!pellet.ComposeAward.empty() || !pellet.ComposeNeedResItem.empty()) &&
+                                pellet.ComposeNeedNum <= item->Count;
+        const auto open = [pellet, item](petUi::PelletMode mode) { petUi::createBox(pellet, mode, *item); };
         myWidget::textButton({.parent = row,
                               .x = 190,
                               .y = -10,
