@@ -24,11 +24,12 @@ namespace {
 constexpr int accuseToken = 13;
 constexpr double dangerShare = 0.7;
 
-/// The holder as the box writes him; nobody for a manor that no player holds.
+/// The holder as the box writes him, his alliance's short name in front whenever he is in one; nobody for a manor
+/// that no player holds.
 std::string shownName(const ManorDetail& detail) {
     if (detail.Status != ManorStatus::held) return {};
     const auto& extra = detail.Extra;
-    return extra.AllianceId && !extra.ShortName.empty() ? "(" + extra.ShortName + ")" + extra.NickName : extra.NickName;
+    return extra.AllianceId ? "(" + extra.ShortName + ")" + extra.NickName : extra.NickName;
 }
 
 std::string fraction(int value, std::optional<int> limit) {

@@ -67,7 +67,7 @@ void showGiftCodePopup() {
 
 Group create(const Group& parent) {
     const Group tab = display::newGroup(parent);
-    addSoundSwitch(addEntry(tab, "settings_sound", "音效"));
+    addSoundSwitch(addEntry(tab, "chat_icon_system_1", "音效"));
     if (runtime::appleVerify) return tab;
     myWidget::textButton({.parent = addEntry(tab, "cdkeyIcon", "兑换码"),
                           .x = buttonX,
