@@ -51,11 +51,9 @@ Screen newScreen(double maskAlpha) {
 
 void growIn(const Object& object, Millis time, std::function<void()> onGrown) {
     object->isVisible = true;
-    tween::from(object, {.time = time,
-                         .scale = 0.3 * std::min(object->xScale, 1.0),
-                         .alpha = 0.5,
-                         .easing = easing::outBack,
-                         .onComplete = std::move(onGrown)});
+    tween::from(
+        object,
+        {.time = time, .scale = 0.3, .alpha = 0.5, .easing = easing::outBack, .onComplete = std::move(onGrown)});
 }
 
 Object addAwardLight(const Group& parent, Point position, double scale) {

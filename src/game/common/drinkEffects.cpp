@@ -81,11 +81,9 @@ Group createDrinkSuccessEffect(const DrinkOptions& options) {
     title->startSweep();
     growIn(title, 800ms);
     addStarField(screen);
-    if (!options.itemList.empty()) {
-        imageMod::create(screen, "other", 1, "title_bg_2", {HALF_W, 536});
-        imageMod::create(screen, "text", 3, "text_get_award", {HALF_W, 536});
-        addPrize(screen, options.itemList.front());
-    }
+    imageMod::create(screen, "other", 1, "title_bg_2", {HALF_W, 536});
+    imageMod::create(screen, "text", 3, "text_get_award", {HALF_W, 536});
+    if (!options.itemList.empty()) addPrize(screen, options.itemList.front());
 
     const auto dismiss = [screen, options] {
         screen->close([&] {

@@ -5,6 +5,7 @@
 
 #include "game/common/awardBox.h"
 #include "game/common/awardGain.h"
+#include "game/common/celebrationParts.h"
 #include "game/common/gainEffects.h"
 #include "game/common/shineEffects.h"
 #include "game/role/model/fightPowerMod.h"
@@ -192,4 +193,18 @@ TEST_F(Celebrations, StarsRiseFromBelowAndStopWithEveryGroupOfTheirTag) {
     EXPECT_NE(places(other), moving);
     // What still runs is the other group's two loops for each of its stars.
     EXPECT_EQ(tween::count(), 14U);
+}
+
+// However small or large its own scale, an element grows in from a third of a unit, half seen.
+TEST_F(Celebrations, ElementsGrowInFromAFixedScale) {
+    for (const double own : {0.5, 1.0, 3.0}) {
+        const Image icon = display::newImage(display::newGroup(), "assets/unpack/other/drink_cup.png");
+        icon->setScale(own);
+        celebration::growIn(icon, 100ms);
+        EXPECT_DOUBLE_EQ(icon->xScale, 0.3) << own;
+        EXPECT_DOUBLE_EQ(icon->alpha, 0.5) << own;
+        wait(200ms);
+        EXPECT_DOUBLE_EQ(icon->xScale, own);
+        EXPECT_DOUBLE_EQ(icon->alpha, 1);
+    }
 }
