@@ -192,7 +192,8 @@ void prepare(Game& game, const Kind& kind) {
     setDefault(state["EndTime"], dateText(dateSeconds(state["StartTime"]) + contestLength));
     setDefault(state["Affirmed"], 0);
     setDefault(state["FirstIn"], 1);
-    setDefault(state["Manors"], defaultManors(game, kind));
+    // The manors are drawn from the world once; the clock sync asks this on every beat.
+    if (state["Manors"].isAbsent()) state["Manors"] = defaultManors(game, kind);
     setDefault(state["Notices"], Value::list());
     setDefault(state["Role"], {{"Occupy", 0},
                                {"CurrentScore", 0},
