@@ -33,14 +33,6 @@ void warnOfDamagedFile(std::function<void()> deleteFile) {
                                   }});
 }
 
-/// Only what the player has asked for by hand gets an answer, and only once for each tap.
-void excuseUnbuiltFeature(std::string_view, fault::Reached reached) {
-    static std::optional<Millis> lastExcuse;
-    if (reached != fault::Reached::byTap || lastExcuse == deviceClock::uptime()) return;
-    lastExcuse = deviceClock::uptime();
-    gameUiMod::showMsgPopup("尚未开放!");
-}
-
 void logCancelWithoutTarget() {
     Value entry{{"sceneName", scenes::currentName()}};
     if (!scenes::overlayName().empty()) entry["overLay"] = scenes::overlayName();
@@ -48,7 +40,6 @@ void logCancelWithoutTarget() {
 }
 
 void wireEngine() {
-    fault::setNotBuiltListener(excuseUnbuiltFeature);
     if (!buildSettings().BUILDVER) tween::setEmptyTagListener(logCancelWithoutTarget);
     display::Texture::setPathHook([](std::string_view path) { return loaderMod::imageLoader(std::string(path)); });
 }

@@ -12,7 +12,6 @@ constexpr std::size_t maxKept = 200;
 struct State {
     std::vector<std::string> faults;
     std::function<void(const std::string&)> listener;
-    std::function<void(std::string_view, fault::Reached)> notBuiltListener;
 };
 
 State& state() {
@@ -47,12 +46,4 @@ void recordCurrentException(std::string_view where) {
     }
 }
 
-void setNotBuiltListener(std::function<void(std::string_view, Reached)> listener) {
-    state().notBuiltListener = std::move(listener);
-}
-
 }  // namespace fault
-
-void notBuilt(std::string_view operation, fault::Reached reached) {
-    if (state().notBuiltListener) state().notBuiltListener(operation, reached);
-}

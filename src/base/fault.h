@@ -29,14 +29,4 @@ void guard(std::string_view where, Action&& action) {
     }
 }
 
-/// What led to a call of `notBuilt`. Only a player's tap is answered, with "尚未开放!"; the caller that a tap
-/// reaches says so.
-enum class Reached { byCode, byTap };
-
-/// Told of every call of `notBuilt`.
-void setNotBuiltListener(std::function<void(std::string_view operation, Reached reached)> listener);
-
 }  // namespace fault
-
-/// Marks a call into a feature that does not exist yet, such as "petMod.openHall".
-void notBuilt(std::string_view operation, fault::Reached reached = fault::Reached::byCode);

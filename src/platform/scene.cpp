@@ -178,10 +178,6 @@ std::string nameOf(const std::type_info& type) {
     return name;
 }
 
-fault::Reached reached(const Change& change) {
-    return change.isTap ? fault::Reached::byTap : fault::Reached::byCode;
-}
-
 }  // namespace
 
 void detail::wrongParams(const std::type_info& given) {
@@ -197,12 +193,12 @@ void define(std::string name, Factory factory) {
 }
 
 void gotoScene(std::string_view name, Change change) {
-    if (!isDefined(name)) return notBuilt(name, reached(change));
+    if (!isDefined(name)) return fault::record("no scene is named " + std::string(name));
     request([name = std::string(name), change = std::move(change)] { changeScene(name, change); });
 }
 
 void showOverlay(std::string_view name, Change change) {
-    if (!isDefined(name)) return notBuilt(name, reached(change));
+    if (!isDefined(name)) return fault::record("no scene is named " + std::string(name));
     request([name = std::string(name), change = std::move(change)] { openOverlay(name, change); });
 }
 

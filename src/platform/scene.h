@@ -125,13 +125,11 @@ struct Change {
     Millis time = 500ms;
     /// For overlays: keeps touches and taps from the scene beneath.
     bool isModal = true;
-    /// Said by a tap's handler: a scene that is not built answers it with "尚未开放!".
-    bool isTap = false;
 };
 
-/// A name without a scene counts as `notBuilt`. Closes the overlay, if there is one. Without an effect the old scene is
-/// hidden and destroyed before the new one is created; with one, the new scene's `create` and `willShow` come before
-/// the old one's `didHide`.
+/// A name without a scene is a fault and changes nothing. Closes the overlay, if there is one. Without an effect the
+/// old scene is hidden and destroyed before the new one is created; with one, the new scene's `create` and `willShow`
+/// come before the old one's `didHide`.
 void gotoScene(std::string_view name, Change change = {});
 /// There is one overlay at a time: a new one replaces the last.
 void showOverlay(std::string_view name, Change change = {});
@@ -142,7 +140,6 @@ struct Transition {
     Effect effect = Effect::none;
     Millis time = 500ms;
     bool isModal = true;
-    bool isTap = false;
 };
 
 /// A scene's dotted name with the type of its parameters, declared in a small header beside the scene, so that
@@ -167,7 +164,7 @@ struct Door {
     }
 
     static Change change(std::any params, const Transition& transition) {
-        return {std::move(params), transition.effect, transition.time, transition.isModal, transition.isTap};
+        return {std::move(params), transition.effect, transition.time, transition.isModal};
     }
 };
 

@@ -8,12 +8,6 @@
 
 namespace {
 
-/// The scenes that something leads to and nobody has built yet.
-const std::set<std::string> awaitedScenes{
-    // clang-format off
-    // clang-format on
-};
-
 std::set<std::string> sceneNamesInSources() {
     const std::regex quotedName{R"re("((scene|utils)\.[\w.]+)")re"};
     std::set<std::string> names;
@@ -27,11 +21,11 @@ std::set<std::string> sceneNamesInSources() {
     return names;
 }
 
-// In the game a misspelt name would only pass for a feature that is not open yet.
-TEST(SceneNames, EachIsDefinedOrAwaited) {
+// In the game a misspelt name would only be a fault at the moment it is opened.
+TEST(SceneNames, EachIsDefined) {
     auto undefined = sceneNamesInSources();
     std::erase_if(undefined, scenes::isDefined);
-    EXPECT_EQ(undefined, awaitedScenes);
+    EXPECT_EQ(undefined, std::set<std::string>{});
 }
 
 }  // namespace

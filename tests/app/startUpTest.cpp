@@ -20,7 +20,6 @@ class StartUp : public CoreTest {
 protected:
     void TearDown() override {
         CoreTest::TearDown();
-        fault::setNotBuiltListener({});
         tween::setEmptyTagListener({});
         display::Texture::setPathHook({});
         sdkConfig() = shippedConfig_;

@@ -289,21 +289,16 @@ TEST_F(Engine, AScenesParamsComeTypedOrAsAValueWithoutStrangeFields) {
     EXPECT_THAT(heard, ElementsAre("door 4"));
 }
 
-TEST_F(Engine, OnlyATapOnAScreenNotBuiltIsSaidToBeOne) {
-    std::vector<std::pair<std::string, fault::Reached>> unbuilt;
-    fault::setNotBuiltListener(
-        [&](std::string_view operation, fault::Reached reached) { unbuilt.emplace_back(operation, reached); });
-    scenes::showOverlay("test.notYet", {.isTap = true});
-    scenes::gotoScene("test.notYet");
-    constexpr scenes::Door<> notYet{"test.notYetEither"};
-    notYet.show({.isTap = true});
-    notBuilt("test.operation");
-    fault::setNotBuiltListener({});
-    using enum fault::Reached;
-    EXPECT_THAT(unbuilt, ElementsAre(std::pair<std::string, fault::Reached>{"test.notYet", byTap},
-                                     std::pair<std::string, fault::Reached>{"test.notYet", byCode},
-                                     std::pair<std::string, fault::Reached>{"test.notYetEither", byTap},
-                                     std::pair<std::string, fault::Reached>{"test.operation", byCode}));
+TEST_F(Engine, AScreenWithoutASceneIsAFaultThatChangesNothing) {
+    const std::string before{scenes::currentName()};
+    scenes::showOverlay("test.notThere");
+    scenes::gotoScene("test.notThere");
+    constexpr scenes::Door<> notThere{"test.notThereEither"};
+    notThere.show();
+    engine::stepFor(600ms);
+    EXPECT_EQ(fault::take().size(), 3u);
+    EXPECT_EQ(scenes::currentName(), before);
+    EXPECT_TRUE(scenes::overlayName().empty());
 }
 
 TEST_F(Engine, RecordsWhatACallbackThrowsAndGoesOn) {

@@ -31,8 +31,7 @@ void addRewards(const Group& parent) {
 }
 
 void openAllianceList() {
-    allianceMod::unorganizedScene.show({.tag = "join"},
-                                       {.effect = scenes::Effect::fromBottom, .time = 400ms, .isTap = true});
+    allianceMod::unorganizedScene.show({.tag = "join"}, {.effect = scenes::Effect::fromBottom, .time = 400ms});
 }
 
 }  // namespace

@@ -277,7 +277,7 @@ private:
         if (!allianceMod::getAllianceInfo()) return gameUiMod::showMsgPopup("操作失败，你已不在该联盟");
         show::buildingGuide(fmt::format("A{}", spot), 1);
         musicMod::play(sound);
-        const scenes::Transition slideUp{.effect = scenes::Effect::fromBottom, .time = 300ms, .isTap = true};
+        const scenes::Transition slideUp{.effect = scenes::Effect::fromBottom, .time = 300ms};
         switch (spot) {
             case 1:
                 return allianceScenes::mainInfo.show({}, slideUp);

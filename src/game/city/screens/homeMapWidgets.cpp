@@ -183,7 +183,7 @@ public:
         imageMod::create(this, "text", 1, "text_goto_innmap", {-10, 0});
         redPoint_ = imageMod::create(this, "other", 1, "num_red_point", {-85, 0});
         redPoint_->setScale(0.8);
-        onTouchEnd([] { innMod::gotoHegemonyScene({}, true); });
+        onTouchEnd([] { innMod::gotoHegemonyScene(); });
     }
 
     void update() override { redPoint_->isVisible = refreshRedPointMod::hasInnNews(); }

@@ -24,7 +24,7 @@ const ContestBackEnd& backEnd() {
     return hegemony;
 }
 
-void gotoHegemonyScene(const std::function<void()>& before, bool /*isTap*/) {
+void gotoHegemonyScene(const std::function<void()>& before) {
     if (before) before();
     if (!scenes::overlay()) return changeToTown();
     scenes::hideOverlay(scenes::Effect::slideDown, slideTime);

@@ -11,7 +11,7 @@ inline constexpr auto townSceneName = "scene.innMap.innMapScene";
 
 const ContestBackEnd& backEnd();
 
-/// Closes the overlay, if there is one, and changes to the inn town. `isTap` as in `scenes::Change`.
-void gotoHegemonyScene(const std::function<void()>& before = {}, bool isTap = false);
+/// Closes the overlay, if there is one, and changes to the inn town.
+void gotoHegemonyScene(const std::function<void()>& before = {});
 
 }  // namespace innMod

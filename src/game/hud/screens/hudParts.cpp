@@ -33,7 +33,7 @@ void slideY(const Object& part, double y) {
 }
 
 void openScreen(std::string_view sceneName, scenes::Effect effect, Millis time) {
-    scenes::showOverlay(sceneName, {.effect = effect, .time = time, .isTap = true});
+    scenes::showOverlay(sceneName, {.effect = effect, .time = time});
 }
 
 Group newRoundButton(const Group& parent, std::string_view frame, Point position, std::function<void()> onPress) {

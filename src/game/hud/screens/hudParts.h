@@ -23,7 +23,7 @@ void slideY(const Object& part, double y);
 /// Shows a modal overlay for one of the HUD's buttons, whose tap a screen not built yet answers.
 template <class Params>
 void openScreen(const scenes::Door<Params>& door, scenes::Effect effect, Millis time, Params params = {}) {
-    door.show(std::move(params), {.effect = effect, .time = time, .isTap = true});
+    door.show(std::move(params), {.effect = effect, .time = time});
 }
 /// The same for a screen that has no door yet.
 void openScreen(std::string_view sceneName, scenes::Effect effect, Millis time);

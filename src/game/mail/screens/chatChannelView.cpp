@@ -68,8 +68,7 @@ void ChannelViewObject::build(ChatChannel channel) {
             {.parent = this, .x = HALF_W, .y = HALF_H - 40, .str = "加入联盟即可开启此频道", .size = 28, .color = 1});
         myWidget::textButton({.parent = this, .x = HALF_W, .y = HALF_H + 50, .text = "加   入", .onRelease = [] {
                                   allianceMod::unorganizedScene.show(
-                                      {.tag = "join"},
-                                      {.effect = scenes::Effect::fromBottom, .time = 400ms, .isTap = true});
+                                      {.tag = "join"}, {.effect = scenes::Effect::fromBottom, .time = 400ms});
                               }});
         return;
     }

@@ -259,9 +259,8 @@ void TrialsMainUiObject::checkLostSkillDot() {
 void TrialsMainUiObject::openLostSkills() {
     if (!isOpen(lostSkillChapter)) return gameUiMod::showMsgPopup("通关试炼第2章,解锁绝学堂");
     scenes::hideOverlay(scenes::Effect::slideDown, 300ms);
-    timer::after(noOwner, 300ms, [] {
-        trialsScenes::uniqueSkill.show({}, {.effect = scenes::Effect::fromBottom, .time = 300ms, .isTap = true});
-    });
+    timer::after(noOwner, 300ms,
+                 [] { trialsScenes::uniqueSkill.show({}, {.effect = scenes::Effect::fromBottom, .time = 300ms}); });
 }
 
 void TrialsMainUiObject::openHospital() {
