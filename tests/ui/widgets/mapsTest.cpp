@@ -1,3 +1,4 @@
+#include "base/fault.h"
 #include "platform/scene.h"
 #include "ui/widgets/mapScrollView.h"
 #include "ui/widgets/sceneChange.h"
@@ -128,6 +129,7 @@ TEST_F(Maps, NoChangeLeavesTheScreenBlocked) {
     currentMap()->isVisible = false;
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(touchesPass());
+    EXPECT_EQ(fault::take().size(), 1u);  // the scene that no screen defines
 }
 
 }  // namespace
