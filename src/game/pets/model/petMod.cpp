@@ -108,6 +108,10 @@ Ref<const SpiritBeastRow> getPetCfgWithId(int id) {
     return TcSpiritBeast.find(&SpiritBeastRow::Id, id);
 }
 
+Price composePrice(int pieceId) {
+    return Price::goods(enums::goodsType::PET_PIECES, pieceId, getPetPieceCfg(pieceId).NeedNum);
+}
+
 PetPieceRow getPetPieceCfg(int itemId) {
     const auto row = TcItemSpiritBeastPiece.find(&PetPieceRow::ItemId, itemId);
     return row ? *row : PetPieceRow{};

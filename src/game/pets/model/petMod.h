@@ -7,6 +7,7 @@
 #include "game/pets/model/petRecords.h"
 #include "game/pets/model/petTables.h"
 #include "game/rules/goodsRecords.h"
+#include "game/rules/prices.h"
 
 /// The player's pets, their design rows and the summon counters. petRules.h has how they grow and are ordered,
 /// petSeats.h the formation, and petRequests.h what asks the server. An unknown `BeastId` is ignored everywhere.
@@ -29,6 +30,8 @@ Ref<const SpiritBeastRow> getPetCfg(int beastType, int quality);
 Ref<const SpiritBeastRow> getPetCfgWithId(int id);
 /// The defaults for an unknown piece.
 PetPieceRow getPetPieceCfg(int itemId);
+/// Putting a pet together takes its number of pieces.
+Price composePrice(int pieceId);
 Ref<const PetClassRow> getPetClassCfg(int id);
 Ref<const PetRankRow> getPetRankCfg(int id);
 Ref<const PetQualityRow> getPetQualityCfg(int quality);

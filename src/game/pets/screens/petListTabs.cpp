@@ -161,7 +161,7 @@ public:
 
 private:
     static bool isComplete(const BagEntry& entry) {
-        return entry.Count >= petMod::getPetPieceCfg(entry.ItemId).NeedNum;
+        return logicMod::canPay(petMod::composePrice(entry.ItemId));
     }
 
     void rebuild() {
@@ -204,7 +204,7 @@ private:
                           .str = fmt::format("集齐{}个碎片即可召唤", row.NeedNum),
                           .size = 26,
                           .color = 2});
-        const bool isComplete = piece->Count >= row.NeedNum;
+        const bool isComplete = logicMod::canPay(petMod::composePrice(piece->ItemId));
         uiMod::mulColorText({.parent = popup,
                              .x = HALF_W,
                              .y = HALF_H - 225,
@@ -307,7 +307,7 @@ private:
         const auto pellet = found ? *found : PetPelletRow{};
         const bool canResolve = !pellet.ResolveAward.empty() || !pellet.ResolveNeedResItem.empty();
         const bool canCompose = (!pellet.ComposeAward.empty() || !pellet.ComposeNeedResItem.empty()) &&
-                                pellet.ComposeNeedNum <= item->Count;
+                                logicMod::canPay(Price::goods(PET_PELLET, item->ItemId, pellet.ComposeNeedNum));
         const auto open = [pellet, item](petUi::PelletMode mode) { petUi::createBox(pellet, mode, *item); };
         myWidget::textButton({.parent = row,
                               .x = 190,

@@ -105,6 +105,16 @@ bool checkSkillNeedAlliance(const ActiveSkill& skill) {
     return skill.TalentType == activeSkillType::ALLIANCE_SKILL || (row && row->UnlockCondition.NeedAlliance == 1);
 }
 
+std::optional<Price> donationNeed(const ActiveSkillRow& row) {
+    if (!row.UnlockCondition.Donate) return {};
+    return Price::contribution(*row.UnlockCondition.Donate);
+}
+
+std::optional<Price> useCost(const ActiveSkillRow& row) {
+    if (!row.Extra.CostBill) return {};
+    return Price::notes(*row.Extra.CostBill);
+}
+
 bool checkSkillStatusActivate(activeSkillType type, int talentId) {
     const auto row = getSkillCfg(type, talentId);
     return row && buffMod::checkStatusCache(row->EffectProp);

@@ -8,6 +8,7 @@
 #include "base/record.h"
 #include "core/enums/city.h"
 #include "game/role/model/activeSkillTables.h"
+#include "game/rules/prices.h"
 
 /// The values of `EffectProp` that the client treats itself. All others are the server's business alone.
 namespace skillEffect {
@@ -80,6 +81,10 @@ struct StandingSkill {
 std::vector<StandingSkill> getStandingSkills();
 
 bool checkSkillNeedAlliance(const ActiveSkill& skill);
+/// The contribution that a skill needs made before it is used, and the notes that one use costs; nothing where its
+/// row asks none.
+std::optional<Price> donationNeed(const ActiveSkillRow& row);
+std::optional<Price> useCost(const ActiveSkillRow& row);
 /// Whether the timed status that the skill gives is in force.
 bool checkSkillStatusActivate(enums::activeSkillType type, int talentId);
 
