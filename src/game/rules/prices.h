@@ -16,9 +16,7 @@ struct Price {
 
     static Price ingots(std::int64_t amount) { return {.amount = amount}; }
     static Price notes(std::int64_t amount) { return {.currency = enums::goodsType::ROLE_BILL, .amount = amount}; }
-    static Price contribution(std::int64_t amount) {
-        return {.currency = enums::goodsType::DONATE, .amount = amount};
-    }
+    static Price contribution(std::int64_t amount) { return {.currency = enums::goodsType::DONATE, .amount = amount}; }
     static Price essence(std::int64_t amount) { return {.currency = enums::goodsType::ESSENCE, .amount = amount}; }
     /// A resource by its type, from 1 (`resourceType`); the sixth is the ingots.
     static Price resource(int type, std::int64_t amount);

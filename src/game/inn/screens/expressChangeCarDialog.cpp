@@ -157,8 +157,8 @@ public:
     void update() {
         const auto price = expressMod::upgradePrice();
         const bool isFree = expressMod::getTodayFreeRefreshNum() < getEnvCfg("FreeChangeCarTims", 0);
-        const bool canPay = expressMod::getTodayCostRefreshNum() < getEnvCfg("GoldChangeCarTimes", 0) &&
-                            logicMod::canPay(price);
+        const bool canPay =
+            expressMod::getTodayCostRefreshNum() < getEnvCfg("GoldChangeCarTimes", 0) && logicMod::canPay(price);
         price_->setText(isFree ? "免费" : std::to_string(price.amount));
         button_->isVisible = isFree || canPay;
         grey_->isVisible = !button_->isVisible;

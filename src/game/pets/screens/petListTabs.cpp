@@ -160,9 +160,7 @@ public:
     void preShowTab() override { rebuild(); }
 
 private:
-    static bool isComplete(const BagEntry& entry) {
-        return logicMod::canPay(petMod::composePrice(entry.ItemId));
-    }
+    static bool isComplete(const BagEntry& entry) { return logicMod::canPay(petMod::composePrice(entry.ItemId)); }
 
     void rebuild() {
         list_->content()->removeChildren();

@@ -70,7 +70,8 @@ void addPelletWay(const BubblePopup& popup, double y, int pelletId, const PetPel
              .size = 90,
              .nameAt = {0, 60},
              .nameColor = goodsMod::getItemColorWithItemLv(goodsMod::getItemCfg(PET_PELLET, id).ItemLv)});
-        dialogParts::addCaption(box, {x, y + 84}, fmt::format("拥有 : {}", logicMod::heldOf(Price::goods(PET_PELLET, id, 1))), 18);
+        dialogParts::addCaption(box, {x, y + 84},
+                                fmt::format("拥有 : {}", logicMod::heldOf(Price::goods(PET_PELLET, id, 1))), 18);
     }
     imageMod::create(box, "other", 1, "arrow_level_up", {235, y})->setScale(0.6);
     const auto source = logicMod::getItemInfo(PET_PELLET, row.ItemId);

@@ -116,7 +116,8 @@ bool SkillBox::addNeed(double x, const char* icon, const char* label, const std:
     const bool isEnough = logicMod::canPay(*needed);
     if (isInAlliance()) {
         lineUp({imageMod::create(content_, "icon", 1, icon), addLabel(content_, {}, label, 22),
-                addLabel(content_, {}, fmt::format("{}/{}", needed->amount, logicMod::heldOf(*needed)), 22, isEnough ? enoughColor : shortColor)},
+                addLabel(content_, {}, fmt::format("{}/{}", needed->amount, logicMod::heldOf(*needed)), 22,
+                         isEnough ? enoughColor : shortColor)},
                {x, stateY}, 0.5);
     }
     return isEnough;

@@ -129,8 +129,7 @@ private:
                              write(position);
                              for (int other = 1; other <= 4; ++other) {
                                  const auto& each = rows_[static_cast<std::size_t>(other - 1)];
-                                 const auto price =
-                                     potencyPrice(jobId_, each.potencyId, logicMod::plusOne(each.level));
+                                 const auto price = potencyPrice(jobId_, each.potencyId, logicMod::plusOne(each.level));
                                  if (each.button && price && !logicMod::canPay(*price)) {
                                      uiMod::setFillColor(each.button);
                                  }
