@@ -129,6 +129,23 @@ TEST(StandinSaves, TheWelfareWeekBeganAtAMidnightOfThePastWhateverTheLaunch) {
     EXPECT_EQ(weeks.size(), 1U);
 }
 
+// A competition's card before its start reads as a personal one's, so the calendar holds no alliance competition
+// that has not started, at any hour of the day.
+TEST_F(StandinServer, NoAllianceCompetitionIsListedBeforeItStarts) {
+    logIn();
+    for (const char* moment : {"2024-05-16 00:00:00", "2024-05-16 00:30:00", "2024-05-16 05:59:00"}) {
+        now = dateSeconds(moment);
+        const Value competitions = act("11201")["ActivityData"];
+        int alliances = 0;
+        for (const Value& record : competitions.items()) {
+            if (record["IsAllianceActivity"].asInt() != 1) continue;
+            ++alliances;
+            EXPECT_LE(dateSeconds(record["StartTime"]), now) << record["Name"].asText() << " at " << moment;
+        }
+        EXPECT_EQ(alliances, 1) << moment;
+    }
+}
+
 TEST_F(StandinServer, AContestsEndSendsTheRankAwardsByLetterToAPlayerWhoTookPart) {
     struct Case {
         bool tookPart;
