@@ -222,7 +222,8 @@ private:
     void rebuild(const CompeteCalendarReply& reply) {
         list_->content()->removeChildren();
         cancelTimer();
-        const bool hegemonyListed = reply.LongMenActivity.isMap() && !reply.LongMenActivity.fields().empty();
+        const Value& hegemony = reply.LongMenActivity;
+        const bool hegemonyListed = (hegemony.isMap() || hegemony.isList()) && hegemony.size() > 0;
         emptyTip_->isVisible = reply.ActivityData.empty() && reply.TargetActivityData.empty() && !hegemonyListed;
         if (emptyTip_->isVisible) return;
         int number = 0;
