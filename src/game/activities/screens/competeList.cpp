@@ -222,9 +222,8 @@ private:
     void rebuild(const CompeteCalendarReply& reply) {
         list_->content()->removeChildren();
         cancelTimer();
-        const Value& hegemony = reply.LongMenActivity;
-        const bool hegemonyListed = (hegemony.isMap() || hegemony.isList()) && hegemony.size() > 0;
-        emptyTip_->isVisible = reply.ActivityData.empty() && reply.TargetActivityData.empty() && !hegemonyListed;
+        emptyTip_->isVisible =
+            reply.ActivityData.empty() && reply.TargetActivityData.empty() && !competeRules::listsHegemony(reply);
         if (emptyTip_->isVisible) return;
         int number = 0;
         const auto addCards = [&](const std::vector<CompeteRecord>& records, CompeteKind kind) {
