@@ -16,15 +16,15 @@ namespace petMod {
 /// Without counters the old ones stay.
 void savePetList(Rows<Pet> pets, const std::optional<PetCounters>& counters = {});
 Rows<Pet>& getPetList();
-Row<Pet> getPetInfoWithBeastId(const std::string& beastId);
+Row<Pet> getPetInfoWithBeastId(const WireId& beastId);
 
 void addNewPet(const Pet& pet);
 void addNewPetList(const std::vector<Pet>& pets);
 void addNewPetFromAwardList(const Award& award);
-void deletePetWithId(const std::string& beastId);
-void deletePetList(std::vector<std::string> beastIds);
+void deletePetWithId(const WireId& beastId);
+void deletePetList(std::vector<WireId> beastIds);
 /// Takes those of the fields that a pet has, and works out its bonuses again.
-void updatePetData(const std::string& beastId, const Value& fields);
+void updatePetData(const WireId& beastId, const Value& fields);
 
 Ref<const SpiritBeastRow> getPetCfg(int beastType, int quality);
 Ref<const SpiritBeastRow> getPetCfgWithId(int id);

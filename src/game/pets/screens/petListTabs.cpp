@@ -124,7 +124,7 @@ private:
         }
     }
 
-    void redraw(const std::string& beastId) {
+    void redraw(const WireId& beastId) {
         for (const auto& [pet, card] : cards_) {
             if (pet->BeastId != beastId) continue;
             card->setPetWhiteLv(pet->Level);

@@ -94,8 +94,10 @@ void updateSkillList(const SkillUpdate& update);
 Row<ActiveSkill> getRecentActivateSkill();
 Row<ActiveSkill> getRecentCDSkill();
 Row<ActiveSkill> getRecentMixSkill();
-/// Asks for the skill's state once one of its times has passed. `onSettled` runs however that ends.
-void handleAfterActivateSkillEnd(enums::activeSkillType type, int talentId,
-                                 std::function<void(bool isRefused)> onSettled);
+/// Asks for the skill's state once one of its times has passed. `done` runs once the new state is applied, `notYet`
+/// when the server says that the time has not passed for it; after a refusal, or for a skill that the lord does not
+/// have, neither runs.
+void handleAfterActivateSkillEnd(enums::activeSkillType type, int talentId, std::function<void()> done,
+                                 std::function<void()> notYet);
 
 }  // namespace activateSkillMod
