@@ -1,4 +1,6 @@
+#include "game/shop/model/goodsMod.h"
 #include "game/shop/screens/vipDialog.h"
+#include "game/shop/screens/vipItemDialog.h"
 
 #include "platform/text.h"
 #include "tests/game/common/screenTest.h"
@@ -27,6 +29,18 @@ TEST_F(VipScreen, APrivilegeCellOutlinesItsValue) {
     const auto value = shown("300秒");
     ASSERT_EQ(value.size(), 1U);
     EXPECT_GT(textOf(value[0])->outlineWidth, 0);
+}
+
+// The item panel's cards wrap their descriptions at 300 points.
+TEST_F(VipScreen, AnItemCardWrapsItsDescriptionAt300) {
+    table("TcItemNumeric", R"([{"ItemId": 41, "Type": 102, "Name": "VIP点数", "Desc": "使用后获得十点VIP经验"}])");
+    goodsMod::updateItemNum(enums::goodsType::VALUE_ITEM, 41, 2);
+    vipItemDialog::new_view({});
+    wait(500ms);
+
+    const auto description = shown("使用后获得十点VIP经验");
+    ASSERT_EQ(description.size(), 1U);
+    EXPECT_EQ(textOf(description[0])->width(), 300);
 }
 
 }  // namespace

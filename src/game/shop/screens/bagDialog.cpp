@@ -80,8 +80,9 @@ private:
 
     void fillRow(const Group& row, int index) override {
         const auto entry = entries_.at(index);
-        const Slot slot{entry,
-                        goodsTabs::addGoodsRow(row, goodsMod::toAward(*entry), bagRules::keepsButtonRoom(*entry))};
+        const Slot slot{entry, goodsTabs::addGoodsRow(row, goodsMod::toAward(*entry),
+                                                      bagRules::keepsButtonRoom(*entry) ? goodsTabs::besideButtons
+                                                                                        : goodsTabs::acrossButtons)};
         if (bagRules::hasUseButton(*entry))
             goodsTabs::addRowButton(row, 0, wordingOf(entry->ItemType).button, [this, slot] { offer(slot); });
     }
