@@ -76,7 +76,7 @@ void addGoodsHeading(const Group& dialog, double y, const Award& goods) {
 
 void CostLine::build(double lineY, std::int64_t cost, Coloured coloured) {
     setPosition(HALF_W, lineY);
-    owned_ = runtime::data::Role.GameGold;
+    owned_ = logicMod::heldOf(Price::ingots(0));
     uiMod::anchored(addCaption(this, {-55, 0}, "花费: ", 24), Anchor::right);
     addIngot(this, {-35, 0});
     amount_ = addLabel(this, {-10, 0}, "");
@@ -85,7 +85,8 @@ void CostLine::build(double lineY, std::int64_t cost, Coloured coloured) {
 }
 
 bool CostLine::isShort() const {
-    return !logicMod::canPay(Price::ingots(cost_));
+    // Against the ingots that the line shows, read when it was built, whatever comes in while it stands.
+    return !logicMod::canPay(Price::ingots(cost_), owned_);
 }
 
 void CostLine::setCost(std::int64_t cost) {
