@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/runtime/serverClock.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/city/model/buildingWorks.h"
 #include "game/common/dialogParts.h"
 #include "game/rules/resourceTables.h"

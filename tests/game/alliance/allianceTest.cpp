@@ -9,7 +9,7 @@
 #include "game/alliance/model/allnMysteryMod.h"
 #include "game/alliance/model/friendDefendMod.h"
 #include "game/alliance/model/headquarters.h"
-#include "game/city/model/buildingRecords.h"
+#include "game/rules/buildingRecords.h"
 #include "game/common/model/celebrate.h"
 #include "game/rules/discipleRecords.h"
 #include "platform/timer.h"

@@ -2,7 +2,7 @@
 
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/city/screens/buildDetails.h"
 #include "game/city/screens/buildingUtil.h"
 #include "game/city/screens/homeMapWidgets.h"

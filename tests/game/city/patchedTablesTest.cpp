@@ -1,5 +1,5 @@
 #include "base/fault.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/city/model/levelFigures.h"
 #include "game/city/sceneNames.h"
 #include "game/city/screens/buildDetails.h"

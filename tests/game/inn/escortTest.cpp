@@ -1,5 +1,5 @@
 #include "base/json.h"
-#include "game/city/model/buildingRecords.h"
+#include "game/rules/buildingRecords.h"
 #include "game/inn/model/innAction.h"
 #include "tests/support/requestTest.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/utf8.h"
 
-#include "game/city/model/buildingRecords.h"
+#include "game/rules/buildingRecords.h"
 #include "game/common/chatContent.h"
 #include "game/mail/model/chatMod.h"
 #include "platform/text.h"

@@ -1,4 +1,4 @@
-#include "game/city/model/buildingRecords.h"
+#include "game/rules/buildingRecords.h"
 #include "game/pets/model/petMod.h"
 #include "game/role/model/fightPowerMod.h"
 #include "game/role/model/roleSkillMod.h"

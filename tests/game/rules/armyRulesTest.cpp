@@ -1,5 +1,5 @@
 #include "game/battle/model/formationRules.h"
-#include "game/city/model/buildingRecords.h"
+#include "game/rules/buildingRecords.h"
 #include "game/city/model/queueLimits.h"
 #include "game/role/model/buffMod.h"
 #include "game/rules/discipleRecords.h"

@@ -1,4 +1,4 @@
-#include "game/city/model/buildingRecords.h"
+#include "game/rules/buildingRecords.h"
 #include "game/common/buildingPanel.h"
 #include "game/services/sceneNames.h"
 #include "game/services/screens/techNewResearchDialog.h"

@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "game/city/model/buildingRecords.h"
+#include "game/rules/buildingRecords.h"
 #include "game/dungeon/model/dungeonMod.h"
 #include "game/role/model/buffMod.h"
 #include "game/rules/roleBuffRtUtils.h"

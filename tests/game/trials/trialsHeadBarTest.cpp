@@ -1,4 +1,4 @@
-#include "game/city/model/buildingRecords.h"
+#include "game/rules/buildingRecords.h"
 #include "game/role/model/buffMod.h"
 #include "game/rules/discipleRecords.h"
 #include "game/rules/runtimeLookups.h"

@@ -13,7 +13,7 @@
 #include "game/alliance/model/allianceLookups.h"
 #include "game/alliance/model/allianceMod.h"
 #include "game/alliance/model/allianceView.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/common/model/show.h"
 #include "game/role/model/activateSkillMod.h"
 #include "game/role/model/buffMod.h"

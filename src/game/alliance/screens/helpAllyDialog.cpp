@@ -7,7 +7,7 @@
 #include "game/alliance/model/allianceMod.h"
 #include "game/alliance/screens/mapPanels.h"
 #include "game/alliance/screens/slidePanel.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/common/headCards.h"
 #include "game/common/refreshRedPointMod.h"
 #include "game/common/smallWidgets.h"

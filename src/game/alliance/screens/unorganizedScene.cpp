@@ -5,7 +5,7 @@
 #include "game/alliance/sceneNames.h"
 #include "game/alliance/screens/allianceListDialog.h"
 #include "game/alliance/screens/createAllianceDialog.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/common/smallWidgets.h"
 #include "platform/scene.h"
 #include "platform/tween.h"

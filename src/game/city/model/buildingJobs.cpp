@@ -8,7 +8,7 @@
 #include "core/runtime/serverClock.h"
 #include "game/alliance/model/allianceAction.h"
 #include "game/alliance/model/allianceMod.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/common/model/show.h"
 #include "game/rules/rounding.h"
 #include "game/rules/tableLookups.h"

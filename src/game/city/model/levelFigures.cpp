@@ -8,7 +8,7 @@
 #include "core/common/dates.h"
 #include "core/common/text.h"
 #include "core/tables/getSettingMod.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/city/model/buildingOutput.h"
 #include "game/city/model/queueLimits.h"
 #include "game/role/model/buffMod.h"

@@ -3,7 +3,7 @@
 #include "core/enums/city.h"
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/role/model/buffMod.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"

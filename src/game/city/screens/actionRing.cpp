@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/common/dates.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/city/model/buildingState.h"
 #include "game/city/screens/buildingUtil.h"
 #include "game/common/costDialog.h"

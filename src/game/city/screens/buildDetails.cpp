@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "core/common/text.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/city/model/buildingWorks.h"
 #include "game/city/model/levelFigures.h"
 #include "game/common/dialogParts.h"

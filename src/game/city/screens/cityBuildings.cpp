@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/city/model/buildingState.h"
 #include "game/city/screens/homeMapActions.h"
 #include "game/rules/runtimeLookups.h"

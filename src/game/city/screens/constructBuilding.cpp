@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/city/model/levelFigures.h"
 #include "game/city/sceneNames.h"
 #include "game/common/buildingPanel.h"

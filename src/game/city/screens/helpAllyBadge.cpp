@@ -3,7 +3,7 @@
 #include "core/groupUpdateTask.h"
 #include "game/alliance/model/allianceAction.h"
 #include "game/alliance/model/allianceMod.h"
-#include "game/city/model/buildingRecords.h"
+#include "game/rules/buildingRecords.h"
 #include "game/city/model/buildingState.h"
 #include "platform/timer.h"
 #include "ui/media/imageMod.h"

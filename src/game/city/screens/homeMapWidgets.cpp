@@ -4,7 +4,7 @@
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "core/tables/getSettingMod.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/city/model/buildingState.h"
 #include "game/city/model/dailyAwards.h"
 #include "game/city/model/harvest.h"

@@ -4,7 +4,7 @@
 
 #include "core/common/dates.h"
 #include "core/runtime/serverClock.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/city/model/buildingWorks.h"
 #include "game/city/model/levelFigures.h"
 #include "game/common/convertMod.h"

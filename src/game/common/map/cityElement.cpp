@@ -5,7 +5,7 @@
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "core/tables/clientSetting.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/common/headCards.h"
 #include "game/common/map/mapArt.h"
 #include "game/pets/model/petMod.h"

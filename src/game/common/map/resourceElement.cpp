@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/tables/clientSetting.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/common/map/mapArt.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/world/model/horizon.h"

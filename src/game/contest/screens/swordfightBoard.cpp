@@ -2,7 +2,7 @@
 
 #include "core/common/dates.h"
 #include "core/tables/controlSetting.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/contest/model/pvpMod.h"
 #include "game/contest/model/pvpRequests.h"
 #include "game/contest/sceneNames.h"

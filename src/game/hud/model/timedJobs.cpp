@@ -4,7 +4,7 @@
 
 #include "core/enums/world.h"
 #include "core/net/netProtocol.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/city/model/buildingWorks.h"
 #include "game/common/model/show.h"
 #include "game/hud/model/completionCheck.h"

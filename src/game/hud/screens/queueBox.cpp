@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/storage/gLocalConfig.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/city/model/queueLimits.h"
 #include "game/hud/model/deadlines.h"
 #include "game/hud/model/ownMarches.h"

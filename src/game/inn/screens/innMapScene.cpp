@@ -6,7 +6,7 @@
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/common/mainUiMod.h"
 #include "game/common/shineEffects.h"
 #include "game/contest/sceneNames.h"

@@ -4,7 +4,7 @@
 
 #include "core/tables/getSettingMod.h"
 #include "game/alliance/model/allianceMod.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/common/model/show.h"
 #include "game/mail/model/actions.h"
 #include "game/mail/model/chatText.h"

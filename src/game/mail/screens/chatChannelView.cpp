@@ -9,7 +9,7 @@
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
 #include "game/alliance/model/allianceMod.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/common/chatContent.h"
 #include "game/common/smallWidgets.h"
 #include "game/mail/model/chatMod.h"

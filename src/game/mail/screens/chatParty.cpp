@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/globals.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/common/awardGain.h"
 #include "game/common/dialogParts.h"
 #include "game/common/drinkEffects.h"

@@ -6,7 +6,7 @@
 
 #include "core/runtime/roleData.h"
 #include "core/tables/getSettingMod.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/common/model/loginData.h"
 #include "game/common/model/show.h"
 #include "game/pets/model/events.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/city/model/actions.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/pets/model/actions.h"
 #include "game/pets/model/petMod.h"
 #include "game/role/model/actions.h"

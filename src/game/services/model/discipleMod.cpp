@@ -5,7 +5,7 @@
 #include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/city/model/queueLimits.h"
 #include "game/common/model/celebrate.h"
 #include "game/common/model/show.h"

@@ -2,7 +2,7 @@
 
 #include "core/common/dates.h"
 #include "core/net/push.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/common/model/show.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/rules/runtimeLookups.h"

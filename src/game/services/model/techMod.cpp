@@ -4,7 +4,7 @@
 
 #include "core/net/netProtocol.h"
 #include "core/runtime/serverClock.h"
-#include "game/city/model/buildingRecords.h"
+#include "game/rules/buildingRecords.h"
 #include "game/city/model/queueLimits.h"
 #include "game/common/model/show.h"
 #include "game/role/model/buffMod.h"

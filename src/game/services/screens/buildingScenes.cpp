@@ -1,5 +1,5 @@
 // The overlays through which the service buildings are worked.
-#include "game/city/model/buildingRecords.h"
+#include "game/rules/buildingRecords.h"
 #include "game/city/sceneNames.h"
 #include "game/role/model/fightPowerMod.h"
 #include "game/services/sceneNames.h"

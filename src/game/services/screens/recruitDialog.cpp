@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/common/dialogParts.h"
 #include "game/common/panelParts.h"
 #include "game/common/roleParts.h"

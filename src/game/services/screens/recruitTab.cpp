@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/tables/getSettingMod.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/common/buildingPanel.h"
 #include "game/common/dialogParts.h"
 #include "game/common/discipleInfoDialog.h"

@@ -9,7 +9,7 @@
 #include "core/runtime/serverClock.h"
 #include "core/tables/clientSetting.h"
 #include "core/tables/getSettingMod.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/common/costDialog.h"
 #include "game/common/dialogParts.h"
 #include "game/common/model/show.h"

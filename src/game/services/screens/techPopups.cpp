@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/globals.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/common/costDialog.h"
 #include "game/common/dialogParts.h"
 #include "game/common/iconPictures.h"

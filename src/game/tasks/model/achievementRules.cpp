@@ -5,7 +5,7 @@
 #include "game/alliance/model/actions.h"
 #include "game/city/model/actions.h"
 #include "game/city/model/buildingOutput.h"
-#include "game/city/model/buildingRecords.h"
+#include "game/rules/buildingRecords.h"
 #include "game/login/model/actions.h"
 #include "game/role/model/actions.h"
 #include "game/rules/goodsRecords.h"

@@ -6,7 +6,7 @@
 #include "base/json.h"
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
-#include "game/city/model/buildingRecords.h"
+#include "game/rules/buildingRecords.h"
 #include "game/city/model/levelFigures.h"
 #include "game/common/model/show.h"
 #include "game/shop/model/goodsAwards.h"

@@ -5,7 +5,7 @@
 #include "core/runtime/runtime.h"
 #include "game/alliance/model/allianceRecords.h"
 #include "game/city/model/buildingOutput.h"
-#include "game/city/model/buildingRecords.h"
+#include "game/rules/buildingRecords.h"
 #include "game/role/model/fightPowerMod.h"
 #include "game/rules/discipleRecords.h"
 #include "game/rules/goodsRecords.h"

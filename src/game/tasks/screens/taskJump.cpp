@@ -6,7 +6,7 @@
 #include "core/tables/dataModule.h"
 #include "core/tables/getSettingMod.h"
 #include "game/alliance/model/allianceMod.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/city/model/levelFigures.h"
 #include "game/common/donateView.h"
 #include "game/common/mapScenes.h"

@@ -7,7 +7,7 @@
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "core/tables/getSettingMod.h"
-#include "game/city/model/buildingRecords.h"
+#include "game/rules/buildingRecords.h"
 #include "game/common/itemSpeedBox.h"
 #include "game/rules/discipleRecords.h"
 #include "game/rules/numberText.h"

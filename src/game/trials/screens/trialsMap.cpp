@@ -5,7 +5,7 @@
 
 #include "core/runtime/runtime.h"
 #include "core/tables/clientSetting.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/common/trialsLine.h"
 #include "game/trials/model/trialsMod.h"
 #include "game/trials/screens/trialsDynEffect.h"

@@ -6,7 +6,7 @@
 #include "game/alliance/model/allianceMod.h"
 #include "game/alliance/model/allianceRecords.h"
 #include "game/alliance/model/headquarters.h"
-#include "game/city/model/buildingTables.h"
+#include "game/rules/buildingTables.h"
 #include "game/common/model/show.h"
 #include "game/role/model/roleRtUtils.h"
 #include "game/rules/rounding.h"

@@ -6,7 +6,7 @@
 #include "core/runtime/serverClock.h"
 #include "game/alliance/model/allianceMod.h"
 #include "game/battle/model/formationRules.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/common/model/loginData.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/world/model/areaData.h"

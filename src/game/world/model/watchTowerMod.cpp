@@ -9,7 +9,7 @@
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "game/alliance/model/allianceMod.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/common/model/loginData.h"
 #include "game/common/model/show.h"
 #include "game/world/model/actions.h"
