@@ -8,7 +8,7 @@
 #include "game/alliance/model/allnMysteryMod.h"
 #include "game/alliance/model/mysteryRealm.h"
 #include "game/alliance/screens/mysteryViews.h"
-#include "game/battle/sceneNames.h"
+#include "game/common/battleDoors.h"
 #include "game/common/armyFormation.h"
 #include "game/common/awardGain.h"
 #include "game/shop/model/goodsAwards.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/model/preparation.h"
+#include "game/rules/preparation.h"
 #include "game/contest/model/lineUp.h"
 
 /// What the preparation dialog needs to know about a battle.

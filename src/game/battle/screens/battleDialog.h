@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/model/battleResult.h"
+#include "game/rules/battleResult.h"
 #include "game/battle/model/fight.h"
 #include "game/battle/screens/battleEntrance.h"
 #include "game/battle/screens/scenery.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/net/netProtocol.h"
-#include "game/battle/model/fightSetup.h"
+#include "game/rules/fightSetup.h"
 #include "game/dungeon/model/worldBossRecords.h"
 #include "game/mail/model/reportDetails.h"
 #include "game/mail/model/reportRecords.h"

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "game/battle/model/preparation.h"
+#include "game/rules/preparation.h"
 #include "game/dungeon/model/worldBossRecords.h"
 #include "game/rules/formation.h"
 #include "game/rules/marchRecords.h"

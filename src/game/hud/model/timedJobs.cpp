@@ -15,7 +15,7 @@
 #include "game/services/model/techMod.h"
 #include "game/trials/model/trialsMod.h"
 #include "game/world/model/actions.h"
-#include "game/world/model/mapPoint.h"
+#include "game/rules/mapPoint.h"
 #include "game/world/model/watchTowerMod.h"
 #include "game/world/model/worldMapLogicMod.h"
 

@@ -6,8 +6,8 @@
 
 #include "core/enums/goods.h"
 #include "core/net/action.h"
-#include "game/battle/model/battleResult.h"
-#include "game/battle/model/fightSetup.h"
+#include "game/rules/battleResult.h"
+#include "game/rules/fightSetup.h"
 #include "game/inn/model/escortRecords.h"
 
 /// The escort agency's actions on the game server.

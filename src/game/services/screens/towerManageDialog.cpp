@@ -9,7 +9,7 @@
 #include "game/common/smallWidgets.h"
 #include "game/rules/numberText.h"
 #include "game/services/screens/serviceParts.h"
-#include "game/world/model/mapPoint.h"
+#include "game/rules/mapPoint.h"
 #include "game/world/model/watchTowerMod.h"
 #include "platform/scrollView.h"
 #include "ui/media/imageMod.h"

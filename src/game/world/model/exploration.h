@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "game/rules/tableTypes.h"
-#include "game/world/model/mapTile.h"
+#include "game/rules/mapTile.h"
 
 /// Paying to lift the fog around a tile for a while.
 namespace exploration {

@@ -9,7 +9,7 @@
 #include "core/enums/world.h"
 #include "core/runtime/runtime.h"
 #include "game/rules/marchRecords.h"
-#include "game/world/model/mapTile.h"
+#include "game/rules/mapTile.h"
 
 namespace mapDataMod {
 namespace {

@@ -14,7 +14,7 @@
 #include "game/common/model/show.h"
 #include "game/world/model/actions.h"
 #include "game/world/model/areaData.h"
-#include "game/world/model/mapPoint.h"
+#include "game/rules/mapPoint.h"
 #include "game/world/model/marchRtUtils.h"
 #include "game/world/model/worldMapLogicMod.h"
 

@@ -7,7 +7,7 @@
 #include "game/mail/model/chatText.h"
 #include "game/world/model/collectMod.h"
 #include "game/world/model/favoriteEdits.h"
-#include "game/world/model/mapTile.h"
+#include "game/rules/mapTile.h"
 #include "game/world/model/worldMapLogicMod.h"
 #include "game/world/sceneNames.h"
 #include "platform/native/textField.h"

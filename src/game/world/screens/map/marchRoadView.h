@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "game/rules/marchRecords.h"
-#include "game/world/model/mapTile.h"
+#include "game/rules/mapTile.h"
 #include "platform/display.h"
 #include "platform/timer.h"
 
