@@ -2,8 +2,8 @@
 // short fails.
 #include "game/alliance/model/allianceMembers.h"
 #include "game/alliance/model/allianceRecords.h"
-#include "game/rules/buildingRecords.h"
 #include "game/city/model/levelFigures.h"
+#include "game/rules/buildingRecords.h"
 #include "game/rules/resourceOrder.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/services/model/discipleMod.h"

@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <functional>
 
-#include "game/rules/preparation.h"
 #include "game/dungeon/model/worldBossRecords.h"
 #include "game/rules/formation.h"
 #include "game/rules/marchRecords.h"
+#include "game/rules/preparation.h"
 
 /// The world bosses and the player's march to one. worldBossFight.h has what the fight panel asks, and
 /// worldBossPushes.h the pushes. Look-ups include the bosses that are hidden or whose activity has not started.

@@ -2,8 +2,8 @@
 
 #include "core/common/dates.h"
 #include "core/net/push.h"
-#include "game/rules/buildingMod.h"
 #include "game/common/model/show.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/troopCounts.h"

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "game/rules/tableTypes.h"
 #include "game/rules/mapTile.h"
+#include "game/rules/tableTypes.h"
 
 /// The terms on which a watch tower or the alliance's headquarters is put on an open tile.
 namespace construction {
