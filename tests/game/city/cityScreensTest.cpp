@@ -2,12 +2,12 @@
 
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
-#include "game/city/model/buildingMod.h"
 #include "game/city/screens/buildDetails.h"
 #include "game/city/screens/buildingUtil.h"
 #include "game/city/screens/homeMapWidgets.h"
 #include "game/city/screens/signInDialog.h"
 #include "game/login/sceneNames.h"
+#include "game/rules/buildingMod.h"
 #include "platform/inspect.h"
 #include "platform/text.h"
 #include "tests/support/modelTest.h"

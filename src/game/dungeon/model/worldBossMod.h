@@ -3,11 +3,14 @@
 #include <cstddef>
 #include <functional>
 
-#include "game/battle/model/preparation.h"
 #include "game/dungeon/model/worldBossRecords.h"
 #include "game/rules/formation.h"
 #include "game/rules/marchRecords.h"
+<<<<<<< HEAD
 #include "game/rules/prices.h"
+=======
+#include "game/rules/preparation.h"
+>>>>>>> layers
 
 /// The world bosses and the player's march to one. worldBossFight.h has what the fight panel asks, and
 /// worldBossPushes.h the pushes. Look-ups include the bosses that are hidden or whose activity has not started.

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "game/city/model/buildingMod.h"
 #include "game/common/dialogParts.h"
 #include "game/common/panelParts.h"
 #include "game/common/roleParts.h"
 #include "game/role/model/buffMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/numberText.h"
 #include "game/rules/resourceOrder.h"
 #include "game/rules/runtimeLookups.h"
