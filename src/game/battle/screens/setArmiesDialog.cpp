@@ -78,7 +78,7 @@ private:
     void addButtons() {
         const bool canRecommend = !preparation::hasFixedTroops(battle_);
         myWidget::textButton({.parent = this,
-                              .x = canRecommend ? confirmPlace.x : HALF_W,
+                              .x = confirmPlace.x,
                               .y = confirmPlace.y,
                               .text = confirmLabel(battle_),
                               .isRed = true,
