@@ -6,11 +6,8 @@
 #include "game/dungeon/model/worldBossRecords.h"
 #include "game/rules/formation.h"
 #include "game/rules/marchRecords.h"
-<<<<<<< HEAD
-#include "game/rules/prices.h"
-=======
 #include "game/rules/preparation.h"
->>>>>>> layers
+#include "game/rules/prices.h"
 
 /// The world bosses and the player's march to one. worldBossFight.h has what the fight panel asks, and
 /// worldBossPushes.h the pushes. Look-ups include the bosses that are hidden or whose activity has not started.

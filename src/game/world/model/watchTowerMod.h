@@ -5,15 +5,11 @@
 
 #include "base/record.h"
 #include "core/net/reply.h"
-<<<<<<< HEAD
 #include "game/rules/buildingTables.h"
 #include "game/rules/prices.h"
-    =======
-#include "game/rules/buildingTables.h"
-    >>>>>>> layers
 
-    /// One of the player's own towers.
-    struct WatchTower {
+/// One of the player's own towers.
+struct WatchTower {
     std::string Id;
     int X = 0;
     int Y = 0;
