@@ -1,9 +1,12 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "base/value.h"
@@ -80,11 +83,22 @@ public:
     /// Drops the waiting runs of a job: all of them, or those with these arguments.
     void cancel(std::string_view job, const Value& arguments = {});
 
+    /// What is worked out from the state as it stands when first asked (the world's past), made once by `make` and
+    /// kept, one of each type, until the state is restored: a load, a restart or a change made from outside.
+    template <class T, class Make>
+    const T& kept(Make&& make) {
+        const std::type_index type(typeid(T));
+        if (const auto found = kept_.find(type); found != kept_.end()) return std::any_cast<const T&>(found->second);
+        T made = std::forward<Make>(make)();
+        return std::any_cast<const T&>(kept_.insert_or_assign(type, std::move(made)).first->second);
+    }
+
     Value toSave() const;
     void restore(Value saved);
 
 private:
     Clock clock_;
+    std::map<std::type_index, std::any> kept_;
 };
 
 }  // namespace standin
