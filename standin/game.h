@@ -1,9 +1,9 @@
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -84,13 +84,15 @@ public:
     void cancel(std::string_view job, const Value& arguments = {});
 
     /// What is worked out from the state as it stands when first asked (the world's past), made once by `make` and
-    /// kept, one of each type, until the state is restored: a load, a restart or a change made from outside.
+    /// kept, one of each type, until the state is restored: a load, a restart or a change made from outside. A copy
+    /// of the game shares what it keeps, which nobody changes.
     template <class T, class Make>
     const T& kept(Make&& make) {
         const std::type_index type(typeid(T));
-        if (const auto found = kept_.find(type); found != kept_.end()) return std::any_cast<const T&>(found->second);
-        T made = std::forward<Make>(make)();
-        return std::any_cast<const T&>(kept_.insert_or_assign(type, std::move(made)).first->second);
+        auto found = kept_.find(type);
+        if (found == kept_.end())
+            found = kept_.emplace(type, std::make_shared<const T>(std::forward<Make>(make)())).first;
+        return *static_cast<const T*>(found->second.get());
     }
 
     Value toSave() const;
@@ -98,7 +100,7 @@ public:
 
 private:
     Clock clock_;
-    std::map<std::type_index, std::any> kept_;
+    std::map<std::type_index, std::shared_ptr<const void>> kept_;
 };
 
 }  // namespace standin

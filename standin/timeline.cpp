@@ -297,10 +297,6 @@ std::map<std::string, Seconds, std::less<>> lastDeeds(const Plan& plan) {
     return last;
 }
 
-Value chatLine(Game& game, const Word& word, int id, const Value& content, int type) {
-    return chatRow(lordOf(game, word.rid), id, content, dateText(origin(game) - word.ago), type);
-}
-
 std::string treeTip(Game& game, bool isGrown) {
     const std::string tree = nameOf(game, pointAt(game, treeX, treeY));
     if (isGrown) return fmt::format("{},{} 有一处{}，先到先得<em_1010>", treeX, treeY, tree);
@@ -431,18 +427,15 @@ std::optional<SharedFight> sharedFight(Game& game) {
 
 namespace {
 
-/// What a line says: its content and the kind of message.
-std::pair<Value, int> saying(Game& game, const Plan& plan, const Word& word) {
+/// What a line says, by the lord who says it: its content and the kind of message.
+std::pair<Value, int> saying(Game& game, const Plan& plan, const Word& word, const Value& lord) {
     switch (word.what) {
         case Say::tip:
             return {treeTip(game, plan.isGrown), playerText};
         case Say::sharedFight:
             return {shareOf(*plan.shared), sharedReport};
         case Say::party:
-            return {{{"MessageType", "BoozeParty"},
-                     {"PartyId", "party-1"},
-                     {"ItemId", 1},
-                     {"Host", lordOf(game, word.rid)["NickName"]}},
+            return {{{"MessageType", "BoozeParty"}, {"PartyId", "party-1"}, {"ItemId", 1}, {"Host", lord["NickName"]}},
                     drinkingParty};
         case Say::greeting:
             return {"江湖路远，各位少侠多多关照<em_1013>", playerText};
@@ -465,12 +458,15 @@ std::pair<Value, int> saying(Game& game, const Plan& plan, const Word& word) {
 Value linesOf(Game& game, const Plan& plan, std::vector<Word> words, int channel) {
     Value lines = Value::list();
     std::ranges::stable_sort(words, std::greater{}, &Word::ago);
+    const Value lords = worldLords(game);
     int id = 0;
     for (const Word& word : words) {
         // A save without such a lord has no such line.
         if (word.rid.empty()) continue;
-        const auto [content, type] = saying(game, plan, word);
-        Value line = chatLine(game, word, ++id, content, type);
+        const Value* found = findRow(lords, {{"Rid", word.rid}});
+        const Value lord = found ? *found : Value();
+        const auto [content, type] = saying(game, plan, word, lord);
+        Value line = chatRow(lord, ++id, content, dateText(origin(game) - word.ago), type);
         line["Channel"] = channel;
         lines.push(std::move(line));
     }
