@@ -112,7 +112,7 @@ public:
             chest_->isVisible = !claimed;
             opened_->isVisible = claimed;
             if (!claimed) chest_->close();
-            const bool enough = TbAllianceMember.TotalDonate >= row_.DonateLimit;
+            const bool enough = logicMod::canPay(allnMysteryMod::chestCondition(row_));
             chest_->cantOpen = !enough;
             need_->setFontColor(uiMod::getNewColorParams(enough ? enoughColor : shortColor));
             return;
@@ -126,7 +126,7 @@ public:
 
 private:
     void openChest() {
-        if (TbAllianceMember.TotalDonate < row_.DonateLimit) {
+        if (!logicMod::canPay(allnMysteryMod::chestCondition(row_))) {
             musicMod::play(sounds::click);
             const auto toast = display::newGroup();
             uiMod::strokeText({.parent = toast,

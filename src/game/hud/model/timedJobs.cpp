@@ -92,10 +92,11 @@ void pollUpgrades(CompletionCheck& check) {
 void pollSkill(CompletionCheck& check) {
     const auto skill = activateSkillMod::getRecentMixSkill();
     if (!skill || secondsLeft(skill->BuffEndTime.empty() ? skill->CoolingEndTime : skill->BuffEndTime) > 0) return;
-    const auto job = fmt::format("{}/{}", fmt::underlying(skill->TalentType), skill->TalentId);
-    if (check.mayAsk(job)) {
-        activateSkillMod::handleAfterActivateSkillEnd(skill->TalentType, skill->TalentId, check.begin(job));
-    }
+    if (check.isAsking()) return;
+    // A refusal answers neither way, so the slot stays asking and asks no more.
+    const auto settle = check.begin();
+    const auto settled = [settle] { settle(false); };
+    activateSkillMod::handleAfterActivateSkillEnd(skill->TalentType, skill->TalentId, settled, settled);
 }
 
 }  // namespace

@@ -88,6 +88,14 @@ std::int64_t getQualityFlagNum(int level) {
     return bagCount(enums::goodsType::CHARGE_FLAG, getQualityFlagItemId(level));
 }
 
+Price flagPrice(int level) {
+    return Price::goods(enums::goodsType::CHARGE_FLAG, getQualityFlagItemId(level), 1);
+}
+
+Price upgradePrice() {
+    return Price::ingots(getSettingMod::getEnvCfg("RefreshChargeCarGold", 0));
+}
+
 std::int64_t getRobTokenNum() {
     return bagCount(enums::goodsType::SPECIAL_ITEM, robTokenId);
 }

@@ -21,7 +21,7 @@ Rows<Pet> strongestFirst() {
     return pets;
 }
 
-std::string occupant(const PetFormation& formation, int seat) {
+WireId occupant(const PetFormation& formation, int seat) {
     const auto found = formation.find(seat);
     return found != formation.end() && found->second ? found->second->BeastId : emptySeat;
 }

@@ -104,11 +104,10 @@ private:
     void choose(std::int64_t count) {
         count_ = count;
         const auto shown = std::max<std::int64_t>(count, 1);
-        const auto held = logicMod::getResValue();
         for (const auto& [resource, row] : needs_) {
             const auto amount = nth(troop_->Need, resource) * shown;
             row->amount->setText(logicMod::transNumToLong(amount));
-            row->setMet(count > 0 || nth(held, resource) >= amount);
+            row->setMet(count > 0 || logicMod::holds(resource, amount));
         }
         const auto seconds = logicMod::getDiscipleProduceTime(troop_->DiscipleType) * shown;
         clock_->show(buffMod::getBuffedTime(buffType::recruitSpeed, seconds));

@@ -69,11 +69,10 @@ std::vector<Requirement> requirementsOf(const TechLevelRow& next) {
                              .isMet = getTechLevel(ids[i]) >= levels[i]});
         }
     }
-    const auto held = logicMod::getResValue();
     for (const int resource : resourceType::displayOrder) {
         const auto needed = nth(next.Need, resource);
         if (needed == 0) continue;
-        auto line = serviceParts::resourceRequirement(resource, needed, nth(held, resource));
+        auto line = serviceParts::resourceRequirement(resource, needed);
         line.iconPath.clear();
         line.iconFrame = fmt::format("small_res_{}", resource);
         line.iconSheet = 1;

@@ -138,6 +138,10 @@ std::int64_t getMostRepairPoints(const TowerReply& state, std::int64_t itemsOwne
     return std::max<std::int64_t>(std::min(missing, itemsOwned), 1);
 }
 
+Price repairPrice(std::int64_t points) {
+    return Price::goods(enums::goodsType::SPECIAL_ITEM, repairItemId, points);
+}
+
 void repairTower(const std::string& id, std::int64_t points, std::function<void()> onRepaired) {
     worldActions::repairTower.send({.TowerId = id, .RepairNum = points}, [=](const worldActions::RepairReply& reply) {
         goodsMod::updateItemNum(enums::goodsType::SPECIAL_ITEM, repairItemId, reply.RemainNum);
