@@ -134,28 +134,31 @@ void addBanditRow(const Group& popup, const Group& list, double y, int banditId)
     headMod::newRoleHead({.parent = group, .x = -180, .masterId = row->ImageId});
     uiMod::plainText({.parent = group,
                       .x = -100,
-                      .y = -55,
+                      .y = -62,
                       .str = row->Name + "  lv" + std::to_string(row->Level),
                       .size = 26,
                       .color = 11,
                       .anchor = Anchor::left});
+    // The label heads the awards' row, so that the icons under it leave it whole and the kill button clear.
+    constexpr double labelLeft = -100;
+    constexpr double iconsY = 24;
     uiMod::plainText(
-        {.parent = group, .x = -100, .y = 10, .str = "奖励 : ", .size = 22, .color = 11, .anchor = Anchor::left});
+        {.parent = group, .x = labelLeft, .y = -26, .str = "奖励 : ", .size = 22, .color = 11, .anchor = Anchor::left});
     const auto awards = expressUi::awardsOf(row->AwardList);
     for (std::size_t index = 0; index < awards.size() && index < 2; ++index) {
-        const double x = -45 + 100.0 * static_cast<double>(index);
+        const double x = labelLeft + 36 + 100.0 * static_cast<double>(index);
         const auto glow = [group, x, isRare = banditId >= rareBandits](const FramedIcon&) {
             if (!isRare) return;
-            sprNewMod::playSprite(group, "activity_award_effect", {x, 10}, {.removeAtEnd = false})->setScale(0.9);
+            sprNewMod::playSprite(group, "activity_award_effect", {x, iconsY}, {.removeAtEnd = false})->setScale(0.9);
         };
         goodsMod::addAwardCell({.parent = group,
                                 .x = x,
-                                .y = 10,
+                                .y = iconsY,
                                 .goods = awards[index],
                                 .size = 72,
                                 .count = goodsMod::CountBadge::unlessZero,
                                 .between = glow,
-                                .nameAt = {0, 52},
+                                .nameAt = {0, 50},
                                 .nameSize = 16,
                                 .nameColor = 11});
     }
