@@ -179,7 +179,8 @@ void EnterAllianceButton::build() {
     holder->setScale(buttonScale());
     sprite_ = display::newGroup(holder);
     sprNewMod::playSprite(sprite_, "enter_alliance", {}, {.time = 1s, .loopCount = 0, .removeAtEnd = false});
-    gameUiMod2::btnClick(sprite_, [] { gameUiMod::createAlliancePop(); });
+    // The invitation stands in the HUD, in this group.
+    gameUiMod2::btnClick(sprite_, [this] { gameUiMod::createAlliancePop(false, {}, Group(this)); });
     updateEnterAlliance(!allianceMod::checkIsNeverJoin());
 }
 
