@@ -158,9 +158,8 @@ void EventButtons::showGift(const GiftOffer& offer) {
     const ImageRef icon{"icon", 1, fmt::format("recharge_gift_icon_{}", offer.BtnImgId)};
     imageMod::create(face, imageMod::exists(icon) ? icon : ImageRef{"icon", 1, "recharge_gift_icon_1"}, {0, -6});
     particleMod::create(face, particleMod::Kind::homeGiftEffect);
-    addRibbon(giftGroup_);
-    giftCountdown_ = uiMod::plainText({.parent = giftGroup_, .y = captionPlace.y, .color = 20});
-    giftCountdown_->setScale(buttonScale());
+    addRibbon(face);
+    giftCountdown_ = uiMod::plainText({.parent = face, .y = captionPlace.y, .color = 20});
     updateGiftCountdown();
     layOut();
 }
