@@ -1,12 +1,12 @@
 #include <fmt/format.h>
 
-#include "game/city/model/buildingRecords.h"
 #include "game/pets/model/events.h"
 #include "game/pets/model/petMod.h"
 #include "game/pets/model/petRequests.h"
 #include "game/pets/model/petRules.h"
 #include "game/pets/model/petSeats.h"
 #include "game/pets/sceneNames.h"
+#include "game/rules/buildingRecords.h"
 #include "game/shop/model/goodsAwards.h"
 #include "platform/input.h"
 #include "tests/support/requestTest.h"

@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <functional>
 
-#include "game/battle/model/preparation.h"
 #include "game/dungeon/model/worldBossRecords.h"
 #include "game/rules/formation.h"
 #include "game/rules/marchRecords.h"
+#include "game/rules/preparation.h"
 #include "game/rules/prices.h"
 
 /// The world bosses and the player's march to one. worldBossFight.h has what the fight panel asks, and

@@ -10,7 +10,7 @@
 #include "core/runtime/serverClock.h"
 #include "core/tables/getSettingMod.h"
 #include "game/alliance/model/allianceRecords.h"
-#include "game/battle/sceneNames.h"
+#include "game/common/battleDoors.h"
 #include "game/common/costDialog.h"
 #include "game/common/headCards.h"
 #include "game/dungeon/model/events.h"

@@ -7,7 +7,7 @@
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "core/tables/getSettingMod.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/itemTables.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"

@@ -6,12 +6,12 @@
 
 #include "core/runtime/roleData.h"
 #include "core/tables/getSettingMod.h"
-#include "game/city/model/buildingMod.h"
 #include "game/common/model/loginData.h"
 #include "game/common/model/show.h"
 #include "game/pets/model/events.h"
 #include "game/pets/model/petRules.h"
 #include "game/pets/model/petSeats.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/runtimeLookups.h"
 
 void fromValue(const Value& value, Pet& pet) {

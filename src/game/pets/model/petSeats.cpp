@@ -7,10 +7,10 @@
 #include "base/json.h"
 #include "core/net/netProtocol.h"
 #include "core/tables/getSettingMod.h"
-#include "game/city/model/buildingMod.h"
 #include "game/common/model/show.h"
 #include "game/pets/model/events.h"
 #include "game/pets/model/petMod.h"
+#include "game/rules/buildingMod.h"
 
 namespace petMod {
 namespace {

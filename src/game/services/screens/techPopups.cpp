@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/globals.h"
-#include "game/city/model/buildingMod.h"
 #include "game/common/costDialog.h"
 #include "game/common/dialogParts.h"
 #include "game/common/iconPictures.h"
@@ -11,6 +10,7 @@
 #include "game/common/treeDrawing.h"
 #include "game/role/model/buffMod.h"
 #include "game/role/model/roleSkillMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/resourceOrder.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"

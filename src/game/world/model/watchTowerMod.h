@@ -5,7 +5,7 @@
 
 #include "base/record.h"
 #include "core/net/reply.h"
-#include "game/city/model/buildingTables.h"
+#include "game/rules/buildingTables.h"
 #include "game/rules/prices.h"
 
 /// One of the player's own towers.
