@@ -74,10 +74,8 @@ void changeHp(std::int64_t damage, Point point, bool isStrike, const Group& laye
                              .anchorX = 0.5,
                              .step = 21,
                              .groupAnchorX = 0.5});
-    // A long number stays within its slot, clear of the next army's.
-    const double widestScale = (cardSize.width - 24) / std::max(number->width(), 1.0);
-    const double peakScale = std::min(1.5, widestScale);
-    const double restScale = std::min(1.0, widestScale);
+    constexpr double peakScale = 1.5;
+    constexpr double restScale = 1;
     number->alpha = 0.01;
     number->setScale(0.5);
     flash(number, {{.time = 100ms, .y = point.y - 30, .scale = peakScale, .alpha = 1, .easing = easing::outExpo},

@@ -37,6 +37,10 @@ FramedIcon addIcon(const Group& parent, Point center, const Award& goods) {
 }  // namespace
 
 FramedIcon addGoodsRow(const Group& row, const Award& goods, bool leavesRoomForButton) {
+    return addGoodsRow(row, goods, leavesRoomForButton ? 292.0 : 430.0);
+}
+
+FramedIcon addGoodsRow(const Group& row, const Award& goods, double descriptionWidth) {
     constexpr double textX = -154;
     uiMod::createRegularNinePatchImage({.parent = row, .width = 600, .height = rowPitch - 8});
     addLabel(row, {textX, -44}, goodsMod::getNewGoodsName(goods), 25, headingColor);
@@ -47,7 +51,7 @@ FramedIcon addGoodsRow(const Group& row, const Award& goods, bool leavesRoomForB
                       .size = 19,
                       .color = bodyColor,
                       .anchor = Anchor::topLeft,
-                      .width = leavesRoomForButton ? 292.0 : 430.0});
+                      .width = descriptionWidth});
     return addIcon(row, {-224, 0}, goods);
 }
 

@@ -13,6 +13,8 @@ inline constexpr double buttonX = 216;
 
 /// A row's box with the goods' icon, name and description, about the origin. A count of 0 is not shown.
 FramedIcon addGoodsRow(const Group& row, const Award& goods, bool leavesRoomForButton = true);
+/// The same with the description wrapped at `descriptionWidth`.
+FramedIcon addGoodsRow(const Group& row, const Award& goods, double descriptionWidth);
 void addRowButton(const Group& row, double y, const std::string& text, std::function<void()> onRelease,
                   bool isGray = false);
 /// The ingot icon and an amount, in the column of buttons.

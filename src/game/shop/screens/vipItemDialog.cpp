@@ -133,7 +133,7 @@ private:
             refresh();
             gameUiMod::showMsgPopup("使用成功！");
         });
-        goodsTabs::addGoodsRow(card, held);
+        goodsTabs::addGoodsRow(card, held, 300.0);
         if (held.Count <= 0 && item.Price > 0) {
             goodsTabs::addPrice(card, -36, item.Price);
             goodsTabs::addRowButton(card, 22, "购买使用", [item, onUsed] { confirmPurchase(item, onUsed); });
