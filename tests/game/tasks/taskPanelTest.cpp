@@ -34,6 +34,7 @@ class TaskBarClaim : public RequestTest {};
 // A tap on the bar of a done task is a tap on its chest: the chest is squeezed before it opens and claims.
 TEST_F(TaskBarClaim, TheBarOfADoneTaskPressesItsChest) {
     load(runtime::data::TbHomeTask, R"([{"Id": "a", "TaskId": 1, "RowId": 1, "Status": 1}])");
+    taskPanel::setIsShowTaskPanel(true);
     const auto bar = taskPanel::newTaskPanel(globalGroup());
     bar->change(mapScenes::home);
     engine::step(100ms);
