@@ -148,13 +148,14 @@ void addButton(const Group& slot, const MapBuilding& building, const RingButton&
 
 }  // namespace
 
-void toggleRing(const MapBuilding& building, const RingMaker& makeRing) {
+Group toggleRing(const MapBuilding& building, const RingMaker& makeRing) {
     const bool wasOpen = building->isOpenBtn;
     removeBuildBtn();
-    if (wasOpen) return;
+    if (wasOpen) return nullptr;
     building->tapEffect(true);
     building->isOpenBtn = true;
     openRing = {building, makeRing(building)};
+    return openRing.btnGroup;
 }
 
 void removeBuildBtn() {
