@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "core/common/dates.h"
-#include "game/city/model/buildingMod.h"
 #include "game/city/model/buildingState.h"
 #include "game/city/screens/buildingUtil.h"
 #include "game/common/costDialog.h"
 #include "game/common/itemSpeedBox.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/services/model/serviceArithmetic.h"
 #include "game/services/model/speedMod.h"

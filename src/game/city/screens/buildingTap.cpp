@@ -1,11 +1,11 @@
 // A tap on a building does the one thing that fits its state.
 #include <fmt/format.h>
 
-#include "game/city/model/buildingMod.h"
 #include "game/city/model/buildingState.h"
 #include "game/city/screens/actionRing.h"
 #include "game/city/screens/buildingClickMod.h"
 #include "game/city/screens/buildingUtil.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/services/model/discipleMod.h"
 #include "ui/media/musicMod.h"
