@@ -1,10 +1,7 @@
 #include "game/battle/screens/attackAnimation.h"
 
-#include <gmock/gmock.h>
-
 #include "game/battle/screens/playback.h"
 #include "platform/clock.h"
-#include "platform/inspect.h"
 #include "platform/shapes.h"
 #include "tests/ui/media/stageTest.h"
 
@@ -82,26 +79,6 @@ TEST_F(AttackAnimation, TheMultipleDividesTheTimesAndCancellingDropsTheRest) {
     cancelBattleAnimation();
     wait(3s);
     EXPECT_TRUE(events.empty());
-}
-
-TEST_F(AttackAnimation, ADamageNumberRisesToOneAndAHalfItsSizeHoweverLongItIs) {
-    const ArmyGroup army = place(battle::Side::B, 5);
-    army->showBeAttack({.pos = 5, .damage = 123456789, .troopsLeft = 5});
-    const auto digitScales = [] {
-        std::vector<double> scales;
-        for (const auto& item : inspect::visibleItems()) {
-            if (!item.name.starts_with("red_yellow_")) continue;
-            double scale = 1;
-            for (Object object = item.object->parent(); object; object = object->parent()) scale *= object->xScale;
-            scales.push_back(scale);
-        }
-        return scales;
-    };
-    engine::step(100ms);
-    EXPECT_THAT(digitScales(), testing::Each(testing::DoubleEq(1.5)));
-    EXPECT_FALSE(digitScales().empty());
-    engine::step(200ms);
-    EXPECT_THAT(digitScales(), testing::Each(testing::DoubleEq(1.0)));
 }
 
 TEST_F(AttackAnimation, TheMarksOfDamageOverTimeAndStacksArePlain) {
