@@ -1,6 +1,11 @@
 #include "game/tasks/screens/taskPanel.h"
 
 #include "base/heap.h"
+#include "core/globals.h"
+#include "game/common/mapScenes.h"
+#include "game/tasks/model/taskRecords.h"
+#include "platform/inspect.h"
+#include "tests/support/requestTest.h"
 #include "tests/ui/media/stageTest.h"
 
 namespace {
@@ -18,6 +23,38 @@ TEST_F(TaskPanel, ABarThatIsGoneLeavesNoMemoryBehind) {
         engine::step();
     }
     EXPECT_LT(heap::inUse(), before + visits * sizeof(taskPanel::TaskBar) / 4);
+}
+
+}  // namespace
+
+namespace {
+
+class TaskBarClaim : public RequestTest {};
+
+// A tap on the bar of a done task is a tap on its chest: the chest is squeezed before it opens and claims.
+TEST_F(TaskBarClaim, TheBarOfADoneTaskPressesItsChest) {
+    load(runtime::data::TbHomeTask, R"([{"Id": "a", "TaskId": 1, "RowId": 1, "Status": 1}])");
+    taskPanel::setIsShowTaskPanel(true);
+    const auto bar = taskPanel::newTaskPanel(globalGroup());
+    bar->change(mapScenes::home);
+    engine::step(100ms);
+    const auto chests = [] {
+        std::vector<Object> found;
+        for (const auto& item : inspect::visibleItems()) {
+            if (item.name == "btn_box") found.push_back(item.object);
+        }
+        return found;
+    };
+    ASSERT_EQ(chests().size(), 1U);
+    const Object chest = chests().front();
+    input::postTouch(TouchPhase::began, bar->localToContent({0, 0}));
+    input::postTouch(TouchPhase::ended, bar->localToContent({0, 0}));
+    for (int frame = 0; frame < 35; ++frame) engine::step(10ms);
+    EXPECT_LT(chest->xScale, 1);
+    EXPECT_FALSE(hasSent());
+    for (int frame = 0; frame < 40; ++frame) engine::step(10ms);
+    EXPECT_TRUE(hasSent());
+    display::remove(bar);
 }
 
 }  // namespace

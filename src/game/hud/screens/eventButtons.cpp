@@ -99,7 +99,6 @@ void EventButtons::addActivityChest() {
     activityGroup_ = addButton([] { openScreen("scene.activity.activityScene", fromBottom, 400ms); });
     addFrame(activityGroup_);
     const auto chest = spineMod::playLooping(activityGroup_, "acitivitybox");
-    chest->setScale(frameScale);
     timer::after(chest, 5s, [chest] { chest->changeAttachment("baoxiang_hz_02", "baoxiang_fz_01"); });
     addCaption(activityGroup_, "text_activity");
     activityPoint_ = imageMod::create(activityGroup_, "other", 1, "num_red_point", {32, -32});
