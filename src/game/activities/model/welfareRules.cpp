@@ -77,6 +77,13 @@ std::optional<int> openingTier(const std::vector<WelfareTier>& tiers) {
     return tier > 1 ? std::optional{tier} : std::nullopt;
 }
 
+std::optional<int> rechargeOpeningTier(const std::vector<WelfareTier>& tiers) {
+    const auto first = std::ranges::find_if(tiers, isClaimable);
+    if (first != tiers.end() && first != tiers.begin()) return static_cast<int>(first - tiers.begin()) + 1;
+    const int next = reachedCount(tiers) + 1;
+    return next <= std::ssize(tiers) && next > 1 ? std::optional{next} : std::nullopt;
+}
+
 std::optional<int> tierAfterClaim(const std::vector<WelfareTier>& tiers, int claimed) {
     const auto first = std::ranges::find_if(tiers, isClaimable);
     if (first == tiers.end() || first - tiers.begin() + 1 != claimed) return std::nullopt;
