@@ -50,7 +50,6 @@ CommentParts splitComment(const std::string& comment) {
 }
 
 std::int64_t secondsLeft(const std::string& endTime) {
-    if (endTime.empty()) return 0;
     return common::dateToSec(endTime) - logicMod::getNowServerTime();
 }
 

@@ -20,7 +20,8 @@ struct CommentParts {
 /// tilde somewhere between.
 CommentParts splitComment(const std::string& comment);
 
-/// Seconds from now on the server clock to the date text; 0 or less once past, and for a text that is no date.
+/// Seconds from now on the server clock to the date text; 0 or less once past. A text that is no date stands for the
+/// clock's zero, long past.
 std::int64_t secondsLeft(const std::string& endTime);
 
 /// Whether the tier shows while the player's progress is `value`.
