@@ -159,7 +159,6 @@ private:
                                       .content = "加入联盟后才可参与联盟活动",
                                       .okText = "加入联盟",
                                       .haveCancel = false,
-                                      .cut = 26,
                                       .okListener = [] {
                                           timer::after(globalGroup(), 300ms, [] {
                                               allianceMod::unorganizedScene.show(
