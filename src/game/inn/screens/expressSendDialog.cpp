@@ -132,33 +132,35 @@ void addBanditRow(const Group& popup, const Group& list, double y, int banditId)
     const auto group = display::newGroup(list, {HALF_W, y});
     uiMod::createRegularNinePatchImage({.parent = group, .width = 525, .height = 187});
     headMod::newRoleHead({.parent = group, .x = -180, .masterId = row->ImageId});
+    // The texts start right of the portrait, so that two award icons after "奖励 : " clear the button.
+    constexpr double textLeft = -122;
     uiMod::plainText({.parent = group,
-                      .x = -100,
-                      .y = -62,
+                      .x = textLeft,
+                      .y = -55,
                       .str = row->Name + "  lv" + std::to_string(row->Level),
                       .size = 26,
                       .color = 11,
                       .anchor = Anchor::left});
-    // The label heads the awards' row, so that the icons under it leave it whole and the kill button clear.
-    constexpr double labelLeft = -100;
-    constexpr double iconsY = 24;
-    uiMod::plainText(
-        {.parent = group, .x = labelLeft, .y = -26, .str = "奖励 : ", .size = 22, .color = 11, .anchor = Anchor::left});
+    const auto heading = uiMod::plainText(
+        {.parent = group, .x = textLeft, .y = 10, .str = "奖励 : ", .size = 22, .color = 11, .anchor = Anchor::left});
+    // The icons follow the heading, so that the first leaves it uncovered.
+    constexpr double iconSize = 72;
+    const double firstX = heading->boundsInParent().xMax + iconSize / 2 + 4;
     const auto awards = expressUi::awardsOf(row->AwardList);
     for (std::size_t index = 0; index < awards.size() && index < 2; ++index) {
-        const double x = labelLeft + 36 + 100.0 * static_cast<double>(index);
+        const double x = firstX + 100.0 * static_cast<double>(index);
         const auto glow = [group, x, isRare = banditId >= rareBandits](const FramedIcon&) {
             if (!isRare) return;
-            sprNewMod::playSprite(group, "activity_award_effect", {x, iconsY}, {.removeAtEnd = false})->setScale(0.9);
+            sprNewMod::playSprite(group, "activity_award_effect", {x, 10}, {.removeAtEnd = false})->setScale(0.9);
         };
         goodsMod::addAwardCell({.parent = group,
                                 .x = x,
-                                .y = iconsY,
+                                .y = 10,
                                 .goods = awards[index],
-                                .size = 72,
+                                .size = iconSize,
                                 .count = goodsMod::CountBadge::unlessZero,
                                 .between = glow,
-                                .nameAt = {0, 50},
+                                .nameAt = {0, 52},
                                 .nameSize = 16,
                                 .nameColor = 11});
     }
