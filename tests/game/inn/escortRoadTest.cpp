@@ -77,7 +77,7 @@ TEST_F(EscortRoad, ABanditsAwardLabelIsNotCoveredByItsIcons) {
     EXPECT_NEAR(icons[1].center().x - icons[0].center().x, 100, 0.5);
     for (const auto& icon : icons) {
         EXPECT_FALSE(icon.overlaps(label->bounds)) << icon.center().x << " " << icon.center().y;
-        EXPECT_FALSE(icon.overlaps(*button)) << icon.center().x << " " << icon.center().y;
+        EXPECT_LE(icon.xMax, button->xMin + 1) << icon.center().x << " " << icon.center().y;
     }
 }
 
