@@ -41,9 +41,10 @@ protected:
          ...);
     }
 
+    /// The boss's id came as a number, and goes back as one.
     Row<FightRecord> sendArmy() {
         worldBossAtk({.embattle = {{1, 30, 2}, {2, 40, 2}}, .boss = boss});
-        answer(R"({"actionId": 12502, "BossId": "9"})", R"({"Stat": 0, "FightId": "m1"})");
+        answer(R"({"actionId": 12502, "BossId": 9})", R"({"Stat": 0, "FightId": "m1"})");
         return TbFightRecord.at(0);
     }
 
@@ -188,7 +189,7 @@ TEST_F(WorldBosses, ARankingOrAHistoryIsKeptWhole) {
             entries += fmt::format(R"({}{{"Rank": {}, "Name": "n{}"}})", place < sent ? "," : "", place, place);
         }
         askBossRank("9");
-        answer(R"({"actionId": 12507, "BossId": "9"})", fmt::format(R"({{"Stat": 0, "RoleRankList": [{}]}})", entries));
+        answer(R"({"actionId": 12507, "BossId": 9})", fmt::format(R"({{"Stat": 0, "RoleRankList": [{}]}})", entries));
         ASSERT_EQ(heardRanks.size(), static_cast<std::size_t>(std::min(sent, 2000))) << sent;
         EXPECT_EQ(heardRanks.front().Name, "n1") << sent;
         EXPECT_EQ(heardRanks.back().Rank, std::min(sent, 2000)) << sent;

@@ -24,7 +24,7 @@ using models::worldBoss::fightData;
 void handleAtkBoss(const StrikeReply& reply) {
     const auto boss = getSceneBossInfo();
     if (!boss) return;
-    models::worldBoss::setBossLife(boss->Id, reply.CurrentHP.value_or(boss->CurrentHP), reply.Stage);
+    models::worldBoss::setBossLife(boss->Id.text(), reply.CurrentHP.value_or(boss->CurrentHP), reply.Stage);
     auto& fight = fightData();
     fight.LastAttackTime = reply.LastAttackTime.value_or(fight.LastAttackTime);
     fight.LastSkillAttackTime = reply.LastSkillAttackTime.value_or(fight.LastSkillAttackTime);
@@ -67,7 +67,7 @@ void fightWihtBoss(AttackType type, Callback<StrikeReply> callback, std::functio
         }
         if (callback) callback(reply);
     };
-    strike(boss->Id, type, onReply, std::move(onFailure));
+    strike(boss->Id.text(), type, onReply, std::move(onFailure));
 }
 
 void challengePlayerAtk(const std::string& roleGuid) {

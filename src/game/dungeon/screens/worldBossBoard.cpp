@@ -55,7 +55,7 @@ public:
 
     void build(const Row<WorldBoss>& boss, std::function<void()> closeBoard) {
         boss_ = boss;
-        bossId = boss->Id;
+        bossId = boss->Id.text();
         closeBoard_ = std::move(closeBoard);
         uiMod::createRegularNinePatchImage({.parent = this, .width = cardWidth, .height = cardHeight});
         imageMod::create(this, "box", 1, "dungeon_report_head", {0, -cardHeight / 2 + 30})

@@ -88,7 +88,7 @@ void showChallenge(const BossRank& entry, const Row<WorldBoss>& boss) {
         return isCooling;
     };
     if (refresh()) timer::repeatWhile(box, 1s, refresh);
-    const std::string bossId = boss ? boss->Id : "";
+    const std::string bossId = boss ? boss->Id.text() : "";
     eventManager::addEventListener(events::worldBossBeKilled, box, [box, bossId](const events::BossKilled& event) {
         if (event.bossId == bossId) box->removeGroup();
     });
