@@ -84,9 +84,15 @@ protected:
     virtual void insert(const Report& report) = 0;
     virtual void ask(const dungeonData::Page& page, netProtocol::Callback<Page> onPage) = 0;
     virtual Group newCard(const Group& parent, const Report& report) = 0;
+    /// How long the first page waits before it is asked for; the later pages are asked for at once.
+    virtual Millis firstPageDelay() const { return {}; }
 
     void firstPage() {
-        ask({.NeedShowNum = pageSize}, owned(this, [this](const Page& page) { onPage(page, false); }));
+        const auto askFirst = [this] {
+            ask({.NeedShowNum = pageSize}, owned(this, [this](const Page& page) { onPage(page, false); }));
+        };
+        if (firstPageDelay() > Millis{}) return static_cast<void>(timer::after(this, firstPageDelay(), askFirst));
+        askFirst();
     }
 
 private:
@@ -237,8 +243,9 @@ class SpyReportDialog : public SpyTab {
     void setTotal(int number) override { dungeonMod::setSpyReportNum(number); }
     void insert(const DungeonSpyReport& report) override { dungeonMod::insertNewDungeonSpyReport(report); }
     void ask(const dungeonData::Page& page, netProtocol::Callback<dungeonData::SpyReportPage> onPage) override {
-        timer::after(this, spyDelay, [page, onPage] { dungeonData::request_11332(page, onPage); });
+        dungeonData::request_11332(page, std::move(onPage));
     }
+    Millis firstPageDelay() const override { return spyDelay; }
 
     Group newCard(const Group& parent, const DungeonSpyReport& report) override {
         const auto levels = guardsByLevel(report);
