@@ -213,6 +213,17 @@ TEST_F(WorldBosses, ARankingOrAHistoryIsKeptWhole) {
 
 namespace {
 
+// The army at the boss goes home when the guards it has left sum to nothing, as the popup tells it.
+TEST_F(WorldBosses, AChallengedArmyLeavesWhenItsGuardsSumToNothing) {
+    const std::pair<const char*, bool> cases[] = {{"[0, 0]", false}, {"[5, -5]", false}, {"[-5, 0]", true}};
+    for (const auto& [left, stays] : cases) {
+        TbFightRecord.clear();
+        sendArmy();
+        beChallengedWithPlayer(fromJson<ChallengePush>(fmt::format(R"({{"BossId": 9, "ArmyNumList": {}}})", left)));
+        EXPECT_EQ(checkHasBossFight(), stays) << left;
+    }
+}
+
 // A defence is lost only when the guards left sum to nothing; a damaged push's negative count is no loss.
 TEST_F(WorldBosses, ADefenceIsLostOnlyWhenNoGuardIsLeft) {
     const std::pair<std::vector<std::int64_t>, std::string> cases[] = {

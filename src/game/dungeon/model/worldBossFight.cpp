@@ -1,6 +1,7 @@
 #include "game/dungeon/model/worldBossFight.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "core/runtime/serverClock.h"
 #include "game/battle/model/battleView.h"
@@ -40,7 +41,8 @@ BattleResult resultOf(const ChallengeReply& reply) {
 }
 
 void updateMarch(const Row<FightRecord>& march, const BossChallengeOutcome& outcome) {
-    if (std::ranges::any_of(outcome.ArmyNumList, [](auto number) { return number > 0; })) {
+    // Summed in doubles, as the challenge popup sums them: the server's numbers may be large enough to overflow.
+    if (std::accumulate(outcome.ArmyNumList.begin(), outcome.ArmyNumList.end(), 0.0) != 0) {
         march->ArmyNumList = outcome.ArmyNumList;
         march->ArmyTypeList = outcome.ArmyTypeList;
         return;
