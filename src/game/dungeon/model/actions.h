@@ -51,24 +51,24 @@ struct ReportPageRequest {
 RECORD(ReportPageRequest, NpcId, NeedShowNum, LastReportId)
 
 struct BossRequest {
-    std::string BossId;
+    WireId BossId;
 };
 RECORD(BossRequest, BossId)
 
 struct BossMarchRequest {
-    std::string BossId;
+    WireId BossId;
     std::string ArmyEmbattle;  ///< JSON text of the formation.
 };
 RECORD(BossMarchRequest, BossId, ArmyEmbattle)
 
 struct StrikeRequest {
-    std::string BossId;
+    WireId BossId;
     actions::worldBoss::AttackType Type{};
 };
 RECORD(StrikeRequest, BossId, Type)
 
 struct ChallengeRequest {
-    std::string BossId;
+    WireId BossId;
     std::string RoleGuid;
 };
 RECORD(ChallengeRequest, BossId, RoleGuid)
