@@ -86,10 +86,20 @@ bool setAside(const std::string& text) {
     return files::write(copy, text, files::Access::ownerOnly);
 }
 
+/// Only adding cuts a list, but the file keeps no more than that leaves, whatever else wrote it: what lies beyond is
+/// not read, and goes at the next save.
+void keepNewest(Value& stored) {
+    for (const char* member : {"accounts", "servers"}) {
+        auto& list = stored.editFields()[member];
+        if (list.isList() && list.size() > mostEntries) list.editItems().resize(mostEntries);
+    }
+}
+
 Content& content() {
     if (loaded) return *loaded;
     const auto text = files::read(path());
-    const Value stored = json::decode(text.value_or("")).value_or(Value());
+    Value stored = json::decode(text.value_or("")).value_or(Value());
+    if (stored.isMap()) keepNewest(stored);
     loaded = record::read<Content>(stored.isMap() ? stored : Value());
     if (stored.isMap()) return *loaded;
 
