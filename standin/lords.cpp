@@ -40,6 +40,24 @@ constexpr std::array givenNames{
     "伯言", "子健", "文渊", "墨池", "松年", "鹤鸣", "碧落", "苍梧", "流云", "归雁", "晴川", "暮雪", "朝露", "青崖",
     "玄机", "赤霄", "白羽", "金戈", "银枪", "铁马", "霁月", "长歌", "天涯", "明远"};
 
+/// Given names that are women's: those of the crowd's lists, of the saves' lords and of the own alliance's members.
+/// Any other is a man's.
+constexpr std::array womensNames{"惊鸿", "若水", "飞燕", "听澜", "清歌", "映雪", "望舒", "素心", "紫陌", "霜华", "落英",
+                                 "静姝", "红袖", "秋月", "寒烟", "碧落", "暮雪", "朝露", "霁月", "若兰", "青衣", "明月",
+                                 "云裳", "听雪", "落霞", "晚晴", "铁心", "如烟", "小小", "无瑕", "秋",   "雪"};
+/// The sects whose hero, and so whose portrait, is a woman; the others' are men.
+constexpr std::array womensSects{2, 3, 5};
+constexpr std::array mensSects{1, 4, 6, 7, 8};
+
+/// The name without its family name, which takes two characters for the families of two.
+std::string_view givenName(std::string_view name) {
+    constexpr std::size_t characterBytes = 3;
+    for (const std::string_view family : familyNames) {
+        if (family.size() == 2 * characterBytes && name.starts_with(family)) return name.substr(family.size());
+    }
+    return name.size() > characterBytes ? name.substr(characterBytes) : name;
+}
+
 /// The members of the save's own alliance that the crowd holds, by the rank of each.
 struct OwnMember {
     const char* name;
@@ -73,9 +91,9 @@ std::int64_t powerOf(int level, double form) {
 }
 
 /// The figures that follow from the level and a form of the lord's own.
-void growLord(Value& lord, int level, Seeded& random) {
+void growLord(Value& lord, std::string_view name, int level, Seeded& random) {
     const std::int64_t power = powerOf(level, random.between(0.7, 1.4)) + random.below(1000);
-    merge(lord, {{"MasterId", random.from(1, sects)},
+    merge(lord, {{"MasterId", faceFor(name, random.from(1, sects))},
                  {"RoleLevel", level},
                  {"HomeLevel", std::max(1, static_cast<int>(std::int64_t{level} * 2 / 3) + random.from(-1, 1))},
                  {"FightPower", power},
@@ -145,8 +163,8 @@ private:
     }
 
     Value& add(std::string rid, std::string name, int level) {
-        Value lord{{"Rid", std::move(rid)}, {"NickName", std::move(name)}};
-        growLord(lord, level, random_);
+        Value lord{{"Rid", std::move(rid)}, {"NickName", name}};
+        growLord(lord, name, level, random_);
         lords_.push(std::move(lord));
         return lords_.editItems().back();
     }
@@ -181,7 +199,7 @@ Value filledIn(const Value& neighbour) {
     Seeded random(seed);
     Value lord = neighbour;
     Value grown;
-    growLord(grown, neighbour["RoleLevel"].asInt(1), random);
+    growLord(grown, neighbour["NickName"].asText(), neighbour["RoleLevel"].asInt(1), random);
     const std::string allianceId = neighbour["AllianceId"].asText();
     if (!allianceId.empty()) {
         joinAlliance(grown, allianceId, memberRank, random);
@@ -214,6 +232,23 @@ std::map<std::string, AllianceNames, std::less<>> allianceNames(Game& game) {
 }
 
 }  // namespace
+
+bool hasWomansName(std::string_view name) {
+    return std::ranges::find(womensNames, givenName(name)) != womensNames.end();
+}
+
+bool isWomansFace(int masterId) {
+    return std::ranges::find(womensSects, masterId) != womensSects.end();
+}
+
+int faceFor(std::string_view name, int draw) {
+    const bool isWoman = hasWomansName(name);
+    if (draw >= 1 && draw <= sects && isWomansFace(draw) == isWoman) return draw;
+    const auto pick = [draw](const auto& faces) {
+        return faces.at(static_cast<std::size_t>(std::max(draw, 1) - 1) % faces.size());
+    };
+    return isWoman ? pick(womensSects) : pick(mensSects);
+}
 
 Value worldLords(Game& game) {
     Value lords = Value::list();

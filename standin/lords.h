@@ -28,6 +28,13 @@ Value alliesOf(Game& game, std::string_view allianceId);
 /// A lord joins or leaves an alliance (`AllianceId`) or takes another rank in it (`AuthLv`).
 void changeLord(Game& game, const Value& rid, const Value& fields);
 
+/// A lord's face is the portrait of a sect whose hero is of the lord's sex, which his given name tells.
+bool hasWomansName(std::string_view name);
+bool isWomansFace(int masterId);
+/// The face of a lord of this name from a draw of 1 to 8: the sect drawn when its hero is of his sex, else one that
+/// is; the same draw gives the same face.
+int faceFor(std::string_view name, int draw);
+
 /// The name of a rank of `TcAllianceAuth`.
 std::string rankName(int rank);
 

@@ -1,8 +1,12 @@
 // Mutual help and the alliance's wars, as the members see them.
+#include <optional>
+
+#include "core/enums/mail.h"
 #include "standin/actions.h"
 #include "standin/alliances.h"
 #include "standin/lords.h"
 #include "standin/timeline.h"
+#include "standin/worldMap.h"
 
 using namespace standin;
 
@@ -40,15 +44,73 @@ Value alliesRequests(Game& game) {
     return calls;
 }
 
-/// A lord of another alliance, the first of the strongest made-up one.
-Value rival(Game& game) {
+/// The lords of the strongest made-up alliance, whose manors the members set out to conquer.
+Value conquestRivals(Game& game) {
     const Value alliances = worldAlliances(game);
     for (const Value& alliance : alliances.items()) {
-        if (!alliance["AllianceId"].asText().starts_with("alliance-g")) continue;
-        const Value lords = alliesOf(game, alliance["AllianceId"].asText());
-        if (!lords.items().empty()) return lords.at(0);
+        if (alliance["AllianceId"].asText().starts_with("alliance-g"))
+            return alliesOf(game, alliance["AllianceId"].asText());
     }
-    return {};
+    return Value::list();
+}
+
+/// Who the alliance's fights are between: its members, the alliance that raided the lord (else the first other one
+/// among the neighbours'), and the lords of the strongest made-up alliance.
+struct WarSides {
+    Value members;
+    Value foes;
+    Value conquered;
+};
+
+WarSides warSides(Game& game) {
+    const std::string own = ownAllianceId(game);
+    std::string foe;
+    if (const auto raid = timeline::latestRaid(game)) {
+        const std::string raiders = findLord(game, {{"Rid", raid->rid}})["AllianceId"].asText();
+        if (raiders != own) foe = raiders;
+    }
+    for (const Value& lord : game.hidden.get("Neighbours").items()) {
+        if (!foe.empty()) break;
+        if (const std::string alliance = lord["AllianceId"].asText(); alliance != own) foe = alliance;
+    }
+    return {.members = alliesOf(game, own), .foes = alliesOf(game, foe), .conquered = conquestRivals(game)};
+}
+
+/// The lord at this place of a list, counted round; absent for an empty list.
+Value nthLord(const Value& lords, std::size_t place) {
+    return lords.size() == 0 ? Value() : lords.at(place % lords.size());
+}
+
+/// A side of a war entry: the lord's name, with his alliance's short name when he has one.
+Value warSide(const Value& lord) {
+    Value side{{"Name", lord["NickName"]}};
+    if (!lord["ShortName"].asText().empty()) side["ASN"] = lord["ShortName"];
+    return side;
+}
+
+Value warEntry(int type, const Value& attacker, const Value& defender, const Value& start, const Value& end) {
+    Value atk = warSide(attacker);
+    merge(atk, {{"ST", start}, {"ET", end}});
+    return {{"Type", type}, {"AtkRole", atk}, {"DefRole", warSide(defender)}};
+}
+
+/// The latest raid on the lord's city as its report tells it: the raider's name, whether it was beaten off, and when.
+std::optional<Value> raidRecord(Game& game) {
+    const auto raid = timeline::latestRaid(game);
+    if (!raid) return std::nullopt;
+    const Value raider = findLord(game, {{"Rid", raid->rid}});
+    const Value& archive = game.hidden.get("ReportArchive");
+    for (auto entry = archive.items().rbegin(); entry != archive.items().rend(); ++entry) {
+        if ((*entry)["ReportType"].asInt() != static_cast<int>(enums::reportType::BATTLE_REPORT) ||
+            (*entry)["IsAttacker"].asInt() != 0 || (*entry)["TargetName"] != raider["NickName"])
+            continue;
+        return Value{{"SelfName", game.role("NickName")},
+                     {"EnemyName", raider["NickName"]},
+                     {"IsWin", (*entry)["IsWinner"].asInt()},
+                     {"Time", (*entry)["ReportTime"]},
+                     {"Type", 1}};
+    }
+    return std::nullopt;
 }
 
 /// The player's own calls, from the jobs that asked for help.
@@ -144,41 +206,41 @@ ACTION(11104) {
     helpRequests(game) = Value::list();
 }
 
+// The marches under way between the members and other lords; the first ask sets them off.
 ACTION(11111) {
     requireMembership(game);
     Value& wars = game.hidden["AllianceWars"];
-    const Value enemy = rival(game);
-    setDefault(
-        wars,
-        Value::list(
-            {{{"Type", 1},
-              {"AtkRole", {{"ASN", "狂沙"}, {"Name", "莫千山"}, {"ST", game.timeIn(-120)}, {"ET", game.timeIn(180)}}},
-              {"DefRole", {{"ASN", "听雨"}, {"Name", "柳如烟"}}}},
-             {{"Type", 2},
-              {"AtkRole", {{"ASN", "听雨"}, {"Name", "燕归南"}, {"ST", game.timeIn(-60)}, {"ET", game.timeIn(40)}}},
-              {"DefRole", {{"Name", "山贼头目"}}}},
-             {{"Type", 4},
-              {"AtkRole", {{"ASN", "听雨"}, {"Name", "萧无忌"}, {"ST", game.timeIn(-300)}, {"ET", game.timeIn(-60)}}},
-              {"DefRole", {{"ASN", enemy["ShortName"]}, {"Name", enemy["NickName"]}}}}}));
+    if (!wars.isList()) {
+        const WarSides sides = warSides(game);
+        wars = Value::list(
+            {warEntry(1, nthLord(sides.foes, 1), nthLord(sides.members, 1), game.timeIn(-120), game.timeIn(180)),
+             warEntry(2, nthLord(sides.members, 2), nthLord(sides.foes, 2), game.timeIn(-60), game.timeIn(40)),
+             warEntry(4, nthLord(sides.members, 3), nthLord(sides.conquered, 0), game.timeIn(-300), game.timeIn(-60))});
+    }
     reply["WarData"] = wars;
     game.hidden["AllianceWarNews"] = 0;
 }
 
-// The wars of the save's past, at their own times.
+// The fights of the save's past, at their own times and between other lords than the marches under way: the latest
+// raid on the lord's city as its report tells it, an attack of a member, and a conquest that failed.
 ACTION(11112) {
     requireMembership(game);
-    const Value enemy = rival(game);
+    const WarSides sides = warSides(game);
     const Seconds past = timeline::origin(game);
-    reply["WarHistoryData"] = Value::list(
-        {{{"SelfName", "柳如烟"}, {"EnemyName", "莫千山"}, {"IsWin", 1}, {"Time", dateText(past - 3600)}, {"Type", 1}},
-         {{"SelfName", "燕归南"},
-          {"EnemyName", "山贼头目"},
-          {"IsWin", 1},
-          {"Time", dateText(past - 90000)},
-          {"Type", 2}},
-         {{"SelfName", "萧无忌"},
-          {"EnemyName", enemy["NickName"]},
-          {"IsWin", 0},
-          {"Time", dateText(past - 200000)},
-          {"Type", 4}}});
+    const auto record = [](const Value& own, const Value& enemy, int won, Seconds at, int type) {
+        return Value{{"SelfName", own["NickName"]},
+                     {"EnemyName", enemy["NickName"]},
+                     {"IsWin", won},
+                     {"Time", dateText(at)},
+                     {"Type", type}};
+    };
+    Value history = Value::list();
+    if (const auto raid = raidRecord(game)) {
+        history.push(*raid);
+    } else {
+        history.push(record(nthLord(sides.members, 0), nthLord(sides.foes, 0), 1, past - 3600, 1));
+    }
+    history.push(record(nthLord(sides.members, 0), nthLord(sides.foes, 3), 1, past - 90000, 2));
+    history.push(record(nthLord(sides.members, 4), nthLord(sides.conquered, 1), 0, past - 200000, 4));
+    reply["WarHistoryData"] = history;
 }

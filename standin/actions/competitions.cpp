@@ -38,7 +38,8 @@ struct Schedule {
 
 constexpr std::array schedules{
     Schedule{1, "武林争锋", competition, personal, 8 * hour, 22 * hour, "招募侍卫、升级建筑皆得积分"},
-    Schedule{2, "群雄逐鹿", competition, alliance, 6 * hour, 23 * hour + 1800, "盟中侠士齐心协力，共夺积分"},
+    // An alliance competition runs from midnight: a competition's card before its start speaks of a personal one.
+    Schedule{2, "群雄逐鹿", competition, alliance, 0, 23 * hour + 1800, "盟中侠士齐心协力，共夺积分"},
     Schedule{3, "勤修不辍", target, personal, 10 * hour + 60, 22 * hour, "积分达标即可获得奖励"},
     Schedule{4, "同心同德", target, alliance, 0, day - 1, "联盟积分达标，全盟共享奖励"},
 };

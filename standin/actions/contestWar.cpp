@@ -37,9 +37,11 @@ Value otherServerAlliances() {
                          {"FlagId", 4}}});
 }
 
-Value rival(const char* rid, const char* name, const char* allianceId, const char* shortName, int server, int head) {
-    return {{"Owner", rid},       {"NickName", name}, {"ShortName", shortName}, {"AllianceId", allianceId},
-            {"ServerId", server}, {"HeadId", head}};
+/// A lord of the other server, with a face of his sex from this draw.
+Value rival(const char* rid, const char* name, const char* allianceId, const char* shortName, int server, int draw) {
+    return {{"Owner", rid},           {"NickName", name},
+            {"ShortName", shortName}, {"AllianceId", allianceId},
+            {"ServerId", server},     {"HeadId", faceFor(name, draw)}};
 }
 
 /// A lord of this server as a manor's holder names him, with the face he has everywhere.
@@ -78,8 +80,8 @@ Value rivals(Game& game, const Kind& kind) {
     const Value lords = worldLords(game);
     const Value alliances = worldAlliances(game);
     if (&kind == &hegemony) return serverRivals(lords, alliances);
-    Value holders = Value::list({rival("rival-1", "萧不凡", "alliance-7", "青龙", expeditionServer, 3),
-                                 rival("rival-2", "楚天阔", "alliance-7", "青龙", expeditionServer, 5),
+    Value holders = Value::list({rival("rival-1", "萧不凡", "alliance-7", "青龙", expeditionServer, 6),
+                                 rival("rival-2", "楚天阔", "alliance-7", "青龙", expeditionServer, 7),
                                  rival("rival-3", "燕南飞", "alliance-8", "天鹰", expeditionServer, 4)});
     const Value others = otherServerAlliances();
     for (Value& holder : holders.editItems()) {

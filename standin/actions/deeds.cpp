@@ -55,13 +55,20 @@ void countLogin(Game& game, const Value& roleData) {
 }
 
 void measureCity(Game& game) {
-    if (homeLevel(game) > 1) raiseAchievement(game, achievement::hallLevel, homeLevel(game));
+    raiseAchievement(game, achievement::hallLevel, homeLevel(game));
     for (const auto& types : resourceAchievements) {
         raiseAchievement(game, types.output, totalOutput(game, types.resource));
     }
 }
 
 }  // namespace
+
+// The hall's level is a state of the city, not a deed: its record stands at the hall's level from the first login
+// on, a new city's level 1 too, and goes out in the login's data.
+ON_LOGIN {
+    raiseAchievement(game, achievement::hallLevel, homeLevel(game));
+    reply["TbAchievement"] = game.data["TbAchievement"];
+}
 
 AFTER_EVERY_ACTION {
     if (reply["Stat"].asInt() != 0) return;

@@ -5,6 +5,7 @@
 #include "base/json.h"
 #include "standin/actions.h"
 #include "standin/fight.h"
+#include "standin/lords.h"
 
 using namespace standin;
 
@@ -99,7 +100,8 @@ Value carts(Game& game) {
     }
     for (const auto& [rid, name] : wanderers) {
         if (place > roadPlaces) break;
-        list.push({{"Id", place}, {"Rid", rid}, {"NickName", name}, {"AllanceName", ""}, {"MasterId", 1}});
+        list.push(
+            {{"Id", place}, {"Rid", rid}, {"NickName", name}, {"AllanceName", ""}, {"MasterId", faceFor(name, place)}});
         ++place;
     }
     const int robLimit = envInt("MaxLootChargeCarTimes", 5);

@@ -4,6 +4,7 @@
 
 #include "core/enums/mail.h"
 #include "standin/actions.h"
+#include "standin/lords.h"
 #include "standin/mail.h"
 #include "standin/timeline.h"
 
@@ -162,10 +163,17 @@ ACTION(20013) {
     answerConversation(game, mailWith(game, request["AbstractId"]), reply);
 }
 
+// The other side is the whole membership, which speaks through its leader: his face and card stand for it, and the
+// player's own when he leads.
 ACTION(20014) {
     Value& mail = allianceConversation(game);
     answerConversation(game, mail, reply);
-    reply["OtherName"] = "联盟全体成员";
+    const Value& membership = game.data.get("TbAllianceMember");
+    const Value leader = membership["AuthLv"].asInt() == leaderRank
+                             ? Value{{"Rid", game.roleId()}, {"MasterId", game.role("MasterId")}}
+                             : findLord(game, {{"AllianceId", membership["AllianceId"]}, {"AuthLv", leaderRank}});
+    merge(reply,
+          {{"OtherId", leader["Rid"]}, {"OtherImage", leader["MasterId"].asInt(1)}, {"OtherName", "联盟全体成员"}});
 }
 
 ACTION(20015) {

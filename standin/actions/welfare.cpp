@@ -1,12 +1,14 @@
 // The welfare activities: the first recharge, the day's and the week's recharge, the time-limited shop, the targets
-// of level, trials, power and hall, and an exchange. They run in weeks from the save's first start; claims, trades
-// and the activities opened belong to the week, the shop's purchases to the day.
+// of level, trials, power and hall, and an exchange. They run in weeks from a midnight of the save's past; claims,
+// trades and the activities opened belong to the week, the shop's purchases to the day.
 #include <fmt/format.h>
 
 #include <algorithm>
 
 #include "core/enums/goods.h"
 #include "standin/actions.h"
+#include "standin/seeded.h"
+#include "standin/timeline.h"
 
 using namespace standin;
 
@@ -23,6 +25,20 @@ Value triple(enums::goodsType type, int id, int count) {
 
 Value& state(Game& game) {
     return game.hidden["Welfare"];
+}
+
+/// The welfare's weeks draw from a stream of the past's seed of their own, so that the rest of the past stays as drawn.
+constexpr std::uint64_t welfareStream = 0x5EED'3E1F;
+
+/// The midnight at which the first week began: a day or a few before the save's first login, drawn from its past,
+/// so that it stays where it is however often the game is started. A save without a past began it that day.
+Seconds firstWeek(Game& game) {
+    const Seconds origin = timeline::origin(game);
+    const Seconds midnight = dateSeconds(dateText(origin).substr(0, 10) + " 00:00:00");
+    const auto seed = static_cast<std::uint64_t>(game.hidden.get("Past")["Seed"].asInt64());
+    if (seed == 0) return midnight;
+    Seeded random(seed ^ welfareStream);
+    return midnight - random.from(1, 6) * day;
 }
 
 /// The start of the week that runs now; a new week forgets the last one's claims and trades.
@@ -305,7 +321,7 @@ void exchange(Game& game, int index, Value& reply) {
 
 ON_LOAD {
     Value& welfare = state(game);
-    setDefault(welfare["Anchor"], game.timeIn(-day));
+    setDefault(welfare["Anchor"], dateText(firstWeek(game)));
     setDefault(welfare["Recharges"], Value::list());
     setDefault(welfare["Bought"], Value::map());
     // What was paid in this week before the save was written, and the first tier already claimed for it.

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/alliance/model/allianceTables.h"
-#include "game/city/model/buildingTables.h"
 #include "game/role/model/buffTables.h"
 #include "game/role/model/talentTables.h"
+#include "game/rules/buildingTables.h"
 #include "game/rules/growthTables.h"
 #include "game/rules/techTables.h"
 #include "game/rules/troopTables.h"

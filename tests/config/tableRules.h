@@ -122,8 +122,6 @@ inline const std::vector<Reference> references{
     {{"TcAllianceGoal", "Stage"}, {"TcAllianceStage", "Stage"}},
     {{"TcAllianceLevel", "GetDailyTaskLevel"}, {"TcAllianceTaskLvCdt", "TaskLv"}},
     {{"TcAllianceLevel", "UpgradeNeedStage"}, {"TcAllianceStage", "Stage"}},
-    {{"TcAllianceSkillStage", "Stage"}, {"TcAllianceSkill", "Id"}},
-    {{"TcAllianceStage", "Stage"}, {"TcAllianceSkill", "Id"}},
     {{"TcAllianceTechLevel", "TechId"}, {"TcAllianceTech", "Id"}},
     {{"TcAllnMystery", "DiscipleType"}, {"TcDisciple", "DiscipleType"}},
     {{"TcBanditAppearCfg", "BanditList"}, {"TcBanditCfg", "Id"}},

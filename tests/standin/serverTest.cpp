@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 
 #include "base/fault.h"
 #include "base/json.h"
@@ -106,6 +107,42 @@ TEST(StandinSaves, AllianceLettersGoOnlyToAMember) {
         });
         EXPECT_EQ(fromAlliance, isMember ? 2 : 0) << isMember;
         EXPECT_EQ(letters.size(), isMember ? 4U : 2U);
+    }
+}
+
+// The welfare's week began at a midnight of the save's past, the same whenever the save is first started that day,
+// and not a day before the launch.
+TEST(StandinSaves, TheWelfareWeekBeganAtAMidnightOfThePastWhateverTheLaunch) {
+    constexpr Seconds day = 24 * 3600;
+    const Seconds midnight = dateSeconds("2024-05-15 00:00:00");
+    std::set<std::string> weeks;
+    for (const Seconds launch : {midnight + 11 * 60, midnight + 36 * 60, midnight + 10 * 3600}) {
+        Game game(namedSave("midgame", launch), [launch] { return launch; });
+        Value unused;
+        notify(Trigger::load, game, {}, unused);
+        const std::string week = game.hidden["Welfare"]["Anchor"].asText();
+        EXPECT_TRUE(week.ends_with(" 00:00:00")) << week;
+        EXPECT_LT(dateSeconds(week), midnight);
+        EXPECT_GE(dateSeconds(week), midnight - 6 * day);
+        weeks.insert(week);
+    }
+    EXPECT_EQ(weeks.size(), 1U);
+}
+
+// A competition's card before its start reads as a personal one's, so the calendar holds no alliance competition
+// that has not started, at any hour of the day.
+TEST_F(StandinServer, NoAllianceCompetitionIsListedBeforeItStarts) {
+    logIn();
+    for (const char* moment : {"2024-05-16 00:00:00", "2024-05-16 00:30:00", "2024-05-16 05:59:00"}) {
+        now = dateSeconds(moment);
+        const Value competitions = act("11201")["ActivityData"];
+        int alliances = 0;
+        for (const Value& record : competitions.items()) {
+            if (record["IsAllianceActivity"].asInt() != 1) continue;
+            ++alliances;
+            EXPECT_LE(dateSeconds(record["StartTime"]), now) << record["Name"].asText() << " at " << moment;
+        }
+        EXPECT_EQ(alliances, 1) << moment;
     }
 }
 

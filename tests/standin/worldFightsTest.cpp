@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "standin/actions/contestWar.h"
 #include "standin/alliances.h"
 #include "standin/fight.h"
 #include "standin/handlers.h"
@@ -155,6 +156,33 @@ TEST(StandinFaces, EveryReplyDrawsALordWithTheSameFace) {
     EXPECT_EQ(faces.at("燕归南"), 8);
     EXPECT_EQ(faces.at("铁无双"), 6);
     EXPECT_EQ(faces.at("莫千山"), 7);
+    EXPECT_EQ(faces.at("苏小小"), 5);
+}
+
+// Each lord wears a face of his own sex, wherever he shows: the sects 2, 3 and 5 have heroines.
+TEST(StandinFaces, EveryLordWearsAFaceOfHisOwnSex) {
+    const std::set<int> womensFaces{2, 3, 5};
+    StandinClient lord("midgame");
+    std::map<std::string, int> faces;
+    const Value lords = worldLords(lord.server.game());
+    for (const Value& other : lords.items()) {
+        faces[other["NickName"].asText()] = other["MasterId"].asInt();
+        EXPECT_EQ(womensFaces.contains(other["MasterId"].asInt()), hasWomansName(other["NickName"].asText()))
+            << other["NickName"].asText();
+    }
+    const Value rivals = contestWar::rivals(lord.server.game(), contestWar::expedition);
+    for (const Value& rival : rivals.items()) faces[rival["NickName"].asText()] = rival["HeadId"].asInt();
+    struct Named {
+        const char* name;
+        bool isWoman;
+    };
+    for (const auto& [name, isWoman] : {Named{"柳如烟", true}, Named{"苏小小", true}, Named{"温晚晴", true},
+                                        Named{"铁无双", false}, Named{"严浩然", false}, Named{"郑文渊", false},
+                                        Named{"楚天阔", false}, Named{"萧不凡", false}, Named{"燕南飞", false}}) {
+        ASSERT_TRUE(faces.contains(name)) << name;
+        EXPECT_EQ(womensFaces.contains(faces.at(name)), isWoman) << name;
+    }
+    EXPECT_NE(faces.at("铁无双"), faces.at("苏小小"));
 }
 
 // The boss remembers and ranks the lords and alliances of this world, and the late evening's world meets it running.

@@ -109,6 +109,45 @@ TEST_F(StandinWorld, AMembersFaceIsTheSameOnEveryScreen) {
     EXPECT_EQ(champion["MasterId"], roleData["BeWorshipRegion"]);
 }
 
+// The war list's marches and the history's fights are each between a member and a lord of the world, and no pairing
+// of the one is a pairing of the other; the history's defence is the latest raid on the city, as its report ends.
+TEST_F(StandinWorld, TheWarsUnderWayAndThosePastAreDifferentFightsOfTheWorldsLords) {
+    std::set<std::string> members{server.game().data["TbRole"]["NickName"].asText()};
+    const Value memberList = act("11041")["AllianceRoleData"];
+    for (const Value& member : memberList.items()) members.insert(member["RoleName"].asText());
+    const auto isLord = [&](const Value& name) { return ask("10741&OtherName=" + name.asText())["Stat"].asInt() == 0; };
+    std::set<std::pair<std::string, std::string>> underWay;
+    const Value wars = act("11111")["WarData"];
+    for (const Value& war : wars.items()) {
+        const bool defended = war["Type"].asInt() == 1;
+        const Value& own = defended ? war["DefRole"] : war["AtkRole"];
+        const Value& enemy = defended ? war["AtkRole"] : war["DefRole"];
+        EXPECT_TRUE(members.contains(own["Name"].asText())) << own["Name"].asText();
+        EXPECT_FALSE(members.contains(enemy["Name"].asText())) << enemy["Name"].asText();
+        EXPECT_TRUE(isLord(enemy["Name"])) << enemy["Name"].asText();
+        underWay.emplace(own["Name"].asText(), enemy["Name"].asText());
+    }
+    EXPECT_EQ(underWay.size(), 3U);
+    const Value history = act("11112")["WarHistoryData"];
+    ASSERT_EQ(history.size(), 3U);
+    for (const Value& fight : history.items()) {
+        EXPECT_TRUE(members.contains(fight["SelfName"].asText())) << fight["SelfName"].asText();
+        EXPECT_TRUE(isLord(fight["EnemyName"])) << fight["EnemyName"].asText();
+        EXPECT_FALSE(underWay.contains({fight["SelfName"].asText(), fight["EnemyName"].asText()}))
+            << fight["SelfName"].asText() << " against " << fight["EnemyName"].asText();
+    }
+    const Value& raid = history.at(0);
+    EXPECT_EQ(raid["SelfName"], server.game().data["TbRole"]["NickName"]);
+    EXPECT_EQ(raid["EnemyName"].asText(), "铁无双");
+    for (const Value& report : server.game().hidden["ReportArchive"].items()) {
+        if (report["ReportType"].asInt() != 1 || report["IsAttacker"].asInt() != 0 ||
+            report["TargetName"] != raid["EnemyName"])
+            continue;
+        EXPECT_EQ(raid["IsWin"].asInt(), report["IsWinner"].asInt());
+        EXPECT_EQ(raid["Time"], report["ReportTime"]);
+    }
+}
+
 TEST_F(StandinWorld, TheRankListsAreAHundredDifferentLords) {
     for (const char* type : {"1", "2"}) {
         const Value ranks = act(std::string("10060&RankType=") + type + "&Start=0&End=99");

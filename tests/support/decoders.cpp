@@ -14,10 +14,10 @@
 #include "core/updater/patchCache.h"
 #include "core/updater/patchCodec.h"
 #include "game/account/model/localAccountFile.h"
-#include "game/city/model/buildingTables.h"
 #include "game/common/model/loginData.h"
 #include "game/login/model/playTimeMod.h"
 #include "game/mail/model/chatText.h"
+#include "game/rules/buildingTables.h"
 #include "platform/folders.h"
 #include "tests/support/gameDecoders.h"
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/battle/model/battleResult.h"
+#include "game/rules/battleResult.h"
 #include "platform/display.h"
 
 struct BattleResultOptions {

@@ -1,6 +1,6 @@
 #include "game/common/buildingPanel.h"
 
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "platform/scene.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/sounds.h"

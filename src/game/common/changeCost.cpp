@@ -5,6 +5,7 @@
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
 #include "game/common/dialogParts.h"
+#include "game/rules/prices.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/shop/model/goodsMod.h"
 
@@ -14,6 +15,10 @@ ChangeCost::ChangeCost(int itemId, std::string_view priceKey)
     : itemId_(itemId), price_(getSettingMod::getEnvCfg(priceKey, 200)), ingots_(runtime::data::Role.GameGold) {
     const auto entry = logicMod::getItemInfo(SPECIAL_ITEM, itemId);
     usesItem_ = entry && entry->Count > 0;
+}
+
+bool ChangeCost::isAffordable() const {
+    return usesItem_ || logicMod::canPay(Price::ingots(price_));
 }
 
 void ChangeCost::addLine(const Group& parent, Point center, Colors colors) const {

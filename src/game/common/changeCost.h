@@ -19,7 +19,7 @@ public:
     ChangeCost(int itemId, std::string_view priceKey);
 
     bool usesItem() const { return usesItem_; }
-    bool isAffordable() const { return usesItem_ || ingots_ >= price_; }
+    bool isAffordable() const;
     /// The line over the button, in these palette colours.
     void addLine(const Group& parent, Point center, Colors colors) const;
 

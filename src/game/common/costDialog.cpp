@@ -5,6 +5,7 @@
 #include "game/common/dialogParts.h"
 #include "game/role/model/roleChanges.h"
 #include "game/role/model/roleRtUtils.h"
+#include "game/rules/prices.h"
 #include "game/shop/sceneNames.h"
 #include "platform/scene.h"
 #include "platform/timer.h"
@@ -47,7 +48,7 @@ void addAmount(const Group& box, double y, const char* label, std::int64_t amoun
 Group showCostGameGoldDialog(const CostDialogOptions& options) {
     const auto box = createPopupBoxBg(
         {.parent = globalGroup(), .titleText = options.title, .closeListener = options.cancelListener});
-    const bool isShort = Role.GameGold < options.costNum;
+    const bool isShort = !logicMod::canPay(Price::ingots(options.costNum));
 
     addAmount(box, 425, "花费:", options.costNum, enoughColor);
     addAmount(box, 470, "当前拥有:", Role.GameGold, isShort ? shortColor : enoughColor);

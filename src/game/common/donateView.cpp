@@ -8,6 +8,7 @@
 #include "game/common/discipleInfoDialog.h"
 #include "game/common/headMod.h"
 #include "game/role/model/roleRtUtils.h"
+#include "game/rules/prices.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"
 #include "game/rules/troopCounts.h"
@@ -64,13 +65,13 @@ void addDonateButton(const Group& box, std::function<void()> onRelease) {
                           .onRelease = onRelease});
 }
 
-void addNeedBadge(const Group& box, const Object& icon, std::int64_t need, std::int64_t owned) {
+void addNeedBadge(const Group& box, const Object& icon, const Price& price) {
     const Bounds bounds = icon->boundsInParent();
     uiMod::strokeText({.parent = box,
                        .x = bounds.xMax - 9,
                        .y = bounds.yMax - 7,
-                       .str = need,
-                       .color1 = owned < need ? 8 : 6,
+                       .str = price.amount,
+                       .color1 = logicMod::canPay(price) ? 6 : 8,
                        .color2 = 12,
                        .anchor = Anchor::bottomRight});
 }
@@ -78,7 +79,6 @@ void addNeedBadge(const Group& box, const Object& icon, std::int64_t need, std::
 void donateResourceView(const Donation& donation) {
     const auto resources = donation.row->Condition.donatedTypes();
     const auto amounts = donation.row->Condition.donatedAmounts();
-    const ResVector owned = logicMod::getResValue();
     const auto box = createGoodsBox(donation, "是否捐赠资源？");
 
     ResVector need{};
@@ -90,10 +90,10 @@ void donateResourceView(const Donation& donation) {
                                                  .y = goodsY,
                                                  .icontype = "resource",
                                                  .itemId = resource});
-        addNeedBadge(box, icon, nth(amounts, place), nth(owned, resource));
+        addNeedBadge(box, icon, Price::resource(resource, nth(amounts, place)));
     }
-    addDonateButton(box, [donation, box, need, owned] {
-        if (!std::ranges::equal(need, owned, std::less_equal{})) return showMsgPopup("资源不足");
+    addDonateButton(box, [donation, box, need] {
+        if (!logicMod::holdsAll(need)) return showMsgPopup("资源不足");
         donation.send(box, {}, "捐赠成功", [need] { rtUtils::role::reduceAllResNum(need); });
     });
 }
@@ -103,14 +103,14 @@ void donatePropView(const Donation& donation) {
     const Award item{.Type = condition.ItemType.value_or(enums::goodsType{}),
                      .Id = condition.ItemId.value_or(0),
                      .Count = condition.Num.asInt64()};
-    const auto owned = [entry = logicMod::getItemInfo(item.Type, item.Id)] { return entry ? entry->Count : 0; };
+    const auto price = Price::goods(item.Type, item.Id, item.Count);
     const auto box = createGoodsBox(donation, "是否捐赠" + goodsMod::getNewGoodsName(item) + "？");
 
     const auto icon =
         headMod::newItemIcon({.parent = box, .x = HALF_W, .y = goodsY, .itemType = item.Type, .itemId = item.Id});
-    addNeedBadge(box, icon, item.Count, owned());
-    addDonateButton(box, [donation, box, item, owned] {
-        if (owned() < item.Count) return showMsgPopup("道具不足");
+    addNeedBadge(box, icon, price);
+    addDonateButton(box, [donation, box, item, price] {
+        if (!logicMod::canPay(price)) return showMsgPopup("道具不足");
         donation.send(box, {}, "捐赠成功", [item] { goodsMod::reduceItem(item.Type, item.Id, item.Count); });
     });
 }

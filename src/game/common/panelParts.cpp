@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "core/runtime/serverClock.h"
-#include "game/city/model/buildingMod.h"
 #include "game/city/model/buildingWorks.h"
 #include "game/common/dialogParts.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/resourceTables.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/sounds.h"

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
 #include "game/common/dialogParts.h"
+#include "game/rules/prices.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/popups.h"
 #include "ui/widgets/slider.h"
@@ -58,7 +59,7 @@ public:
 private:
     void addPrice(double lineY) {
         lineUp({addCaption(this, {}, "花费: "), addIngot(this),
-                addCaption(this, {}, item_.Price, 26, ingots_ < item_.Price ? shortColor : enoughColor),
+                addCaption(this, {}, item_.Price, 26, canPay() ? enoughColor : shortColor),
                 addCaption(this, {}, fmt::format("/{}", ingots_))},
                {HALF_W, lineY}, 0.5, 0);
     }
@@ -79,9 +80,11 @@ private:
             box_->removeGroup();
         });
         if (slider_) return use(item_, slider_->getValue(), finish);
-        if (ingots_ < item_.Price) return gameUiMod::showMsgPopup("元宝不足");
+        if (!canPay()) return gameUiMod::showMsgPopup("元宝不足");
         buyAndUse(item_, finish);
     }
+
+    bool canPay() const { return logicMod::canPay(Price::ingots(item_.Price)); }
 
     display::Callback<void(std::int64_t)> onUsed_{this};
     ItemRow item_;

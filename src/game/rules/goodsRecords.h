@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/record.h"
+#include "base/wireId.h"
 #include "core/enums/goods.h"
 
 /// An amount of goods, as replies grant it and screens show it.
@@ -18,7 +19,7 @@ struct Award {
     std::optional<int> ItemLv;
     std::optional<int> ImgId;  ///< Chooses the picture in place of `Id`.
     Value BeastAttribute;      ///< Pets: the fields of a pet record that all the new pets share.
-    std::vector<std::string> BeastIdList;
+    std::vector<WireId> BeastIdList;
 };
 RECORD(Award, Type, Id, Count, ItemName, Comment, ItemLv, ImgId, BeastAttribute, BeastIdList)
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "game/common/map/mapPopup.h"
+#include "game/rules/mapPoint.h"
 #include "game/rules/marchRecords.h"
 #include "game/world/model/cfgTransMod.h"
-#include "game/world/model/mapPoint.h"
 #include "platform/scene.h"
 
 namespace positionInfoDialog {

@@ -146,8 +146,9 @@ bool MapScrollViewObject::beginTouch(const TouchEvent& event) {
 }
 
 void MapScrollViewObject::moveTouch(const TouchEvent& event) {
-    touchEvents_[event.id] = event.point();
     if (pinch_) {
+        // A finger's place is where it came down, and follows its moves only while a pinch runs.
+        touchEvents_[event.id] = event.point();
         const double distance = (event.point() - otherFinger(event.id)).length();
         if (std::abs(distance - pinch_->distance) <= pinchSlack) return;
         setScale(bounded(pinch_->preScale * distance / std::max(pinch_->distance, 1.0), pinch_->minScale, maxScale));

@@ -22,8 +22,8 @@ TEST(RankLists, MembersAreCountedOverTheirLimit) {
 
 using RankRequests = RequestTest;
 
-TEST_F(RankRequests, TheTopHundredIsAskedForAndNoMoreIsKept) {
-    for (const int sent : {3, 100, 5000}) {
+TEST_F(RankRequests, TheTopHundredIsAskedForAndEveryEntryOfTheReplyIsKept) {
+    for (const int sent : {3, 100, 150}) {
         std::size_t kept = 0;
         std::string lastName;
         rankLists::request(rankLists::RankType::kills,
@@ -38,8 +38,8 @@ TEST_F(RankRequests, TheTopHundredIsAskedForAndNoMoreIsKept) {
         }
         answer(R"({"actionId": 10060, "RankType": 2, "Start": 0, "End": 99})",
                fmt::format(R"({{"Stat": 0, "RankList": [{}]}})", entries));
-        EXPECT_EQ(kept, static_cast<std::size_t>(std::min(sent, 100))) << sent;
-        EXPECT_EQ(lastName, fmt::format("n{}", std::min(sent, 100))) << sent;
+        EXPECT_EQ(kept, static_cast<std::size_t>(sent)) << sent;
+        EXPECT_EQ(lastName, fmt::format("n{}", sent)) << sent;
     }
 }
 

@@ -1,5 +1,5 @@
-#include "game/battle/model/preparation.h"
 #include "game/battle/screens/setArmiesDialog.h"
+#include "game/rules/preparation.h"
 #include "game/rules/tableLookups.h"
 #include "tests/game/common/screenTest.h"
 

@@ -4,9 +4,9 @@
 
 #include "core/net/netModule.h"
 #include "game/city/model/buildingActions.h"
-#include "game/city/model/buildingMod.h"
 #include "game/city/model/buildingOutput.h"
 #include "game/role/model/buffMod.h"
+#include "game/rules/buildingMod.h"
 #include "tests/support/modelTest.h"
 
 namespace {

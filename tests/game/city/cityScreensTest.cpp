@@ -2,12 +2,12 @@
 
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
-#include "game/city/model/buildingMod.h"
 #include "game/city/screens/buildDetails.h"
 #include "game/city/screens/buildingUtil.h"
 #include "game/city/screens/homeMapWidgets.h"
 #include "game/city/screens/signInDialog.h"
 #include "game/login/sceneNames.h"
+#include "game/rules/buildingMod.h"
 #include "platform/inspect.h"
 #include "platform/text.h"
 #include "tests/support/modelTest.h"
@@ -30,7 +30,9 @@ std::vector<std::pair<std::string, bool>> texts() {
     return found;
 }
 
-TEST_F(CityScreens, CountdownsAndHarvestedAmountsAreTextsWithoutAnOutline) {
+// A countdown stands over the pale paving as much as over its bar, so it is outlined to stay readable; a harvested
+// amount rises over the city in its own green, and is not.
+TEST_F(CityScreens, CountdownsAreOutlinedAndHarvestedAmountsAreNot) {
     table("TcBuildingLevel", R"({"6": [{"Output": [0, 0, 0, 3600, 0], "Capacity": [0, 0, 0, 5000, 0],
                                         "UpgradeSecond": 60},
                                        {"UpgradeSecond": 600}]})");
@@ -50,7 +52,7 @@ TEST_F(CityScreens, CountdownsAndHarvestedAmountsAreTextsWithoutAnOutline) {
     using testing::Contains;
     using testing::Pair;
     const auto shown = texts();
-    EXPECT_THAT(shown, Contains(Pair("5m0s", false)));
+    EXPECT_THAT(shown, Contains(Pair("5m0s", true)));
     EXPECT_THAT(shown, Contains(Pair("+1000", false)));
     EXPECT_THAT(shown, Contains(Pair("+7", false)));
 }

@@ -1,6 +1,6 @@
 #include "base/json.h"
-#include "game/city/model/buildingRecords.h"
 #include "game/inn/model/innAction.h"
+#include "game/rules/buildingRecords.h"
 #include "tests/support/requestTest.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "base/utf8.h"
 
-#include "game/city/model/buildingRecords.h"
 #include "game/common/chatContent.h"
 #include "game/mail/model/chatMod.h"
+#include "game/rules/buildingRecords.h"
 #include "platform/text.h"
 #include "tests/support/requestTest.h"
 

@@ -1,12 +1,12 @@
 #include <fmt/format.h>
 
-#include "game/city/model/buildingRecords.h"
 #include "game/pets/model/events.h"
 #include "game/pets/model/petMod.h"
 #include "game/pets/model/petRequests.h"
 #include "game/pets/model/petRules.h"
 #include "game/pets/model/petSeats.h"
 #include "game/pets/sceneNames.h"
+#include "game/rules/buildingRecords.h"
 #include "game/shop/model/goodsAwards.h"
 #include "platform/input.h"
 #include "tests/support/requestTest.h"
@@ -47,7 +47,7 @@ protected:
 
     static std::string idsOf(const Rows<Pet>& pets) {
         std::string ids;
-        for (const auto& pet : pets) ids += pet ? pet->BeastId : "-";
+        for (const auto& pet : pets) ids += pet ? pet->BeastId.text() : "-";
         return ids;
     }
 
@@ -210,10 +210,10 @@ TEST_F(Pets, AServersOutlandishNumbersAreHeldToWhatTheRulesTake) {
     EXPECT_TRUE(full.hasBuffs && full.hasPower);
 }
 
-// The rank list shows the server's top hundred.
-TEST_F(Pets, ARankListOfAnyLengthKeepsItsFirstHundred) {
+// The rank list draws every entry that the server sends.
+TEST_F(Pets, ARankListKeepsEveryEntry) {
     std::string leaders;
-    for (int place = 1; place <= 3000; ++place) {
+    for (int place = 1; place <= 150; ++place) {
         leaders += (place > 1 ? "," : "") + fmt::format(R"({{"BeastId": "p{}", "Power": {}}})", place, 5000 - place);
     }
     std::optional<RankReply> got;
@@ -223,8 +223,72 @@ TEST_F(Pets, ARankListOfAnyLengthKeepsItsFirstHundred) {
     ASSERT_TRUE(got);
     EXPECT_EQ(got->SelfRank, 7);
     EXPECT_EQ(got->SelfPower, 900);
-    ASSERT_EQ(got->Leaderboard.size(), mostRankedPets);
-    EXPECT_EQ(got->Leaderboard.back().BeastId, "p100");
+    ASSERT_EQ(got->Leaderboard.size(), 150U);
+    EXPECT_EQ(got->Leaderboard.back().BeastId, "p150");
+}
+
+// Ids that come as numbers go back as numbers, in every request that names a pet.
+TEST_F(Pets, IdsGoBackInTheFormTheyCame) {
+    savePetList(fromJson<Rows<Pet>>(R"([{"BeastId": 11, "BeastType": 1, "BeastQuality": 1, "Power": 9},
+        {"BeastId": 12, "BeastType": 1, "BeastQuality": 1}, {"BeastId": "13", "BeastType": 1, "BeastQuality": 1},
+        {"BeastId": 14, "BeastType": 1, "BeastQuality": 1}])"));
+    goodsMod::awardAllGoods(fromJson<Awards>(
+        R"([{"Type": 503, "Id": 2, "Count": 1, "BeastAttribute": {"Level": 1}, "BeastIdList": [21]}])"));
+    const auto mine = getPetInfoWithBeastId(Value(11));
+    ASSERT_TRUE(mine);
+
+    petLevelUp(Value(21), enums::goodsType::PET_EXP_ITEM, 1, 1);
+    answer(R"({"actionId": 12703, "BeastId": 21})");
+    petRankUp(mine->BeastId);
+    answer(R"({"actionId": 12704, "BeastId": 11})", R"({"Stat": 0, "ConsumeBeastId": [14]})");
+    EXPECT_FALSE(getPetInfoWithBeastId(Value(14)));
+    petClassUp(mine->BeastId, {getPetInfoWithBeastId(Value(12))->BeastId, getPetInfoWithBeastId("13")->BeastId});
+    answer(R"({"actionId": 12705, "BeastId": 11, "BeastList": "[12,\"13\"]"})");
+    EXPECT_EQ(idsOf(getPetList()), "1121");
+
+    saveFormation(getFormation(), {{1, getPetInfoWithBeastId(Value(21))}, {2, mine}});
+    answer(R"({"actionId": 12708, "SeatDict": "{\"1\":21,\"2\":11}"})");
+    EXPECT_EQ(getPetInfoWithBeastId(Value(21))->Seat, 1);
+    saveFormation(getFormation(), {{1, nullptr}});
+    answer(R"({"SeatDict": "{\"1\":\"0\"}"})");
+
+    const auto ranked = fromJson<RankedPet>(R"({"BeastId": 99})");
+    getRankDetail({}, ranked.BeastId);
+    answer(R"({"actionId": 12710, "BeastId": 99})");
+}
+
+// A rank-up reads its rank and class from the reply's rank and class rows, a class-up its class alone, and a
+// level-up neither: each takes only the pet's own fields otherwise.
+TEST_F(Pets, EachGrowthReadsTheRowsOfItsOwnReply) {
+    const auto pet = getPetInfoWithBeastId("c");
+    const std::string reply = R"({"Stat": 0, "RankCfgId": 2, "ClassCfgId": 3, "Level": 6})";
+    const struct {
+        void (*grow)();
+        int rank;
+        int level;
+        int petClass;
+    } cases[] = {
+        {[] { petLevelUp("c", enums::goodsType::PET_EXP_ITEM, 1, 1); }, 1, 6, 1},
+        {[] { petRankUp("c"); }, 2, 6, 3},
+        {[] { petClassUp("c", {}); }, 1, 6, 3},
+    };
+    for (const auto& row : cases) {
+        pet->Rank = 1;
+        pet->Class = 1;
+        pet->Level = 5;
+        row.grow();
+        answer("{}", reply);
+        EXPECT_EQ(pet->Rank, row.rank) << &row - cases;
+        EXPECT_EQ(pet->Class, row.petClass) << &row - cases;
+        EXPECT_EQ(pet->Level, row.level) << &row - cases;
+    }
+    // A rank-up whose reply names no rank row leaves the rank, whatever else the reply holds.
+    pet->Rank = 1;
+    pet->Class = 1;
+    petRankUp("c");
+    answer("{}", R"({"Stat": 0, "Rank": 2, "Class": 2})");
+    EXPECT_EQ(pet->Rank, 1);
+    EXPECT_EQ(pet->Class, 1);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-#include "game/city/model/buildingRecords.h"
 #include "game/pets/model/petMod.h"
 #include "game/role/model/fightPowerMod.h"
 #include "game/role/model/roleSkillMod.h"
+#include "game/rules/buildingRecords.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/trials/model/lostSkillRecords.h"
 #include "tests/support/modelTest.h"

@@ -1,7 +1,7 @@
 #include "game/battle/model/formationRules.h"
-#include "game/city/model/buildingRecords.h"
 #include "game/city/model/queueLimits.h"
 #include "game/role/model/buffMod.h"
+#include "game/rules/buildingRecords.h"
 #include "game/rules/discipleRecords.h"
 #include "game/services/model/serviceArithmetic.h"
 #include "game/world/model/marchArithmetic.h"

@@ -1,14 +1,31 @@
 // Each purchase's check of what the player holds against what it costs, at its boundary: exactly enough passes, one
 // short fails.
+#include <functional>
+
+#include "game/activities/model/activityMod.h"
+#include "game/alliance/model/allianceLookups.h"
+#include "game/alliance/model/allianceMarket.h"
 #include "game/alliance/model/allianceMembers.h"
 #include "game/alliance/model/allianceRecords.h"
-#include "game/city/model/buildingRecords.h"
+#include "game/alliance/model/allianceShop.h"
+#include "game/alliance/model/allianceTech.h"
+#include "game/alliance/model/allnMysteryMod.h"
 #include "game/city/model/levelFigures.h"
+#include "game/dungeon/model/worldBossMod.h"
+#include "game/inn/model/expressMod.h"
+#include "game/pets/model/petMod.h"
+#include "game/role/model/activateSkillMod.h"
+#include "game/role/model/martialTracks.h"
+#include "game/rules/buildingRecords.h"
+#include "game/rules/prices.h"
 #include "game/rules/resourceOrder.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/services/model/discipleMod.h"
+#include "game/services/model/gateMod.h"
+#include "game/trials/model/lostSkillMod.h"
 #include "game/world/model/construction.h"
 #include "game/world/model/exploration.h"
+#include "game/world/model/watchTowerMod.h"
 #include "tests/support/modelTest.h"
 
 namespace {
@@ -57,6 +74,84 @@ TEST_F(PurchaseChecks, ACostIsHeldWhenEachOfItsResourcesIs) {
     for (const auto& [cost, held] : cases) {
         EXPECT_EQ(levelFigures::canAfford({.Need = cost}), held) << cost[0] << " " << cost[4];
     }
+}
+
+TEST_F(PurchaseChecks, APriceIsPaidFromExactlyItsAmountOfItsCurrency) {
+    using enum enums::goodsType;
+    auto& member = TbAllianceMember;
+    const auto ingots = [this](std::int64_t n) { role.GameGold = n; };
+    const auto notes = [&member](std::int64_t n) { member.Bill = n; };
+    const auto contribution = [&member](std::int64_t n) { member.TotalDonate = n; };
+    const auto essence = [this](std::int64_t n) { role.Essence = n; };
+    const auto food = [this](std::int64_t n) { role.Stone = n; };
+    const auto inBag = [](enums::goodsType type, int id) {
+        return [=](std::int64_t n) { TbItem = {tbItem::create({.ItemType = type, .ItemId = id, .Count = n})}; };
+    };
+    table("ConfigEnvSet", R"({"CreateAllianceCost": 150, "RefreshChargeCarGold": 40, "AddTianDaoNeedGold": 20,
+                              "WorldBossSkillAttackNeedGold": 25, "SpeedRebuildGate": 35, "RuinRebuildCity": 45})");
+    table("TcLostSkill", R"([{"Id": 31, "UnlockCond": {"Num": 12}}])");
+    table("TcPotencyLevel", R"([{"JobId": 2, "PotencyId": 7, "Lv": 3, "Cost": 900}])");
+    table("TcItemSpiritBeastPiece", R"([{"ItemId": 5003, "NeedNum": 30}])");
+    const ShopItem racked{.RackId = "r1", .ItemType = SPEED_ITEM, .ItemId = 1};  // 行军加速: 12000 and 600
+    MysteryChapterRow chapter;
+    chapter.DonateLimit = 800;
+    ActiveSkillRow skill;
+    skill.UnlockCondition.Donate = 300;
+    skill.Extra.CostBill = 50;
+    CityGateRow beast{.UnLock = {{1, 250}, {2, 8}}};
+    const ProductRow product = fromJson<ProductRow>(R"({"ItemId": 3, "Price": 800, "Sale": 500})");
+
+    const struct {
+        const char* purchase;
+        std::function<Price()> price;
+        std::int64_t amount;
+        std::function<void(std::int64_t)> hold;
+    } cases[] = {
+        {"a product of the time-limited shop", [&] { return activityMod::salePrice(product); }, 500, ingots},
+        {"a black-market entry", [] { return allianceMarket::price({.NeedBill = 120}); }, 120, notes},
+        {"a shop item's notes", [&] { return allianceShop::price(racked); }, 600, notes},
+        {"a shop item's contribution", [&] { return allianceShop::condition(racked); }, 12000, contribution},
+        {"an alliance's flag", [] { return allianceMod::flagPrice(14); }, 2000, ingots},
+        {"founding an alliance", [] { return allianceMod::creationPrice(); }, 150, ingots},
+        {"a mystery chapter's chest", [&] { return allnMysteryMod::chestCondition(chapter); }, 800, contribution},
+        {"a skill's donation", [&] { return *activateSkillMod::donationNeed(skill); }, 300, contribution},
+        {"a skill's use", [&] { return *activateSkillMod::useCost(skill); }, 50, notes},
+        {"a second food donation", [] { return allianceTech::resourcePrice(resourceType::food, 1); }, 20000, food},
+        {"a skill strike on the world boss", [] { return worldBossMod::skillStrikePrice(); }, 25, ingots},
+        {"a paid cart upgrade", [] { return expressMod::upgradePrice(); }, 40, ingots},
+        {"the TianDao training", [] { return martialTracks::trainingPrice(); }, 20, ingots},
+        {"a beast's unlock", [&] { return gateMod::unlockPrice(beast); }, 250, ingots},
+        {"a gate's repair of 7 points", [&] { return gateMod::repairPrice(beast, 7); }, 7, inBag(SPECIAL_ITEM, 4)},
+        {"the gate's quick repair", [] { return gateMod::speedRepairPrice(); }, 35, ingots},
+        {"rebuilding in place", [] { return gateMod::rebuildInPlacePrice(); }, 45, ingots},
+        {"a tower's repair of 9 points", [] { return watchTowerMod::repairPrice(9); }, 9, inBag(SPECIAL_ITEM, 4)},
+        {"composing a lost skill", [] { return lostSkillMod::composePrice(31); }, 12, inBag(PIECES, 31)},
+        {"a potency's level", [] { return *lostSkillMod::potencyPrice(2, 7, 3); }, 900, essence},
+        {"summoning a pet", [] { return petMod::composePrice(5003); }, 30, inBag(PET_PIECES, 5003)},
+    };
+    for (const auto& [purchase, price, amount, hold] : cases) {
+        const auto asked = price();
+        EXPECT_EQ(asked.amount, amount) << purchase;
+        hold(asked.amount);
+        EXPECT_TRUE(logicMod::canPay(asked)) << purchase;
+        hold(asked.amount - 1);
+        EXPECT_FALSE(logicMod::canPay(asked)) << purchase;
+    }
+    // A cart's change takes one flag of its level, whichever item that is.
+    const auto flag = expressMod::flagPrice(4);
+    EXPECT_EQ(flag.currency, CHARGE_FLAG);
+    inBag(CHARGE_FLAG, flag.id)(1);
+    EXPECT_TRUE(logicMod::canPay(flag));
+    inBag(CHARGE_FLAG, flag.id)(0);
+    EXPECT_FALSE(logicMod::canPay(flag));
+}
+
+TEST_F(PurchaseChecks, TheIngotsAreTheSixthResource) {
+    role.GameGold = 70;
+    EXPECT_TRUE(logicMod::canPay(Price::resource(resourceType::ingots, 70)));
+    EXPECT_FALSE(logicMod::canPay(Price::resource(resourceType::ingots, 71)));
+    EXPECT_TRUE(logicMod::canPay(Price::resource(resourceType::mithril, 500)));
+    EXPECT_FALSE(logicMod::canPay(Price::resource(resourceType::mithril, 501)));
 }
 
 TEST_F(PurchaseChecks, APremiseIsMetByTheHighestBuildingOfItsType) {

@@ -1,5 +1,5 @@
-#include "game/city/model/buildingRecords.h"
 #include "game/common/buildingPanel.h"
+#include "game/rules/buildingRecords.h"
 #include "game/services/sceneNames.h"
 #include "game/services/screens/techNewResearchDialog.h"
 #include "game/services/screens/towerManageDialog.h"

@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
-#include "game/city/model/buildingRecords.h"
 #include "game/dungeon/model/dungeonMod.h"
 #include "game/role/model/buffMod.h"
+#include "game/rules/buildingRecords.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/services/model/discipleMod.h"

@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
-#include "game/city/model/buildingRecords.h"
 #include "game/login/model/loginMod.h"
+#include "game/rules/buildingRecords.h"
 #include "game/rules/discipleRecords.h"
 #include "game/rules/marchRecords.h"
 #include "game/tasks/model/achievementRecords.h"

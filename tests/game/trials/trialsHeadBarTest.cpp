@@ -1,5 +1,5 @@
-#include "game/city/model/buildingRecords.h"
 #include "game/role/model/buffMod.h"
+#include "game/rules/buildingRecords.h"
 #include "game/rules/discipleRecords.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/trials/screens/trialsMainUi.h"

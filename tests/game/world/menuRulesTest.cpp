@@ -1,6 +1,6 @@
 #include "core/tables/getSettingMod.h"
 #include "game/alliance/model/allianceRecords.h"
-#include "game/city/model/buildingRecords.h"
+#include "game/rules/buildingRecords.h"
 #include "game/world/model/construction.h"
 #include "game/world/model/exploration.h"
 #include "game/world/model/gathering.h"

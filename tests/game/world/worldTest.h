@@ -4,7 +4,7 @@
 
 #include "core/net/netModule.h"
 #include "game/alliance/model/allianceRecords.h"
-#include "game/city/model/buildingRecords.h"
+#include "game/rules/buildingRecords.h"
 #include "game/world/model/areaData.h"
 #include "game/world/model/horizon.h"
 #include "game/world/model/mapDataMod.h"

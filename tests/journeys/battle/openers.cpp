@@ -2,9 +2,9 @@
 #include "tools/drive/openers.h"
 
 #include "core/net/netProtocol.h"
-#include "game/battle/sceneNames.h"
 #include "game/battle/screens/missionArmiesDialog.h"
 #include "game/common/activityBoard.h"
+#include "game/common/battleDoors.h"
 #include "game/common/enemyComingPopup.h"
 #include "game/dungeon/model/worldBossRecords.h"
 #include "game/rules/formationText.h"

@@ -64,6 +64,21 @@ TEST_F(Maps, APinchKeepsItsCentreAndItsBounds) {
     EXPECT_NEAR(map->y, 0, 1e-9);
 }
 
+// A dragging finger keeps its touch-down as its place until a pinch begins: the pinch measures from there.
+TEST_F(Maps, APinchAfterADragMeasuresFromWhereTheFirstFingerCameDown) {
+    const auto map = addMap();
+    touch(TouchPhase::began, {100, 500});
+    touch(TouchPhase::moved, {300, 500});
+    EXPECT_NEAR(map->x, -300, 1e-9);
+    touch(TouchPhase::began, {500, 500}, 2);
+    touch(TouchPhase::moved, {510, 500}, 2);  // 410 against 400: too little to scale
+    EXPECT_NEAR(map->xScale, 1, 1e-9);
+    touch(TouchPhase::moved, {560, 500}, 2);  // 460 / 400
+    EXPECT_NEAR(map->xScale, 1.15, 1e-9);
+    EXPECT_NEAR(map->x, -300 + 600 * (1 - 1.15), 1e-9);
+    EXPECT_NEAR(map->y, -400 + 900 * (1 - 1.15), 1e-9);
+}
+
 TEST_F(Maps, AFlightLocksTheMapUntilItReturns) {
     const auto map = addMap();
     touch(TouchPhase::began, {500, 500});

@@ -1,7 +1,7 @@
 #include <GLES2/gl2.h>
 
 #include "base/random.h"
-#include "game/battle/sceneNames.h"
+#include "game/common/battleDoors.h"
 #include "game/common/mapScenes.h"
 #include "game/common/weatherMod.h"
 #include "game/login/model/loginMod.h"

@@ -129,15 +129,22 @@ void buyProduct(int itemId, Callback<PurchaseReply> callback) {
     });
 }
 
+Price salePrice(const ProductRow& product) {
+    return Price::ingots(product.Sale);
+}
+
 std::int64_t getItemCount(enums::goodsType type, int id) {
     if (type == enums::goodsType::GAME_GOLD) return runtime::data::Role.GameGold;
     const auto entry = logicMod::getItemInfo(type, id);
     return entry ? std::max<std::int64_t>(entry->Count, 0) : 0;
 }
 
+bool holdsCost(const AwardTriple& cost) {
+    return getItemCount(cost.Type, cost.Id) >= cost.Count;
+}
+
 bool canExchange(const std::vector<AwardTriple>& costs, int limit, int used) {
-    const auto isMet = [](const AwardTriple& cost) { return getItemCount(cost.Type, cost.Id) >= cost.Count; };
-    return used < limit && std::ranges::all_of(costs, isMet);
+    return used < limit && std::ranges::all_of(costs, holdsCost);
 }
 
 }  // namespace activityMod

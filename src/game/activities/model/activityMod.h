@@ -3,6 +3,7 @@
 #include "game/activities/model/actions.h"
 #include "game/activities/model/activityRecords.h"
 #include "game/rules/goodsRecords.h"
+#include "game/rules/prices.h"
 
 /// The welfare activities and competitions that the server runs. Callbacks run on success only, after the model has
 /// taken the reply.
@@ -34,9 +35,13 @@ void initProduct(Callback<ProductsReply> callback);
 /// Nothing before the first list has come.
 const std::optional<Rows<ProductRow>>& getProduct();
 void buyProduct(int itemId, Callback<PurchaseReply> callback);
+/// What a product of the time-limited shop costs: its sale price, in ingots.
+Price salePrice(const ProductRow& product);
 
 /// What the bag holds of those goods, or the ingots.
 std::int64_t getItemCount(enums::goodsType type, int id);
+/// Whether the bag (or the ingots) holds the count of a collection's cost.
+bool holdsCost(const AwardTriple& cost);
 bool canExchange(const std::vector<AwardTriple>& costs, int limit, int used);
 
 /// A request that changes nothing here. The screen that shows the reply names its form: `getActivityData<List>(...)`.

@@ -55,6 +55,11 @@ std::string behaviourText(int behaviorId, int attr) {
 
 }  // namespace
 
+bool listsHegemony(const CompeteCalendarReply& calendar) {
+    const Value& hegemony = calendar.LongMenActivity;
+    return (hegemony.isMap() || hegemony.isList()) && hegemony.size() > 0;
+}
+
 double fillRatio(std::int64_t points, const std::vector<std::int64_t>& thresholds) {
     const double n = double(thresholds.size());
     double ratio = 0;

@@ -18,6 +18,9 @@ inline constexpr double sliver = 0.0001;
 /// The glow at the fill's end shows above this share.
 inline constexpr double glowFrom = 0.15;
 
+/// Whether the calendar lists the hegemony: its entry is a map or a list that holds anything.
+bool listsHegemony(const CompeteCalendarReply& calendar);
+
 /// The points that the detail shows and measures: `Point`, or the alliance's when that is absent.
 std::int64_t pointsOf(const CompeteDetailReply& detail);
 /// Whether step `index` (from 0) is reached: as the server says where it says, else by the points.

@@ -38,7 +38,7 @@ RECORD(RankEntry, Name, ShortName, Fight, MasterId, AllianceName, HomeLv, FlagId
 struct RankListReply : Reply {
     std::optional<int> Rank;  ///< The own place, or the own alliance's; 0 or absent when not placed.
     std::optional<std::int64_t> FightPower;
-    FirstOf<RankEntry, listLength> RankList;  ///< However many the reply holds, no more are read.
+    std::vector<RankEntry> RankList;  ///< Every entry is drawn, however many the reply holds.
 };
 RECORD(RankListReply, Rank, FightPower, RankList)
 

@@ -132,12 +132,14 @@ private:
         const Award goods = welfareRules::toAward(cost, business_);
         const auto icon = addGoodsIcon(this, goods, place);
         icon->setScale(iconScale);
-        icon->onTap([goods, need = cost.Count] {
+        icon->onTap([goods, cost] {
             const auto held = activityMod::getItemCount(goods.Type, goods.Id);
-            showGoodsPopup("收集道具详情", goods,
-                           {{"收集需求 : ", logicMod::transNum(static_cast<double>(held)), fmt::format("/{}", need)},
-                            {dialogParts::bodyColor, held >= need ? dialogParts::enoughColor : dialogParts::shortColor,
-                             dialogParts::bodyColor}});
+            showGoodsPopup(
+                "收集道具详情", goods,
+                {{"收集需求 : ", logicMod::transNum(static_cast<double>(held)), fmt::format("/{}", cost.Count)},
+                 {dialogParts::bodyColor,
+                  activityMod::holdsCost(cost) ? dialogParts::enoughColor : dialogParts::shortColor,
+                  dialogParts::bodyColor}});
             return true;
         });
         return icon;

@@ -222,8 +222,8 @@ private:
     void rebuild(const CompeteCalendarReply& reply) {
         list_->content()->removeChildren();
         cancelTimer();
-        const bool hegemonyListed = reply.LongMenActivity.isMap() && !reply.LongMenActivity.fields().empty();
-        emptyTip_->isVisible = reply.ActivityData.empty() && reply.TargetActivityData.empty() && !hegemonyListed;
+        emptyTip_->isVisible =
+            reply.ActivityData.empty() && reply.TargetActivityData.empty() && !competeRules::listsHegemony(reply);
         if (emptyTip_->isVisible) return;
         int number = 0;
         const auto addCards = [&](const std::vector<CompeteRecord>& records, CompeteKind kind) {

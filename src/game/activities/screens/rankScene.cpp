@@ -347,7 +347,7 @@ private:
     void showRanks(const petMod::RankReply& reply) {
         RowStack rows(startList());
         showStanding(rankLists::placeText(reply.SelfRank), reply.SelfPower);
-        for (const auto& pet : reply.Leaderboard | std::views::take(rankLists::listLength)) {
+        for (const auto& pet : reply.Leaderboard) {
             const auto row = rows.next(pet.Power);
             headMod::newPetIcon({.parent = row,
                                  .x = iconX,

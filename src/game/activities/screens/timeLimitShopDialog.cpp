@@ -254,7 +254,8 @@ private:
 
     void offer(const Card& card) {
         const auto& product = card->product();
-        const auto gold = runtime::data::Role.GameGold;
+        const auto price = activityMod::salePrice(product);
+        const auto gold = logicMod::heldOf(price);
         const Group content = display::newGroup(this);
         constexpr double top = HALF_H - 130;
         const Award goods{.Type = enums::goodsType::BUSINESS_ITEM,
@@ -281,7 +282,7 @@ private:
         const auto label = dialogParts::addLabel(cost, {}, "花费 : ", 22);
         const auto ingot = dialogParts::addIngot(cost);
         const auto figures = dialogParts::addLabel(cost, {}, fmt::format("{}/{}", product.Sale, gold), 22,
-                                                   gold < product.Sale ? palette::deepRed : palette::walnut);
+                                                   logicMod::canPay(price) ? palette::walnut : palette::deepRed);
         dialogParts::lineUp({label, ingot, figures}, {HALF_W, y + 40}, 0.5);
         gameUiMod::showConfirmDialog({.title = "购买商品",
                                       .showG = content,
@@ -292,7 +293,7 @@ private:
 
     void buy(const Card& card) {
         const auto& product = card->product();
-        if (product.Sale > runtime::data::Role.GameGold) {
+        if (!logicMod::canPay(activityMod::salePrice(product))) {
             gameUiMod::showCostGameGoldDialog(
                 {.costNum = product.Sale, .title = "购买商品", .closeListener = owned(this, [this] { remove(); })});
             return;

@@ -10,7 +10,7 @@
 #include "game/alliance/model/allianceLists.h"
 #include "game/alliance/model/allianceRecords.h"
 #include "game/alliance/model/allianceReplies.h"
-#include "game/battle/model/fightSetup.h"
+#include "game/rules/fightSetup.h"
 #include "game/rules/goodsRecords.h"
 
 /// The alliance's actions. The screens send them through their models: most through the `allianceAction` table, which

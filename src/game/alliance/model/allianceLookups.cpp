@@ -92,6 +92,14 @@ int getFlagPrice(int flagId) {
     return rowOrDefaults(TcAllianceFlag, &AllianceFlagRow::FlagId, flagId).FlagPrice;
 }
 
+Price flagPrice(int flagId) {
+    return Price::ingots(getFlagPrice(flagId));
+}
+
+Price creationPrice() {
+    return Price::ingots(getEnvCfg<std::int64_t>("CreateAllianceCost", 100));
+}
+
 std::vector<int> getFlagIdTable() {
     const int defaultFlag = getEnvCfg("AllianceDefaultFlagId", 1);
     std::vector<int> ids;

@@ -2,6 +2,7 @@
 
 #include "game/alliance/model/allianceTables.h"
 #include "game/role/model/activeSkillTables.h"
+#include "game/rules/prices.h"
 
 /// Look-ups in the alliance's design tables. Those that give a reference give a row of defaults for an unknown key.
 namespace allianceMod {
@@ -29,6 +30,10 @@ std::optional<std::vector<int>> getAllianceSkillId(int stage);
 Ref<const AllianceTextRow> getAllianceText(int id);
 
 int getFlagPrice(int flagId);
+/// What changing to the flag costs: its price, in ingots.
+Price flagPrice(int flagId);
+/// What founding an alliance costs, in ingots.
+Price creationPrice();
 /// The flags on offer: all but the one that every alliance starts with.
 std::vector<int> getFlagIdTable();
 

@@ -52,6 +52,10 @@ std::int64_t bills() {
     return TbAllianceMember.Bill;
 }
 
+Price price(const MarketGoods& goods) {
+    return Price::notes(goods.NeedBill);
+}
+
 std::string itemName(const MarketGoods& goods) {
     const auto row = goodsMod::getItemCfg(goods.ItemType, goods.ItemId);
     return row.ItemName.empty() ? row.Name : row.ItemName;

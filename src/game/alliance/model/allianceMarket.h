@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/alliance/model/actions.h"
+#include "game/rules/prices.h"
 
 /// The black market: items for silver notes, an offer that the server renews at fixed hours.
 namespace allianceMarket {
@@ -17,6 +18,8 @@ std::vector<MarketGoods> sorted(std::vector<MarketGoods> goods);
 std::int64_t renewalCost(int renewedToday);
 /// The player's silver notes.
 std::int64_t bills();
+/// What an entry costs: its notes.
+Price price(const MarketGoods& goods);
 /// An item's description with its "{value}" and "{hour}" filled in.
 std::string description(const MarketGoods& goods);
 std::string itemName(const MarketGoods& goods);

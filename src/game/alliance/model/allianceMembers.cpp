@@ -6,7 +6,7 @@
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
 #include "game/alliance/model/allianceMod.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 
 namespace allianceMembers {
 

@@ -13,11 +13,11 @@
 #include "game/alliance/model/allianceLookups.h"
 #include "game/alliance/model/allianceMod.h"
 #include "game/alliance/model/allianceView.h"
-#include "game/city/model/buildingMod.h"
 #include "game/common/model/show.h"
 #include "game/role/model/activateSkillMod.h"
 #include "game/role/model/buffMod.h"
 #include "game/role/model/roleSkillMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/discipleRecords.h"
 #include "game/rules/runtimeLookups.h"
 

@@ -3,6 +3,7 @@
 #include "core/runtime/roleData.h"
 #include "core/runtime/runtime.h"
 #include "game/common/model/loginData.h"
+#include "game/rules/prices.h"
 
 void fromValue(const Value& value, AllianceApplications& applications) {
     record::merge(applications.own, value);
@@ -29,6 +30,14 @@ void readAlliance(const Value& data) {
     copy(TbAllianceApply.ApplyNum, data["ApplyNum"]);
     copy(TbAllianceHelp.CanHelpNum, data["CanHelpNum"]);
 }
+
+// What a price in the alliance's currencies is paid from: the member's own notes and contribution.
+const hookWiring::Answer answer{[] {
+    prices::allianceHolding = [](enums::goodsType currency) {
+        const auto& member = runtime::data::TbAllianceMember;
+        return currency == enums::goodsType::DONATE ? member.TotalDonate : member.Bill;
+    };
+}};
 
 }  // namespace
 

@@ -55,8 +55,20 @@ std::int64_t costBill(const ShopItem& item) {
     return goodsMod::getItemCfg(item.ItemType, item.ItemId).CostBill;
 }
 
+Price condition(const ShopItem& item) {
+    return Price::contribution(needDonate(item));
+}
+
+Price price(const ShopItem& item) {
+    return Price::notes(costBill(item));
+}
+
 void askShop(std::function<void(const ShopReply&)> then) {
-    allianceActions::shop.send({.AllianceId = allianceId()}, std::move(then));
+    allianceActions::shop.send({.AllianceId = allianceId()}, [then = std::move(then)](const ShopReply& reply) {
+        runtime::data::TbAllianceMember.Bill = reply.Bill;
+        runtime::data::TbAllianceMember.TotalDonate = reply.Donate;
+        if (then) then(reply);
+    });
 }
 
 void buy(const ShopItem& item, std::function<void(const ShopBuyReply&)> then) {

@@ -112,6 +112,10 @@ std::int64_t resourceCost(int type, int done) {
     }
 }
 
+Price resourcePrice(int type, int done) {
+    return Price::resource(type, resourceCost(type, done));
+}
+
 std::int64_t held(int type) {
     switch (type) {
         case 2:

@@ -9,6 +9,7 @@
 
 #include "game/alliance/model/actions.h"
 #include "game/alliance/model/allianceTables.h"
+#include "game/rules/prices.h"
 
 /// The alliance's technologies, which members raise by donating, and what each level gives.
 namespace allianceTech {
@@ -44,6 +45,8 @@ inline constexpr std::array donatedResources{3, 4, 2, 5};
 std::string resourceName(int type);
 /// The cost of a donation of that resource, after `done` earlier ones today.
 std::int64_t resourceCost(int type, int done);
+/// The donation's resource cost as a price, of resource type `type`.
+Price resourcePrice(int type, int done);
 /// What the role holds of a resource type, 6 being ingots.
 std::int64_t held(int type);
 

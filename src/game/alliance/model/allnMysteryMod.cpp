@@ -57,6 +57,10 @@ void saveMysteryData(const std::vector<MysteryChapter>& chapters) {
     for (const auto& chapter : chapters) saveItemMysteryData(chapter);
 }
 
+Price chestCondition(const MysteryChapterRow& chapter) {
+    return Price::contribution(chapter.DonateLimit);
+}
+
 Row<MysteryChapter> getMysteryChapterInfo(int chapterId) {
     for (const auto& section : store) {
         if (auto chapter = findRow(section, &MysteryChapter::ChapterId, chapterId)) return chapter;

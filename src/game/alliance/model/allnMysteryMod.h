@@ -9,6 +9,7 @@
 #include "game/alliance/model/allianceTables.h"
 #include "game/rules/formation.h"
 #include "game/rules/goodsRecords.h"
+#include "game/rules/prices.h"
 
 /// The mystery realm, whose guardians the members of an alliance wear down together. The chapters are held only while
 /// its overlay is open.
@@ -35,6 +36,8 @@ Row<MysteryChapter> getMysteryChapterInfo(int chapterId);
 Formation getChapterFormation(int chapterId);
 Ref<const MysteryChapterRow> getMysteryCfg(int chapterId);
 bool checkChapterHasGetAwards(int chapterId);
+/// The contribution that a cleared chapter's chest asks before it opens.
+Price chestCondition(const MysteryChapterRow& chapter);
 
 /// Locked chapters too.
 std::vector<Ref<const MysteryChapterRow>> getSectionChapter(int section);

@@ -140,8 +140,9 @@ private:
         imageMod::create(row, "other", 1, record.IsWin == 1 ? "report_win" : "report_lose", {220, 14});
         const std::string when = record.Time.isNumber() ? common::simplifyShowTime(record.Time.asInt())
                                                         : common::simplifyShowTime(record.Time.asText());
+        // Inside the card's corner ornament, clear of its border.
         uiMod::plainText(
-            {.parent = row, .x = 290, .y = -46, .str = when, .size = 18, .color = 15, .anchor = Anchor::right});
+            {.parent = row, .x = 250, .y = -38, .str = when, .size = 18, .color = 15, .anchor = Anchor::right});
         static constexpr std::array kinds{std::pair{"", ""}, std::pair{"battle_defend", "防御"},
                                           std::pair{"battle_attack", "进攻"}, std::pair{"battle_conquer", "征服"}};
         const auto& [icon, word] = kinds[static_cast<std::size_t>(allianceWar::kindOf(record.Type))];

@@ -248,7 +248,7 @@ class BlackMarketScene : public scenes::SceneWith<scenes::NoParams> {
 
     /// "花费 : " and the bills asked against those held, red while short.
     static void addBillCost(const Group& content, const MarketGoods& goods, double y) {
-        const bool covers = allianceMarket::bills() >= goods.NeedBill;
+        const bool covers = logicMod::canPay(allianceMarket::price(goods));
         uiMod::plainText(
             {.parent = content, .x = 180, .y = y, .str = "花费 : ", .size = 22, .color = 10, .anchor = Anchor::left});
         imageMod::create(content, "icon", 1, "drafts_player", {270, y});
@@ -276,7 +276,7 @@ class BlackMarketScene : public scenes::SceneWith<scenes::NoParams> {
 
     void buy(const Shared<GoodsCard>& card) {
         const auto goods = card->goods();
-        if (allianceMarket::bills() < goods.NeedBill) return gameUiMod::showMsgPopup("银票不足！");
+        if (!logicMod::canPay(allianceMarket::price(goods))) return gameUiMod::showMsgPopup("银票不足！");
         allianceMarket::buy(goods, owned(this, [this, card, goods] {
                                 gameUiMod::showMsgPopup("成功购买" + allianceMarket::itemName(goods));
                                 redrawNotes();

@@ -8,6 +8,7 @@
 #include "core/tables/getSettingMod.h"
 #include "game/alliance/model/allianceAction.h"
 #include "game/alliance/model/allianceHall.h"
+#include "game/alliance/model/allianceLookups.h"
 #include "game/alliance/model/allianceNaming.h"
 #include "game/common/costDialog.h"
 #include "game/common/inputBox.h"
@@ -117,15 +118,16 @@ private:
     Group self() { return std::static_pointer_cast<display::GroupObject>(shared_from_this()); }
 
     void addCost() {
-        cost_ = getSettingMod::getEnvCfg<std::int64_t>("CreateAllianceCost", 100);
-        const auto held = runtime::data::Role.GameGold;
+        const auto price = allianceMod::creationPrice();
+        cost_ = price.amount;
+        const auto held = logicMod::heldOf(price);
         imageMod::create(this, "other", 1, "small_res_6", {250, 880});
         uiMod::strokeText({.parent = this,
                            .x = 275,
                            .y = 880,
                            .str = fmt::format("{}/{}", cost_, held),
                            .size = 24,
-                           .color1 = held < cost_ ? takenColor : freeColor,
+                           .color1 = logicMod::canPay(price) ? freeColor : takenColor,
                            .color2 = 12,
                            .anchor = Anchor::left});
         myWidget::createButton(

@@ -256,7 +256,7 @@ private:
         const auto cost = allianceTech::resourceCost(row.type, done);
         row.resourceCost->setText(logicMod::transNum(static_cast<double>(cost)));
         row.ingotCost->setText(std::to_string(donation.GameGold));
-        if (allianceTech::held(row.type) < cost) grey(row.resourceButton);
+        if (!logicMod::canPay(allianceTech::resourcePrice(row.type, done))) grey(row.resourceButton);
     }
 
     /// A resource donation sounds as its reply comes; one of ingots sounded as its price was confirmed.

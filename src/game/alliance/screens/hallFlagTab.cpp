@@ -86,7 +86,7 @@ private:
     void select(int flagId) {
         selected_ = flagId;
         price_->setText(std::to_string(allianceMod::getFlagPrice(flagId)));
-        uiMod::setNewFontColorId(price_, Role.GameGold < allianceMod::getFlagPrice(flagId) ? shortColor : priceColor);
+        uiMod::setNewFontColorId(price_, logicMod::canPay(allianceMod::flagPrice(flagId)) ? priceColor : shortColor);
         if (preview_) {
             preview_->clean();
             preview_->removeSelf();

@@ -8,9 +8,9 @@
 #include "game/alliance/model/allnMysteryMod.h"
 #include "game/alliance/model/mysteryRealm.h"
 #include "game/alliance/screens/mysteryViews.h"
-#include "game/battle/sceneNames.h"
 #include "game/common/armyFormation.h"
 #include "game/common/awardGain.h"
+#include "game/common/battleDoors.h"
 #include "game/shop/model/goodsAwards.h"
 #include "platform/shapes.h"
 #include "platform/timer.h"
@@ -112,7 +112,7 @@ public:
             chest_->isVisible = !claimed;
             opened_->isVisible = claimed;
             if (!claimed) chest_->close();
-            const bool enough = TbAllianceMember.TotalDonate >= row_.DonateLimit;
+            const bool enough = logicMod::canPay(allnMysteryMod::chestCondition(row_));
             chest_->cantOpen = !enough;
             need_->setFontColor(uiMod::getNewColorParams(enough ? enoughColor : shortColor));
             return;
@@ -126,7 +126,7 @@ public:
 
 private:
     void openChest() {
-        if (TbAllianceMember.TotalDonate < row_.DonateLimit) {
+        if (!logicMod::canPay(allnMysteryMod::chestCondition(row_))) {
             musicMod::play(sounds::click);
             const auto toast = display::newGroup();
             uiMod::strokeText({.parent = toast,
@@ -209,14 +209,16 @@ void addSectionTitle(const PopupBox& popup, const std::string& title, double y) 
 }
 
 /// The guardian's popup, and where its sections begin: high enough that the attack button stands clear below the
-/// names and counts of the troops' back row.
+/// names and counts of the troops' back row. So tall a box stands a little below the screen's middle, so that the
+/// roof over its title stays on the screen.
 constexpr double guardianHeight = 960;
-constexpr double guardianTop = HALF_H - 400;
-constexpr double guardianAttackY = HALF_H + guardianHeight / 2 - 50;
+constexpr double guardianY = HALF_H + 30;
+constexpr double guardianTop = guardianY - 400;
+constexpr double guardianAttackY = guardianY + guardianHeight / 2 - 50;
 
 /// A guardian's popup: the chest that beating it opens and its troops; the attack is the caller's to add.
 PopupBox guardianPopup(const MysteryChapterRow& row, int chapterId) {
-    const auto popup = gameUiMod::createPopupBoxBg({.height = guardianHeight, .titleText = row.Name});
+    const auto popup = gameUiMod::createPopupBoxBg({.y = guardianY, .height = guardianHeight, .titleText = row.Name});
     const double top = guardianTop;
     addSectionTitle(popup, "通关宝箱", top);
     const bool isBoss = row.Boss == 1;

@@ -66,8 +66,6 @@ private:
     }
 
     void show(const ShopReply& reply) {
-        bills_ = reply.Bill;
-        donate_value_ = reply.Donate;
         donate_->setText(std::to_string(reply.Donate));
         bill_->setText(std::to_string(reply.Bill));
         display::remove(list_);
@@ -114,7 +112,7 @@ private:
 
     /// A label, the currency's icon and "needed/held", the figure in palette 7 when it is met and 9 when not.
     static void addCondition(const Group& parent, double lineY, const char* label, const char* icon,
-                             std::int64_t needed, std::int64_t held) {
+                             const Price& price) {
         const auto text = uiMod::plainText(
             {.parent = parent, .x = 110, .y = lineY, .str = label, .size = 22, .color = 10, .anchor = Anchor::left});
         const double iconX = text->x + text->width() + 18;
@@ -122,9 +120,9 @@ private:
         uiMod::plainText({.parent = parent,
                           .x = iconX + 20,
                           .y = lineY,
-                          .str = fmt::format("{}/{}", needed, held),
+                          .str = fmt::format("{}/{}", price.amount, logicMod::heldOf(price)),
                           .size = 22,
-                          .color = held >= needed ? metColor : shortColor,
+                          .color = logicMod::canPay(price) ? metColor : shortColor,
                           .anchor = Anchor::left});
     }
 
@@ -150,17 +148,15 @@ private:
                           .anchor = Anchor::topLeft,
                           .width = 320});
         imageMod::create(content, "other", 1, "line_7", {HALF_W, top + 120});
-        const auto needed = allianceShop::needDonate(item);
-        const auto cost = allianceShop::costBill(item);
-        addCondition(content, top + 150, "条件 : 贡献值达到", "contribution", needed, donate_value_);
-        addCondition(content, top + 185, "花费 : ", "drafts_player", cost, bills_);
+        addCondition(content, top + 150, "条件 : 贡献值达到", "contribution", allianceShop::condition(item));
+        addCondition(content, top + 185, "花费 : ", "drafts_player", allianceShop::price(item));
         return content;
     }
 
     void tap(const ShopItem& item) {
         if (bought_.contains(item.RackId)) return gameUiMod::showMsgPopup("已购买该商品");
-        const bool shortDonate = allianceShop::needDonate(item) > donate_value_;
-        const bool shortBills = bills_ < allianceShop::costBill(item);
+        const bool shortDonate = !logicMod::canPay(allianceShop::condition(item));
+        const bool shortBills = !logicMod::canPay(allianceShop::price(item));
         if (shortDonate || shortBills) {
             const auto popup = gameUiMod::createPopupBoxBg({.height = 520, .titleText = "道具详情"});
             popup->insert(details(item));
@@ -193,7 +189,6 @@ private:
     void buy(const ShopItem& item) {
         allianceShop::buy(item, owned(this, [this, item](const ShopBuyReply& reply) {
                               if (!reply.ok()) return gameUiMod::showMsgPopup("商品已被别人买走");
-                              bills_ = reply.Bill;
                               bill_->setText(std::to_string(reply.Bill));
                               gameUiMod::showMsgPopup("购买成功");
                               bought_.insert(item.RackId);
@@ -211,8 +206,6 @@ private:
     Text bill_;
     Shared<TierList> list_;
     Group empty_;
-    std::int64_t bills_ = 0;
-    std::int64_t donate_value_ = 0;
     std::set<std::string> bought_;
 };
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/net/action.h"
-#include "game/battle/model/fightSetup.h"
+#include "game/rules/fightSetup.h"
 
 /// The battles' actions on the game server.
 namespace battleActions {

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "core/hooks.h"
-#include "game/battle/model/battleResult.h"
-#include "game/battle/model/fightSetup.h"
+#include "game/rules/battleResult.h"
+#include "game/rules/fightSetup.h"
 
 /// What a model asks of the battle screen, which answers it.
 namespace battleView {

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "game/battle/model/battleState.h"
-#include "game/battle/model/fightSetup.h"
+#include "game/rules/fightSetup.h"
 
 /// A fight is a function of its set-up, its seed and the design tables. It is worked out whole, and the battle screen
 /// then shows its actions, so no speed or timing of the playback can change a number.

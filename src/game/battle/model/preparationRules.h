@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/battle/model/preparation.h"
 #include "game/contest/model/lineUp.h"
+#include "game/rules/preparation.h"
 
 /// What the preparation dialog needs to know about a battle.
 namespace preparation {

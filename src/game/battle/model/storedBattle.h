@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/battle/model/fightSetup.h"
+#include "game/rules/fightSetup.h"
 
 namespace storedBattle {
 

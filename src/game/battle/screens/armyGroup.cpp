@@ -14,7 +14,7 @@ namespace {
 using animations::Steps;
 
 constexpr Size cardSize{208, 200};
-constexpr Point shadowOffset{6, 8};
+constexpr Point shadowOffset{1.6, 48};
 constexpr int stackBars = 3;
 constexpr Color hitTint = Color::rgb(255, 50, 50);
 constexpr Color poisonTint = Color::rgb(70, 230, 70);
@@ -66,7 +66,6 @@ void showCriticalMark(const Group& layer, Point point) {
 }
 
 void changeHp(std::int64_t damage, Point point, bool isStrike, const Group& layer) {
-    if (isStrike) showCriticalMark(layer, point);
     const Group number = display::newGroup(layer, point);
     uiMod::numberUsingImage({.parent = number,
                              .value = fmt::format("-{}", damage),
@@ -74,15 +73,12 @@ void changeHp(std::int64_t damage, Point point, bool isStrike, const Group& laye
                              .anchorX = 0.5,
                              .step = 21,
                              .groupAnchorX = 0.5});
-    // A long number stays within its slot, clear of the next army's.
-    const double widestScale = (cardSize.width - 24) / std::max(number->width(), 1.0);
-    const double peakScale = std::min(1.5, widestScale);
-    const double restScale = std::min(1.0, widestScale);
     number->alpha = 0.01;
     number->setScale(0.5);
-    flash(number, {{.time = 100ms, .y = point.y - 30, .scale = peakScale, .alpha = 1, .easing = easing::outExpo},
-                   {.time = 200ms, .y = point.y - 85, .scale = restScale, .easing = easing::inExpo},
+    flash(number, {{.time = 100ms, .y = point.y - 30, .scale = 1.5, .alpha = 1, .easing = easing::outExpo},
+                   {.time = 200ms, .y = point.y - 85, .scale = 1, .easing = easing::inExpo},
                    {.time = 400ms, .delay = 400ms, .y = point.y - 115, .alpha = 0}});
+    if (isStrike) showCriticalMark(layer, point);
 }
 
 BattleCard addCard(const Group& parent, int troopType, int star) {
@@ -104,8 +100,7 @@ void ArmyGroupObject::build(const ArmyGroupOptions& options) {
 
     body_ = display::newGroup(this);
     head_ = addCard(body_, troopType_, options.star);
-    txtNum_ =
-        uiMod::strokeText({.parent = body_, .y = 89.6, .str = maxNum_, .size = 16.8, .color2 = "numBlack", .difxy = 2});
+    txtNum_ = uiMod::strokeText({.parent = body_, .y = 89.6, .str = maxNum_, .size = 16.8, .color2 = "numBlack"});
     addShadow(options.shadowLayer);
 }
 

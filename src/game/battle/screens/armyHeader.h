@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/model/preparation.h"
+#include "game/rules/preparation.h"
 #include "platform/text.h"
 
 namespace setArmiesDialog {

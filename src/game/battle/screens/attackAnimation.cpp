@@ -137,7 +137,7 @@ void cleave(const Attack& attack) {
     const double columnX = attack.beAttackEnemys.front()->x;
     const auto strike = [=] {
         const Point hilt{columnX - 50, enemyLine(attack) + 180 * army->away()};
-        playEffect(attack, "jk_attack", hilt, 900ms)->setScale(1.5, 1.5 * army->away());
+        playEffect(attack, "jk_attack", hilt, 900ms)->setScale(1, army->away());
         musicMod::play("battle_jk", 2);
         after(army, 0ms, [attack] {
             for (std::size_t index = 0; index < attack.beAttackEnemys.size(); ++index) attack.onHit(index);

@@ -25,7 +25,6 @@ namespace battleDialog {
 namespace {
 
 constexpr int musicChannel = 1;
-/// The background overlaps the edges, so that no gap opens while it shakes.
 constexpr double shakeRange = 5;
 constexpr Millis lostTurnPause = 500ms;
 
@@ -36,8 +35,7 @@ void BattleScreenObject::build(BattleParams params) {
     fight_ = battle::decide(params_.setup);
 
     scenery_ = display::make<SceneryObject>(this);
-    imgBg_ = display::newImageRect(this, scenery_->backgroundPath(),
-                                   {SCREEN_W + 2 * shakeRange, SCREEN_H + 2 * shakeRange}, SCREEN_CENTER);
+    imgBg_ = display::newImageRect(this, scenery_->backgroundPath(), SCREEN_SIZE, SCREEN_CENTER);
     imgBg_->swallowInput();
     addArmies();
     scenery_->toFront();

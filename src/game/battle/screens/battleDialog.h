@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/battle/model/battleResult.h"
 #include "game/battle/model/fight.h"
 #include "game/battle/screens/battleEntrance.h"
 #include "game/battle/screens/scenery.h"
+#include "game/rules/battleResult.h"
 
 namespace battleDialog {
 

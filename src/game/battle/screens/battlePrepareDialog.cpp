@@ -1,4 +1,4 @@
-#include "game/battle/sceneNames.h"
+#include "game/common/battleDoors.h"
 
 #include "game/battle/model/preparationRules.h"
 #include "game/battle/screens/setArmiesDialog.h"

@@ -1,4 +1,4 @@
-#include "game/battle/sceneNames.h"
+#include "game/common/battleDoors.h"
 
 #include "core/hooks.h"
 #include "game/battle/model/battleView.h"

@@ -35,7 +35,7 @@ public:
         idle = guards.Count;
         frame_ = imageMod::create(this, "other", 1, "guard_chosen", {0, -23});
         addGuardCard(this, discipleType, {0, -27}, 0.9);
-        chosen_ = uiMod::strokeText({.parent = this, .y = 52, .size = 18, .difxy = 2});
+        chosen_ = uiMod::strokeText({.parent = this, .y = 52, .size = 18});
         uiMod::strokeText({.parent = this, .y = 82, .str = guardName(discipleType), .color1 = 11, .color2 = 20});
         remaining_ = uiMod::plainText({.parent = this, .y = 106, .size = 18, .color = 10});
         showChosen({});

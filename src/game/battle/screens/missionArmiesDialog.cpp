@@ -130,7 +130,7 @@ private:
         auto send = owned(this, [this] { missionOrders::sendHome(march_, owned(this, [this] { updateStatus(); })); });
         if (logicMod::getCollectStaus(*march_).value_or(100) >= 100) return send();
         gameUiMod::showConfirmDialog(
-            {.title = "返 回 主 城", .content = "当前部队尚未完成采集,是否返回？", .cut = 34, .okListener = send});
+            {.title = "返 回 主 城", .content = "当前部队尚未完成采集,是否返回？", .okListener = send});
     }
 
     void offerFinish() {

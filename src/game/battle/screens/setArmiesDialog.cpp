@@ -78,7 +78,7 @@ private:
     void addButtons() {
         const bool canRecommend = !preparation::hasFixedTroops(battle_);
         myWidget::textButton({.parent = this,
-                              .x = canRecommend ? confirmPlace.x : HALF_W,
+                              .x = confirmPlace.x,
                               .y = confirmPlace.y,
                               .text = confirmLabel(battle_),
                               .isRed = true,
@@ -118,7 +118,7 @@ private:
         const FormationRow& row = rows_[slot];
         if (row.discipleNum <= 0) return;
         addGuardCard(widget, row.discipleType, {0, -25});
-        uiMod::strokeText({.parent = widget, .y = 63, .str = row.discipleNum, .size = 18, .difxy = 2});
+        uiMod::strokeText({.parent = widget, .y = 63, .str = row.discipleNum, .size = 18});
         uiMod::strokeText({.parent = widget, .y = 90, .str = guardName(row.discipleType), .size = 21, .color1 = 1});
     }
 
@@ -190,7 +190,7 @@ private:
     void confirm() {
         const Formation embattle = preparation::embattleOf(rows_);
         if (embattle.empty()) {
-            gameUiMod::showConfirmDialog({.content = "点击“推荐阵容”部署部队", .haveCancel = false, .cut = 26});
+            gameUiMod::showConfirmDialog({.content = "点击“推荐阵容”部署部队", .haveCancel = false});
             return;
         }
         if (preparation::lacksStaminaToSetOff(battle_)) return gameUiMod::showIfNoPower();

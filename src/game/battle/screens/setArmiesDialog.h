@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/model/preparation.h"
+#include "game/rules/preparation.h"
 #include "platform/display.h"
 
 /// The first tab of the battle preparation: six slots to fill, and the button that hands them to `atkFunc`.

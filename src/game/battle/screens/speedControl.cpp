@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "game/battle/screens/playback.h"
-#include "ui/media/imageMod.h"
 #include "ui/widgets/digits.h"
 
 namespace battleDialog {
@@ -27,7 +26,6 @@ std::string stepLabel() {
 Group createSpeedControl(const Group& parent) {
     const Group control = display::newGroup(parent);
     const Point center{touchSize.width / 2, SCREEN_H - touchSize.height / 2};
-    imageMod::create(control, "other", 1, "speed_bg", center + Point{3, 0});
     const Digits label = uiMod::numberUsingImage({.parent = control,
                                                   .x = 15,
                                                   .y = center.y,

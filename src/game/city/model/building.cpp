@@ -30,12 +30,6 @@ bool startWork(int position, std::string endTime) {
 
 }  // namespace
 
-Row<Building> getBuildingData(int position) {
-    if (buildingPos::isHome(position)) return findRow(TbHomeBuilding, &Building::Position, position);
-    if (buildingPos::isResource(position)) return findRow(TbResourceBuilding, &Building::Position, position);
-    return {};
-}
-
 void addBuildingData(int position, int type, const std::string& nowTime, std::string endTime) {
     if (!getBuildingData(position)) createRecord(position, type, nowTime);
     if (startWork(position, std::move(endTime))) dispatchEvent(events::buildingConstruction, {position});

@@ -3,13 +3,11 @@
 #include <optional>
 #include <vector>
 
-#include "game/city/model/buildingRecords.h"
+#include "game/rules/buildingRecords.h"
 
 /// The changes of the building records in answer to requests, each followed by its event. A position without a record
 /// changes nothing.
 namespace models::building {
-
-Row<Building> getBuildingData(int position);
 
 /// Starts a construction. `nowTime` is when the player confirmed it. A record that is there keeps its type and level.
 void addBuildingData(int position, int type, const std::string& nowTime, std::string endTime);

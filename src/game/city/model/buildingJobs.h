@@ -5,7 +5,7 @@
 
 #include "core/enums/goods.h"
 #include "game/alliance/model/allianceRecords.h"
-#include "game/city/model/buildingRecords.h"
+#include "game/rules/buildingRecords.h"
 #include "game/rules/discipleRecords.h"
 #include "game/rules/techRecords.h"
 

@@ -1,8 +1,8 @@
 #include "game/city/model/buildingOutput.h"
 
 #include "core/tables/getSettingMod.h"
-#include "game/city/model/buildingMod.h"
 #include "game/role/model/buffMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/rounding.h"
 
 namespace buildingMod {

@@ -2,8 +2,8 @@
 
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
-#include "game/city/model/buildingMod.h"
 #include "game/role/model/buffMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/services/model/gateRecords.h"
 

@@ -5,10 +5,10 @@
 #include "core/common/dates.h"
 #include "core/runtime/serverClock.h"
 #include "game/city/model/building.h"
-#include "game/city/model/buildingMod.h"
 #include "game/city/model/queueLimits.h"
 #include "game/common/model/show.h"
 #include "game/role/model/roleRtUtils.h"
+#include "game/rules/buildingMod.h"
 #include "game/services/model/speedMod.h"
 #include "game/tasks/model/guideMod.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/city/model/buildingActions.h"
-#include "game/city/model/buildingRecords.h"
+#include "game/rules/buildingRecords.h"
 #include "game/rules/tableTypes.h"
 
 /// Every change of a building's level or upgrade state. A callback runs after the records have changed; a refusal is

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/city/model/buildingActions.h"
-#include "game/city/model/buildingRecords.h"
+#include "game/rules/buildingRecords.h"
 #include "game/rules/tableTypes.h"
 
 /// Collecting what the resource buildings have produced.

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/city/model/buildingRecords.h"
-#include "game/city/model/buildingTables.h"
+#include "game/rules/buildingRecords.h"
+#include "game/rules/buildingTables.h"
 #include "game/rules/troopTables.h"
 
 /// What a building's panels say about its levels.

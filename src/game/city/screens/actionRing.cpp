@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "core/common/dates.h"
-#include "game/city/model/buildingMod.h"
 #include "game/city/model/buildingState.h"
 #include "game/city/screens/buildingUtil.h"
 #include "game/common/costDialog.h"
 #include "game/common/itemSpeedBox.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/services/model/serviceArithmetic.h"
 #include "game/services/model/speedMod.h"
@@ -148,13 +148,14 @@ void addButton(const Group& slot, const MapBuilding& building, const RingButton&
 
 }  // namespace
 
-void toggleRing(const MapBuilding& building, const RingMaker& makeRing) {
+Group toggleRing(const MapBuilding& building, const RingMaker& makeRing) {
     const bool wasOpen = building->isOpenBtn;
     removeBuildBtn();
-    if (wasOpen) return;
+    if (wasOpen) return nullptr;
     building->tapEffect(true);
     building->isOpenBtn = true;
     openRing = {building, makeRing(building)};
+    return openRing.btnGroup;
 }
 
 void removeBuildBtn() {

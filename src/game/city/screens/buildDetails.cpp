@@ -3,11 +3,11 @@
 #include <numeric>
 
 #include "core/common/text.h"
-#include "game/city/model/buildingMod.h"
 #include "game/city/model/buildingWorks.h"
 #include "game/city/model/levelFigures.h"
 #include "game/common/dialogParts.h"
 #include "game/common/panelParts.h"
+#include "game/rules/buildingMod.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
 #include "ui/widgets/popups.h"

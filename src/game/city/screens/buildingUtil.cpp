@@ -3,8 +3,8 @@
 
 #include <fmt/format.h>
 
-#include "game/city/model/buildingMod.h"
 #include "game/city/model/harvest.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/rounding.h"
 #include "platform/shapes.h"
 #include "ui/media/imageMod.h"

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "game/city/model/buildingMod.h"
 #include "game/city/model/buildingState.h"
 #include "game/city/screens/homeMapActions.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/trials/model/trialsMod.h"
 #include "ui/widgets/mapScrollView.h"

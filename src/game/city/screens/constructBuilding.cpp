@@ -1,12 +1,12 @@
 #include <fmt/format.h>
 
-#include "game/city/model/buildingMod.h"
 #include "game/city/model/levelFigures.h"
 #include "game/city/sceneNames.h"
 #include "game/common/buildingPanel.h"
 #include "game/common/dialogParts.h"
 #include "game/common/panelParts.h"
 #include "game/common/valueItems.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/numberText.h"
 #include "game/rules/resourceOrder.h"
 #include "game/rules/runtimeLookups.h"

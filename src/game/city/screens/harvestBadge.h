@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/city/model/buildingRecords.h"
+#include "game/rules/buildingRecords.h"
 #include "game/rules/tableTypes.h"
 #include "platform/display.h"
 

@@ -4,7 +4,6 @@
 
 #include "core/common/dates.h"
 #include "core/runtime/serverClock.h"
-#include "game/city/model/buildingMod.h"
 #include "game/city/model/buildingWorks.h"
 #include "game/city/model/levelFigures.h"
 #include "game/common/convertMod.h"
@@ -14,6 +13,7 @@
 #include "game/common/panelParts.h"
 #include "game/common/resourceBox.h"
 #include "game/role/model/buffMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/numberText.h"
 #include "game/rules/resourceOrder.h"
 #include "game/rules/rounding.h"

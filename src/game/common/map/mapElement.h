@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/world/model/mapPoint.h"
+#include "game/rules/mapPoint.h"
 #include "platform/display.h"
 
 /// What a tap on an element puts onto the map.

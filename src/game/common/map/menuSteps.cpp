@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/runtime/serverClock.h"
-#include "game/battle/sceneNames.h"
+#include "game/common/battleDoors.h"
 #include "game/common/dialogParts.h"
 #include "game/common/headCards.h"
 #include "game/common/playerDialog.h"

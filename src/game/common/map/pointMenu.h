@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/common/map/mapPopup.h"
-#include "game/world/model/mapPoint.h"
+#include "game/rules/mapPoint.h"
 
 namespace positionInfoDialog {
 

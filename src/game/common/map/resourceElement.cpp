@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/tables/clientSetting.h"
-#include "game/city/model/buildingMod.h"
 #include "game/common/map/mapArt.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/world/model/horizon.h"
 #include "game/world/model/pointDetails.h"

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "core/common/dates.h"
-#include "game/battle/sceneNames.h"
 #include "game/common/armyFormation.h"
+#include "game/common/battleDoors.h"
 #include "game/common/headMod.h"
 #include "game/contest/model/lineUp.h"
 #include "game/contest/model/pvpMod.h"

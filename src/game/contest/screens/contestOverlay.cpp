@@ -2,7 +2,7 @@
 
 #include "core/common/dates.h"
 #include "core/tables/getSettingMod.h"
-#include "game/battle/sceneNames.h"
+#include "game/common/battleDoors.h"
 #include "game/contest/model/pvpMod.h"
 #include "game/contest/model/pvpRequests.h"
 #include "game/contest/screens/contestEffects.h"

@@ -23,9 +23,12 @@
 namespace {
 
 constexpr double boxHeight = 900;
+// The body fills the paper from under the title to the protection line, and the buttons stand at the paper's foot,
+// so that the first row of a garrison shows whole, its counts and names too, before any scrolling.
 constexpr double bodyWidth = 560;
-constexpr double bodyHeight = 560;
-constexpr double buttonRowY = HALF_H + 330;
+constexpr double bodyTop = HALF_H - boxHeight / 2 + 20;
+constexpr double bodyHeight = 692;
+constexpr double buttonRowY = HALF_H + 390;
 
 std::int64_t now() {
     return logicMod::getNowServerTime();
@@ -164,7 +167,7 @@ void ManorInfoBoxObject::build(const ManorItem& item, const ContestMap& map, con
         {.parent = Group(this), .height = boxHeight, .titleText = "山庄信息", .closeListener = [this] { release(); }});
     const auto body = widget::newScrollView({.parent = box_,
                                              .x = HALF_W,
-                                             .y = HALF_H - 40,
+                                             .y = bodyTop + bodyHeight / 2,
                                              .width = bodyWidth,
                                              .height = bodyHeight,
                                              .horizontalScrollDisabled = true});

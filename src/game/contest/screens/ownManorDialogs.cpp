@@ -2,7 +2,7 @@
 
 #include "core/common/dates.h"
 #include "core/globals.h"
-#include "game/battle/sceneNames.h"
+#include "game/common/battleDoors.h"
 #include "game/common/headMod.h"
 #include "game/common/smallWidgets.h"
 #include "game/contest/model/lineUp.h"

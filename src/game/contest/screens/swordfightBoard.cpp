@@ -2,12 +2,12 @@
 
 #include "core/common/dates.h"
 #include "core/tables/controlSetting.h"
-#include "game/city/model/buildingMod.h"
 #include "game/contest/model/pvpMod.h"
 #include "game/contest/model/pvpRequests.h"
 #include "game/contest/sceneNames.h"
 #include "game/contest/screens/crossRealmEnter.h"
 #include "game/dungeon/sceneNames.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/numberText.h"
 #include "game/rules/tableLookups.h"
 #include "platform/shapes.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/net/netProtocol.h"
-#include "game/battle/model/fightSetup.h"
 #include "game/dungeon/model/worldBossRecords.h"
 #include "game/mail/model/reportDetails.h"
 #include "game/mail/model/reportRecords.h"
+#include "game/rules/fightSetup.h"
 #include "game/world/model/marchOutcomes.h"
 
 /// What a challenge between two armies at a boss has left of the player's.

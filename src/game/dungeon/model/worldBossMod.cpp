@@ -205,6 +205,10 @@ void enterBossFightScene(const std::string& bossId) {
     });
 }
 
+Price skillStrikePrice() {
+    return Price::ingots(getSettingMod::getEnvCfg("WorldBossSkillAttackNeedGold", 200));
+}
+
 }  // namespace worldBossMod
 
 const loginMod::ReadsLoginData readsBossActivities{

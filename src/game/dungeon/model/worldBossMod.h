@@ -3,10 +3,11 @@
 #include <cstddef>
 #include <functional>
 
-#include "game/battle/model/preparation.h"
 #include "game/dungeon/model/worldBossRecords.h"
 #include "game/rules/formation.h"
 #include "game/rules/marchRecords.h"
+#include "game/rules/preparation.h"
+#include "game/rules/prices.h"
 
 /// The world bosses and the player's march to one. worldBossFight.h has what the fight panel asks, and
 /// worldBossPushes.h the pushes. Look-ups include the bosses that are hidden or whose activity has not started.
@@ -16,6 +17,8 @@ inline constexpr auto fightSceneName = "scene.worldMap.worldBossScene";
 
 /// Drops the empty entries; every activity, boss, bracket and award that the server sends is kept.
 void keepHeld(BossActivities& activities);
+/// A skill strike, in ingots.
+Price skillStrikePrice();
 void saveBossActivity(BossActivities activities = {});
 const BossActivities& getAllBossActivity();
 /// The one that starts first.

@@ -5,8 +5,8 @@
 
 #include "core/common/dates.h"
 #include "core/runtime/serverClock.h"
-#include "game/battle/sceneNames.h"
 #include "game/common/armyFormation.h"
+#include "game/common/battleDoors.h"
 #include "game/common/goodsIcon.h"
 #include "game/common/refreshRedPointMod.h"
 #include "game/dungeon/model/dungeonData.h"

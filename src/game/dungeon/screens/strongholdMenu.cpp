@@ -1,7 +1,7 @@
 // The menu over a stronghold of the dungeon's map, and the spy that it sends.
 #include <fmt/format.h>
 
-#include "game/battle/sceneNames.h"
+#include "game/common/battleDoors.h"
 #include "game/common/map/menuSteps.h"
 #include "game/dungeon/model/dungeonData.h"
 #include "game/dungeon/model/dungeonMod.h"

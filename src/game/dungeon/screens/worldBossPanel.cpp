@@ -10,7 +10,7 @@
 #include "core/runtime/serverClock.h"
 #include "core/tables/getSettingMod.h"
 #include "game/alliance/model/allianceRecords.h"
-#include "game/battle/sceneNames.h"
+#include "game/common/battleDoors.h"
 #include "game/common/costDialog.h"
 #include "game/common/headCards.h"
 #include "game/dungeon/model/events.h"
@@ -44,7 +44,6 @@ namespace {
 
 using enums::fightStatus;
 
-constexpr int defaultSkillCost = 200;
 constexpr int bossStages = 3;  ///< The enraged stages that have a name in lettering.
 
 /// The hits' and the strike-back's sprites, first drawn in the middle of a strike.
@@ -92,7 +91,7 @@ std::int64_t intervalOf(const AttackKind& kind) {
 }  // namespace
 
 std::int64_t skillCost() {
-    return getSettingMod::getEnvCfg("WorldBossSkillAttackNeedGold", defaultSkillCost);
+    return worldBossMod::skillStrikePrice().amount;
 }
 
 namespace {
@@ -290,7 +289,7 @@ void BossPanel::listen() {
 void BossPanel::drawIngots() {
     ingots_->removeChildren();
     imageMod::create(ingots_, "other", 1, "small_res_6", {14, 0});
-    const bool canPay = runtime::data::Role.GameGold >= skillCost();
+    const bool canPay = logicMod::canPay(worldBossMod::skillStrikePrice());
     uiMod::plainText({.parent = ingots_,
                       .x = 36,
                       .str = fmt::format("{}/{}", skillCost(), runtime::data::Role.GameGold),

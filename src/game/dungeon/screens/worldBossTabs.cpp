@@ -231,7 +231,8 @@ public:
                  if (!march || march->Status != fightStatus::WORLD_BOSS_ATTACKING) return;
                  gameUiMod::showConfirmDialog(
                      {.title = "召 回 部 队", .content = "是否将进攻魔王的部队召回？", .okListener = [march] {
-                          worldBossMod::callBossFightBack(march, [] { gameUiMod::showMsgPopup("部队开始返回!"); });
+                          gameUiMod::showMsgPopup("部队开始返回!");
+                          worldBossMod::callBossFightBack(march);
                           scenes::hideOverlay(scenes::Effect::slideDown, 300ms);
                       }});
              }});

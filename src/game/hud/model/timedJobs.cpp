@@ -4,18 +4,18 @@
 
 #include "core/enums/world.h"
 #include "core/net/netProtocol.h"
-#include "game/city/model/buildingMod.h"
 #include "game/city/model/buildingWorks.h"
 #include "game/common/model/show.h"
 #include "game/hud/model/completionCheck.h"
 #include "game/hud/model/deadlines.h"
 #include "game/role/model/activateSkillMod.h"
+#include "game/rules/buildingMod.h"
+#include "game/rules/mapPoint.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/services/model/discipleMod.h"
 #include "game/services/model/techMod.h"
 #include "game/trials/model/trialsMod.h"
 #include "game/world/model/actions.h"
-#include "game/world/model/mapPoint.h"
 #include "game/world/model/watchTowerMod.h"
 #include "game/world/model/worldMapLogicMod.h"
 
@@ -92,10 +92,11 @@ void pollUpgrades(CompletionCheck& check) {
 void pollSkill(CompletionCheck& check) {
     const auto skill = activateSkillMod::getRecentMixSkill();
     if (!skill || secondsLeft(skill->BuffEndTime.empty() ? skill->CoolingEndTime : skill->BuffEndTime) > 0) return;
-    const auto job = fmt::format("{}/{}", fmt::underlying(skill->TalentType), skill->TalentId);
-    if (check.mayAsk(job)) {
-        activateSkillMod::handleAfterActivateSkillEnd(skill->TalentType, skill->TalentId, check.begin(job));
-    }
+    if (check.isAsking()) return;
+    // A refusal answers neither way, so the slot stays asking and asks no more.
+    const auto settle = check.begin();
+    const auto settled = [settle] { settle(false); };
+    activateSkillMod::handleAfterActivateSkillEnd(skill->TalentType, skill->TalentId, settled, settled);
 }
 
 }  // namespace

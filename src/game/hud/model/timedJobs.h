@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/city/model/buildingRecords.h"
+#include "game/rules/buildingRecords.h"
 
 /// The server ends timed jobs on its own clock, but the client learns of it only by asking. Each poller here watches
 /// one kind of job and is run once a second.

@@ -78,10 +78,8 @@ void EventButtons::build() {
         addButton([this] { buyGiftDialog::createGiftDetailGroup(giftData_, owned(this, [this] { endGift(); })); });
     giftGroup_->isVisible = false;
     addActivityChest();
-    competitionGroup_ = addButton([this] {
-        if (shownEvent_ == "boss") return static_cast<void>(worldBossActivityDialog::create());
-        openScreen(contestScenes::jianghuzhi, fromBottom, 300ms, {.showTabId = 1});
-    });
+    // Whatever its face, it leads into the events hub.
+    competitionGroup_ = addButton([] { openScreen(contestScenes::jianghuzhi, fromBottom, 300ms, {.showTabId = 1}); });
     updateBigEvent();
 }
 

@@ -3,16 +3,17 @@
 #include <fmt/format.h>
 
 #include "core/storage/gLocalConfig.h"
-#include "game/city/model/buildingMod.h"
 #include "game/city/model/queueLimits.h"
 #include "game/hud/model/deadlines.h"
 #include "game/hud/model/ownMarches.h"
 #include "game/hud/screens/hudParts.h"
 #include "game/hud/screens/queueRow.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/rounding.h"
 #include "game/world/model/marchRtUtils.h"
 #include "platform/scrollView.h"
 #include "platform/timer.h"
+#include "platform/tween.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/buttons.h"
 
@@ -161,8 +162,18 @@ void QueueBox::updateUpgrades() {
 }
 
 void QueueBox::doEffect(bool slideOut) {
-    const double distance = tabWidth + 100 + (isOpen_ ? queueWidth : 0);
-    slideX(this, slideOut ? -distance : 0);
+    if (slideOut) return slideX(this, -(tabWidth + 100 + (isOpen_ || isSliding_ ? queueWidth : 0)));
+    // It comes back to its folded place, whatever it showed before.
+    tween::cancel(drawer_);
+    drawer_->x = -queueWidth;
+    if (isOpen_) {
+        isOpen_ = false;
+        gLocalConfig::data.isHideFight = true;
+        gLocalConfig::save();
+    }
+    isSliding_ = false;
+    showOnly({});
+    slideX(this, 0);
 }
 
 void QueueBox::open(const Shared<QueueList>& list) {

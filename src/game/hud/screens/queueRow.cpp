@@ -5,10 +5,10 @@
 #include <cmath>
 #include <source_location>
 
-#include "game/city/model/buildingMod.h"
 #include "game/common/convertMod.h"
 #include "game/dungeon/model/worldBossMod.h"
 #include "game/hud/model/ownMarches.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/numberText.h"
 #include "game/world/model/marchArithmetic.h"
 #include "game/world/model/worldMapLogicMod.h"

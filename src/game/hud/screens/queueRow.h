@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/city/model/buildingRecords.h"
+#include "game/rules/buildingRecords.h"
 #include "game/rules/marchRecords.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/progressBars.h"

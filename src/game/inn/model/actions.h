@@ -6,9 +6,9 @@
 
 #include "core/enums/goods.h"
 #include "core/net/action.h"
-#include "game/battle/model/battleResult.h"
-#include "game/battle/model/fightSetup.h"
 #include "game/inn/model/escortRecords.h"
+#include "game/rules/battleResult.h"
+#include "game/rules/fightSetup.h"
 
 /// The escort agency's actions on the game server.
 namespace escortActions {

@@ -7,7 +7,7 @@
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "core/tables/getSettingMod.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/itemTables.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
@@ -86,6 +86,14 @@ int getQualityFlagItemId(int level) {
 
 std::int64_t getQualityFlagNum(int level) {
     return bagCount(enums::goodsType::CHARGE_FLAG, getQualityFlagItemId(level));
+}
+
+Price flagPrice(int level) {
+    return Price::goods(enums::goodsType::CHARGE_FLAG, getQualityFlagItemId(level), 1);
+}
+
+Price upgradePrice() {
+    return Price::ingots(getSettingMod::getEnvCfg("RefreshChargeCarGold", 0));
 }
 
 std::int64_t getRobTokenNum() {

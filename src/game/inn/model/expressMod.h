@@ -11,6 +11,7 @@
 #include "game/inn/model/actions.h"
 #include "game/inn/model/escortRecords.h"
 #include "game/inn/model/escortTables.h"
+#include "game/rules/prices.h"
 
 namespace scenes {
 class Scene;
@@ -36,6 +37,10 @@ int getCarRobLimtNum();
 /// The flag that changes a cart to that level, and how many of it the bag holds.
 int getQualityFlagItemId(int level);
 std::int64_t getQualityFlagNum(int level);
+/// A change to the level takes one of its flags.
+Price flagPrice(int level);
+/// A paid upgrade of the cart, in ingots.
+Price upgradePrice();
 std::int64_t getRobTokenNum();
 
 int getDartCarLevel();

@@ -82,7 +82,7 @@ public:
         const int current = expressMod::getDartCarLevel();
         for (auto& row : rows_) {
             const auto owned = expressMod::getQualityFlagNum(row.level);
-            const bool canChange = owned >= 1 && row.level > current;
+            const bool canChange = logicMod::canPay(expressMod::flagPrice(row.level)) && row.level > current;
             row.count->setText(std::to_string(owned) + "/1");
             row.count->setFontColor(canChange ? 1 : 9);
             row.change->isVisible = canChange;
@@ -155,11 +155,11 @@ public:
     }
 
     void update() {
-        const int price = getEnvCfg("RefreshChargeCarGold", 0);
+        const auto price = expressMod::upgradePrice();
         const bool isFree = expressMod::getTodayFreeRefreshNum() < getEnvCfg("FreeChangeCarTims", 0);
-        const bool canPay = expressMod::getTodayCostRefreshNum() < getEnvCfg("GoldChangeCarTimes", 0) &&
-                            price <= runtime::data::Role.GameGold;
-        price_->setText(isFree ? "免费" : std::to_string(price));
+        const bool canPay =
+            expressMod::getTodayCostRefreshNum() < getEnvCfg("GoldChangeCarTimes", 0) && logicMod::canPay(price);
+        price_->setText(isFree ? "免费" : std::to_string(price.amount));
         button_->isVisible = isFree || canPay;
         grey_->isVisible = !button_->isVisible;
     }

@@ -7,7 +7,7 @@
 #include "core/runtime/serverClock.h"
 #include "game/alliance/model/allianceMod.h"
 #include "game/alliance/model/allianceRecords.h"
-#include "game/battle/sceneNames.h"
+#include "game/common/battleDoors.h"
 #include "game/common/goodsIcon.h"
 #include "game/common/headCards.h"
 #include "game/inn/model/innAction.h"

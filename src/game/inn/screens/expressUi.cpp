@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/globals.h"
-#include "game/battle/sceneNames.h"
+#include "game/common/battleDoors.h"
 #include "game/common/goodsIcon.h"
 #include "game/common/headCards.h"
 #include "game/common/model/playerCard.h"

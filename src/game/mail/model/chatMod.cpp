@@ -4,10 +4,10 @@
 
 #include "core/tables/getSettingMod.h"
 #include "game/alliance/model/allianceMod.h"
-#include "game/city/model/buildingMod.h"
 #include "game/common/model/show.h"
 #include "game/mail/model/actions.h"
 #include "game/mail/model/chatText.h"
+#include "game/rules/buildingMod.h"
 
 namespace chatMod {
 namespace {

@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "core/globals.h"
-#include "game/city/model/buildingMod.h"
 #include "game/common/awardGain.h"
 #include "game/common/dialogParts.h"
 #include "game/common/drinkEffects.h"
 #include "game/mail/model/drinkMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/shop/model/goodsAwards.h"
 #include "platform/owner.h"
 #include "platform/scrollView.h"

@@ -3,7 +3,7 @@
 
 #include "core/runtime/serverClock.h"
 #include "game/alliance/model/allianceMod.h"
-#include "game/battle/sceneNames.h"
+#include "game/common/battleDoors.h"
 #include "game/mail/model/chatMod.h"
 #include "game/mail/model/reportRequests.h"
 #include "game/mail/screens/mailDialog.h"

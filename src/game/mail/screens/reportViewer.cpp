@@ -97,6 +97,8 @@ void ReportViewerObject::insertTopImgBg(const TopImgOptions& options) {
         imageMod::create(top, "other", 1, *options.isWin == 0 ? "report_lose" : "report_win", {left + 80, 0});
     }
     if (!options.txtTime.empty()) {
+        // The time's dark letters stand on a paper plate of their own, which a picture without a time goes without.
+        imageMod::create(top, "other", 1, "report_time_bg", {picture->width() / 4, picture->height() / 2 - 27});
         uiMod::plainText({.parent = top,
                           .x = -left - 20,
                           .y = picture->height() / 2 - 26,

@@ -13,12 +13,12 @@ struct CallRequest {
 RECORD(CallRequest, Type, Times)
 
 struct BeastRequest {
-    std::string BeastId;
+    WireId BeastId;
 };
 RECORD(BeastRequest, BeastId)
 
 struct LevelUpRequest {
-    std::string BeastId;
+    WireId BeastId;
     enums::goodsType ItemType{};
     int ItemId = 0;
     std::int64_t ItemNum = 0;  ///< Of the pills used.
@@ -26,7 +26,7 @@ struct LevelUpRequest {
 RECORD(LevelUpRequest, BeastId, ItemType, ItemId, ItemNum)
 
 struct ClassUpRequest {
-    std::string BeastId;
+    WireId BeastId;
     std::string BeastList;  ///< The swallowed pets' ids as JSON text.
 };
 RECORD(ClassUpRequest, BeastId, BeastList)

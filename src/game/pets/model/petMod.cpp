@@ -6,12 +6,12 @@
 
 #include "core/runtime/roleData.h"
 #include "core/tables/getSettingMod.h"
-#include "game/city/model/buildingMod.h"
 #include "game/common/model/loginData.h"
 #include "game/common/model/show.h"
 #include "game/pets/model/events.h"
 #include "game/pets/model/petRules.h"
 #include "game/pets/model/petSeats.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/runtimeLookups.h"
 
 void fromValue(const Value& value, Pet& pet) {
@@ -57,7 +57,7 @@ Rows<Pet>& getPetList() {
     return TbSpiritBeast;
 }
 
-Row<Pet> getPetInfoWithBeastId(const std::string& beastId) {
+Row<Pet> getPetInfoWithBeastId(const WireId& beastId) {
     return findRow(TbSpiritBeast, &Pet::BeastId, beastId);
 }
 
@@ -83,16 +83,16 @@ void addNewPetFromAwardList(const Award& award) {
     addNewPetList(pets);
 }
 
-void deletePetWithId(const std::string& beastId) {
+void deletePetWithId(const WireId& beastId) {
     deletePetList({beastId});
 }
 
-void deletePetList(std::vector<std::string> beastIds) {
+void deletePetList(std::vector<WireId> beastIds) {
     for (const auto& beastId : beastIds) std::erase(TbSpiritBeast, getPetInfoWithBeastId(beastId));
     eventManager::dispatchEvent(events::petDelete);
 }
 
-void updatePetData(const std::string& beastId, const Value& fields) {
+void updatePetData(const WireId& beastId, const Value& fields) {
     const auto pet = getPetInfoWithBeastId(beastId);
     if (!pet) return;
     record::merge(*pet, fields);
@@ -106,6 +106,10 @@ Ref<const SpiritBeastRow> getPetCfg(int beastType, int quality) {
 
 Ref<const SpiritBeastRow> getPetCfgWithId(int id) {
     return TcSpiritBeast.find(&SpiritBeastRow::Id, id);
+}
+
+Price composePrice(int pieceId) {
+    return Price::goods(enums::goodsType::PET_PIECES, pieceId, getPetPieceCfg(pieceId).NeedNum);
 }
 
 PetPieceRow getPetPieceCfg(int itemId) {

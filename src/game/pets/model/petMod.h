@@ -7,6 +7,7 @@
 #include "game/pets/model/petRecords.h"
 #include "game/pets/model/petTables.h"
 #include "game/rules/goodsRecords.h"
+#include "game/rules/prices.h"
 
 /// The player's pets, their design rows and the summon counters. petRules.h has how they grow and are ordered,
 /// petSeats.h the formation, and petRequests.h what asks the server. An unknown `BeastId` is ignored everywhere.
@@ -15,20 +16,22 @@ namespace petMod {
 /// Without counters the old ones stay.
 void savePetList(Rows<Pet> pets, const std::optional<PetCounters>& counters = {});
 Rows<Pet>& getPetList();
-Row<Pet> getPetInfoWithBeastId(const std::string& beastId);
+Row<Pet> getPetInfoWithBeastId(const WireId& beastId);
 
 void addNewPet(const Pet& pet);
 void addNewPetList(const std::vector<Pet>& pets);
 void addNewPetFromAwardList(const Award& award);
-void deletePetWithId(const std::string& beastId);
-void deletePetList(std::vector<std::string> beastIds);
+void deletePetWithId(const WireId& beastId);
+void deletePetList(std::vector<WireId> beastIds);
 /// Takes those of the fields that a pet has, and works out its bonuses again.
-void updatePetData(const std::string& beastId, const Value& fields);
+void updatePetData(const WireId& beastId, const Value& fields);
 
 Ref<const SpiritBeastRow> getPetCfg(int beastType, int quality);
 Ref<const SpiritBeastRow> getPetCfgWithId(int id);
 /// The defaults for an unknown piece.
 PetPieceRow getPetPieceCfg(int itemId);
+/// Putting a pet together takes its number of pieces.
+Price composePrice(int pieceId);
 Ref<const PetClassRow> getPetClassCfg(int id);
 Ref<const PetRankRow> getPetRankCfg(int id);
 Ref<const PetQualityRow> getPetQualityCfg(int quality);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/record.h"
+#include "base/wireId.h"
 
 /// The values are the places in a kind's attribute lists.
 enum class PetAttribute { attack = 1, health, precision, dodge, strike, armor };
@@ -22,7 +23,7 @@ struct PetBuffs {
 RECORD(PetBuffs, attack, health, dodge, precision, strike, armor)
 
 struct Pet {
-    std::string BeastId;
+    WireId BeastId;
     int BeastType = 0;
     int BeastQuality = 0;
     int Level = 0;
@@ -64,7 +65,7 @@ extern PetCounters TbRoleBeastData;
 namespace events {
 
 struct PetChange {
-    std::string beastId;
+    WireId beastId;
 };
 
 struct PetFormationChange {

@@ -1,7 +1,5 @@
 #include "game/pets/model/petRequests.h"
 
-#include <ranges>
-
 #include "game/pets/model/actions.h"
 
 #include "base/json.h"
@@ -15,7 +13,17 @@ namespace {
 
 using netProtocol::Callback;
 
-void spendRankItems(const std::string& beastId) {
+/// The reply's fields as the pet's own: each of `renamed` is the reply's field of the second name, or none.
+Value petFieldsOf(const GrowthReply& reply, std::initializer_list<std::pair<const char*, const char*>> renamed = {}) {
+    Value fields = reply.fields;
+    for (const auto& [own, replied] : renamed) {
+        const Value value = reply.fields[replied];
+        value.isAbsent() ? fields.erase(own) : void(fields[own] = value);
+    }
+    return fields;
+}
+
+void spendRankItems(const WireId& beastId) {
     const auto pet = getPetInfoWithBeastId(beastId);
     const auto rank = pet ? getPetRankCfg(pet->Rank) : nullptr;
     if (!rank) return;
@@ -27,9 +35,7 @@ void spendRankItems(const std::string& beastId) {
 void fromValue(const Value& value, GrowthReply& reply) {
     record::merge<AwardReply>(reply, value);
     record::merge(reply.ConsumeBeastId, value["ConsumeBeastId"]);
-    reply.petFields = value;
-    if (value.has("RankCfgId")) reply.petFields["Rank"] = value["RankCfgId"];
-    if (value.has("ClassCfgId")) reply.petFields["Class"] = value["ClassCfgId"];
+    reply.fields = value;
 }
 
 void fromValue(const Value& value, PetReply& reply) {
@@ -48,7 +54,7 @@ void fromValue(const Value& value, RankReply& reply) {
     record::merge(reply.SelfRank, value["SelfRank"]);
     record::merge(reply.SelfPower, value["SelfPower"]);
     reply.Leaderboard.clear();
-    for (const Value* pet : record::detail::itemsOf(value["Leaderboard"]) | std::views::take(mostRankedPets)) {
+    for (const Value* pet : record::detail::itemsOf(value["Leaderboard"])) {
         reply.Leaderboard.push_back(record::read<RankedPet>(*pet));
     }
 }
@@ -68,21 +74,21 @@ void petPieceCompose(Callback<PetReply> callback, int itemId) {
     petActions::composePiece.send({.ItemId = itemId}, std::move(callback));
 }
 
-void petLevelUp(const std::string& beastId, enums::goodsType itemType, int itemId, std::int64_t itemNum,
+void petLevelUp(const WireId& beastId, enums::goodsType itemType, int itemId, std::int64_t itemNum,
                 std::function<void()> onDone) {
     const petActions::LevelUpRequest params{
         .BeastId = beastId, .ItemType = itemType, .ItemId = itemId, .ItemNum = itemNum};
     petActions::levelUp.send(params, [=](const GrowthReply& reply) {
-        updatePetData(beastId, reply.petFields);
+        updatePetData(beastId, petFieldsOf(reply));
         goodsMod::reduceItem(itemType, itemId, itemNum);
         if (onDone) onDone();
         eventManager::dispatchEvent(events::petLevelUp, {beastId});
     });
 }
 
-void petRankUp(const std::string& beastId, Callback<GrowthReply> onDone) {
+void petRankUp(const WireId& beastId, Callback<GrowthReply> onDone) {
     petActions::rankUp.send({.BeastId = beastId}, [=](const GrowthReply& reply) {
-        updatePetData(beastId, reply.petFields);
+        updatePetData(beastId, petFieldsOf(reply, {{"Rank", "RankCfgId"}, {"Class", "ClassCfgId"}}));
         spendRankItems(beastId);
         if (reply.ConsumeBeastId) deletePetList(*reply.ConsumeBeastId);
         goodsMod::awardAllGoods(reply.Award);
@@ -91,10 +97,10 @@ void petRankUp(const std::string& beastId, Callback<GrowthReply> onDone) {
     });
 }
 
-void petClassUp(const std::string& beastId, const std::vector<std::string>& swallowIds, Callback<GrowthReply> onDone) {
+void petClassUp(const WireId& beastId, const std::vector<WireId>& swallowIds, Callback<GrowthReply> onDone) {
     const petActions::ClassUpRequest params{.BeastId = beastId, .BeastList = json::encode(record::write(swallowIds))};
     petActions::classUp.send(params, [=](const GrowthReply& reply) {
-        updatePetData(beastId, reply.petFields);
+        updatePetData(beastId, petFieldsOf(reply, {{"Class", "ClassCfgId"}}));
         goodsMod::awardAllGoods(reply.Award);
         deletePetList(swallowIds);
         if (onDone) onDone(reply);
@@ -106,7 +112,7 @@ void getRank(Callback<RankReply> callback) {
     petActions::ranks.send({}, std::move(callback));
 }
 
-void getRankDetail(Callback<PetReply> callback, const std::string& beastId) {
+void getRankDetail(Callback<PetReply> callback, const WireId& beastId) {
     petActions::rankedPet.send({.BeastId = beastId}, std::move(callback));
 }
 

@@ -26,8 +26,8 @@ RECORD_EXTENDS(CallReply, AwardReply, GainBeastTypeList, GameGold, FreeTimes, Co
 
 /// The answer to a level-up, a rank-up or a class-up.
 struct GrowthReply : AwardReply {
-    Value petFields;  ///< Whichever fields of the pet's record have come.
-    std::optional<std::vector<std::string>> ConsumeBeastId;
+    Value fields;  ///< The whole reply: each action reads the pet's fields from it in its own way.
+    std::optional<std::vector<WireId>> ConsumeBeastId;
 };
 void fromValue(const Value& value, GrowthReply& reply);
 
@@ -50,9 +50,7 @@ struct RankReply : Reply {
     std::vector<RankedPet> Leaderboard;
 };
 RECORD(RankReply, SelfRank, SelfPower, Leaderboard)
-/// Keeps the first `mostRankedPets` of the leaderboard: the list shows the server's top hundred.
 void fromValue(const Value& value, RankReply& reply);
-inline constexpr std::size_t mostRankedPets = 100;
 
 /// These three leave it to the caller to apply the reply.
 void requestCallPet(netProtocol::Callback<CallReply> callback, CallType type, int times = 1);
@@ -60,13 +58,13 @@ void composeOrResolve(netProtocol::Callback<AwardReply> callback, PelletWork wor
 void petPieceCompose(netProtocol::Callback<PetReply> callback, int itemId);
 
 /// These apply the reply, call back, and then dispatch their event.
-void petLevelUp(const std::string& beastId, enums::goodsType itemType, int itemId, std::int64_t itemNum,
+void petLevelUp(const WireId& beastId, enums::goodsType itemType, int itemId, std::int64_t itemNum,
                 std::function<void()> onDone = {});
-void petRankUp(const std::string& beastId, netProtocol::Callback<GrowthReply> onDone = {});
-void petClassUp(const std::string& beastId, const std::vector<std::string>& swallowIds,
+void petRankUp(const WireId& beastId, netProtocol::Callback<GrowthReply> onDone = {});
+void petClassUp(const WireId& beastId, const std::vector<WireId>& swallowIds,
                 netProtocol::Callback<GrowthReply> onDone = {});
 
 void getRank(netProtocol::Callback<RankReply> callback);
-void getRankDetail(netProtocol::Callback<PetReply> callback, const std::string& beastId);
+void getRankDetail(netProtocol::Callback<PetReply> callback, const WireId& beastId);
 
 }  // namespace petMod

@@ -82,12 +82,12 @@ std::vector<AttributeLook> getBuffShowCfg(int beastType, int quality) {
     return attributes;
 }
 
-int getPetAfterAddExpLevel(const std::string& beastId, std::int64_t addExp) {
+int getPetAfterAddExpLevel(const WireId& beastId, std::int64_t addExp) {
     const auto pet = getPetInfoWithBeastId(beastId);
     return pet ? climb(pet->Level, pet->Exp + addExp, getPetLevelCfg, &PetLevelRow::NeedExp) : 0;
 }
 
-std::int64_t getPetMaxLvRemainExp(const std::string& beastId) {
+std::int64_t getPetMaxLvRemainExp(const WireId& beastId) {
     const auto pet = getPetInfoWithBeastId(beastId);
     if (!pet) return 0;
     std::int64_t needed = 0;
@@ -97,7 +97,7 @@ std::int64_t getPetMaxLvRemainExp(const std::string& beastId) {
     return needed > 0 ? needed - pet->Exp : 0;
 }
 
-std::int64_t getPetBeSwallowedExp(const std::string& beastId) {
+std::int64_t getPetBeSwallowedExp(const WireId& beastId) {
     const auto pet = getPetInfoWithBeastId(beastId);
     if (!pet) return 0;
     const auto kind = getPetCfg(pet->BeastType, pet->BeastQuality);
@@ -105,7 +105,7 @@ std::int64_t getPetBeSwallowedExp(const std::string& beastId) {
     return pet->ClassExp + (kind ? kind->OfferClassExp : 0) + (petClass ? petClass->AwardClassExp : 0);
 }
 
-int getPetAfterSwallowClass(const std::string& beastId, std::int64_t addClassExp) {
+int getPetAfterSwallowClass(const WireId& beastId, std::int64_t addClassExp) {
     const auto pet = getPetInfoWithBeastId(beastId);
     return pet ? climb(pet->Class, pet->ClassExp + addClassExp, getPetClassCfg, &PetClassRow::NeedClassExp) : 0;
 }
@@ -126,7 +126,7 @@ Rows<Pet> getPetListSortWithQuality() {
     return pets;
 }
 
-Rows<Pet> getSortTargetPetListWithPower(int beastType, int quality, bool idleOnly, const std::string& exceptBeastId) {
+Rows<Pet> getSortTargetPetListWithPower(int beastType, int quality, bool idleOnly, const WireId& exceptBeastId) {
     Rows<Pet> pets;
     for (const auto& pet : getPetList()) {
         const bool isOfKind = pet->BeastType == beastType && pet->BeastQuality == quality;

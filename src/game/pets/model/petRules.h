@@ -27,12 +27,12 @@ std::vector<AttributeLook> getBuffShowCfg();
 std::vector<AttributeLook> getBuffShowCfg(int beastType, int quality);
 
 /// Bounded by the level table alone, not by the role's level.
-int getPetAfterAddExpLevel(const std::string& beastId, std::int64_t addExp);
+int getPetAfterAddExpLevel(const WireId& beastId, std::int64_t addExp);
 /// The experience missing to the highest level that the pet may reach now.
-std::int64_t getPetMaxLvRemainExp(const std::string& beastId);
+std::int64_t getPetMaxLvRemainExp(const WireId& beastId);
 /// The class experience that the pet gives to the one that swallows it.
-std::int64_t getPetBeSwallowedExp(const std::string& beastId);
-int getPetAfterSwallowClass(const std::string& beastId, std::int64_t addClassExp);
+std::int64_t getPetBeSwallowedExp(const WireId& beastId);
+int getPetAfterSwallowClass(const WireId& beastId, std::int64_t addClassExp);
 
 /// Strongest first, then by the kind's `Id`.
 Rows<Pet> getPetListSortWithPower();
@@ -40,7 +40,7 @@ Rows<Pet> getPetListSortWithPower();
 Rows<Pet> getPetListSortWithQuality();
 /// The pets of that kind and quality, weakest first.
 Rows<Pet> getSortTargetPetListWithPower(int beastType, int quality, bool idleOnly = false,
-                                        const std::string& exceptBeastId = {});
+                                        const WireId& exceptBeastId = {});
 int getPetNum(int beastType, int quality, bool idleOnly = false);
 Row<Pet> getPowerLowestPet(int beastType, int quality);
 

@@ -7,10 +7,10 @@
 #include "base/json.h"
 #include "core/net/netProtocol.h"
 #include "core/tables/getSettingMod.h"
-#include "game/city/model/buildingMod.h"
 #include "game/common/model/show.h"
 #include "game/pets/model/events.h"
 #include "game/pets/model/petMod.h"
+#include "game/rules/buildingMod.h"
 
 namespace petMod {
 namespace {
@@ -21,7 +21,7 @@ Rows<Pet> strongestFirst() {
     return pets;
 }
 
-std::string occupant(const PetFormation& formation, int seat) {
+WireId occupant(const PetFormation& formation, int seat) {
     const auto found = formation.find(seat);
     return found != formation.end() && found->second ? found->second->BeastId : emptySeat;
 }

@@ -8,10 +8,10 @@
 namespace petMod {
 
 inline constexpr int seatCount = 6;
-inline constexpr auto emptySeat = "0";
+inline const WireId emptySeat{"0"};
 
 /// By seat: the `BeastId` that it is to hold, or `emptySeat`.
-using SeatChanges = std::map<int, std::string>;
+using SeatChanges = std::map<int, WireId>;
 
 struct SeatLock {
     bool isUnlocked = false;

@@ -280,7 +280,7 @@ private:
     void update() { view_->update(grid_->markedExp()); }
 
     void send() {
-        std::vector<std::string> chosen;
+        std::vector<WireId> chosen;
         int highest = 0;
         for (const auto& cell : grid_->cells) {
             if (!cell.isMarked) continue;

@@ -124,7 +124,7 @@ private:
         }
     }
 
-    void redraw(const std::string& beastId) {
+    void redraw(const WireId& beastId) {
         for (const auto& [pet, card] : cards_) {
             if (pet->BeastId != beastId) continue;
             card->setPetWhiteLv(pet->Level);
@@ -160,9 +160,7 @@ public:
     void preShowTab() override { rebuild(); }
 
 private:
-    static bool isComplete(const BagEntry& entry) {
-        return entry.Count >= petMod::getPetPieceCfg(entry.ItemId).NeedNum;
-    }
+    static bool isComplete(const BagEntry& entry) { return logicMod::canPay(petMod::composePrice(entry.ItemId)); }
 
     void rebuild() {
         list_->content()->removeChildren();
@@ -204,7 +202,7 @@ private:
                           .str = fmt::format("集齐{}个碎片即可召唤", row.NeedNum),
                           .size = 26,
                           .color = 2});
-        const bool isComplete = piece->Count >= row.NeedNum;
+        const bool isComplete = logicMod::canPay(petMod::composePrice(piece->ItemId));
         uiMod::mulColorText({.parent = popup,
                              .x = HALF_W,
                              .y = HALF_H - 225,
@@ -307,7 +305,7 @@ private:
         const auto pellet = found ? *found : PetPelletRow{};
         const bool canResolve = !pellet.ResolveAward.empty() || !pellet.ResolveNeedResItem.empty();
         const bool canCompose = (!pellet.ComposeAward.empty() || !pellet.ComposeNeedResItem.empty()) &&
-                                pellet.ComposeNeedNum <= item->Count;
+                                logicMod::canPay(Price::goods(PET_PELLET, item->ItemId, pellet.ComposeNeedNum));
         const auto open = [pellet, item](petUi::PelletMode mode) { petUi::createBox(pellet, mode, *item); };
         myWidget::textButton({.parent = row,
                               .x = 190,

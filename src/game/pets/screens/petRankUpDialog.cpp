@@ -50,25 +50,6 @@ constexpr double lightReach = 60;
 /// Between the two ways of coming by a pellet.
 constexpr double wayPitch = 200;
 
-std::int64_t ownedOf(const AwardTriple& cost) {
-    if (const auto entry = logicMod::getItemInfo(cost.Type, cost.Id)) return entry->Count;
-    const auto& role = runtime::data::Role;
-    switch (cost.Type) {
-        case CRYSTAL:
-            return role.Gold;
-        case IRON:
-            return role.Iron;
-        case WOOD:
-            return role.Wood;
-        case FOOD:
-            return role.Stone;
-        case MITHRIL:
-            return role.Food;
-        default:
-            return 0;
-    }
-}
-
 /// One way to come by a pellet at height `y`: what it takes, what it makes, and the button to do it.
 void addPelletWay(const BubblePopup& popup, double y, int pelletId, const PetPelletRow& row, petUi::PelletMode mode) {
     const bool composes = mode == petUi::PelletMode::compose;
@@ -89,11 +70,12 @@ void addPelletWay(const BubblePopup& popup, double y, int pelletId, const PetPel
              .size = 90,
              .nameAt = {0, 60},
              .nameColor = goodsMod::getItemColorWithItemLv(goodsMod::getItemCfg(PET_PELLET, id).ItemLv)});
-        dialogParts::addCaption(box, {x, y + 84}, fmt::format("拥有 : {}", ownedOf({PET_PELLET, id, 1})), 18);
+        dialogParts::addCaption(box, {x, y + 84},
+                                fmt::format("拥有 : {}", logicMod::heldOf(Price::goods(PET_PELLET, id, 1))), 18);
     }
     imageMod::create(box, "other", 1, "arrow_level_up", {235, y})->setScale(0.6);
     const auto source = logicMod::getItemInfo(PET_PELLET, row.ItemId);
-    const bool isShort = !source || source->Count < needed;
+    const bool isShort = !source || !logicMod::canPay(Price::goods(PET_PELLET, row.ItemId, needed));
     myWidget::textButton({.parent = box,
                           .x = 500,
                           .y = y,
@@ -248,8 +230,8 @@ private:
         std::vector<AwardTriple> costs = nextRow.NeedResItem;
         costs.insert(costs.end(), nextRow.NeedItem.begin(), nextRow.NeedItem.end());
         for (const auto& cost : costs) {
-            const std::int64_t owned = ownedOf(cost);
-            if (owned < cost.Count) met.goods = false;
+            const std::int64_t owned = logicMod::heldOf(Price::of(cost));
+            if (!logicMod::canPay(Price::of(cost))) met.goods = false;
             const auto [icon, name] = goodsMod::addAwardCell({.parent = strip->content(),
                                                               .x = x,
                                                               .y = 70,

@@ -105,6 +105,16 @@ bool checkSkillNeedAlliance(const ActiveSkill& skill) {
     return skill.TalentType == activeSkillType::ALLIANCE_SKILL || (row && row->UnlockCondition.NeedAlliance == 1);
 }
 
+std::optional<Price> donationNeed(const ActiveSkillRow& row) {
+    if (!row.UnlockCondition.Donate) return {};
+    return Price::contribution(*row.UnlockCondition.Donate);
+}
+
+std::optional<Price> useCost(const ActiveSkillRow& row) {
+    if (!row.Extra.CostBill) return {};
+    return Price::notes(*row.Extra.CostBill);
+}
+
 bool checkSkillStatusActivate(activeSkillType type, int talentId) {
     const auto row = getSkillCfg(type, talentId);
     return row && buffMod::checkStatusCache(row->EffectProp);
@@ -139,26 +149,23 @@ Row<ActiveSkill> getRecentMixSkill() {
     return common::dateToSec(running->BuffEndTime) <= common::dateToSec(cooling->CoolingEndTime) ? running : cooling;
 }
 
-void handleAfterActivateSkillEnd(activeSkillType type, int talentId, std::function<void(bool isRefused)> onSettled) {
+void handleAfterActivateSkillEnd(activeSkillType type, int talentId, std::function<void()> done,
+                                 std::function<void()> notYet) {
     const auto skill = getSkillInfo(type, talentId);
-    if (!skill) {
-        show::message("该技能不存在");
-        return onSettled(true);
-    }
-    const auto apply = [skill, onSettled](const SkillEndReply& reply) {
+    if (!skill) return show::message("该技能不存在");
+    const auto apply = [skill, done](const SkillEndReply& reply) {
         skill->BuffEndTime = reply.BuffEndTime;
         skill->CoolingEndTime = reply.CoolingEndTime;
         skill->Available = reply.Available;
         if (reply.SkillRemoved == 1) removeSkill(skill->TalentType, skill->TalentId);
-        onSettled(false);
+        if (done) done();
     };
-    const auto refuse = [onSettled](const SkillEndReply& reply) {
-        constexpr int notYet = -1;
-        if (reply.Stat != notYet) netProtocol::showRefusal(reply);
-        onSettled(reply.Stat != notYet);
+    const auto refuse = [notYet](const SkillEndReply& reply) {
+        constexpr int notOverYet = -1;
+        if (reply.Stat != notOverYet) return netProtocol::showRefusal(reply);
+        if (notYet) notYet();
     };
-    roleActions::skillEnded.send({.TalentType = type, .TalentId = talentId}, apply, refuse,
-                                 [onSettled] { onSettled(true); });
+    roleActions::skillEnded.send({.TalentType = type, .TalentId = talentId}, apply, refuse);
 }
 
 }  // namespace activateSkillMod

@@ -8,6 +8,7 @@
 #include "base/record.h"
 #include "core/enums/city.h"
 #include "game/role/model/activeSkillTables.h"
+#include "game/rules/prices.h"
 
 /// The values of `EffectProp` that the client treats itself. All others are the server's business alone.
 namespace skillEffect {
@@ -80,6 +81,10 @@ struct StandingSkill {
 std::vector<StandingSkill> getStandingSkills();
 
 bool checkSkillNeedAlliance(const ActiveSkill& skill);
+/// The contribution that a skill needs made before it is used, and the notes that one use costs; nothing where its
+/// row asks none.
+std::optional<Price> donationNeed(const ActiveSkillRow& row);
+std::optional<Price> useCost(const ActiveSkillRow& row);
 /// Whether the timed status that the skill gives is in force.
 bool checkSkillStatusActivate(enums::activeSkillType type, int talentId);
 
@@ -89,8 +94,10 @@ void updateSkillList(const SkillUpdate& update);
 Row<ActiveSkill> getRecentActivateSkill();
 Row<ActiveSkill> getRecentCDSkill();
 Row<ActiveSkill> getRecentMixSkill();
-/// Asks for the skill's state once one of its times has passed. `onSettled` runs however that ends.
-void handleAfterActivateSkillEnd(enums::activeSkillType type, int talentId,
-                                 std::function<void(bool isRefused)> onSettled);
+/// Asks for the skill's state once one of its times has passed. `done` runs once the new state is applied, `notYet`
+/// when the server says that the time has not passed for it; after a refusal, or for a skill that the lord does not
+/// have, neither runs.
+void handleAfterActivateSkillEnd(enums::activeSkillType type, int talentId, std::function<void()> done,
+                                 std::function<void()> notYet);
 
 }  // namespace activateSkillMod

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "game/city/model/actions.h"
-#include "game/city/model/buildingMod.h"
 #include "game/pets/model/actions.h"
 #include "game/pets/model/petMod.h"
 #include "game/role/model/actions.h"
 #include "game/role/model/roleRtUtils.h"
 #include "game/role/model/roleSkillMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"

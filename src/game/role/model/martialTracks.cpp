@@ -70,8 +70,8 @@ std::vector<TierExp> expTable(Track track) {
     return lines;
 }
 
-std::int64_t trainingPrice() {
-    return getSettingMod::getEnvCfg<std::int64_t>("AddTianDaoNeedGold");
+Price trainingPrice() {
+    return Price::ingots(getSettingMod::getEnvCfg<std::int64_t>("AddTianDaoNeedGold"));
 }
 
 bool isTrainingDone() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/rules/growthTables.h"
+#include "game/rules/prices.h"
 
 /// The three paths along which a lord grows besides the level, and never beyond it.
 namespace martialTracks {
@@ -35,7 +36,7 @@ struct TierExp {
 std::vector<TierExp> expTable(Track track);
 
 /// Of the daily TianDao training, in ingots.
-std::int64_t trainingPrice();
+Price trainingPrice();
 bool isTrainingDone();
 void train(std::function<void()> done);
 

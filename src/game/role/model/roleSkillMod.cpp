@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/runtime/runtime.h"
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/rounding.h"
 #include "game/rules/tableLookups.h"
 #include "game/services/model/techMod.h"

@@ -98,9 +98,8 @@ void SkillBox::drawOffer() {
     const auto type = skill_->TalentType;
     const int id = skill_->TalentId;
     // What the skill needs is shown whichever button follows.
-    const bool hasDonated =
-        addNeed(184, "contribution", "需求:", row_.UnlockCondition.Donate, TbAllianceMember.TotalDonate);
-    const bool canPay = addNeed(456, "drafts_player", "花费:", row_.Extra.CostBill, TbAllianceMember.Bill);
+    const bool hasDonated = addNeed(184, "contribution", "需求:", donationNeed(row_));
+    const bool canPay = addNeed(456, "drafts_player", "花费:", useCost(row_));
     if (skill_->isTemporary() && checkSkillStatusActivate(type, id)) {
         addCaption(content_, {HALF_W, stateY}, statusMessage(row_.EffectProp), 24, enoughColor);
         return addButton("前   往", [this] {
@@ -112,13 +111,13 @@ void SkillBox::drawOffer() {
     addButton(useText, [this, type, id] { useActivateSkill(type, id, owned(this, [this] { onDone(); })); });
 }
 
-bool SkillBox::addNeed(double x, const char* icon, const char* label, std::optional<std::int64_t> needed,
-                       std::int64_t held) {
+bool SkillBox::addNeed(double x, const char* icon, const char* label, const std::optional<Price>& needed) {
     if (!needed) return true;
-    const bool isEnough = held >= *needed;
+    const bool isEnough = logicMod::canPay(*needed);
     if (isInAlliance()) {
         lineUp({imageMod::create(content_, "icon", 1, icon), addLabel(content_, {}, label, 22),
-                addLabel(content_, {}, fmt::format("{}/{}", *needed, held), 22, isEnough ? enoughColor : shortColor)},
+                addLabel(content_, {}, fmt::format("{}/{}", needed->amount, logicMod::heldOf(*needed)), 22,
+                         isEnough ? enoughColor : shortColor)},
                {x, stateY}, 0.5);
     }
     return isEnough;

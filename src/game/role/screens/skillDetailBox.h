@@ -23,7 +23,7 @@ private:
     void drawCountdown();
     void drawOffer();
     /// Answers whether the lord has enough.
-    bool addNeed(double x, const char* icon, const char* label, std::optional<std::int64_t> needed, std::int64_t held);
+    bool addNeed(double x, const char* icon, const char* label, const std::optional<Price>& needed);
     /// Without an action it is grey.
     void addButton(const std::string& text, std::function<void()> action = {});
 

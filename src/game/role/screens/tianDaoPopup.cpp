@@ -79,7 +79,7 @@ void confirmTraining(std::function<void()> onTrained) {
             addLabel(content, {}, "天道经验)")},
            {HALF_W, 505}, 0.5);
     lineUp({addLabel(content, {}, "花费:"), addIngot(content),
-            addLabel(content, {}, fmt::format("{}/{}", martialTracks::trainingPrice(), Role.GameGold))},
+            addLabel(content, {}, fmt::format("{}/{}", martialTracks::trainingPrice().amount, Role.GameGold))},
            {HALF_W, 575}, 0.5);
     gameUiMod::showConfirmDialog(
         {.title = "修炼天道", .showG = content, .okListener = [onTrained] { martialTracks::train(onTrained); }});
@@ -127,7 +127,7 @@ private:
         addLabel(row, {textX, -38}, "修炼天道", 25, headingColor);
         addLabel(row, {textX, 2}, "每日可修炼1次", 20);
         addLabel(row, {textX, 34}, "修炼得60-120天道经验", 20);
-        lineUp({addIngot(row), addLabel(row, {}, martialTracks::trainingPrice())}, {buttonX, -40}, 0.5);
+        lineUp({addIngot(row), addLabel(row, {}, martialTracks::trainingPrice().amount)}, {buttonX, -40}, 0.5);
         if (martialTracks::isTrainingDone()) {
             imageMod::create(row, "other", 1, "training_done", {buttonX, 20});
         } else {
@@ -154,10 +154,10 @@ private:
 
     void train() {
         if (!rtUtils::role::tiandaoLimit()) return gameUiMod::showMsgPopup(cappedText);
-        const std::int64_t price = martialTracks::trainingPrice();
-        if (Role.GameGold >= price) return confirmTraining(refresher());
+        const auto price = martialTracks::trainingPrice();
+        if (logicMod::canPay(price)) return confirmTraining(refresher());
         gameUiMod::showCostGameGoldDialog(
-            {.costNum = price, .title = "购   买", .closeListener = [box = box_] { box->removeGroup(); }});
+            {.costNum = price.amount, .title = "购   买", .closeListener = [box = box_] { box->removeGroup(); }});
     }
 
     void useBooks(const ItemRow& item) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/city/model/buildingRecords.h"
+#include "game/rules/buildingRecords.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/services/model/events.h"
 

@@ -2,8 +2,9 @@
 
 #include "core/common/dates.h"
 #include "core/net/push.h"
-#include "game/city/model/buildingMod.h"
+#include "core/tables/getSettingMod.h"
 #include "game/common/model/show.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/troopCounts.h"
@@ -86,6 +87,23 @@ void banishSoldierFunc(const std::optional<TroopMap>& wounded) {
         logicMod::handleDiscipleHurt(*wounded);
     }
     models::disciple::removeAllDiscipleQueue();
+}
+
+Price unlockPrice(const CityGateRow& beast) {
+    return Price::ingots(beast.unlockIngots());
+}
+
+Price repairPrice(const CityGateRow& gate, std::int64_t points) {
+    const auto item = gate.repairItem();
+    return Price::goods(item.Type, item.Id, points);
+}
+
+Price speedRepairPrice() {
+    return Price::ingots(getSettingMod::getEnvCfg("SpeedRebuildGate", 30));
+}
+
+Price rebuildInPlacePrice() {
+    return Price::ingots(getSettingMod::getEnvCfg("RuinRebuildCity", 30));
 }
 
 }  // namespace gateMod

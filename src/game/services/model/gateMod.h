@@ -3,6 +3,7 @@
 #include "core/enums/march.h"
 #include "core/net/push.h"
 #include "game/rules/formation.h"
+#include "game/rules/prices.h"
 #include "game/services/model/gateRecords.h"
 #include "game/services/model/gateTables.h"
 
@@ -17,6 +18,13 @@ inline constexpr int fallen = 0;
 inline constexpr int destroyed = -1;
 
 Ref<const CityGateRow> getBuildingCfg(int id);
+
+/// What the gate's works cost: a beast's unlock in ingots, a repair of so many points one repair item for each, the
+/// gate's repair while the free one cools down, and rebuilding a city in ruins where it stood.
+Price unlockPrice(const CityGateRow& beast);
+Price repairPrice(const CityGateRow& gate, std::int64_t points);
+Price speedRepairPrice();
+Price rebuildInPlacePrice();
 /// The gate included.
 int getUnlockBuildNums();
 /// Nothing for a beast that is still locked.

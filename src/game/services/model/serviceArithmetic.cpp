@@ -50,10 +50,6 @@ std::optional<std::int64_t> getTechLevelUpNeedTime(int techId, int level) {
     return roundUp(next->UpgradeSecond);
 }
 
-std::int64_t getProduceCostGameGold(std::int64_t endTime) {
-    return std::max<std::int64_t>((endTime - getNowServerTime() + 59) / 60, 1);
-}
-
 std::int64_t getSpeedCureCostGold(std::int64_t endTime) {
     return getProduceCostGameGold(endTime);
 }

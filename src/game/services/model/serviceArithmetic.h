@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/rules/jobCosts.h"
 #include "game/rules/tableTypes.h"
 
 /// What the city's services cost and how long they take, before the speed buffs (see `buffMod::getBuffedTime`).
@@ -34,8 +35,6 @@ CureNeed calCureDiscipleNeed(int discipleType, std::int64_t count);
 /// Seconds of study from that level to the next; nothing at the highest.
 std::optional<std::int64_t> getTechLevelUpNeedTime(int techId, int level);
 
-/// Ingots to finish a job at once: one for every started minute, at least 1. End times are in seconds.
-std::int64_t getProduceCostGameGold(std::int64_t endTime);
 std::int64_t getSpeedCureCostGold(std::int64_t endTime);
 std::int64_t getTechCostGameGold(int techId);
 

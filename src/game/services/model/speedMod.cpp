@@ -1,8 +1,8 @@
 #include "game/services/model/speedMod.h"
 
 #include "core/common/dates.h"
-#include "game/city/model/buildingMod.h"
 #include "game/city/model/buildingWorks.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"

@@ -1,7 +1,7 @@
 #include "game/services/model/tech.h"
 
 #include "core/common/dates.h"
-#include "game/city/model/buildingRecords.h"
+#include "game/rules/buildingRecords.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/services/model/events.h"
 

@@ -1,7 +1,7 @@
 // The overlays through which the service buildings are worked.
-#include "game/city/model/buildingRecords.h"
 #include "game/city/sceneNames.h"
 #include "game/role/model/fightPowerMod.h"
+#include "game/rules/buildingRecords.h"
 #include "game/services/sceneNames.h"
 #include "game/services/screens/buffInfoScene.h"
 #include "game/services/screens/recruitDialog.h"

@@ -6,11 +6,11 @@
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
-#include "game/city/model/buildingMod.h"
 #include "game/common/costDialog.h"
 #include "game/common/dialogParts.h"
 #include "game/common/headMod.h"
 #include "game/common/smallWidgets.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/numberText.h"
 #include "game/rules/resourceOrder.h"
 #include "game/rules/runtimeLookups.h"
@@ -126,7 +126,7 @@ std::vector<Requirement> unlockRequirements(const CityGateRow& beast) {
                          .amount = "1",
                          .isMet = gateMod::getUnlockBuildNums() >= earlier->Id});
     }
-    lines.push_back(serviceParts::resourceRequirement(resourceType::ingots, beast.unlockIngots(), Role.GameGold));
+    lines.push_back(serviceParts::resourceRequirement(resourceType::ingots, gateMod::unlockPrice(beast).amount));
     return lines;
 }
 
@@ -179,8 +179,7 @@ void showRepair(const CityGateRow& gate, int now, Redraw redraw) {
     addDurabilityBar(box, {textX + 170, top + 130}, 3, now, gate.Durable);
 
     const auto item = gate.repairItem();
-    const auto entry = logicMod::getItemInfo(item.Type, item.Id);
-    const std::int64_t held = entry ? entry->Count : 0;
+    const std::int64_t held = logicMod::heldOf(gateMod::repairPrice(gate, 0));
     uiMod::createRegularNinePatchImage({.parent = box, .x = HALF_W, .y = top + 306, .width = 520, .height = 140});
     const auto chosen = addCaption(box, {HALF_W, top + 272}, "", 24);
     headMod::newItemIcon({.parent = box, .x = 210, .y = top + 452, .itemType = item.Type, .itemId = item.Id});
@@ -195,7 +194,7 @@ void showRepair(const CityGateRow& gate, int now, Redraw redraw) {
     const auto choose = [=](std::int64_t points) {
         chosen->setText(fmt::format("修复耐久:{}", points));
         cost->setText(fmt::format("{}/{}", points, held));
-        repair->isVisible = points <= held;
+        repair->isVisible = logicMod::canPay(gateMod::repairPrice(gate, points));
         buy->isVisible = !repair->isVisible;
         uiMod::setNewFontColorId(cost, repair->isVisible ? enoughColor : shortColor);
     };
@@ -223,9 +222,9 @@ void showEmergencyRepair(const CityGateRow& gate, const std::string& cooldownEnd
     addLabel(popup.box, {140, timeY}, "抢修冷却时间 : ", timeSize, shortColor);
     const auto clock = serviceParts::addClock(popup.box, {364, timeY}, shortColor, timeSize);
     serviceParts::countDown(clock, cooldownEnd, [clock](std::int64_t left) { clock->show(left, false); });
-    const int price = getSettingMod::getEnvCfg("SpeedRebuildGate", 30);
-    const auto balance = addLabel(popup.box, {}, fmt::format("{}/{}", price, Role.GameGold), 24,
-                                  Role.GameGold < price ? shortColor : enoughColor);
+    const auto price = gateMod::speedRepairPrice();
+    const auto balance = addLabel(popup.box, {}, fmt::format("{}/{}", price.amount, Role.GameGold), 24,
+                                  logicMod::canPay(price) ? enoughColor : shortColor);
     lineUp({addIngot(popup.box), balance}, {HALF_W, popup.buttonY - 58}, 0.5);
 }
 
@@ -243,10 +242,9 @@ void showUnlock(const CityGateRow& beast, Redraw redraw) {
 
 void showRebuild(const CityGateRow& beast, Redraw redraw) {
     std::vector<Requirement> lines;
-    const auto held = logicMod::getResValue();
     for (int resource = resourceType::crystal; resource <= resourceType::mithril; ++resource) {
         const auto needed = nth(beast.ReBuildCost, resource);
-        if (needed > 0) lines.push_back(serviceParts::resourceRequirement(resource, needed, nth(held, resource)));
+        if (needed > 0) lines.push_back(serviceParts::resourceRequirement(resource, needed));
     }
     const Popup popup(beast, "重    建", heightWith(lines, 196));
     popup.addRestoredDurability(beast.Durable);

@@ -116,9 +116,7 @@ private:
     void cure() {
         if (selection_.empty()) return gameUiMod::showMsgPopup("请选择要治疗的侍卫!");
         const auto price = discipleMod::getCureNeed(selection_).resources;
-        if (!std::ranges::equal(price, logicMod::getResValue(), std::less_equal{})) {
-            return gameUiMod::showMsgPopup("资源不足");
-        }
+        if (!logicMod::holdsAll(price)) return gameUiMod::showMsgPopup("资源不足");
         discipleMod::discipleCure(selection_, owned(this, [this] { close_(); }));
     }
 

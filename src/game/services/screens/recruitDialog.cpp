@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "game/city/model/buildingMod.h"
 #include "game/common/dialogParts.h"
 #include "game/common/panelParts.h"
 #include "game/common/roleParts.h"
 #include "game/role/model/buffMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/numberText.h"
 #include "game/rules/resourceOrder.h"
 #include "game/rules/runtimeLookups.h"
@@ -80,7 +80,7 @@ private:
         const auto hall = buildingMod::getTcBuildingLevel(type, level);
         const auto most = logicMod::howManyDiscipleCanProduce(troop_->DiscipleType, logicMod::getResValue(),
                                                               hall ? hall->SpecialCfg.ProduceLimit : 0);
-        clock_ = serviceParts::addClock(content_, {HALF_W + 50, 1028}, 1);
+        clock_ = serviceParts::addClock(content_, {recruitButtonPlace.x - 320, recruitButtonPlace.y}, 1);
         gameUiMod::createMySlider({.parent = content_,
                                    .x = HALF_W,
                                    .y = 978,
@@ -91,8 +91,8 @@ private:
                                    .updateUi = [this](std::int64_t count) { choose(count); }})
             ->setCurValue(most);
         myWidget::textButton({.parent = content_,
-                              .x = buttonPlace.x,
-                              .y = buttonPlace.y,
+                              .x = recruitButtonPlace.x,
+                              .y = recruitButtonPlace.y,
                               .text = "招   募",
                               .isRed = true,
                               .audioIndex = sounds::recruit.index,
@@ -104,11 +104,10 @@ private:
     void choose(std::int64_t count) {
         count_ = count;
         const auto shown = std::max<std::int64_t>(count, 1);
-        const auto held = logicMod::getResValue();
         for (const auto& [resource, row] : needs_) {
             const auto amount = nth(troop_->Need, resource) * shown;
             row->amount->setText(logicMod::transNumToLong(amount));
-            row->setMet(count > 0 || nth(held, resource) >= amount);
+            row->setMet(count > 0 || logicMod::holds(resource, amount));
         }
         const auto seconds = logicMod::getDiscipleProduceTime(troop_->DiscipleType) * shown;
         clock_->show(buffMod::getBuffedTime(buffType::recruitSpeed, seconds));

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "core/tables/getSettingMod.h"
-#include "game/city/model/buildingMod.h"
 #include "game/common/buildingPanel.h"
 #include "game/common/dialogParts.h"
 #include "game/common/discipleInfoDialog.h"
 #include "game/common/headCards.h"
 #include "game/common/roleParts.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/runtimeLookups.h"
 #include "platform/shapes.h"
 #include "platform/timer.h"

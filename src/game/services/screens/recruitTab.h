@@ -15,6 +15,9 @@ protected:
     static constexpr double cardsY = 320;
     static constexpr double headingY = 616;
     static constexpr Point buttonPlace{HALF_W, 1084};
+    /// Where the recruit tab's button stands: at the foot on the right, beside the time, where the tutorial's
+    /// spotlight looks for it.
+    static constexpr Point recruitButtonPlace{512, 1055};
 
     /// A moment after the tab is shown, when the overlay has faded in.
     virtual void buildContent() = 0;

@@ -9,12 +9,13 @@
 #include "core/runtime/serverClock.h"
 #include "core/tables/clientSetting.h"
 #include "core/tables/getSettingMod.h"
-#include "game/city/model/buildingMod.h"
 #include "game/common/costDialog.h"
 #include "game/common/dialogParts.h"
 #include "game/common/model/show.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/numberText.h"
 #include "game/services/model/gateData.h"
+#include "game/services/model/gateMod.h"
 #include "game/services/model/gateRecords.h"
 #include "game/shop/sceneNames.h"
 #include "platform/scene.h"
@@ -44,7 +45,7 @@ std::int64_t ruinedSince() {
 class RestoreBox : public display::GroupObject {
 public:
     void build() {
-        price_ = getEnvCfg("RuinRebuildCity", 30);
+        price_ = gateMod::rebuildInPlacePrice().amount;
         popup_ = gameUiMod::showBubblePopup(
             {.parent = this, .height = 720, .title = "重   建", .titlePadding = 40, .notClose = true});
         const auto& content = popup_->content();
@@ -77,7 +78,7 @@ private:
     }
 
     void update() {
-        const bool isShort = Role.GameGold < price_;
+        const bool isShort = !logicMod::canPay(gateMod::rebuildInPlacePrice());
         isVisible = true;
         purchase_->removeChildren();
         const auto balance = fmt::format("{}/{}", price_, Role.GameGold);

@@ -54,12 +54,12 @@ Requirement buildingRequirement(int type, std::string name, int needed, int owne
             .isMet = owned >= needed};
 }
 
-Requirement resourceRequirement(int type, std::int64_t needed, std::int64_t owned) {
+Requirement resourceRequirement(int type, std::int64_t needed) {
     const auto row = getSetting::TcResourceType.find(&ResourceTypeRow::Type, type);
     return {.iconPath = fmt::format("assets/unpack/icon/resource/{}.png", type),
             .name = row ? row->Name : "",
             .amount = std::to_string(needed),
-            .isMet = owned >= needed};
+            .isMet = logicMod::canPay(Price::resource(type, needed))};
 }
 
 bool areMet(const std::vector<Requirement>& requirements) {

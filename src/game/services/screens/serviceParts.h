@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/prices.h"
 #include "platform/timer.h"
 #include "ui/widgets/board.h"
 #include "ui/widgets/labels.h"
@@ -50,7 +51,8 @@ inline constexpr double requirementHeight = 50;
 
 Requirement buildingRequirement(int type, std::string name, int needed, int owned);
 /// Also for the ingots.
-Requirement resourceRequirement(int type, std::int64_t needed, std::int64_t owned);
+/// A resource of `resourceType`, the sixth the ingots; met while the player holds it.
+Requirement resourceRequirement(int type, std::int64_t needed);
 bool areMet(const std::vector<Requirement>& requirements);
 /// On a popup's paper: the heading at `y`, and under it a line with a check or a cross for each.
 void addRequirements(const Group& parent, double y, const std::vector<Requirement>& requirements);

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/globals.h"
-#include "game/city/model/buildingMod.h"
 #include "game/common/costDialog.h"
 #include "game/common/dialogParts.h"
 #include "game/common/iconPictures.h"
@@ -11,6 +10,7 @@
 #include "game/common/treeDrawing.h"
 #include "game/role/model/buffMod.h"
 #include "game/role/model/roleSkillMod.h"
+#include "game/rules/buildingMod.h"
 #include "game/rules/resourceOrder.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"
@@ -69,11 +69,10 @@ std::vector<Requirement> requirementsOf(const TechLevelRow& next) {
                              .isMet = getTechLevel(ids[i]) >= levels[i]});
         }
     }
-    const auto held = logicMod::getResValue();
     for (const int resource : resourceType::displayOrder) {
         const auto needed = nth(next.Need, resource);
         if (needed == 0) continue;
-        auto line = serviceParts::resourceRequirement(resource, needed, nth(held, resource));
+        auto line = serviceParts::resourceRequirement(resource, needed);
         line.iconPath.clear();
         line.iconFrame = fmt::format("small_res_{}", resource);
         line.iconSheet = 1;

@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "core/runtime/serverClock.h"
-#include "game/city/model/buildingMod.h"
 #include "game/common/convertMod.h"
 #include "game/common/dialogParts.h"
 #include "game/common/smallWidgets.h"
+#include "game/rules/buildingMod.h"
+#include "game/rules/mapPoint.h"
 #include "game/rules/numberText.h"
 #include "game/services/screens/serviceParts.h"
-#include "game/world/model/mapPoint.h"
 #include "game/world/model/watchTowerMod.h"
 #include "platform/scrollView.h"
 #include "ui/media/imageMod.h"

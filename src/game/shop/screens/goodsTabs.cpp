@@ -6,6 +6,7 @@
 
 #include "core/runtime/runtime.h"
 #include "game/common/dialogParts.h"
+#include "game/rules/prices.h"
 #include "game/shop/model/goodsMod.h"
 #include "platform/timer.h"
 #include "ui/widgets/buttons.h"
@@ -81,6 +82,10 @@ void CostLine::build(double lineY, std::int64_t cost, Coloured coloured) {
     amount_ = addLabel(this, {-10, 0}, "");
     if (coloured == Coloured::costAlone) ownedText_ = addLabel(this, {}, fmt::format("/{}", owned_));
     setCost(cost);
+}
+
+bool CostLine::isShort() const {
+    return !logicMod::canPay(Price::ingots(cost_));
 }
 
 void CostLine::setCost(std::int64_t cost) {

@@ -30,7 +30,7 @@ public:
     /// The ingots owned are read now.
     void build(double lineY, std::int64_t cost, Coloured coloured = Coloured::costAndOwned);
     void setCost(std::int64_t cost);
-    bool isShort() const { return cost_ > owned_; }
+    bool isShort() const;
 
 private:
     std::int64_t cost_ = 0;

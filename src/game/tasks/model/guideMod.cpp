@@ -153,6 +153,8 @@ void clean() {
 
 void targetLost() {
     const bool wasTutorial = currentStep.has_value();
+    // A tutorial step that a tap ends stays at its rectangle, where that tap still ends it.
+    if (const auto* step = wasTutorial ? guideSteps::forcedStep(*currentStep) : nullptr; step && !step->Cmd) return;
     clean();
     if (!wasTutorial) return;
     timer::cancel(resumeWait);

@@ -21,8 +21,9 @@ inline bool isShowing() {
 
 /// Ends the guide that is on screen.
 void clean();
-/// The step's target has long been away. A later guide ends; the tutorial ends its step and, as soon as the home map
-/// is shown with nothing over it, resumes at the step stored with the server.
+/// The step's target has long been away. A later guide ends; a tutorial step that waits for a reply ends and, as soon
+/// as the home map is shown with nothing over it, the tutorial resumes at the step stored with the server; a tutorial
+/// step that a tap ends stays.
 void targetLost();
 
 /// Advances the tutorial: after a reply to `actionId` (refused ones move nothing), or after a tap without one.

@@ -6,9 +6,9 @@
 
 #include "game/alliance/model/actions.h"
 #include "game/city/model/actions.h"
-#include "game/city/model/buildingMod.h"
 #include "game/common/model/loginData.h"
 #include "game/role/model/actions.h"
+#include "game/rules/buildingMod.h"
 #include "game/services/model/actions.h"
 #include "game/shop/model/actions.h"
 #include "game/tasks/model/replyOutcome.h"

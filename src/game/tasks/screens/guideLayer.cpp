@@ -239,8 +239,9 @@ TargetState targetState() {
 }
 
 /// Keeps the mask from holding the player: it steps aside while a dialog lies over the target, comes back when the
-/// target shows again, and gives way when the target has long been away: its screen closed or never opened, or
-/// nothing to tap there. While a request is out, its reply may yet bring the target, and the wait does not count.
+/// target shows again, and tells the guide when the target has long been away (its screen closed or never opened, or
+/// nothing to tap there), which may then give way. While a request is out, its reply may yet bring the target, and the
+/// wait does not count.
 void checkTarget() {
     if (!layer.isPointing || gameUiMod::isLoadingShown()) return;
     // A step that names no screen has the one shown at its first look, once what its tap opened has come up.

@@ -94,6 +94,10 @@ int getPiecesNum(int skillId) {
     return row ? row->UnlockCond.Num : 0;
 }
 
+Price composePrice(int skillId) {
+    return Price::goods(enums::goodsType::PIECES, skillId, getPiecesNum(skillId));
+}
+
 std::string getDesc(int pieceId) {
     return pieceRow(pieceId).Desc;
 }
@@ -140,6 +144,12 @@ std::optional<std::int64_t> getCost(int jobId, int potencyId, int level) {
     return row->Cost;
 }
 
+std::optional<Price> potencyPrice(int jobId, int potencyId, int level) {
+    const auto cost = getCost(jobId, potencyId, level);
+    if (!cost) return {};
+    return Price::essence(*cost);
+}
+
 double getPotencyAtr(int jobId, int potencyId, int level) {
     const auto row = potencyLevel(jobId, potencyId, level);
     return row ? nth(row->Effect, 1).Value : 0;
@@ -161,8 +171,8 @@ int getPotencyLv(const std::vector<Potency>& potencies, int potencyId) {
 bool isCompound(const LostSkills& skills, int equipIndex, int jobId) {
     if (nth(skills.Slot, equipIndex) != 0) return false;
     const int skillId = getSlotId(skills.JobId != 0 ? skills.JobId : jobId, skills.Rank, equipIndex);
-    const int needed = getPiecesNum(skillId);
-    return needed > 0 && needed <= getCurPieces(skillId);
+    const auto price = composePrice(skillId);
+    return price.amount > 0 && logicMod::canPay(price);
 }
 
 bool isLevelUp(const LostSkills& skills) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/rules/prices.h"
 #include "game/trials/model/lostSkillRecords.h"
 #include "game/trials/model/lostSkillTables.h"
 
@@ -36,6 +37,8 @@ int getSlotId(int jobId, int rank, int equipIndex);
 Ref<const LostSkillRow> getLostSkillCfg(int skillId);
 /// The fragments that composing it takes.
 int getPiecesNum(int skillId);
+/// Composing the skill, paid in its fragments.
+Price composePrice(int skillId);
 
 std::string getDesc(int pieceId);
 int getQuanlity(int pieceId);
@@ -62,6 +65,7 @@ std::pair<int, std::vector<int>> getPotencyMaxAndList(int jobId, int rank);
 Ref<const PotencyRow> getPotencyCfg(int potencyId);
 /// The essence that it takes to reach the level; nothing beyond the last.
 std::optional<std::int64_t> getCost(int jobId, int potencyId, int level);
+std::optional<Price> potencyPrice(int jobId, int potencyId, int level);
 /// What that level adds, and what all levels up to it add.
 double getPotencyAtr(int jobId, int potencyId, int level);
 double getTotalAtr(int jobId, int potencyId, int level);

@@ -110,14 +110,14 @@ public:
         grey_ = myWidget::textButton({.parent = this, .x = 470, .y = top + 70, .text = "合  成", .isGray = true});
         working_ = myWidget::textButton(
             {.parent = this, .x = 470, .y = top + 70, .text = "合  成", .isRed = true, .onRelease = [this] {
-                 if (getCurPieces(skillId_) >= getPiecesNum(skillId_)) onCompose();
+                 if (logicMod::canPay(composePrice(skillId_))) onCompose();
              }});
         updateNum();
     }
 
     void updateNum() {
         const auto held = getCurPieces(skillId_);
-        const bool isEnough = held >= getPiecesNum(skillId_);
+        const bool isEnough = logicMod::canPay(composePrice(skillId_));
         count_->setText(std::to_string(held));
         uiMod::setNewFontColorId(count_, isEnough ? 7 : 9);
         grey_->isVisible = !isEnough;

@@ -108,16 +108,16 @@ private:
         row.levelText->setText(fmt::format("lv{}", row.level));
         row.gain->setText(fmt::format("+{:g}", getTotalAtr(jobId_, row.potencyId, row.level)));
         essence_->setText(common::groupDigits(getEssenceNum()));
-        const auto cost = getCost(jobId_, row.potencyId, logicMod::plusOne(row.level));
-        if (row.level == cap_ || !cost) {
+        const auto price = potencyPrice(jobId_, row.potencyId, logicMod::plusOne(row.level));
+        if (row.level == cap_ || !price) {
             row.button->isVisible = false;
             row.cost->isVisible = false;
             row.costIcon->isVisible = false;
             row.capped->isVisible = true;
             return;
         }
-        row.cost->setText(common::groupDigits(*cost));
-        if (getEssenceNum() < *cost) uiMod::setFillColor(row.button);
+        row.cost->setText(common::groupDigits(price->amount));
+        if (!logicMod::canPay(*price)) uiMod::setFillColor(row.button);
     }
 
     void raise(int position) {
@@ -129,8 +129,10 @@ private:
                              write(position);
                              for (int other = 1; other <= 4; ++other) {
                                  const auto& each = rows_[static_cast<std::size_t>(other - 1)];
-                                 const auto cost = getCost(jobId_, each.potencyId, logicMod::plusOne(each.level));
-                                 if (each.button && cost && *cost > getEssenceNum()) uiMod::setFillColor(each.button);
+                                 const auto price = potencyPrice(jobId_, each.potencyId, logicMod::plusOne(each.level));
+                                 if (each.button && price && !logicMod::canPay(*price)) {
+                                     uiMod::setFillColor(each.button);
+                                 }
                              }
                              announce(position, raised.level);
                          }));

@@ -5,8 +5,8 @@
 
 #include "core/runtime/runtime.h"
 #include "core/tables/clientSetting.h"
-#include "game/city/model/buildingMod.h"
 #include "game/common/trialsLine.h"
+#include "game/rules/buildingMod.h"
 #include "game/trials/model/trialsMod.h"
 #include "game/trials/screens/trialsDynEffect.h"
 #include "game/trials/screens/trialsPopups.h"

@@ -5,10 +5,10 @@
 
 #include "core/event/eventManager.h"
 #include "core/globals.h"
-#include "game/battle/sceneNames.h"
 #include "game/common/armyFormation.h"
 #include "game/common/awardBox.h"
 #include "game/common/awardGain.h"
+#include "game/common/battleDoors.h"
 #include "game/common/dialogParts.h"
 #include "game/common/goodsIcon.h"
 #include "game/rules/numberText.h"

@@ -6,7 +6,7 @@
 #include "core/common/dates.h"
 #include "core/globals.h"
 #include "core/runtime/serverClock.h"
-#include "game/battle/sceneNames.h"
+#include "game/common/battleDoors.h"
 #include "game/common/goodsIcon.h"
 #include "game/common/smallWidgets.h"
 #include "game/shop/model/goodsMod.h"

@@ -7,7 +7,7 @@
 
 #include "base/jsonText.h"
 #include "core/net/push.h"
-#include "game/world/model/mapPoint.h"
+#include "game/rules/mapPoint.h"
 #include "game/world/model/marchRoad.h"
 
 /// The rows in which the server reports an area of the world map.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/model/preparation.h"
+#include "game/rules/preparation.h"
 
 /// Sends an army out once its formation has been chosen.
 namespace atkFuncMod {

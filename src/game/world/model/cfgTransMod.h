@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/record.h"
-#include "game/world/model/mapTile.h"
+#include "game/rules/mapTile.h"
 
 /// A bandit fort, which stands on a scenery tile.
 struct DungeonFortRow {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "game/rules/mapTile.h"
 #include "game/rules/tableTypes.h"
-#include "game/world/model/mapTile.h"
 
 /// The terms on which a watch tower or the alliance's headquarters is put on an open tile.
 namespace construction {

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <functional>
 
+#include "game/rules/mapTile.h"
 #include "game/rules/tableTypes.h"
-#include "game/world/model/mapTile.h"
 
 /// Paying to lift the fog around a tile for a while.
 namespace exploration {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/rules/mapPoint.h"
 #include "game/rules/marchRecords.h"
-#include "game/world/model/mapPoint.h"
 
 /// An own army at work in a mine.
 namespace gathering {

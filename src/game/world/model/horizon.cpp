@@ -8,8 +8,8 @@
 
 #include "core/enums/world.h"
 #include "core/runtime/runtime.h"
+#include "game/rules/mapTile.h"
 #include "game/rules/marchRecords.h"
-#include "game/world/model/mapTile.h"
 
 namespace mapDataMod {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/world/model/mapPoint.h"
+#include "game/rules/mapPoint.h"
 #include "game/world/model/marchRoad.h"
 
 struct AreaData;

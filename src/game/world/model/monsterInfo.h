@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/world/model/mapPoint.h"
+#include "game/rules/mapPoint.h"
 
 /// What a kind of monster says.
 struct WorldMonsterTalk {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/world/model/mapTile.h"
+#include "game/rules/mapTile.h"
 
 /// Moving the own city to a chosen tile.
 namespace relocation {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/record.h"
-#include "game/world/model/mapTile.h"
+#include "game/rules/mapTile.h"
 
 /// What the overview of the world shows.
 namespace smallMapData {

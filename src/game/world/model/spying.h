@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "game/world/model/mapPoint.h"
+#include "game/rules/mapPoint.h"
 
 /// Sending a spy to a point of the world map.
 namespace spying {

@@ -9,12 +9,12 @@
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "game/alliance/model/allianceMod.h"
-#include "game/city/model/buildingMod.h"
 #include "game/common/model/loginData.h"
 #include "game/common/model/show.h"
+#include "game/rules/buildingMod.h"
+#include "game/rules/mapPoint.h"
 #include "game/world/model/actions.h"
 #include "game/world/model/areaData.h"
-#include "game/world/model/mapPoint.h"
 #include "game/world/model/marchRtUtils.h"
 #include "game/world/model/worldMapLogicMod.h"
 
@@ -136,6 +136,10 @@ std::int64_t getMostRepairPoints(const TowerReply& state, std::int64_t itemsOwne
     const auto missing =
         logicMod::roundDown(static_cast<double>(state.TotalDurable) - static_cast<double>(state.Durable));
     return std::max<std::int64_t>(std::min(missing, itemsOwned), 1);
+}
+
+Price repairPrice(std::int64_t points) {
+    return Price::goods(enums::goodsType::SPECIAL_ITEM, repairItemId, points);
 }
 
 void repairTower(const std::string& id, std::int64_t points, std::function<void()> onRepaired) {

@@ -5,7 +5,8 @@
 
 #include "base/record.h"
 #include "core/net/reply.h"
-#include "game/city/model/buildingTables.h"
+#include "game/rules/buildingTables.h"
+#include "game/rules/prices.h"
 
 /// One of the player's own towers.
 struct WatchTower {
@@ -64,6 +65,8 @@ void destroyTower(const std::string& id, int x, int y);
 inline constexpr int repairItemId = 4;
 /// What is missing, as far as the items go; at least 1.
 std::int64_t getMostRepairPoints(const TowerReply& state, std::int64_t itemsOwned);
+/// A repair of so many points takes one repair item for each.
+Price repairPrice(std::int64_t points);
 void repairTower(const std::string& id, std::int64_t points, std::function<void()> onRepaired);
 
 }  // namespace watchTowerMod

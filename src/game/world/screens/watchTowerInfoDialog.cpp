@@ -119,8 +119,7 @@ void showRepair(const MapPoint& tower, TowerReply state) {
     dialogParts::addDivider(box, {HALF_W, 535}, 520);
 
     const Award material{.Type = enums::goodsType::SPECIAL_ITEM, .Id = watchTowerMod::repairItemId};
-    const auto stock = logicMod::getItemInfo(material.Type, material.Id);
-    const std::int64_t owned = stock ? stock->Count : 0;
+    const std::int64_t owned = logicMod::heldOf(watchTowerMod::repairPrice(0));
     const auto most = watchTowerMod::getMostRepairPoints(state, owned);
     const auto slider = gameUiMod::createMySlider(
         {.parent = box, .x = HALF_W, .y = 595, .maxValue = most, .showNum = true, .haveSliderTxt = true});
@@ -134,7 +133,7 @@ void showRepair(const MapPoint& tower, TowerReply state) {
         {.parent = box, .x = buttonPlace.x, .y = buttonPlace.y, .text = "修   复", .isInk = myWidget::Backing::ink});
     repairButton->onRelease = [box, slider, id = tower.id] { repair(box, id, slider->getValue()); };
     slider->updateUi = [=](std::int64_t points) {
-        const bool isShort = points > owned;
+        const bool isShort = !logicMod::canPay(watchTowerMod::repairPrice(points));
         count->setText(fmt::format("{}/{}", points, owned));
         uiMod::setNewFontColorId(count, isShort ? dialogParts::shortColor : dialogParts::bodyColor);
         buyButton->isVisible = isShort;

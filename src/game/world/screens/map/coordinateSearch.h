@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/world/model/mapTile.h"
+#include "game/rules/mapTile.h"
 #include "ui/widgets/labels.h"
 
 namespace mapUiMod {

@@ -3,8 +3,8 @@
 #include <array>
 #include <functional>
 
+#include "game/rules/mapTile.h"
 #include "game/rules/marchRecords.h"
-#include "game/world/model/mapTile.h"
 #include "platform/display.h"
 #include "platform/timer.h"
 

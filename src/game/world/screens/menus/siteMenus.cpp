@@ -2,8 +2,8 @@
 
 #include "core/runtime/runtime.h"
 #include "game/alliance/model/allianceAction.h"
-#include "game/battle/sceneNames.h"
 #include "game/common/allianceCard.h"
+#include "game/common/battleDoors.h"
 #include "game/common/convertMod.h"
 #include "game/common/map/menuSteps.h"
 #include "game/common/smallWidgets.h"

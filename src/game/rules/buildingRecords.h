@@ -76,3 +76,10 @@ namespace runtime::data {
 extern Rows<Building> TbHomeBuilding;      ///< Positions 100 to 199.
 extern Rows<Building> TbResourceBuilding;  ///< Positions 200 to 299.
 }  // namespace runtime::data
+
+namespace models::building {
+
+/// The record of the building at the position; empty where none stands.
+Row<Building> getBuildingData(int position);
+
+}  // namespace models::building

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "game/city/model/buildingRecords.h"
-#include "game/city/model/buildingTables.h"
+#include "game/rules/buildingRecords.h"
+#include "game/rules/buildingTables.h"
 #include "platform/geometry.h"
 
 /// What can be told about the city's buildings without the server. buildingOutput.h has what they produce and store.

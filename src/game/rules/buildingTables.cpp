@@ -1,4 +1,4 @@
-#include "game/city/model/buildingTables.h"
+#include "game/rules/buildingTables.h"
 
 namespace getSetting {
 DesignTable<BuildingRow> TcBuilding{"TcBuilding"};

@@ -1,4 +1,4 @@
-#include "game/city/model/buildingMod.h"
+#include "game/rules/buildingMod.h"
 
 #include <algorithm>
 
@@ -7,8 +7,7 @@
 #include "core/runtime/runtime.h"
 #include "core/tables/clientSetting.h"
 #include "core/tables/getSettingMod.h"
-#include "game/city/model/building.h"
-#include "game/services/model/serviceArithmetic.h"
+#include "game/rules/jobCosts.h"
 
 namespace buildingMod {
 namespace {
@@ -153,3 +152,15 @@ std::int64_t getCostGameGold(int position) {
 }
 
 }  // namespace buildingMod
+
+namespace models::building {
+
+Row<Building> getBuildingData(int position) {
+    using runtime::data::TbHomeBuilding;
+    using runtime::data::TbResourceBuilding;
+    if (buildingPos::isHome(position)) return findRow(TbHomeBuilding, &Building::Position, position);
+    if (buildingPos::isResource(position)) return findRow(TbResourceBuilding, &Building::Position, position);
+    return {};
+}
+
+}  // namespace models::building

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/battle/model/battleResult.h"
-#include "game/battle/model/fightSetup.h"
-#include "game/battle/model/preparation.h"
+#include "game/rules/battleResult.h"
+#include "game/rules/fightSetup.h"
+#include "game/rules/preparation.h"
 #include "platform/display.h"
 
 /// The full-screen dialog in which the player chooses the troops for any march, attack or saved line-up.

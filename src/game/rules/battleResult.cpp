@@ -1,4 +1,4 @@
-#include "game/battle/model/battleResult.h"
+#include "game/rules/battleResult.h"
 
 bool BattleResult::isWon(std::optional<enums::battleType> kind) const {
     using enum enums::battleType;

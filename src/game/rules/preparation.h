@@ -5,7 +5,7 @@
 
 #include "core/enums/battle.h"
 #include "game/rules/formation.h"
-#include "game/world/model/mapPoint.h"
+#include "game/rules/mapPoint.h"
 
 struct TrainSectionRow;
 struct WorldBoss;

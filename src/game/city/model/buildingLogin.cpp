@@ -1,4 +1,4 @@
-#include "game/city/model/buildingRecords.h"
+#include "game/rules/buildingRecords.h"
 
 #include "core/runtime/roleData.h"
 #include "core/runtime/runtime.h"

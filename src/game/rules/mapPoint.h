@@ -7,7 +7,7 @@
 #include "base/record.h"
 #include "core/enums/world.h"
 #include "game/rules/goodsRecords.h"
-#include "game/world/model/mapTile.h"
+#include "game/rules/mapTile.h"
 
 /// How a dynamic monster or fort is named on the map.
 struct PointShowCfg {
