@@ -171,7 +171,7 @@ void checkSort(lua_State* lua) {
     lua_pushcfunction(lua, lessThan);
 }
 
-// At worst, matching tries every start and, for each repetition, every length.
+// At worst, matching tries every start and, for each repetition that something follows, every length.
 void checkPattern(lua_State* lua) {
     std::size_t subjectSize = 0;
     std::size_t patternSize = 0;
@@ -186,7 +186,9 @@ void checkPattern(lua_State* lua) {
             const char escaped = pattern[i + 1];  // Lua's strings end in a NUL
             if (escaped == 'b' || (escaped >= '1' && escaped <= '9')) cost *= lengths;
         } else if (pattern[i] == '*' || pattern[i] == '+' || pattern[i] == '-') {
-            cost *= lengths;
+            // A repetition that ends the pattern is never tried again at another length.
+            const bool endsPattern = i + 1 == patternSize || (i + 2 == patternSize && pattern[i + 1] == '$');
+            if (!endsPattern) cost *= lengths;
         } else if (pattern[i] == '?') {
             cost *= 2;
         }
