@@ -87,19 +87,19 @@ bool setAside(const std::string& text) {
 }
 
 /// Only adding cuts a list, but the file keeps no more than that leaves, whatever else wrote it: what lies beyond is
-/// not read, and goes at the next save.
-void keepNewest(Value& stored) {
-    for (const char* member : {"accounts", "servers"}) {
-        auto& list = stored.editFields()[member];
-        if (list.isList() && list.size() > mostEntries) list.editItems().resize(mostEntries);
+/// passed over unread, and goes at the next save. Every pending order is kept, however many there are.
+Value readStored(std::string_view text) {
+    Value stored = json::decode(text, {.items = mostEntries}).value_or(Value());
+    if (stored.isMap() && stored["order"].size() >= mostEntries) {
+        stored.editFields()["order"] = json::decode(text).value_or(Value())["order"];
     }
+    return stored;
 }
 
 Content& content() {
     if (loaded) return *loaded;
     const auto text = files::read(path());
-    Value stored = json::decode(text.value_or("")).value_or(Value());
-    if (stored.isMap()) keepNewest(stored);
+    const Value stored = readStored(text.value_or(""));
     loaded = record::read<Content>(stored.isMap() ? stored : Value());
     if (stored.isMap()) return *loaded;
 
