@@ -231,7 +231,7 @@ private:
             const Point at = petGrowth::buffCell(index, top + 340, 34);
             auto label = dialogParts::addLabel(this, at, rows[index].text + " : ", 22);
             values.push_back(dialogParts::addLabel(this, {at.x + label->width(), at.y},
-                                                   petUi::buffText(pet.Buffs.*rows[index].buff), 22));
+                                                   petUi::heldBuffText(pet.Buffs.*rows[index].buff), 22));
             upArrows.push_back(
                 imageMod::create(rise, "other", 1, "pet_buff_up", {at.x + petGrowth::buffArrowOffset, at.y}));
             increases.push_back(dialogParts::addLabel(rise, {at.x + petGrowth::buffRiseOffset, at.y}, "", 22,
