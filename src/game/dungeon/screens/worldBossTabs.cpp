@@ -34,7 +34,8 @@ namespace {
 using enums::fightStatus;
 
 constexpr double tabTop = 860;
-constexpr double rowPitch = 56;
+/// Tall enough for the challenge button.
+constexpr double rowPitch = 84;
 // The last column holds the challenge button, which must stay inside the panel's frame.
 constexpr double columns[] = {60, 210, 370, 480, 570};
 constexpr int defaultChallengeInterval = 60;
@@ -87,7 +88,7 @@ void showChallenge(const BossRank& entry, const Row<WorldBoss>& boss) {
         return isCooling;
     };
     if (refresh()) timer::repeatWhile(box, 1s, refresh);
-    const std::string bossId = boss ? boss->Id : "";
+    const std::string bossId = boss ? boss->Id.text() : "";
     eventManager::addEventListener(events::worldBossBeKilled, box, [box, bossId](const events::BossKilled& event) {
         if (event.bossId == bossId) box->removeGroup();
     });
@@ -186,7 +187,7 @@ private:
             uiMod::plainText({.parent = row, .x = columns[4], .str = "离开", .size = 20, .color = 9});
         } else if (entry.Status == 3) {
             const auto button = display::newGroup(row, {columns[4], 0});
-            imageMod::create(button, "button", 1, "btn_world_boss_challenge")->setScale(0.6);
+            imageMod::create(button, "button", 1, "btn_world_boss_challenge");
             uiMod::strokeText({.parent = button, .str = "挑战", .size = 18});
             gameUiMod2::btnClick({.target = button,
                                   .finishListener =
@@ -257,12 +258,8 @@ private:
         grey_->isVisible = !formation;
         power_->setText(fmt::format("部队战力 : {}", formation ? fightPowerMod::getBattleArrayFightPower(shown) : 0));
         display::remove(view_);
-        view_ = gameUiMod::createArmyFormation({.parent = list_->content(),
-                                                .x = HALF_W * 0.2,
-                                                .y = headRowY + 30,
-                                                .formation = shown,
-                                                .starRank = starRank_});
-        view_->setScale(0.8);
+        view_ = gameUiMod::createArmyFormation(
+            {.parent = list_->content(), .y = headRowY + 30, .formation = shown, .starRank = starRank_});
         recall_->toFront();
         grey_->toFront();
     }
