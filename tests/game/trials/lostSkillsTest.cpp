@@ -126,6 +126,14 @@ TEST_F(LostSkillRules, EachReplyChangesOnlyWhatItsActionChanges) {
     answer(R"({"actionId": 13003, "JobId": 1})", R"({"Stat": 0, "Rank": 3, "Slots": [4, 5, 6, 7, 8, 9], "Power": 40})");
     EXPECT_EQ(getRank(1), 3);
     EXPECT_THAT(getRecord(1)->Slot, ElementsAre(4, 5, 6, 7, 8, 9));
+
+    // A star-up names its slots `Slots` and a compose `Slot`: the other's name is not read.
+    requestLvUp(1, {});
+    answer(R"({"actionId": 13003, "JobId": 1})", R"({"Stat": 0, "Rank": 4, "Slot": [1, 1, 1, 1, 1, 1]})");
+    EXPECT_THAT(getRecord(1)->Slot, ElementsAre(4, 5, 6, 7, 8, 9));
+    requestCompose({.jobId = 1, .equipIndex = 1, .slotId = 4}, {});
+    answer(R"({"actionId": 13002, "JobId": 1})", R"({"Stat": 0, "Slots": [2, 2, 2, 2, 2, 2]})");
+    EXPECT_THAT(getRecord(1)->Slot, ElementsAre(4, 5, 6, 7, 8, 9));
 }
 
 }  // namespace
