@@ -61,4 +61,19 @@ TEST_F(DonatePanel, ARowClosesAtTheDaysLimitAndNotBefore) {
     display::remove(panel);
 }
 
+// Each row prices and rewards the donation after today's count: the resource, the ingots, and both gains.
+TEST_F(DonatePanel, ARowPricesTheNextDonationOfTheDay) {
+    const AllianceTechRow tech{.Id = 3, .TechName = "木材产量", .MaxLevel = 10};
+    const auto panel =
+        donateDialog::open({.tech = tech, .progress = {.TechId = 3, .TechLv = 1}, .roleDonateTime = {0, 0, 4, 1, 3}});
+    for (int frame = 0; frame < 20; ++frame) engine::step(50ms);
+    std::vector<std::string> names;
+    for (const auto& item : inspect::visibleItems()) names.push_back(item.name);
+    // Iron's first, wood's fifth, food's second and mithril's fourth donation.
+    EXPECT_THAT(names, testing::IsSupersetOf({"2K", "400K", "20K", "10K"}));
+    EXPECT_THAT(names, testing::IsSupersetOf({"5", "75", "15", "50"}));
+    EXPECT_THAT(names, testing::IsSupersetOf({"+1", "+2", "+5", "+10", "+4", "+8"}));
+    display::remove(panel);
+}
+
 }  // namespace
