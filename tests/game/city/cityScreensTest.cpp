@@ -30,9 +30,7 @@ std::vector<std::pair<std::string, bool>> texts() {
     return found;
 }
 
-// A countdown stands over the pale paving as much as over its bar, so it is outlined to stay readable; a harvested
-// amount rises over the city in its own green, and is not.
-TEST_F(CityScreens, CountdownsAreOutlinedAndHarvestedAmountsAreNot) {
+TEST_F(CityScreens, CountdownsAndHarvestedAmountsAreTextsWithoutAnOutline) {
     table("TcBuildingLevel", R"({"6": [{"Output": [0, 0, 0, 3600, 0], "Capacity": [0, 0, 0, 5000, 0],
                                         "UpgradeSecond": 60},
                                        {"UpgradeSecond": 600}]})");
@@ -52,7 +50,7 @@ TEST_F(CityScreens, CountdownsAreOutlinedAndHarvestedAmountsAreNot) {
     using testing::Contains;
     using testing::Pair;
     const auto shown = texts();
-    EXPECT_THAT(shown, Contains(Pair("5m0s", true)));
+    EXPECT_THAT(shown, Contains(Pair("5m0s", false)));
     EXPECT_THAT(shown, Contains(Pair("+1000", false)));
     EXPECT_THAT(shown, Contains(Pair("+7", false)));
 }
