@@ -35,8 +35,9 @@ local function hall(pic, height, half, top, differences)
 end
 
 -- A special building's ring, which the client draws 30 to the right of where it is told to.
-local function ring(name, labels, images)
-    return { name = name, createBtnFunc = true, tButtonTxt = labels, tButtonImg = images, buttonOffset = point(-30, -30) }
+local function ring(name, labels, images, shift)
+    return { name = name, createBtnFunc = true, tButtonTxt = labels, tButtonImg = images,
+        buttonOffset = point(-30 + (shift or 0), -30) }
 end
 
 -- The first five types are drawn at the measures of their pictures in art/city.art.
@@ -121,7 +122,9 @@ local buildingType = {
     [415] = hall("ji_tan.png", 220, 105, 95, ring("祭坛", { "诅咒" }, { "btn_building_buff" })),
     [416] = hall("shi_wei_ying.png", 220, 110, 110, { name = "侍卫营" }),
     [417] = hall("ling_shou_tang.png", 220, 105, 120,
-        ring("灵兽堂", { "灵兽", "布阵" }, { "btn_building_info", "btn_building_buff" })),
+        -- The pet hall stands at the left edge of the first view: its two buttons hang under its right half, so they
+        -- open on the screen.
+        ring("灵兽堂", { "灵兽", "布阵" }, { "btn_building_info", "btn_building_buff" }, 70)),
 }
 
 -- The map does not show the workshop, the secret room and the training room, so they borrow a look.

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
 #include "game/city/screens/buildDetails.h"
 #include "game/city/screens/buildingUtil.h"
+#include "game/city/screens/cityBuildings.h"
 #include "game/city/screens/homeMapWidgets.h"
 #include "game/city/screens/signInDialog.h"
 #include "game/login/sceneNames.h"
@@ -30,9 +33,7 @@ std::vector<std::pair<std::string, bool>> texts() {
     return found;
 }
 
-// A countdown stands over the pale paving as much as over its bar, so it is outlined to stay readable; a harvested
-// amount rises over the city in its own green, and is not.
-TEST_F(CityScreens, CountdownsAreOutlinedAndHarvestedAmountsAreNot) {
+TEST_F(CityScreens, CountdownsAndHarvestedAmountsAreTextsWithoutAnOutline) {
     table("TcBuildingLevel", R"({"6": [{"Output": [0, 0, 0, 3600, 0], "Capacity": [0, 0, 0, 5000, 0],
                                         "UpgradeSecond": 60},
                                        {"UpgradeSecond": 600}]})");
@@ -52,7 +53,7 @@ TEST_F(CityScreens, CountdownsAreOutlinedAndHarvestedAmountsAreNot) {
     using testing::Contains;
     using testing::Pair;
     const auto shown = texts();
-    EXPECT_THAT(shown, Contains(Pair("5m0s", true)));
+    EXPECT_THAT(shown, Contains(Pair("5m0s", false)));
     EXPECT_THAT(shown, Contains(Pair("+1000", false)));
     EXPECT_THAT(shown, Contains(Pair("+7", false)));
 }
@@ -144,3 +145,38 @@ TEST_F(CityScreens, TheServerNoticeOverTheCityLetsNoPetalsFall) {
     EXPECT_GT(petalsSeenOver(NoticeLook::login), 0);
     EXPECT_EQ(petalsSeenOver(NoticeLook::homeCity), 0);
 }
+
+namespace {
+
+using ClosedAreas = ModelTest;
+
+/// The middle of the shown picture of a closed area, in points of the map that lies at `mapOffset` on the screen.
+std::optional<Point> areaPicture(int area, Point mapOffset) {
+    engine::step(50ms);
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.name.ends_with(fmt::format("resource_decorate_{}.png", area))) {
+            return Point{(item.bounds.xMin + item.bounds.xMax) / 2, (item.bounds.yMin + item.bounds.yMax) / 2} -
+                   mapOffset;
+        }
+    }
+    return {};
+}
+
+TEST_F(ClosedAreas, EachClosedAreaShowsItsPictureAtItsOwnPoint) {
+    load(runtime::data::TbHomeBuilding, R"([{"Position": 105, "BuildingType": 1, "Level": 1}])");
+    const struct {
+        int area;
+        Point point;
+    } areas[] = {{1, {1407, 1686}}, {2, {2173, 1705}}, {3, {2675, 1500}}, {4, {2385, 970}}, {5, {2725, 1038.5}}};
+    for (const auto& [area, point] : areas) {
+        // Each picture is brought whole onto the screen.
+        const Point offset = Point{HALF_W, HALF_H} - point;
+        const auto map = display::newGroup();
+        map->setPosition(offset);
+        display::make<homeMapScene::CityBuildings>(map);
+        EXPECT_EQ(areaPicture(area, offset), point) << area;
+        map->removeSelf();
+    }
+}
+
+}  // namespace

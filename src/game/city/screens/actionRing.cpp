@@ -148,14 +148,13 @@ void addButton(const Group& slot, const MapBuilding& building, const RingButton&
 
 }  // namespace
 
-Group toggleRing(const MapBuilding& building, const RingMaker& makeRing) {
+void toggleRing(const MapBuilding& building, const RingMaker& makeRing) {
     const bool wasOpen = building->isOpenBtn;
     removeBuildBtn();
-    if (wasOpen) return nullptr;
+    if (wasOpen) return;
     building->tapEffect(true);
     building->isOpenBtn = true;
     openRing = {building, makeRing(building)};
-    return openRing.btnGroup;
 }
 
 void removeBuildBtn() {

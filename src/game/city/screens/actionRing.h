@@ -13,8 +13,8 @@ class BuildingObject;
 /// Makes a building's ring as its sibling, and shows its name plate.
 using RingMaker = std::function<Group(const Shared<BuildingObject>& building)>;
 
-/// Closes the building's ring if it is open; otherwise opens it, in place of any other, and gives it.
-Group toggleRing(const Shared<BuildingObject>& building, const RingMaker& makeRing);
+/// Closes the building's ring if it is open; otherwise opens it, in place of any other.
+void toggleRing(const Shared<BuildingObject>& building, const RingMaker& makeRing);
 /// Closes the open ring, if there is one.
 void removeBuildBtn();
 

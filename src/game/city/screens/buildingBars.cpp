@@ -29,15 +29,8 @@ void JobBar::start(const buildingJobs::Job& job, double fontSize) {
     job_ = job;
     bar_ = gameUiMod::createMainProgressBar({.parent = this, .barWidth = 170, .buttonName = job.buttonName});
     bar_->x = -0.4 * bar_->width();
-    // The time stands over the pale paving of the map as much as over the bar: a dark outline keeps it readable.
-    timeText_ = uiMod::strokeText({.parent = this,
-                                   .x = bar_->x + 90,
-                                   .y = -16,
-                                   .str = "",
-                                   .size = fontSize,
-                                   .color1 = 1,
-                                   .color2 = 12,
-                                   .anchor = Anchor::left});
+    timeText_ = uiMod::plainText(
+        {.parent = this, .x = bar_->x + 90, .y = -16, .size = fontSize, .color = 1, .anchor = Anchor::left});
     showTimeLeft();
     timer::repeatWhile(this, 1s, [this] {
         showTimeLeft();

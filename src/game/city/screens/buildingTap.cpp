@@ -22,22 +22,6 @@ double centredPlace(double target, double mapLength, double screenLength, double
     return screenLength / 2;
 }
 
-/// Whether the buttons of a ring that has begun to pop open will, at full size, stand partly off the screen. Its
-/// backing, a faint platform wider than the buttons, may run over the edge.
-bool leavesScreen(const Group& ring) {
-    const auto origin = ring->localToContent();
-    const auto grown = [](double edge, double centre, double scale) { return centre + (edge - centre) / scale; };
-    for (const auto& slot : ring->children()) {
-        if (!slot->asGroup()) continue;
-        const auto now = slot->contentBounds();
-        if (grown(now.xMin, origin.x, ring->xScale) < 0 || grown(now.xMax, origin.x, ring->xScale) > SCREEN_W ||
-            grown(now.yMin, origin.y, ring->yScale) < 0 || grown(now.yMax, origin.y, ring->yScale) > SCREEN_H) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 void BuildingObject::handleTap() {
@@ -45,11 +29,7 @@ void BuildingObject::handleTap() {
     musicMod::play("buildings", musicType_);
     if (isSpecial()) {
         if (!look().createBtnFunc) return clickListener(this, {});
-        // A special building's ring leaves the map where it is, unless the ring would run off the screen's edge:
-        // then the map brings it in, as it does for every other ring.
-        const auto ring = toggleRing(this, buildingClickMod::createHomeMapBuildBtn);
-        if (ring && leavesScreen(ring)) scrollToCenter();
-        return;
+        return toggleRing(this, buildingClickMod::createHomeMapBuildBtn);
     }
     if (tapBarsAndBadges()) return;
     if (buildingMod::getBuildingState(place) == buildingMod::BuildingState::none) {

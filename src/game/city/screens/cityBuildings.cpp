@@ -15,7 +15,7 @@ namespace {
 
 using buildingUtil::LockPrompt;
 
-constexpr std::array<Point, 5> areaPoints{{{1407, 1686}, {2173, 1705}, {2675, 1500}, {2380, 960}, {2755, 1045.5}}};
+constexpr std::array<Point, 5> areaPoints{{{1407, 1686}, {2173, 1705}, {2675, 1500}, {2385, 970}, {2725, 1038.5}}};
 constexpr int lastPlotWithoutArea = 210;
 constexpr int plotsInArea = 5;
 /// Plots and special objects stand a little above their layout points.
