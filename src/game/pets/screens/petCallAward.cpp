@@ -127,8 +127,6 @@ private:
         celebration::addAwardLight(decor_, glow, 1);
         celebration::addTurningLight(decor_, glow);
         celebration::addStarField(decor_, SCREEN_CENTER);
-        // The caption's pale letters stand among the rays; a dark band behind them keeps them readable.
-        imageMod::create(decor_, "box", 1, "box_award_effect_bg", {HALF_W, captionY});
         uiMod::plainText({.parent = decor_,
                           .x = HALF_W,
                           .y = captionY,
