@@ -16,8 +16,16 @@ Value fileReport(Game& game, enums::reportType kind, Value fields, Value detail)
     if (reports.size() >= reportsKept) reports.erase(reports.begin());
     reports.push_back(fields);
     if (!detail.isAbsent()) reports.back()["Detail"] = std::move(detail);
-    game.data["UnreadReportNum"] = reports.size();
+    countUnreadReports(game);
     return fields;
+}
+
+void countUnreadReports(Game& game) {
+    int unread = 0;
+    for (const char* list : {"ReportArchive", "Reports"}) {
+        for (const Value& entry : game.hidden.get(list).items()) unread += entry["HasRead"].asInt() == 0 ? 1 : 0;
+    }
+    game.data["UnreadReportNum"] = unread;
 }
 
 Value fightSides(Game& game, const Value& attacker, const Value& defender, const Value& place) {

@@ -11,6 +11,9 @@ namespace standin {
 /// the detail request of its kind.
 Value fileReport(Game& game, enums::reportType kind, Value fields, Value detail = {});
 
+/// Sets `UnreadReportNum`, which the login sends, to the number of the player's reports that are not yet opened.
+void countUnreadReports(Game& game);
+
 /// Who fought whom where, as a battle report's detail names them: the attacker's and the defender's city points (as
 /// `lordOf` gives them) and the point fought over.
 Value fightSides(Game& game, const Value& attacker, const Value& defender, const Value& place);

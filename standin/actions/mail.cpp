@@ -153,6 +153,11 @@ ACTION(20011) {
     reply["MailAbstract"]["IsMassMail"] = 1;
 }
 
+// The head-up display counts the unread mail from the login, before the mailbox is ever opened.
+ON_LOGIN {
+    setDefault(reply["UnreadMailNum"], unreadCount(game));
+}
+
 ACTION(20012) {
     reply["MailAbstractList"] = pageAfter(game, Value());
     reply["TotalNum"] = mails(game).size();

@@ -2,6 +2,9 @@
 // behind the older ones of `Hidden.ReportArchive`; an entry may keep its detail under `Detail`, and what it lacks is
 // made up from the entry and the lord.
 #include "standin/reports.h"
+
+#include <algorithm>
+#include <array>
 #include "base/json.h"
 #include "core/enums/battle.h"
 #include "core/enums/mail.h"
@@ -251,6 +254,17 @@ Value lordSide(Game& game) {
 }
 
 }  // namespace
+
+// Opening one of the player's own reports reads it, and the next login counts it no more among the unread ones.
+AFTER_EVERY_ACTION {
+    constexpr std::array detailActions{10760, 10761, 10762, 10763, 10764, 10765, 10769, 10772, 10773, 10774};
+    if (reply["Stat"].asInt() != 0 || request["IsShare"].asInt() == 1) return;
+    if (std::ranges::find(detailActions, request["actionId"].asInt()) == detailActions.end()) return;
+    Value* entry = findEntry(game, "ReportId", request["ReportId"]);
+    if (entry == nullptr || (*entry)["HasRead"].asInt() == 1) return;
+    (*entry)["HasRead"] = 1;
+    countUnreadReports(game);
+}
 
 ON_LOAD {
     setDefault(game.hidden["Reports"], Value::list());

@@ -12,6 +12,7 @@
 #include "platform/http.h"
 #include "platform/tcp.h"
 #include "standin/actions.h"
+#include "standin/reports.h"
 #include "standin/save.h"
 #include "tests/support/standinSession.h"
 
@@ -81,7 +82,7 @@ TEST_F(StandinServer, ANewAccountsRoleLeavesTheOtherCityIntact) {
 TEST_F(StandinServer, ANewRoleStartsWithTheWelcomeLetterAloneWhileAGrownOneKeepsItsPast) {
     server.game().services["Accounts"].editItems().front()["Status"] = 3;
     const auto uid = post("/account", "ActionId=1009&DeviceId=a")["Uid"].asText();
-    logIn("10003&Uid=" + uid);
+    EXPECT_EQ(logIn("10003&Uid=" + uid)["RoleData"]["UnreadMailNum"], 1) << "before the mailbox is opened";
     const Value letters = act("20012");
     ASSERT_EQ(letters["MailAbstractList"].size(), 1U);
     EXPECT_EQ(letters["MailAbstractList"].at(0)["Name"], "初入江湖");
@@ -89,9 +90,24 @@ TEST_F(StandinServer, ANewRoleStartsWithTheWelcomeLetterAloneWhileAGrownOneKeeps
     EXPECT_EQ(letters["UnreadNum"], 1);
     EXPECT_EQ(act("10750")["ReportNum"], 0);
 
-    logIn();
+    EXPECT_EQ(logIn()["RoleData"]["UnreadMailNum"], 0);
     EXPECT_EQ(act("20012")["TotalNum"], 4);
     EXPECT_EQ(act("10750")["ReportNum"], 6);
+}
+
+TEST_F(StandinServer, TheLoginCountsTheReportsThatThePlayerHasNotOpened) {
+    logIn();
+    EXPECT_EQ(logIn()["RoleData"]["UnreadReportNum"].asInt(), 0) << "the past is read";
+    fileReport(server.game(), enums::reportType::RETURN_REPORT, {{"TargetName", "莫千山"}});
+    const Value second = fileReport(server.game(), enums::reportType::RETURN_REPORT, {{"TargetName", "莫千山"}});
+    EXPECT_EQ(logIn()["RoleData"]["UnreadReportNum"], 2);
+    for (int opened = 0; opened < 2; ++opened) {
+        EXPECT_EQ(act("10760&ReportId=" + std::to_string(second["ReportId"].asInt()))["Stat"], 0);
+        EXPECT_EQ(act("10750")["UnreadNum"], 1);
+        EXPECT_EQ(logIn()["RoleData"]["UnreadReportNum"], 1) << "opened again, it counts once";
+    }
+    fileReport(server.game(), enums::reportType::RETURN_REPORT, {{"TargetName", "莫千山"}});
+    EXPECT_EQ(logIn()["RoleData"]["UnreadReportNum"], 2) << "the new one and the first";
 }
 
 TEST(StandinSaves, AllianceLettersGoOnlyToAMember) {
