@@ -10,9 +10,8 @@
 namespace netProtocol {
 namespace {
 
-constexpr int areaFetchAction = 10701;
-constexpr std::int64_t areaFetchPatienceSeconds = 4;
-constexpr Millis areaFetchDeferral = 3s;
+constexpr std::int64_t throttlePatienceSeconds = 4;
+constexpr Millis throttleDeferral = 3s;
 
 std::optional<std::int64_t> unansweredFetchSentAt;
 timer::Handle deferredFetch;
@@ -31,7 +30,6 @@ void send(int actionId, Value params, Callback<Value> onReply, std::function<voi
 }  // namespace
 
 void action(int actionId, Value params, Callback<Value> onReply, std::function<void()> onUnanswered) {
-    if (actionId == areaFetchAction) return action10701(std::move(params), std::move(onReply), std::move(onUnanswered));
     send(actionId, std::move(params), std::move(onReply), std::move(onUnanswered));
 }
 
@@ -44,20 +42,20 @@ void showRefusal(const Reply& reply) {
     if (!reply.Info.empty()) hooks.prompt(reply.Info);
 }
 
-void action10701(Value params, Callback<Value> onReply, std::function<void()> onUnanswered,
-                 std::optional<net::Policy> policy) {
+void sendThrottled(int actionId, Value params, Callback<Value> onReply, std::function<void()> onUnanswered,
+                   const net::Policy& policy) {
     const auto markAnswered = [onReply](const Value& reply) {
         unansweredFetchSentAt.reset();
         if (onReply) onReply(reply);
     };
     const auto fetch = [=] {
         unansweredFetchSentAt = deviceClock::now();
-        send(areaFetchAction, params, markAnswered, onUnanswered, policy);
+        send(actionId, params, markAnswered, onUnanswered, policy);
     };
 
     timer::cancel(deferredFetch);
-    if (unansweredFetchSentAt && deviceClock::now() - *unansweredFetchSentAt < areaFetchPatienceSeconds) {
-        deferredFetch = timer::after(noOwner, areaFetchDeferral, fetch);
+    if (unansweredFetchSentAt && deviceClock::now() - *unansweredFetchSentAt < throttlePatienceSeconds) {
+        deferredFetch = timer::after(noOwner, throttleDeferral, fetch);
     } else {
         fetch();
     }
@@ -68,8 +66,9 @@ void action10701(Value params, Callback<Value> onReply, std::function<void()> on
 void net::sendWithPolicy(int actionId, const Policy& policy, Value params, netProtocol::Callback<Value> onReply,
                          std::function<void()> onUnanswered) {
     if (!policy.withoutRole) params["Rid"] = runtime::getRoleGuid();
-    if (actionId == netProtocol::areaFetchAction) {
-        return netProtocol::action10701(std::move(params), std::move(onReply), std::move(onUnanswered), policy);
+    if (policy.throttled) {
+        return netProtocol::sendThrottled(actionId, std::move(params), std::move(onReply), std::move(onUnanswered),
+                                          policy);
     }
     netProtocol::send(actionId, std::move(params), std::move(onReply), std::move(onUnanswered), policy);
 }

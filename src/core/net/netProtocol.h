@@ -49,9 +49,9 @@ void request(int actionId, Value params = {}, Callback<R> onSuccess = {}, Callba
     roleAction(actionId, std::move(params), std::move(onReply), std::move(onUnanswered));
 }
 
-/// The world map's area fetch, which every form above sends through this throttle: while a fetch of the last 4 s is
+/// The road of an action declared `throttled` (the world map's area fetch): while such a request of the last 4 s is
 /// unanswered the next waits 3 s, and only the newest waiting one is sent.
-void action10701(Value params, Callback<Value> onReply, std::function<void()> onUnanswered = {},
-                 std::optional<net::Policy> policy = {});
+void sendThrottled(int actionId, Value params, Callback<Value> onReply, std::function<void()> onUnanswered,
+                   const net::Policy& policy);
 
 }  // namespace netProtocol

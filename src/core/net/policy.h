@@ -29,6 +29,7 @@ struct Policy {
     bool skipsReplyHooks = false;  ///< the common reply fields and the reply hooks do not run after it
     bool alsoPush = false;         ///< the same id is a push; its payload is declared beside it, in a model
     bool withoutRole = false;      ///< sent before a role is chosen, so without `Rid`
+    bool throttled = false;  ///< held back while the last such request of the last 4 s is unanswered (`sendThrottled`)
     AnswerSize answerSize = AnswerSize::bounded;
     const BestPlaces* bestPlaces = nullptr;  ///< the ranking that the reply brings, if any
 };

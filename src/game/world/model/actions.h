@@ -226,10 +226,14 @@ struct CityReply : Reply {
 };
 RECORD(CityReply, CityStatus, IsWarProtect, FireEndTime, ReachMaxDefendArmy, MasterId, RoleLevel)
 
-/// Fetched often and quietly, and throttled on the way (`netProtocol::action10701`). The same id is the push of the
+/// Fetched often and quietly, and throttled on the way (`netProtocol::sendThrottled`). The same id is the push of the
 /// server's notices (`serverNotices::announced`).
-inline constexpr net::Action<AreaRequest, net::RawReply> fetchArea{
-    10701, {.loading = net::Loading::unmasked, .silentWhenLost = true, .skipsReplyHooks = true, .alsoPush = true}};
+inline constexpr net::Action<AreaRequest, net::RawReply> fetchArea{10701,
+                                                                   {.loading = net::Loading::unmasked,
+                                                                    .silentWhenLost = true,
+                                                                    .skipsReplyHooks = true,
+                                                                    .alsoPush = true,
+                                                                    .throttled = true}};
 inline constexpr net::Action<TileRequest, MoveReply> moveCity{10702};
 inline constexpr net::Action<SpyRequest, SpyReply> spy{10703};
 inline constexpr net::Action<MarchRequest, MarchReply> march{10704};
