@@ -173,6 +173,22 @@ TEST_F(Dungeon, AReportPageHoldsWhatTheServerSends) {
     EXPECT_EQ(fights, 12u);
 }
 
+// The next page is asked from the last report in the form its id came: a number as a number, a text as a text.
+TEST_F(Dungeon, AReportIdGoesBackInTheFormItCame) {
+    for (const std::string id : {"7", R"("7")", R"("r7")"}) {
+        const auto list = fmt::format(R"({{"ReportList": [{{"Id": 1}}, {{"Id": {}}}]}})", id);
+        const auto fights = fromJson<dungeonData::FightReportPage>(list);
+        dungeonData::request_11331({.NeedShowNum = 10, .LastReportId = fights.ReportList.back().Id}, {});
+        answer(fmt::format(R"({{"actionId": 11331, "LastReportId": {}}})", id));
+        const auto spies = fromJson<dungeonData::SpyReportPage>(list);
+        dungeonData::request_11332({.NeedShowNum = 10, .LastReportId = spies.ReportList.back().Id}, {});
+        answer(fmt::format(R"({{"actionId": 11332, "LastReportId": {}}})", id));
+    }
+    // 7 and "7" name one report.
+    EXPECT_FALSE(insertNewDungeonSpyReport({.Id = Value(7)}, true));
+    EXPECT_TRUE(insertNewDungeonSpyReport({.Id = "7"}, true));
+}
+
 TEST_F(Dungeon, OnlyANewReportGoesFirstAndCountsAsUnread) {
     EXPECT_FALSE(insertNewDungeonSpyReport({.Id = "old"}));
     EXPECT_TRUE(insertNewDungeonSpyReport({.Id = "old"}, true));

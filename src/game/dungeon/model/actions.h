@@ -46,7 +46,7 @@ RECORD(FightRequest, FightId)
 struct ReportPageRequest {
     std::string NpcId;  ///< The own stronghold.
     int NeedShowNum = 0;
-    std::optional<std::string> LastReportId;  ///< Absent for the newest reports.
+    std::optional<WireId> LastReportId;  ///< Absent for the newest reports.
 };
 RECORD(ReportPageRequest, NpcId, NeedShowNum, LastReportId)
 

@@ -139,7 +139,7 @@ private:
     Group more_;
     double bottom_ = 0;
     int remaining_ = 0;
-    std::string lastId_;
+    WireId lastId_;
 };
 
 using FightTab = ReportTab<DungeonFightReport, dungeonData::FightReportPage>;
