@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/record.h"
+#include "base/wireId.h"
 
 /// The player's guards of one troop type.
 struct Disciple {
@@ -17,7 +18,7 @@ struct Disciple {
 RECORD(Disciple, DiscipleType, Count, RepairCount, Total)
 
 struct RecruitBatch {
-    std::string Id;
+    WireId Id;
     int DiscipleType = 0;
     std::int64_t ProduceNum = 0;
     std::string EndTime;
@@ -27,7 +28,7 @@ RECORD(RecruitBatch, Id, DiscipleType, ProduceNum, EndTime, BuildingPos)
 
 /// The hospital's one cure.
 struct CureQueue {
-    std::string Id;
+    WireId Id;
     std::vector<int> CureTypeList;
     std::vector<std::int64_t> CureNumList;  ///< Parallel to `CureTypeList`.
     std::string EndTime;

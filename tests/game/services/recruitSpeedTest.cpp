@@ -21,4 +21,25 @@ TEST_F(RecruitSpeed, ItemsThatFinishABatchShortenItAndThenMarkItDone) {
     EXPECT_EQ(logicMod::getRecentDisciple(114)->EndTime, in(0));
 }
 
+TEST_F(RecruitSpeed, QueueIdsGoBackInTheFormTheyCameIn) {
+    using namespace runtime::data;
+    table("TcDisciple", R"([{"DiscipleType": 1, "Job": 1, "AbilityLevel": 1, "FightPower": 1}])");
+    discipleMod::discipleRecruiting(114, 1, 5);
+    answer(R"({"DiscipleType": 1, "Count": 5, "BuildingPos": 114})",
+           R"({"Stat": 0, "QueueId": 4242, "EndTime": ")" + in(60) + R"("})");
+    const auto batch = logicMod::getRecentDisciple(114);
+    ASSERT_TRUE(batch);
+    discipleMod::discipleRecruitingSpeedUseGold(*batch);
+    answer(R"({"QueueId": 4242, "BuildingPos": 114})");
+    discipleMod::discipleRecruitingComplete(logicMod::getRecentDisciple(114));
+    answer(R"({"QueueId": 4242, "BuildingPos": 114})");
+
+    load(TbDiscipleCureQueue, R"({"Id": "c7", "EndTime": "2024-03-10 12:01:00", "CureTypeList": [1]})");
+    discipleMod::discipleCureComplete(TbDiscipleCureQueue.Id, [](bool) {});
+    answer(R"({"CureQueueId": "c7"})");
+    TbDiscipleCureQueue.Id = WireId(Value(7));
+    discipleMod::discipleCureComplete(TbDiscipleCureQueue.Id, [](bool) {});
+    answer(R"({"CureQueueId": 7})");
+}
+
 }  // namespace

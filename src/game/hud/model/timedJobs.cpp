@@ -39,7 +39,7 @@ void pollResearch(CompletionCheck& check) {
 void pollCure(CompletionCheck& check) {
     const auto& cure = runtime::data::TbDiscipleCureQueue;
     if (!cure.isRunning() || secondsLeft(cure.EndTime) >= 0) return;
-    if (check.mayAsk(cure.Id)) discipleMod::discipleCureComplete(cure.Id, check.begin(cure.Id));
+    if (check.mayAsk(cure.Id.text())) discipleMod::discipleCureComplete(cure.Id, check.begin(cure.Id.text()));
 }
 
 void finishTower(WatchTower& tower) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/wireId.h"
 #include "core/net/action.h"
 #include "game/role/model/buffRecords.h"
 #include "game/rules/formation.h"
@@ -22,7 +23,7 @@ struct RecruitRequest {
 RECORD(RecruitRequest, DiscipleType, Count, BuildingPos)
 
 struct RecruitQueueRequest {
-    std::string QueueId;
+    WireId QueueId;
     int BuildingPos = 0;
 };
 RECORD(RecruitQueueRequest, QueueId, BuildingPos)
@@ -46,7 +47,7 @@ struct DismissRequest {
 RECORD(DismissRequest, DiscipleType, Number)
 
 struct CureQueueRequest {
-    std::string CureQueueId;
+    WireId CureQueueId;
 };
 RECORD(CureQueueRequest, CureQueueId)
 
@@ -91,7 +92,7 @@ struct RuinsRequest {
 RECORD(RuinsRequest, Flag)
 
 struct RecruitReply : Reply {
-    std::string QueueId;
+    WireId QueueId;
     std::string EndTime;
     std::optional<std::int64_t> GameGold;
     std::optional<int> WudaoLevel;
@@ -100,7 +101,7 @@ struct RecruitReply : Reply {
 RECORD(RecruitReply, QueueId, EndTime, GameGold, WudaoLevel, WudaoExp)
 
 struct CureReply : Reply {
-    std::string CureQueueId;
+    WireId CureQueueId;
     std::string EndTime;
     std::optional<std::int64_t> GameGold;
     TroopMap CureDisciple;

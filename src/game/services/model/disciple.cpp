@@ -24,14 +24,14 @@ void addDiscipleQueue(RecruitBatch batch) {
     dispatchEvent(events::discipleRecruiting, {position});
 }
 
-void updateDiscipleTime(int position, const std::string& id, std::string endTime) {
+void updateDiscipleTime(int position, const WireId& id, std::string endTime) {
     if (const auto batch = findRow(TbDiscipleProduceQueue[position], &RecruitBatch::Id, id)) {
         batch->EndTime = std::move(endTime);
     }
     dispatchEvent(events::discipleRecruiting, {position});
 }
 
-void deleteDiscipleQueue(int position, const std::string& id) {
+void deleteDiscipleQueue(int position, const WireId& id) {
     eraseRows(TbDiscipleProduceQueue[position], &RecruitBatch::Id, id);
     dispatchEvent(events::discipleRecruited, {position});
 }
@@ -41,7 +41,7 @@ void removeAllDiscipleQueue() {
     dispatchEvent(events::discipleRecruiting, {buildingPos::mainHall});
 }
 
-void addDiscipleCureQueue(std::string id, std::string endTime, const TroopMap& troops) {
+void addDiscipleCureQueue(WireId id, std::string endTime, const TroopMap& troops) {
     TbDiscipleCureQueue = {.Id = std::move(id), .EndTime = std::move(endTime)};
     for (const auto& [type, number] : troops) {
         TbDiscipleCureQueue.CureTypeList.push_back(type);

@@ -13,11 +13,11 @@ using logicMod::ensureDisciple;
 using logicMod::handleDiscipleReturn;
 
 void addDiscipleQueue(RecruitBatch batch);
-void updateDiscipleTime(int position, const std::string& id, std::string endTime);
-void deleteDiscipleQueue(int position, const std::string& id);
+void updateDiscipleTime(int position, const WireId& id, std::string endTime);
+void deleteDiscipleQueue(int position, const WireId& id);
 void removeAllDiscipleQueue();
 
-void addDiscipleCureQueue(std::string id, std::string endTime, const TroopMap& troops);
+void addDiscipleCureQueue(WireId id, std::string endTime, const TroopMap& troops);
 /// Turns the wounded into healthy guards and ends the cure.
 void discipleCureComplete(const TroopMap& troops);
 void updateDiscipleCureTime(std::string endTime);

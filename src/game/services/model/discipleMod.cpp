@@ -173,7 +173,7 @@ void discipleCure(const TroopMap& troops, Callback callback) {
     });
 }
 
-void discipleCureComplete(const std::string& cureQueueId, std::function<void(bool isRefused)> onSettled) {
+void discipleCureComplete(const WireId& cureQueueId, std::function<void(bool isRefused)> onSettled) {
     constexpr int notYet = 1;
     const auto finish = [onSettled](const CureReply& reply) {
         onSettled(false);

@@ -37,7 +37,7 @@ void discipleRecruitingSpeedUseItem(const RecruitBatch& batch, int itemId, std::
 
 void discipleCure(const TroopMap& troops, Callback callback = {});
 /// Asks for the outcome of a cure. `onSettled` runs however the request ends; "not yet" is no refusal.
-void discipleCureComplete(const std::string& cureQueueId, std::function<void(bool isRefused)> onSettled);
+void discipleCureComplete(const WireId& cureQueueId, std::function<void(bool isRefused)> onSettled);
 void discipleCureSpeedUseGold(Callback callback = {});
 void discipleCureSpeedUseItem(int itemId, std::int64_t number, Callback callback = {});
 

@@ -67,7 +67,7 @@ private:
     }
 
     void addNeeds() {
-        panelParts::addHeading(content_, headingY, "● 需求");
+        addSeparatedHeading(content_, "● 需求");
         double rowY = headingY - 4;
         for (const int resource : resourceType::displayOrder) {
             if (nth(troop_->Need, resource) == 0) continue;

@@ -86,6 +86,11 @@ int RecruitTab::firstPage() const {
     return page;
 }
 
+void RecruitTab::addSeparatedHeading(const Group& parent, const std::string& heading) {
+    imageMod::create(parent, "other", 1, "line_3", {HALF_W, headingY - 30});
+    dialogParts::addLabel(parent, {36, headingY}, heading, 24, 13);
+}
+
 void RecruitTab::addTroopName(const Group& parent, const std::string& name, const std::string& note) {
     dialogParts::lineUp({addCentered(parent, {}, name, 30, 13), addCentered(parent, {}, note)}, {HALF_W, 542}, 0.5);
 }

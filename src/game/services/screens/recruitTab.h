@@ -27,6 +27,8 @@ protected:
     /// The best troop that the hall can recruit, counted from 1.
     int firstPage() const;
     bool isUnlocked(const DiscipleRow& troop) const { return troop.UnlockLevel <= level; }
+    /// The separator under the cards, and the heading of what follows.
+    static void addSeparatedHeading(const Group& parent, const std::string& heading);
     static void addTroopName(const Group& parent, const std::string& name, const std::string& note);
     void close() const;
 

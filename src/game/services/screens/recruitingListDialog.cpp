@@ -54,7 +54,7 @@ private:
     }
 
     void addBatch() {
-        panelParts::addHeading(this, headingY, "● 招募中");
+        addSeparatedHeading(this, "● 招募中");
         headMod::newDiscipleIcon(
             {.parent = this, .x = HALF_W, .y = 736, .discipleType = batch_->DiscipleType, .count = batch_->ProduceNum});
         if (const auto troop = logicMod::getDiscipleCfg(batch_->DiscipleType)) {
