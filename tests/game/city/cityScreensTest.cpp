@@ -6,7 +6,7 @@
 #include "game/city/screens/buildingUtil.h"
 #include "game/city/screens/homeMapWidgets.h"
 #include "game/city/screens/signInDialog.h"
-#include "game/login/sceneNames.h"
+#include "game/common/serverNotice.h"
 #include "game/rules/buildingMod.h"
 #include "platform/inspect.h"
 #include "platform/text.h"
