@@ -4,8 +4,8 @@
 
 #include "core/net/reply.h"
 #include "core/runtime/runtime.h"
+#include "game/account/model/loginActions.h"
 #include "game/dungeon/model/dungeonMod.h"
-#include "game/login/model/actions.h"
 #include "game/mail/model/actions.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
