@@ -4,6 +4,7 @@
 #include "game/battle/model/formationRules.h"
 #include "game/common/armyFormation.h"
 #include "game/common/map/pointMenu.h"
+#include "game/common/speedUpCallBackDialog.h"
 #include "game/hud/model/ownMarches.h"
 #include "game/trials/model/lostSkillMod.h"
 #include "game/world/sceneNames.h"
