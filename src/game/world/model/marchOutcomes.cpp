@@ -11,7 +11,6 @@
 #include "game/rules/roleGains.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/troopCounts.h"
-#include "game/services/model/disciple.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/shop/model/goodsMod.h"
 #include "game/world/model/marchRtUtils.h"
@@ -168,7 +167,7 @@ void handleAfterArmyDefendArrive(const MarchOutcome&, Row<FightRecord> march) {
 
 void handleAfterArmyReturn(const MarchOutcome& outcome, Row<FightRecord> march) {
     rtUtils::role::resetAllResNum(outcome.ResNumList);
-    if (outcome.ReturnArmy) models::disciple::handleDiscipleReturn(outcome.ReturnArmy->troops);
+    if (outcome.ReturnArmy) logicMod::handleDiscipleReturn(outcome.ReturnArmy->troops);
     fileReport(outcome.BattleShortReport, ReportOf::homecoming, *march);
     goodsMod::awardAllGoods(outcome.AwardList);
     runtime::data::Role.GameGold += outcome.GameGold;
