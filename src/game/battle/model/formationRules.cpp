@@ -53,20 +53,6 @@ std::vector<Stack> gatherStacks(bool includeMarching) {
 
 }  // namespace
 
-Formation generateFormation(const std::vector<int>& types, const std::vector<std::int64_t>& numbers) {
-    const bool hasLists = !types.empty() && !numbers.empty();
-    Formation formation;
-    for (int pos = 1; pos <= formationSlots; ++pos) {
-        formation.push_back(hasLists ? FormationSlot{nth(types, pos), nth(numbers, pos), pos}
-                                     : FormationSlot{.pos = pos});
-    }
-    return formation;
-}
-
-Formation generateFormation(const FightRecord& march) {
-    return generateFormation(march.ArmyTypeList, march.ArmyNumList);
-}
-
 StrongestLineUp generateMostStrongFormation(bool includeMarching) {
     const int leadership = std::max(getTotalLeadershipArmyNum(), 0);
     const auto powerOf = [=](const Stack& stack) { return stack.power(leadership); };

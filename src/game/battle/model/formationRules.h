@@ -4,13 +4,10 @@
 
 #include "game/role/model/jobBuffs.h"
 #include "game/rules/formation.h"
+#include "game/rules/marchFormation.h"
 #include "game/rules/marchRecords.h"
 
 namespace logicMod {
-
-/// Always six slots; they are empty when a list is missing.
-Formation generateFormation(const std::vector<int>& types, const std::vector<std::int64_t>& numbers);
-Formation generateFormation(const FightRecord& march);
 
 struct StrongestLineUp {
     Formation mostStrongFormation;  ///< Six slots, or none for a player without guards.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/runtime/serverClock.h"
-#include "game/battle/model/battleView.h"
+#include "game/common/model/battleView.h"
 #include "game/common/model/show.h"
 #include "game/dungeon/model/events.h"
 #include "game/dungeon/model/worldBoss.h"
