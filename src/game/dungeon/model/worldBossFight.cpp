@@ -101,3 +101,15 @@ void handleAfterChallenge(const BossChallengeOutcome& outcome, const Row<WorldBo
 }
 
 }  // namespace worldBossMod
+
+namespace {
+
+// The mail's report of a challenge at the boss is asked of the boss.
+const hookWiring::Answer answer{[] {
+    reportRequests::askBossChallenge = [](std::int64_t reportId,
+                                          reportRequests::Callback<actions::worldBoss::ChallengeReport> callback) {
+        worldBossMod::askChallengeReport(reportId, std::move(callback));
+    };
+}};
+
+}  // namespace
