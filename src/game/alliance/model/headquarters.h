@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/alliance/model/allianceRecords.h"
+#include "game/rules/allianceRecords.h"
 
 /// The alliance's headquarters as a point of the world map.
 namespace allianceMod {
