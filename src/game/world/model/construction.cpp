@@ -11,6 +11,7 @@
 #include "game/rules/buildingTables.h"
 #include "game/rules/rounding.h"
 #include "game/world/model/actions.h"
+#include "game/world/model/headquartersSite.h"
 #include "game/world/model/marchArithmetic.h"
 #include "game/world/model/watchTowerMod.h"
 

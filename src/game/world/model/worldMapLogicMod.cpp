@@ -5,6 +5,7 @@
 #include "base/value.h"
 #include "core/enums/world.h"
 #include "core/net/push.h"
+#include "game/alliance/model/friendDefendMod.h"
 #include "game/rules/marchRecords.h"
 #include "game/shop/model/itemUse.h"
 #include "game/world/model/areaData.h"
@@ -127,6 +128,11 @@ const hookWiring::Answer answer{[] {
         worldMapLogicMod::closeHorizon(fromX, fromY, enums::horizonRangeType::PLAYER);
     };
     goodsMod::lookAtMovedCity = [](int x, int y) { worldMapLogicMod::gotoPosition(x, y); };
+}};
+
+// The allied garrisons that leave the city as the player quits the alliance march home on the map.
+const hookWiring::Answer garrisonsAnswer{[] {
+    friendDefendMod::showMarchHome = [](const IncomingMarch& march) { worldMapLogicMod::addNewOtherMarchData(march); };
 }};
 
 }  // namespace
