@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/enums/goods.h"
 #include "standin/actions.h"
@@ -24,7 +25,7 @@ constexpr int expPerMonsterLevel = 40;
 /// Away from home, and against other lords, only so many of the fallen are saved.
 constexpr int woundedInRaidsPercent = 60;
 constexpr int gatherersPercent = 30;
-constexpr Seconds recoveryTime = 4 * 3600;
+constexpr Seconds towerRecoveryTime = 4 * 3600;
 /// A report draws a band of the map's own monsters by its head.
 constexpr int monsterHead = 1;
 
@@ -89,11 +90,13 @@ private:
         return outcome;
     }
 
-    /// `lord` is the city point of the defender's lord.
-    FightOutcome attackLord(const Fighter& defender, const Value& lord, Battlefield field = Battlefield::open) {
+    /// `lord` is the city point of the defender's lord; `spoils` go into the report's detail.
+    FightOutcome attackLord(const Fighter& defender, const Value& lord, Battlefield field = Battlefield::open,
+                            const std::function<Value(const FightOutcome&)>& spoils = {}) {
         const auto outcome = attack(defender, woundedInRaidsPercent, field);
-        reportFight(BATTLE_REPORT, outcome, {{"Name", defender.name}},
-                    fightSides(game_, lordOf(game_, game_.roleId()), lord, point_));
+        Value detail = fightSides(game_, lordOf(game_, game_.roleId()), lord, point_);
+        if (spoils) merge(detail, spoils(outcome));
+        reportFight(BATTLE_REPORT, outcome, {{"Name", defender.name}}, detail);
         const PathGain gain = advancePath(game_, "Badao", outcome.defender.losses, reply_);
         creditFight(game_, reply_["BattleShortReport"], true, outcome.attackerWon, gain);
         const auto merit = headCount(defender.armys) - headCount(outcome.defender.survivors);
@@ -153,32 +156,35 @@ private:
         sendHome(game_, march_);
     }
 
+    /// A won storm carries off what the army's load holds of the city's stores, the same share of each; the stores
+    /// fall by it, and the report tells it.
     void stormCity() {
-        Value& lord = requireNeighbour(game_, point_["Id"]);
-        if (game_.secondsUntil(lord["RecoveryTime"]) <= 0) {
-            merge(lord, {{"Stock", fullStock(lord)}, {"RecoveryTime", game_.timeIn(recoveryTime)}});
-            setTroops(lord, armyOf(lord).armys);
-        }
+        Value& lord = cityOf(game_, point_["Id"]);
         Fighter defender = armyOf(lord);
         defender.armys = troopsOf(lord);
-        const auto outcome = attackLord(defender, lordOf(game_, point_["Id"]), Battlefield::siege);
-        setTroops(lord, outcome.defender.survivors);
-
-        reply_["Stat"] = outcome.attackerWon ? int{arrival::cityTaken} : int{arrival::defeated};
-        lord["FireEndTime"] = game_.timeIn(outcome.attackerWon ? burningTime : -1);
-        if (outcome.attackerWon) {
-            const Value loot = plunder(lord["Stock"], buff(game_, loadBuff).raise(loadOf(troopsOf(march_))));
+        const auto carry = [&](const FightOutcome& outcome) {
+            Value loot = Value::list({0, 0, 0, 0, 0});
+            if (outcome.attackerWon) {
+                loot = plunder(lord["Stock"], buff(game_, loadBuff).raise(loadOf(outcome.attacker.survivors)));
+            }
             for (std::size_t i = 0; i < resourceFields.size(); ++i) {
                 add(lord["Stock"].editItems().at(i), -loot.at(i).asNumber());
                 march_[std::string("Take") + resourceFields[i]] = loot.at(i);
             }
-        }
+            return Value{{"Rewards", ""}, {"ResNumList", loot}};
+        };
+        const auto outcome = attackLord(defender, lordOf(game_, point_["Id"]), Battlefield::siege, carry);
+        setTroops(lord, outcome.defender.survivors);
+        lord["RecoveryTime"] = game_.timeIn(cityRecoveryTime);
+
+        reply_["Stat"] = outcome.attackerWon ? int{arrival::cityTaken} : int{arrival::defeated};
+        lord["FireEndTime"] = game_.timeIn(outcome.attackerWon ? burningTime : -1);
         sendHome(game_, march_);
     }
 
     void stormTower() {
         const auto left = durabilityAfterStorm(point_);
-        left == 0 ? removePoint(game_, x_, y_, recoveryTime) : changePoint(game_, x_, y_, {{"Durable", left}});
+        left == 0 ? removePoint(game_, x_, y_, towerRecoveryTime) : changePoint(game_, x_, y_, {{"Durable", left}});
         merge(reply_, {{"Stat", int{arrival::towerStormed}}, {"Durable", left}});
         report(TOWER_FIGHT_REPORT, {{"IsWinner", 1}});
         sendHome(game_, march_);

@@ -73,6 +73,7 @@ Value Game::toSave() const {
 }
 
 void Game::restore(Value saved) {
+    kept_.clear();
     data = std::move(saved["RoleData"]);
     hidden = std::move(saved["Hidden"]);
     services = std::move(saved["Services"]);

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "base/value.h"
@@ -80,11 +83,24 @@ public:
     /// Drops the waiting runs of a job: all of them, or those with these arguments.
     void cancel(std::string_view job, const Value& arguments = {});
 
+    /// What is worked out from the state as it stands when first asked (the world's past), made once by `make` and
+    /// kept, one of each type, until the state is restored: a load, a restart or a change made from outside. A copy
+    /// of the game shares what it keeps, which nobody changes.
+    template <class T, class Make>
+    const T& kept(Make&& make) {
+        const std::type_index type(typeid(T));
+        auto found = kept_.find(type);
+        if (found == kept_.end())
+            found = kept_.emplace(type, std::make_shared<const T>(std::forward<Make>(make)())).first;
+        return *static_cast<const T*>(found->second.get());
+    }
+
     Value toSave() const;
     void restore(Value saved);
 
 private:
     Clock clock_;
+    std::map<std::type_index, std::shared_ptr<const void>> kept_;
 };
 
 }  // namespace standin

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "standin/actions.h"
+#include "standin/troops.h"
 #include "standin/worldMap.h"
 
 namespace standin {
@@ -88,6 +89,24 @@ Value fullStock(const Value& lord) {
     // As a fraction, as the square of a hall's level at the top of an int leaves every integer type.
     const double store = 500.0 * hall * hall;
     return Value::list({0, std::floor(store / 6), store, store, std::floor(store / 24)});
+}
+
+Value& cityOf(Game& game, const Value& rid) {
+    Value& lord = requireNeighbour(game, rid);
+    if (game.secondsUntil(lord["RecoveryTime"]) <= 0) {
+        lord["Stock"] = fullStock(lord);
+        setTroops(lord, armyOf(lord).armys);
+    }
+    return lord;
+}
+
+Value spiedCity(Game& game, const Value& rid) {
+    const Value& lord = cityOf(game, rid);
+    Value armies = Value::list();
+    const Value troops = troopsOf(lord);
+    for (const Value& slot : troops.items())
+        armies.push({{"Type", slot["type"]}, {"Num", slot["num"]}, {"Pos", slot["pos"]}});
+    return {{"ResNumInfo", lord["Stock"]}, {"ArmyInfo", armies}};
 }
 
 std::int64_t durabilityAfterStorm(const Value& tower) {

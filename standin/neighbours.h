@@ -8,6 +8,8 @@ namespace standin {
 
 /// How long a stormed city burns.
 inline constexpr Seconds burningTime = 1800;
+/// How long after a storm a neighbour's city has filled its stores and mustered its guards again.
+inline constexpr Seconds cityRecoveryTime = 4 * 3600;
 
 Value& requireNeighbour(Game& game, const Value& rid);
 
@@ -28,6 +30,12 @@ Value plunder(const Value& amounts, double load);
 Value exposedResources(Game& game);
 /// What a neighbour's city holds with its stores full.
 Value fullStock(const Value& lord);
+/// A neighbour's record as his city now stands: `Stock`, the five amounts in its stores, and its guards. Once the last
+/// storm (`RecoveryTime`) is over, the stores are full and the guards whole again.
+Value& cityOf(Game& game, const Value& rid);
+/// What a spy finds in a neighbour's city now, as a spy report's detail tells it: `ResNumInfo`, its stores by
+/// resource type, and `ArmyInfo`, its guards by slot.
+Value spiedCity(Game& game, const Value& rid);
 /// A tower has no guards; every attack takes half of its full durability.
 std::int64_t durabilityAfterStorm(const Value& tower);
 

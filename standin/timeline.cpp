@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <vector>
@@ -37,6 +39,7 @@ constexpr int playerText = 1;
 constexpr int sharedReport = 2;
 constexpr int drinkingParty = 4;
 constexpr int worldChannel = 1;
+constexpr int allianceChannel = 2;
 
 // Places near the saves' city that the lords speak of: an ingot tree and the robbers' fort.
 constexpr int treeX = 287;
@@ -49,13 +52,15 @@ constexpr int sharedFightId = 910'001;
 constexpr std::uint64_t fightsStream = 0x5EED'F1647;
 constexpr int battleSeeds = 1'000'000;
 
-/// What a line of the world channel says.
-enum class Say { tip, sharedFight, party, greeting, newcomer, call };
+/// What a line of a channel says.
+enum class Say { tip, sharedFight, party, greeting, newcomer, call, askHelp, answer };
 
 struct Word {
     std::string rid;
     Seconds ago = 0;
     Say what = Say::greeting;
+    /// The kind of help that an `askHelp` line asks for.
+    int helpType = 0;
 };
 
 struct Call {
@@ -81,6 +86,8 @@ struct Plan {
     Seconds giftAgo = 0;
     std::vector<Call> calls;
     std::optional<SharedFight> shared;
+    /// The alliance channel's lines, in the order they were drawn.
+    std::vector<Word> allianceChat;
 };
 
 Value lordOf(Game& game, const std::string& rid) {
@@ -147,21 +154,6 @@ FightDraws fightDraws(const Game& game) {
     return draws;
 }
 
-/// A battle costs milliseconds to decide, and the past is read at every look-up of a lord: each is decided once for
-/// the armies and the seed that it is fought with.
-FightOutcome decidedOnce(const Fighter& attacker, const Fighter& defender, std::int64_t seed) {
-    constexpr std::size_t kept = 64;
-    static std::map<std::string, FightOutcome, std::less<>> decided;
-    const auto side = [](const Fighter& fighter) {
-        return fmt::format("{}|{}|{}|{}|{}", json::encode(fighter.armys), fighter.name, fighter.level,
-                           json::encode(fighter.rank), json::encode(fighter.buffs));
-    };
-    const std::string key = fmt::format("{}|{}|{}", side(attacker), side(defender), seed);
-    if (const auto found = decided.find(key); found != decided.end()) return found->second;
-    if (decided.size() >= kept) decided.clear();
-    return decided.emplace(key, decide(attacker, defender, seed)).first->second;
-}
-
 /// The latest raider, else the third neighbour, against the lord of another alliance nearest his level.
 std::optional<SharedFight> fightOfTheWorld(Game& game, const Cast& cast, const FightDraws& draws) {
     const auto& neighbours = game.hidden.get("Neighbours").items();
@@ -179,7 +171,7 @@ std::optional<SharedFight> fightOfTheWorld(Game& game, const Cast& cast, const F
     if (!defender) return std::nullopt;
     // The records of the save: the world's lords read the past, so they cannot be asked while it is drawn.
     SharedFight fight{.attacker = *attacker, .defender = *defender, .ago = draws.sharedAgo, .reportId = sharedFightId};
-    fight.outcome = decidedOnce(armyOf(fight.attacker), armyOf(fight.defender), draws.sharedSeed);
+    fight.outcome = decide(armyOf(fight.attacker), armyOf(fight.defender), draws.sharedSeed);
     return fight;
 }
 
@@ -233,7 +225,20 @@ void addCalls(Plan& plan, Seeded& random) {
     }
 }
 
-Plan planOf(Game& game) {
+/// The members speak in the alliance channel: each caller for help as he calls, the leader as he writes to them all,
+/// and a friend who answers him.
+void allianceChat(Plan& plan, Game& game, const Cast& cast, Seeded& random) {
+    for (const Call& call : plan.calls) plan.allianceChat.push_back({call.rid, call.ago, Say::askHelp, call.type});
+    if (!plan.allianceLetter) return;
+    const Word& call = *plan.allianceLetter;
+    plan.allianceChat.push_back({call.rid, call.ago, Say::call});
+    const bool isAlly = cast.friendly && (*cast.friendly)["AllianceId"].asText() == ownAllianceId(game);
+    if (!isAlly || ridOf(cast.friendly) == call.rid) return;
+    const Seconds answered = call.ago - random.from(1, 8) * minute;
+    if (answered > 0) plan.allianceChat.push_back({ridOf(cast.friendly), answered, Say::answer});
+}
+
+Plan makePlan(Game& game) {
     Plan plan;
     const Value& past = game.hidden.get("Past");
     const auto seed = static_cast<std::uint64_t>(past["Seed"].asInt64());
@@ -267,7 +272,14 @@ Plan planOf(Game& game) {
     plan.playerLetterFirstAgo = last + random.from(5, 15) * minute;
     const Value& opened = past["Opened"];
     plan.giftAgo = (opened.isText() ? from - dateSeconds(opened) : openedWhenUnsaid) - random.from(1, 6) * hour;
+    // Drawn after the rest, so that what the other channels and the letters say stays as it was drawn.
+    if (plan.isMember) allianceChat(plan, game, cast, random);
     return plan;
+}
+
+/// The past is drawn once for the game, from the save as it was loaded, and read from there by every look-up.
+const Plan& planOf(Game& game) {
+    return game.kept<Plan>([&] { return makePlan(game); });
 }
 
 /// How long before the origin each lord last did something that the past remembers.
@@ -278,14 +290,11 @@ std::map<std::string, Seconds, std::less<>> lastDeeds(const Plan& plan) {
         if (!isNew) place->second = std::min(place->second, ago);
     };
     for (const Word& word : plan.chat) note(word.rid, word.ago);
+    for (const Word& word : plan.allianceChat) note(word.rid, word.ago);
     for (const Call& call : plan.calls) note(call.rid, call.ago);
     if (plan.allianceLetter) note(plan.allianceLetter->rid, plan.allianceLetter->ago);
     if (plan.playerLetter) note(plan.playerLetter->rid, plan.playerLetter->ago);
     return last;
-}
-
-Value chatLine(Game& game, const Word& word, int id, const Value& content, int type) {
-    return chatRow(lordOf(game, word.rid), id, content, dateText(origin(game) - word.ago), type);
 }
 
 std::string treeTip(Game& game, bool isGrown) {
@@ -355,7 +364,7 @@ Seconds origin(Game& game) {
 }
 
 void present(Game& game, Value& lords) {
-    const Plan plan = planOf(game);
+    const Plan& plan = planOf(game);
     auto last = lastDeeds(plan);
     // A call for help made since the origin counts too, as a deed before it by a span below zero.
     for (const Value& call : game.hidden.get("AllianceHelpRequests").items()) {
@@ -383,6 +392,29 @@ void present(Game& game, Value& lords) {
     }
 }
 
+Seconds onlineWithin(Game& game, const Value& lord, Seconds from, Seconds until) {
+    constexpr Seconds shortestSession = 40 * minute;
+    constexpr Seconds sessionSpread = 140 * minute;
+    constexpr Seconds longestAway = 5 * day;
+    until = std::min(until, game.now());
+    if (until <= from) return 0;
+    std::uint64_t key = 1469598103934665603ULL;
+    for (const char letter : lord["Rid"].asText()) key = (key ^ static_cast<unsigned char>(letter)) * 1099511628211ULL;
+    const Seconds length = shortestSession + static_cast<Seconds>(key % sessionSpread);
+    const bool isKnown = lord.has("LastSeen");
+    const bool isOnline = isKnown ? lord["IsOnline"].asInt() == 1 : key / 7 % 10 < 3;
+    const Seconds seenAt = isKnown ? game.now() - lord["LastSeen"].asInt64()
+                                   : origin(game) - hour - static_cast<Seconds>(key / 13 % (longestAway - hour));
+    // The session he is in began a while before the origin; the one he left ended when he was last seen.
+    const Seconds begun = isOnline ? origin(game) - static_cast<Seconds>(key / 17 % length) : seenAt - length;
+    const auto overlap = [&](Seconds start, Seconds end) {
+        return std::max<Seconds>(0, std::min(end, until) - std::max(start, from));
+    };
+    Seconds online = overlap(begun, isOnline ? until : seenAt);
+    for (Seconds start = begun - day; start + length > from; start -= day) online += overlap(start, start + length);
+    return online;
+}
+
 std::optional<Raid> latestRaid(Game& game) {
     const Cast cast = castOf(game, origin(game));
     if (!cast.raider || !cast.raidAgo) return std::nullopt;
@@ -393,43 +425,70 @@ std::optional<SharedFight> sharedFight(Game& game) {
     return planOf(game).shared;
 }
 
-Value worldChat(Game& game) {
-    const Plan plan = planOf(game);
+namespace {
+
+/// What a line says, by the lord who says it: its content and the kind of message.
+std::pair<Value, int> saying(Game& game, const Plan& plan, const Word& word, const Value& lord) {
+    switch (word.what) {
+        case Say::tip:
+            return {treeTip(game, plan.isGrown), playerText};
+        case Say::sharedFight:
+            return {shareOf(*plan.shared), sharedReport};
+        case Say::party:
+            return {{{"MessageType", "BoozeParty"}, {"PartyId", "party-1"}, {"ItemId", 1}, {"Host", lord["NickName"]}},
+                    drinkingParty};
+        case Say::greeting:
+            return {"江湖路远，各位少侠多多关照<em_1013>", playerText};
+        case Say::newcomer:
+            return {"新人初入江湖，求各位前辈带一带<em_1013>", playerText};
+        case Say::call:
+            return {leadersCall(game), playerText};
+        case Say::askHelp: {
+            constexpr std::array asks{"盟友们帮我点一下建筑加速，多谢<em_1013>", "科技研究中，求盟友们搭把手",
+                                      "医馆伤员太多，求盟友们帮忙治疗侍卫"};
+            return {asks.at(std::clamp(word.helpType, 1, static_cast<int>(asks.size())) - 1), playerText};
+        }
+        case Say::answer:
+            return {"收到，准时上线！", playerText};
+    }
+    return {"", playerText};
+}
+
+/// A channel's lines, oldest first, numbered from 1.
+Value linesOf(Game& game, const Plan& plan, std::vector<Word> words, int channel) {
     Value lines = Value::list();
-    std::vector<Word> words = plan.chat;
     std::ranges::stable_sort(words, std::greater{}, &Word::ago);
+    const Value lords = worldLords(game);
     int id = 0;
     for (const Word& word : words) {
         // A save without such a lord has no such line.
         if (word.rid.empty()) continue;
-        ++id;
-        switch (word.what) {
-            case Say::tip:
-                lines.push(chatLine(game, word, id, treeTip(game, plan.isGrown), playerText));
-                break;
-            case Say::sharedFight:
-                lines.push(chatLine(game, word, id, shareOf(*plan.shared), sharedReport));
-                break;
-            case Say::party: {
-                const Value host = lordOf(game, word.rid);
-                lines.push(chatLine(
-                    game, word, id,
-                    {{"MessageType", "BoozeParty"}, {"PartyId", "party-1"}, {"ItemId", 1}, {"Host", host["NickName"]}},
-                    drinkingParty));
-                break;
-            }
-            case Say::greeting:
-                lines.push(chatLine(game, word, id, "江湖路远，各位少侠多多关照<em_1013>", playerText));
-                break;
-            case Say::newcomer:
-                lines.push(chatLine(game, word, id, "新人初入江湖，求各位前辈带一带<em_1013>", playerText));
-                break;
-            case Say::call:
-                lines.push(chatLine(game, word, id, leadersCall(game), playerText));
-                break;
-        }
+        const Value* found = findRow(lords, {{"Rid", word.rid}});
+        const Value lord = found ? *found : Value();
+        const auto [content, type] = saying(game, plan, word, lord);
+        Value line = chatRow(lord, ++id, content, dateText(origin(game) - word.ago), type);
+        line["Channel"] = channel;
+        lines.push(std::move(line));
     }
     return lines;
+}
+
+}  // namespace
+
+Value worldChat(Game& game) {
+    const Plan& plan = planOf(game);
+    return linesOf(game, plan, plan.chat, worldChannel);
+}
+
+Value allianceChat(Game& game) {
+    const Plan& plan = planOf(game);
+    // Only those who are members now speak there.
+    const Value allies = alliesOf(game, ownAllianceId(game));
+    std::vector<Word> words;
+    std::ranges::copy_if(plan.allianceChat, std::back_inserter(words), [&](const Word& word) {
+        return findRow(allies, {{"Rid", word.rid}}) != nullptr;
+    });
+    return linesOf(game, plan, std::move(words), allianceChannel);
 }
 
 std::string leadersCall(Game& game) {
@@ -445,7 +504,7 @@ std::string leadersCall(Game& game) {
 }
 
 Value letters(Game& game) {
-    const Plan plan = planOf(game);
+    const Plan& plan = planOf(game);
     Value mails = Value::list();
     if (!plan.playerLetter) return mails;
     if (plan.allianceLetter) {
@@ -496,7 +555,7 @@ Value letters(Game& game) {
 }
 
 Value helpCalls(Game& game) {
-    const Plan plan = planOf(game);
+    const Plan& plan = planOf(game);
     Value calls = Value::list();
     for (const Call& call : plan.calls) {
         calls.push({{"HelpId", call.helpId},

@@ -22,6 +22,11 @@ Seconds origin(Game& game);
 /// for help made since and to the clock: `LastSeen` in a lord's record counts from the origin.
 void present(Game& game, Value& lords);
 
+/// How long a lord of the world (as `present` leaves him) was online between two moments, up to now. A lord plays a
+/// session a day, of a length of his own and at the hour of the last one: the one he is in, or the one that he left
+/// when he was last seen. A lord whom no member list shows has a presence of his own all the same.
+Seconds onlineWithin(Game& game, const Value& lord, Seconds from, Seconds until);
+
 /// The latest raid on the lord's city among `Hidden.Raiders` by a lord of the world: who made it, how long before the
 /// origin, and the seed of its battle's draws. The reports of the archive and the leader's call tell of this one; the
 /// battle rules decide it, from the seed of the past and not from the game's draws, so that no other number moves.
@@ -54,6 +59,9 @@ Value chatRow(const Value& lord, int id, const Value& content, const std::string
 
 /// The world channel's lines, oldest first, numbered from 1.
 Value worldChat(Game& game);
+/// The alliance channel's lines, the same way: what its members said as they called for help, the leader's call and
+/// a friend's answer. Empty outside an alliance.
+Value allianceChat(Game& game);
 
 /// The letters of the mailbox, newest first, each with `Time` the moment of its last word.
 Value letters(Game& game);

@@ -86,7 +86,7 @@ ON_LOAD {
     setDefault(game.hidden["Parties"],
                Value{{"party-1", {{"ItemId", 1}, {"Left", 10}, {"Host", "柳如烟"}, {"Drank", Value::list()}}}});
     setDefault(game.hidden["Chat"], timeline::worldChat(game));
-    setDefault(game.hidden["AllianceChat"], Value::list());
+    setDefault(game.hidden["AllianceChat"], timeline::allianceChat(game));
     setDefault(game.hidden["ExpeditionChat"], Value::list());
 }
 

@@ -1,6 +1,6 @@
 // The time-limited competitions: each day a personal and an alliance competition, ranked, and a personal and an
 // alliance target of points steps. The player scores by building, upgrading and recruiting; the neighbours, the
-// ranked lords and the world's alliances score by the clock, each at a pace of its own. Ended events leave the
+// ranked lords and the world's alliances score while they are online, each at a pace of its own. Ended events leave the
 // calendar, and the competitions of the two days before are the history.
 #include <algorithm>
 #include <array>
@@ -12,6 +12,7 @@
 #include "standin/actions.h"
 #include "standin/alliances.h"
 #include "standin/lords.h"
+#include "standin/timeline.h"
 
 using namespace standin;
 
@@ -94,19 +95,15 @@ Value recordOf(Seconds start, const Schedule& schedule) {
             {"Desc", schedule.desc}};
 }
 
-/// The seconds of the event that have run by now, or all of them once it has ended.
-Seconds elapsed(const Game& game, int id) {
-    const Schedule& schedule = *scheduleOf(id);
-    const Seconds from = startOf(id, game) + schedule.from;
-    return std::clamp<Seconds>(game.now() - from, 0, schedule.until - schedule.from);
-}
-
-/// A rival's points: a pace of the lord's own, from 3 to 91 eighths of a point a second, times the time run.
-std::int64_t rivalPoints(const Game& game, int id, const Value& lord) {
+/// A rival's points: a pace of the lord's own, from 3 to 91 eighths of a point a second, for the time he was online
+/// while the event ran.
+std::int64_t rivalPoints(Game& game, int id, const Value& lord) {
     std::size_t key = 0;
     for (const char letter : lord["Rid"].asText()) key = key * 31 + static_cast<unsigned char>(letter);
     const auto pace = static_cast<std::int64_t>(3 + (key * 37 + static_cast<std::size_t>(id) * 11) % 89);
-    return elapsed(game, id) * pace / 8;
+    const Schedule& schedule = *scheduleOf(id);
+    const Seconds start = startOf(id, game);
+    return timeline::onlineWithin(game, lord, start + schedule.from, start + schedule.until) * pace / 8;
 }
 
 Value& ownPoints(Game& game) {

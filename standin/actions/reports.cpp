@@ -50,8 +50,9 @@ void keepPastFight(Game& game, Value& entry) {
     detail["HistoryId"] = outcome.historyId;
 }
 
-/// The player's spying on a neighbour's city.
+/// The player's spying on a neighbour's city, which has not been stormed since.
 void seedSpy(Game& game, const Value& other) {
+    const Value spied = spiedCity(game, other["Rid"]);
     seed(game, {{"ReportType", SPY_REPORT}, {"TargetName", other["NickName"]}, {"IsAttacker", 1}, {"TargetType", 0}},
          {{"SpyType", enums::worldPointType::PLAYER},
           {"X", other["X"]},
@@ -63,11 +64,9 @@ void seedSpy(Game& game, const Value& other) {
           {"MasterId", other["MasterId"]},
           {"Lv", other["RoleLevel"]},
           {"DefendArmyNum", 2},
-          {"ResNumInfo", Value::list({0, 8000, 42000, 36000, 900})},
+          {"ResNumInfo", spied["ResNumInfo"]},
           {"NeedGatherRes", Value::list({0, 600, 2400, 1800, 40})},
-          {"ArmyInfo",
-           Value::list({Value{{"Type", 1}, {"Num", 800}, {"Pos", 1}}, Value{{"Type", 3}, {"Num", 400}, {"Pos", 2}},
-                        Value{{"Type", 4}, {"Num", 300}, {"Pos", 5}}})},
+          {"ArmyInfo", spied["ArmyInfo"]},
           {"TargetJobRank", Value::list({1, 1, 0, 2})}},
          3600);
 }

@@ -1,8 +1,11 @@
 // The player's spies, and the scouting of fogged land.
 #include <cmath>
 
+#include "core/enums/world.h"
 #include "standin/actions.h"
+#include "standin/lords.h"
 #include "standin/marches.h"
+#include "standin/neighbours.h"
 #include "standin/reports.h"
 #include "standin/worldMap.h"
 
@@ -22,6 +25,24 @@ Value& requireDueSpy(Game& game, const Value& request, std::initializer_list<enu
     if (!spy || !hasStatus(*spy, statuses)) refuse("侦察部队不存在", noSuchSpy);
     requireDue(game, *spy);
     return *spy;
+}
+
+/// What the spies saw of a neighbour's city: its lord, its stores and its guards as they stand.
+Value cityFound(Game& game, const Value& spy) {
+    const Value point = pointAt(game, spy["X"].asInt(), spy["Y"].asInt());
+    if (point["Kind"].asText() != "city" || !findRow(game.hidden.get("Neighbours"), {{"Rid", point["Id"]}})) return {};
+    const Value lord = findLord(game, {{"Rid", point["Id"]}});
+    Value detail = spiedCity(game, point["Id"]);
+    merge(detail, {{"SpyType", enums::worldPointType::PLAYER},
+                   {"X", spy["X"]},
+                   {"Y", spy["Y"]},
+                   {"SpyTime", game.timeIn()},
+                   {"SpyName", lord["NickName"]},
+                   {"DefendRoleName", lord["NickName"]},
+                   {"TargetId", point["Id"]},
+                   {"MasterId", lord["MasterId"]},
+                   {"Lv", lord["RoleLevel"]}});
+    return detail;
 }
 
 }  // namespace
@@ -51,8 +72,8 @@ ACTION(10718) {
     using enum enums::reportType;
     Value& spy = requireDueSpy(game, request, {GO_SPY});
     const bool isFort = matches(spy, {{"TargetType", enums::atkTargetType::DYN_MONSTER}});
-    reply["SpyShortReport"] =
-        fileReport(game, isFort ? SPY_DYN_MONSTER_REPORT : SPY_REPORT, pick(spy, {"TargetName", "TargetType"}));
+    reply["SpyShortReport"] = fileReport(game, isFort ? SPY_DYN_MONSTER_REPORT : SPY_REPORT,
+                                         pick(spy, {"TargetName", "TargetType"}), cityFound(game, spy));
     beginStep(game, spy, SPY_RETURN, flightTime(game, spy));
     reply["EndTime"] = spy["EndTime"];
 }

@@ -1,6 +1,8 @@
 // A world boss, and the player's march to it and back. The next one comes `WorldBossComingTime` after the save begins
 // or the last one leaves, at the start that `Hidden.WorldBoss.NextStart` keeps (a save may give a start already past,
 // and meets the boss running); `job worldBossOpens` brings it now.
+#include <array>
+
 #include "core/enums/goods.h"
 #include "core/enums/march.h"
 #include "standin/actions.h"
@@ -10,6 +12,7 @@
 #include "standin/marches.h"
 #include "standin/muster.h"
 #include "standin/troops.h"
+#include "standin/worldMap.h"
 
 using namespace standin;
 using enum enums::fightStatus;
@@ -22,6 +25,18 @@ constexpr int life = 5'000'000;
 // The neighbours who strike the boss: one of the rival alliance, and one of the player's.
 constexpr const char* rivalRid = "neighbour-4";
 constexpr const char* allyRid = "neighbour-1";
+
+/// A neighbour at the boss: the power of his army there, how much life it takes an hour, and how the player's rank
+/// list shows him.
+struct Striker {
+    const char* rid;
+    std::int64_t power;
+    std::int64_t hourly;
+    int status;
+};
+constexpr std::array strikers{Striker{rivalRid, 42000, 288000, 3}, Striker{allyRid, 36000, 192000, 1}};
+/// Before the player comes, the neighbours take no more than this share of the boss's life.
+constexpr int mostTakenBeforePercent = 25;
 
 Value ingots(int count) {
     return Value::list({Value::list({enums::goodsType::GAME_GOLD, 0, count})});
@@ -43,32 +58,54 @@ void turnBack(Game& game, Value& march, enums::fightStatus status) {
     merge(march, {{"Status", status}, {"StartTime", game.timeIn()}, {"EndTime", game.timeIn(marchTime)}});
 }
 
-/// A lord of the world at the boss: as strong as the figures of his fight there say.
-Value bossRival(Game& game, const char* rid, std::int64_t power, std::int64_t damage, int status) {
-    const Value lord = findLord(game, {{"Rid", rid}});
-    return {{"RoleGuid", lord["Rid"]},
-            {"Name", lord["NickName"]},
-            {"MasterId", lord["MasterId"]},
-            {"Power", power},
-            {"Damage", damage},
-            {"HomeLevel", lord["HomeLevel"]},
-            {"RoleLevel", lord["RoleLevel"]},
-            {"Status", status}};
+/// A lord of the world at the boss, with the life that he has taken from it.
+Value bossRival(Game& game, const Striker& striker, std::int64_t damage) {
+    const Value lord = findLord(game, {{"Rid", striker.rid}});
+    return {{"RoleGuid", lord["Rid"]},        {"Name", lord["NickName"]}, {"MasterId", lord["MasterId"]},
+            {"Power", striker.power},         {"Damage", damage},         {"HomeLevel", lord["HomeLevel"]},
+            {"RoleLevel", lord["RoleLevel"]}, {"Status", striker.status}};
 }
 
 /// Two neighbours strike the boss beside the player: one of another alliance, whom the player may challenge, and one
-/// of the player's own.
+/// of the player's own. What they have taken, the player's damage and the boss's life are one account.
 Value& rivals(Game& game) {
     Value& fight = game.hidden["BossFight"];
     if (!fight.has("Rivals")) {
-        fight["Rivals"] =
-            Value::list({bossRival(game, rivalRid, 42000, 120000, 3), bossRival(game, allyRid, 36000, 80000, 1)});
+        fight["Rivals"] = Value::list();
+        for (const Striker& striker : strikers) fight["Rivals"].push(bossRival(game, striker, 0));
     }
     return fight["Rivals"];
 }
 
-std::string allianceOf(Game& game, const char* rid) {
+std::string allianceOf(Game& game, const Value& rid) {
     return findLord(game, {{"Rid", rid}})["AllianceName"].asText();
+}
+
+/// An alliance's power and damage are its strikers' together.
+Value allianceRanks(Game& game, const Value& players) {
+    Value alliances = Value::list();
+    for (const Value& player : players.items()) {
+        const std::string name = player["RoleGuid"] == game.role("RoleGuid")
+                                     ? (ownAllianceId(game).empty() ? "" : game.data.get("TbAlliance")["Name"].asText())
+                                     : allianceOf(game, player["RoleGuid"]);
+        if (name.empty()) continue;
+        Value* alliance = findRow(alliances, {{"Name", name}});
+        if (!alliance) {
+            alliances.push({{"Name", name}, {"Power", 0}, {"Damage", 0}});
+            alliance = &alliances.editItems().back();
+        }
+        add((*alliance)["Power"], player["Power"].asNumber());
+        add((*alliance)["Damage"], player["Damage"].asNumber());
+    }
+    return alliances;
+}
+
+/// Places by damage, the greatest first.
+void rank(Value& entries) {
+    std::ranges::stable_sort(entries.editItems(), std::greater{},
+                             [](const Value& entry) { return entry["Damage"].asInt64(); });
+    int place = 1;
+    for (Value& entry : entries.editItems()) entry["Rank"] = place++;
 }
 
 void addRankings(Game& game, Value& reply) {
@@ -79,21 +116,14 @@ void addRankings(Game& game, Value& reply) {
     entries.push({{"RoleGuid", game.role("RoleGuid")},
                   {"Name", game.role("NickName")},
                   {"MasterId", game.role("MasterId")},
-                  {"Power", fight["Power"]},
-                  {"Damage", fight["Damage"]}});
-    std::ranges::stable_sort(entries.editItems(), [](const Value& a, const Value& b) {
-        return a["Damage"].asInt64() > b["Damage"].asInt64();
-    });
-    int rank = 1;
-    for (Value& entry : entries.editItems()) {
-        entry["Rank"] = rank;
-        if (entry["RoleGuid"] == game.role("RoleGuid")) fight["Rank"] = rank;
-        ++rank;
-    }
+                  {"Power", fight["Power"].asInt64()},
+                  {"Damage", fight["Damage"].asInt64()}});
+    rank(entries);
+    if (const Value* own = findRow(entries, {{"RoleGuid", game.role("RoleGuid")}})) fight["Rank"] = (*own)["Rank"];
+    Value alliances = allianceRanks(game, entries);
+    rank(alliances);
     reply["RoleRankList"] = entries;
-    reply["AllianceRankList"] =
-        Value::list({{{"Rank", 1}, {"Name", allianceOf(game, allyRid)}, {"Power", 180000}, {"Damage", 260000}},
-                     {{"Rank", 2}, {"Name", allianceOf(game, rivalRid)}, {"Power", 150000}, {"Damage", 120000}}});
+    reply["AllianceRankList"] = alliances;
 }
 
 Value* attackingMarch(Game& game) {
@@ -103,12 +133,13 @@ Value* attackingMarch(Game& game) {
     return nullptr;
 }
 
-/// Life and stage: the boss rages once half its life is gone.
-void strikeBoss(Game& game, Value& boss, std::int64_t damage) {
-    const auto life = std::max<std::int64_t>(0, boss["CurrentHP"].asInt64() - damage);
+/// Life and stage: the boss rages once half its life is gone. Returns the life taken, no more than it had.
+std::int64_t strikeBoss(Value& boss, std::int64_t damage) {
+    const auto before = boss["CurrentHP"].asInt64();
+    const auto life = std::max<std::int64_t>(0, before - std::max<std::int64_t>(damage, 0));
     boss["CurrentHP"] = life;
     boss["Stage"] = life * 2 < boss["MaxHP"].asInt64() ? 1 : 0;
-    (void)game;
+    return before - life;
 }
 
 const Value& openActivity(Game& game) {
@@ -147,6 +178,18 @@ void openBoss(Game& game, Seconds start, const Value& fields) {
                {"RoleAwardList", rankAwards()},
                {"AllianceAwardList", rankAwards()}};
     merge(boss, fields);
+    // A new boss opens a new account, with what the neighbours have taken since it came.
+    game.hidden["BossFight"] = Value::map();
+    Value& others = rivals(game);
+    const double stood = static_cast<double>(std::max<Seconds>(game.now() - start, 0));
+    const double most = static_cast<double>(boss["MaxHP"].asInt64()) * mostTakenBeforePercent / 100;
+    double taken = 0;
+    for (const Striker& striker : strikers) taken += stood * static_cast<double>(striker.hourly) / 3600;
+    const double share = taken > most ? most / taken : 1;
+    for (std::size_t i = 0; i < strikers.size(); ++i) {
+        const auto damage = static_cast<std::int64_t>(stood * static_cast<double>(strikers[i].hourly) / 3600 * share);
+        others.editItems().at(i)["Damage"] = strikeBoss(boss, damage);
+    }
     game.cancel("worldBossOpens");
     game.hidden["WorldBoss"].erase("NextStart");
     game.data["TbBossActivity"]["1"] = {
@@ -262,8 +305,7 @@ ACTION(12505) {
     if (isSkill) chargeIngots(game, env("WorldBossSkillAttackNeedGold").asInt());
     const auto power = troopPower(slotsOf((*march)["ArmyTypeList"], (*march)["ArmyNumList"]));
     const int effect = isSkill ? (boss["Stage"].asInt() > 0 ? 3 : 2) : 1;
-    const auto damage = power * (isSkill ? effect : 1);
-    strikeBoss(game, boss, damage);
+    const auto damage = strikeBoss(boss, power * (isSkill ? effect : 1));
     add(fight["Damage"], static_cast<double>(damage));
     fight["Power"] = power;
     fight[lastField] = game.timeIn();
@@ -322,13 +364,18 @@ ACTION(12509) {
                      {{"Pic", 3}, {"Name", "幽冥鬼母"}, {"EndTime", game.timeIn(-5 * daySeconds - 7 * 3600)}}});
 }
 
-// A rival lord strikes the boss: its life is pushed to the client.
+// A neighbour at the boss (`Rid`, else the rival) strikes it: the life he takes is his damage, and the boss's life is
+// pushed to the client. A last blow ends the boss.
 JOB("worldBossRivalStrikes") {
+    Value& striker = requireRow(
+        rivals(game), {{"RoleGuid", request.get("Rid").isAbsent() ? Value(rivalRid) : request["Rid"]}}, "该城主已离开");
     for (auto& [id, activity] : game.data["TbBossActivity"].editFields()) {
         for (Value& boss : activity["Boss"].editItems()) {
-            strikeBoss(game, boss, request.has("Damage") ? request["Damage"].asInt64() : 250000);
+            const auto taken = strikeBoss(boss, request.has("Damage") ? request["Damage"].asInt64() : 250000);
+            add(striker["Damage"], static_cast<double>(taken));
             game.push(13001,
                       {{"WorldBossHealth", {{boss["Id"].asText(), Value::list({boss["CurrentHP"], boss["Stage"]})}}}});
+            if (taken > 0 && boss["CurrentHP"].asInt64() == 0) game.schedule(1, "worldBossEnds");
         }
     }
 }

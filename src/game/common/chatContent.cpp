@@ -101,7 +101,7 @@ private:
     }
 
     void writeText(const std::string& text) {
-        if (text.empty() || !makeRoom(wideCharacterUnits)) return;
+        if (!makeRoom(wideCharacterUnits)) return;
         bool isFirst = true;
         for (const auto& piece : common::split(text, "\n")) {
             if (!std::exchange(isFirst, false)) newLine();

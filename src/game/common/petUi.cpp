@@ -99,6 +99,10 @@ std::string buffText(double value) {
     return fmt::format("{:g}%", std::trunc(value * 10) / 10);
 }
 
+std::string heldBuffText(double value) {
+    return fmt::format("{:.14g}%", value);
+}
+
 Group addNamePlate(const Group& parent, Point position, int beastType, int quality, int classId) {
     auto plate = display::newGroup(parent, position);
     imageMod::create(plate, "box", 2, "box_pet_name_bg");

@@ -71,6 +71,9 @@ Text addClassName(const Group& parent, Point position, int beastType, int qualit
 /// The bonus rows, two to a line, from their top left; returns the value texts by attribute.
 std::vector<Text> addBuffRows(const Group& parent, Point topLeft, int beastType, int quality, const PetBuffs& buffs,
                               double lineHeight = 78);
+/// A bonus cut to one decimal towards zero, with its "%".
 std::string buffText(double value);
+/// A bonus as it is held, with its "%".
+std::string heldBuffText(double value);
 
 }  // namespace petUi

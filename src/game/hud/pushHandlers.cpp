@@ -1,7 +1,6 @@
 #include "game/hud/pushHandlers.h"
 
 #include "core/net/push.h"
-#include "game/common/refreshRedPointMod.h"
 #include "game/hud/model/marchPushes.h"
 #include "game/hud/model/serverNotices.h"
 #include "game/hud/sceneNames.h"
@@ -10,9 +9,9 @@
 namespace hud {
 namespace {
 
+// The badges take the new report in at their next count, which opening it makes.
 void onCursed(const marchPushes::Curse& curse) {
     marchPushes::onCursed(curse);
-    refreshRedPointMod::reflashAllRedBall();
     showCurseScreen(curse.BattleShortReport);
 }
 

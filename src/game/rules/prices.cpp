@@ -37,7 +37,11 @@ std::int64_t heldOf(const Price& price) {
 }
 
 bool canPay(const Price& price) {
-    return heldOf(price) >= price.amount;
+    return canPay(price, heldOf(price));
+}
+
+bool canPay(const Price& price, std::int64_t held) {
+    return held >= price.amount;
 }
 
 }  // namespace logicMod

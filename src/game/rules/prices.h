@@ -32,6 +32,8 @@ namespace logicMod {
 std::int64_t heldOf(const Price& price);
 /// Whether the player holds at least the price: what refuses a purchase, greys its button or colours its cost.
 bool canPay(const Price& price);
+/// The same of a holding read earlier, as the figure that a dialog shows from its opening.
+bool canPay(const Price& price, std::int64_t held);
 
 }  // namespace logicMod
 

@@ -47,23 +47,51 @@ void CarouselObject::setLockAlpha(int page, bool isLockAlpha) {
 
 void CarouselObject::place(Page& page, double pageX) const {
     const double steps = std::abs(pageX - HALF_W) / step_;
-    const double aside = std::min(steps, 1.0);
-    page.object->setPosition(pageX, restY_ + midY_ * (1 - aside));
-    page.object->setScale(maxScale_ - sideShrink * aside);
-    page.object->alpha = page.isLockAlpha ? 1 : paging::valueAt(std::array{1.0, nextAlpha_, 0.0}, steps);
+    page.object->x = pageX;
+    if (steps < 1) {
+        page.object->y = restY_ + midY_ * (1 - steps);
+        page.object->setScale(maxScale_ - sideShrink * steps);
+        page.object->alpha = 1 - (1 - nextAlpha_) * steps;
+    } else {
+        page.object->y = restY_;
+        page.object->setScale(maxScale_ - sideShrink);
+        // Beyond two steps a page keeps the alpha that it has.
+        if (steps <= 2) page.object->alpha = nextAlpha_ * (2 - steps);
+    }
+    if (page.isLockAlpha) page.object->alpha = 1;
+}
+
+CarouselObject::Look CarouselObject::lookOf(int page, int current) const {
+    const bool isCurrent = page == current;
+    const bool isBeside = std::abs(page - current) == 1;
+    const double alpha = isCurrent || pageAt(page).isLockAlpha ? 1 : isBeside ? nextAlpha_ : 0;
+    return {.y = isCurrent ? restY_ + midY_ : restY_,
+            .scale = isCurrent ? maxScale_ : maxScale_ - sideShrink,
+            .alpha = alpha};
 }
 
 void CarouselObject::showPage(int page) {
     if (!hasPage(page)) return;
-    tween::cancel(glide_);
+    cancelGlide();
     current_ = page;
-    for (int other = 1; other <= pageCount(); ++other) place(pageAt(other), HALF_W + (other - page) * step_);
+    for (int other = 1; other <= pageCount(); ++other) {
+        const Object& object = pageAt(other).object;
+        const Look look = lookOf(other, page);
+        object->setPosition(HALF_W + (other - page) * step_, look.y);
+        object->setScale(look.scale);
+        object->alpha = look.alpha;
+    }
+}
+
+void CarouselObject::cancelGlide() {
+    for (const auto handle : glides_) tween::cancel(handle);
+    glides_.clear();
 }
 
 void CarouselObject::slideToPage(int page) {
     constexpr int movesToAPage = 10;
     if (page == current_ || !hasPage(page)) return;
-    tween::cancel(glide_);
+    cancelGlide();
 
     const int moves = movesToAPage * std::abs(page - current_);
     const double stride = (page > current_ ? step_ : -step_) / movesToAPage;
@@ -91,7 +119,9 @@ void CarouselObject::goPreviousPage() {
 
 void CarouselObject::turn(int direction) {
     const int page = current_ + direction;
-    if (hasPage(page) && !pageAt(page).isLock) glide(page, 800ms, [this, page] { finishListener(page); });
+    if (hasPage(page) && !pageAt(page).isLock) {
+        glide(page, -direction * step_, 800ms, [this, page] { finishListener(page); });
+    }
 }
 
 void CarouselObject::handleTouch(const TouchEvent& event) {
@@ -102,6 +132,7 @@ void CarouselObject::handleTouch(const TouchEvent& event) {
         rememberPlaces();
         input::setFocus(this, event.id);
         isDragging_ = true;
+        moveBy(0);
     } else if (isDragging_ && event.isOver()) {
         isDragging_ = false;
         input::clearFocus(event.id);
@@ -140,22 +171,30 @@ void CarouselObject::settle(double offset) {
     if (hasPage(flickedTo) && staysWithinEnds(offset)) current_ = flickedTo;
 
     const double shift = HALF_W - pageAt(current_).object->x;
-    if (shift != 0) glide(current_, paging::glideTime(shift, step_));
     finishListener(current_);
+    if (shift != 0) glide(current_, shift, paging::glideTime(shift, step_));
 }
 
-void CarouselObject::glide(int page, Millis time, std::function<void()> onArrival) {
-    rememberPlaces();
-    const auto advance = [this, shift = HALF_W - pageAt(page).object->x](double share) {
-        for (auto& each : pages_) place(each, each.startX + shift * share);
-    };
+void CarouselObject::glide(int page, double shift, Millis time, std::function<void()> onArrival) {
+    cancelGlide();
     const auto arrive = [this, page, onArrival] {
+        glides_.clear();
         showPage(page);
         if (onArrival) onArrival();
     };
-    tween::cancel(glide_);
-    glide_ = tween::to(
-        this, {.time = time, .easing = easing::outBack, .tag = carouselTag, .onUpdate = advance, .onComplete = arrive});
+    for (int each = 1; each <= pageCount(); ++each) {
+        const Object& object = pageAt(each).object;
+        const Look look = lookOf(each, page);
+        const bool isLast = each == pageCount();
+        glides_.push_back(tween::to(object, {.time = time,
+                                             .x = object->x + shift,
+                                             .y = look.y,
+                                             .scale = look.scale,
+                                             .alpha = look.alpha,
+                                             .easing = easing::outBack,
+                                             .tag = carouselTag,
+                                             .onComplete = isLast ? owned(this, arrive) : std::function<void()>{}}));
+    }
 }
 
 Carousel newSlideView(const CarouselOptions& options) {

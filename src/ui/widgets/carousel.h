@@ -60,6 +60,7 @@ private:
     int pageCount() const { return static_cast<int>(pages_.size()); }
     bool hasPage(int page) const { return page >= 1 && page <= pageCount(); }
     Page& pageAt(int page) { return pages_.at(page - 1); }
+    const Page& pageAt(int page) const { return pages_.at(page - 1); }
     void handleTouch(const TouchEvent& event);
     void findCurrent();
     void rememberPlaces();
@@ -68,10 +69,20 @@ private:
     void moveBy(double offset);
     void settle(double offset);
     void turn(int direction);
-    void glide(int page, Millis time, std::function<void()> onArrival = {});
+    /// Moves every page by `shift`, and tweens each to how it looks with `page` current.
+    void glide(int page, double shift, Millis time, std::function<void()> onArrival = {});
+    void cancelGlide();
+
+    struct Look {
+        double y = 0;
+        double scale = 1;
+        double alpha = 1;
+    };
+    /// How a page stands at rest with `current` in the middle.
+    Look lookOf(int page, int current) const;
 
     std::vector<Page> pages_;
-    tween::Handle glide_;
+    std::vector<tween::Handle> glides_;
     int current_ = 1;
     double step_ = 1;
     double restY_ = 0;

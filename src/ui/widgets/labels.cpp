@@ -126,6 +126,22 @@ FractionText strokeProgressBarText(const StrokeTextOptions& options) {
     return display::make<FractionTextObject>(options.parent, options);
 }
 
+std::vector<Text> cutLines(const CutLinesOptions& options) {
+    std::vector<Text> lines;
+    double y = options.y;
+    for (const auto& line : common::cut(options.str, options.units)) {
+        lines.push_back(plainText({.parent = options.parent,
+                                   .x = options.x,
+                                   .y = y,
+                                   .str = line,
+                                   .size = options.size,
+                                   .color = options.color,
+                                   .anchor = options.anchor}));
+        y += options.pitch;
+    }
+    return lines;
+}
+
 Group mulColorText(const MulColorTextOptions& options) {
     const auto group = anchored(display::newGroup(options.parent, {options.x, options.y}), options.anchor);
     RunWriter writer(group, options);

@@ -123,6 +123,25 @@ struct MulColorTextOptions {
 /// Runs of text in different colours, one after another.
 Group mulColorText(const MulColorTextOptions& options);
 
+struct CutLinesOptions {
+    Group parent;
+    /// The first line's anchor point.
+    double x = 0;
+    double y = 0;
+    std::string str;
+    /// The display units of a line (`common::cut`: an ASCII character is one, any other two).
+    double units = 0;
+    /// From one line's anchor point to the next's.
+    double pitch = 30;
+    /// `addTxtSize` is added.
+    double size = 20;
+    Paint color = Color::white();
+    Anchor anchor = Anchor::left;
+};
+
+/// A text cut into lines by display units, each line a text of its own, `pitch` below the one before.
+std::vector<Text> cutLines(const CutLinesOptions& options);
+
 struct StrokeLineOptions {
     Group parent;
     double x1 = 0;

@@ -19,12 +19,12 @@ Group orGlobalGroup(const Group& parent) {
     return parent ? parent : globalGroup();
 }
 
-NinePatch addBox(const Group& parent, Point center, double height) {
+NinePatch addBox(const Group& parent, Point center, double height, double width = popupWidth) {
     return uiMod::createRegularNinePatchImage({.parent = parent,
                                                .x = center.x,
                                                .y = center.y,
                                                .imgPath = uiMod::popupBoxPath,
-                                               .width = popupWidth,
+                                               .width = width,
                                                .height = height});
 }
 
@@ -83,7 +83,7 @@ void BubblePopupObject::build(const BubblePopupOptions& options) {
     closeFunc = options.closeFunc;
     uiMod::createMaskLayer({.parent = this, .alpha = options.alpha, .onRelease = [this] { maskListener(); }});
     box_ = display::newGroup(this, {HALF_W, options.y});
-    if (options.needBg) addBox(box_, {}, options.height);
+    if (options.needBg) addBox(box_, {}, options.height, options.width);
 
     Point contentShift{-HALF_W, -HALF_H};
     if (!options.title.empty()) {

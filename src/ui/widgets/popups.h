@@ -53,6 +53,7 @@ struct BubblePopupOptions {
     /// Absent: `globalGroup`.
     Group parent;
     double y = HALF_H;
+    double width = popupWidth;
     double height = 500;
     std::string title;
     /// With a title, the content lies this much lower.

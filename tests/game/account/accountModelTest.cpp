@@ -236,6 +236,16 @@ TEST_F(AccountTest, ToastAndBannerKeepTheirSizesWhateverTheirTexts) {
     ASSERT_NE(toast, nullptr);
     EXPECT_DOUBLE_EQ(toast->children().front()->height(), 80);
 
+    // A text wider than the screen keeps its size, and the box grows to it.
+    accountTools::showStateInfo(std::string(60, 'W'));
+    const auto wide = display::stage()->children().back()->asGroup();
+    ASSERT_NE(wide, nullptr);
+    const auto& box = wide->children().front();
+    const auto& label = wide->children().back();
+    EXPECT_DOUBLE_EQ(label->xScale, 1);
+    EXPECT_GT(label->width(), SCREEN_W);
+    EXPECT_DOUBLE_EQ(box->width(), label->width() + 50);
+
     const std::string name = "abcdefghijklmnopqrst";
     accountTools::welcomeIntoGame(
         name, [] {}, [] {}, 300ms);

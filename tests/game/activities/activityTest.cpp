@@ -29,14 +29,19 @@ TEST_F(Activities, AttentionFallsWithOpeningAndClaimingAndStopsAtZero) {
     answer(R"({"actionId": 11251, "Type": 1})");
     getAward(WelfareType::firstRecharge, 0, {});
     answer(R"({"actionId": 11252, "Type": 1, "Index": 0})", R"({"Stat": 0, "Awards": [{"Type": 103, "Count": 60}]})");
+    // Opened, then claimed: the counter falls twice, and the row wants nothing more.
     EXPECT_EQ(getActivityDataFromType(WelfareType::firstRecharge)->Attention, 0);
-    EXPECT_EQ(getActivityAttentionNum(), 2);
+    EXPECT_EQ(getActivityAttentionNum(), 1);
     EXPECT_EQ(role.GameGold, 60);
 
     getAward(WelfareType::dailyRecharge, 1, {});
     answer("{}");
-    EXPECT_EQ(getActivityAttentionNum(), 1);
-    EXPECT_THAT(announced, ElementsAre(1, 1, 3));
+    EXPECT_EQ(getActivityDataFromType(WelfareType::dailyRecharge)->Attention, 1);
+    EXPECT_EQ(getActivityAttentionNum(), 0);
+    getAward(WelfareType::dailyRecharge, 2, {});
+    answer("{}");
+    EXPECT_EQ(getActivityAttentionNum(), 0);
+    EXPECT_THAT(announced, ElementsAre(1, 1, 3, 3));
 }
 
 TEST_F(Activities, RowsAreSortedAndTheirTiersGathered) {

@@ -147,34 +147,35 @@ TEST_F(Competitions, ListsOfAnyLengthReachTheScreensWhole) {
     EXPECT_EQ(exchange.tiers.at(1).exchangeLimit, 0);
 }
 
-// An event that has run out is asked about at every tick until the server drops it: once a tick, however many.
-TEST_F(Competitions, CardsThatHaveRunOutAskForTheCalendarOnceATick) {
+// An event that has run out is asked about at every tick until the server drops it, by each card that shows one.
+TEST_F(Competitions, EveryCardThatHasRunOutAsksForTheCalendarAtEachTick) {
     const auto page = contestScenes::newCompetePage(display::newGroup(globalGroup()));
     std::string ended;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 3; ++i) {
         ended += fmt::format(
             R"({}{{"Id": {}, "Name": "e", "StartTime": "2024-03-10 11:00:00", "EndTime": "2024-03-10 11:30:00"}})",
             i ? "," : "", i);
     }
     const auto calendar = R"({"Stat": 0, "ActivityData": [)" + ended + "]}";
     answer(R"({"actionId": 11201})", calendar);
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 2; ++round) {
         for (int frame = 0; frame < 11; ++frame) engine::step(100ms);
-        answer(R"({"actionId": 11201})", calendar);
+        for (int card = 0; card < 3; ++card) answer(R"({"actionId": 11201})", calendar);
         EXPECT_FALSE(hasSent()) << round;
     }
     display::remove(page);
 }
 
-TEST_F(Competitions, EveryRankAwardListIsForgottenAtTheLogout) {
+TEST_F(Competitions, EveryRankAwardListIsKeptForTheWholeRun) {
     keepRankAwards("7", fromJson<std::vector<RankAwardEntry>>(R"([{"RankRange": [1], "Award": [[103, 0, 500]]}])"));
     ASSERT_TRUE(keptRankAwards("7"));
     EXPECT_EQ(keptRankAwards("7")->front().Award.front().Count, 500);
     EXPECT_FALSE(keptRankAwards("8"));
 
-    // Another server's event may have the same id, and other awards.
+    // A new login asks no list again that this run has had.
     loginMod::handleLogout();
-    EXPECT_FALSE(keptRankAwards("7"));
+    ASSERT_TRUE(keptRankAwards("7"));
+    EXPECT_EQ(keptRankAwards("7")->front().Award.front().Count, 500);
 }
 
 TEST_F(Competitions, AnswersThatComeAfterABoardHasClosedAreDropped) {

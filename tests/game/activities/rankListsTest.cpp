@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "game/activities/model/rankLists.h"
+#include "game/activities/sceneNames.h"
+#include "platform/scene.h"
 #include "tests/support/requestTest.h"
 
 namespace {
@@ -59,6 +61,17 @@ TEST_F(RankRequests, NamesAreReadAsFarAsARowShowsThem) {
     EXPECT_EQ(first->AllianceName, std::string(32, 'x'));
     EXPECT_EQ(first->LeaderName, "燕" + std::string(31, 'x'));
     EXPECT_EQ(fmt::format("({}){}", *first->ShortName, first->Name), "(" + std::string(32, 'x') + ")" + first->Name);
+}
+
+// The overlay opens with its title and its four tabs in place: no entrance plays over them.
+TEST_F(RankRequests, TheListsOpenWithTheirTitleAndTabsInPlace) {
+    activityScenes::rank.show();
+    for (int frame = 0; frame < 3; ++frame) engine::step(50ms);
+    const auto items = inspect::visibleItems();
+    for (const auto* name : {"text_title_rank", "战力榜", "杀敌榜", "联盟榜", "灵兽榜"}) {
+        EXPECT_TRUE(std::ranges::any_of(items, [&](const auto& item) { return item.name.ends_with(name); })) << name;
+    }
+    scenes::hideOverlay();
 }
 
 }  // namespace

@@ -56,6 +56,29 @@ TEST(WelfareRules, TheListOpensAtTheFirstClaimOrTheNextTierButNeverScrollsForTie
     }
 }
 
+// A recharge ladder scrolls to its first claimable tier unless that is tier 1; otherwise, tier 1 claimable included,
+// to the next tier to reach unless that is tier 1.
+TEST(WelfareRules, ARechargeLadderOpensAtTheNextTierWhenTierOneIsTheClaimableOne) {
+    struct Case {
+        std::vector<int> records;
+        int count;
+        std::optional<int> opening;
+    };
+    const std::vector<Case> cases{
+        {{2, 1}, 4, 2},      // the first claimable
+        {{1, 1}, 3, 3},      // tier 1 claimable: the next to reach
+        {{1}, 3, 2},         // the same with one tier reached
+        {{1}, 1, {}},        // every tier reached
+        {{1, 2, 2}, 3, {}},  // the same
+        {{}, 3, {}},         // nothing reached: the next is tier 1
+        {{2, 2}, 4, 3},      // the next to reach
+        {{2, 2, 2}, 3, {}},  // all claimed
+    };
+    for (const auto& [records, count, opening] : cases) {
+        EXPECT_EQ(rechargeOpeningTier(tiers(records, count)), opening) << count;
+    }
+}
+
 TEST(WelfareRules, OnlyTheFirstClaimMovesTheListToTheNextTierNotClaimed) {
     EXPECT_EQ(tierAfterClaim(tiers({2, 1}, 4), 2), 3);
     EXPECT_EQ(tierAfterClaim(tiers({1, 1}, 3), 2), std::nullopt);

@@ -74,6 +74,15 @@ TEST_F(Alliances, NewsShowsTheNoticeOfItsTextToThePlayerActedUpon) {
     EXPECT_THAT(texts, Not(Contains(HasSubstr("罢免"))));
 }
 
+TEST_F(Alliances, ANoticeOfNoWordsIsStillShownWhereOnlyARowWithoutOneShowsNothing) {
+    joinAs(3);
+    const auto popups = [] { return std::ranges::count(shown(), std::string("box_tips_1")); };
+    tell(R"({"TextId": 7})");
+    EXPECT_EQ(popups(), 0);
+    tell(R"({"TextId": 16})");
+    EXPECT_EQ(popups(), 1);
+}
+
 TEST_F(Alliances, JoiningReplacesWhatTheLastAllianceLeft) {
     TbAllianceMember.DamageRecord = {1};
     addApplication("b");

@@ -1,3 +1,4 @@
+#include "base/json.h"
 #include "game/contest/model/pvpMod.h"
 #include "game/contest/screens/accusation.h"
 #include "game/contest/screens/contestEffects.h"
@@ -35,6 +36,11 @@ TEST_F(ContestScreens, NoticesReadByTheirEventType) {
     EXPECT_THAT(won.colors, ElementsAre(9, 11, 9, 11, 7));
     EXPECT_THAT(runs({.EventType = 0, .AName = "萧不凡"}).texts, ElementsAre("萧不凡", "占领了", "听雨庄LV.1"));
     EXPECT_THAT(runs({.EventType = 0}).texts.front(), "");
+    // An alliance's short name that is there is written in its parentheses, even when it is empty.
+    const auto read = [&runs](const char* json) { return runs(record::read<ContestNotice>(*json::decode(json))); };
+    EXPECT_EQ(read(R"({"EventType": 0, "AName": "萧不凡", "AAlliance": ""})").texts.front(), "()萧不凡");
+    EXPECT_EQ(read(R"({"EventType": 0, "AName": "萧不凡"})").texts.front(), "萧不凡");
+    EXPECT_EQ(read(R"({"EventType": 3, "DName": "燕南飞", "DAlliance": ""})").texts[1], "()燕南飞");
     EXPECT_TRUE(runs({.EventType = 2}).texts.empty());
     EXPECT_TRUE(runs({.EventType = 9}).texts.empty());
     EXPECT_EQ(runs({.EventType = 7, .DName = "燕南飞"}).texts, runs({.EventType = 3, .DName = "燕南飞"}).texts);

@@ -48,6 +48,8 @@ TEST_F(Chat, TextsAreCutAtLinksAndEmoticons) {
         {"1,2.3", {{"1,2", -1}, {".3"}}},
         {"600，600<em_1003>好", {{"600，600", -1}, {"<em_1003>", 1003}, {"好"}}},
         {"", {{""}}},
+        {"好<em_1001>", {{"好"}, {"<em_1001>", 1001}, {""}}},
+        {"<em_1001><em_1002>", {{""}, {"<em_1001>", 1001}, {""}, {"<em_1002>", 1002}, {""}}},
     };
     for (const auto& [text, segments] : cases) EXPECT_EQ(splitStrMsg(text), segments) << text;
 }
@@ -68,6 +70,8 @@ TEST_F(Chat, LinesBreakByUnitsAndEndInOneEllipsis) {
     EXPECT_EQ(layOut("一二三<em_1001>四"), (Lines{{"一二三", 0}, {"emoticon", 27}, {"四", 37}}));
     EXPECT_EQ(layOut("一二三四五六七八九<em_1001>", 1), (Lines{{"一二三四", 0}, {"...", 0}}));
     EXPECT_EQ(layOut("一二三四", 1), (Lines{{"一二三四", 0}}));
+    // An emoticon that fills the line is followed by the empty rest of the text, which finds no line left.
+    EXPECT_EQ(layOut("一<em_1001><em_1001>", 1), (Lines{{"一", 0}, {"emoticon", -10}, {"emoticon", -10}, {"...", 0}}));
     EXPECT_EQ(layOut(""), Lines{});
 }
 

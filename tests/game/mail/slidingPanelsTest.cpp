@@ -65,3 +65,22 @@ TEST_F(SlidingPanels, WriteMailViewKeepsTheScreenBeneathCoveredWhileTheBodyIsEdi
     tap({HALF_W, 60});
     EXPECT_FALSE(native::focusedField());
 }
+
+// The emoticon button is squeezed before the picker comes; the fields stand in dark boxes, their text light.
+TEST_F(SlidingPanels, WriteMailButtonsSqueezeBeforeTheyActAndTheFieldsWriteLightOnDark) {
+    mailDialog::createWriteMailView({});
+    wait(400ms);
+    EXPECT_FALSE(shown("mail_write_box.png").empty());
+    EXPECT_TRUE(shown("box_popup_content_2.png").empty());
+    const auto face = shown("btn_expression");
+    ASSERT_FALSE(face.empty());
+    tap(face.front()->contentBounds().center());
+    EXPECT_TRUE(shown("happy1").empty());
+    wait(600ms);
+    EXPECT_FALSE(shown("happy1").empty());
+
+    tap({HALF_W, 560});
+    const auto body = native::focusedField();
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->textColor(), uiMod::getNewColorParams(3));
+}

@@ -38,4 +38,17 @@ TEST_F(CostLines, ColourTheFiguresThatTheirScreenNames) {
     EXPECT_EQ(colourOf("400/500"), enough);
 }
 
+// The cost is compared with the ingots shown, those owned when the dialog opened, whatever comes in meanwhile.
+TEST_F(CostLines, CompareWithTheIngotsOwnedWhenTheyOpened) {
+    runtime::data::Role.GameGold = 500;
+    const auto line = display::make<goodsTabs::CostLine>(display::newGroup(), 610, 600, Coloured::costAlone);
+    runtime::data::Role.GameGold = 1000;
+    line->setCost(600);
+    EXPECT_TRUE(line->isShort());
+    EXPECT_EQ(colourOf("600"), uiMod::getNewColorParams(uiMod::palette::deepRed));
+    runtime::data::Role.GameGold = 100;
+    line->setCost(500);
+    EXPECT_FALSE(line->isShort());
+}
+
 }  // namespace

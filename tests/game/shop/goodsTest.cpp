@@ -81,6 +81,38 @@ TEST_F(Goods, ABusinessItemKeepsItsTextsInTheBag) {
     EXPECT_EQ(getGoodsDesc({.Type = BUSINESS_ITEM, .Comment = thirty}), thirty);
 }
 
+// A business item's comment is cut into pieces of 20 units, a letter one and any other character two; a piece closes
+// at the character that brings it to 20 or more, and only a fourth piece abridges the text.
+TEST_F(Goods, ABusinessCommentIsAbridgedByDisplayUnits) {
+    const auto repeat = [](std::string_view piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += piece;
+        return text;
+    };
+    const struct {
+        std::string comment;
+        std::string description;
+    } cases[] = {
+        {repeat("a", 60), repeat("a", 60)},
+        {repeat("a", 61), repeat("a", 60) + "..."},
+        {"a" + repeat("礼", 30), "a" + repeat("礼", 30)},
+        {"a" + repeat("礼", 31), "a" + repeat("礼", 30) + "..."},
+        {repeat("a", 19) + repeat("礼", 21), repeat("a", 19) + repeat("礼", 21)},
+        {repeat("a", 19) + repeat("礼", 22), repeat("a", 19) + repeat("礼", 21) + "..."},
+    };
+    for (const auto& [comment, description] : cases) {
+        EXPECT_EQ(getGoodsDesc({.Type = BUSINESS_ITEM, .Comment = comment}), description) << comment;
+    }
+}
+
+TEST_F(Goods, AwardTextsSplitIntoListsOfTexts) {
+    using Pieces = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(parseRewardStrToTable(""), Pieces{});
+    EXPECT_EQ(parseRewardStrToTable("103,0,50;"), (Pieces{{"103", "0", "50"}}));
+    EXPECT_EQ(parseRewardStrToTable("103,0,50;9,2"), (Pieces{{"103", "0", "50"}, {"9", "2"}}));
+    EXPECT_THAT(parseAwards("9,2"), ElementsAre(testing::Field(&Award::Count, 1)));
+}
+
 TEST_F(Goods, TheBagListsByIdAndDropsWhatIsUsedUp) {
     for (const int id : {5, 2, 9, 7}) updateItemNum(SPEED_ITEM, id, 3);
     updateItemNum(SPEED_ITEM, 1, 0);

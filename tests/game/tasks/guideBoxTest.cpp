@@ -88,4 +88,27 @@ TEST_F(GuideBox, EveryTextIsTwentyFourAndTheOffset) {
     EXPECT_TRUE(sawPlain);
 }
 
+// The finger bobs ten points above and below the centre of whatever target it is moved to, mid-bob or not.
+TEST_F(GuideBox, TheFingerBobsAboutEachTargetsCentre) {
+    const auto pointAt = [](double x, double y) {
+        guideView::speak({}, {}, true);
+        guideView::point({.Rect = std::array<double, 4>{x, y, 100, 100}}, {});
+    };
+    pointAt(200, 965);
+    wait(50ms);
+    pointAt(322, 571);
+    const auto fingers = shown("finger");
+    ASSERT_EQ(fingers.size(), 1U);
+    const auto finger = fingers.front()->parent();
+    double lowest = finger->y;
+    double highest = finger->y;
+    for (int tick = 0; tick < 100; ++tick) {
+        wait(10ms);
+        lowest = std::min(lowest, finger->y);
+        highest = std::max(highest, finger->y);
+    }
+    EXPECT_NEAR(lowest, 571 - 10, 1);
+    EXPECT_NEAR(highest, 571 + 10, 1);
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include "core/globals.h"
 #include "game/tasks/model/taskRecords.h"
 #include "game/tasks/screens/missionTabs.h"
+#include "game/tasks/screens/taskParts.h"
+#include "platform/inspect.h"
 #include "platform/scrollView.h"
 #include "tests/support/modelTest.h"
 
@@ -80,6 +82,20 @@ TEST_F(TaskLists, TheDetailOfAHomeTaskFillsTheLongGreenBar) {
     };
     measure(detail);
     EXPECT_EQ(longest, 235);
+}
+
+// The detail of a task opens in a box 580 wide and 500 high.
+TEST_F(TaskLists, ADetailOpensInABoxOf580By500) {
+    taskParts::showDetail(display::newGroup(globalGroup()), "t", display::newGroup());
+    for (int frame = 0; frame < 100; ++frame) engine::step(10ms);
+    std::optional<Bounds> box;
+    for (const auto& item : inspect::visibleItems()) {
+        if (!item.name.ends_with("box_popup_1.png")) continue;
+        box = box ? box->united(item.bounds) : item.bounds;
+    }
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(box->width(), 580, 0.5);
+    EXPECT_NEAR(box->height(), 500, 0.5);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <fmt/format.h>
 
+#include <map>
+
 #include "game/login/model/loginMod.h"
 #include "game/rules/buildingRecords.h"
 #include "game/rules/discipleRecords.h"
 #include "game/rules/marchRecords.h"
 #include "game/tasks/model/achievementRecords.h"
 #include "game/tasks/model/events.h"
+#include "game/tasks/model/taskEvaluators.h"
 #include "game/tasks/model/taskHook.h"
 #include "game/tasks/model/taskMod.h"
 #include "game/tasks/model/taskState.h"
@@ -74,9 +77,9 @@ TEST_F(Tasks, ActionsCountAsTheirEvaluatorsSay) {
         {"202", 10321, "{}", R"({"CureDisciple": {}})", 1},
         {R"(302, "Item": [[1, 2]])", 10407, R"({"ItemType": 1, "ItemId": 2, "ItemNum": 5})", done, 1},
         {R"(302, "Item": [[1, 2]])", 10407, R"({"ItemType": 1, "ItemId": 3})", done, 0},
-        {"302", 10407, "{}", refused, 0},
+        {"302", 10407, "{}", refused, 1},
         {"303", 10409, "{}", done, 1},
-        {"303", 10408, "{}", refused, 0},
+        {"303", 10408, "{}", refused, 1},
         {"402", 10703, "{}", done, 0},
         {"403", 10703, R"({"IsResource": 1})", done, 1},
         {"404", 10708, march, R"({"Stat": 5, "IsAtkPlayer": 0})", 1},
@@ -92,10 +95,11 @@ TEST_F(Tasks, ActionsCountAsTheirEvaluatorsSay) {
         {"704", 10105, "{}", R"({"Stat": 0, "GameGold": 40})", 1},
         {"704", 10105, "{}", R"({"Stat": 0, "GameGold": 50})", 0},
         {"704", 10305, "{}", done, 1},
-        {"704", 10105, "{}", refused, 0},
+        {"704", 10105, "{}", refused, 1},
+        {"704", 10105, "{}", R"({"Stat": 1, "GameGold": 50})", 0},
         {"804", 11104, "{}", R"({"Stat": 0, "MasterId": [1, 2, 3]})", 3},
         {"804", 11103, "{}", R"({"Stat": 0, "MasterId": 4})", 1},
-        {"804", 11104, "{}", refused, 0},
+        {"804", 11104, "{}", refused, 1},
         {"805", 10708, march, R"({"Stat": 10})", 1},
     };
     for (const auto& [condition, action, request, reply, gain] : cases) {
@@ -103,6 +107,30 @@ TEST_F(Tasks, ActionsCountAsTheirEvaluatorsSay) {
         exchange(action, request, reply);
         EXPECT_THAT(task->CProgress, ElementsAre(FieldsAre(gain, 40))) << condition << " " << request << " " << reply;
         EXPECT_EQ(task->Status, gain >= 40 ? taskStatus::COMPLETE : taskStatus::DOING);
+    }
+}
+
+// Which counts each action can advance; any other action advances none.
+TEST(TaskRules, EachActionServesItsEvaluators) {
+    const std::map<int, std::vector<int>> served{
+        {10105, {102, 704}}, {10106, {101, 102}}, {10120, {102}},      {10204, {601, 704}},
+        {10205, {601}},      {10210, {601}},      {10305, {704}},      {10306, {201}},
+        {10311, {202}},      {10312, {202, 704}}, {10321, {202}},      {10405, {301}},
+        {10406, {301}},      {10407, {302}},      {10408, {303}},      {10409, {302, 303}},
+        {10505, {511}},      {10602, {501}},      {10703, {402, 403}}, {10708, {404, 405, 407, 411, 805}},
+        {10709, {406}},      {10731, {401}},      {10801, {410}},      {10812, {412}},
+        {11103, {804}},      {11104, {804}},      {11612, {803}},      {11722, {802}},
+        {11822, {801}},      {12002, {701}},      {12006, {701}},      {10011, {702}},
+        {10951, {705}},      {10952, {705}},      {90102, {703}},
+    };
+    for (const auto& [action, evaluators] : served) {
+        auto bound = taskLogicMod::evaluatorsOf(action);
+        std::ranges::sort(bound);
+        EXPECT_EQ(bound, evaluators) << action;
+        for (const int evaluator : evaluators) EXPECT_TRUE(taskLogicMod::judgeInterFace(action, evaluator));
+    }
+    for (const int action : {0, 10101, 10107, 10902, 10921, 10941, 10307}) {
+        EXPECT_THAT(taskLogicMod::evaluatorsOf(action), IsEmpty()) << action;
     }
 }
 
@@ -164,7 +192,7 @@ TEST_F(Tasks, PushesAndDonationsMarkATaskWithoutAnEvent) {
         bool completes;
     } cases[] = {
         {Source::reply, 10921, R"({"TaskId": "a"})", ok, true},
-        {Source::reply, 10921, R"({"TaskId": "a"})", R"({"Stat": 1})", false},
+        {Source::reply, 10921, R"({"TaskId": "a"})", R"({"Stat": 1})", true},
         {Source::reply, 10921, R"({"TaskId": "a", "TaskBusinessType": 3})", ok, false},
         {Source::push, 10801, "{}", R"({"TaskId": "a", "TaskBusinessType": 1})", true},
         {Source::push, 10801, "{}", R"({"TaskId": "a"})", false},

@@ -1,3 +1,4 @@
+#include "core/common/text.h"
 #include "core/globals.h"
 #include "game/world/model/cfgTransMod.h"
 #include "game/world/model/crossServerMod.h"
@@ -10,51 +11,43 @@ namespace {
 
 class FixedDialogs : public CommonScreenTest {
 protected:
-    /// The lines of a text cut at this many display units: a character of ASCII is one, any other two.
-    static int linesWhenCut(const std::string& text, int units) {
-        int lines = 1;
-        int used = 0;
-        for (std::size_t at = 0; at < text.size();) {
-            const auto lead = static_cast<unsigned char>(text[at]);
-            const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-            const int width = lead < 0x80 ? 1 : 2;
-            if (used + width > units) {
-                ++lines;
-                used = 0;
+    /// Each line that the text is cut into by display units is a text of its own, 30 points below the one before.
+    static void expectLines(const std::string& text, int units) {
+        const auto lines = common::cut(text, units);
+        ASSERT_GT(lines.size(), 1U) << text;
+        std::optional<double> lastY;
+        for (const auto& line : lines) {
+            const auto items = inspect::visibleItems();
+            const auto found = std::ranges::find(items, line, &inspect::Item::name);
+            ASSERT_NE(found, items.end()) << "not shown: " << line;
+            EXPECT_EQ(found->object.as<display::TextObject>()->lineCount(), 1) << line;
+            const double y = found->bounds.center().y;
+            if (lastY) {
+                EXPECT_DOUBLE_EQ(y - *lastY, 30) << line;
             }
-            used += width;
-            at += length;
+            lastY = y;
         }
-        return lines;
-    }
-
-    static int linesShown(const std::string& text) {
-        for (const auto& item : inspect::visibleItems()) {
-            if (item.kind == inspect::Item::Kind::text && item.name == text)
-                return item.object.as<display::TextObject>()->lineCount();
-        }
-        ADD_FAILURE() << "not shown: " << text;
-        return 0;
     }
 };
 
-TEST_F(FixedDialogs, DescriptionsAreCutAtTheirWidths) {
+TEST_F(FixedDialogs, DescriptionsAreCutAtTheirDisplayUnitsInLines30PointsApart) {
     cfgTransMod::init();
     const MapTile tile = cfgTransMod::getMapDungeonFort().begin()->first;
     const auto fort = worldMapLogicMod::getDungeonFortCfg(tile.x, tile.y);
     ASSERT_TRUE(fort);
     buildingInfoDialog::create({.fortCfg = fort});
     wait(500ms);
-    const std::string indented = "    " + fort->Desc;
-    EXPECT_EQ(linesShown(indented), linesWhenCut(indented, 20));
+    expectLines("    " + fort->Desc, 20);
     globalGroup()->removeChildren();
     wait(10ms);
 
     constexpr int capital = 1;
     buildingInfoDialog::create({.dialogId = capital});
     wait(500ms);
-    const auto building = crossServerMod::getWorldForceBuildingConfig(capital);
-    EXPECT_EQ(linesShown(building->Desc), linesWhenCut(building->Desc, 19));
+    expectLines(crossServerMod::getWorldForceBuildingConfig(capital)->Desc, 19);
+    // The large frame has no divider of its own, and its picture no backdrop.
+    EXPECT_TRUE(shown("line_1").empty());
+    EXPECT_TRUE(shown("building_bg").empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "game/world/sceneNames.h"
 #include "platform/text.h"
 #include "tests/game/world/worldTest.h"
+#include "ui/media/imageMod.h"
 #include "ui/widgets/colors.h"
 
 namespace {
@@ -109,6 +110,38 @@ TEST_F(PointMenus, TheCoordinatesOfAMineAndOfAMarchArePlainGold) {
     EXPECT_GT(outlineOf("沈孤鸿").value_or(0), 0);
     EXPECT_EQ(outlineOf("出征 X:286 Y:321"), 0);
     EXPECT_EQ(colourOf("出征 X:286 Y:321"), uiMod::getNewColorParams(13));
+}
+
+TEST_F(PointMenus, AMineShowsItsIconAsDrawnAndItsRulesNumberedFromX96) {
+    const auto find = [](const std::string& name) {
+        for (const auto& item : inspect::visibleItems()) {
+            if (item.name == name) return item;
+        }
+        ADD_FAILURE() << name;
+        return inspect::Item{};
+    };
+    const auto mine = positionInfoDialog::newResInfoDialog(makeRow(MapPoint{.id = "mine",
+                                                                            .x = 284,
+                                                                            .y = 319,
+                                                                            .type = enums::worldPointType::WOOD,
+                                                                            .name = "林场",
+                                                                            .lv = 2,
+                                                                            .resNum = 800}));
+    mine->setPosition(SCREEN_CENTER);
+    wait(400ms);
+    const auto drawn = imageMod::create(globalGroup(), "other", 1, "small_res_3");
+    const auto icon = find("small_res_3");
+    EXPECT_EQ(icon.bounds.width(), drawn->boundsInParent().width());
+    EXPECT_EQ(icon.bounds.height(), drawn->boundsInParent().height());
+    EXPECT_EQ(icon.object->position(), Point(-35, -15));
+    EXPECT_EQ(find("800").bounds.xMin, icon.bounds.xMax);
+    display::remove(drawn);
+    display::remove(mine);
+
+    positionInfoDialog::showMineRules();
+    wait(400ms);
+    for (const auto* number : {"1.", "2.", "3."}) EXPECT_EQ(find(number).bounds.xMin, 96) << number;
+    EXPECT_EQ(find("采集资源矿，最后一击必得道具。").bounds.xMin, find("3.").bounds.xMax);
 }
 
 }  // namespace

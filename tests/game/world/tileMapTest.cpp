@@ -173,6 +173,22 @@ TEST_F(WorldTiles, AFortStandsOnItsSceneryWithItsName65PointsBelowIt) {
     EXPECT_EQ(name->fill, Color::rgb(196, 187, 163));
 }
 
+TEST_F(WorldTiles, AnElementPlacedLaterStandsInFrontOfItsLayerWhereverItsTileLies) {
+    map->gotoPos(201, 201);
+    report(R"({"PlayerData": [{"RoleGuid": "low", "X": 202, "Y": 202}, {"RoleGuid": "high", "X": 201, "Y": 201}]})");
+    ASSERT_TRUE(place(202, 202));
+    ASSERT_TRUE(place(201, 201));
+    const MapElement low = at(202, 202).element;
+    const MapElement high = at(201, 201).element;
+    ASSERT_LT(high->y, low->y);
+    ASSERT_EQ(high->parent(), low->parent());
+    const auto& layer = low->parent()->children();
+    const auto indexOf = [&layer](const MapElement& element) {
+        return std::ranges::find(layer, Object(element)) - layer.begin();
+    };
+    EXPECT_GT(indexOf(high), indexOf(low));
+}
+
 TEST_F(WorldTiles, AReusedCityKeepsNothingOfItsLastUse) {
     report(R"({"PlayerData": [{"RoleGuid": "a", "X": 201, "Y": 200, "IsWarProtect": 1, "CityStatus": 2,
                                "FireEndTime": "2099-01-01 00:00:00"},

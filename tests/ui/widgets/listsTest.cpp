@@ -69,6 +69,28 @@ TEST_F(Lists, ACarouselTurnsOnAFlickOrHalfAStep) {
     EXPECT_EQ(carousel->getCurPageId(), 2);
 }
 
+TEST_F(Lists, ACarouselGlidesToItsPageLooksWithAnOvershootAndLeavesFarPagesAsTheyWere) {
+    const auto objects = rows(4, 50);
+    const auto carousel = myWidget::newSlideView({.parent = view, .objects = objects, .deltaWidth = 150});
+    carousel->showPage(2);
+    // Page 1 goes from one step beside the middle to more than two at once: it keeps its alpha there.
+    touch(TouchPhase::began, {400, 150});
+    touch(TouchPhase::moved, {200, 150});
+    EXPECT_DOUBLE_EQ(objects[0]->alpha, 0.6);
+    EXPECT_DOUBLE_EQ(objects[2]->alpha, 1 - 0.4 * 50 / 150);
+    touch(TouchPhase::ended, {200, 150});
+    // The glide tweens the looks of page 3 with the same overshoot as its places.
+    double largest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        engine::step(1000ms / 60.0);
+        largest = std::max(largest, objects[2]->xScale);
+    }
+    EXPECT_GT(largest, 1.0);
+    EXPECT_EQ(carousel->getCurPageId(), 3);
+    EXPECT_EQ(objects[2]->xScale, 1);
+    EXPECT_EQ(objects[0]->alpha, 0);
+}
+
 TEST_F(Lists, ACarouselSlidesUnderAMaskThatNeverStays) {
     const auto carousel =
         myWidget::newSlideView({.parent = view, .objects = rows(4, 50), .finishListener = recorder()});

@@ -121,9 +121,8 @@ private:
         const double width = listSize.width;
         const auto area = display::newTouchArea(row, {width / 2, 0}, {width, rowHeight});
         area->onTap([this, entry] { choose(entry); });
-        const auto name = display::newText(
+        display::newText(
             {.parent = row, .text = entry.name, .x = 28, .size = 28, .color = Color::black(), .anchorX = 0});
-        shrinkToFit(name, width - 110);
         display::newLine(row, {14, rowHeight / 2}, {width - 14, rowHeight / 2}, Color::rgb(214, 210, 202), 1.5);
         newPlainButton(row, "close", {width - 40, 0}, [this, area, entry] {
             // The press must not choose the row as well; the field comes back, as the list may stay open.

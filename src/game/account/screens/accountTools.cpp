@@ -73,7 +73,6 @@ void showEnterAlert(const AlertOptions& options) {
 void showStateInfo(const std::string& text, double width) {
     const auto toast = display::newGroup({}, {HALF_W, SCREEN_H / 6});
     const auto label = display::newText({.parent = toast, .text = text, .size = 28, .align = Align::center});
-    shrinkToFit(label, SCREEN_W - 50);
     const Size size{label->contentWidth() >= width ? label->contentWidth() + 50 : width, 80};
     display::newRoundedRect(toast, {}, size, 12, Color::black(0.6))->toBack();
     timer::exempt(timer::after(toast, 1s, [toast] { toast->removeSelf(); }));

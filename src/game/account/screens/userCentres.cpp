@@ -33,14 +33,13 @@ void userCenterView(std::function<void()> onBack, std::function<void()> onSwitch
 
     constexpr double accountY = 185;
     newPicture(frame, "accountInput", {0, accountY});
-    const auto name = display::newText({.parent = frame,
-                                        .text = sdkConfClass::getCurAccount(),
-                                        .x = -160,
-                                        .y = accountY,
-                                        .size = 30,
-                                        .color = grey,
-                                        .anchorX = 0});
-    shrinkToFit(name, 385);
+    display::newText({.parent = frame,
+                      .text = sdkConfClass::getCurAccount(),
+                      .x = -160,
+                      .y = accountY,
+                      .size = 30,
+                      .color = grey,
+                      .anchorX = 0});
     centre->addContacts(300);
 
     newButton(frame, "qiehuan", {0, 484}, [centre, onSwitch = std::move(onSwitch)] {

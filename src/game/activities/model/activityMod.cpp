@@ -39,12 +39,11 @@ void announce(WelfareType type) {
     eventManager::dispatchEvent(events::activityUpdateRedBall, {.typeId = static_cast<int>(type)});
 }
 
-/// An activity that wanted no attention has none to lose: going below 0 would mark it unopened again.
+/// Every claim takes one from the counter. A row that wanted no attention keeps 0: below it, it would be taken for
+/// one never opened and wear its red point again.
 void markClaimed(WelfareType type) {
-    if (const auto row = getActivityDataFromType(type); row && row->Attention > 0) {
-        --row->Attention;
-        setActivityAttentionNum(1, true);
-    }
+    if (const auto row = getActivityDataFromType(type); row && row->Attention > 0) --row->Attention;
+    setActivityAttentionNum(1, true);
     announce(type);
 }
 

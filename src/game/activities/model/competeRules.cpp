@@ -6,15 +6,13 @@
 
 #include "core/common/text.h"
 #include "game/activities/model/activityTables.h"
-#include "game/common/model/loginData.h"
 #include "game/rules/resourceTables.h"
 
 namespace competeRules {
 namespace {
 
-/// Kept for the session and no longer: another server's events may share an id.
+/// Kept for the whole run, across logins: each event's list is asked once.
 std::map<std::string, std::vector<RankAwardEntry>> rankAwards;
-const loginMod::ClearsAtLogout clearsRankAwards{[] { rankAwards.clear(); }};
 
 enum Behavior : int {
     build = 101,

@@ -52,7 +52,7 @@ std::vector<PointRuleLine> pointRuleLines(const std::map<std::string, std::strin
 /// Building and upgrading count only the buildings that do not produce.
 bool needsBuildingNote(const std::vector<PointRuleLine>& lines);
 
-/// The lists of every rank's awards, kept by activity id for the session: asked once however often a detail opens.
+/// The lists of every rank's awards, kept by activity id for the whole run: asked once however often a detail opens.
 const std::vector<RankAwardEntry>* keptRankAwards(const std::string& activityId);
 void keepRankAwards(const std::string& activityId, std::vector<RankAwardEntry> awards);
 

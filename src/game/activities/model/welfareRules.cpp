@@ -50,7 +50,6 @@ CommentParts splitComment(const std::string& comment) {
 }
 
 std::int64_t secondsLeft(const std::string& endTime) {
-    if (endTime.empty()) return 0;
     return common::dateToSec(endTime) - logicMod::getNowServerTime();
 }
 
@@ -75,6 +74,13 @@ std::optional<int> openingTier(const std::vector<WelfareTier>& tiers) {
                      : reachedCount(tiers) < std::ssize(tiers) ? reachedCount(tiers) + 1
                                                                : 1;
     return tier > 1 ? std::optional{tier} : std::nullopt;
+}
+
+std::optional<int> rechargeOpeningTier(const std::vector<WelfareTier>& tiers) {
+    const auto first = std::ranges::find_if(tiers, isClaimable);
+    if (first != tiers.end() && first != tiers.begin()) return static_cast<int>(first - tiers.begin()) + 1;
+    const int next = reachedCount(tiers) + 1;
+    return next <= std::ssize(tiers) && next > 1 ? std::optional{next} : std::nullopt;
 }
 
 std::optional<int> tierAfterClaim(const std::vector<WelfareTier>& tiers, int claimed) {

@@ -20,7 +20,8 @@ struct CommentParts {
 /// tilde somewhere between.
 CommentParts splitComment(const std::string& comment);
 
-/// Seconds from now on the server clock to the date text; 0 or less once past, and for a text that is no date.
+/// Seconds from now on the server clock to the date text; 0 or less once past. A text that is no date stands for the
+/// clock's zero, long past.
 std::int64_t secondsLeft(const std::string& endTime);
 
 /// Whether the tier shows while the player's progress is `value`.
@@ -32,8 +33,11 @@ std::int64_t shortfall(std::int64_t target, std::int64_t value);
 /// The tiers reached, which run unbroken from tier 1.
 int reachedCount(const std::vector<WelfareTier>& tiers);
 
-/// The tier brought to the top when the list opens, or none.
+/// The tier brought to the top when a target list opens, or none: the first claimable tier, else the next to reach;
+/// tier 1 needs no scroll.
 std::optional<int> openingTier(const std::vector<WelfareTier>& tiers);
+/// The same for a recharge ladder, where a claimable tier 1 gives way to the next tier to reach.
+std::optional<int> rechargeOpeningTier(const std::vector<WelfareTier>& tiers);
 
 /// The tier brought to the top once the chest of tier `claimed` closes, before that tier counts as claimed.
 std::optional<int> tierAfterClaim(const std::vector<WelfareTier>& tiers, int claimed);

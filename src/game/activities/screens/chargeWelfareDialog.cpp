@@ -46,13 +46,13 @@ public:
         recharge_->x = SCREEN_W - 130;
         recharge_->y = barY;
         display::make<TierListObject>(
-            this, TierListObject::Options{.row = row,
-                                          .top = listTop,
-                                          .bottom = listBottom,
-                                          .business = business,
-                                          .addRow = [this](TierListObject& list, int tier, const Group& box) {
-                                              addTier(list, tier, box);
-                                          }});
+            this, TierListObject::Options{
+                      .row = row,
+                      .top = listTop,
+                      .bottom = listBottom,
+                      .business = business,
+                      .addRow = [this](TierListObject& list, int tier, const Group& box) { addTier(list, tier, box); },
+                      .opening = welfareRules::rechargeOpeningTier});
         addFooter();
         if (row->Attention == WelfareRow::unopened) activityMod::unReadToRead(row->Type);
     }

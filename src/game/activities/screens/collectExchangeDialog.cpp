@@ -100,7 +100,6 @@ public:
                                         .x = controlX,
                                         .y = height_ / 2 - 50,
                                         .text = "兑  换",
-                                        .isRed = true,
                                         .scaleNum = 2.4,
                                         .onRelease = [this] { onExchange(); }});
         stamp_ = imageMod::create(this, "other", 1, "collect_over", {controlX, height_ / 2 - 60});

@@ -1,6 +1,5 @@
 // The time-limited competitions of the events hub: a picture card per event, grey with a countdown to its start until
 // it runs, then with its time left. A running card opens its detail, the hegemony or the way into an alliance.
-#include <optional>
 #include <vector>
 
 #include "core/common/dates.h"
@@ -16,7 +15,6 @@
 #include "game/contest/sceneNames.h"
 #include "game/rules/numberText.h"
 #include "game/rules/tableLookups.h"
-#include "platform/clock.h"
 #include "platform/scrollView.h"
 #include "platform/timer.h"
 #include "ui/media/imageMod.h"
@@ -39,8 +37,6 @@ constexpr Size cardSize{300, 356};
 /// The text box's lines, from the card's centre.
 constexpr double firstLineY = 70;
 constexpr double lineGap = 30;
-/// A little under the cards' tick, so that the ticks of all the cards that have run out ask once between them.
-constexpr Millis endedAskPeriod = 900ms;
 
 /// One repeating timer per card, shared by the page: only one page exists at a time.
 std::vector<timer::Handle> cardTimers;
@@ -163,7 +159,6 @@ private:
                                       .content = "加入联盟后才可参与联盟活动",
                                       .okText = "加入联盟",
                                       .haveCancel = false,
-                                      .cut = 26,
                                       .okListener = [] {
                                           timer::after(globalGroup(), 300ms, [] {
                                               allianceMod::unorganizedScene.show(
@@ -211,14 +206,6 @@ public:
     }
 
 private:
-    /// Each card that has run out asks at each of its ticks; the calendar is asked once a tick however many they are.
-    void askAgainForEnded() {
-        const auto now = deviceClock::uptime();
-        if (lastAsked_ && now - *lastAsked_ < endedAskPeriod) return;
-        lastAsked_ = now;
-        updateItem();
-    }
-
     void rebuild(const CompeteCalendarReply& reply) {
         list_->content()->removeChildren();
         cancelTimer();
@@ -234,7 +221,7 @@ private:
                 const auto card = display::make<CardObject>(list_->content(), kind, record);
                 card->setPosition(HALF_W + (column == 0 ? -cardPitchX / 2 : cardPitchX / 2),
                                   cardSize.height / 2 + 10 + cardPitchY * row);
-                card->onEnded = [this] { askAgainForEnded(); };
+                card->onEnded = [this] { updateItem(); };
             }
         };
         addCards(reply.ActivityData, CompeteKind::competition);
@@ -244,7 +231,6 @@ private:
 
     Group emptyTip_;
     widget::ScrollView list_;
-    std::optional<Millis> lastAsked_;
 };
 
 }  // namespace

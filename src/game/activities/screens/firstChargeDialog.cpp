@@ -58,7 +58,7 @@ private:
             recharge_->y = rechargePlace.y;
             claim_ = addClaimButton(this, claimPlace, ClaimLook::inert, sounds::click.index);
         } else if (state == ClaimState::claimable) {
-            claim_ = addClaimButton(this, alonePlace, ClaimLook::active, sounds::buy.index, [this] { claim(); });
+            claim_ = addClaimButton(this, alonePlace, ClaimLook::red, sounds::buy.index, [this] { claim(); });
         }
     }
 

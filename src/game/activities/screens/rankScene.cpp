@@ -412,7 +412,6 @@ class RankScene : public scenes::Scene {
         panel->addTab<rankChallengeDialog::Tab>(3);
         panel->addTab<rankPetDialog::Tab>(4);
         panel->showTabContent(1);
-        panel->enterEffect();
     }
 
     void close() {

@@ -94,8 +94,9 @@ FramedIcon addAwardIcon(const AwardIconOptions& options);
 /// The looping glow over an award's icon.
 void addGlow(const Group& parent, Point position, std::string_view sprite = "activity_award_effect", double scale = 1);
 
-/// A grey button either still plays its sound when pressed or takes no touch at all.
-enum class ClaimLook { active, grey, inert };
+/// The standard button, or the red one where a dialog asks for it. A grey button either still plays its sound when
+/// pressed or takes no touch at all.
+enum class ClaimLook { active, red, grey, inert };
 /// "领   取" with the sound that its state asks for.
 ImageButton addClaimButton(const Group& parent, Point position, ClaimLook look, int sound,
                            std::function<void()> onRelease = {});

@@ -26,7 +26,7 @@ void TierListObject::build(const Options& options) {
         y += tierPitch;
     }
     display::newRect(list_->content(), {HALF_W, y + listSpacer / 2}, {10, listSpacer})->alpha = 0;
-    if (const auto tier = welfareRules::openingTier(tiers)) scrollTo(*tier, 0ms);
+    if (const auto tier = options.opening(tiers)) scrollTo(*tier, 0ms);
 }
 
 void TierListObject::addClaim(int tier, const Group& box) {

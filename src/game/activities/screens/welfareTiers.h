@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <vector>
 
+#include "game/activities/model/welfareRules.h"
 #include "game/activities/screens/welfareParts.h"
 #include "platform/scrollView.h"
 
@@ -19,6 +22,8 @@ public:
         Business business;
         /// Fills a listed tier's row, centred at its origin.
         std::function<void(TierListObject& list, int tier, const Group& box)> addRow;
+        /// The tier that the list opens at, or none.
+        std::optional<int> (*opening)(const std::vector<WelfareTier>& tiers) = welfareRules::openingTier;
     };
 
     void build(const Options& options);

@@ -98,8 +98,8 @@ std::string applyHelp(const HelpPush& push) {
 void changeAuthState(const MembershipPush& push) {
     const NewsDetails& details = push.Parameter;
     const auto row = getAllianceText(static_cast<int>(push.TextId));
-    const auto notice = fillNotice(row ? row->ObjectNotice.value_or("") : "", details);
-    if (!notice.empty()) show::message(notice);
+    // A row that holds a notice shows it, even one of no words; a row without one shows nothing.
+    if (row && row->ObjectNotice) show::message(fillNotice(*row->ObjectNotice, details));
 
     switch (push.TextId) {
         case News::joined:

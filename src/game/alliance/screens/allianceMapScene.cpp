@@ -65,7 +65,8 @@ constexpr std::array rules{
 
 /// A label written top to bottom, one character a line.
 void addVerticalLabel(const Group& parent, const std::string& text, Point center) {
-    const auto characters = common::ustring(text);
+    // Two display units a line: a Chinese character, or two Latin letters.
+    const auto characters = common::cut(text, 2);
     double lineY = center.y - (static_cast<double>(characters.size()) - 1) * labelLine / 2;
     for (const auto& character : characters) {
         uiMod::strokeText({.parent = parent,

@@ -1,7 +1,5 @@
 #include "game/common/map/mapElement.h"
 
-#include <algorithm>
-
 #include "platform/tween.h"
 
 void MapElementObject::setHomes(Group layer, Group holding) {
@@ -28,10 +26,6 @@ void MapElementObject::setNouse() {
 
 void MapElementObject::standAt(Point centre) {
     setPosition(centre);
-    if (!isUse || isRemoved()) return;
-    const auto isBehind = [this](const Object& other) { return other.get() != this && other->y <= y; };
-    toFront();
-    layer_->insertAt(std::ranges::count_if(layer_->children(), isBehind), this);
 }
 
 void MapElementObject::release() {

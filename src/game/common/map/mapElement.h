@@ -34,7 +34,7 @@ public:
     void setUse();
     void setNouse();
 
-    /// Stands it on the tile with that centre, in front of what stands further up in its layer.
+    /// Stands it on the tile with that centre, where it keeps its place among the others of its layer.
     virtual void standAt(Point centre);
     virtual ElementMenu clickListener() { return {}; }
     /// Celebrates its appearance.

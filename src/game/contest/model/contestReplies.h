@@ -26,9 +26,10 @@ struct ContestNotice {
     ShownDate CreateTime;
     int ManorId = 0;
     ShownName AName;
-    ShownName AAlliance;
+    /// Absent when the lord has no alliance; present, even empty, it is written in parentheses before his name.
+    std::optional<ShownName> AAlliance;
     ShownName DName;
-    ShownName DAlliance;
+    std::optional<ShownName> DAlliance;
 };
 RECORD(ContestNotice, EventType, CreateTime, ManorId, AName, AAlliance, DName, DAlliance)
 

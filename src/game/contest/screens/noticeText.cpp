@@ -16,8 +16,8 @@ struct ColorSet {
 
 enum class Role { normal, red, green };
 
-std::string named(const std::string& name, const std::string& alliance) {
-    return alliance.empty() ? name : "(" + alliance + ")" + name;
+std::string named(const std::string& name, const std::optional<ShownName>& alliance) {
+    return alliance ? "(" + *alliance + ")" + name : name;
 }
 
 std::string manorPart(int manorId) {

@@ -4,12 +4,10 @@
 #include "core/globals.h"
 #include "core/hooks.h"
 #include "game/common/awardGain.h"
-#include "game/common/map/mapPopup.h"
 #include "game/dungeon/model/localDungeonMod.h"
 #include "game/dungeon/model/localDungeonView.h"
 #include "game/dungeon/screens/picturePreload.h"
 #include "platform/shapes.h"
-#include "platform/timer.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
@@ -110,8 +108,6 @@ void showCountdown(int seconds) {
         imageMod::create(countdown, "box", 1, "box_tips_1");
         uiMod::strokeText({.parent = countdown, .y = -16, .str = "战斗进行中。滑动屏幕可以观看友军战况。", .size = 22});
         countdownTime = uiMod::strokeText({.parent = countdown, .y = 16, .size = 22, .color1 = 13});
-        // The box stands at the centre, where a tapped stronghold's menu opens too: it steps aside for the menu.
-        timer::everyFrame(countdown, [box = countdown](Millis) { box->isVisible = !mapUiMod::hasInfoGroup(); });
     }
     countdownTime->setText(fmt::format("(剩余{}秒)", seconds));
 }

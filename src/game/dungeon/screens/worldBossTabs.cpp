@@ -186,7 +186,7 @@ private:
             uiMod::plainText({.parent = row, .x = columns[4], .str = "离开", .size = 20, .color = 9});
         } else if (entry.Status == 3) {
             const auto button = display::newGroup(row, {columns[4], 0});
-            imageMod::create(button, "button", 1, "btn_world_boss_challenge")->setScale(0.6);
+            imageMod::create(button, "button", 1, "btn_world_boss_challenge");
             uiMod::strokeText({.parent = button, .str = "挑战", .size = 18});
             gameUiMod2::btnClick({.target = button,
                                   .finishListener =

@@ -6,16 +6,11 @@
 #include "ui/media/imageMod.h"
 #include "ui/widgets/board.h"
 #include "ui/widgets/labels.h"
-#include "ui/widgets/ninePatch.h"
 
 namespace armyCards {
 
 void addBoard(const Group& scene, std::string_view title) {
     imageMod::create(gameUiMod::createBoardBg({.parent = scene})->topBgGroup, "text", 1, title, {HALF_W, 29});
-}
-
-Group addBacking(const Group& card, double height) {
-    return uiMod::createRegularNinePatchImage({.parent = card, .width = 596, .height = height});
 }
 
 Text addLine(const Group& card, Point left, std::string text, int colorId, double size) {

@@ -9,8 +9,6 @@ namespace armyCards {
 
 /// The full-screen backing, with a title from the "text" sheet.
 void addBoard(const Group& scene, std::string_view title);
-/// A list row's backing, about the origin.
-Group addBacking(const Group& card, double height);
 /// A left-aligned text for paper.
 Text addLine(const Group& card, Point left, std::string text, int colorId = 10, double size = 22);
 /// Three lines, of which `left` starts the middle one: the owner, the army's power and its number of guards.

@@ -11,13 +11,13 @@
 #include "game/rules/tableLookups.h"
 #include "game/services/model/discipleStrength.h"
 #include "platform/scene.h"
+#include "platform/shapes.h"
 #include "platform/timer.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
 #include "ui/widgets/accordion.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/maskLayer.h"
-#include "ui/widgets/ninePatch.h"
 #include "ui/widgets/popups.h"
 #include "ui/widgets/toast.h"
 
@@ -26,6 +26,7 @@ namespace {
 constexpr double listTop = 136;
 constexpr double listHeight = SCREEN_H - listTop - 30;
 constexpr double headerStep = 165;
+constexpr double rowWidth = 596;
 constexpr double panelDrop = 120;
 constexpr Millis moveTime = 200ms;
 
@@ -57,7 +58,8 @@ class GarrisonHeader : public display::GroupObject {
 public:
     void build(const IncomingMarch& garrison) {
         power_ = friendDefendMod::getDefendFgihtPower(garrison);
-        armyCards::addBacking(this, 155);
+        // The whole row takes the tap, though only its words and pictures show.
+        display::newTouchArea(this, {}, {rowWidth, headerStep - 10});
         headMod::newRoleHead({.parent = this, .x = -218, .y = 4, .masterId = std::max(garrison.MId, 1)});
         armyCards::addSummary(this, {-146, 0}, garrison.Name, armyOf(garrison));
         order_ = armyCards::addLine(this, {170, -39}, "");
@@ -95,12 +97,6 @@ void addTroop(const Group& panel, const FormationSlot& slot) {
 
 Group newTroopPanel(const IncomingMarch& garrison, std::function<void()> onSendBack) {
     const auto panel = display::newGroup();
-    uiMod::createRegularNinePatchImage({.parent = panel,
-                                        .y = -46,
-                                        .imgPath = uiMod::contentBox2Path,
-                                        .width = 576,
-                                        .height = 444,
-                                        .anchor = Anchor::top});
     for (const auto& slot : armyOf(garrison)) {
         if (slot.type > 0) addTroop(panel, slot);
     }

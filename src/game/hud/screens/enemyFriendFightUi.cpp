@@ -29,20 +29,20 @@ void createWorldDefendInofDialog(const Row<FightRecord>& garrison) {
     const auto& lord = runtime::data::Role;
     const auto army = logicMod::generateFormation(*garrison);
     const auto dialog = display::newGroup(globalGroup());
-    gameUiMod::createPopupBoxBg({.parent = dialog, .height = 860, .titleText = "驻防详情"});
+    gameUiMod::createPopupBoxBg({.parent = dialog, .height = 793, .titleText = "驻防详情"});
 
-    headMod::newRoleHead({.parent = dialog, .x = 160, .y = 296, .masterId = std::max(lord.MasterId, 1)})->setScale(1.2);
-    armyCards::addSummary(dialog, {262, 290}, lord.NickName, army);
+    headMod::newRoleHead({.parent = dialog, .x = 160, .y = 278, .masterId = std::max(lord.MasterId, 1)})->setScale(1.2);
+    armyCards::addSummary(dialog, {262, 272}, lord.NickName, army);
 
     constexpr double formationScale = 0.86;
     gameUiMod::createArmyFormation({.parent = dialog,
                                     .x = HALF_W * (1 - formationScale),
-                                    .y = 410,
+                                    .y = 378,
                                     .formation = army,
                                     .starRank = lostSkillMod::getStarsByClass(),
                                     .txtType = 2})
         ->setScale(formationScale);
-    myWidget::textButton({.parent = dialog, .x = HALF_W, .y = 926, .text = "撤   回", .onRelease = [garrison, dialog] {
+    myWidget::textButton({.parent = dialog, .x = HALF_W, .y = 880, .text = "撤   回", .onRelease = [garrison, dialog] {
                               offerRecall(garrison, dialog);
                           }});
 }

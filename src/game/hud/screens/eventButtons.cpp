@@ -99,7 +99,6 @@ void EventButtons::addActivityChest() {
     activityGroup_ = addButton([] { openScreen("scene.activity.activityScene", fromBottom, 400ms); });
     addFrame(activityGroup_);
     const auto chest = spineMod::playLooping(activityGroup_, "acitivitybox");
-    chest->setScale(frameScale);
     timer::after(chest, 5s, [chest] { chest->changeAttachment("baoxiang_hz_02", "baoxiang_fz_01"); });
     addCaption(activityGroup_, "text_activity");
     activityPoint_ = imageMod::create(activityGroup_, "other", 1, "num_red_point", {32, -32});
@@ -158,9 +157,8 @@ void EventButtons::showGift(const GiftOffer& offer) {
     const ImageRef icon{"icon", 1, fmt::format("recharge_gift_icon_{}", offer.BtnImgId)};
     imageMod::create(face, imageMod::exists(icon) ? icon : ImageRef{"icon", 1, "recharge_gift_icon_1"}, {0, -6});
     particleMod::create(face, particleMod::Kind::homeGiftEffect);
-    addRibbon(giftGroup_);
-    giftCountdown_ = uiMod::plainText({.parent = giftGroup_, .y = captionPlace.y, .color = 20});
-    giftCountdown_->setScale(buttonScale());
+    addRibbon(face);
+    giftCountdown_ = uiMod::plainText({.parent = face, .y = captionPlace.y, .color = 20});
     updateGiftCountdown();
     layOut();
 }
@@ -179,7 +177,8 @@ void EnterAllianceButton::build() {
     holder->setScale(buttonScale());
     sprite_ = display::newGroup(holder);
     sprNewMod::playSprite(sprite_, "enter_alliance", {}, {.time = 1s, .loopCount = 0, .removeAtEnd = false});
-    gameUiMod2::btnClick(sprite_, [] { gameUiMod::createAlliancePop(); });
+    // The invitation stands in the HUD, in this group.
+    gameUiMod2::btnClick(sprite_, [this] { gameUiMod::createAlliancePop(false, {}, Group(this)); });
     updateEnterAlliance(!allianceMod::checkIsNeverJoin());
 }
 

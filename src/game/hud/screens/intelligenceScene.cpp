@@ -48,7 +48,6 @@ public:
 
     void build(const IncomingMarch& march) {
         fightId = march.Id;
-        armyCards::addBacking(this, 150);
         addSender(march);
         addPurpose(march);
         arrival_ = armyCards::addLine(this, {textX, 42}, "");

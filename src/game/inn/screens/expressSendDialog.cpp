@@ -132,18 +132,23 @@ void addBanditRow(const Group& popup, const Group& list, double y, int banditId)
     const auto group = display::newGroup(list, {HALF_W, y});
     uiMod::createRegularNinePatchImage({.parent = group, .width = 525, .height = 187});
     headMod::newRoleHead({.parent = group, .x = -180, .masterId = row->ImageId});
+    // The texts start right of the portrait, so that two award icons after "奖励 : " clear the button.
+    constexpr double textLeft = -122;
     uiMod::plainText({.parent = group,
-                      .x = -100,
+                      .x = textLeft,
                       .y = -55,
                       .str = row->Name + "  lv" + std::to_string(row->Level),
                       .size = 26,
                       .color = 11,
                       .anchor = Anchor::left});
-    uiMod::plainText(
-        {.parent = group, .x = -100, .y = 10, .str = "奖励 : ", .size = 22, .color = 11, .anchor = Anchor::left});
+    const auto heading = uiMod::plainText(
+        {.parent = group, .x = textLeft, .y = 10, .str = "奖励 : ", .size = 22, .color = 11, .anchor = Anchor::left});
+    // The icons follow the heading, so that the first leaves it uncovered.
+    constexpr double iconSize = 72;
+    const double firstX = heading->boundsInParent().xMax + iconSize / 2 + 4;
     const auto awards = expressUi::awardsOf(row->AwardList);
     for (std::size_t index = 0; index < awards.size() && index < 2; ++index) {
-        const double x = -45 + 100.0 * static_cast<double>(index);
+        const double x = firstX + 100.0 * static_cast<double>(index);
         const auto glow = [group, x, isRare = banditId >= rareBandits](const FramedIcon&) {
             if (!isRare) return;
             sprNewMod::playSprite(group, "activity_award_effect", {x, 10}, {.removeAtEnd = false})->setScale(0.9);
@@ -152,7 +157,7 @@ void addBanditRow(const Group& popup, const Group& list, double y, int banditId)
                                 .x = x,
                                 .y = 10,
                                 .goods = awards[index],
-                                .size = 72,
+                                .size = iconSize,
                                 .count = goodsMod::CountBadge::unlessZero,
                                 .between = glow,
                                 .nameAt = {0, 52},

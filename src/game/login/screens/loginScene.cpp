@@ -97,14 +97,13 @@ private:
                  animations::imgBtnEffect(serverBox_, owned(this, openList));
              }});
         const double innerRight = button->width() / 2 - 34;
-        const auto label = uiMod::plainText({.parent = serverBox_,
-                                             .x = innerRight,
-                                             .str = isBound ? "已绑定" : "查看区服",
-                                             .size = 22,
-                                             .color = 6,
-                                             .anchor = Anchor::right});
+        uiMod::plainText({.parent = serverBox_,
+                          .x = innerRight,
+                          .str = isBound ? "已绑定" : "查看区服",
+                          .size = 22,
+                          .color = 6,
+                          .anchor = Anchor::right});
         lineLeft_ = -innerRight;
-        lineRoom_ = 2 * innerRight - label->width() - 20;
         setServerText();
     }
 
@@ -112,7 +111,6 @@ private:
         display::remove(serverLine_);
         serverLine_ = display::make<ServerLine>(serverBox_, sdkConfClass::getServerInfo(), 24 + addTxtSize);
         serverLine_->x = lineLeft_;
-        serverLine_->fitWithin(lineRoom_);
     }
 
     std::optional<Millis> planAutomaticEntry() const {
@@ -143,7 +141,6 @@ private:
     Group serverBox_;
     Shared<ServerLine> serverLine_;
     double lineLeft_ = 0;
-    double lineRoom_ = 0;
     std::optional<Millis> automaticEntryDelay_;
     bool starting_ = false;
 };

@@ -29,7 +29,6 @@ Group createCell(const Group& parent, Point center, const ServerRecord& server) 
     const auto box = display::newImage(cell, "assets/unpack/box/box_server_name_bg.png");
     const auto line = display::make<ServerLine>(cell, server, 22 + addTxtSize);
     line->hideState();
-    line->fitWithin(box->width() - 2 * margin);
     line->x = margin - box->width() / 2;
     return cell;
 }

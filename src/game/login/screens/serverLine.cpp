@@ -40,7 +40,3 @@ void ServerLine::build(const ServerRecord& server, double fontSize) {
 void ServerLine::hideState() {
     state_->removeSelf();
 }
-
-void ServerLine::fitWithin(double room) {
-    if (width() > room) setScale(room / width());
-}

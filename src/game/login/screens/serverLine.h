@@ -20,9 +20,6 @@ public:
     void build(const ServerRecord& server, double fontSize = 28);
     void hideState();
 
-    /// Shrinks a line that is wider than that.
-    void fitWithin(double room);
-
 private:
     Object state_;
 };

@@ -182,8 +182,10 @@ std::vector<Segment> splitStrMsg(std::string_view text) {
     if (forms.empty()) return splitCoordinate(text);
 
     std::vector<Segment> segments;
+    // The text before each form and after the last is cut even when it is empty, into one empty segment: a layout
+    // cut off after a trailing emoticon still has that segment to end in its ellipsis.
     const auto addText = [&segments](std::string_view piece) {
-        if (!piece.empty()) std::ranges::move(splitCoordinate(piece), std::back_inserter(segments));
+        std::ranges::move(splitCoordinate(piece), std::back_inserter(segments));
     };
     std::size_t done = 0;
     for (const auto form : forms) {

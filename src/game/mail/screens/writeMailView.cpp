@@ -33,6 +33,10 @@ constexpr double pickerHeight = 370;
 constexpr double pickerShown = 340;
 constexpr const char* slideTag = "mail_write_tag";
 const Color hintColour = Color::rgb(96, 75, 55);
+/// Typed text is light on the dark boxes of the fields.
+constexpr int typedColour = 3;
+constexpr const char* fieldBox = "assets/unpack/box/mail_write_box.png";
+constexpr double fieldBoxCorner = 12;
 /// The foot of the board's backdrop.
 const Color footGround = Color::rgb(0x21, 0x15, 0x0d);
 
@@ -56,17 +60,21 @@ public:
         recipientBox_ = uiMod::createRegularNinePatchImage({.parent = this,
                                                             .x = 380,
                                                             .y = 190,
-                                                            .imgPath = "assets/unpack/box/box_popup_content_2.png",
+                                                            .imgPath = fieldBox,
                                                             .width = 440,
-                                                            .height = 64});
+                                                            .height = 64,
+                                                            .cornerWidth = fieldBoxCorner,
+                                                            .cornerHeight = fieldBoxCorner});
         uiMod::plainText(
             {.parent = this, .x = 40, .y = 270, .str = "正文 : ", .size = 26, .color = 1, .anchor = Anchor::left});
         uiMod::createRegularNinePatchImage({.parent = this,
                                             .x = HALF_W,
                                             .y = 560,
-                                            .imgPath = "assets/unpack/box/box_popup_content_2.png",
+                                            .imgPath = fieldBox,
                                             .width = 580,
-                                            .height = 520});
+                                            .height = 520,
+                                            .cornerWidth = fieldBoxCorner,
+                                            .cornerHeight = fieldBoxCorner});
 
         buttons_ = display::newGroup(this);
         myWidget::textButton(
@@ -76,13 +84,14 @@ public:
                                            .y = 900,
                                            .defaultFile = "btn_expression",
                                            .audioIndex = 3,
-                                           .onRelease = [this] { openPicker(); }});
-        keyboardBtn_ = myWidget::createButton({.parent = buttons_,
-                                               .x = 110,
-                                               .y = 900,
-                                               .defaultFile = "btn_keyboard",
-                                               .audioIndex = 3,
-                                               .onRelease = [this] { backToKeyboard(); }});
+                                           .onRelease = [this] { squeezeThen(faceBtn_, [this] { openPicker(); }); }});
+        keyboardBtn_ =
+            myWidget::createButton({.parent = buttons_,
+                                    .x = 110,
+                                    .y = 900,
+                                    .defaultFile = "btn_keyboard",
+                                    .audioIndex = 3,
+                                    .onRelease = [this] { squeezeThen(keyboardBtn_, [this] { backToKeyboard(); }); }});
         keyboardBtn_->isVisible = false;
 
         tween::from(this, {.time = 300ms, .y = SCREEN_H});
@@ -103,10 +112,12 @@ public:
     }
 
 private:
+    void squeezeThen(const Object& button, std::function<void()> act) {
+        animations::imgBtnEffect(button, owned(this, std::move(act)));
+    }
+
     std::string hint() const { return fmt::format("最多可以输入{}个字", chatMod::getMsgLengthLimit()); }
 
-    /// What is typed keeps the fields' dark ink: the light grey that typed text takes elsewhere cannot be read on the
-    /// paper of their boxes.
     void makeFields() {
         if (options_.isAlliance) {
             recipientBox_->isVisible = false;
@@ -126,6 +137,7 @@ private:
                                       .height = 56,
                                       .text = recipient_.value_or(""),
                                       .placeholder = "请输入收件人名称",
+                                      .color = uiMod::getNewColorParams(typedColour),
                                       .placeholderColor = hintColour,
                                       .isBold = true,
                                       .listener = [this](const native::EditEvent& e) { edit(e, false); }});
@@ -137,6 +149,7 @@ private:
                                          .height = 490,
                                          .text = body_.value_or(""),
                                          .placeholder = hint(),
+                                         .color = uiMod::getNewColorParams(typedColour),
                                          .placeholderColor = hintColour,
                                          .isBold = true,
                                          .listener = [this](const native::EditEvent& e) { edit(e, true); }});

@@ -197,7 +197,7 @@ private:
             const Point at = petGrowth::buffCell(index, top + 375, 36);
             const double now = pet.Buffs.*rows[index].buff;
             auto label = dialogParts::addLabel(this, at, rows[index].text + " : ", 22);
-            auto value = dialogParts::addLabel(this, {at.x + label->width(), at.y}, petUi::buffText(now), 22);
+            auto value = dialogParts::addLabel(this, {at.x + label->width(), at.y}, petUi::heldBuffText(now), 22);
             values.push_back(value);
             const double after =
                 petMod::getPetBuffValue(pet.BeastType, pet.BeastQuality, pet.Level, next, pet.Class, rows[index].key);
@@ -273,9 +273,12 @@ private:
                                              .rank = candidate ? std::optional(candidate->Rank) : std::nullopt,
                                              .width = 100,
                                              .height = 100});
-            const auto name = has ? petMod::getPetCompleteName(pet.BeastType, pet.BeastQuality, 1) : "材料不足";
+            const auto name = petMod::getPetCompleteName(pet.BeastType, pet.BeastQuality, 1);
             costNames.push_back(dialogParts::addCaption(strip->content(), {x, 140}, name, 16));
-            if (!has) uiMod::setFillColor(icon);
+            if (!has) {
+                icon->setPetContent("材料不足");
+                uiMod::setFillColor(icon);
+            }
             if (candidate) {
                 icon->onTap([candidate] {
                     musicMod::play(sounds::click);

@@ -51,9 +51,13 @@ bool isSpecialItem(const BagEntry& entry, int itemId) {
     return entry.ItemType == SPECIAL_ITEM && entry.ItemId == itemId;
 }
 
+bool keepsButtonRoom(const BagEntry& entry) {
+    return goodsMod::getItemCfg(entry.ItemType, entry.ItemId).CanUse != 0 && entry.ItemType != SPEED_ITEM;
+}
+
 bool hasUseButton(const BagEntry& entry) {
     const ItemRow item = goodsMod::getItemCfg(entry.ItemType, entry.ItemId);
-    if (item.CanUse == 0 || isAnyOf(entry.ItemType, {SPEED_ITEM, PIECES, CHARGE_FLAG, BOOZE_ITEM})) return false;
+    if (!keepsButtonRoom(entry) || isAnyOf(entry.ItemType, {PIECES, CHARGE_FLAG, BOOZE_ITEM})) return false;
     if (entry.ItemType == SKILL_PIECES && entry.Count < item.MixCount) return false;
     return !item.IsDefault || entry.ItemType == BUSINESS_ITEM;
 }

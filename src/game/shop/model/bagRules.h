@@ -13,6 +13,8 @@ inline constexpr int donationItem = 9;
 bool isSpecialItem(const BagEntry& entry, int itemId);
 
 bool hasUseButton(const BagEntry& entry);
+/// Whether the row keeps the button's room beside its description: all but items that are never used from the bag.
+bool keepsButtonRoom(const BagEntry& entry);
 
 /// The range of the batch dialog's slider, in steps of `step` items.
 struct Batch {

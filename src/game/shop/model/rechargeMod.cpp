@@ -33,10 +33,7 @@ void endVerification() {
     hooks.setLoadingView(false);
 }
 
-int verifiedCount = 0;
-
 void accept(const VerifiedOrder& order, const OnVerified& successListener) {
-    ++verifiedCount;
     // The first recharge has an award waiting among the activities.
     if (Role.TotalRecharge == 0) rechargeView::firstRecharge();
     Role.TotalRecharge += static_cast<std::int64_t>(std::clamp(order.Amount, 0.0, largestAmount));
@@ -63,10 +60,6 @@ void getGiftList(netProtocol::Callback<std::vector<GiftOffer>> callback) {
 void getOrders(netProtocol::Callback<Rows<Order>> callback) {
     shopActions::orders.send({.Uid = sdkConfClass::getUID()},
                              [callback](const shopActions::OrdersReply& reply) { callback(reply.OrderList); });
-}
-
-int verifiedOrders() {
-    return verifiedCount;
 }
 
 void pay(const RechargeInfo& purchase, OnVerified onVerified) {

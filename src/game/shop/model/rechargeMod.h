@@ -51,8 +51,6 @@ using OnVerified = netProtocol::Callback<VerifiedOrder>;
 void getGift(netProtocol::Callback<GiftOffer> callback);
 void getGiftList(netProtocol::Callback<std::vector<GiftOffer>> callback);
 void getOrders(netProtocol::Callback<Rows<Order>> callback);
-/// How many orders this run has seen verified: an order list fetched at a lower count lacks one.
-int verifiedOrders();
 
 /// `onVerified` runs only for this very purchase, once it is paid and verified.
 void pay(const RechargeInfo& purchase, OnVerified onVerified);

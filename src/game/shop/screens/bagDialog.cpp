@@ -80,9 +80,11 @@ private:
 
     void fillRow(const Group& row, int index) override {
         const auto entry = entries_.at(index);
-        const bool isUsable = bagRules::hasUseButton(*entry);
-        const Slot slot{entry, goodsTabs::addGoodsRow(row, goodsMod::toAward(*entry), isUsable)};
-        if (isUsable) goodsTabs::addRowButton(row, 0, wordingOf(entry->ItemType).button, [this, slot] { offer(slot); });
+        const Slot slot{entry, goodsTabs::addGoodsRow(row, goodsMod::toAward(*entry),
+                                                      bagRules::keepsButtonRoom(*entry) ? goodsTabs::besideButtons
+                                                                                        : goodsTabs::acrossButtons)};
+        if (bagRules::hasUseButton(*entry))
+            goodsTabs::addRowButton(row, 0, wordingOf(entry->ItemType).button, [this, slot] { offer(slot); });
     }
 
     void offer(const Slot& slot) {

@@ -37,7 +37,7 @@ FramedIcon addIcon(const Group& parent, Point center, const Award& goods) {
 
 }  // namespace
 
-FramedIcon addGoodsRow(const Group& row, const Award& goods, bool leavesRoomForButton) {
+FramedIcon addGoodsRow(const Group& row, const Award& goods, double descriptionWidth) {
     constexpr double textX = -154;
     uiMod::createRegularNinePatchImage({.parent = row, .width = 600, .height = rowPitch - 8});
     addLabel(row, {textX, -44}, goodsMod::getNewGoodsName(goods), 25, headingColor);
@@ -48,7 +48,7 @@ FramedIcon addGoodsRow(const Group& row, const Award& goods, bool leavesRoomForB
                       .size = 19,
                       .color = bodyColor,
                       .anchor = Anchor::topLeft,
-                      .width = leavesRoomForButton ? 292.0 : 430.0});
+                      .width = descriptionWidth});
     return addIcon(row, {-224, 0}, goods);
 }
 
@@ -76,7 +76,7 @@ void addGoodsHeading(const Group& dialog, double y, const Award& goods) {
 
 void CostLine::build(double lineY, std::int64_t cost, Coloured coloured) {
     setPosition(HALF_W, lineY);
-    owned_ = runtime::data::Role.GameGold;
+    owned_ = logicMod::heldOf(Price::ingots(0));
     uiMod::anchored(addCaption(this, {-55, 0}, "花费: ", 24), Anchor::right);
     addIngot(this, {-35, 0});
     amount_ = addLabel(this, {-10, 0}, "");
@@ -85,7 +85,8 @@ void CostLine::build(double lineY, std::int64_t cost, Coloured coloured) {
 }
 
 bool CostLine::isShort() const {
-    return !logicMod::canPay(Price::ingots(cost_));
+    // Against the ingots that the line shows, read when it was built, whatever comes in while it stands.
+    return !logicMod::canPay(Price::ingots(cost_), owned_);
 }
 
 void CostLine::setCost(std::int64_t cost) {

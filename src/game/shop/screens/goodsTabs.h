@@ -11,8 +11,12 @@ inline constexpr double rowPitch = 156;
 /// In a row, the middle of the column of buttons.
 inline constexpr double buttonX = 216;
 
+/// Widths of a row's description: beside the column of buttons, or across it.
+inline constexpr double besideButtons = 292;
+inline constexpr double acrossButtons = 430;
+
 /// A row's box with the goods' icon, name and description, about the origin. A count of 0 is not shown.
-FramedIcon addGoodsRow(const Group& row, const Award& goods, bool leavesRoomForButton = true);
+FramedIcon addGoodsRow(const Group& row, const Award& goods, double descriptionWidth = besideButtons);
 void addRowButton(const Group& row, double y, const std::string& text, std::function<void()> onRelease,
                   bool isGray = false);
 /// The ingot icon and an amount, in the column of buttons.

@@ -30,15 +30,14 @@ void updateBadge(tabPanel::TabSet& panel, const Rows<Order>& orders) {
     panel.setRoundNum(ordersTab, std::ranges::count_if(orders, isOpen));
 }
 
-void OrderList::build(Rows<Order> orders, int listedAt) {
+void OrderList::build(Rows<Order> orders) {
     addList(listTop);
     emptyTip_ = gameUiMod::createNullViewTips(this, noOrdersTip);
-    show(std::move(orders), listedAt);
+    show(std::move(orders));
 }
 
-void OrderList::show(Rows<Order> orders, int listedAt) {
+void OrderList::show(Rows<Order> orders) {
     orders_ = std::move(orders);
-    listedAt_ = listedAt;
     emptyTip_->isVisible = orders_.empty();
     scrollView->content()->removeChildren();
     double rowY = rowPitch / 2;
@@ -46,16 +45,6 @@ void OrderList::show(Rows<Order> orders, int listedAt) {
         addOrder(scrollView->newRow({HALF_W, rowY}), order);
         rowY += rowPitch;
     }
-}
-
-void OrderList::preShowTab() {
-    const int verified = rechargeMod::verifiedOrders();
-    if (verified == listedAt_) return;
-    listedAt_ = verified;
-    rechargeMod::getOrders(owned(this, [this, verified](const Rows<Order>& orders) {
-        show(orders, verified);
-        updateBadge(*panel(), orders_);
-    }));
 }
 
 void OrderList::addOrder(const Group& row, const Row<Order>& order) {

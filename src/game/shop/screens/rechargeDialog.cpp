@@ -34,11 +34,9 @@ public:
                                          .closeListener = options.isDialog ? slideAway : nullptr});
         tabs->addCreateFunc(goldTab, buyGoldDialog::create);
         tabs->addCreateFunc(giftTab, buyGiftDialog::create);
-        tabs->addCreateFunc(ordersTab, [this](const Group& parent) -> Group {
-            return display::make<OrderList>(parent, orders_, listedAt_);
-        });
+        tabs->addCreateFunc(ordersTab,
+                            [this](const Group& parent) -> Group { return display::make<OrderList>(parent, orders_); });
         tabs->showTabContent(std::clamp(options.showTabId, goldTab, ordersTab));
-        listedAt_ = rechargeMod::verifiedOrders();
         rechargeMod::getOrders(owned(this, [this](const Rows<Order>& orders) { takeOrders(orders); }));
     }
 
@@ -46,11 +44,11 @@ private:
     void takeOrders(const Rows<Order>& orders) {
         orders_ = orders;
         orderListDialog::updateBadge(*tabs, orders_);
-        if (const auto list = tabs->tabGroup(ordersTab).as<OrderList>()) list->show(orders_, listedAt_);
+        // A panel opened on its orders, as the order guide opens it, would otherwise list none of them.
+        if (const auto list = tabs->tabGroup(ordersTab).as<OrderList>()) list->show(orders_);
     }
 
     Rows<Order> orders_;
-    int listedAt_ = 0;
 };
 
 class RechargeScene : public scenes::SceneWith<shopScenes::RechargeParams>, public convertMod::TabbedOverlay {

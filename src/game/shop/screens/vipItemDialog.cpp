@@ -26,6 +26,7 @@ using OnUsed = std::function<void()>;
 
 constexpr Millis slideTime = 300ms;
 constexpr double listTop = 226;
+constexpr double descriptionWidth = 300;
 
 Award heldGoods(const VipItem& item) {
     const auto entry = logicMod::getItemInfo(item.ItemType, item.ItemId);
@@ -133,7 +134,7 @@ private:
             refresh();
             gameUiMod::showMsgPopup("使用成功！");
         });
-        goodsTabs::addGoodsRow(card, held);
+        goodsTabs::addGoodsRow(card, held, descriptionWidth);
         if (held.Count <= 0 && item.Price > 0) {
             goodsTabs::addPrice(card, -36, item.Price);
             goodsTabs::addRowButton(card, 22, "购买使用", [item, onUsed] { confirmPurchase(item, onUsed); });

@@ -9,6 +9,7 @@
 #include "game/shop/model/vipMod.h"
 #include "game/shop/screens/vipParts.h"
 #include "ui/media/imageMod.h"
+#include "ui/widgets/colors.h"
 #include "ui/widgets/grid.h"
 #include "ui/widgets/ninePatch.h"
 
@@ -38,13 +39,14 @@ void addPrivilege(const Group& cell, const std::string& key, const std::string& 
                       .color = dialogParts::bodyColor,
                       .anchor = Anchor::left,
                       .width = 150});
-    uiMod::plainText({.parent = cell,
-                      .x = textX,
-                      .y = 20,
-                      .str = pieces[1],
-                      .size = 24,
-                      .color = dialogParts::enoughColor,
-                      .anchor = Anchor::left});
+    uiMod::strokeText({.parent = cell,
+                       .x = textX,
+                       .y = 20,
+                       .str = pieces[1],
+                       .size = 24,
+                       .color1 = uiMod::palette::green,
+                       .color2 = uiMod::palette::outline,
+                       .anchor = Anchor::left});
     if (isNew) imageMod::create(cell, "other", 1, "vip_new", {-114, -34});
 }
 

@@ -86,9 +86,11 @@ Result gathered(const HookContext& context) {
     return addIf(statusOf(context) == broughtHome, context.responseData["FightResNumList"].at(resource - 1));
 }
 
+/// Counted on every answer, whatever its `Stat`.
 Result helped(const HookContext& context) {
+    if (context.actionId == helpOneAction) return addIf(true);
     const Value& masters = context.responseData["MasterId"];
-    return addIf(isAccepted(context), context.actionId == helpOneAction ? 1 : masters.size());
+    return addIf(masters.isList(), static_cast<std::int64_t>(masters.size()));
 }
 
 Result contributed(const HookContext& context) {

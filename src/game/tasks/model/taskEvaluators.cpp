@@ -63,8 +63,8 @@ Result itemGained(const TaskCondition& condition, const HookContext& context) {
     return ProgressEntry{.ActCount = gained->Count, .ItemType = static_cast<int>(gained->Type), .ItemId = gained->Id};
 }
 
+/// The server's answer is not read: the request alone says which item was meant.
 Result itemHandled(const TaskCondition& condition, const HookContext& context) {
-    if (!isAccepted(context)) return {};
     if (!condition.Item) return ProgressEntry{};
     const std::array item{context.postData["ItemType"].asInt(), context.postData["ItemId"].asInt()};
     return onceIf(std::ranges::count(*condition.Item, item) > 0, {.ItemType = item[0], .ItemId = item[1]});
@@ -108,13 +108,13 @@ Result researched(const TaskCondition&, const HookContext& context) {
 /// A speed-up within the free minutes leaves the ingots as they were.
 Result spedUpWithIngots(const TaskCondition&, const HookContext& context) {
     const auto left = record::read<std::optional<std::int64_t>>(context.responseData["GameGold"]);
-    return onceIf(isAccepted(context) && (!left || left != context.otherData.GameGold));
+    return onceIf(!left || left != context.otherData.GameGold);
 }
 
 Result helped(const TaskCondition&, const HookContext& context) {
     const Value& masters = context.responseData["MasterId"];
     const bool isList = masters.isList() || masters.isMap();
-    return onceIf(isAccepted(context), {.ActCount = isList ? static_cast<std::int64_t>(masters.size()) : 1});
+    return ProgressEntry{.ActCount = isList ? static_cast<std::int64_t>(masters.size()) : 1};
 }
 
 struct Evaluator {

@@ -101,8 +101,8 @@ void markDone(TaskRecord& task) {
     task.Status = taskStatus::COMPLETE;
 }
 
+/// The donation view settles the screen itself; the reply is not read here.
 void donateTaskJudge(const HookContext& context) {
-    if (!readStatus(context.responseData).ok()) return;
     auto kind = Kind::HOME;
     record::merge(kind, context.postData["TaskBusinessType"]);
     const auto task = findRow(tasksOf(kind), &TaskRecord::Id, context.postData["TaskId"].asText());

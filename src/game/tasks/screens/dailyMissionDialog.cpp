@@ -154,9 +154,8 @@ public:
         uiMod::plainText({.parent = this, .y = -40, .str = "完成下列任务可获得额外奖励", .size = 21, .color = 4});
         taskParts::addDetailButton(this, {130, 24}, [this] { openDetail(); });
         chest_ = gameUiMod2::awardBoxClick(
-            {.parent = this, .x = 230, .y = 18, .reduction = true, .finishListener = [this] { claim(); }});
-        stamp_ = addStamp(this, {230, 18});
-        stamp_->setScale(0.8);
+            {.parent = this, .x = 230, .y = 8, .reduction = true, .finishListener = [this] { claim(); }});
+        stamp_ = addStamp(this, {230, 8});
         update();
     }
 

@@ -53,8 +53,8 @@ bool isListed(const Ref<const TaskRow>& row) {
 void addCardBacking(const Group& parent, const std::string& title, const std::string& strip) {
     uiMod::createRegularNinePatchImage({.parent = parent, .y = backingY, .width = 600, .height = backingHeight});
     imageMod::create(parent, "uncompressed", 1, strip, {0, 0});
-    uiMod::strokeText(
-        {.parent = parent, .x = -250, .str = title, .size = 22, .color1 = titleColor, .anchor = Anchor::left});
+    uiMod::plainText(
+        {.parent = parent, .x = -250, .str = title, .size = 22, .color = titleColor, .anchor = Anchor::left});
 }
 
 int masterId() {

@@ -62,6 +62,8 @@ struct Layer {
     Group spotlight;
     Group finger;
     timer::Handle fingerTimer;
+    /// How far the bobbing finger stands below its target's centre.
+    double fingerOffset = 0;
     std::function<void()> tapped;
     // What the step points at, and on which screen
     Point target;
@@ -201,13 +203,14 @@ void createFinger(Point target) {
         sprNewMod::playSprite(layer.finger, "current_location", {}, {.time = 1s, .loopCount = 0});
         const auto hand = imageMod::create(layer.finger, "other", 1, "finger");
         uiMod::anchored(hand, Anchor::topLeft);
-        layer.fingerTimer = timer::every(layer.finger, bobStep, [step = 0.8, travelled = 0.0]() mutable {
-            travelled += step;
+        layer.fingerTimer = timer::every(layer.finger, bobStep, [step = 0.8]() mutable {
+            layer.fingerOffset += step;
             layer.finger->y += step;
-            if (std::abs(travelled) >= fingerReach) step = -step;
+            if (std::abs(layer.fingerOffset) >= fingerReach) step = -step;
         });
     }
-    layer.finger->setPosition(target);
+    // A new target keeps the bob about its own centre.
+    layer.finger->setPosition(target.x, target.y + layer.fingerOffset);
     layer.finger->rotation = target.y < nearTop ? 40 : -120;
 }
 

@@ -25,7 +25,6 @@ using enums::taskBusinessType::HOME;
 constexpr Point place{252, 962};
 constexpr Point iconPlace{-208, 0};
 constexpr double textLeft = -156;
-constexpr double textWidth = 256;
 
 Row<TaskRecord> recommendedTask() {
     return findRow(runtime::data::TbHomeTask, &TaskRecord::RowId, homeTaskRow::recommended);
@@ -64,7 +63,6 @@ void TaskBar::update() {
     const auto task = recommendedTask();
     const auto design = task ? taskMod::getTaskCfg(HOME, *task) : nullptr;
     text_->setText(design ? design->TaskComment : "暂无任务");
-    text_->setScale(std::min(1.0, textWidth / text_->width()));
 
     const bool isDone = isAchieved(task);
     reward_->isVisible = isDone;
@@ -89,8 +87,8 @@ void setIsShowTaskPanel(bool isShown) {
 void TaskBar::act() {
     const auto task = recommendedTask();
     if (isAchieved(task)) {
-        chest_->setOpen();
-        claim();
+        // As a tap on the chest: it is squeezed, opens and claims.
+        chest_->tapObject->dispatchTap();
     } else if (task) {
         taskMod::taskConvert(HOME, *task);
     }

@@ -4,6 +4,7 @@
 #include "core/common/numbers.h"
 #include "core/globals.h"
 #include "game/common/dialogParts.h"
+#include "game/common/headMod.h"
 #include "game/rules/rounding.h"
 #include "game/trials/model/lostSkillRequests.h"
 #include "game/trials/screens/lostSkillParts.h"
@@ -77,8 +78,8 @@ private:
         const std::string attribute = attributeNames[static_cast<std::size_t>(position - 1)];
         uiMod::createRegularNinePatchImage({.parent = this, .x = HALF_W, .y = y, .width = 600, .height = 160});
         row.icon = display::newGroup(this, {110, y - 10});
-        display::newImageRect(row.icon, fmt::format("assets/unpack/icon/potency/potency_{}.jpg", potencyId),
-                              {122, 122});
+        headMod::newNamedIcon(
+            {.parent = row.icon, .icontype = "potency", .itemId = position, .width = 122, .height = 122});
         dialogParts::addCaption(row.icon, {0, 70}, className() + attribute, 18, 11);
         row.levelText = dialogParts::addLabel(this, {200, y - 40}, "", 24, 11);
         row.gainName = dialogParts::addLabel(this, {200, y + 10}, attribute + "：", 22, 15);

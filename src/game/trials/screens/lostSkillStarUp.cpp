@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "game/common/celebrationParts.h"
 #include "game/common/dialogParts.h"
+#include "game/common/headMod.h"
 #include "game/common/shineEffects.h"
 #include "game/trials/screens/lostSkillParts.h"
 #include "platform/shapes.h"
@@ -73,10 +74,9 @@ void writeDetails(const Group& parent, int jobId, int rank) {
     if (!now || now->PotencyList.empty() || (before && now->PotencyList.size() <= before->PotencyList.size())) return;
     dialogParts::addCaption(parent, {HALF_W, y}, "●   潜能解锁", 26, 3);
     display::newRect(parent, {HALF_W, y + 26}, {420, 2}, Color::rgb(190, 150, 90));
-    const int potencyId = now->PotencyList.back();
-    display::newImageRect(parent, fmt::format("assets/unpack/icon/potency/potency_{}.jpg", potencyId), {96, 96},
-                          {HALF_W - 60, y + 90});
-    const auto potency = getPotencyCfg(potencyId);
+    const int position = static_cast<int>(now->PotencyList.size());
+    headMod::newNamedIcon({.parent = parent, .x = HALF_W - 60, .y = y + 90, .icontype = "potency", .itemId = position});
+    const auto potency = getPotencyCfg(now->PotencyList.back());
     dialogParts::addLabel(parent, {HALF_W, y + 90}, potency ? potency->Name : "", 26, 6);
 }
 
@@ -128,7 +128,7 @@ void starStamp(const Group& group, int rank, Point centre, std::function<void()>
                                   .notBeginEasing = true,
                                   .rotation = 0,
                                   .shakeRange = 0,
-                                  .midListener = fadeGlows});
+                                  .listener = fadeGlows});
     });
 }
 

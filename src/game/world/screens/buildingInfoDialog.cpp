@@ -23,18 +23,15 @@ namespace {
 
 constexpr int capitalId = 1;
 
-/// `start` is the middle of the first line's left end. A line holds `unitsPerLine` display units: a character of
-/// ASCII is one, any other two.
+/// `start` is the middle of the first line's left end; the lines stand 30 points apart.
 void addLines(const Group& parent, Point start, const std::string& text, int unitsPerLine) {
-    constexpr double size = 23;
-    uiMod::plainText({.parent = parent,
-                      .x = start.x,
-                      .y = start.y - 15,
-                      .str = text,
-                      .size = size,
-                      .color = dialogParts::bodyColor,
-                      .anchor = Anchor::topLeft,
-                      .width = (unitsPerLine + 0.5) * (size + addTxtSize) / 2});
+    uiMod::cutLines({.parent = parent,
+                     .x = start.x,
+                     .y = start.y,
+                     .str = text,
+                     .units = static_cast<double>(unitsPerLine),
+                     .size = 23,
+                     .color = dialogParts::bodyColor});
 }
 
 /// Waits a frame, so that the closing touch reaches nothing beneath.
@@ -117,10 +114,12 @@ void addPeople(const Group& panel, const std::vector<int>& npcIds) {
     }
 }
 
-void addDescription(const Group& panel, int buildingId, const WorldBuildingRow& building, Point shift) {
+/// The small frame stands the picture on its backdrop; the large one has none.
+void addDescription(const Group& panel, int buildingId, const WorldBuildingRow& building, Point shift,
+                    bool hasBackdrop) {
     const auto description = display::newGroup(panel, shift);
     constexpr Point picturePlace{195, 435};
-    imageMod::create(description, "box", 3, "building_bg", picturePlace);
+    if (hasBackdrop) imageMod::create(description, "box", 3, "building_bg", picturePlace);
     imageMod::create(description, "box", 3, buildingId == capitalId ? "small_building_1" : "small_building_2",
                      picturePlace);
     dialogParts::addLabel(description, {325, 355}, building.Title, 32, dialogParts::headingColor);
@@ -132,16 +131,15 @@ void showBuilding(int buildingId, const WorldBuildingRow& building) {
     const auto close = [panel] { closeSoon(panel); };
     if (building.NpcId.empty()) {
         uiMod::createMaskLayer({.parent = panel, .onRelease = close});
-        imageMod::create(panel, "box", 3, "npc_mission_box", SCREEN_CENTER)->setSize({600, 340});
-        return addDescription(panel, buildingId, building, {-40, 130});
+        imageMod::create(panel, "box", 3, "npc_mission_box", SCREEN_CENTER);
+        return addDescription(panel, buildingId, building, {-40, 130}, true);
     }
     uiMod::createMaskLayer({.parent = panel});
     imageMod::create(panel, "box", 3, "wm_building_box_1", {HALF_W, HALF_H + 20});
     display::newImage(panel, "assets/unpack/box/wm_building_box_2.png", {HALF_W, HALF_H + 45});
     imageMod::create(panel, "box", 3, "sword", {HALF_W, 240});
     myWidget::closeButton(panel, {580, 240}, close);
-    addDescription(panel, buildingId, building, {});
-    dialogParts::addDivider(panel, {HALF_W, 572});
+    addDescription(panel, buildingId, building, {}, false);
     addPeople(panel, building.NpcId);
 }
 

@@ -104,6 +104,7 @@ TileContent getPosElement(int x, int y) {
     if (!content.element || content.element->isMonster) {
         if (const auto decoration = world::getWorldDecorate(x, y)) content.decorate = createMapDecorate(*decoration);
     }
+    if (content.element && content.decorate) content.element->toFront();
     return content;
 }
 

@@ -133,9 +133,9 @@ void showMineRules(double height) {
     double top = 431;
     int number = 0;
     for (const char* rule : rules) {
-        uiMod::setAnchor(addLabel(content, {96, top}, fmt::format("{}.", ++number)), Anchor::topRight);
+        const auto mark = uiMod::anchored(addLabel(content, {96, top}, fmt::format("{}.", ++number)), Anchor::topLeft);
         const auto text = uiMod::plainText({.parent = content,
-                                            .x = 104,
+                                            .x = mark->boundsInParent().xMax,
                                             .y = top,
                                             .str = rule,
                                             .size = 24,

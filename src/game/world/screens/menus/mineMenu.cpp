@@ -16,8 +16,7 @@ void addTitle(const PointMenu& menu, const MapPoint& mine) {
     };
     addText(-80, nth(wordsByResource, static_cast<int>(mine.type)));
     const auto icon = imageMod::create(box, "other", 1, yieldIcon(mine), {-35, -15});
-    icon->setSize({32, 32});
-    addText(icon->boundsInParent().xMax + 4, mine.resNum);
+    addText(icon->boundsInParent().xMax, mine.resNum);
     addPlainTitleLine(box, coordinateText(mine.tile()), {-25, 15});
     menu->addFavoriteStar(mine.tile(), favoriteRemark(mine));
 }

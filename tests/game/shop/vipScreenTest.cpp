@@ -1,0 +1,46 @@
+#include "game/shop/model/goodsMod.h"
+#include "game/shop/screens/vipDialog.h"
+#include "game/shop/screens/vipItemDialog.h"
+
+#include "platform/text.h"
+#include "tests/game/common/screenTest.h"
+
+namespace {
+
+using VipScreen = CommonScreenTest;
+
+const display::TextObject* textOf(const Object& object) {
+    return dynamic_cast<const display::TextObject*>(object.get());
+}
+
+// A privilege cell captions its text before ";" within 150 points, and writes the value after it outlined.
+TEST_F(VipScreen, APrivilegeCellOutlinesItsValue) {
+    table("TcVip", R"([{"VipLv": 0, "NeedPoint": 0, "FreeSpeedBuildTime": 0},
+                       {"VipLv": 1, "NeedPoint": 100, "FreeSpeedBuildTime": 300}])");
+    table("TcVipRightName", R"([{"RightKey": "FreeSpeedBuildTime", "RightName": "免费加速",
+                                 "RightDesc": "建筑免费加速时间;{num}秒"}])");
+    role.VipLv = 1;
+    vipDialog::create(globalGroup());
+    wait(500ms);
+
+    const auto caption = shown("建筑免费加速时间");
+    ASSERT_EQ(caption.size(), 1U);
+    EXPECT_EQ(textOf(caption[0])->width(), 150);
+    const auto value = shown("300秒");
+    ASSERT_EQ(value.size(), 1U);
+    EXPECT_GT(textOf(value[0])->outlineWidth, 0);
+}
+
+// The item panel's cards wrap their descriptions at 300 points.
+TEST_F(VipScreen, AnItemCardWrapsItsDescriptionAt300) {
+    table("TcItemNumeric", R"([{"ItemId": 41, "Type": 102, "Name": "VIP点数", "Desc": "使用后获得十点VIP经验"}])");
+    goodsMod::updateItemNum(enums::goodsType::VALUE_ITEM, 41, 2);
+    vipItemDialog::new_view({});
+    wait(500ms);
+
+    const auto description = shown("使用后获得十点VIP经验");
+    ASSERT_EQ(description.size(), 1U);
+    EXPECT_EQ(textOf(description[0])->width(), 300);
+}
+
+}  // namespace
