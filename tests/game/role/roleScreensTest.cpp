@@ -3,10 +3,10 @@
 
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
-#include "game/city/model/queueLimits.h"
 #include "game/common/inputBox.h"
 #include "game/common/renameBox.h"
 #include "game/role/model/buffRecords.h"
+#include "game/role/model/queueLimits.h"
 #include "game/role/screens/roleCard.h"
 #include "game/role/screens/roleChangeHeadDialog.h"
 #include "game/role/screens/roleLabelDialog.h"

@@ -1,6 +1,6 @@
 #include "game/battle/model/formationRules.h"
-#include "game/city/model/queueLimits.h"
 #include "game/role/model/buffMod.h"
+#include "game/role/model/queueLimits.h"
 #include "game/rules/buildingRecords.h"
 #include "game/rules/discipleRecords.h"
 #include "game/services/model/serviceArithmetic.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <ranges>
 
-#include "game/city/model/queueLimits.h"
 #include "game/role/model/buffMod.h"
+#include "game/role/model/queueLimits.h"
 #include "game/rules/discipleRecords.h"
 #include "game/rules/rounding.h"
 #include "game/rules/tableLookups.h"
