@@ -4,7 +4,6 @@
 
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
-#include "game/battle/model/formationRules.h"
 #include "game/dungeon/model/worldBossMod.h"
 #include "game/inn/model/expressMod.h"
 #include "game/role/model/queueLimits.h"
@@ -12,6 +11,7 @@
 #include "game/rules/runtimeLookups.h"
 #include "game/services/model/discipleStrength.h"
 #include "game/trials/model/trialsMod.h"
+#include "game/world/model/formationRules.h"
 #include "game/world/model/marchArithmetic.h"
 #include "game/world/model/marchRtUtils.h"
 

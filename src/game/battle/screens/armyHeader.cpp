@@ -4,7 +4,6 @@
 
 #include "core/tables/getSettingMod.h"
 #include "game/alliance/model/allnMysteryMod.h"
-#include "game/battle/model/formationRules.h"
 #include "game/battle/model/preparationRules.h"
 #include "game/battle/screens/guardCard.h"
 #include "game/common/armyFormation.h"
@@ -14,6 +13,7 @@
 #include "game/role/model/fightPowerMod.h"
 #include "game/role/model/queueLimits.h"
 #include "game/trials/model/trialsTables.h"
+#include "game/world/model/formationRules.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
 #include "ui/widgets/buttons.h"

@@ -4,7 +4,6 @@
 
 #include "core/enums/world.h"
 #include "core/runtime/serverClock.h"
-#include "game/battle/model/formationRules.h"
 #include "game/common/model/show.h"
 #include "game/role/model/fightPowerMod.h"
 #include "game/role/model/roleRtUtils.h"
@@ -13,6 +12,7 @@
 #include "game/rules/troopCounts.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/shop/model/goodsMod.h"
+#include "game/world/model/formationRules.h"
 #include "game/world/model/marchRtUtils.h"
 #include "game/world/model/worldMapLogicMod.h"
 #include "platform/timer.h"

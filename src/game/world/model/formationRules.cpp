@@ -1,4 +1,4 @@
-#include "game/battle/model/formationRules.h"
+#include "game/world/model/formationRules.h"
 
 #include <algorithm>
 #include <cmath>
