@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 
 #include <cmath>
+#include <ctime>
 #include <optional>
 
 namespace deviceClock {
@@ -19,6 +20,12 @@ Millis systemDate = readSystemDate();
 
 Millis uptime() {
     return running;
+}
+
+Millis processorTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
 std::int64_t now() {

@@ -10,6 +10,10 @@ namespace deviceClock {
 /// The time that the program has spent running, not counting while it was suspended.
 Millis uptime();
 
+/// The processor time that this thread has taken, which the virtual clock does not move and other programs disturb
+/// little: what a bound on work is measured in.
+Millis processorTime();
+
 /// Seconds since 1970.
 std::int64_t now();
 double preciseNow();

@@ -24,6 +24,7 @@ constexpr Millis suspendedFrameTime = 100ms;
 
 volatile std::sig_atomic_t quitting = false;
 bool suspended = false;
+std::uint64_t framesStepped = 0;
 
 void drawLayers(const Matrix& view, Size target) {
     const Bounds whole{0, 0, target.width, target.height};
@@ -62,6 +63,7 @@ void step(Millis elapsed) {
         return;
     }
     deviceClock::advance(elapsed);
+    ++framesStepped;
     timer::beginFrame();
     input::deliverPosted();
     fault::guard("network", http::poll);
@@ -70,6 +72,10 @@ void step(Millis elapsed) {
     display::SpriteObject::advanceAll(elapsed);
     timer::runFrameCallbacks(elapsed);
     audio::update();
+}
+
+std::uint64_t frameNumber() {
+    return framesStepped;
 }
 
 void stepFor(Millis span) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,8 @@ void run();
 void step(Millis elapsed = frameTime);
 /// As many frames as fit into `span`.
 void stepFor(Millis span);
+/// Counts the frames stepped, so that work can be spread over them.
+std::uint64_t frameNumber();
 
 /// Draws the stage: into the window, or without one into a picture of the design screen's size. Answers whether it
 /// drew: a frame that would show just what the window shows already (the same draws of the same pixels at the same

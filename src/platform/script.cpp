@@ -18,13 +18,17 @@ constexpr int topIndex = -1;
 // their parts many times over, so the copy has bounds of its own.
 class Converter {
 public:
-    /// `used`: the memory that the state holds already, which the copy adds to.
-    Converter(lua_State* lua, const Limits& limits, std::size_t used) : lua_(lua), limits_(limits), bytes_(used) {}
+    /// Takes the memory that the state holds already, which the copy adds to, and the time left to it.
+    Converter(Sandbox& sandbox, const Limits& limits)
+        : sandbox_(sandbox), lua_(sandbox.lua()), limits_(limits), bytes_(sandbox.memory()) {}
 
     std::size_t bytes() const { return bytes_; }
 
     Value convertTop(int depth = 0) {
         if (++values_ > limits_.values) throw std::runtime_error("the result is too large");
+        if (values_ % valuesPerClockReading == 0 && sandbox_.isOverdue()) {
+            throw std::runtime_error("the module runs for too long");
+        }
         charge(valueBytes);
         switch (lua_type(lua_, topIndex)) {
             case LUA_TBOOLEAN:
@@ -104,6 +108,9 @@ private:
     static constexpr std::size_t valueBytes = sizeof(Value);
     static constexpr std::size_t fieldBytes = sizeof(std::string) + 4 * sizeof(void*);
 
+    static constexpr std::size_t valuesPerClockReading = 4096;
+
+    Sandbox& sandbox_;
     lua_State* lua_;
     const Limits& limits_;
     std::size_t values_ = 0;
@@ -119,7 +126,7 @@ Result run(std::string_view source, const std::string& name, const Resolver& res
         sandbox.emplace(limits, resolver);
         sandbox->load(source, name);
         sandbox->call();
-        Converter converter(sandbox->lua(), limits, sandbox->memory());
+        Converter converter(*sandbox, limits);
         result.value = converter.convertTop();
         result.memory = converter.bytes();
     } catch (const std::runtime_error& failure) {

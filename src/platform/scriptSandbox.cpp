@@ -4,11 +4,11 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
-#include <ctime>
 #include <lua.hpp>
 #include <stdexcept>
 
 #include "base/fault.h"
+#include "platform/clock.h"
 
 // Lua may raise errors by longjmp, so no function that it calls may hold an object with a destructor across a Lua call.
 namespace script {
@@ -20,6 +20,8 @@ struct SandboxState {
     std::size_t memory = 0;
     std::int64_t steps = 0;
     unsigned hookCalls = 0;
+    std::size_t allocatedSinceReading = 0;
+    bool isOverdue = false;
     std::optional<std::string> requiredSource{};
 };
 
@@ -27,11 +29,16 @@ namespace {
 
 constexpr int stepsPerHook = 100;
 constexpr unsigned hooksPerClockReading = 16;
+/// A large block takes long to fill, whatever its steps, so the allocator reads the clock too.
+constexpr std::size_t bytesPerClockReading = 1 << 20;
 constexpr std::size_t longestName = 200;
 
-// The hook cannot interrupt a library function, so calls that could run for long are refused beforehand.
-constexpr double longestLoop = 1e7;
-constexpr double longestSearch = 1e9;
+// The hook cannot interrupt a library function, so calls that could run for long are refused beforehand: each of
+// these takes some milliseconds at most. A checked call also reads the clock before it starts.
+constexpr double longestLoop = 1e6;
+constexpr double longestText = 4 << 20;
+constexpr double longestSearch = 5e6;
+constexpr double longestJoin = 2e4;
 
 constexpr const char* modulesKey = "modules";
 
@@ -41,12 +48,13 @@ SandboxState& stateOf(lua_State* lua) {
     return *static_cast<SandboxState*>(state);
 }
 
-Millis processorTime() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+bool isPastDeadline(SandboxState& state) {
+    state.allocatedSinceReading = 0;
+    state.isOverdue = state.isOverdue || deviceClock::processorTime() > state.deadline;
+    return state.isOverdue;
 }
 
+/// Once the time is up no block grows, so that the module fails at its next allocation even inside a library call.
 void* allocate(void* owner, void* block, std::size_t oldSize, std::size_t newSize) {
     auto& state = *static_cast<SandboxState*>(owner);
     const std::size_t others = state.memory - (block ? oldSize : 0);
@@ -56,6 +64,12 @@ void* allocate(void* owner, void* block, std::size_t oldSize, std::size_t newSiz
         return nullptr;
     }
     if (newSize > state.limits.memory - others) return nullptr;
+    if (const std::size_t growth = newSize - std::min(newSize, block ? oldSize : 0); growth > 0) {
+        state.allocatedSinceReading += growth;
+        if (state.isOverdue || (state.allocatedSinceReading >= bytesPerClockReading && isPastDeadline(state))) {
+            return nullptr;
+        }
+    }
     void* resized = std::realloc(block, newSize);
     if (resized) state.memory = others + newSize;
     return resized;
@@ -65,7 +79,7 @@ void checkBudget(lua_State* lua, lua_Debug* event) {
     auto& state = stateOf(lua);
     state.steps += event->event == LUA_HOOKCOUNT ? stepsPerHook : 1;
     const bool readsClock = ++state.hookCalls % hooksPerClockReading == 0;
-    if (state.steps > state.limits.steps || (readsClock && processorTime() > state.deadline)) {
+    if (state.steps > state.limits.steps || state.isOverdue || (readsClock && isPastDeadline(state))) {
         luaL_error(lua, "the module runs for too long");
     }
 }
@@ -114,8 +128,16 @@ void refuseAbove(lua_State* lua, double cost, double limit) {
     if (cost > limit) luaL_error(lua, "the call would run for too long");
 }
 
+std::size_t textSize(lua_State* lua, int index) {
+    std::size_t size = 0;
+    if (!lua_isnoneornil(lua, index)) luaL_checklstring(lua, index, &size);
+    return size;
+}
+
 void checkRepeat(lua_State* lua) {
-    refuseAbove(lua, luaL_checknumber(lua, 2), longestLoop);
+    const double count = luaL_checknumber(lua, 2);
+    refuseAbove(lua, count, longestLoop);
+    refuseAbove(lua, count * static_cast<double>(textSize(lua, 1) + textSize(lua, 3)), longestText);
 }
 
 void checkMove(lua_State* lua) {
@@ -126,6 +148,14 @@ void checkMove(lua_State* lua) {
 void checkLength(lua_State* lua) {
     luaL_checktype(lua, 1, LUA_TTABLE);
     refuseAbove(lua, static_cast<double>(lua_rawlen(lua, 1)), longestLoop);
+}
+
+// Numbers are turned into texts on the way, each a block of its own.
+void checkJoin(lua_State* lua) {
+    luaL_checktype(lua, 1, LUA_TTABLE);
+    const double first = luaL_optnumber(lua, 3, 1);
+    const double last = lua_isnoneornil(lua, 4) ? static_cast<double>(lua_rawlen(lua, 1)) : luaL_checknumber(lua, 4);
+    refuseAbove(lua, last - first, longestJoin);
 }
 
 int lessThan(lua_State* lua) {
@@ -141,7 +171,7 @@ void checkSort(lua_State* lua) {
     lua_pushcfunction(lua, lessThan);
 }
 
-// At worst, matching tries every start and, for each repetition, every length.
+// At worst, matching tries every start and, for each repetition that something follows, every length.
 void checkPattern(lua_State* lua) {
     std::size_t subjectSize = 0;
     std::size_t patternSize = 0;
@@ -156,7 +186,9 @@ void checkPattern(lua_State* lua) {
             const char escaped = pattern[i + 1];  // Lua's strings end in a NUL
             if (escaped == 'b' || (escaped >= '1' && escaped <= '9')) cost *= lengths;
         } else if (pattern[i] == '*' || pattern[i] == '+' || pattern[i] == '-') {
-            cost *= lengths;
+            // A repetition that ends the pattern is never tried again at another length.
+            const bool endsPattern = i + 1 == patternSize || (i + 2 == patternSize && pattern[i + 1] == '$');
+            if (!endsPattern) cost *= lengths;
         } else if (pattern[i] == '?') {
             cost *= 2;
         }
@@ -166,6 +198,7 @@ void checkPattern(lua_State* lua) {
 
 template <void (*check)(lua_State*)>
 int checked(lua_State* lua) {
+    if (isPastDeadline(stateOf(lua))) luaL_error(lua, "the module runs for too long");
     check(lua);
     lua_pushvalue(lua, lua_upvalueindex(1));
     lua_insert(lua, 1);
@@ -199,6 +232,7 @@ constexpr auto restrictions = std::to_array<Restriction>({
     {LUA_STRLIBNAME, "gsub", checked<checkPattern>},
     {LUA_STRLIBNAME, "match", checked<checkPattern>},
     {LUA_STRLIBNAME, "rep", checked<checkRepeat>},
+    {LUA_TABLIBNAME, "concat", checked<checkJoin>},
     {LUA_TABLIBNAME, "insert", checked<checkLength>},
     {LUA_TABLIBNAME, "move", checked<checkMove>},
     {LUA_TABLIBNAME, "remove", checked<checkLength>},
@@ -230,7 +264,7 @@ int openLibraries(lua_State* lua) {
 }  // namespace
 
 Sandbox::Sandbox(const Limits& limits, const Resolver& resolver)
-    : state_(std::make_unique<SandboxState>(limits, resolver, processorTime() + limits.processorTime)),
+    : state_(std::make_unique<SandboxState>(limits, resolver, deviceClock::processorTime() + limits.processorTime)),
       lua_(lua_newstate(allocate, state_.get()), lua_close) {
     if (!lua_) throw std::runtime_error("not enough memory");
     lua_pushcfunction(lua(), openLibraries);
@@ -256,8 +290,13 @@ void Sandbox::call() {
     check(lua_pcall(lua(), 0, 1, 0));
 }
 
+bool Sandbox::isOverdue() {
+    return isPastDeadline(*state_);
+}
+
 void Sandbox::check(int status) const {
     if (status == LUA_OK) return;
+    if (state_->isOverdue) throw std::runtime_error("the module runs for too long");
     throw std::runtime_error(lua_type(lua(), -1) == LUA_TSTRING ? lua_tostring(lua(), -1) : "the module failed");
 }
 

@@ -28,6 +28,8 @@ public:
     /// What the module has taken so far.
     std::int64_t steps() const;
     std::size_t memory() const;
+    /// Whether its processor time is up; reads the clock.
+    bool isOverdue();
 
 private:
     void check(int status) const;

@@ -190,7 +190,7 @@ Value pageOf(const Value& reports, const Value& request) {
     for (std::size_t index = reports.size(); index-- > 0;) {
         const Value& report = reports.at(index);
         if (isAfter && std::cmp_less(page.size(), wanted)) page.push(report);
-        if (report["Id"] == request["LastReportId"]) isAfter = true;
+        if (matches(report, {{"Id", request["LastReportId"]}})) isAfter = true;
     }
     return page;
 }

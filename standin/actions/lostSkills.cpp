@@ -110,10 +110,9 @@ ACTION(13006) {
 }
 
 // The client's rule: the fragments of ranks below the class's quality, and of mastered skills that the next rank
-// replaces, but never one that a slot of the present rank still lacks.
+// replaces.
 ACTION(13007) {
     std::vector<int> spare;
-    std::vector<int> kept;
     for (const Value& skills : game.data["TbLostSkill"].items()) {
         const Value& current = rankRow(skills["JobId"], skills["Rank"].asInt());
         for (const Value& row : table("TcJobRank").items()) {
@@ -127,14 +126,10 @@ ACTION(13007) {
                 if (held != 0 && current["Slots"].at(slot) != next["Slots"].at(slot)) spare.push_back(held);
             }
         }
-        for (std::size_t slot = 0; slot < slots; ++slot) {
-            if (skills["Slot"].at(slot).asInt() == 0) kept.push_back(current["Slots"].at(slot).asInt());
-        }
     }
     for (Value& entry : game.data["TbItemData"].editItems()) {
         const int id = entry["ItemId"].asInt();
-        if (entry["ItemType"].asInt() != static_cast<int>(PIECES) || std::ranges::find(spare, id) == spare.end() ||
-            std::ranges::find(kept, id) != kept.end()) {
+        if (entry["ItemType"].asInt() != static_cast<int>(PIECES) || std::ranges::find(spare, id) == spare.end()) {
             continue;
         }
         add(game.role("Essence"), static_cast<double>(essenceByQuality[static_cast<std::size_t>(qualityOf(id) - 1)] *

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <vector>
+
 #include "base/json.h"
 #include "core/tables/clientContent.h"
 #include "core/tables/clientSetting.h"
@@ -107,6 +112,75 @@ TEST(TableValues, RowsWithAFormOfTheirOwn) {
     const auto runs = getSettingMod::getEnvValue("WorldBossKilledWithNewBossRunText", true);
     EXPECT_EQ(runs.at(0).size(), 12U);
     EXPECT_EQ(runs.at(1).size(), 12U);
+}
+
+// The tables that the game ships hold these rows and no others; the server's tables bring the rest.
+TEST(TableValues, ShippedTablesHoldTheirRowsAndNoOthers) {
+    struct Case {
+        const char* table;
+        const char* key;
+        const char* keys;
+    };
+    const Case cases[] = {
+        {"TcBuilding", "BuildingType", "[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19]"},
+        {"TcBuilding", "Position", "[105,107,200,0,0,0,0,110,106,101,108,114,113,102,103,115,116,117,118]"},
+        {"TcBuilding", "IsHomeBuilding", "[1,1,1,0,0,0,0,1,1,1,1,1,1,1,1,1,1,1,1]"},
+        {"TcBuilding", "UnlockLevel", "[1,1,1,7,1,1,12,1,1,1,1,1,1,1,1,1,1,1,1]"},
+        {"TcItemFightBuff", "ItemId", "[1,2,3,4,5,6,7]"},
+        {"TcItemFightBuff", "BuffSecond", "[43200,86400,43200,86400,28800,86400,259200]"},
+        {"TcItemFightBuff", "Price", "[125,200,125,200,250,700,2000]"},
+        {"TcAllianceSkill", "Id", "[1,3,4,5,6,7,8]"},
+        {"TcAllianceSkillStage", "Stage", "[1,2,3,4,5]"},
+        {"TcAllianceFlag", "FlagId", "[1,2,3,4,5,7,8,9,10,12,13,14,15,16,17,18]"},
+        {"TcAllianceAuth", "AuthLv", "[1,2,3,4,5]"},
+        {"TcAllianceDonate", "Id", "[1,2,3,4,5,1001]"},
+        {"TcAllianceText", "Id", "[1,2,3,4,5,6,7,8,9,10,13,14,15,16]"},
+        {"TcItemBooze", "ItemId", "[1,2]"},
+        {"TcItemChargeFlag", "ItemId", "[1,2,3,4]"},
+        {"TcItemChargeFlag", "CarType", "[2,3,4,5]"},
+        {"TcDailyTaskRow", "RowId", "[1,2,3,4]"},
+        {"TcDailyTask", "Id", "[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17]"},
+        {"TcJianghuTask", "Id", "[]"},
+    };
+    for (const auto& [table, key, keys] : cases) {
+        Value column = Value::list();
+        for (const Value& row : getSettingMod::getTable(table)->items()) column.push(row[key]);
+        EXPECT_EQ(json::encode(column), keys) << table << " " << key;
+    }
+    for (const Value& stage : getSettingMod::getTable("TcAllianceSkillStage")->items()) {
+        EXPECT_EQ(stage["TalentIdList"].size(), 0U) << stage["Stage"].asInt();
+    }
+    // The march speed-ups are these two.
+    std::vector<int> march;
+    for (const Value& row : getSettingMod::getTable("TcItemAccelerate")->items()) {
+        if (row["AccelerateType"].asInt() == 6) march.push_back(row["ItemId"].asInt());
+    }
+    EXPECT_EQ(march, (std::vector<int>{1, 2}));
+    // The plots by the main hall level that opens them.
+    std::map<int, std::vector<int>> plots;
+    for (const auto& [position, row] : getSettingMod::getTable("TcBuildingPosition")->fields()) {
+        EXPECT_EQ(row["UnlockRoleLevel"].asInt(), 0) << position;
+        plots[row["UnlockHomeLevel"].asInt()].push_back(row["Position"].asInt());
+    }
+    for (auto& [level, positions] : plots) std::ranges::sort(positions);
+    const auto range = [](int first, int last) {
+        std::vector<int> all;
+        for (int position = first; position <= last; ++position) all.push_back(position);
+        return all;
+    };
+    std::vector<int> firstPlots{102, 103, 114};
+    std::ranges::copy(range(201, 210), std::back_inserter(firstPlots));
+    EXPECT_EQ(plots, (std::map<int, std::vector<int>>{{0, {101, 104, 105, 109, 110, 112, 113}},
+                                                      {1, firstPlots},
+                                                      {2, {106, 108, 115}},
+                                                      {3, {116, 118}},
+                                                      {4, {107, 117}},
+                                                      {5, range(211, 215)},
+                                                      {7, range(216, 220)},
+                                                      {10, {200}},
+                                                      {12, range(221, 225)},
+                                                      {20, range(226, 230)},
+                                                      {25, range(231, 235)}}));
 }
 
 TEST(ClientTables, EveryBuildingHasALookAndEveryPlotAPoint) {

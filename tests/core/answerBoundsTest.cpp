@@ -1,6 +1,7 @@
 // The bounds that a reply is decoded under leave every ordinary answer as it is, to the byte.
 #include <gtest/gtest.h>
 
+#include "app/dev/downConfigUtils.h"
 #include "base/base64.h"
 #include "base/gzip.h"
 #include "base/json.h"
@@ -74,10 +75,10 @@ TEST(HugeAnswers, DecodeAsTheirWholeTextDoes) {
     const auto body = [&](const std::string& compressed) {
         return base64::encode(rc4::crypt(release.sessionKey, compressed));
     };
-    for (const int actionId : {11251, 10040}) {
-        const auto whole = wire::decodeReply(development, actionId, text);
+    for (const auto& policy : {net::Policy{}, downConfigUtils::tableDownload}) {
+        const auto whole = wire::decodeReply(development, 11251, text, policy);
         ASSERT_TRUE(whole);
-        EXPECT_EQ(wire::decodeReply(release, actionId, body(packed)), whole) << actionId;
+        EXPECT_EQ(wire::decodeReply(release, 11251, body(packed), policy), whole);
     }
     EXPECT_LT(wire::decodeReply(release, 11251, body(packed))->get("WelfareData").size(), rows.size());
     std::string damaged = packed;
@@ -109,7 +110,7 @@ TEST(HugeAnswers, AreBoundedAsAWhole) {
 
     const std::string huge = R"({"Stat":0,"Pad":")" + std::string(17 << 20, ' ') + R"("})";
     EXPECT_FALSE(wire::decodeReply(release, 20012, body(huge)));
-    EXPECT_TRUE(wire::decodeReply(release, 10040, body(huge)));
+    EXPECT_TRUE(wire::decodeReply(release, 10040, body(huge), downConfigUtils::tableDownload));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "base/gzip.h"
 #include "base/rc4.h"
 #include "core/net/wire.h"
+#include "game/dungeon/model/actions.h"
 
 namespace {
 
@@ -28,6 +29,13 @@ std::optional<std::string> keptInPieces(std::string_view text, std::size_t place
 
 const wire::Form release{.release = true, .sessionKey = "Key"};
 const wire::Form development{.release = false};
+
+/// The two boss actions whose replies bring the rankings, by id with their declared policies.
+const std::pair<int, net::Policy> rankingActions[] = {
+    {dungeonActions::bossFightData.id, dungeonActions::bossFightData.policy},
+    {dungeonActions::bossRanks.id, dungeonActions::bossRanks.policy},
+};
+const net::Policy& ranks = dungeonActions::bossRanks.policy;
 
 std::string releaseBody(std::string_view text) {
     return base64::encode(rc4::crypt(release.sessionKey, gzip::compress(text)));
@@ -82,10 +90,10 @@ TEST(BestPlaces, ARankingOnTheWireKeepsItsBestRowsWhereverTheyCome) {
         rows += fmt::format(R"({}{{"Rank":{},"Name":"n{}"}})", place < 5000 ? "," : "", place, place);
     }
     const std::string text = R"({"Stat":0,"RoleRankList":[)" + rows + R"(],"AllianceRankList":[)" + rows + "]}";
-    for (const int action : {12504, 12507}) {
+    for (const auto& [action, policy] : rankingActions) {
         const auto body = releaseBody(text);
         for (const auto& answer :
-             {wire::decodeReply(release, action, body), wire::decodeReply(development, action, text)}) {
+             {wire::decodeReply(release, action, body, policy), wire::decodeReply(development, action, text, policy)}) {
             ASSERT_TRUE(answer) << action;
             for (const char* list : {"RoleRankList", "AllianceRankList"}) {
                 const auto& ranking = (*answer)[list];
@@ -102,8 +110,8 @@ TEST(BestPlaces, ARankingOnTheWireKeepsItsBestRowsWhereverTheyCome) {
 
     // A ranking cut short, mid-row, is refused however it comes.
     const std::string cut = text.substr(0, text.find(R"("Name":"n4000")") + 10);
-    EXPECT_FALSE(wire::decodeReply(release, 12507, releaseBody(cut)));
-    EXPECT_FALSE(wire::decodeReply(development, 12507, cut));
+    EXPECT_FALSE(wire::decodeReply(release, 12507, releaseBody(cut), ranks));
+    EXPECT_FALSE(wire::decodeReply(development, 12507, cut, ranks));
 }
 
 // Rows longer than any real one are not held as they came, yet decode to what they would as the first rows of any
@@ -139,16 +147,16 @@ TEST(BestPlaces, ALongRowDecodesAsInAnyAnswer) {
         const std::string text = R"({"Stat":0,"RoleRankList":[)" + rows + "]}";
         const auto ordinary = wire::decodeReply(development, 20012, text);
         EXPECT_EQ(!ordinary, refused) << rows.substr(0, 60);
-        EXPECT_EQ(wire::decodeReply(development, 12507, text), ordinary) << rows.substr(0, 60);
-        EXPECT_EQ(wire::decodeReply(release, 12507, releaseBody(text)), ordinary) << rows.substr(0, 60);
+        EXPECT_EQ(wire::decodeReply(development, 12507, text, ranks), ordinary) << rows.substr(0, 60);
+        EXPECT_EQ(wire::decodeReply(release, 12507, releaseBody(text), ranks), ordinary) << rows.substr(0, 60);
     }
 
     // What would be refused in a row that is not kept costs the answer nothing.
     std::string beaten = R"({"Stat":0,"RoleRankList":[{"Rank":9999,"Name":")" + longText + R"(","Deep":)" + deep + "}";
     for (int place = 1; place <= 2000; ++place) beaten += fmt::format(R"(,{{"Rank":{}}})", place);
     beaten += "]}";
-    for (const int action : {12504, 12507}) {
-        const auto answer = wire::decodeReply(development, action, beaten);
+    for (const auto& [action, policy] : rankingActions) {
+        const auto answer = wire::decodeReply(development, action, beaten, policy);
         ASSERT_TRUE(answer);
         ASSERT_EQ((*answer)["RoleRankList"].size(), 2000U);
         EXPECT_EQ((*answer)["RoleRankList"].at(1999)["Rank"].asInt(), 2000);

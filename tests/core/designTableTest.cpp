@@ -4,6 +4,7 @@
 
 #include "core/tables/overlay.h"
 #include "core/updater/loaderMod.h"
+#include "platform/clock.h"
 #include "tests/core/coreTest.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -151,24 +152,90 @@ TEST_F(DesignTables, APatchedModuleIsHeldToWhatATableTakes) {
     }
 }
 
-TEST_F(DesignTables, AStartHasABudgetForAllItsPatchedModules) {
-    // About four million steps each, half a module's budget: seven fit into a start.
-    const auto source = "local n = 0 for i = 1, 2e6 do n = n + 1 end return {Patched = n}";
-    const std::vector<std::string> names{"TcBuilding",      "TcTechLevel",    "TcHomeTask",     "TcRoleSkill",
-                                         "TcBuildingLevel", "TcTrainSection", "TcPotencyLevel", "ConfigEnvSet",
-                                         "TcBadaoUpgrade",  "TcWudaoUpgrade"};
+const std::vector<std::string> startTables{"ConfigEnvSet",       "TcBuilding",  "TcBuildingLevel", "TcRoleUpgrade",
+                                           "TcBuildingPosition", "TcItemType",  "TcResourceType",  "TcRoleBuff",
+                                           "TcDisciple",         "TcRoleSkill", "TcSkill",         "TcItemSpecial",
+                                           "TcPotencyLevel"};
+
+PatchSet patchedTables(const std::string& source) {
     PatchSet patches;
-    for (const auto& name : names) patches.script["config.settings." + name] = source;
+    for (const auto& name : startTables) patches.script["config.settings." + name] = source;
+    return patches;
+}
+
+struct Start {
+    Millis total{0};
+    Millis longestFrame{0};
+};
+
+/// Tries the patches as the update step does, frame by frame.
+Start tryPatches(const PatchSet& patches) {
+    loaderMod::unloadAll();
     loaderMod::setPatchFiles(patches);
-    std::vector<bool> patched;
-    for (const auto& name : names) patched.push_back(loaderMod::load("config.settings." + name)->has("Patched"));
-    const auto taken = std::ranges::count(patched, true);
-    EXPECT_GE(taken, 5);
-    EXPECT_LT(taken, std::ssize(names));
-    // What was refused once the budget was spent is the shipped module.
-    EXPECT_TRUE(patched.front());
-    EXPECT_FALSE(patched.back());
-    EXPECT_EQ(loaderMod::load("config.settings.ConfigEnvSet")->get("MaxPower"), Value(20));
+    Start start;
+    bool done = false;
+    Millis frameStart = deviceClock::processorTime();
+    loaderMod::tryPatches([&] { done = true; });
+    for (int frame = 0; frame < 200; ++frame) {
+        const Millis frameTime = deviceClock::processorTime() - frameStart;
+        start.total += frameTime;
+        start.longestFrame = std::max(start.longestFrame, frameTime);
+        if (done) break;
+        frameStart = deviceClock::processorTime();
+        engine::step();
+    }
+    EXPECT_TRUE(done);
+    return start;
+}
+
+TEST_F(DesignTables, LoopingPatchesCostAStartLittleAndTheNextStartsLess) {
+    // Few steps, and a library call of much work in each.
+    const auto timeOfLoads = [] {
+        const Millis startedAt = deviceClock::processorTime();
+        for (const auto& name : startTables) EXPECT_TRUE(loaderMod::require("config.settings." + name)) << name;
+        EXPECT_EQ(loaderMod::require("config.settings.ConfigEnvSet")->get("MaxPower"), Value(20));
+        EXPECT_TRUE(loaderMod::load("config.settings.TcHomeTask"));
+        return deviceClock::processorTime() - startedAt;
+    };
+    const Millis shipped = timeOfLoads();
+    const auto patches = patchedTables("local n = 0 for i = 1, 1e8 do n = n + #(('x'):rep(1e6)) end return {}");
+    std::vector<Start> starts;
+    for (int round = 0; round < 4; ++round) {
+        starts.push_back(tryPatches(patches));
+        EXPECT_LT(starts.back().total, 450ms) << round;
+        EXPECT_LT(starts.back().longestFrame, 100ms) << round;
+        // Every table is the shipped one, and one that requires a patched table costs what it costs unpatched.
+        EXPECT_LT(timeOfLoads(), 1.5 * shipped + 20ms) << round;
+    }
+    // Each start tries those that no earlier start has refused, until none is left.
+    EXPECT_LT(starts.back().total, 20ms);
+}
+
+TEST_F(DesignTables, PatchesThatFitAreAllTakenOverSeveralFrames) {
+    // Some milliseconds each, all of them together more than a frame may spend.
+    const auto source = "local n = 0 for i = 1, 5e5 do n = n + i end return {Patched = n}";
+    const auto patches = patchedTables(source);
+    const auto start = tryPatches(patches);
+    EXPECT_LT(start.longestFrame, 100ms);
+    for (const auto& name : startTables) {
+        EXPECT_TRUE(loaderMod::load("config.settings." + name)->has("Patched")) << name;
+    }
+}
+
+TEST_F(DesignTables, AShippedModuleThatRequiresAPatchedOnePaysForItsRun) {
+    const auto timeOfLoads = [](const PatchSet& patches) {
+        loaderMod::unloadAll();
+        loaderMod::setPatchFiles(patches);
+        const Millis startedAt = deviceClock::processorTime();
+        for (int load = 0; load < 30; ++load) EXPECT_TRUE(loaderMod::load("config.settings.TcHomeTask"));
+        return deviceClock::processorTime() - startedAt;
+    };
+    const Millis shipped = timeOfLoads({});
+    // Some milliseconds for each run: thirty of them would take far longer than a frame.
+    const auto buildings = files::read(folders::resource("config/settings/TcBuilding.lua")).value();
+    const Millis patched = timeOfLoads(
+        {.script = {{"config.settings.TcBuilding", "local n = 0 for i = 1, 1e6 do n = n + i end " + buildings}}});
+    EXPECT_LT(patched, 1.2 * shipped + 150ms);
 }
 
 TEST_F(DesignTables, SettingsTakeTheTypeOfTheirDefault) {

@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "platform/clock.h"
+
 TEST(Script, DecodesListsAndMaps) {
     const auto result = script::run(R"(
         local squares = {}
@@ -63,6 +65,26 @@ TEST(Script, HostileModulesFailToLoad) {
          }) {
         EXPECT_FALSE(script::run(source, "hostile", {}, limits)) << source;
     }
+}
+
+// A loop of library calls takes few steps, and each call runs unhooked: the time is read as they allocate and before
+// each costly call, and no one call may take long.
+TEST(Script, LibraryCallsEndWithTheModulesTime) {
+    const script::Limits limits{.memory = 24 << 20, .processorTime = 30ms};
+    for (const char* source : {
+             "local n = 0 for i = 1, 1e8 do n = n + #(('x'):rep(1e6)) end",
+             "local s = ('a'):rep(1000) for i = 1, 1e8 do s:find('.-b') end",
+             "local s = ('ab'):rep(1e6) for i = 1, 1e8 do s:upper() end",
+             "return #('x'):rep(1e7)",
+             "return #('xyzw'):rep(1e6, ',')",
+             "return ('a'):rep(3000):find('.-b')",
+             "local t = {} for i = 1, 1e5 do t[i] = i end return #table.concat(t, ',')",
+         }) {
+        const Millis startedAt = deviceClock::processorTime();
+        EXPECT_FALSE(script::run(source, "loop", {}, limits)) << source;
+        EXPECT_LT(deviceClock::processorTime() - startedAt, 100ms) << source;
+    }
+    EXPECT_EQ(script::run("return #('ab'):rep(1000, ',') + #table.concat({1, 2, 3}, ',')", "short").value, 3004);
 }
 
 TEST(Script, CompilingRunsNothing) {

@@ -1,6 +1,9 @@
 #include "tools/drive/rig.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
@@ -74,6 +77,7 @@ Rig::Rig(std::string folder) : folder_(folder.empty() ? files::createTemporaryFo
 }
 
 Rig::~Rig() {
+    reportFrames();
     engine::shutDown();
     audio::setObserver({});
     device::setUrlOpener({});
@@ -153,8 +157,16 @@ bool Rig::reachLoginScreens() {
 
 void Rig::stopClient() {
     if (!std::exchange(isClientRunning_, false)) return;
+    reportFrames();
     input::postAppEvent(AppEvent::exit);
     input::deliverPosted();
+}
+
+void Rig::reportFrames() {
+    if (!std::getenv("DRIVE_FRAMES") || longestFrame_ == 0ms) return;
+    fmt::print(stderr, "frames: the longest took {:.1f} ms, the process {:.2f} s so far\n", longestFrame_ / 1ms,
+               deviceClock::processorTime() / 1s);
+    longestFrame_ = 0ms;
 }
 
 standin::Server& Rig::server() {
@@ -169,7 +181,9 @@ void Rig::step() {
 void Rig::step(Millis elapsed) {
     if (engine::isQuitting()) return deviceClock::skip(elapsed);
     if (server_ && !engine::isSuspended()) traffic_.exchange();
+    const Millis before = deviceClock::processorTime();
     engine::step(elapsed);
+    longestFrame_ = std::max(longestFrame_, deviceClock::processorTime() - before);
 }
 
 void Rig::wait(Millis span) {

@@ -83,10 +83,14 @@ public:
 
 private:
     void step(Millis elapsed);
+    /// With DRIVE_FRAMES set, prints the longest frame of this run of the client.
+    void reportFrames();
 
     std::string folder_;
     Launch launch_;
     bool isClientRunning_ = false;
+    /// In processor time.
+    Millis longestFrame_{0};
     Traffic traffic_;
     std::unique_ptr<standin::Server> server_;
 };

@@ -54,7 +54,8 @@ void saveTables(const Value& reply) {
 }  // namespace
 
 void run() {
-    dataNetMod::callFunc({.data = {{"actionId", tableDownloadAction}}, .callBackFunc = saveTables});
+    dataNetMod::callFunc(
+        {.data = {{"actionId", tableDownloadAction}}, .callBackFunc = saveTables, .policy = tableDownload});
 }
 
 std::string toModule(const Value& table) {

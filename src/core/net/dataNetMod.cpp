@@ -15,8 +15,8 @@ Reply readStatus(const Value& reply) {
 namespace dataNetMod {
 namespace {
 
-// A declared action (`core/net/action.h`) brings its own policy; what is sent by bare id (the development tools'
-// table download) takes the usual one.
+// A declared action (`core/net/action.h`) brings its own policy; what is sent by bare id takes the usual one unless
+// it gives one of its own, as the development tools' table download does.
 net::Policy policyOf(const Request& request) {
     return request.policy.value_or(net::Policy{});
 }
@@ -52,7 +52,8 @@ void complete(const Request& request, const netModule::Completion& completion) {
     }
 
     const Value undecodable{{"Stat", replyStatus::SESSION_OVERDUE}, {"Info", "数据异常,请稍后重试!"}};
-    const Value reply = wire::decodeReply(wire::currentForm(), actionId, completion.response).value_or(undecodable);
+    const Value reply =
+        wire::decodeReply(wire::currentForm(), actionId, completion.response, policy).value_or(undecodable);
     if (reply["Stat"] == Value(replyStatus::NORMAL_ERROR)) return giveUp(request);
     if (readStatus(reply).Stat == replyStatus::SESSION_OVERDUE) return hooks.offerRelogin();
     deliver(request, actionId, reply);

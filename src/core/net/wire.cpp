@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <map>
+#include <optional>
 
 #include "base/base64.h"
 #include "base/gzip.h"
@@ -37,7 +37,7 @@ struct AnswerLimits {
     json::Bounds bounds;
     std::size_t inflatedBytes = gzip::defaultOutputLimit;
     /// Rankings whose places come in any order keep their best before they are decoded.
-    bool keepsBestPlaces = false;
+    std::optional<bestPlaces::Ranking> ranking;
 };
 
 /// Far above what any screen shows or any table keeps, so that a huge answer costs no more than its bytes take to
@@ -45,31 +45,27 @@ struct AnswerLimits {
 /// area's points, a chat channel, a bag, the rank lists), and the longest texts a few kilobytes (the guide's record,
 /// a mail). The whole answer is bounded too, as lists within lists, or many long texts, each within its own bounds
 /// would still cost seconds: the login keeps about a thousand entries and some tens of kilobytes.
-constexpr AnswerLimits answerLimits{
+const AnswerLimits answerLimits{
     .bounds = {.items = 2000, .textBytes = 64 << 10, .entries = 100'000, .bytes = 1 << 20},
     .inflatedBytes = 16 << 20,
 };
 
-/// The world boss's rankings come in any order, and the whole of a server's players arrives: two lists of rows of
-/// seven fields. Their best places, as many as a list keeps, are picked from the text as it arrives, so that no other
-/// row is held or decoded, and what is left is bounded as any answer.
-/// Their text may be twice an ordinary answer's: two lists of a hundred thousand rows come to about 19 MB.
-constexpr AnswerLimits rankingLimits{.bounds = answerLimits.bounds, .inflatedBytes = 32 << 20, .keepsBestPlaces = true};
-const bestPlaces::Ranking ranking{.lists = {"RoleRankList", "AllianceRankList"},
-                                  .placeKey = "Rank",
-                                  .kept = rankingLimits.bounds.items,
-                                  .bounds = rankingLimits.bounds};
+/// A ranking may bring the whole of a server's players, its places in any order: its best places, as many as a list
+/// keeps, are picked from the text as it arrives, so that no other row is held or decoded, and what is left is bounded
+/// as any answer. Its text may be twice an ordinary answer's: two lists of a hundred thousand rows of seven fields come
+/// to about 19 MB.
+constexpr std::size_t rankingInflatedBytes = 32 << 20;
 
-/// The actions whose answers are bounded otherwise.
-const std::map<int, AnswerLimits> limitsByAction{
-    {10040, {}},  // the design tables of the development tools, which come whole
-    {12504, rankingLimits},
-    {12507, rankingLimits},
-};
-
-const AnswerLimits& limitsOf(int actionId) {
-    const auto found = limitsByAction.find(actionId);
-    return found == limitsByAction.end() ? answerLimits : found->second;
+AnswerLimits limitsOf(const net::Policy& policy) {
+    if (policy.answerSize == net::AnswerSize::whole) return {};
+    if (!policy.bestPlaces) return answerLimits;
+    const auto& declared = *policy.bestPlaces;
+    return {.bounds = answerLimits.bounds,
+            .inflatedBytes = rankingInflatedBytes,
+            .ranking = bestPlaces::Ranking{.lists = {declared.lists.begin(), declared.lists.end()},
+                                           .placeKey = declared.placeKey,
+                                           .kept = answerLimits.bounds.items,
+                                           .bounds = answerLimits.bounds}};
 }
 
 std::optional<Value> objectOf(std::optional<Value> value) {
@@ -86,17 +82,17 @@ std::optional<Value> decodePieces(const AnswerLimits& limits,
                                   const std::function<bool(const bestPlaces::Picker::Sink&)>& inflate) {
     json::Reader reader(limits.bounds);
     const auto feed = [&](std::string_view piece) { reader.feed(piece); };
-    if (!limits.keepsBestPlaces) {
+    if (!limits.ranking) {
         if (!inflate(feed)) return std::nullopt;
         return objectOf(std::move(reader).finish());
     }
-    bestPlaces::Picker picker(ranking, feed);
+    bestPlaces::Picker picker(*limits.ranking, feed);
     if (!inflate([&](std::string_view piece) { picker.feed(piece); }) || !picker.finish()) return std::nullopt;
     return objectOf(std::move(reader).finish());
 }
 
 std::optional<Value> decodeAnswer(std::string_view text, const AnswerLimits& limits) {
-    if (!limits.keepsBestPlaces) return decodeObject(text, limits.bounds);
+    if (!limits.ranking) return decodeObject(text, limits.bounds);
     return decodePieces(limits, [&](const auto& take) {
         take(text);
         return true;
@@ -126,8 +122,8 @@ std::string encodeRequest(const Form& form, const Value& data) {
     return "d=" + percent::encode(envelope(form, data, secret));
 }
 
-std::optional<Value> decodeReply(const Form& form, int actionId, std::string_view body) {
-    const auto& limits = limitsOf(actionId);
+std::optional<Value> decodeReply(const Form& form, int actionId, std::string_view body, const net::Policy& policy) {
+    const auto limits = limitsOf(policy);
     if (!form.release) return decodeAnswer(body, limits);
     const auto bytes = base64::decode(body);
     if (!bytes) return std::nullopt;

@@ -29,8 +29,9 @@ void store(const std::string& name, Value table) {
 }
 
 Shared<const Value> loadShipped(const std::string& name) {
-    // Business items are the server's own: they arrive with the activities.
-    if (name == "TcItemBusiness") return makeRow(Value::list());
+    // Business items and the errands at points of the world map are the server's own: the items arrive with the
+    // activities and the errands with the server's tables.
+    if (name == "TcItemBusiness" || name == "TcJianghuTask") return makeRow(Value::list());
     return isTableName(name) ? loaderMod::require("config.settings." + name) : nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,15 +22,21 @@ struct PatchSet {
 /// Loads script modules and names images, taking a downloaded patch before the shipped file.
 namespace loaderMod {
 
-/// Modules that have been loaded already stay as they are. The patch's budget starts afresh.
+/// Modules that have been loaded already stay as they are. The patch's budget starts afresh, and the patched modules
+/// that failed at an earlier start are not tried again.
 void setPatchFiles(PatchSet patches);
+
+/// Tries every patched module, a few in each frame so that none of them stops the screen, and then calls `then`. A
+/// module that fails, or is over its budget, leaves the shipped one in force until the next start, and one that fails
+/// within its whole budget stays refused at the next starts too.
+void tryPatches(std::function<void()> then);
 
 /// Forgets every loaded module, the patch and what it has spent, as at the start of a run.
 void unloadAll();
 
 /// What the module of that dotted path returns, loaded once; empty when there is none. A patch that fails to load,
-/// or takes more steps or memory than a data table may, leaves the shipped module in force, and a shipped module that
-/// fails is a fault.
+/// or takes more time, steps or memory than a data table may, leaves the shipped module in force, and a shipped module
+/// that fails is a fault.
 Shared<const Value> require(const std::string& dottedPath);
 
 /// The same without keeping it, for large modules that are read once into a form of their own.

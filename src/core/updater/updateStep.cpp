@@ -100,7 +100,7 @@ private:
         host_.setStatus("更新完成。");
         loaderMod::setPatchFiles(std::move(patches_));
         patchCache::saveLevel(version_);
-        host_.onFinished();
+        loaderMod::tryPatches(host_.onFinished);
     }
 
     Host host_;

@@ -119,6 +119,32 @@ TEST_F(AccountTest, SavedListsKeepTheNewestTwenty) {
     EXPECT_EQ(servers.back(), "2");
 }
 
+TEST_F(AccountTest, AFileOfAHundredThousandEntriesIsReadAsTheNewestTwenty) {
+    Value accounts = Value::list();
+    Value servers = Value::list();
+    Value orders;
+    for (int number = 1; number <= 100'000; ++number) {
+        accounts.push(Value::list({"a" + std::to_string(number), "pw" + std::to_string(number), 1}));
+        servers.push(std::to_string(number));
+    }
+    for (int number = 1; number <= 30; ++number) orders["a" + std::to_string(number) + "_1"] = Value{{"orderId", "o"}};
+    files::write(accountFile, json::encode({{"accounts", accounts}, {"servers", servers}, {"order", orders}}));
+
+    const auto& file = localAccountFile::get();
+    ASSERT_EQ(file.accounts.size(), 20u);
+    EXPECT_EQ(file.accounts.front().name, "a1");
+    EXPECT_EQ(file.accounts.back().password, "pw20");
+    EXPECT_EQ(file.servers.size(), 20u);
+    EXPECT_EQ(file.servers.back(), "20");
+    EXPECT_EQ(file.order.size(), 30u);
+    // The next change writes what is kept, in the same form.
+    localAccountFile::addServer("7");
+    localAccountFile::unload();
+    EXPECT_EQ(localAccountFile::get().servers.front(), "7");
+    EXPECT_EQ(localAccountFile::get().accounts.at(19).name, "a20");
+    EXPECT_LT(files::read(accountFile)->size(), 10'000u);
+}
+
 TEST_F(AccountTest, DamagedFileIsSetAsideNeverOverAnEarlierCopy) {
     files::write(accountFile + ".damaged", "first");
     files::write(accountFile, R"({"order": {"ann_7": {"receipt": "pai)");

@@ -254,6 +254,17 @@ TEST_F(Alliances, HelpingIsCreditedAndLowersTheCount) {
     celebrate::helper = wired;
 }
 
+// A call for help is answered under its id in the form the list gave it: a number as a number, a text as a text.
+TEST_F(Alliances, AHelpIdGoesBackInTheFormItCame) {
+    joinAs(5);
+    for (const std::string id : {"7", R"("7")", R"("h-7")"}) {
+        const auto calls =
+            fromJson<HelpRequestsReply>(fmt::format(R"({{"AllianceHelpData": [{{"HelpId": {}}}]}})", id));
+        request_11103(calls.AllianceHelpData.at(0).HelpId, {});
+        answer(fmt::format(R"({{"actionId": 11103, "HelpId": {}}})", id));
+    }
+}
+
 TEST_F(Alliances, TheMysteryRealmKeepsChaptersAndChests) {
     using namespace allnMysteryMod;
     joinAs(5);

@@ -47,4 +47,33 @@ TEST_F(DonatePanel, TheExperienceLineGivesWayWholeToTheTopPictureOrTheWaitingTex
     display::remove(panel);
 }
 
+// A resource reaches the day's limit at its fifth donation: its row then shows the notice in place of its buttons.
+TEST_F(DonatePanel, ARowClosesAtTheDaysLimitAndNotBefore) {
+    const AllianceTechRow tech{.Id = 3, .TechName = "木材产量", .MaxLevel = 10};
+    // Today's donations by resource: crystal, iron, wood, food, mithril.
+    const auto panel =
+        donateDialog::open({.tech = tech, .progress = {.TechId = 3, .TechLv = 1}, .roleDonateTime = {0, 5, 4, 0, 6}});
+    for (int frame = 0; frame < 20; ++frame) engine::step(50ms);
+    std::vector<std::string> names;
+    for (const auto& item : inspect::visibleItems()) names.push_back(item.name);
+    EXPECT_EQ(std::ranges::count(names, "已达本日捐献上限"), 2) << "iron at 5 and mithril at 6";
+    EXPECT_THAT(names, testing::IsSupersetOf({"(5/5)", "(4/5)", "(0/5)", "(6/5)"}));
+    display::remove(panel);
+}
+
+// Each row prices and rewards the donation after today's count: the resource, the ingots, and both gains.
+TEST_F(DonatePanel, ARowPricesTheNextDonationOfTheDay) {
+    const AllianceTechRow tech{.Id = 3, .TechName = "木材产量", .MaxLevel = 10};
+    const auto panel =
+        donateDialog::open({.tech = tech, .progress = {.TechId = 3, .TechLv = 1}, .roleDonateTime = {0, 0, 4, 1, 3}});
+    for (int frame = 0; frame < 20; ++frame) engine::step(50ms);
+    std::vector<std::string> names;
+    for (const auto& item : inspect::visibleItems()) names.push_back(item.name);
+    // Iron's first, wood's fifth, food's second and mithril's fourth donation.
+    EXPECT_THAT(names, testing::IsSupersetOf({"2K", "400K", "20K", "10K"}));
+    EXPECT_THAT(names, testing::IsSupersetOf({"5", "75", "15", "50"}));
+    EXPECT_THAT(names, testing::IsSupersetOf({"+1", "+2", "+5", "+10", "+4", "+8"}));
+    display::remove(panel);
+}
+
 }  // namespace

@@ -163,17 +163,30 @@ TEST_F(Dungeon, WinConditionsAndProgressKeepEveryCondition) {
               12);
 }
 
-TEST_F(Dungeon, AReportPageHoldsNoMoreThanWasAskedFor) {
+// Which reports a page holds is the server's: the tab draws every one that comes back.
+TEST_F(Dungeon, AReportPageHoldsWhatTheServerSends) {
     std::string reports;
-    for (int i = 0; i < 5000; ++i) reports += fmt::format(R"({}{{"Id": "r{}"}})", i ? "," : "", i);
+    for (int i = 0; i < 12; ++i) reports += fmt::format(R"({}{{"Id": "r{}"}})", i ? "," : "", i);
     std::size_t fights = 0;
-    std::size_t spies = 0;
     dungeonData::request_11331({.NeedShowNum = 10}, [&](const auto& page) { fights = page.ReportList.size(); });
     answer(R"({"actionId": 11331, "NeedShowNum": 10})", fmt::format(R"({{"Stat": 0, "ReportList": [{}]}})", reports));
-    dungeonData::request_11332({.NeedShowNum = -3}, [&](const auto& page) { spies = page.ReportList.size() + 1; });
-    answer(R"({"actionId": 11332})", fmt::format(R"({{"Stat": 0, "ReportList": [{}]}})", reports));
-    EXPECT_EQ(fights, 10u);
-    EXPECT_EQ(spies, 1u);
+    EXPECT_EQ(fights, 12u);
+}
+
+// The next page is asked from the last report in the form its id came: a number as a number, a text as a text.
+TEST_F(Dungeon, AReportIdGoesBackInTheFormItCame) {
+    for (const std::string id : {"7", R"("7")", R"("r7")"}) {
+        const auto list = fmt::format(R"({{"ReportList": [{{"Id": 1}}, {{"Id": {}}}]}})", id);
+        const auto fights = fromJson<dungeonData::FightReportPage>(list);
+        dungeonData::request_11331({.NeedShowNum = 10, .LastReportId = fights.ReportList.back().Id}, {});
+        answer(fmt::format(R"({{"actionId": 11331, "LastReportId": {}}})", id));
+        const auto spies = fromJson<dungeonData::SpyReportPage>(list);
+        dungeonData::request_11332({.NeedShowNum = 10, .LastReportId = spies.ReportList.back().Id}, {});
+        answer(fmt::format(R"({{"actionId": 11332, "LastReportId": {}}})", id));
+    }
+    // 7 and "7" name one report.
+    EXPECT_FALSE(insertNewDungeonSpyReport({.Id = Value(7)}, true));
+    EXPECT_TRUE(insertNewDungeonSpyReport({.Id = "7"}, true));
 }
 
 TEST_F(Dungeon, OnlyANewReportGoesFirstAndCountsAsUnread) {
@@ -260,18 +273,24 @@ TEST_F(Dungeon, AFreshReportRaisesTheTotal) {
     EXPECT_EQ(getSpyReportNum(), 0);
 }
 
-TEST_F(Dungeon, OnlyAPassMarksTheEnemyDeadAndRemovesTheDungeon) {
+// Passed or failed, the end in the scene marks every enemy stronghold; only a pass removes the dungeon.
+TEST_F(Dungeon, TheEndInTheSceneMarksTheEnemyAndOnlyAPassRemovesTheDungeon) {
     const auto map = showMap();
     finishDungeon({.DungeonId = "d2", .IsPass = 1, .Name = "黑风寨"});
     EXPECT_THAT(shown(), Contains("黑风寨挑战成功"));
     EXPECT_FALSE(checkDungeonIsFinish());
+    EXPECT_THAT(map->shows, ElementsAre());
 
     finishDungeon({.DungeonId = "d1", .IsPass = 0});
     EXPECT_TRUE(checkDungeonIsFinish());
     ASSERT_EQ(getDungeonList().size(), 1U);
     EXPECT_EQ(getDungeonList()[0]->DungeonId, "");
+    EXPECT_THAT(map->shows, ElementsAre("lost", "dead"));
+    map->shows.clear();
+    getDungeonList()[0]->DungeonId = "d1";
     finishDungeon({.DungeonId = "d1", .IsPass = 1});
-    EXPECT_THAT(map->shows, ElementsAre("lost", "won", "dead"));
+    EXPECT_THAT(map->shows, ElementsAre("won", "dead"));
+    EXPECT_TRUE(getDungeonList().empty());
 }
 
 }  // namespace

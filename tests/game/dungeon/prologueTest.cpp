@@ -47,6 +47,15 @@ TEST_F(Prologue, NothingStartsWhileTheScriptIsNotLoaded) {
     EXPECT_FALSE(answered);
 }
 
+// A dungeon without an opening dialog is entered at once with its own base row; the tables hold none but the first.
+TEST_F(Prologue, ADungeonWithoutAnOpeningDialogIsEnteredByItsOwnRow) {
+    std::vector<std::string> scenes;
+    show::changeMap = [&](std::string scene, std::any) { scenes.push_back(scene); };
+    enterLocalDungeon(2);
+    EXPECT_TRUE(scenes.empty());
+    EXPECT_TRUE(lines.empty());
+}
+
 TEST_F(Prologue, OpensWithItsDialogAndLeavesOnlyTheSpeechBoxToTouch) {
     enterLocalDungeon(1);
     EXPECT_TRUE(checkDungeonIsDoing());

@@ -41,9 +41,10 @@ protected:
          ...);
     }
 
+    /// The boss's id came as a number, and goes back as one.
     Row<FightRecord> sendArmy() {
         worldBossAtk({.embattle = {{1, 30, 2}, {2, 40, 2}}, .boss = boss});
-        answer(R"({"actionId": 12502, "BossId": "9"})", R"({"Stat": 0, "FightId": "m1"})");
+        answer(R"({"actionId": 12502, "BossId": 9})", R"({"Stat": 0, "FightId": "m1"})");
         return TbFightRecord.at(0);
     }
 
@@ -188,7 +189,7 @@ TEST_F(WorldBosses, ARankingOrAHistoryIsKeptWhole) {
             entries += fmt::format(R"({}{{"Rank": {}, "Name": "n{}"}})", place < sent ? "," : "", place, place);
         }
         askBossRank("9");
-        answer(R"({"actionId": 12507, "BossId": "9"})", fmt::format(R"({{"Stat": 0, "RoleRankList": [{}]}})", entries));
+        answer(R"({"actionId": 12507, "BossId": 9})", fmt::format(R"({{"Stat": 0, "RoleRankList": [{}]}})", entries));
         ASSERT_EQ(heardRanks.size(), static_cast<std::size_t>(std::min(sent, 2000))) << sent;
         EXPECT_EQ(heardRanks.front().Name, "n1") << sent;
         EXPECT_EQ(heardRanks.back().Rank, std::min(sent, 2000)) << sent;
@@ -211,6 +212,17 @@ TEST_F(WorldBosses, ARankingOrAHistoryIsKeptWhole) {
 }  // namespace
 
 namespace {
+
+// The army at the boss goes home when the guards it has left sum to nothing, as the popup tells it.
+TEST_F(WorldBosses, AChallengedArmyLeavesWhenItsGuardsSumToNothing) {
+    const std::pair<const char*, bool> cases[] = {{"[0, 0]", false}, {"[5, -5]", false}, {"[-5, 0]", true}};
+    for (const auto& [left, stays] : cases) {
+        TbFightRecord.clear();
+        sendArmy();
+        beChallengedWithPlayer(fromJson<ChallengePush>(fmt::format(R"({{"BossId": 9, "ArmyNumList": {}}})", left)));
+        EXPECT_EQ(checkHasBossFight(), stays) << left;
+    }
+}
 
 // A defence is lost only when the guards left sum to nothing; a damaged push's negative count is no loss.
 TEST_F(WorldBosses, ADefenceIsLostOnlyWhenNoGuardIsLeft) {

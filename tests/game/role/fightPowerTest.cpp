@@ -59,7 +59,9 @@ TEST_F(FightPower, TheTopBarHearsOnlyOfListedActionsAndHoldBacks) {
     setReudceFightPower(120);
     setReudceFightPower();
     load(TbLostSkill, R"([{"JobId": 1, "Power": 6000}])");
-    updateFightPower(10409);  // an item bought and used at once counts as one used
+    updateFightPower(10409);  // buying and using at once is not among the recomputing actions
+    EXPECT_EQ(getCurrentFightPower() - start, 5000);
+    updateFightPower(10407);
     topBar->removeSelf();
     updateTxtFightPower();
     EXPECT_EQ(shown, (std::vector<std::int64_t>{5000, 4880, 5000, 6000}));

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "core/updater/loaderMod.h"
+#include "game/role/model/titleMod.h"
 #include "game/role/screens/titleDialog.h"
 #include "platform/folders.h"
 #include "tests/support/requestTest.h"
@@ -24,6 +25,18 @@ TEST_F(TitleTab, EachTitleWearsTheBadgeOfItsOwnTimeLimit) {
     EXPECT_THAT(names, testing::Contains("timelimit0"));
     EXPECT_THAT(names, testing::Contains("timelimit2"));
     EXPECT_THAT(names, testing::Not(testing::Contains("timelimit1")));
+}
+
+TEST_F(TitleTab, AnAchievementTitleIsOwnedFromTheMomentItsTargetIsReached) {
+    EXPECT_FALSE(titleMod::getTitleStatus(1)) << "before the first answer nothing is owned";
+    titleMod::getTitleData({});
+    answer("{}", R"({"Stat": 0, "CurrentTitleId": 0,
+                     "CommonTitleList": [{"TitleId": 1, "Schedule": {"Num": 2, "All": 3}},
+                                         {"TitleId": 2, "Schedule": {"Num": 3, "All": 3}},
+                                         {"TitleId": 3, "Schedule": {"Num": 4, "All": 3}}],
+                     "SpecialTitleList": [{"TitleId": 4, "State": 0}, {"TitleId": 5, "State": 1}]})");
+    const std::vector<std::pair<int, bool>> cases{{1, false}, {2, true}, {3, true}, {4, false}, {5, true}, {6, false}};
+    for (const auto& [id, owned] : cases) EXPECT_EQ(titleMod::getTitleStatus(id), owned) << "title " << id;
 }
 
 }  // namespace

@@ -53,8 +53,8 @@ TEST_F(LostSkillRules, TheRedPointShowsWhatCanBeComposedOrRaised) {
     EXPECT_FALSE(isExistRedPoint());
 }
 
-// Slots 5 and 6 still lack skill 1, so its fragments stay although a lower rank calls for it too.
-TEST_F(LostSkillRules, FragmentsOfLowerQualityOrOfReplacedSkillsAreSpareUnlessASlotStillNeedsThem) {
+// Skill 1 is called for by the lower-quality rank 0, so its fragments are spare even while slots 5 and 6 lack it.
+TEST_F(LostSkillRules, FragmentsOfLowerQualityOrOfReplacedSkillsAreSpare) {
     table("TcJobRank", R"([{"JobId": 1, "Rank": 0, "Quanlity": 1, "Slots": [1, 1, 1, 1, 1, 1]},
                            {"JobId": 1, "Rank": 1, "Quanlity": 2, "Slots": [5, 9, 13, 1, 1, 1]},
                            {"JobId": 1, "Rank": 2, "Quanlity": 2, "Slots": [17, 9, 21, 25, 1, 1]}])");
@@ -63,12 +63,13 @@ TEST_F(LostSkillRules, FragmentsOfLowerQualityOrOfReplacedSkillsAreSpareUnlessAS
     load(TbItem, R"([{"ItemType": 4, "ItemId": 5, "Count": 1}, {"ItemType": 4, "ItemId": 9, "Count": 7},
                      {"ItemType": 4, "ItemId": 13, "Count": 7}, {"ItemType": 4, "ItemId": 1, "Count": 2}])");
     const auto spare = getAllDecomPieceId();
-    EXPECT_THAT(spare.ids, ElementsAre(5));
-    EXPECT_EQ(spare.count, 1);
-    EXPECT_EQ(spare.essence, 10);
+    EXPECT_THAT(spare.ids, ElementsAre(5, 1));
+    EXPECT_EQ(spare.count, 3);
+    EXPECT_EQ(spare.essence, 16);
 
-    load(TbLostSkill, R"([{"JobId": 1, "Rank": 1, "Slot": [5, 9, 0, 1, 1, 1]}])");
-    EXPECT_THAT(getAllDecomPieceId().ids, ElementsAre(5, 1));
+    // Mastered in slot 1, whose skill the next rank replaces: spare, though slots 2 to 6 still call for it.
+    load(TbLostSkill, R"([{"JobId": 1, "Rank": 0, "Slot": [1, 0, 0, 0, 0, 0]}])");
+    EXPECT_THAT(getAllDecomPieceId().ids, ElementsAre(1));
 }
 
 TEST_F(LostSkillRules, EachShippedSkillBelongsToOneClassSlotAndQuality) {
@@ -125,6 +126,14 @@ TEST_F(LostSkillRules, EachReplyChangesOnlyWhatItsActionChanges) {
     requestLvUp(1, {});
     answer(R"({"actionId": 13003, "JobId": 1})", R"({"Stat": 0, "Rank": 3, "Slots": [4, 5, 6, 7, 8, 9], "Power": 40})");
     EXPECT_EQ(getRank(1), 3);
+    EXPECT_THAT(getRecord(1)->Slot, ElementsAre(4, 5, 6, 7, 8, 9));
+
+    // A star-up names its slots `Slots` and a compose `Slot`: the other's name is not read.
+    requestLvUp(1, {});
+    answer(R"({"actionId": 13003, "JobId": 1})", R"({"Stat": 0, "Rank": 4, "Slot": [1, 1, 1, 1, 1, 1]})");
+    EXPECT_THAT(getRecord(1)->Slot, ElementsAre(4, 5, 6, 7, 8, 9));
+    requestCompose({.jobId = 1, .equipIndex = 1, .slotId = 4}, {});
+    answer(R"({"actionId": 13002, "JobId": 1})", R"({"Stat": 0, "Slots": [2, 2, 2, 2, 2, 2]})");
     EXPECT_THAT(getRecord(1)->Slot, ElementsAre(4, 5, 6, 7, 8, 9));
 }
 

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 
@@ -7,6 +8,7 @@
 #include "game/trials/model/events.h"
 #include "game/trials/model/trialsMod.h"
 #include "game/trials/model/trialsRequests.h"
+#include "game/trials/screens/trialsReportDialog.h"
 #include "tests/support/requestTest.h"
 
 namespace {
@@ -205,6 +207,24 @@ TEST_F(Trials, AReportListIsKeptWhole) {
     ASSERT_EQ(getTrialsReportList()->size(), 150U);
     EXPECT_EQ(getTrialsReportList()->front().BattleHistoryId, "1");
     EXPECT_EQ(getTrialsReportList()->back().BattleHistoryId, "150");
+}
+
+// A report lights as many of its three stars as it earned, and a fight without stars has no star line.
+TEST_F(Trials, AReportLightsTheStarsItEarned) {
+    trialsReportDialog::create();
+    for (int frame = 0; frame < 8; ++frame) engine::step(50ms);
+    answer(R"({"actionId": 10955})", R"({"Stat": 0, "ReportList": [
+               {"BattleHistoryId": "1", "Winner": "B", "Star": 2, "LevelName": "青石哨卡", "ADeadNum": 12, "DDeadNum": 30},
+               {"BattleHistoryId": "2", "Winner": "A", "Star": 1, "LevelName": "青石哨卡"},
+               {"BattleHistoryId": "3", "Winner": "A", "Star": 0, "LevelName": "青石哨卡"}]})");
+    const auto names = shown();
+    EXPECT_EQ(std::ranges::count(names, "trials_star"), 3);
+    EXPECT_EQ(std::ranges::count(names, "trials_star_bg"), 3);
+    EXPECT_EQ(std::ranges::count(names, "战斗评分 :"), 2);
+    // Losses are counted down on both sides, and nothing stands for none.
+    using testing::HasSubstr;
+    EXPECT_THAT(names, Contains(AllOf(HasSubstr("我方战损 :-12"), HasSubstr("敌方战损 :-30"))));
+    EXPECT_THAT(names, Contains(AllOf(HasSubstr("我方战损 :-0"), HasSubstr("敌方战损 :-0"))).Times(2));
 }
 
 }  // namespace

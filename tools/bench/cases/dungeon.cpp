@@ -121,7 +121,7 @@ void measureBossPanel() {
     const auto boss = worldBossMod::getBossList().at(0);
     worldBossMod::worldBossAtk({.embattle = {{.type = 1, .num = 800, .pos = 1}}, .boss = boss});
     rig.wait(62s);
-    worldBossMod::enterBossFightScene(boss->Id);
+    worldBossMod::enterBossFightScene(boss->Id.text());
     rig.wait(2s);
     const auto frames = bench::measure(600, [](int) { engine::step(); });
     bench::reportFrames("world boss panel", frames, 2ms, 3);

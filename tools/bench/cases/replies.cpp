@@ -10,6 +10,7 @@
 #include "core/net/wire.h"
 #include "game/activities/sceneNames.h"
 #include "game/contest/sceneNames.h"
+#include "game/dungeon/model/actions.h"
 #include "platform/engine.h"
 #include "platform/window.h"
 #include "standin/game.h"
@@ -152,7 +153,7 @@ std::string releaseBody(const std::string& text) {
 }
 
 /// Lists of 2,000 lists of 2,000 numbers: each list within the bound of a list, and the whole far beyond any answer.
-void measureNestedLists(const std::string& what, int actionId, const char* field) {
+void measureNestedLists(const std::string& what, int actionId, const char* field, const net::Policy& policy = {}) {
     std::string inner = "[";
     for (int item = 0; item < 2000; ++item) inner += item ? ",1" : "1";
     inner += ']';
@@ -166,7 +167,7 @@ void measureNestedLists(const std::string& what, int actionId, const char* field
     text.clear();
     text.shrink_to_fit();
     measureDecoding(fmt::format("{} of five lists of 2,000 lists of 2,000 ({} KB sent)", what, body.size() >> 10),
-                    [&] { return wire::decodeReply(releaseWire, actionId, body); });
+                    [&] { return wire::decodeReply(releaseWire, actionId, body, policy); });
 }
 
 void nestedLists() {
@@ -175,6 +176,7 @@ void nestedLists() {
 
 /// The world boss's rankings, whose places come in any order: here the best last.
 void bossRankings() {
+    const auto& ranks = dungeonActions::bossRanks;
     constexpr int places = 100'000;
     std::string text = R"({"Stat":0,"RoleRankList":[)";
     for (int place = places; place >= 1; --place) {
@@ -187,8 +189,8 @@ void bossRankings() {
     text.clear();
     text.shrink_to_fit();
     measureDecoding(fmt::format("boss ranking of 100,000 places, the best last ({} KB sent)", body.size() >> 10),
-                    [&] { return wire::decodeReply(releaseWire, 12507, body); });
-    measureNestedLists("boss ranking", 12507, "RoleRankList");
+                    [&] { return wire::decodeReply(releaseWire, ranks.id, body, ranks.policy); });
+    measureNestedLists("boss ranking", ranks.id, "RoleRankList", ranks.policy);
 }
 
 /// Rows of two texts, each at the bound of a text.

@@ -86,10 +86,20 @@ bool setAside(const std::string& text) {
     return files::write(copy, text, files::Access::ownerOnly);
 }
 
+/// Only adding cuts a list, but the file keeps no more than that leaves, whatever else wrote it: what lies beyond is
+/// passed over unread, and goes at the next save. Every pending order is kept, however many there are.
+Value readStored(std::string_view text) {
+    Value stored = json::decode(text, {.items = mostEntries}).value_or(Value());
+    if (stored.isMap() && stored["order"].size() >= mostEntries) {
+        stored.editFields()["order"] = json::decode(text).value_or(Value())["order"];
+    }
+    return stored;
+}
+
 Content& content() {
     if (loaded) return *loaded;
     const auto text = files::read(path());
-    const Value stored = json::decode(text.value_or("")).value_or(Value());
+    const Value stored = readStored(text.value_or(""));
     loaded = record::read<Content>(stored.isMap() ? stored : Value());
     if (stored.isMap()) return *loaded;
 

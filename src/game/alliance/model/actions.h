@@ -104,7 +104,7 @@ struct AskHelpRequest {
 RECORD(AskHelpRequest, Position, Type)
 
 struct HelpOneRequest {
-    std::string HelpId;
+    WireId HelpId;
 };
 RECORD(HelpOneRequest, HelpId)
 

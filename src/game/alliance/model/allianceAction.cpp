@@ -111,7 +111,7 @@ void request_11102(int position, AllianceHelpType type, Callback<Reply> listener
     askHelp.send({.Position = position, .Type = type}, std::move(listener));
 }
 
-void request_11103(const std::string& helpId, Callback<AllianceHelpReply> listener) {
+void request_11103(const WireId& helpId, Callback<AllianceHelpReply> listener) {
     helpOne.send({.HelpId = helpId}, [=](const AllianceHelpReply& reply) {
         if (TbAllianceHelp.CanHelpNum > 0) --TbAllianceHelp.CanHelpNum;
         celebrate::helper(nth(reply.MasterId.ids, 1, 1), std::nullopt);

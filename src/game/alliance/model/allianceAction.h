@@ -30,7 +30,7 @@ void request_11021(const std::string& allianceId, std::function<void()> listener
 /// Asks for help with the job at a position of the city.
 void request_11102(int position, AllianceHelpType type, Callback<Reply> listener);
 /// Help one member, or all. Both credit and celebrate what the help earned.
-void request_11103(const std::string& helpId, Callback<AllianceHelpReply> listener);
+void request_11103(const WireId& helpId, Callback<AllianceHelpReply> listener);
 void request_11104(Callback<AllianceHelpReply> listener);
 
 // The rest are for members: outside an alliance they send nothing, say so, and leave the alliance map.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/jsonText.h"
+#include "base/wireId.h"
 #include "core/net/reply.h"
 
 /// The lists that officers and members read: applications, members, help requests and wars.
@@ -65,7 +66,7 @@ RECORD(HelpDetails, BuildingType, Level, TechId)
 
 /// A member's call for help with a running job (11101).
 struct AllianceHelpRequest {
-    std::string HelpId;
+    WireId HelpId;  ///< Goes back as it came when helping.
     std::string RoleGuid;
     std::string NickName;
     int MasterId = 1;

@@ -130,7 +130,7 @@ private:
                               .onRelease = [this, id = request.HelpId, row] { helpOne(id, row); }});
     }
 
-    void helpOne(const std::string& helpId, const Group& row) {
+    void helpOne(const WireId& helpId, const Group& row) {
         allianceAction::request_11103(helpId, owned(this, [this, row](const AllianceHelpReply&) {
                                           std::erase_if(rows_, [&](const HelpRow& each) { return each.row == row; });
                                           row->removeSelf();

@@ -111,7 +111,7 @@ ElementMenu NpcBuildingElement::approachBoss() const {
 
     const auto march = rtUtils::fightRecord::getFightRecordByCoordinate(boss->X, boss->Y);
     if (march && march->Status == enums::fightStatus::WORLD_BOSS_ATTACKING) {
-        worldBossMod::enterBossFightScene(boss->Id);
+        worldBossMod::enterBossFightScene(boss->Id.text());
         return {};
     }
     const auto holder = display::newGroup();

@@ -18,11 +18,6 @@ void closeInfoGroup() {
     if (popup && !popup->isRemoved()) popup->close();
 }
 
-bool hasInfoGroup() {
-    const auto popup = openPopup.lock();
-    return popup && !popup->isRemoved();
-}
-
 void fillHolder(const Group& holder, const MapPopup& menu) {
     // A late reply must not leave the popup of a later tap on the map for ever.
     closeInfoGroup();

@@ -17,8 +17,6 @@ namespace mapUiMod {
 /// An earlier popup is forgotten without being closed.
 void saveNewInfoGroup(const MapPopup& popup);
 void closeInfoGroup();
-/// Whether a popup is open now.
-bool hasInfoGroup();
 
 /// Puts a menu into the group that stands in for it on the map, and makes it the open popup. The holder goes with it.
 void fillHolder(const Group& holder, const MapPopup& menu);

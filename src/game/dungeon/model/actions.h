@@ -46,29 +46,29 @@ RECORD(FightRequest, FightId)
 struct ReportPageRequest {
     std::string NpcId;  ///< The own stronghold.
     int NeedShowNum = 0;
-    std::optional<std::string> LastReportId;  ///< Absent for the newest reports.
+    std::optional<WireId> LastReportId;  ///< Absent for the newest reports.
 };
 RECORD(ReportPageRequest, NpcId, NeedShowNum, LastReportId)
 
 struct BossRequest {
-    std::string BossId;
+    WireId BossId;
 };
 RECORD(BossRequest, BossId)
 
 struct BossMarchRequest {
-    std::string BossId;
+    WireId BossId;
     std::string ArmyEmbattle;  ///< JSON text of the formation.
 };
 RECORD(BossMarchRequest, BossId, ArmyEmbattle)
 
 struct StrikeRequest {
-    std::string BossId;
+    WireId BossId;
     actions::worldBoss::AttackType Type{};
 };
 RECORD(StrikeRequest, BossId, Type)
 
 struct ChallengeRequest {
-    std::string BossId;
+    WireId BossId;
     std::string RoleGuid;
 };
 RECORD(ChallengeRequest, BossId, RoleGuid)
@@ -102,18 +102,22 @@ using Ranked = actions::worldBoss::Ranked<R>;
 /// 12502 to 12509 are also pushes of the expedition (`contestPushes::expedition`), which share only the id.
 inline constexpr net::Policy alsoContestPush{.alsoPush = true};
 
+/// The fight's data and the ranks bring the whole of the server's players and alliances, their places in any order.
+inline constexpr std::string_view rankingLists[] = {"RoleRankList", "AllianceRankList"};
+inline constexpr net::BestPlaces bossRankings{.lists = rankingLists, .placeKey = "Rank"};
+
 inline constexpr net::Action<BossMarchRequest, Ranked<actions::worldBoss::MarchReply>> sendBossArmy{12502,
                                                                                                     alsoContestPush};
 inline constexpr net::Action<FightRequest, Ranked<actions::worldBoss::ArrivalReply>> bossArrival{12503,
                                                                                                  alsoContestPush};
-inline constexpr net::Action<BossRequest, Ranked<actions::worldBoss::FightDataReply>> bossFightData{12504,
-                                                                                                    alsoContestPush};
+inline constexpr net::Action<BossRequest, Ranked<actions::worldBoss::FightDataReply>> bossFightData{
+    12504, {.alsoPush = true, .bestPlaces = &bossRankings}};
 inline constexpr net::Action<StrikeRequest, Ranked<actions::worldBoss::StrikeReply>> strike{12505, alsoContestPush};
 inline constexpr net::Action<ChallengeRequest, Ranked<actions::worldBoss::ChallengeReply>> challenge{12506,
                                                                                                      alsoContestPush};
 /// Asked every ten seconds behind the panel.
-inline constexpr net::Action<BossRequest, Ranked<Reply>> bossRanks{12507,
-                                                                   {.loading = net::Loading::none, .alsoPush = true}};
+inline constexpr net::Action<BossRequest, Ranked<Reply>> bossRanks{
+    12507, {.loading = net::Loading::none, .alsoPush = true, .bestPlaces = &bossRankings}};
 inline constexpr net::Action<FightRequest, Ranked<actions::worldBoss::MarchReply>> recallBossArmy{12508,
                                                                                                   alsoContestPush};
 inline constexpr net::Action<net::NoParams, Ranked<actions::worldBoss::HistoryReply>> bossHistory{12509,

@@ -48,19 +48,6 @@ dungeonActions::ReportPageRequest pageRequest(const Page& page) {
         .NpcId = dungeonMod::getSelfDungeonNpcId(), .NeedShowNum = page.NeedShowNum, .LastReportId = page.LastReportId};
 }
 
-/// A page holds no more reports than were asked for, however many the reply lists.
-template <class PageReply>
-Callback<PageReply> cutToPage(const Page& page, Callback<PageReply> listener) {
-    return [size = static_cast<std::size_t>(std::max(0, page.NeedShowNum)),
-            listener = std::move(listener)](const PageReply& reply) {
-        if (!listener) return;
-        if (reply.ReportList.size() <= size) return listener(reply);
-        auto cut = reply;
-        cut.ReportList.resize(size);
-        listener(cut);
-    };
-}
-
 }  // namespace
 
 void fromValue(const Value& value, ProgressReply& reply) {
@@ -117,11 +104,11 @@ void request_11317(const std::string& fightId, Callback<AttackReturn> listener, 
 }
 
 void request_11331(const Page& page, Callback<FightReportPage> listener) {
-    dungeonActions::fightReports.send(pageRequest(page), cutToPage<FightReportPage>(page, std::move(listener)));
+    dungeonActions::fightReports.send(pageRequest(page), std::move(listener));
 }
 
 void request_11332(const Page& page, Callback<SpyReportPage> listener) {
-    dungeonActions::spyReports.send(pageRequest(page), cutToPage<SpyReportPage>(page, std::move(listener)));
+    dungeonActions::spyReports.send(pageRequest(page), std::move(listener));
 }
 
 }  // namespace dungeonData

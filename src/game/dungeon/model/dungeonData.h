@@ -86,7 +86,7 @@ void request_11317(const std::string& fightId, Callback<AttackReturn> listener, 
 
 struct Page {
     int NeedShowNum = 0;
-    std::optional<std::string> LastReportId;  ///< Absent for the newest reports.
+    std::optional<WireId> LastReportId;  ///< Absent for the newest reports.
 };
 RECORD(Page, NeedShowNum, LastReportId)
 

@@ -65,7 +65,7 @@ void finishDungeon(const DungeonFinish& push) {
     if (const auto map = currentMap(); map && push.DungeonId == getDungeonId()) {
         map->showDungeonFinishBox(isPassed);
         setDungeonPhaseFinish();
-        if (isPassed) setAllEnemyAllDie();
+        setAllEnemyAllDie();
     } else {
         show::message(push.Name + (isPassed ? "挑战成功" : "挑战失败"));
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/wireId.h"
 #include "core/net/reply.h"
 #include "game/mail/model/reportDetails.h"
 #include "game/rules/marchRecords.h"
@@ -95,7 +96,7 @@ RECORD(DungeonReply, DungeonId, FightRecordList, SpyRecordList, DungeonEnemyFigh
        ExtraCfgId)
 
 struct DungeonFightReport {
-    std::string Id;
+    WireId Id;  ///< Goes back as it came, as the last report of a page.
     std::string TargetName;
     int TargetLevel = 0;
     std::int64_t ADeadNum = 0;  ///< Own guards lost.
@@ -110,7 +111,7 @@ RECORD(DungeonFightReport, Id, TargetName, TargetLevel, ADeadNum, DDeadNum, Hist
        Rewards)
 
 struct DungeonSpyReport {
-    std::string Id;
+    WireId Id;
     std::string TargetName;
     int TargetLevel = 0;
     int TargetX = 0;

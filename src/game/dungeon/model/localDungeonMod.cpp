@@ -77,8 +77,8 @@ void startMarches(const std::vector<int>& rows, bool isFriend) {
     }
 }
 
-void enterDungeon() {
-    if (const auto* base = getBaseDungeonCfg(prologueDungeon)) {
+void enterDungeon(int dungeonId) {
+    if (const auto* base = getBaseDungeonCfg(dungeonId)) {
         show::changeMap(mapScenes::dungeon, *base);
     }
 }
@@ -126,7 +126,7 @@ void startCountdown(int seconds) {
 
 void closeDialog(const DialogRow& row) {
     prologue.currentRow.reset();
-    if (row.DungeonEnter) enterDungeon();
+    if (row.DungeonEnter) enterDungeon(prologueDungeon);
     if (row.DungeonExit) row.ExitDelay > 0 ? startCountdown(row.ExitDelay) : goHome();
     if (row.DungeonEnd) finish();
     localDungeonView::removeSpeechBox();
@@ -204,7 +204,7 @@ void enterLocalDungeon(int dungeonId, std::function<void()> finished) {
     if (const auto* link = getPreEnterCfg(dungeonId); link && link->DialogId) {
         return showDialog(link->DialogId);
     }
-    enterDungeon();
+    enterDungeon(dungeonId);
 }
 
 void afterDataInit(int extraCfgId) {

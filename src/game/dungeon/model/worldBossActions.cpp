@@ -4,12 +4,19 @@
 
 #include "game/dungeon/model/actions.h"
 #include "game/dungeon/model/worldBoss.h"
+#include "game/dungeon/model/worldBossMod.h"
 #include "game/rules/formationText.h"
 
 namespace actions::worldBoss {
 namespace {
 
 constexpr int fightIsOver = 1;
+
+/// A boss's id as the server gave it: a number goes back as a number.
+WireId wireIdOf(const std::string& bossId) {
+    const auto boss = worldBossMod::getBossInofWithBossId(bossId);
+    return boss ? boss->Id : WireId(bossId);
+}
 
 template <class R>
 Callback<Ranked<R>> announcingRanks(Callback<R> callback) {
@@ -35,7 +42,7 @@ void fromValue(const Value& value, FightDataReply& reply) {
 }
 
 void sendArmy(const std::string& bossId, const Formation& embattle, Callback<MarchReply> callback) {
-    send(dungeonActions::sendBossArmy, {.BossId = bossId, .ArmyEmbattle = formationText(embattle)},
+    send(dungeonActions::sendBossArmy, {.BossId = wireIdOf(bossId), .ArmyEmbattle = formationText(embattle)},
          std::move(callback));
 }
 
@@ -48,7 +55,7 @@ void askArrival(const std::string& fightId, Callback<ArrivalReply> callback, std
 }
 
 void askFightData(const std::string& bossId, Callback<FightDataReply> callback) {
-    send(dungeonActions::bossFightData, {.BossId = bossId}, std::move(callback));
+    send(dungeonActions::bossFightData, {.BossId = wireIdOf(bossId)}, std::move(callback));
 }
 
 void strike(const std::string& bossId, AttackType type, Callback<StrikeReply> callback,
@@ -59,15 +66,15 @@ void strike(const std::string& bossId, AttackType type, Callback<StrikeReply> ca
         netProtocol::showRefusal(reply);
         if (onFailure) onFailure();
     };
-    send(dungeonActions::strike, {.BossId = bossId, .Type = type}, std::move(callback), onRefusal, onFailure);
+    send(dungeonActions::strike, {.BossId = wireIdOf(bossId), .Type = type}, std::move(callback), onRefusal, onFailure);
 }
 
 void challenge(const std::string& bossId, const std::string& roleGuid, Callback<ChallengeReply> callback) {
-    send(dungeonActions::challenge, {.BossId = bossId, .RoleGuid = roleGuid}, std::move(callback));
+    send(dungeonActions::challenge, {.BossId = wireIdOf(bossId), .RoleGuid = roleGuid}, std::move(callback));
 }
 
 void askRanks(const std::string& bossId) {
-    send(dungeonActions::bossRanks, {.BossId = bossId}, {}, netProtocol::ignoreRefusal);
+    send(dungeonActions::bossRanks, {.BossId = wireIdOf(bossId)}, {}, netProtocol::ignoreRefusal);
 }
 
 void recall(const std::string& fightId, Callback<MarchReply> callback) {

@@ -1,6 +1,7 @@
 #include "game/dungeon/model/worldBossFight.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "core/runtime/serverClock.h"
 #include "game/common/model/battleView.h"
@@ -24,7 +25,7 @@ using models::worldBoss::fightData;
 void handleAtkBoss(const StrikeReply& reply) {
     const auto boss = getSceneBossInfo();
     if (!boss) return;
-    models::worldBoss::setBossLife(boss->Id, reply.CurrentHP.value_or(boss->CurrentHP), reply.Stage);
+    models::worldBoss::setBossLife(boss->Id.text(), reply.CurrentHP.value_or(boss->CurrentHP), reply.Stage);
     auto& fight = fightData();
     fight.LastAttackTime = reply.LastAttackTime.value_or(fight.LastAttackTime);
     fight.LastSkillAttackTime = reply.LastSkillAttackTime.value_or(fight.LastSkillAttackTime);
@@ -40,7 +41,8 @@ BattleResult resultOf(const ChallengeReply& reply) {
 }
 
 void updateMarch(const Row<FightRecord>& march, const BossChallengeOutcome& outcome) {
-    if (std::ranges::any_of(outcome.ArmyNumList, [](auto number) { return number > 0; })) {
+    // Summed in doubles, as the challenge popup sums them: the server's numbers may be large enough to overflow.
+    if (std::accumulate(outcome.ArmyNumList.begin(), outcome.ArmyNumList.end(), 0.0) != 0) {
         march->ArmyNumList = outcome.ArmyNumList;
         march->ArmyTypeList = outcome.ArmyTypeList;
         return;
@@ -67,7 +69,7 @@ void fightWihtBoss(AttackType type, Callback<StrikeReply> callback, std::functio
         }
         if (callback) callback(reply);
     };
-    strike(boss->Id, type, onReply, std::move(onFailure));
+    strike(boss->Id.text(), type, onReply, std::move(onFailure));
 }
 
 void challengePlayerAtk(const std::string& roleGuid) {

@@ -36,7 +36,7 @@ void announceStatus(const FightRecord& march, fightStatus status) {
 void addMarch(const WorldBoss& boss, const Formation& embattle, const MarchReply& reply) {
     const auto march = makeRow<FightRecord>({.Id = reply.FightId,
                                              .Status = fightStatus::WORLD_BOSS_MARCH,
-                                             .TargetId = boss.Id,
+                                             .TargetId = boss.Id.text(),
                                              .TargetX = boss.X,
                                              .TargetY = boss.Y,
                                              .StartTime = serverClock::nowText(),
@@ -168,7 +168,7 @@ bool checkHasBossFight() {
 }
 
 void worldBossAtk(const FormationRecord& options) {
-    sendArmy(options.boss->Id, options.embattle, [options](const MarchReply& reply) {
+    sendArmy(options.boss->Id.text(), options.embattle, [options](const MarchReply& reply) {
         addMarch(*options.boss, options.embattle, reply);
         rtUtils::role::useRolePower(getSettingMod::getEnvCfg("WorldBossCostPower", defaultStaminaCost));
         worldMapLogicMod::updateMapElement();

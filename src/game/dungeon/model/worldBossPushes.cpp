@@ -56,7 +56,8 @@ void deleteBossActivity(const std::string& activityId) {
     auto& activities = runtime::data::TbBossActivity;
     if (const auto found = activities.find(activityId); found != activities.end()) {
         const auto activity = found->second;
-        for (const auto& boss : activity->Boss) eventManager::dispatchEvent(events::worldBossBeKilled, {boss->Id});
+        for (const auto& boss : activity->Boss)
+            eventManager::dispatchEvent(events::worldBossBeKilled, {boss->Id.text()});
         activities.erase(activityId);
     }
     eventManager::dispatchEvent(events::worldBossNewAcitvity);

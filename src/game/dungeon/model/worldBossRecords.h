@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/record.h"
+#include "base/wireId.h"
 #include "core/enums/march.h"
 #include "game/rules/tableTypes.h"
 
@@ -17,7 +18,7 @@ struct BossRankAward {
 RECORD(BossRankAward, RankRange, AwardList)
 
 struct WorldBoss {
-    std::string Id;
+    WireId Id;  ///< Goes back to the server in the form it came in.
     std::string BossName;
     int PicId = 1;
     int X = 0;

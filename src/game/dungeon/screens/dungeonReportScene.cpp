@@ -29,6 +29,8 @@ constexpr int pageSize = 10;
 constexpr double listTop = 200;
 constexpr double listHeight = 900;
 constexpr double cardWidth = 600;
+/// A spy card holds the formation at its own size, whose frame is 620 wide.
+constexpr double spyCardWidth = 620;
 constexpr double cardGap = 14;
 /// The narrow list box under "more".
 constexpr double moreHeight = 64;
@@ -84,9 +86,15 @@ protected:
     virtual void insert(const Report& report) = 0;
     virtual void ask(const dungeonData::Page& page, netProtocol::Callback<Page> onPage) = 0;
     virtual Group newCard(const Group& parent, const Report& report) = 0;
+    /// How long the first page waits before it is asked for; the later pages are asked for at once.
+    virtual Millis firstPageDelay() const { return {}; }
 
     void firstPage() {
-        ask({.NeedShowNum = pageSize}, owned(this, [this](const Page& page) { onPage(page, false); }));
+        const auto askFirst = [this] {
+            ask({.NeedShowNum = pageSize}, owned(this, [this](const Page& page) { onPage(page, false); }));
+        };
+        if (firstPageDelay() > Millis{}) return static_cast<void>(timer::after(this, firstPageDelay(), askFirst));
+        askFirst();
     }
 
 private:
@@ -131,7 +139,7 @@ private:
     Group more_;
     double bottom_ = 0;
     int remaining_ = 0;
-    std::string lastId_;
+    WireId lastId_;
 };
 
 using FightTab = ReportTab<DungeonFightReport, dungeonData::FightReportPage>;
@@ -237,20 +245,22 @@ class SpyReportDialog : public SpyTab {
     void setTotal(int number) override { dungeonMod::setSpyReportNum(number); }
     void insert(const DungeonSpyReport& report) override { dungeonMod::insertNewDungeonSpyReport(report); }
     void ask(const dungeonData::Page& page, netProtocol::Callback<dungeonData::SpyReportPage> onPage) override {
-        timer::after(this, spyDelay, [page, onPage] { dungeonData::request_11332(page, onPage); });
+        dungeonData::request_11332(page, std::move(onPage));
     }
+    Millis firstPageDelay() const override { return spyDelay; }
 
     Group newCard(const Group& parent, const DungeonSpyReport& report) override {
         const auto levels = guardsByLevel(report);
         const double lines = std::ceil(static_cast<double>(levels.size()) / 2);
-        constexpr double formationHeight = 450;
-        constexpr double formationScale = 0.8;
+        // The formation is drawn at its own size, its frame as wide as the card.
+        constexpr double formationHeight = 540;
+        constexpr double width = spyCardWidth;
         const double height = 90 + 34 * lines + formationHeight;
         const auto card = display::newGroup(parent);
-        uiMod::createRegularNinePatchImage({.parent = card, .width = cardWidth, .height = height});
+        uiMod::createRegularNinePatchImage({.parent = card, .width = width, .height = height});
         const double top = -height / 2;
-        imageMod::create(card, "box", 1, "dungeon_report_head", {0, top + 30})->setSize({cardWidth - 16, 48});
-        const double left = -cardWidth / 2 + 30;
+        imageMod::create(card, "box", 1, "dungeon_report_head", {0, top + 30})->setSize({width - 16, 48});
+        const double left = -width / 2 + 30;
         uiMod::strokeText({.parent = card,
                            .x = left,
                            .y = top + 30,
@@ -260,7 +270,7 @@ class SpyReportDialog : public SpyTab {
                            .color1 = 13,
                            .anchor = Anchor::left});
         uiMod::strokeText({.parent = card,
-                           .x = cardWidth / 2 - 30,
+                           .x = width / 2 - 30,
                            .y = top + 30,
                            .str = timeText(report.ReportTime),
                            .size = 18,
@@ -268,7 +278,7 @@ class SpyReportDialog : public SpyTab {
         for (std::size_t index = 0; index < levels.size(); ++index) {
             const auto& [level, count] = levels[index];
             uiMod::plainText({.parent = card,
-                              .x = left + (index % 2 == 0 ? 0 : cardWidth / 2),
+                              .x = left + (index % 2 == 0 ? 0 : width / 2),
                               .y = top + 80 + 34 * static_cast<double>(index / 2),
                               .str = fmt::format("{}级侍卫 : {}", level, count),
                               .size = 20,
@@ -278,8 +288,7 @@ class SpyReportDialog : public SpyTab {
         Formation formation;
         for (const auto& slot : report.ArmyInfo) formation.push_back({slot.Type, slot.Num, slot.Pos});
         const auto view = gameUiMod::createArmyFormation({.parent = card, .formation = formation, .txtType = 2});
-        view->setScale(formationScale);
-        view->setPosition({-HALF_W * formationScale, top + 70 + 34 * lines});
+        view->setPosition({-HALF_W, top + 70 + 34 * lines});
         return card;
     }
 

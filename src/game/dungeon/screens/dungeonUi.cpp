@@ -169,7 +169,6 @@ public:
         marches_->setPosition({0, 160});
         warning_ = newDungeonEnemyCome(this);
         warning_->setPosition({478, 196});
-        warning_->setScale(0.8);
         warning_->updateElement();
         if (dungeonMod::checkIsLocalDungeon()) {
             topBar_->isVisible = false;

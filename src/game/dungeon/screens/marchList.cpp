@@ -63,7 +63,7 @@ public:
     void build(const DungeonMarch& march) {
         marchId = march.Id;
         status = march.Status;
-        imageMod::create(this, "icon", 1, iconOf(status), {34, 0})->setScale(0.9);
+        imageMod::create(this, "icon", 1, iconOf(status), {34, 0});
         const std::string where =
             isReturning(status) ? "正在返回" : fmt::format("到({},{})", march.TargetX, march.TargetY);
         uiMod::plainText({.parent = this, .x = 64, .y = -12, .str = where, .size = 18, .anchor = Anchor::left});
@@ -129,7 +129,7 @@ void MarchListObject::refreshStatus() {
     const auto& marches = dungeonMod::getDungeonFightRecord();
     if (marches.empty()) return;
     const auto& last = *marches.back();
-    imageMod::create(status_, "icon", 1, iconOf(last.Status), {0, 0})->setScale(0.8);
+    imageMod::create(status_, "icon", 1, iconOf(last.Status), {0, 0});
     uiMod::strokeText({.parent = status_,
                        .x = 22,
                        .str = logicMod::transSecond(secondsLeft(last), false),

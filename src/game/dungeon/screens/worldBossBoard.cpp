@@ -55,7 +55,7 @@ public:
 
     void build(const Row<WorldBoss>& boss, std::function<void()> closeBoard) {
         boss_ = boss;
-        bossId = boss->Id;
+        bossId = boss->Id.text();
         closeBoard_ = std::move(closeBoard);
         uiMod::createRegularNinePatchImage({.parent = this, .width = cardWidth, .height = cardHeight});
         imageMod::create(this, "box", 1, "dungeon_report_head", {0, -cardHeight / 2 + 30})
@@ -72,13 +72,20 @@ public:
             if (hasAppeared(*boss_)) follow();
         });
         update(boss);
-        eventManager::addEventListener(events::worldBossAppear, this, [this](const events::BossAppearance& event) {
+        const Owner owner = listening_.start(this);
+        eventManager::addEventListener(events::worldBossAppear, owner, [this](const events::BossAppearance& event) {
             if (event.boss && event.boss->Id == bossId) update(event.boss);
         });
-        eventManager::addEventListener(events::worldBossFightStatusChange, this,
+        eventManager::addEventListener(events::worldBossFightStatusChange, owner,
                                        [this](const events::BossFightStatus& event) {
                                            if (event.bossId == bossId) drawLink();
                                        });
+    }
+
+    /// The board is leaving: the card stays in sight while it slides away, and leads nowhere any more.
+    void stop() {
+        listening_.stop();
+        isFollowed_ = true;
     }
 
 private:
@@ -120,6 +127,7 @@ private:
     Group link_;
     Text absent_;
     bool isFollowed_ = false;
+    eventManager::Listening listening_;
 };
 
 class ActivityBoard : public display::GroupObject {
@@ -154,7 +162,7 @@ public:
     void close() {
         timer::cancel(countdown_);
         removeListeners();
-        for (const auto& card : cards_) card->removeSelf();
+        for (const auto& card : cards_) card->stop();
         slideAwayAndRemove(this);
     }
 

@@ -230,7 +230,7 @@ void BossPanel::build() {
     strikeThreshold_ = rng::between(2, 5);
     strikeBack_ = timer::every(this, 1s, [this] { strikeBack(); });
     rankPolling_ = timer::every(this, 10s, [this] {
-        if (!hasFinalAward_ && boss_) worldBossMod::askBossRank(boss_->Id);
+        if (!hasFinalAward_ && boss_) worldBossMod::askBossRank(boss_->Id.text());
     });
 }
 

@@ -104,6 +104,8 @@ private:
     void showBlock(bool isAttacking);
     void setLife(std::int64_t life, int stage);
     void onPushedLife(const events::BossLife& event);
+    /// The boss jerks back from a hit, 30 points to the left and back.
+    void jerkBoss();
     void strikeBack();
     void selfAttack(const AttackKind& kind, const StrikeReply& reply);
     void endSelfAttack();

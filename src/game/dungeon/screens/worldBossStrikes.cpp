@@ -49,6 +49,12 @@ void BossPanel::playDamage(const Group& number, std::function<void()> then) {
                }});
 }
 
+void BossPanel::jerkBoss() {
+    tween::to(figure_, {.time = 60ms, .x = bossPlace.x + 80, .tag = panelTag, .onComplete = [this] {
+                            tween::to(figure_, {.time = 60ms, .x = bossPlace.x + 110, .tag = panelTag});
+                        }});
+}
+
 void BossPanel::onPushedLife(const events::BossLife& event) {
     if (!boss_ || event.bossId != boss_->Id || event.currentHp == shownLife_) return;
     if (isSelfAttacking_ || isAsking()) return;
@@ -63,6 +69,7 @@ void BossPanel::onPushedLife(const events::BossLife& event) {
                    musicMod::play("battle_ls", 4);
                    const auto hit = sprNewMod::playSprite(pushHit_, "ck_attack", figure_->position());
                    hit->setScale(normalKind.spriteScale);
+                   jerkBoss();
                    hit->listener = [this, event, number] {
                        if (isClosed_ || isSelfAttacking_) return;
                        figure_->setBossColor(1, 1, 1);
@@ -153,9 +160,7 @@ void BossPanel::selfAttack(const AttackKind& kind, const StrikeReply& reply) {
         musicMod::play("battle_ls", 4);
         const auto hit = sprNewMod::playSprite(ownAttack_, kind->sprite, figure_->position());
         hit->setScale(kind->spriteScale);
-        tween::to(figure_, {.time = 60ms, .x = figure_->x - 30, .tag = panelTag, .onComplete = [this] {
-                                tween::to(figure_, {.time = 60ms, .x = bossPlace.x + 110, .tag = panelTag});
-                            }});
+        jerkBoss();
         hit->listener = [this, block, number, reply] {
             if (isClosed_) return;
             figure_->setBossColor(1, 1, 1);

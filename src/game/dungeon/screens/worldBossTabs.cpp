@@ -34,7 +34,8 @@ namespace {
 using enums::fightStatus;
 
 constexpr double tabTop = 860;
-constexpr double rowPitch = 56;
+/// Tall enough for the challenge button.
+constexpr double rowPitch = 84;
 // The last column holds the challenge button, which must stay inside the panel's frame.
 constexpr double columns[] = {60, 210, 370, 480, 570};
 constexpr int defaultChallengeInterval = 60;
@@ -87,7 +88,7 @@ void showChallenge(const BossRank& entry, const Row<WorldBoss>& boss) {
         return isCooling;
     };
     if (refresh()) timer::repeatWhile(box, 1s, refresh);
-    const std::string bossId = boss ? boss->Id : "";
+    const std::string bossId = boss ? boss->Id.text() : "";
     eventManager::addEventListener(events::worldBossBeKilled, box, [box, bossId](const events::BossKilled& event) {
         if (event.bossId == bossId) box->removeGroup();
     });
@@ -257,12 +258,8 @@ private:
         grey_->isVisible = !formation;
         power_->setText(fmt::format("部队战力 : {}", formation ? fightPowerMod::getBattleArrayFightPower(shown) : 0));
         display::remove(view_);
-        view_ = gameUiMod::createArmyFormation({.parent = list_->content(),
-                                                .x = HALF_W * 0.2,
-                                                .y = headRowY + 30,
-                                                .formation = shown,
-                                                .starRank = starRank_});
-        view_->setScale(0.8);
+        view_ = gameUiMod::createArmyFormation(
+            {.parent = list_->content(), .y = headRowY + 30, .formation = shown, .starRank = starRank_});
         recall_->toFront();
         grey_->toFront();
     }

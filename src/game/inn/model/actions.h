@@ -144,9 +144,7 @@ inline constexpr net::Action<LineUpRequest> saveLineUp{12105};
 inline constexpr net::Action<net::NoParams, SendReply> send{12106};
 inline constexpr net::Action<BanditRequest, BanditReply> fightBandit{12107};
 inline constexpr net::Action<RobRequest, RobReply> rob{12108};
-/// Polled once a second once the cart is due: without the loading view, whose layer would swallow the road's taps.
-inline constexpr net::Action<RunRequest, ArrivalReply> arrival{12109,
-                                                               {.loading = net::Loading::none, .silentWhenLost = true}};
+inline constexpr net::Action<RunRequest, ArrivalReply> arrival{12109};
 inline constexpr net::Action<RunRequest, CollectReply> collect{12110};
 inline constexpr net::Action<NoticesRequest, NoticesReply> notices{12111};
 inline constexpr net::Action<net::NoParams, EnemiesReply> enemies{12112};

@@ -118,7 +118,7 @@ class InnMapScene : public scenes::Scene, public gameUiMod::MapScene {
     void willShow() override {
         gameUiMod::scaleEffectFunc();
         musicMod::play(sounds::innMusic);
-        mainUiGroup_ = mainUiMod::createMainUi({.parent = this});
+        mainUiGroup_ = mainUiMod::createMainUi({.parent = this, .isChatTimer = true});
         mainUiGroup_->show(true);
     }
 

@@ -197,8 +197,8 @@ void showRobAnimation(const RobReply& reply) {
         fight->isVisible = true;
         fight->play();
         road->clean();
+        // The fight goes on where it was while the cart gets away; it goes with the sequence.
         timer::after(sequence, 1200ms, [=] {
-            fight->isVisible = false;
             if (robbed && !awards.empty()) {
                 closingWipe(sequence, *fightChannel);
                 showRobSuccessEffect(name, awards, level);

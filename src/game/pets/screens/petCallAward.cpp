@@ -67,8 +67,6 @@ public:
         if (times == 10 && !awards_.empty()) awards_.pop_back();
         if (times == 1 && awards_.size() > 1) awards_.resize(1);
         swallowInput();
-        // Under the mask nothing of the screens beneath would show but a glimmer; an opaque board spares drawing them.
-        display::newImageRect(this, "assets/unpack/bg/pet_call_board.jpg", {SCREEN_W, SCREEN_H}, SCREEN_CENTER);
         auto mask = uiMod::createMaskLayer({.parent = this, .alpha = 0.9});
         mask->onTap([this] {
             speed_ = quickReveal;

@@ -231,7 +231,7 @@ private:
             const Point at = petGrowth::buffCell(index, top + 340, 34);
             auto label = dialogParts::addLabel(this, at, rows[index].text + " : ", 22);
             values.push_back(dialogParts::addLabel(this, {at.x + label->width(), at.y},
-                                                   petUi::buffText(pet.Buffs.*rows[index].buff), 22));
+                                                   petUi::heldBuffText(pet.Buffs.*rows[index].buff), 22));
             upArrows.push_back(
                 imageMod::create(rise, "other", 1, "pet_buff_up", {at.x + petGrowth::buffArrowOffset, at.y}));
             increases.push_back(dialogParts::addLabel(rise, {at.x + petGrowth::buffRiseOffset, at.y}, "", 22,
@@ -360,43 +360,56 @@ private:
                                 }});
     }
 
+    /// The new name swells while the arrow fades; then the bonuses roll up, and then the name settles in its place.
     void growNewName() {
         tween::to(view_->arrow, {.time = 300ms, .alpha = 0, .tag = effectTag});
         tween::to(view_->newNameGroup,
-                  {.time = 300ms, .scale = 1.2, .tag = effectTag, .onComplete = [this] {
-                       tween::to(view_->newNameGroup,
-                                 {.time = 300ms, .scale = 1, .tag = effectTag, .onComplete = [this] {
-                                      tween::to(view_->newNameGroup, {.time = 300ms,
-                                                                      .x = namePlace.x,
-                                                                      .y = namePlace.y,
-                                                                      .tag = effectTag,
-                                                                      .onComplete = [this] { finish(); }});
-                                  }});
-                   }});
+                  {.time = 300ms, .scale = 1.2, .tag = effectTag, .onComplete = [this] { rollBonuses(); }});
+    }
+
+    void rollBonuses() {
         const auto& pet = *pet_;
         const auto rows = petMod::getBuffShowCfg(pet.BeastType, pet.BeastQuality);
-        for (std::size_t index = 0; index < rows.size() && index < view_->values.size(); ++index) {
+        const std::size_t count = std::min(rows.size(), view_->values.size());
+        if (count == 0) return settleNewName();
+        for (std::size_t index = 0; index < count; ++index) {
             view_->increases[index]->setText("");
             const auto value = view_->values[index];
             const double from = petMod::getPetBuffValue(pet.BeastType, pet.BeastQuality, pet.Level, pet.Rank,
                                                         pet.Class - 1, rows[index].key);
             const double to = pet.Buffs.*rows[index].buff;
-            tween::to(value, {.time = 200ms, .scale = 1.2, .tag = effectTag, .onComplete = [this, value, from, to] {
-                                  animations::numEffect(
-                                      value, {.beginNum = from,
-                                              .endNum = to,
-                                              .time = 300ms,
-                                              .suffix = "%",
-                                              .precision = 1,
-                                              .onEnd = owned(this, [value] {
-                                                  tween::to(value, {.time = 200ms, .scale = 1, .tag = effectTag});
-                                              })});
-                              }});
+            const bool isLast = index + 1 == count;
+            tween::to(value,
+                      {.time = 200ms, .scale = 1.2, .tag = effectTag, .onComplete = [this, value, from, to, isLast] {
+                           animations::numEffect(value, {.beginNum = from,
+                                                         .endNum = to,
+                                                         .time = 300ms,
+                                                         .suffix = "%",
+                                                         .precision = 1,
+                                                         .onEnd = owned(this, [this, value, isLast] {
+                                                             tween::to(value, {.time = 200ms,
+                                                                               .scale = 1,
+                                                                               .tag = effectTag,
+                                                                               .onComplete = [this, isLast] {
+                                                                                   if (isLast) settleNewName();
+                                                                               }});
+                                                         })});
+                       }});
             const auto up = view_->upArrows[index];
             tween::to(up, {.time = 200ms, .y = -20, .delta = true, .tag = effectTag, .onComplete = [up] {
                                tween::to(up, {.time = 300ms, .alpha = 0, .tag = effectTag});
                            }});
         }
+    }
+
+    void settleNewName() {
+        tween::to(view_->newNameGroup, {.time = 300ms, .scale = 1, .tag = effectTag, .onComplete = [this] {
+                                            tween::to(view_->newNameGroup, {.time = 300ms,
+                                                                            .x = namePlace.x,
+                                                                            .y = namePlace.y,
+                                                                            .tag = effectTag,
+                                                                            .onComplete = [this] { finish(); }});
+                                        }});
     }
 
     void finish() {

@@ -79,8 +79,8 @@ public:
         startState();
     }
 
-    /// After a free summon.
-    void afterFree(int freeTimes, const std::string& coolEnd) {
+    /// After a free summon; only a free count of 0 ends the token summon's free ones, a missing count does not.
+    void afterFree(std::optional<int> freeTimes, const std::string& coolEnd) {
         free_->isVisible = false;
         single_->isVisible = true;
         if (kind_ == Kind::tokens && freeTimes == 0) return usedUp();
@@ -203,16 +203,15 @@ private:
                         owned(this, [this, kind, times] { call(kind, times, false, false); }));
         auto& group = groups_[kind == Kind::tokens ? 0 : 1];
         if (isFree) {
-            const int freeTimes = reply.FreeTimes.value_or(0);
             const std::string coolEnd = reply.CoolEndTime.value_or("");
             if (kind == Kind::tokens) {
-                petMod::setComCallFreeTimes(freeTimes);
+                if (reply.FreeTimes) petMod::setComCallFreeTimes(*reply.FreeTimes);
                 petMod::setEndComCallTime(coolEnd);
             } else {
-                petMod::setAdvCallFreeTimes(freeTimes);
+                if (reply.FreeTimes) petMod::setAdvCallFreeTimes(*reply.FreeTimes);
                 petMod::setEndAdvCallTime(coolEnd);
             }
-            group->afterFree(freeTimes, coolEnd);
+            group->afterFree(reply.FreeTimes, coolEnd);
         } else if (kind == Kind::tokens) {
             petMod::setCallTokenNum(petMod::getCallTokenNum() - (times == 10 ? lookOf(kind).ten : lookOf(kind).once));
         } else if (reply.GameGold) {

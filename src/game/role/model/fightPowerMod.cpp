@@ -53,9 +53,8 @@ constexpr int powerChangingActions[] = {
     // talents are learned or reset
     roleActions::learnTalent.id,
     roleActions::resetTalents.id,
-    // an item is used; bought and used at once, it changes the same figures
+    // an item is used
     shopActions::useItem.id,
-    shopActions::buyAndUseItem.id,
     petsSeated,
 };
 

@@ -84,7 +84,7 @@ void SkillBox::drawCountdown() {
     if (!isActive) addButton(useText);
     const auto showTime = [this, line, isActive] {
         line->setText((isActive ? "激活中:" : "冷却中:") +
-                      logicMod::transSecond(serverClock::secondsUntil(skill_->endTime()), false));
+                      logicMod::transSecond(serverClock::secondsUntil(skill_->endTime())));
     };
     showTime();
     timer::every(content_, 1s, [this, showTime, isActive] {

@@ -229,14 +229,6 @@ SpareFragments getAllDecomPieceId() {
     for (int jobId = 1; jobId <= jobCount; ++jobId) {
         for (const auto& ids : {getLessSlots(jobId), getCompareSlots(jobId)}) useless.insert(ids.begin(), ids.end());
     }
-    // A fragment that a slot of the present rank still lacks is never spare, whatever the other rules say.
-    for (int jobId = 1; jobId <= jobCount; ++jobId) {
-        const auto skills = getRecord(jobId);
-        const auto slots = getTcSlot(jobId, getRank(jobId));
-        for (int slot = 0; slot < slotCount; ++slot) {
-            if (!skills || skills->Slot[slot] == 0) useless.erase(slots[slot]);
-        }
-    }
     SpareFragments spare;
     for (const auto& entry : fragments()) {
         if (!useless.contains(entry->ItemId)) continue;

@@ -39,14 +39,18 @@ void request(const net::Action<Request, SkillReply>& action, const Request& para
     });
 }
 
-/// What a reply may change of its class: a star-up all four, a compose its slots and gains, a potency its gains.
+/// What a reply may change of its class: a star-up all four, its slots under the name `Slots`; a compose its slots,
+/// under the name `Slot`, and gains; a potency its gains.
 enum class Reach { gains, slots, rank };
 
 void applyToClass(int jobId, Reach reach, const SkillReply& reply) {
     const auto skills = getRecord(jobId);
     if (!skills) return;
-    if (reach == Reach::rank) skills->Rank = reply.Rank.value_or(skills->Rank);
-    if (reach != Reach::gains) skills->Slot = reply.Slot.value_or(reply.Slots.value_or(skills->Slot));
+    if (reach == Reach::rank) {
+        skills->Rank = reply.Rank.value_or(skills->Rank);
+        skills->Slot = reply.Slots.value_or(skills->Slot);
+    }
+    if (reach == Reach::slots) skills->Slot = reply.Slot.value_or(skills->Slot);
     skills->Attribute = reply.Attribute.value_or(skills->Attribute);
     skills->Power = reply.Power.value_or(skills->Power);
 }

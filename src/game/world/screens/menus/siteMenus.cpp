@@ -89,7 +89,7 @@ MapPopup newWatchTowerDialog(const Row<MapPoint>& point, const TowerReply& state
 
 MapPopup newWorldBossInfoDialog(const Row<WorldBoss>& boss) {
     const auto menu = newPointMenu(80);
-    const auto watch = [boss] { worldBossMod::enterBossFightScene(boss->Id); };
+    const auto watch = [boss] { worldBossMod::enterBossFightScene(boss->Id.text()); };
     const auto attack = [boss] {
         battlePrepareDialog::create(
             {.battleType = enums::battleType::WORLD_BOSS_BATTLE, .boss = boss, .atkFunc = worldBossMod::worldBossAtk});
