@@ -4,7 +4,6 @@
 
 #include "core/common/numbers.h"
 #include "core/globals.h"
-#include "game/battle/model/formationRules.h"
 #include "game/common/dialogParts.h"
 #include "game/common/headMod.h"
 #include "game/common/treeDrawing.h"
@@ -14,6 +13,7 @@
 #include "game/rules/troopCounts.h"
 #include "game/services/model/discipleMod.h"
 #include "game/trials/model/lostSkillMod.h"
+#include "game/world/model/formationRules.h"
 #include "ui/media/imageMod.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/grid.h"

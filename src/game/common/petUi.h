@@ -6,8 +6,8 @@
 #include <string>
 
 #include "game/pets/model/petRecords.h"
-#include "game/pets/model/petTables.h"
 #include "game/rules/goodsRecords.h"
+#include "game/rules/petTables.h"
 #include "platform/text.h"
 
 /// The pet widgets that several screens share.

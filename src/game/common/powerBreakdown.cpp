@@ -4,9 +4,9 @@
 
 #include <span>
 
-#include "game/city/model/queueLimits.h"
 #include "game/role/model/buffMod.h"
 #include "game/role/model/fightPowerMod.h"
+#include "game/role/model/queueLimits.h"
 
 namespace powerBreakdown {
 namespace {

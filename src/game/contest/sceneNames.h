@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hooks.h"
 #include "game/common/mapScenes.h"
 #include "game/contest/model/contestRecords.h"
 #include "game/mail/model/chatRecords.h"
@@ -15,6 +16,12 @@ RECORD(JianghuzhiParams, showTabId)
 
 /// The events hub, which the city's events hall and the HUD open.
 inline constexpr scenes::Door<JianghuzhiParams> jianghuzhi{"scene.jianghuzhi.jianghuzhiScene"};
+
+/// The time-limited competitions of the activities, which the events hub shows as its second tab: built inside the
+/// hub's tabs, whose badge it clears.
+inline Hook<Group(Group tabs)> newCompetePage;
+/// Stops every countdown of the competitions page; the hub and the welfare overlay call it as they hide.
+inline Hook<void()> cancelCompeteTimers;
 
 /// The contest being entered, as `pvpMod::getManorData` answered for it.
 struct ContestParams {

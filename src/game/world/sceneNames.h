@@ -44,14 +44,6 @@ MapPopup newBlankAreaDialog(int x, int y, std::function<void()> relocate);
 
 }  // namespace positionInfoDialog
 
-/// Using an item from the bag on an own march. Without a fitting item, a tip says where to get one.
-namespace speedUpCallBackDialog {
-
-void newBuyCallBackDialog(const std::string& fightId);
-void newBuySpeedUpDialog(const std::string& fightId);
-
-}  // namespace speedUpCallBackDialog
-
 /// The world map's overlays.
 namespace worldScenes {
 

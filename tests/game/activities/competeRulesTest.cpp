@@ -3,9 +3,9 @@
 #include "core/globals.h"
 #include "game/activities/model/activityMod.h"
 #include "game/activities/model/competeRules.h"
-#include "game/activities/sceneNames.h"
 #include "game/activities/screens/competeDetail.h"
 #include "game/activities/screens/competeHistory.h"
+#include "game/contest/sceneNames.h"
 #include "game/login/model/loginMod.h"
 #include "platform/engine.h"
 #include "tests/support/requestTest.h"
@@ -149,7 +149,7 @@ TEST_F(Competitions, ListsOfAnyLengthReachTheScreensWhole) {
 
 // An event that has run out is asked about at every tick until the server drops it, by each card that shows one.
 TEST_F(Competitions, EveryCardThatHasRunOutAsksForTheCalendarAtEachTick) {
-    const auto page = activityScenes::newCompetePage(display::newGroup(globalGroup()));
+    const auto page = contestScenes::newCompetePage(display::newGroup(globalGroup()));
     std::string ended;
     for (int i = 0; i < 3; ++i) {
         ended += fmt::format(

@@ -1,7 +1,7 @@
-#include "game/alliance/model/allianceRecords.h"
 #include "game/alliance/model/allnMysteryMod.h"
 #include "game/alliance/sceneNames.h"
 #include "game/alliance/screens/mysteryViews.h"
+#include "game/rules/allianceRecords.h"
 #include "platform/inspect.h"
 #include "tests/support/requestTest.h"
 #include "ui/widgets/colors.h"

@@ -12,6 +12,7 @@
 #include "game/common/model/celebrate.h"
 #include "game/rules/buildingRecords.h"
 #include "game/rules/discipleRecords.h"
+#include "game/world/model/headquartersSite.h"
 #include "platform/timer.h"
 #include "tests/support/requestTest.h"
 

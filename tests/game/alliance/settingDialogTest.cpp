@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/alliance/model/allianceRecords.h"
 #include "game/alliance/screens/settingDialog.h"
+#include "game/rules/allianceRecords.h"
 #include "tests/game/common/screenTest.h"
 
 namespace {

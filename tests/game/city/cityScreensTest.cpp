@@ -9,7 +9,7 @@
 #include "game/city/screens/cityBuildings.h"
 #include "game/city/screens/homeMapWidgets.h"
 #include "game/city/screens/signInDialog.h"
-#include "game/login/sceneNames.h"
+#include "game/common/serverNotice.h"
 #include "game/rules/buildingMod.h"
 #include "platform/inspect.h"
 #include "platform/text.h"

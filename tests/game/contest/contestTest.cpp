@@ -4,13 +4,13 @@
 
 #include "core/net/pushMod.h"
 #include "game/account/model/sdkConfClass.h"
-#include "game/alliance/model/allianceRecords.h"
 #include "game/contest/model/contestBackEnd.h"
 #include "game/contest/model/contestPushes.h"
 #include "game/contest/model/crossRealmMod.h"
 #include "game/contest/model/jianghuzhiMod.h"
 #include "game/contest/model/pvpMod.h"
 #include "game/contest/model/pvpRequests.h"
+#include "game/rules/allianceRecords.h"
 #include "tests/support/requestTest.h"
 
 namespace {

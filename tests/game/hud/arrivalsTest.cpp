@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "game/alliance/model/allianceRecords.h"
 #include "game/hud/model/completionCheck.h"
 #include "game/hud/model/deadlines.h"
 #include "game/hud/model/marchPushes.h"
 #include "game/hud/model/ownMarches.h"
+#include "game/rules/allianceRecords.h"
 #include "game/rules/runtimeLookups.h"
 #include "platform/clock.h"
 #include "tests/support/modelTest.h"

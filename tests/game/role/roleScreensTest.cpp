@@ -3,16 +3,16 @@
 
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
-#include "game/alliance/model/allianceRecords.h"
-#include "game/city/model/queueLimits.h"
 #include "game/common/inputBox.h"
 #include "game/common/renameBox.h"
 #include "game/role/model/buffRecords.h"
+#include "game/role/model/queueLimits.h"
 #include "game/role/screens/roleCard.h"
 #include "game/role/screens/roleChangeHeadDialog.h"
 #include "game/role/screens/roleLabelDialog.h"
 #include "game/role/screens/roleLabelSetDialog.h"
 #include "game/role/screens/skillDetailBox.h"
+#include "game/rules/allianceRecords.h"
 #include "tests/game/common/screenTest.h"
 #include "ui/widgets/colors.h"
 

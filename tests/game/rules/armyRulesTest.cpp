@@ -1,9 +1,9 @@
-#include "game/battle/model/formationRules.h"
-#include "game/city/model/queueLimits.h"
 #include "game/role/model/buffMod.h"
+#include "game/role/model/queueLimits.h"
 #include "game/rules/buildingRecords.h"
 #include "game/rules/discipleRecords.h"
 #include "game/services/model/serviceArithmetic.h"
+#include "game/world/model/formationRules.h"
 #include "game/world/model/marchArithmetic.h"
 #include "tests/support/modelTest.h"
 

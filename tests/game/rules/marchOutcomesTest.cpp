@@ -1,12 +1,12 @@
 #include "game/world/model/marchOutcomes.h"
 
 #include "game/alliance/model/allianceMod.h"
-#include "game/battle/model/formationRules.h"
 #include "game/hud/model/incomingMarches.h"
 #include "game/mail/model/reportRules.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/troopCounts.h"
 #include "game/services/model/discipleStrength.h"
+#include "game/world/model/formationRules.h"
 #include "game/world/model/marchRtUtils.h"
 #include "tests/support/modelTest.h"
 

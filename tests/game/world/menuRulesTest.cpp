@@ -1,5 +1,5 @@
 #include "core/tables/getSettingMod.h"
-#include "game/alliance/model/allianceRecords.h"
+#include "game/rules/allianceRecords.h"
 #include "game/rules/buildingRecords.h"
 #include "game/world/model/construction.h"
 #include "game/world/model/exploration.h"

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/net/netModule.h"
-#include "game/alliance/model/allianceRecords.h"
+#include "game/rules/allianceRecords.h"
 #include "game/rules/buildingRecords.h"
 #include "game/world/model/areaData.h"
 #include "game/world/model/horizon.h"

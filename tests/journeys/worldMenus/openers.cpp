@@ -1,5 +1,6 @@
 #include "tools/drive/openers.h"
 
+#include "game/common/speedUpCallBackDialog.h"
 #include "game/world/model/mapDataMod.h"
 #include "game/world/sceneNames.h"
 

@@ -239,10 +239,10 @@ private:
 namespace {
 
 const hookWiring::Answer answer{[] {
-    activityScenes::newCompetePage = [](Group tabs) -> Group {
+    contestScenes::newCompetePage = [](Group tabs) -> Group {
         return display::make<currentCompeteDialog::PageObject>(tabs);
     };
-    activityScenes::cancelCompeteTimers = currentCompeteDialog::cancelTimer;
+    contestScenes::cancelCompeteTimers = currentCompeteDialog::cancelTimer;
 }};
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/common/refreshRedPointMod.h"
 #include "game/common/shineEffects.h"
 #include "game/common/smallWidgets.h"
+#include "game/contest/sceneNames.h"
 #include "game/rules/numberText.h"
 #include "game/rules/rounding.h"
 #include "platform/scene.h"
@@ -213,7 +214,7 @@ class ActivityScene : public scenes::Scene {
     void willHide() override {
         timer::cancel(sparkles_);
         sparkles_ = {};
-        activityScenes::cancelCompeteTimers();
+        contestScenes::cancelCompeteTimers();
         if (list_) list_->cancelTimer();
         refreshRedPointMod::reflashActivityRedBall();
     }

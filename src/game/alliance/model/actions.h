@@ -8,8 +8,8 @@
 
 #include "core/net/action.h"
 #include "game/alliance/model/allianceLists.h"
-#include "game/alliance/model/allianceRecords.h"
 #include "game/alliance/model/allianceReplies.h"
+#include "game/rules/allianceRecords.h"
 #include "game/rules/fightSetup.h"
 #include "game/rules/goodsRecords.h"
 

@@ -35,7 +35,9 @@ using namespace allianceActions;
 void creditHelp(const AllianceHelpReply& reply) {
     if (reply.DonateAdd > 0) {
         allianceMod::addAllianceMemberAtt(&AllianceMembership::TotalDonate, reply.DonateAdd);
-        celebrate::allianceGain({.num = reply.DonateAdd, .txt = "donate", .setY = 180, .delay = 1300ms});
+        if (!allianceMod::getIsShieldDonate()) {
+            celebrate::allianceGain({.num = reply.DonateAdd, .txt = "donate", .setY = 180, .delay = 1300ms});
+        }
     }
     TbAlliance.Level = reply.AllianceLv.value_or(TbAlliance.Level);
     if (reply.AllianceExpAdd > 0) {

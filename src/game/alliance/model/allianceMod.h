@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/alliance/model/allianceRecords.h"
 #include "game/role/model/buffRecords.h"
+#include "game/rules/allianceRecords.h"
 #include "game/rules/goodsRecords.h"
 #include "platform/scene.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include "core/net/push.h"
 
-#include "game/alliance/model/allianceRecords.h"
 #include "game/role/model/activateSkillMod.h"
 #include "game/role/model/buffRecords.h"
+#include "game/rules/allianceRecords.h"
 
 /// What the alliance tells its member unasked. The HUD registers the pushes and forwards them here.
 namespace allianceMod {

@@ -8,7 +8,6 @@
 #include "core/tables/getSettingMod.h"
 #include "game/role/model/buffMod.h"
 #include "game/role/model/fightPowerMod.h"
-#include "game/world/model/worldMapLogicMod.h"
 
 namespace friendDefendMod {
 
@@ -58,7 +57,7 @@ void setAllFriendDefendBack() {
         march->ST = serverClock::nowText();
         march->ET = common::secToDate(serverClock::now() + duration);
         march->Status = fightStatus::RETURN;
-        worldMapLogicMod::addNewOtherMarchData(*march);
+        showMarchHome(*march);
     }
 }
 

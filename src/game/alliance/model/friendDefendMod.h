@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hooks.h"
 #include "game/rules/marchRecords.h"
 
 /// The allied troops stationed in the own city: the entries of `TbFriendFight` whose status is `DEFEND`.
@@ -17,5 +18,7 @@ void removeDefendFight(const std::string& id);
 
 /// Turns every garrison into a march home that takes as long as its way here. Nothing is sent.
 void setAllFriendDefendBack();
+/// Draws a garrison's march home on the world map, answered by the world's model.
+inline Hook<void(const IncomingMarch& march)> showMarchHome;
 
 }  // namespace friendDefendMod

@@ -4,14 +4,14 @@
 
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
-#include "game/battle/model/formationRules.h"
-#include "game/city/model/queueLimits.h"
 #include "game/dungeon/model/worldBossMod.h"
 #include "game/inn/model/expressMod.h"
+#include "game/role/model/queueLimits.h"
 #include "game/rules/numberText.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/services/model/discipleStrength.h"
 #include "game/trials/model/trialsMod.h"
+#include "game/world/model/formationRules.h"
 #include "game/world/model/marchArithmetic.h"
 #include "game/world/model/marchRtUtils.h"
 

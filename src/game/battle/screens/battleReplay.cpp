@@ -1,9 +1,9 @@
 #include "game/common/battleDoors.h"
 
 #include "core/hooks.h"
-#include "game/battle/model/battleView.h"
 #include "game/battle/model/storedBattle.h"
 #include "game/battle/screens/battleDialog.h"
+#include "game/common/model/battleView.h"
 
 namespace gameUiMod {
 void playBatlle(const FightInitData& setup, std::optional<enums::battleType> battleType,

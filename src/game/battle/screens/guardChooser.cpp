@@ -4,8 +4,8 @@
 
 #include "game/battle/model/preparationRules.h"
 #include "game/battle/screens/guardCard.h"
-#include "game/city/model/queueLimits.h"
 #include "game/dungeon/model/dungeonMod.h"
+#include "game/role/model/queueLimits.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/services/model/discipleStrength.h"
 #include "platform/scrollView.h"

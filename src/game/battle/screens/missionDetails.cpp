@@ -1,11 +1,11 @@
 #include "game/battle/screens/missionDetails.h"
 
 #include "core/runtime/serverClock.h"
-#include "game/battle/model/formationRules.h"
 #include "game/common/armyFormation.h"
 #include "game/mail/sceneNames.h"
 #include "game/rules/numberText.h"
 #include "game/trials/model/lostSkillMod.h"
+#include "game/world/model/formationRules.h"
 #include "game/world/model/marchArithmetic.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"

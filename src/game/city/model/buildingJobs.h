@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/enums/goods.h"
-#include "game/alliance/model/allianceRecords.h"
+#include "game/rules/allianceRecords.h"
 #include "game/rules/buildingRecords.h"
 #include "game/rules/discipleRecords.h"
 #include "game/rules/techRecords.h"

@@ -1,4 +1,3 @@
-#include "game/activities/sceneNames.h"
 #include "game/common/shineEffects.h"
 #include "game/contest/sceneNames.h"
 #include "game/contest/screens/swordfightBoard.h"
@@ -25,7 +24,7 @@ class JianghuzhiScene : public scenes::SceneWith<contestScenes::JianghuzhiParams
             board_ = swordfightDialog::create(parent, panel_);
             return board_;
         });
-        panel_->addCreateFunc(2, [](const Group& parent) -> Group { return activityScenes::newCompetePage(parent); });
+        panel_->addCreateFunc(2, [](const Group& parent) -> Group { return contestScenes::newCompetePage(parent); });
         panel_->showTabContent(params.showTabId);
         gameUiMod::createDialogLight(this, SCREEN_H - 40);
         motes_ = timer::every(this, 1000ms, [this] { animations::createItemLight(this); });
@@ -34,7 +33,7 @@ class JianghuzhiScene : public scenes::SceneWith<contestScenes::JianghuzhiParams
     void willHide() override {
         timer::cancel(motes_);
         if (board_) board_->cancelTimer();
-        activityScenes::cancelCompeteTimers();
+        contestScenes::cancelCompeteTimers();
     }
 
     void release() override {

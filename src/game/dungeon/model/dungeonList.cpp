@@ -11,7 +11,6 @@
 #include "game/dungeon/model/dungeonData.h"
 #include "game/dungeon/model/dungeonMap.h"
 #include "game/dungeon/model/dungeonMod.h"
-#include "game/tasks/model/taskHook.h"
 
 namespace runtime::data {
 ROLE_DATA(DungeonList);
@@ -49,7 +48,7 @@ void deleteDungeonDataByDungeonId(const std::string& dungeonId) {
 void openDungeon(int cfgId) {
     dungeonData::request_11301(cfgId, [cfgId](const DungeonReply& reply) {
         setItemListDungeonId(cfgId, reply.DungeonId);
-        taskMod::recordTaskProgress(cfgId, reply.DungeonId);
+        dungeonOpened(cfgId, reply.DungeonId);
         show::changeMap(sceneName, reply);
     });
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "core/hooks.h"
 #include "core/net/push.h"
 
 #include "game/dungeon/model/dungeonRecords.h"
@@ -25,6 +27,9 @@ void deleteDungeonDataByDungeonId(const std::string& dungeonId);
 
 /// Both ask the server and then change to the dungeon scene.
 void openDungeon(int cfgId);
+/// The server has opened an instance of that design: the dungeon task that asks for it follows it (answered by the
+/// tasks).
+inline Hook<void(int cfgId, const std::string& dungeonId)> dungeonOpened;
 void enterDungeon(const std::string& dungeonId);
 void finishDungeon(const DungeonFinish& push);
 inline constexpr net::Push<DungeonFinish> dungeonFinished{10401};

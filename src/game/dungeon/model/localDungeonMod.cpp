@@ -14,7 +14,6 @@
 #include "game/dungeon/model/dungeonMod.h"
 #include "game/dungeon/model/dungeonSettlement.h"
 #include "game/dungeon/model/localDungeonView.h"
-#include "game/tasks/model/guideMod.h"
 #include "game/world/model/mapDataMod.h"
 #include "platform/clock.h"
 #include "platform/scene.h"
@@ -92,9 +91,9 @@ void finish() {
     localDungeonView::removeMask();
     prologue.isRunning = false;
     if (const auto finished = std::exchange(prologue.finished, {})) finished();
-    guideMod::uploadData(1, [] {
+    storeFirstGuideStep([] {
         if (scenes::currentName() == mapScenes::dungeon) goHome();
-        guideMod::forceGuide(1);
+        forceFirstGuideStep();
     });
 }
 

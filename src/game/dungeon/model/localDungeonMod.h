@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "core/hooks.h"
+
 #include "game/dungeon/model/dungeonData.h"
 #include "game/dungeon/model/localDungeonRecords.h"
 
@@ -52,5 +54,10 @@ const std::vector<ScriptAward>& getFinishItemList();
 int getDungeonPhase();
 void setDungeonPhase(int phase);
 const PrologueScript& getScript();
+
+/// The guide that follows the prologue, answered by the tasks' guide: its first step is stored as reached, which calls
+/// `stored`, and is then forced.
+inline Hook<void(std::function<void()> stored)> storeFirstGuideStep;
+inline Hook<void()> forceFirstGuideStep;
 
 }  // namespace localDungeonMod

@@ -4,6 +4,7 @@
 #include "game/dungeon/model/worldBossRecords.h"
 #include "game/mail/model/reportDetails.h"
 #include "game/mail/model/reportRecords.h"
+#include "game/mail/model/reportRequests.h"
 #include "game/rules/fightSetup.h"
 #include "game/world/model/marchOutcomes.h"
 
@@ -93,30 +94,6 @@ struct HistoryReply : Reply {
     std::vector<PastBoss> BossHistory;
 };
 RECORD(HistoryReply, BossHistory)
-
-struct ChallengeReport : Reply {
-    std::int64_t ReportId = 0;
-    std::string HistoryId;
-    std::string AName;
-    std::string AShortName;
-    std::string DName;
-    std::string DShortName;
-    int AMasterId = 0;
-    int DMasterId = 0;
-    int ALevel = 0;
-    int DLevel = 0;
-    int X = 0;
-    int Y = 0;
-    int AX = 0;
-    int AY = 0;
-    std::string WinnerId;
-    std::string DId;
-    ReportTroopMap ADeadStat;  ///< A row each.
-    ReportTroopMap DDeadStat;
-    std::string TName;
-};
-RECORD(ChallengeReport, ReportId, HistoryId, AName, AShortName, DName, DShortName, AMasterId, DMasterId, ALevel, DLevel,
-       X, Y, AX, AY, WinnerId, DId, ADeadStat, DDeadStat, TName)
 
 void sendArmy(const std::string& bossId, const Formation& embattle, Callback<MarchReply> callback);
 /// `onFailure` runs after a refusal, and when the server drops the request.

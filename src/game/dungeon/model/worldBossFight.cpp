@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "core/runtime/serverClock.h"
-#include "game/battle/model/battleView.h"
+#include "game/common/model/battleView.h"
 #include "game/common/model/show.h"
 #include "game/dungeon/model/events.h"
 #include "game/dungeon/model/worldBoss.h"
@@ -103,3 +103,15 @@ void handleAfterChallenge(const BossChallengeOutcome& outcome, const Row<WorldBo
 }
 
 }  // namespace worldBossMod
+
+namespace {
+
+// The mail's report of a challenge at the boss is asked of the boss.
+const hookWiring::Answer answer{[] {
+    reportRequests::askBossChallenge = [](std::int64_t reportId,
+                                          reportRequests::Callback<actions::worldBoss::ChallengeReport> callback) {
+        worldBossMod::askChallengeReport(reportId, std::move(callback));
+    };
+}};
+
+}  // namespace

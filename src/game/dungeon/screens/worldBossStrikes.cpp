@@ -4,9 +4,9 @@
 
 #include "base/random.h"
 #include "core/runtime/runtime.h"
-#include "game/alliance/model/allianceRecords.h"
 #include "game/dungeon/model/worldBossMod.h"
 #include "game/dungeon/screens/worldBossPanel.h"
+#include "game/rules/allianceRecords.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"

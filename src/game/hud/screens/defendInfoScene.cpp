@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include "game/alliance/model/friendDefendMod.h"
-#include "game/battle/model/formationRules.h"
 #include "game/common/headCards.h"
 #include "game/common/smallWidgets.h"
 #include "game/hud/model/incomingMarches.h"
@@ -10,6 +9,7 @@
 #include "game/role/model/fightPowerMod.h"
 #include "game/rules/tableLookups.h"
 #include "game/services/model/discipleStrength.h"
+#include "game/world/model/formationRules.h"
 #include "platform/scene.h"
 #include "platform/shapes.h"
 #include "platform/timer.h"

@@ -4,12 +4,12 @@
 
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
-#include "game/battle/model/formationRules.h"
 #include "game/common/armyFormation.h"
 #include "game/common/headCards.h"
 #include "game/hud/model/ownMarches.h"
 #include "game/hud/screens/armyCards.h"
 #include "game/trials/model/lostSkillMod.h"
+#include "game/world/model/formationRules.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/popups.h"
 

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "core/storage/gLocalConfig.h"
-#include "game/city/model/queueLimits.h"
 #include "game/hud/model/deadlines.h"
 #include "game/hud/model/ownMarches.h"
 #include "game/hud/screens/hudParts.h"
 #include "game/hud/screens/queueRow.h"
+#include "game/role/model/queueLimits.h"
 #include "game/rules/buildingMod.h"
 #include "game/rules/rounding.h"
 #include "game/world/model/marchRtUtils.h"

@@ -6,6 +6,7 @@
 #include <source_location>
 
 #include "game/common/convertMod.h"
+#include "game/common/speedUpCallBackDialog.h"
 #include "game/dungeon/model/worldBossMod.h"
 #include "game/hud/model/ownMarches.h"
 #include "game/rules/buildingMod.h"

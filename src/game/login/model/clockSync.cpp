@@ -4,8 +4,8 @@
 #include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
-#include "game/alliance/model/allianceRecords.h"
 #include "game/login/model/timeUpdateMod.h"
+#include "game/rules/allianceRecords.h"
 
 namespace clockSync {
 namespace {

@@ -4,6 +4,7 @@
 #include "game/account/model/sdkConfClass.h"
 #include "game/account/model/trackMod.h"
 #include "game/common/loginBackground.h"
+#include "game/common/serverNotice.h"
 #include "game/login/model/loginMod.h"
 #include "game/login/model/playTimeMod.h"
 #include "game/login/screens/serverLine.h"

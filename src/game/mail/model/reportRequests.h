@@ -3,7 +3,37 @@
 #include <functional>
 #include <optional>
 
+#include "core/hooks.h"
 #include "game/mail/model/actions.h"
+
+/// A challenge at the world boss, as its report tells it.
+namespace actions::worldBoss {
+
+struct ChallengeReport : Reply {
+    std::int64_t ReportId = 0;
+    std::string HistoryId;
+    std::string AName;
+    std::string AShortName;
+    std::string DName;
+    std::string DShortName;
+    int AMasterId = 0;
+    int DMasterId = 0;
+    int ALevel = 0;
+    int DLevel = 0;
+    int X = 0;
+    int Y = 0;
+    int AX = 0;
+    int AY = 0;
+    std::string WinnerId;
+    std::string DId;
+    ReportTroopMap ADeadStat;  ///< A row each.
+    ReportTroopMap DDeadStat;
+    std::string TName;
+};
+RECORD(ChallengeReport, ReportId, HistoryId, AName, AShortName, DName, DShortName, AMasterId, DMasterId, ALevel, DLevel,
+       X, Y, AX, AY, WinnerId, DId, ADeadStat, DDeadStat, TName)
+
+}  // namespace actions::worldBoss
 
 /// Fetching, caching and deleting reports. Callbacks run on success only; a refusal shows the server's words.
 namespace reportRequests {
@@ -32,6 +62,10 @@ void askTower(std::int64_t reportId, Callback<TowerReport> callback);
 void askSharedBattle(std::int64_t reportId, Callback<BattleReport> callback);
 void askSharedMonster(std::int64_t reportId, Callback<MonsterReport> callback);
 void askSharedCurse(std::int64_t reportId, Callback<CurseReport> callback);
+
+/// The report of a challenge at the world boss, which the world boss's requests ask, announcing the rankings that
+/// come with it.
+inline Hook<void(std::int64_t reportId, Callback<actions::worldBoss::ChallengeReport> callback)> askBossChallenge;
 
 /// Marks an unread entry read and lowers both unread counters. False when it was read already.
 bool markRead(std::int64_t entryId);

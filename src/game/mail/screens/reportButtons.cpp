@@ -4,13 +4,13 @@
 #include "core/runtime/serverClock.h"
 #include "game/alliance/model/allianceMod.h"
 #include "game/common/battleDoors.h"
+#include "game/common/map/menuSteps.h"
 #include "game/mail/model/chatMod.h"
 #include "game/mail/model/reportRequests.h"
 #include "game/mail/screens/mailDialog.h"
 #include "game/mail/screens/reportDialog.h"
 #include "game/mail/screens/reportListTab.h"
 #include "game/rules/roleBuffRtUtils.h"
-#include "game/world/model/atkFuncMod.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/popups.h"
 #include "ui/widgets/toast.h"
@@ -40,10 +40,8 @@ void attack(const ReportBtnParams& params) {
     const bool isCity = target.type == enums::worldPointType::PLAYER;
     const auto goOn = [viewer = params.reportDialog, target, isCity] {
         if (viewer) viewer->closeSelf();
-        battlePrepareDialog::create(
-            {.battleType = isCity ? enums::battleType::WM_BASE_BATTLE : enums::battleType::WM_RESOURCE_BATTLE,
-             .positionData = target,
-             .atkFunc = [](const FormationRecord& order) { atkFuncMod::worldMapAtk(order); }});
+        positionInfoDialog::prepareMarch(
+            target, isCity ? enums::battleType::WM_BASE_BATTLE : enums::battleType::WM_RESOURCE_BATTLE);
     };
     const std::int64_t protectedUntil = rtUtils::roleBuff::getBuffLatestSeconds("WarProtectEndTime");
     if (isCity && serverClock::now() <= protectedUntil) {

@@ -5,7 +5,6 @@
 #include "core/runtime/serverClock.h"
 #include "game/common/headMod.h"
 #include "game/common/smallWidgets.h"
-#include "game/dungeon/model/worldBossFight.h"
 #include "game/mail/model/reportKinds.h"
 #include "game/mail/model/reportRequests.h"
 #include "game/mail/model/reportRules.h"
@@ -262,7 +261,7 @@ void ReportListTabObject::openReport(const Row<ReportEntry>& entry) {
                                      }));
             break;
         case WORLD_BOSS_CHALLENGE_REPORT:
-            worldBossMod::askChallengeReport(e.ReportId, owned(this, [opening, e](const ChallengeDetail& d) {
+            reportRequests::askBossChallenge(e.ReportId, owned(this, [opening, e](const ChallengeDetail& d) {
                                                  createWorldBossChallengeReport(e, d,
                                                                                 {.reportList = opening.reportList});
                                              }));

@@ -13,6 +13,7 @@
 #include "game/pets/model/petSeats.h"
 #include "game/rules/buildingMod.h"
 #include "game/rules/runtimeLookups.h"
+#include "game/shop/model/goodsAwards.h"
 
 void fromValue(const Value& value, Pet& pet) {
     record::detail::Reader fields{value};
@@ -226,3 +227,10 @@ void readPets(const Value& data) {
 }  // namespace
 
 const loginMod::ReadsLoginData readsPets{loginMod::LoginStep::derived, readPets};
+
+namespace {
+
+// An award of pets adds those that it lists.
+const hookWiring::Answer answer{[] { goodsMod::creditPets = petMod::addNewPetFromAwardList; }};
+
+}  // namespace

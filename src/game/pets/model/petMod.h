@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/pets/model/petRecords.h"
-#include "game/pets/model/petTables.h"
 #include "game/rules/goodsRecords.h"
+#include "game/rules/petTables.h"
 #include "game/rules/prices.h"
 
 /// The player's pets, their design rows and the summon counters. petRules.h has how they grow and are ordered,

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/pets/model/petRecords.h"
-#include "game/pets/model/petTables.h"
+#include "game/rules/petTables.h"
 
 /// What pets give, how they grow, and the orders in which they are listed. An unknown pet gives 0.
 namespace petMod {

@@ -1,7 +1,6 @@
 #include "game/role/screens/flyUps.h"
 
 #include "core/hooks.h"
-#include "game/alliance/model/allianceMod.h"
 #include "game/common/gainEffects.h"
 #include "game/common/model/celebrate.h"
 #include "game/role/model/fightPowerMod.h"
@@ -41,7 +40,6 @@ void showPowerFlyUp(std::int64_t power) {
 }
 
 Group reputationEffect(const ReputationEffectOptions& options) {
-    if (options.txt == "donate" && allianceMod::getIsShieldDonate()) return {};
     return gameUiMod::showNumberBanner({.label = options.txt,
                                         .amount = options.num,
                                         .y = HALF_H - options.setY,

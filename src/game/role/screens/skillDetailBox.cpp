@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "core/runtime/serverClock.h"
-#include "game/alliance/model/allianceRecords.h"
 #include "game/common/activateSkillIcon.h"
 #include "game/common/dialogParts.h"
 #include "game/role/model/skillUse.h"
+#include "game/rules/allianceRecords.h"
 #include "game/rules/numberText.h"
 #include "platform/timer.h"
 #include "ui/media/imageMod.h"

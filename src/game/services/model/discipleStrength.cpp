@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "game/battle/model/formationRules.h"
-#include "game/city/model/queueLimits.h"
 #include "game/dungeon/model/dungeonMod.h"
+#include "game/role/model/jobBuffs.h"
+#include "game/role/model/queueLimits.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"
 

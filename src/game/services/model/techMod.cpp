@@ -4,10 +4,10 @@
 
 #include "core/net/netProtocol.h"
 #include "core/runtime/serverClock.h"
-#include "game/city/model/queueLimits.h"
 #include "game/common/model/show.h"
 #include "game/role/model/buffMod.h"
 #include "game/role/model/fightPowerMod.h"
+#include "game/role/model/queueLimits.h"
 #include "game/role/model/roleRtUtils.h"
 #include "game/role/model/roleSkillMod.h"
 #include "game/rules/buildingRecords.h"

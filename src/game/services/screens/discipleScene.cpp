@@ -1,12 +1,12 @@
 #include <fmt/format.h>
 
 #include "core/runtime/runtime.h"
-#include "game/city/model/queueLimits.h"
 #include "game/common/dialogParts.h"
 #include "game/common/discipleInfoDialog.h"
 #include "game/common/headCards.h"
 #include "game/common/roleParts.h"
 #include "game/common/smallWidgets.h"
+#include "game/role/model/queueLimits.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"
 #include "game/services/model/discipleMod.h"

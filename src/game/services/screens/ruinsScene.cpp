@@ -1,11 +1,11 @@
 #include <fmt/format.h>
 
 #include "core/runtime/runtime.h"
-#include "game/alliance/model/allianceRecords.h"
 #include "game/common/dialogParts.h"
 #include "game/common/flagMod.h"
 #include "game/common/mapScenes.h"
 #include "game/common/roleParts.h"
+#include "game/rules/allianceRecords.h"
 #include "game/services/model/gateData.h"
 #include "game/services/sceneNames.h"
 #include "platform/scene.h"

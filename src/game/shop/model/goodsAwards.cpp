@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "game/alliance/model/allianceMod.h"
-#include "game/pets/model/petMod.h"
 #include "game/role/model/fightPowerMod.h"
 #include "game/role/model/roleRtUtils.h"
 #include "game/rules/roleGains.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
-#include "game/trials/model/trialsMod.h"
 
 namespace goodsMod {
 namespace {
@@ -80,9 +78,9 @@ void credit(const Award& award) {
         case DISCIPLE:
             return addGuards(award);
         case ROLE_TRIALS_ATK_NUM:
-            return trialsMod::addTrialsAtkNum(logicMod::toInt(count));
+            return creditTrialsAttacks(logicMod::toInt(count));
         case PET:
-            return petMod::addNewPetFromAwardList(award);
+            return creditPets(award);
         default:
             return;
     }

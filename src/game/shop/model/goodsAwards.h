@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hooks.h"
 #include "game/rules/goodsRecords.h"
 #include "game/rules/tableTypes.h"
 
@@ -11,5 +12,10 @@ namespace goodsMod {
 void newAwardGoods(const Award& award, bool toBag = false);
 void awardGoods(const AwardTriple& award, bool toBag = false);
 void awardAllGoods(const Awards& awards);
+
+/// What an award credits to a feature that stands above the goods, answered by that feature's model: a number of
+/// trials' challenges, and the pets that the award lists.
+inline Hook<void(int number)> creditTrialsAttacks;
+inline Hook<void(const Award& award)> creditPets;
 
 }  // namespace goodsMod

@@ -4,8 +4,8 @@
 
 #include "core/common/text.h"
 #include "core/tables/getSettingMod.h"
-#include "game/pets/model/petMod.h"
 #include "game/rules/numberText.h"
+#include "game/rules/petTables.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"
 #include "game/shop/model/goodsMod.h"
@@ -117,7 +117,7 @@ std::string getNewGoodsName(const Award& goods) {
         return troop ? troop->Name : "";
     }
     if (goods.Type == PET) {
-        const auto pet = petMod::getPetCfgWithId(goods.Id);
+        const auto pet = getSetting::TcSpiritBeast.find(&SpiritBeastRow::Id, goods.Id);
         return pet ? pet->Name : unknownName;
     }
     return "";

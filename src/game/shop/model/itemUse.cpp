@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/enums/world.h"
 #include "game/common/model/celebrate.h"
 #include "game/common/model/show.h"
 #include "game/role/model/activateSkillMod.h"
@@ -11,7 +10,6 @@
 #include "game/rules/runtimeLookups.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/shop/model/goodsMod.h"
-#include "game/world/model/worldMapLogicMod.h"
 
 namespace goodsMod {
 namespace {
@@ -67,7 +65,7 @@ void startBuffs(const Changes& changes, const Value& fields) {
     namespace roleBuff = rtUtils::roleBuff;
     if (changes.WarProtectEndTime) {
         roleBuff::setBuffInfo(roleBuff::warProtect, *changes.WarProtectEndTime);
-        worldMapLogicMod::setPlayerShield(Role.X, Role.Y, true);
+        raiseCityShield(Role.X, Role.Y);
     } else {
         for (const char* kind : roleBuff::kinds) {
             if (fields[kind].isText()) roleBuff::setBuffInfo(kind, fields[kind].asText());
@@ -87,12 +85,11 @@ void addValue(const Changes& changes, bool noEffect) {
 }
 
 void moveCity(int x, int y) {
-    worldMapLogicMod::openHorizon(x, y, enums::horizonRangeType::PLAYER);
-    worldMapLogicMod::closeHorizon(Role.X, Role.Y, enums::horizonRangeType::PLAYER);
+    moveCitySight(Role.X, Role.Y, x, y);
     Role.X = x;
     Role.Y = y;
     runtime::worldMap = {};
-    worldMapLogicMod::gotoPosition(x, y);
+    lookAtMovedCity(x, y);
 }
 
 void openBox(const Changes& changes) {

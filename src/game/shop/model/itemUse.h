@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/hooks.h"
 #include "core/net/reply.h"
 #include "game/rules/goodsRecords.h"
 
@@ -18,5 +19,11 @@ namespace goodsMod {
 /// Applies and shows what the item changed. The caller applies `Count` and `GameGold`. `noEffect` spares only the gain
 /// effect of a value item.
 void useItem(const ItemUseReply& reply, enums::goodsType type, int itemId, bool noEffect = false);
+
+/// What an item does to the city on the world map, answered by the world's model: a peace shield over it, and a move,
+/// whose sight the map follows before the role stands at its new place, and after which the map looks at it there.
+inline Hook<void(int x, int y)> raiseCityShield;
+inline Hook<void(int fromX, int fromY, int x, int y)> moveCitySight;
+inline Hook<void(int x, int y)> lookAtMovedCity;
 
 }  // namespace goodsMod

@@ -1,11 +1,11 @@
 #include "game/tasks/model/achievementRules.h"
 
 #include "core/runtime/runtime.h"
+#include "game/account/model/loginActions.h"
 #include "game/activities/model/actions.h"
 #include "game/alliance/model/actions.h"
 #include "game/city/model/actions.h"
 #include "game/city/model/buildingOutput.h"
-#include "game/login/model/actions.h"
 #include "game/role/model/actions.h"
 #include "game/rules/buildingRecords.h"
 #include "game/rules/goodsRecords.h"

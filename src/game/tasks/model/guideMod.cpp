@@ -6,6 +6,7 @@
 #include "game/common/mapScenes.h"
 #include "game/common/model/loginData.h"
 #include "game/common/model/show.h"
+#include "game/dungeon/model/localDungeonMod.h"
 #include "game/tasks/model/actions.h"
 #include "game/tasks/model/guideView.h"
 #include "platform/scene.h"
@@ -275,6 +276,10 @@ namespace {
 const hookWiring::Answer answer{[] {
     show::buildingGuide = guideMod::buildingGudie;
     show::levelGuides = guideMod::lvGuide;
+    localDungeonMod::storeFirstGuideStep = [](std::function<void()> stored) {
+        guideMod::uploadData(1, std::move(stored));
+    };
+    localDungeonMod::forceFirstGuideStep = [] { guideMod::forceGuide(1); };
 }};
 
 }  // namespace

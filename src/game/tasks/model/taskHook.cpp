@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "core/hooks.h"
 #include "core/net/reply.h"
 #include "core/runtime/runtime.h"
+#include "game/account/model/loginActions.h"
 #include "game/dungeon/model/dungeonMod.h"
-#include "game/login/model/actions.h"
 #include "game/mail/model/actions.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
@@ -172,3 +173,10 @@ void recordTaskProgress(int dungeonCfgId, const std::string& dungeonId) {
 }
 
 }  // namespace taskMod
+
+namespace {
+
+// An opened dungeon is the instance that its task follows.
+const hookWiring::Answer answer{[] { dungeonMod::dungeonOpened = taskMod::recordTaskProgress; }};
+
+}  // namespace

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/runtime/runtime.h"
-#include "game/alliance/model/allianceRecords.h"
 #include "game/city/model/buildingOutput.h"
 #include "game/role/model/fightPowerMod.h"
+#include "game/rules/allianceRecords.h"
 #include "game/rules/buildingRecords.h"
 #include "game/rules/discipleRecords.h"
 #include "game/rules/goodsRecords.h"

@@ -6,6 +6,7 @@
 #include "core/runtime/serverClock.h"
 #include "core/tables/getSettingMod.h"
 #include "game/rules/rounding.h"
+#include "game/shop/model/goodsAwards.h"
 #include "game/trials/model/trialsMod.h"
 
 namespace trialsMod {
@@ -54,3 +55,10 @@ int getTodayBuyAtkNumCount() {
 }
 
 }  // namespace trialsMod
+
+namespace {
+
+// An award of challenges adds them to those that the trials have.
+const hookWiring::Answer answer{[] { goodsMod::creditTrialsAttacks = trialsMod::addTrialsAtkNum; }};
+
+}  // namespace

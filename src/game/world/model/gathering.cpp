@@ -4,8 +4,8 @@
 
 #include "core/common/dates.h"
 #include "core/runtime/serverClock.h"
-#include "game/battle/model/formationRules.h"
 #include "game/rules/rounding.h"
+#include "game/world/model/formationRules.h"
 #include "game/world/model/marchArithmetic.h"
 
 namespace gathering {

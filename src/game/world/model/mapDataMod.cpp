@@ -5,11 +5,11 @@
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "game/alliance/model/allianceMod.h"
-#include "game/battle/model/formationRules.h"
 #include "game/common/model/loginData.h"
 #include "game/rules/buildingMod.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/world/model/areaData.h"
+#include "game/world/model/formationRules.h"
 #include "game/world/model/horizon.h"
 
 namespace mapDataMod {

@@ -4,16 +4,15 @@
 
 #include "core/enums/world.h"
 #include "core/runtime/serverClock.h"
-#include "game/battle/model/formationRules.h"
 #include "game/common/model/show.h"
 #include "game/role/model/fightPowerMod.h"
 #include "game/role/model/roleRtUtils.h"
 #include "game/rules/roleGains.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/troopCounts.h"
-#include "game/services/model/disciple.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/shop/model/goodsMod.h"
+#include "game/world/model/formationRules.h"
 #include "game/world/model/marchRtUtils.h"
 #include "game/world/model/worldMapLogicMod.h"
 #include "platform/timer.h"
@@ -168,7 +167,7 @@ void handleAfterArmyDefendArrive(const MarchOutcome&, Row<FightRecord> march) {
 
 void handleAfterArmyReturn(const MarchOutcome& outcome, Row<FightRecord> march) {
     rtUtils::role::resetAllResNum(outcome.ResNumList);
-    if (outcome.ReturnArmy) models::disciple::handleDiscipleReturn(outcome.ReturnArmy->troops);
+    if (outcome.ReturnArmy) logicMod::handleDiscipleReturn(outcome.ReturnArmy->troops);
     fileReport(outcome.BattleShortReport, ReportOf::homecoming, *march);
     goodsMod::awardAllGoods(outcome.AwardList);
     runtime::data::Role.GameGold += outcome.GameGold;

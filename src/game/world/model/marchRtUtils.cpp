@@ -5,10 +5,10 @@
 #include "core/net/push.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
-#include "game/battle/model/formationRules.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/troopCounts.h"
 #include "game/world/model/actions.h"
+#include "game/world/model/formationRules.h"
 #include "game/world/model/worldMapLogicMod.h"
 
 using runtime::data::TbEnemyFight;

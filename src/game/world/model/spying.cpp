@@ -2,8 +2,8 @@
 
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
-#include "game/city/model/queueLimits.h"
 #include "game/common/model/show.h"
+#include "game/role/model/queueLimits.h"
 #include "game/role/model/roleRtUtils.h"
 #include "game/rules/resourceOrder.h"
 #include "game/rules/rounding.h"

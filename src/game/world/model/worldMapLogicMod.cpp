@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "base/value.h"
+#include "core/enums/world.h"
 #include "core/net/push.h"
+#include "game/alliance/model/friendDefendMod.h"
 #include "game/rules/marchRecords.h"
+#include "game/shop/model/itemUse.h"
 #include "game/world/model/areaData.h"
 #include "game/world/model/horizon.h"
 #include "game/world/model/mapDataMod.h"
@@ -114,6 +117,22 @@ void onCityAppeared(const areaRows::Player& city) {
 const net::Heard heard{[] {
     areaPushes::pointRemoved.listen([](const auto& tile) { worldMapLogicMod::removePoint(tile.X, tile.Y); });
     areaPushes::cityAppeared.listen(onCityAppeared);
+}};
+
+// What the items of the bag do to the city on the map: the shield of peace, and the move to another place, which
+// opens the player's sight there and closes it where the city stood.
+const hookWiring::Answer answer{[] {
+    goodsMod::raiseCityShield = [](int x, int y) { worldMapLogicMod::setPlayerShield(x, y, true); };
+    goodsMod::moveCitySight = [](int fromX, int fromY, int x, int y) {
+        worldMapLogicMod::openHorizon(x, y, enums::horizonRangeType::PLAYER);
+        worldMapLogicMod::closeHorizon(fromX, fromY, enums::horizonRangeType::PLAYER);
+    };
+    goodsMod::lookAtMovedCity = [](int x, int y) { worldMapLogicMod::gotoPosition(x, y); };
+}};
+
+// The allied garrisons that leave the city as the player quits the alliance march home on the map.
+const hookWiring::Answer garrisonsAnswer{[] {
+    friendDefendMod::showMarchHome = [](const IncomingMarch& march) { worldMapLogicMod::addNewOtherMarchData(march); };
 }};
 
 }  // namespace

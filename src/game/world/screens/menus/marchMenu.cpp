@@ -1,11 +1,12 @@
 #include <map>
 
 #include "core/runtime/runtime.h"
-#include "game/battle/model/formationRules.h"
 #include "game/common/armyFormation.h"
 #include "game/common/map/pointMenu.h"
+#include "game/common/speedUpCallBackDialog.h"
 #include "game/hud/model/ownMarches.h"
 #include "game/trials/model/lostSkillMod.h"
+#include "game/world/model/formationRules.h"
 #include "game/world/sceneNames.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/popups.h"

@@ -4,7 +4,6 @@
 
 #include "core/globals.h"
 #include "core/runtime/serverClock.h"
-#include "game/battle/model/formationRules.h"
 #include "game/common/armyFormation.h"
 #include "game/common/dialogParts.h"
 #include "game/common/map/menuSteps.h"
@@ -13,6 +12,7 @@
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/trials/model/lostSkillMod.h"
 #include "game/world/model/collectMod.h"
+#include "game/world/model/formationRules.h"
 #include "game/world/model/gathering.h"
 #include "game/world/model/marchArithmetic.h"
 #include "game/world/model/spying.h"

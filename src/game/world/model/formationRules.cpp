@@ -1,11 +1,11 @@
-#include "game/battle/model/formationRules.h"
+#include "game/world/model/formationRules.h"
 
 #include <algorithm>
 #include <cmath>
 #include <ranges>
 
-#include "game/city/model/queueLimits.h"
 #include "game/role/model/buffMod.h"
+#include "game/role/model/queueLimits.h"
 #include "game/rules/discipleRecords.h"
 #include "game/rules/rounding.h"
 #include "game/rules/tableLookups.h"
@@ -13,24 +13,6 @@
 
 namespace logicMod {
 namespace {
-
-struct StatBuffs {
-    double JobBuffs::*stat;
-    int ofFirstClass;  ///< The other classes follow it; 0 for a stat without class buffs.
-    int ofAllClasses;
-};
-
-constexpr StatBuffs statBuffs[] = {
-    {&JobBuffs::attack, 1, 47},  {&JobBuffs::health, 5, 48}, {&JobBuffs::precision, 63, 9}, {&JobBuffs::dodge, 75, 10},
-    {&JobBuffs::strike, 67, 11}, {&JobBuffs::armor, 71, 12}, {&JobBuffs::destroy, 0, 13},   {&JobBuffs::defend, 0, 14},
-};
-
-/// A class buff below 1 is a fraction, not a percentage.
-double classBonus(int kind) {
-    const auto buff = buffMod::getBuffAddition(kind);
-    const bool isFraction = buff.valueType != addValueType::fixed && buff.percent < 1;
-    return isFraction ? buff.percent * 100 : buff.value();
-}
 
 struct Stack {
     int type = 0;
@@ -70,31 +52,6 @@ std::vector<Stack> gatherStacks(bool includeMarching) {
 }
 
 }  // namespace
-
-Formation generateFormation(const std::vector<int>& types, const std::vector<std::int64_t>& numbers) {
-    const bool hasLists = !types.empty() && !numbers.empty();
-    Formation formation;
-    for (int pos = 1; pos <= formationSlots; ++pos) {
-        formation.push_back(hasLists ? FormationSlot{nth(types, pos), nth(numbers, pos), pos}
-                                     : FormationSlot{.pos = pos});
-    }
-    return formation;
-}
-
-Formation generateFormation(const FightRecord& march) {
-    return generateFormation(march.ArmyTypeList, march.ArmyNumList);
-}
-
-std::array<JobBuffs, 4> getJobBuffs() {
-    std::array<JobBuffs, 4> jobs;
-    for (const auto& [stat, ofFirstClass, ofAllClasses] : statBuffs) {
-        const double shared = buffMod::getBuffAddition(ofAllClasses).value();
-        for (int index = 0; index < std::ssize(jobs); ++index) {
-            jobs[index].*stat = (ofFirstClass == 0 ? 0 : classBonus(ofFirstClass + index)) + shared;
-        }
-    }
-    return jobs;
-}
 
 StrongestLineUp generateMostStrongFormation(bool includeMarching) {
     const int leadership = std::max(getTotalLeadershipArmyNum(), 0);

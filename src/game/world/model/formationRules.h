@@ -2,21 +2,12 @@
 
 #include <array>
 
-#include "game/rules/fightStats.h"
+#include "game/role/model/jobBuffs.h"
 #include "game/rules/formation.h"
+#include "game/rules/marchFormation.h"
 #include "game/rules/marchRecords.h"
 
-/// The lord's bonuses for one troop class, in percent; `job` and the final modifiers stay 0.
-using JobBuffs = FightStats;
-
 namespace logicMod {
-
-/// Always six slots; they are empty when a list is missing.
-Formation generateFormation(const std::vector<int>& types, const std::vector<std::int64_t>& numbers);
-Formation generateFormation(const FightRecord& march);
-
-/// For the classes 1 to 4; read one with `nth(buffs, job)`. It asks for fifty-odd buffs, so keep it out of loops.
-std::array<JobBuffs, 4> getJobBuffs();
 
 struct StrongestLineUp {
     Formation mostStrongFormation;  ///< Six slots, or none for a player without guards.

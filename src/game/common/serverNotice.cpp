@@ -1,4 +1,4 @@
-#include "game/login/sceneNames.h"
+#include "game/common/serverNotice.h"
 
 #include "core/globals.h"
 #include "platform/native/webView.h"

@@ -1,21 +1,8 @@
-#include "game/alliance/model/allianceRecords.h"
-
-#include "core/runtime/roleData.h"
+// The alliance's part of the login reply, and what the member holds of its currencies.
 #include "core/runtime/runtime.h"
 #include "game/common/model/loginData.h"
+#include "game/rules/allianceRecords.h"
 #include "game/rules/prices.h"
-
-void fromValue(const Value& value, AllianceApplications& applications) {
-    record::merge(applications.own, value);
-}
-
-namespace runtime::data {
-ROLE_DATA(TbAllianceMember);
-ROLE_DATA(TbAlliance);
-ROLE_DATA(TbAllianceApply);
-ROLE_DATA(TbAllianceHelp);
-ROLE_DATA(TbAllianceBuilding);
-}  // namespace runtime::data
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/world/sceneNames.h"
+#include "game/common/speedUpCallBackDialog.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "game/pets/model/petTables.h"
+#include "game/rules/petTables.h"
 
 namespace getSetting {
 DesignTable<SpiritBeastRow> TcSpiritBeast{"TcSpiritBeast"};

@@ -1,4 +1,4 @@
-#include "game/city/model/queueLimits.h"
+#include "game/role/model/queueLimits.h"
 
 #include "core/enums/city.h"
 #include "core/runtime/runtime.h"
