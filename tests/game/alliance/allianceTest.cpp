@@ -306,16 +306,16 @@ TEST_F(Alliances, ASummaryLevelBelowTheFirstIsTheFirst) {
     }
 }
 
-// Each entry of a page becomes a row with a moving flag: a page holds at most the positions asked for.
-TEST_F(Alliances, AListPageKeepsAtMostThePositionsAsked) {
+// Each entry of a page becomes a row, in reply order, even past the positions asked for.
+TEST_F(Alliances, AListPageKeepsEveryEntryOfTheReply) {
     std::string page = "[";
     for (int index = 0; index < 35; ++index)
         page += fmt::format("{}{{\"AllianceId\": \"a{}\"}}", index ? "," : "", index);
     page += "]";
     const std::tuple<std::function<void(Callback<AllianceListReply>)>, const char*, std::size_t> cases[] = {
-        {[](auto listener) { request_11001(0, 19, std::move(listener)); }, R"({"actionId": 11001, "EndPos": 19})", 20},
+        {[](auto listener) { request_11001(0, 19, std::move(listener)); }, R"({"actionId": 11001, "EndPos": 19})", 35},
         {[](auto listener) { request_11003("x", 20, 29, std::move(listener)); },
-         R"({"actionId": 11003, "StartPos": 20, "EndPos": 29})", 10},
+         R"({"actionId": 11003, "StartPos": 20, "EndPos": 29})", 35},
     };
     for (const auto& [ask, expected, kept] : cases) {
         std::vector<std::string> ids;
@@ -325,6 +325,7 @@ TEST_F(Alliances, AListPageKeepsAtMostThePositionsAsked) {
         answer(expected, R"({"Stat": 0, "AllianceData": )" + page + "}");
         ASSERT_EQ(ids.size(), kept) << expected;
         EXPECT_EQ(ids.front(), "a0");
+        EXPECT_EQ(ids.back(), "a34");
     }
 }
 
