@@ -265,6 +265,21 @@ TEST_F(Alliances, AHelpIdGoesBackInTheFormItCame) {
     }
 }
 
+// An application and a rack are answered under their ids in the form the lists gave them.
+TEST_F(Alliances, ApplicationAndRackIdsGoBackInTheFormTheyCame) {
+    joinAs(1);
+    for (const std::string id : {"7", R"("7")", R"("r-7")"}) {
+        const auto applicants = fromJson<ApplicantsReply>(fmt::format(R"({{"ApplyData": [{{"ApplyId": {}}}]}})", id));
+        request_11025(applicants.ApplyData.at(0).ApplyId, true, {});
+        answer(fmt::format(R"({{"actionId": 11025, "ApplyId": {}}})", id));
+        const auto racks = fromJson<ShopReply>(fmt::format(R"({{"ItemData": [{{"RackId": {}}}]}})", id));
+        allianceShop::buy(racks.ItemData.at(0), {});
+        answer(fmt::format(R"({{"actionId": 11812, "RackId": {}}})", id));
+        allianceShop::takeOff(racks.ItemData.at(0), {});
+        answer(fmt::format(R"({{"actionId": 11804, "RackId": {}}})", id));
+    }
+}
+
 TEST_F(Alliances, TheMysteryRealmKeepsChaptersAndChests) {
     using namespace allnMysteryMod;
     joinAs(5);

@@ -190,7 +190,7 @@ void request_11043(const std::string& revokeRid, Callback<Reply> listener) {
     memberRequest(expel, {.RevokeRid = revokeRid}, std::move(listener));
 }
 
-void request_11025(const std::string& applyId, bool isAllowable, Callback<Reply> listener) {
+void request_11025(const WireId& applyId, bool isAllowable, Callback<Reply> listener) {
     if (!requireMembership()) return;
     sendAccepting(audit, applicantJoinedElsewhere, {.ApplyId = applyId, .IsAllowable = isAllowable ? 1 : 0}, listener);
 }
