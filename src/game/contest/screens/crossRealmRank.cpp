@@ -253,11 +253,12 @@ ServerCard serverCard(const Group& parent, const ContestServer& server, bool isO
     imageMod::create(backing, "other", 2, fmt::format("cross_server_flag_{}", style), {0, -20});
     // The points' light colours stand on a dark text plate, not on the card's paper.
     display::newRect(backing, {0, 95}, {184, 34}, Color::black(0.6));
-    uiMod::plainText({.parent = card,
-                      .y = -95,
-                      .str = isOwn ? "本服" : std::to_string(server.Server) + "服",
-                      .size = 26,
-                      .color = isOwn ? 6 : 8});
+    if (isOwn) {
+        uiMod::strokeText({.parent = card, .y = -95, .str = "本服", .size = 26, .color1 = 6});
+    } else {
+        uiMod::plainText(
+            {.parent = card, .y = -95, .str = std::to_string(server.Server) + "服", .size = 26, .color = 8});
+    }
     double pieceY = -60;
     for (const auto& piece : columnPieces(server.Name)) {
         uiMod::strokeText({.parent = card, .y = pieceY, .str = piece, .size = 22, .color1 = 19});
