@@ -165,6 +165,11 @@ double getRaidAddAttack() {
     return getSettingMod::getEnvCfg(backEnd().raidBonusSetting, 0.0);
 }
 
+Point getPvpMonsterCoordinate(int coordinate) {
+    constexpr int perRow = 10000;
+    return {double(coordinate / perRow), double(coordinate % perRow)};
+}
+
 void cleanMonster(std::vector<BanditMark>& marks, int id) {
     const auto mark = std::ranges::find(marks, id, &BanditMark::id);
     if (mark == marks.end()) return;

@@ -69,6 +69,9 @@ struct BanditMark {
     Shared<display::DisplayObject> group;
 };
 
+/// The map point of a bandit's coordinate, which names it as x · 10000 + y.
+Point getPvpMonsterCoordinate(int coordinate);
+
 /// Takes the bandit's mark off the list and the map.
 void cleanMonster(std::vector<BanditMark>& marks, int id);
 
