@@ -50,7 +50,7 @@ public:
         wounded_ = addCaption(this, {HALF_W, 912}, "", 24);
 
         display::newImage(this, "assets/unpack/bg/box_cure.jpg", {HALF_W, costY});
-        addResourceIcon(this, resourceType::food, {76, costY}, 46);
+        imageMod::create(this, "other", 1, fmt::format("small_res_{}", resourceType::food), {76, costY});
         food_ = uiMod::anchored(roleParts::addCentered(this, {108, costY}, ""), Anchor::left);
         clock_ = serviceParts::addClock(this, {420, costY}, 1);
         myWidget::textButton(
