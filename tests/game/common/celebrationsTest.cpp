@@ -258,3 +258,17 @@ TEST_F(Celebrations, ANeighbouringSectComesInAsAnyPageDoes) {
     input::postTouch(TouchPhase::ended, {HALF_W - 300, 600});
     wait(1s);
 }
+
+// A banner: the icon 100 points left of the middle, 60 wide; the name 20 points right of it; the count right after.
+TEST_F(Celebrations, ABannerLinesUpIconNameAndCount) {
+    showNewGettAwardEffect({.itemList = {{.Type = WOOD, .Count = 3}}});
+    wait(320ms);
+    const auto boundsOf = [](std::string_view ending) {
+        for (const auto& item : inspect::visibleItems()) {
+            if (item.name.ends_with(ending)) return item.bounds;
+        }
+        return Bounds{};
+    };
+    EXPECT_NEAR(boundsOf("木材").xMin, HALF_W - 100 + 30 + 20, 1);
+    EXPECT_NEAR(boundsOf(" + 3").xMin, boundsOf("木材").xMax, 1);
+}
