@@ -272,3 +272,22 @@ TEST_F(Celebrations, ABannerLinesUpIconNameAndCount) {
     EXPECT_NEAR(boundsOf("木材").xMin, HALF_W - 100 + 30 + 20, 1);
     EXPECT_NEAR(boundsOf(" + 3").xMin, boundsOf("木材").xMax, 1);
 }
+
+// The icon pops to 200 below the middle, then covers four fifths of the height to the bag in two thirds of the flight.
+TEST_F(Celebrations, AGainFliesToTheBagInTwoLegs) {
+    showNewGettAwardEffect({.itemList = {{.Type = CRYSTAL, .Count = 1}}});
+    const auto flyingIcon = []() -> Object {
+        for (const Object& icon : shown("resource/1.png")) {
+            const Object framed = icon->parent()->parent();
+            if (framed->parent() == globalGroup()) return framed;
+        }
+        return {};
+    };
+    wait(302ms + 200ms);
+    ASSERT_TRUE(flyingIcon());
+    EXPECT_NEAR(flyingIcon()->y, HALF_H + 200, 1);
+    wait(1ms + 467ms);
+    EXPECT_NEAR(flyingIcon()->y, HALF_H + 200 + (SCREEN_H - 50 - HALF_H - 200) * 4 / 5., 2);
+    wait(234ms);
+    EXPECT_FALSE(flyingIcon());
+}
