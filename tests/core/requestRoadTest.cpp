@@ -132,6 +132,9 @@ TEST_F(RequestRoad, DoesNotRetryForAnEarlierLogin) {
 }
 
 TEST_F(RequestRoad, SendsOnlyTheNewestWaitingAreaFetch) {
+    const auto request = [](int actionId, Value params = {}) {
+        net::sendWithPolicy(actionId, {.throttled = true}, std::move(params), {}, {});
+    };
     for (int x = 1; x <= 3; ++x) request(10701, {{"X", x}});
     engine::stepFor(2900ms);
     EXPECT_EQ(sent.size(), 1u);
