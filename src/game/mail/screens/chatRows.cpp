@@ -81,7 +81,14 @@ void addNameLine(const Group& row, const ChatMessage& message, const RowOptions&
     }
 }
 
-std::vector<chatMod::Segment> contentOf(const ChatMessage& message, int& color) {
+/// What a shared report reads as in a row. A letter tells only fights; a report of any other kind is an empty line.
+std::string sharedSummary(const SharedReport& report, bool isConversation) {
+    using enum enums::reportType;
+    if (isConversation && report.ReportType != BATTLE_REPORT && report.ReportType != MONSTER_REPORT) return {};
+    return chatMod::reportSummary(report);
+}
+
+std::vector<chatMod::Segment> contentOf(const ChatMessage& message, bool isConversation, int& color) {
     switch (message.MsgType) {
         case MessageKind::system:
             color = 9;
@@ -91,7 +98,7 @@ std::vector<chatMod::Segment> contentOf(const ChatMessage& message, int& color) 
             return chatMod::splitStrMsg(message.Content.text);
         case MessageKind::report:
             color = 7;
-            return {{chatMod::reportSummary(message.Content.report)}};
+            return {{sharedSummary(message.Content.report, isConversation)}};
         case MessageKind::tags: {
             color = 10;
             return {{message.Content.tags.Txt}};
@@ -208,7 +215,7 @@ void addBubble(const Group& row, const ChatMessage& message, const RowOptions& o
         return;
     }
     int color = 10;
-    const auto segments = contentOf(message, color);
+    const auto segments = contentOf(message, options.isConversation, color);
     const Group content = message.MsgType == MessageKind::party
                               ? chatParty::thanksLine(bubble, party)
                               : chatMod::createContentGroup(
