@@ -34,7 +34,6 @@ public:
                                        .color = Color::white(),
                                        .align = Align::center,
                                        .inputType = native::InputType::number,
-                                       .maxLength = 6,
                                        .listener = [this](const native::EditEvent& event) { handleEdit(event); }});
         field_->isVisible = false;
     }
