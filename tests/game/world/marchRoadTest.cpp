@@ -121,49 +121,28 @@ protected:
     Group layer;
 };
 
-TEST_F(Roads, TheMarkerCountsSixtiethsFromTheServersSecondsAndFollowsASpeedUp) {
+TEST_F(Roads, TheMarkerKeepsToTheClockAndFollowsASpeedUp) {
     const auto march = makeRow<FightRecord>(
         {.Id = "a", .Status = RETURN, .TargetX = 240, .TargetY = 200, .StartTime = in(-25), .EndTime = in(75)});
     const auto marker = addOwnRoad({200, 200}, march)->marker;
     marker->finishListener = counter();
-    // From 400 on the way home, a quarter of the 100 s travelled.
+    // From 300 at a quarter of the way to 200 at half of it.
     EXPECT_NEAR(marker->x, 300, 1e-6);
-    // The server's second changes before a tick is counted, so the first second counts two units a tick: 26 s of
-    // travel in 25.
     pass(25);
-    EXPECT_NEAR(marker->x, 400 - 4 * (25 + 26), 1e-6);
+    EXPECT_NEAR(marker->x, 200, 0.1);
 
-    // The speed-up leaves 11 of the 100 s, and the frame's tick is counted at once.
-    march->EndTime = in(11);
+    // A speed-up of a second shows at the next frame, at the server's whole seconds.
+    march->EndTime = in(49);
     engine::step(1000ms / 60.0);
-    EXPECT_NEAR(marker->x, 400 - 4 * (89 + 1.0 / 60), 1e-6);
+    EXPECT_NEAR(marker->x, 400 - 4 * 51, 1e-6);
+    // A second on, 10 s of the 100 were left at its start.
+    march->EndTime = in(11);
+    pass(1);
+    EXPECT_NEAR(marker->x, 400 - 4 * 91, 0.1);
     pass(9);
     EXPECT_EQ(calls, 0);
     pass(3);
     EXPECT_EQ(calls, 1);
-}
-
-TEST_F(Roads, BelowFortyFiveFramesASecondEachTickCountsTwoSixtieths) {
-    const struct {
-        int framesPerSecond;
-        double travelled;  // after the second second, from 25 s
-    } cases[] = {{60, 25 + 2 + 1},
-                 {45, 25 + 90.0 / 60 + 45.0 / 60},
-                 {44, 25 + 88.0 / 60 + 88.0 / 60},
-                 {30, 25 + 60.0 / 60 + 60.0 / 60}};
-    for (const auto& [framesPerSecond, travelled] : cases) {
-        SetUp();
-        const auto march = makeRow<FightRecord>(
-            {.Id = "a", .Status = RETURN, .TargetX = 240, .TargetY = 200, .StartTime = in(-25), .EndTime = in(75)});
-        const auto marker = addOwnRoad({200, 200}, march)->marker;
-        for (int second = 0; second < 2; ++second) {
-            passSeconds(1);
-            for (int frame = 0; frame < framesPerSecond; ++frame) engine::step(1000ms / framesPerSecond);
-        }
-        EXPECT_NEAR(marker->x, 400 - 4 * travelled, 1e-6) << framesPerSecond;
-        TearDown();
-    }
-    SetUp();
 }
 
 TEST_F(Roads, AMarchOfNoLengthAndNoTimeHasArrived) {

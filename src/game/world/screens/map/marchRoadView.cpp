@@ -8,6 +8,7 @@
 #include "game/world/sceneNames.h"
 #include "game/world/screens/map/armySprites.h"
 #include "platform/canvas.h"
+#include "platform/clock.h"
 #include "ui/media/imageMod.h"
 #include "ui/media/musicMod.h"
 
@@ -115,10 +116,11 @@ void ArmyMarker::build(RoadEnds homeToTarget, Row<FightRecord> march) {
     isHomeward_ = direction == Direction::back;
     createArmySprites(this, *march_, bearingOf(ends_.start(), ends_.end(), direction));
 
-    travelTime_ = logicMod::getMarchTravelTime(*march_);
+    travelTime_ = static_cast<double>(logicMod::getMarchTravelTime(*march_));
     endText_ = march_->EndTime;
-    restartFrom(common::dateToSec(endText_));
-    notedSecond_ = serverClock::now();
+    endTime_ = common::dateToSec(endText_);
+    timeLeft_ = static_cast<double>(endTime_ - serverClock::now());
+    lastTick_ = deviceClock::uptime();
     resetSelf();
     moveTimer_ = timer::every(this, 10ms, [this] { tick(); });
 
@@ -127,40 +129,26 @@ void ArmyMarker::build(RoadEnds homeToTarget, Row<FightRecord> march) {
     onTap([this] { showArmyInfoDialog(); });
 }
 
-void ArmyMarker::restartFrom(std::int64_t endTime) {
-    endTime_ = endTime;
-    elapsed_ = std::max<std::int64_t>(0, travelTime_ - (endTime_ - serverClock::now()));
-    units_ = 0;
-}
-
 void ArmyMarker::tick() {
-    // Below this many ticks in a second of the server's clock, each tick counts for two frames.
-    constexpr int slowFrames = 45;
-    const auto now = serverClock::now();
-    // A speed-up or another change of the march.
-    if (march_->EndTime != endText_) {
+    // The frames' time keeps the movement smooth at any frame rate. The server's whole seconds place it again at
+    // once after a speed-up, however small, and correct it after a pause.
+    const bool isChanged = march_->EndTime != endText_;
+    if (isChanged) {
         endText_ = march_->EndTime;
-        restartFrom(common::dateToSec(endText_));
+        endTime_ = common::dateToSec(endText_);
     }
-    if (now - notedSecond_ >= 1) {
-        notedSecond_ = now;
-        unitsPerTick_ = ticksSinceNoted_ < slowFrames ? 2 : 1;
-        ticksSinceNoted_ = 0;
-    }
-    ++ticksSinceNoted_;
-    units_ += unitsPerTick_;
+    const auto secondsLeft = static_cast<double>(endTime_ - serverClock::now());
+    timeLeft_ -= (deviceClock::uptime() - std::exchange(lastTick_, deviceClock::uptime())) / 1s;
+    if (isChanged || std::abs(timeLeft_ - secondsLeft) > 2) timeLeft_ = secondsLeft;
     resetSelf();
 
-    if (now < endTime_ && travelTime_ > 0) return;
+    if (secondsLeft > 0 && travelTime_ > 0) return;
     timer::cancel(moveTimer_);
     finishListener();
 }
 
 double ArmyMarker::progress() const {
-    constexpr double unitsPerSecond = 60;
-    const double travelled = static_cast<double>(elapsed_) + units_ / unitsPerSecond;
-    if (travelled <= 0) return 0;
-    return travelled >= static_cast<double>(travelTime_) ? 1 : travelled / static_cast<double>(travelTime_);
+    return travelTime_ > 0 ? std::clamp(1 - timeLeft_ / travelTime_, 0.0, 1.0) : 1;
 }
 
 void ArmyMarker::resetSelf() {

@@ -92,20 +92,12 @@ private:
     RoadEnds ends_;
     Row<FightRecord> march_;
     bool isHomeward_ = false;
-    /// Restarts the count of the travelled time at the server's whole seconds.
-    void restartFrom(std::int64_t endTime);
-
     std::string endText_;
     // Seconds
     std::int64_t endTime_ = 0;
-    std::int64_t travelTime_ = 0;
-    std::int64_t elapsed_ = 0;
-    // Ticks: a unit is a sixtieth of a second, and a tick adds two of them when the frames come slower than 45 a
-    // second.
-    int units_ = 0;
-    std::int64_t notedSecond_ = 0;
-    int ticksSinceNoted_ = 0;
-    int unitsPerTick_ = 1;
+    double travelTime_ = 0;
+    double timeLeft_ = 0;
+    Millis lastTick_{};
     timer::Handle moveTimer_;
 };
 
