@@ -12,6 +12,7 @@
 #include "core/tables/clientSetting.h"
 #include "core/tables/controlSetting.h"
 #include "core/tables/getSettingMod.h"
+#include "core/updater/loaderMod.h"
 #include "game/alliance/model/allianceTables.h"
 #include "game/role/model/activeSkillTables.h"
 #include "game/rules/buildingMod.h"
@@ -249,6 +250,34 @@ TEST(TableValues, NamedValuesAreTheGamesOwnAndNoOthers) {
     std::set<std::string> shipped;
     for (const auto& [key, value] : getSettingMod::getTable("ConfigEnvSet")->fields()) shipped.insert(key);
     EXPECT_EQ(shipped, expected);
+}
+
+// A building's look holds the fields of the layout and no others.
+TEST(TableValues, BuildingLooksCarryOnlyTheirFields) {
+    const std::set<std::string> fields{"pic",
+                                       "clickPic",
+                                       "namePic",
+                                       "lvOffset",
+                                       "newNameOffset",
+                                       "nameOffset",
+                                       "barOffset",
+                                       "unbuiltOffset",
+                                       "produceOffset",
+                                       "buttonOffset",
+                                       "clickScaleOffset",
+                                       "clickRectRange",
+                                       "lvUpEffectOffset",
+                                       "name",
+                                       "unlockHomeLevel",
+                                       "unlockChapter",
+                                       "createBtnFunc",
+                                       "tButtonTxt",
+                                       "tButtonImg"};
+    const auto layout = loaderMod::require("config.clientSetting");
+    ASSERT_TRUE(layout);
+    for (const auto& [entry, look] : (*layout)["buildingType"].fields()) {
+        for (const auto& [field, value] : look.fields()) EXPECT_TRUE(fields.contains(field)) << entry << " " << field;
+    }
 }
 
 // The tables that the game ships hold these rows and no others; the server's tables bring the rest.
