@@ -1,6 +1,7 @@
 #include "core/globals.h"
 #include "game/account/model/sdkConfClass.h"
 #include "game/login/sceneNames.h"
+#include "game/login/screens/netPopupMod.h"
 #include "game/login/screens/serverLine.h"
 #include "platform/engine.h"
 #include "tests/support/requestTest.h"
@@ -63,6 +64,20 @@ TEST_F(LoginScreens, OnlyTheServerListsTitleIsOutlined) {
     }
     EXPECT_TRUE(shownTexts("区服列表").front().as<uiMod::StrokeTextObject>());
     scenes::hideOverlay();
+}
+
+// The connection popup darkens the whole screen under its box and keeps every touch off the scene.
+TEST_F(LoginScreens, TheConnectionPopupDarkensTheScreen) {
+    netPopupMod::create(netPopupMod::Type::reconnect, [] {});
+    wait(500ms);
+    const auto under = inspect::objectsAt({20, 40});
+    ASSERT_FALSE(under.empty());
+    const auto mask = std::dynamic_pointer_cast<display::ShapeObject>(under.front().pointer());
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(mask->fill, Color::black());
+    EXPECT_DOUBLE_EQ(mask->alpha, 0.7);
+    EXPECT_DOUBLE_EQ(mask->width(), SCREEN_W);
+    globalGroup()->removeChildren();
 }
 
 }  // namespace

@@ -123,6 +123,9 @@ TEST_F(MailRequests, PollsAndOlderPagesKeepTheScreenFree) {
         {[] { mailData::request_20021("2024-05-15 09:00:00", {}); },
          R"({"actionId": 20021})",
          {"mask", "mask", "reconnect"}},
+        {[] { drinkMod::requestIsDrinked("p9", {}); },
+         R"({"actionId": 12403, "PartyId": "p9"})",
+         {"mask", "mask", "reconnect"}},
     };
     for (const auto& [ask, expected, steps] : cases) {
         seen.clear();
@@ -134,8 +137,8 @@ TEST_F(MailRequests, PollsAndOlderPagesKeepTheScreenFree) {
     }
 }
 
-// A chat or letters page keeps every entry of the answer, and a report page no more than it asked for.
-TEST_F(MailRequests, APageKeepsItsEntriesAndAReportPageWhatItAskedFor) {
+// A chat, letters or report page keeps every entry of the answer, even beyond what it asked for.
+TEST_F(MailRequests, APageKeepsEveryEntryOfItsAnswer) {
     const auto entries = [](int count, const char* field) {
         std::string list = "[";
         for (int id = 1; id <= count; ++id) list += fmt::format("{}{{\"{}\": {}}}", id > 1 ? "," : "", field, id);
@@ -169,7 +172,8 @@ TEST_F(MailRequests, APageKeepsItsEntriesAndAReportPageWhatItAskedFor) {
     });
     answer(R"({"actionId": 10750, "LastShortReportId": 7, "NeedShowNum": 10})",
            R"({"Stat": 0, "ReportList": )" + entries(40, "Id") + "}");
-    EXPECT_EQ(reports, (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    ASSERT_EQ(reports.size(), 40U);
+    EXPECT_EQ(reports.back(), 40);
 
     // A system letter's attachments are an icon each.
     std::vector<int> attached;

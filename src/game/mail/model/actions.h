@@ -18,7 +18,8 @@
 /// The alliance notice that a system letter may carry, by the field that names its kind.
 struct AllianceNotice {
     enum class Kind { none, level, stage, headquarters, election };
-    /// Whether the letter carries a notice at all: a table with fields, even of a kind that draws nothing.
+    /// Whether the letter carries a notice at all, even an empty one or one of a kind that draws nothing: either way
+    /// its attachments are not shown.
     bool isPresent = false;
     Kind kind = Kind::none;
     /// The alliance's new level or stage, or the election it won.
@@ -225,8 +226,8 @@ RECORD(PartyRequest, PartyId)
 
 inline constexpr net::Action<InviteRequest, ChatPage> invite{12401};
 inline constexpr net::Action<PartyRequest, DrinkReply> drink{12402};
-// Each card drawn asks; the corner spinner shows it without keeping the list from scrolling.
-inline constexpr net::Action<PartyRequest, DrinkCheckReply> check{12403, {.loading = net::Loading::unmasked}};
+// Each card drawn asks, under the loading view.
+inline constexpr net::Action<PartyRequest, DrinkCheckReply> check{12403};
 
 }  // namespace drinkActions
 
