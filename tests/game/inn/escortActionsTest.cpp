@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/runtime/runtime.h"
 #include "game/inn/model/innAction.h"
 #include "game/rules/runtimeLookups.h"
@@ -169,6 +171,36 @@ TEST_F(EscortActions, IdsGoBackInTheFormTheyCameIn) {
     answer(R"({"actionId": 12111, "Id": 5, "Num": 1})");
     innAction::askNotices({});
     answer(R"({"actionId": 12111})");
+}
+
+TEST_F(EscortActions, ARobbedRoleGoesBackInTheFormItCame) {
+    struct Case {
+        const char* line;
+        int action;
+        const char* reply;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"an enemy numbered", 12112, R"({"Stat": 0, "ChargeEnemy": [{"EnemyRid": 41}]})", "41"},
+        {"an enemy named", 12112, R"({"Stat": 0, "ChargeEnemy": [{"EnemyRid": "r-41"}]})", R"("r-41")"},
+        {"a cart's owner numbered", 12111, R"({"Stat": 0, "DataList": [{"ChargerRid": 52}]})", "52"},
+        {"a cart's owner named", 12111, R"({"Stat": 0, "DataList": [{"ChargerRid": "r-52"}]})", R"("r-52")"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.line);
+        std::optional<WireId> role;
+        if (row.action == 12112) {
+            innAction::askEnemies(
+                [&](const escortActions::EnemiesReply& reply) { role = reply.ChargeEnemy.at(0).EnemyRid; });
+        } else {
+            innAction::askNotices(
+                {}, [&](const escortActions::NoticesReply& reply) { role = reply.DataList.at(0).ChargerRid; }, {});
+        }
+        answer(fmt::format(R"({{"actionId": {}}})", row.action), row.reply);
+        ASSERT_TRUE(role);
+        innAction::rob({.LootType = escortActions::Loot::named, .TargetRid = role});
+        answer(fmt::format(R"({{"actionId": 12108, "LootType": 1, "TargetRid": {}}})", row.target));
+    }
 }
 
 }  // namespace

@@ -90,8 +90,8 @@ enum class Loot { spy = 0, named = 1, roadside = 2 };
 
 struct RobRequest {
     Loot LootType{};
-    std::optional<std::string> TargetRid;  ///< A named player's role.
-    std::optional<int> Id;                 ///< The place of a cart beside the own one.
+    std::optional<WireId> TargetRid;  ///< A named player's role.
+    std::optional<int> Id;            ///< The place of a cart beside the own one.
 };
 RECORD(RobRequest, LootType, TargetRid, Id)
 

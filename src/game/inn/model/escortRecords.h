@@ -86,7 +86,7 @@ struct EscortNotice {
     std::string NickName;
     std::string AllanceName;
     std::string CreateTime;
-    std::string ChargerRid;  ///< The cart's owner.
+    WireId ChargerRid;  ///< The cart's owner.
     std::string ChargeNickName;
     std::string ChargeAllanceName;
     CartLevel CarType;
@@ -111,7 +111,7 @@ RECORD(EscortEvent, EventType, NickName, AllanceName, AwardList, LootNum, KillBa
 
 /// A player who robbed the own cart, open to revenge for a while.
 struct EscortEnemy {
-    std::string EnemyRid;
+    WireId EnemyRid;
     std::string NickName;
     int MasterId = 0;
     int Type = 0;  ///< 0 by chance, otherwise aimed.

@@ -77,7 +77,7 @@ RollBg createRollBg(const Group& parent,
 
 struct RobOptions {
     std::optional<std::string> targetName;
-    std::optional<std::string> targetId;
+    std::optional<WireId> targetId;
     /// The target robbed the player in an aimed robbery.
     bool isAppoint = false;
     std::optional<int> carType;
