@@ -7,9 +7,9 @@
 #include "game/city/model/building.h"
 #include "game/common/model/show.h"
 #include "game/role/model/queueLimits.h"
-#include "game/role/model/roleRtUtils.h"
 #include "game/rules/buildingMod.h"
 #include "game/services/model/speedMod.h"
+#include "game/shop/model/roleRtUtils.h"
 #include "game/tasks/model/guideMod.h"
 
 namespace buildingMod {

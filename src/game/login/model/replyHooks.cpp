@@ -5,7 +5,7 @@
 #include "game/role/model/buffMod.h"
 #include "game/role/model/fightPowerMod.h"
 #include "game/role/model/levelMod.h"
-#include "game/role/model/roleRtUtils.h"
+#include "game/shop/model/roleRtUtils.h"
 #include "game/tasks/model/achievementMod.h"
 #include "game/tasks/model/guideMod.h"
 

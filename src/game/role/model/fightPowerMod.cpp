@@ -7,7 +7,6 @@
 #include "game/pets/model/actions.h"
 #include "game/pets/model/petMod.h"
 #include "game/role/model/actions.h"
-#include "game/role/model/roleRtUtils.h"
 #include "game/role/model/roleSkillMod.h"
 #include "game/rules/buildingMod.h"
 #include "game/rules/rounding.h"
@@ -16,6 +15,7 @@
 #include "game/rules/troopPower.h"
 #include "game/services/model/actions.h"
 #include "game/shop/model/actions.h"
+#include "game/shop/model/roleRtUtils.h"
 #include "game/trials/model/lostSkillRecords.h"
 #include "game/world/model/actions.h"
 

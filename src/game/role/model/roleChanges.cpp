@@ -3,8 +3,8 @@
 #include "core/runtime/runtime.h"
 #include "game/common/mapScenes.h"
 #include "game/role/model/actions.h"
-#include "game/role/model/roleRtUtils.h"
 #include "game/shop/model/goodsMod.h"
+#include "game/shop/model/roleRtUtils.h"
 #include "game/world/model/worldMapLogicMod.h"
 #include "platform/scene.h"
 

@@ -10,7 +10,6 @@
 #include "game/role/model/buffMod.h"
 #include "game/role/model/fightPowerMod.h"
 #include "game/role/model/queueLimits.h"
-#include "game/role/model/roleRtUtils.h"
 #include "game/rules/buildingMod.h"
 #include "game/rules/resourceOrder.h"
 #include "game/rules/rounding.h"
@@ -20,6 +19,7 @@
 #include "game/services/model/actions.h"
 #include "game/services/model/disciple.h"
 #include "game/services/model/speedMod.h"
+#include "game/shop/model/roleRtUtils.h"
 
 namespace discipleMod {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "game/alliance/model/allianceMod.h"
 #include "game/role/model/fightPowerMod.h"
-#include "game/role/model/roleRtUtils.h"
 #include "game/rules/roleGains.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
+#include "game/shop/model/roleRtUtils.h"
 
 namespace goodsMod {
 namespace {

@@ -5,11 +5,11 @@
 #include "game/common/model/celebrate.h"
 #include "game/common/model/show.h"
 #include "game/role/model/activateSkillMod.h"
-#include "game/role/model/roleRtUtils.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/shop/model/goodsMod.h"
+#include "game/shop/model/roleRtUtils.h"
 
 namespace goodsMod {
 namespace {

@@ -8,10 +8,10 @@
 #include "game/account/model/sdkFunc.h"
 #include "game/common/model/show.h"
 #include "game/login/model/loginMod.h"
-#include "game/role/model/roleRtUtils.h"
 #include "game/shop/model/actions.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/shop/model/rechargeView.h"
+#include "game/shop/model/roleRtUtils.h"
 #include "platform/timer.h"
 
 namespace rechargeMod {
