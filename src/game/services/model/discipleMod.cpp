@@ -61,22 +61,6 @@ int getTrainDiscipleNum(int position) {
     return static_cast<int>(logicMod::getDiscipleProduceQueue(position).size());
 }
 
-std::int64_t getTotalDiscipleRepairCout() {
-    std::int64_t sum = 0;
-    for (const auto& guards : TbDisciple) sum += std::max<std::int64_t>(guards->RepairCount, 0);
-    return sum;
-}
-
-std::int64_t getRepairCountExceptQueue() {
-    const auto& cure = TbDiscipleCureQueue;
-    std::int64_t sum = getTotalDiscipleRepairCout();
-    for (std::size_t i = 0; i < std::min(cure.CureTypeList.size(), cure.CureNumList.size()); ++i) {
-        const auto guards = logicMod::getDiscipleInfo(cure.CureTypeList[i]);
-        if (guards && guards->RepairCount > 0) sum -= std::min(cure.CureNumList[i], guards->RepairCount);
-    }
-    return sum;
-}
-
 std::int64_t getHospitalCapacity() {
     return logicMod::roundDown(getHospitalCapacityUnrounded());
 }
