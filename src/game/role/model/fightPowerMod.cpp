@@ -10,6 +10,7 @@
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"
 #include "game/rules/troopPower.h"
+#include "game/shop/model/goodsAwards.h"
 #include "game/shop/model/roleRtUtils.h"
 #include "game/trials/model/lostSkillRecords.h"
 
@@ -114,3 +115,10 @@ void updateTxtFightPower() {
 }
 
 }  // namespace fightPowerMod
+
+namespace {
+
+// Guards that come as goods change the fight power at once.
+const hookWiring::Answer answer{[] { goodsMod::recountFightPower = [] { fightPowerMod::setReudceFightPower(0); }; }};
+
+}  // namespace
