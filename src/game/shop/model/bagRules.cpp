@@ -5,7 +5,7 @@
 
 #include "core/common/dates.h"
 #include "core/runtime/serverClock.h"
-#include "game/alliance/model/allianceMod.h"
+#include "game/rules/allianceRecords.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/shop/model/goodsMod.h"
 #include "game/shop/model/roleRtUtils.h"

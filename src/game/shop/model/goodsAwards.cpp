@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/alliance/model/allianceMod.h"
+#include "game/rules/allianceRecords.h"
 #include "game/rules/roleGains.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
