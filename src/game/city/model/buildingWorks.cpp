@@ -9,8 +9,8 @@
 #include "game/role/model/queueLimits.h"
 #include "game/rules/buildingMod.h"
 #include "game/services/model/speedMod.h"
-#include "game/shop/model/roleRtUtils.h"
 #include "game/tasks/model/guideMod.h"
+#include "game/shop/model/roleRtUtils.h"
 
 namespace buildingMod {
 namespace {
@@ -107,3 +107,22 @@ void handleBuildingLvUp(int position, std::optional<int> level) {
 }
 
 }  // namespace buildingMod
+
+namespace {
+
+// An upgrade is hurried with ingots, or with the items that the speed-up box counted out.
+const hookWiring::Answer answer{[] {
+    speedMod::speedUpBuilding = [](const speedMod::SpeedUpRequest& request) {
+        const auto done = [listener = request.listener](const UpgradeEndedReply&) {
+            if (listener) listener();
+        };
+        if (request.speedType == speedMod::SpeedType::ingots) {
+            buildingMod::useGoldToSpeedBuildingLvUp(request.pointID, done);
+        } else {
+            buildingMod::useItemToSpeedBuildingLvUp(
+                {.Position = request.pointID, .ItemId = request.itemId, .Num = request.itemNum}, done);
+        }
+    };
+}};
+
+}  // namespace
