@@ -5,11 +5,11 @@
 #include "core/common/dates.h"
 #include "core/runtime/serverClock.h"
 #include "game/city/model/building.h"
+#include "game/city/model/cityGuide.h"
 #include "game/common/model/show.h"
 #include "game/role/model/queueLimits.h"
 #include "game/rules/buildingMod.h"
 #include "game/services/model/speedMod.h"
-#include "game/tasks/model/guideMod.h"
 #include "game/shop/model/roleRtUtils.h"
 
 namespace buildingMod {
@@ -103,7 +103,7 @@ void buildingDestroy(int position, Callback<Reply> callback) {
 
 void handleBuildingLvUp(int position, std::optional<int> level) {
     models::building::buildingLvUp(position, level);
-    if (const auto building = getBuildingInfo(position)) guideMod::buildingLvGuide(position, building->Level);
+    if (const auto building = getBuildingInfo(position)) cityGuide::buildingLevelled(position, building->Level);
 }
 
 }  // namespace buildingMod
