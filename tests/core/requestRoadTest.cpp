@@ -131,8 +131,13 @@ TEST_F(RequestRoad, DoesNotRetryForAnEarlierLogin) {
     EXPECT_EQ(sent.size(), 1u);
 }
 
-TEST_F(RequestRoad, SendsOnlyTheNewestWaitingAreaFetch) {
-    for (int x = 1; x <= 3; ++x) request(10701, {{"X", x}});
+// Any action declared throttled: the core names none.
+TEST_F(RequestRoad, SendsOnlyTheNewestWaitingThrottledRequest) {
+    const net::Policy throttled{.throttled = true};
+    const auto request = [&](int actionId, Value params = {}) {
+        netProtocol::sendThrottled(actionId, std::move(params), {}, {}, throttled);
+    };
+    for (int x = 1; x <= 3; ++x) request(4242, {{"X", x}});
     engine::stepFor(2900ms);
     EXPECT_EQ(sent.size(), 1u);
     engine::stepFor(200ms);
@@ -140,7 +145,7 @@ TEST_F(RequestRoad, SendsOnlyTheNewestWaitingAreaFetch) {
     EXPECT_EQ(sent[1].data["X"], Value(3));
 
     answer({.response = R"({"Stat": 0})"});
-    request(10701);
+    request(4242);
     ASSERT_EQ(sent.size(), 3u);
     answer({.response = R"({"Stat": 0})"});
 }

@@ -196,7 +196,6 @@ std::vector<AwardCell> addAwardCells(const Group& parent, const Awards& awards, 
                                                           .name = goodsMod::getNewGoodsName(awards.at(i)),
                                                           .nameSize = 24,
                                                           .nameColor = 13});
-        if (const double room = pitch - 8; name->width() > room) name->setScale(room / name->width());
         icon->isVisible = name->isVisible = false;
         cells.push_back({icon, name});
     }

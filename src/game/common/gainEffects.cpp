@@ -75,10 +75,8 @@ void streamResource(int type, Point slot, const std::string& tag) {
 }
 
 void raiseAmount(std::int64_t amount, Point slot) {
-    const Text text =
-        uiMod::plainText({.parent = globalGroup(), .y = 60, .str = fmt::format("+{}", amount), .size = 30, .color = 6});
-    // The first slot is so near the edge that a long number would be cut off.
-    text->x = std::max(slot.x, text->width() / 2);
+    const Text text = uiMod::plainText(
+        {.parent = globalGroup(), .x = slot.x, .y = 60, .str = fmt::format("+{}", amount), .size = 30, .color = 6});
     tween::to(text, {.time = 1s, .y = slot.y, .alpha = 0.8, .onComplete = [text] { text->removeSelf(); }});
 }
 
@@ -86,9 +84,6 @@ void raiseAmount(std::int64_t amount, Point slot) {
 
 Group showNumberBanner(const NumberBannerOptions& options) {
     const Group banner = display::newGroup(globalGroup(), {HALF_W, options.y});
-    // Two banners may rest only 50 points apart.
-    const Image backing = imageMod::create(banner, "box", 1, "box_award_effect_bg", {30, 0});
-    backing->setSize({0.6 * backing->width(), 50});
     const Image label =
         uiMod::anchored(imageMod::create(banner, "text", 1, "text_effect_" + options.label, {-100, 0}), Anchor::left);
     uiMod::numberUsingPackImage({.parent = banner,

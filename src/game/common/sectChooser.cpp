@@ -112,13 +112,7 @@ Object SectChooser::addPortrait(int sect) {
 }
 
 void SectChooser::addStrips(int count) {
-    myWidget::PageStripOptions figures{.parent = this,
-                                       .x = HALF_W,
-                                       .y = 600,
-                                       .increaseX = 600,
-                                       .touchHeight = 700,
-                                       .scaleList = {},
-                                       .alphaList = {1, 0}};
+    myWidget::PageStripOptions figures{.parent = this, .x = HALF_W, .y = 600, .increaseX = 600, .touchHeight = 700};
     myWidget::PageStripOptions portraits{
         .parent = this, .x = HALF_W, .y = 100, .increaseX = 110, .touchHeight = 200, .scaleList = {1, 0.8}};
     for (int sect = 1; sect <= count; ++sect) {

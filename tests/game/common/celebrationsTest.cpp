@@ -7,6 +7,7 @@
 #include "game/common/awardGain.h"
 #include "game/common/celebrationParts.h"
 #include "game/common/gainEffects.h"
+#include "game/common/sectChooser.h"
 #include "game/common/shineEffects.h"
 #include "game/role/model/fightPowerMod.h"
 #include "platform/text.h"
@@ -207,4 +208,86 @@ TEST_F(Celebrations, ElementsGrowInFromAFixedScale) {
         EXPECT_DOUBLE_EQ(icon->xScale, own);
         EXPECT_DOUBLE_EQ(icon->alpha, 1);
     }
+}
+
+// A name is written at its own size, however long, in the chest and in the level-up celebration alike.
+TEST_F(Celebrations, AwardNamesKeepTheirSize) {
+    const std::string name = "江湖豪侠珍藏百年的绝世佳酿";
+    table("TcItemNumeric", fmt::format(R"([{{"ItemId": 1, "Type": 203, "Name": "{}", "ItemLv": 1}}])", name));
+    const Awards awards{{.Type = VALUE_ITEM, .Id = 1, .Count = 1}, {.Type = VALUE_ITEM, .Id = 1, .Count = 2}};
+    for (const bool isChest : {true, false}) {
+        SCOPED_TRACE(isChest ? "chest" : "level-up");
+        const Group screen = isChest ? show_awardBox({.itemList = awards})
+                                     : showRoleUpgradeEffect({.itemList = awards, .lv = 1, .nextLv = 2});
+        wait(2s);
+        ASSERT_EQ(shown(name).size(), 2U);
+        for (const Object& text : shown(name)) EXPECT_DOUBLE_EQ(text->xScale, 1);
+        display::remove(screen);
+        wait(20ms);
+    }
+}
+
+// The number banners are their label, the number and the stars: nothing stands behind them.
+TEST_F(Celebrations, NumberBannersStandOnNothing) {
+    createRoleNumAddEffect(NumberKind::wudao, 12);
+    createRoleNumAddEffect(NumberKind::fightPower, 30, 600);
+    wait(1s);
+    EXPECT_TRUE(isShown("text_effect_wudao"));
+    EXPECT_TRUE(isShown("text_effect_fight_power"));
+    EXPECT_FALSE(isShown("box_award_effect_bg"));
+}
+
+// The gain rises at its slot's x, the first slot's too.
+TEST_F(Celebrations, GainsRiseAtTheirSlots) {
+    showResourceAwardEffect({123456789, 0, 0, 0, 7});
+    wait(750ms);
+    EXPECT_EQ(shown("+123456789").at(0)->x, 30);
+    EXPECT_EQ(shown("+7").at(0)->x, 510);
+}
+
+// The figures of the sects fade and shrink by their distance from the middle as every page strip does by default.
+TEST_F(Celebrations, ANeighbouringSectComesInAsAnyPageDoes) {
+    gameUiMod2::createRoleImgView(globalGroup());
+    wait(100ms);
+    input::postTouch(TouchPhase::began, {HALF_W, 600});
+    input::postTouch(TouchPhase::moved, {HALF_W - 300, 600});
+    wait(20ms);
+    const Object page = shown("role_whole_2.png").at(0)->parent();
+    EXPECT_NEAR(page->alpha, 0.9, 0.01);
+    EXPECT_NEAR(page->xScale, 0.85, 0.01);
+    input::postTouch(TouchPhase::ended, {HALF_W - 300, 600});
+    wait(1s);
+}
+
+// A banner: the icon 100 points left of the middle, 60 wide; the name 20 points right of it; the count right after.
+TEST_F(Celebrations, ABannerLinesUpIconNameAndCount) {
+    showNewGettAwardEffect({.itemList = {{.Type = WOOD, .Count = 3}}});
+    wait(320ms);
+    const auto boundsOf = [](std::string_view ending) {
+        for (const auto& item : inspect::visibleItems()) {
+            if (item.name.ends_with(ending)) return item.bounds;
+        }
+        return Bounds{};
+    };
+    EXPECT_NEAR(boundsOf("木材").xMin, HALF_W - 100 + 30 + 20, 1);
+    EXPECT_NEAR(boundsOf(" + 3").xMin, boundsOf("木材").xMax, 1);
+}
+
+// The icon pops to 200 below the middle, then covers four fifths of the height to the bag in two thirds of the flight.
+TEST_F(Celebrations, AGainFliesToTheBagInTwoLegs) {
+    showNewGettAwardEffect({.itemList = {{.Type = CRYSTAL, .Count = 1}}});
+    const auto flyingIcon = []() -> Object {
+        for (const Object& icon : shown("resource/1.png")) {
+            const Object framed = icon->parent()->parent();
+            if (framed->parent() == globalGroup()) return framed;
+        }
+        return {};
+    };
+    wait(302ms + 200ms);
+    ASSERT_TRUE(flyingIcon());
+    EXPECT_NEAR(flyingIcon()->y, HALF_H + 200, 1);
+    wait(1ms + 467ms);
+    EXPECT_NEAR(flyingIcon()->y, HALF_H + 200 + (SCREEN_H - 50 - HALF_H - 200) * 4 / 5., 2);
+    wait(234ms);
+    EXPECT_FALSE(flyingIcon());
 }

@@ -199,10 +199,10 @@ TEST(ContestCooldown, TheFillGrowsWithThePassingSecondsOfAnyCooldown) {
         {30, 11, 163.0 * 19 / 30},
         {30, 10, 163.0 * 20 / 30},
         {30, 1, 163.0 * 29 / 30},
-        {30, 30, 1},
-        {30, 3600, 1},  // an end beyond the cooldown starts empty
-        {0, 5, 1},      // a cooldown of no length divides nothing
-        {-30, 5, 1},
+        {30, 30, 0},
+        {30, 3600, 0},  // an end beyond the cooldown starts empty
+        {0, 5, 0},      // a cooldown of no length divides nothing
+        {-30, 5, 0},
         {1, -4, 163},
     };
     for (const auto& [cooldown, left, width] : cases) {
@@ -229,13 +229,13 @@ TEST_F(ContestScreens, ATickRemovedDuringAPassIsNotCalled) {
 TEST_F(ContestScreens, OlderPagesStopAtAnEmptyCursor) {
     using Loader = contestPages::PageLoader<ContestNotices>;
     const auto list = widget::newScrollView({.width = SCREEN_W, .height = 950});
-    std::vector<std::optional<std::string>> asked;
+    std::vector<std::optional<WireId>> asked;
     std::function<void(const ContestNotices&)> deliver;
     std::function<void()> refuse;
     std::size_t rows = 0;
     const Loader::Options options{.list = list,
                                   .askPage =
-                                      [&](const std::optional<std::string>& lastId, auto onPage, auto onFail) {
+                                      [&](const std::optional<WireId>& lastId, auto onPage, auto onFail) {
                                           asked.push_back(lastId);
                                           deliver = std::move(onPage);
                                           refuse = std::move(onFail);
@@ -308,7 +308,7 @@ TEST_F(ContestScreens, AnOlderPageIsAskedOnlyFromFiveRowsWithTheirEndInViewAndAP
         auto loader =
             std::make_unique<Loader>(Loader::Options{.list = list,
                                                      .askPage =
-                                                         [&](const std::optional<std::string>&, auto onPage, auto) {
+                                                         [&](const std::optional<WireId>&, auto onPage, auto) {
                                                              ++asked;
                                                              deliver = std::move(onPage);
                                                          },

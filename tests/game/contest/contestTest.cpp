@@ -58,7 +58,19 @@ TEST_F(Contests, EachKindAsksUnderItsOwnActions) {
     setIfQuickAct();
 }
 
-TEST_F(Contests, PollsGoOutBehindNoLoadingView) {
+TEST_F(Contests, IdsGoBackInTheFormTheyCameIn) {
+    // The contest's id and a page's cursor are the server's: a number stays a number, a text a text.
+    for (const auto* id : {"9", R"("9")"}) {
+        setActivityId(fromJson<ContestReply>(fmt::format(R"({{"ActivityId": {}}})", id)).ActivityId);
+        withdrawManor({});
+        answer(fmt::format(R"({{"actionId": 12206, "ActivityId": {}}})", id));
+        const auto page = fromJson<ContestNotices>(fmt::format(R"({{"LastId": {}}})", id));
+        getMessage({}, {.MessageId = page.LastId});
+        answer(fmt::format(R"({{"actionId": 12204, "MessageId": {}, "ActivityId": {}}})", id, id));
+    }
+}
+
+TEST_F(Contests, OnlyThePlayersRankGoesOutBehindNoLoadingView) {
     std::vector<std::string> views;
     hooks.setLoadingView = [&](bool shown) { views.push_back(shown ? "mask" : "unmask"); };
     hooks.setNoMaskLoadingView = [&](bool shown) { views.push_back(shown ? "spin" : "unspin"); };
@@ -70,14 +82,12 @@ TEST_F(Contests, PollsGoOutBehindNoLoadingView) {
 
     getManorData({}, ContestKind::hegemony);
     EXPECT_EQ(viewsOf(R"({"actionId": 12201})"), (Views{"mask", "unmask"}));
-    getManorData({}, ContestKind::hegemony, false, {.isPoll = true});
-    EXPECT_EQ(viewsOf(R"({"actionId": 12201})"), Views{});
     getRoleRank({});
     EXPECT_EQ(viewsOf(R"({"actionId": 12214})"), Views{});
-    getManorData({}, ContestKind::expedition, false, {.isPoll = true});
-    EXPECT_EQ(viewsOf(R"({"actionId": 12601})"), Views{});
+    getManorData({}, ContestKind::expedition);
+    EXPECT_EQ(viewsOf(R"({"actionId": 12601})"), (Views{"mask", "unmask"}));
     getScoreCompare({});
-    EXPECT_EQ(viewsOf(R"({"actionId": 12609})"), Views{});
+    EXPECT_EQ(viewsOf(R"({"actionId": 12609})"), (Views{"mask", "unmask"}));
     getMessage({}, {.Num = 1});
     EXPECT_EQ(viewsOf(R"({"actionId": 12606, "Num": 1})"), (Views{"mask", "unmask"}));
 }

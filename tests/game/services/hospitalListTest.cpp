@@ -75,4 +75,18 @@ TEST_F(HospitalList, TheFoodLineShowsTheBuffedCostAndWeighsTheWholeOne) {
     }
 }
 
+// The list ends on the split line of the boards, each row's name stands over the thin line of the lists, and the
+// food of the cost line is the small picture of the resource.
+TEST_F(HospitalList, TheListEndsOnASplitLineAndEachRowHasItsThinLine) {
+    load(runtime::data::TbDisciple,
+         R"([{"DiscipleType": 1, "RepairCount": 5}, {"DiscipleType": 2, "RepairCount": 3}])");
+    const auto screen = hospitalListDialog::create(display::newGroup(), [] {});
+    wait(10ms);
+    EXPECT_EQ(shown("box_split_line_1").size(), 1U);
+    EXPECT_EQ(shown("line_4").size(), 2U);
+    EXPECT_EQ(shown("small_res_4").size(), 1U);
+    const auto items = inspect::visibleItems();
+    EXPECT_EQ(std::ranges::count(items, std::string("line_1"), &inspect::Item::name), 0);
+}
+
 }  // namespace

@@ -2,8 +2,11 @@
 #include "core/globals.h"
 #include "game/world/model/cfgTransMod.h"
 #include "game/world/model/crossServerMod.h"
+#include "game/world/model/watchTowerMod.h"
 #include "game/world/model/worldLookups.h"
 #include "game/world/sceneNames.h"
+#include "game/world/screens/watchTowerInfoDialog.h"
+#include "game/world/screens/worldBuildingDialog.h"
 #include "platform/text.h"
 #include "tests/game/common/screenTest.h"
 
@@ -48,6 +51,33 @@ TEST_F(FixedDialogs, DescriptionsAreCutAtTheirDisplayUnitsInLines30PointsApart) 
     // The large frame has no divider of its own, and its picture no backdrop.
     EXPECT_TRUE(shown("line_1").empty());
     EXPECT_TRUE(shown("building_bg").empty());
+}
+
+TEST_F(FixedDialogs, TheTowerAndBuildingDialogsLayNoLineOrPanelOfTheirOwn) {
+    role.RoleGuid = "self";
+    const MapPoint tower{.id = "tower-1", .x = 10, .y = 12, .rid = "self"};
+    TowerReply state;
+    state.TowerStatus = 1;
+    state.Durable = 90;
+    state.TotalDurable = 100;
+    watchTowerInfoDialog::create(tower, state);
+    wait(500ms);
+    EXPECT_TRUE(shown("line_1").empty());
+    const auto items = inspect::visibleItems();
+    const auto repair = std::ranges::find(items, "修   复", &inspect::Item::name);
+    ASSERT_NE(repair, items.end());
+    tap(repair->bounds.center());
+    wait(500ms);
+    ASSERT_TRUE(isShown("修    复"));
+    EXPECT_TRUE(shown("line_1").empty());
+    globalGroup()->removeChildren();
+    wait(10ms);
+
+    worldBuildingDialog::create(10, 12);
+    wait(500ms);
+    ASSERT_TRUE(isShown("建造目标 : 哨塔"));
+    EXPECT_TRUE(shown("line_1").empty());
+    EXPECT_TRUE(shown("box_popup_content_1.png").empty());
 }
 
 }  // namespace

@@ -26,6 +26,14 @@ const drive::Opener bandit{"banditBox", [](const Value& params) {
                                pvpUi::monsterInfoBox(nullptr, record::read<pvpUi::BanditRecord>(params), shownMap());
                            }};
 
+/// {"bandits": [bandit records]}: the bandit layer and the imperial city's marker on the shown map.
+const drive::Opener bandits{"banditLayer", [](const Value& params) {
+                                const auto map = shownMap();
+                                if (!map) return;
+                                map->createImperialMarker();
+                                map->createMonster(record::read<std::vector<pvpUi::BanditRecord>>(params["bandits"]));
+                            }};
+
 const drive::Opener strip{"itemStrip", [](const Value&) { hegemonyMainUiDialog::createTop(globalGroup()); }};
 
 const drive::Opener joinList{"joinList", [](const Value&) { pvpUi::joinListBox(); }};

@@ -1,7 +1,7 @@
-#include "game/alliance/model/allianceRecords.h"
 #include "game/alliance/model/allnMysteryMod.h"
 #include "game/alliance/screens/mysteryViews.h"
 #include "game/common/mapScenes.h"
+#include "game/rules/allianceRecords.h"
 #include "platform/engine.h"
 #include "platform/inspect.h"
 #include "tools/bench/bench.h"

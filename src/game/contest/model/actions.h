@@ -19,7 +19,7 @@ RECORD(StateRequest, Simple)
 
 /// Every request about a running contest names it; it is absent once the contest is over.
 struct InContest {
-    std::optional<std::string> ActivityId;
+    std::optional<WireId> ActivityId;
 };
 RECORD(InContest, ActivityId)
 
@@ -35,8 +35,8 @@ struct LineUpRequest : InContest {
 RECORD_EXTENDS(LineUpRequest, InContest, Disciple, IsAffirm)
 
 struct NoticesRequest : InContest {
-    std::optional<std::string> MessageId;  ///< The `LastId` of the page before; absent for the newest page.
-    std::optional<std::string> RoleId;     ///< Only the notices about that role.
+    std::optional<WireId> MessageId;    ///< The `LastId` of the page before; absent for the newest page.
+    std::optional<std::string> RoleId;  ///< Only the notices about that role.
     std::optional<int> Num;
 };
 RECORD_EXTENDS(NoticesRequest, InContest, MessageId, RoleId, Num)
@@ -114,9 +114,6 @@ struct ContestActions {
     std::optional<InContestAction<ContestRankings>> crossRank;
 };
 
-/// Polled every fifth second by the top bars: no loading view, whose layer would swallow the map's taps.
-inline constexpr net::Policy topBarPoll{.loading = net::Loading::none};
-
 inline constexpr ContestActions hegemony{
     .state = {12201},
     .awards = {12202},
@@ -145,7 +142,7 @@ inline constexpr ContestActions expedition{
     .manorDetail = {12605},
     .withdrawAndAttack = {12610},
     .contributions = {12608},
-    .scoreCompare = InContestAction<ContestRankings>{12609, topBarPoll},
+    .scoreCompare = InContestAction<ContestRankings>{12609},
     .crossRank = InContestAction<ContestRankings>{12607},
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/wireId.h"
 #include "core/net/reply.h"
 #include "game/rules/firstOf.h"
 #include "game/rules/formation.h"
@@ -101,7 +102,7 @@ Value toValue(const Presence& presence);
 
 /// The state of a contest; the contest scene's parameter.
 struct ContestReply : Reply {
-    std::optional<std::string> ActivityId;
+    std::optional<WireId> ActivityId;
     SentStatus ActivityStatus;
     std::string StartTime;
     std::string EndTime;

@@ -36,7 +36,7 @@ RECORD(ContestNotice, EventType, CreateTime, ManorId, AName, AAlliance, DName, D
 /// A page of notices, each a row.
 struct ContestNotices : Reply {
     std::vector<ContestNotice> Message;
-    std::string LastId;  ///< Asks for the next page; empty when there is none.
+    WireId LastId;  ///< Asks for the next page; empty text when there is none.
 };
 RECORD(ContestNotices, Message, LastId)
 
@@ -57,7 +57,7 @@ RECORD(ManorMessage, EventType, AName, CreateTime, BattleId, Extra)
 
 struct ManorMessages : Reply {
     std::vector<ManorMessage> Message;
-    std::string LastId;
+    WireId LastId;
 };
 RECORD(ManorMessages, Message, LastId)
 

@@ -19,7 +19,7 @@ constexpr double corruptIncome = 0.5;
 
 struct Contest {
     ContestKind kind = ContestKind::hegemony;
-    std::optional<std::string> activityId;
+    std::optional<WireId> activityId;
     std::optional<ContestStatus> status;
     std::string endTime;
     std::optional<int> banditId;
@@ -46,11 +46,11 @@ ContestKind getPvpType() {
     return contest.kind;
 }
 
-void setActivityId(std::optional<std::string> id) {
+void setActivityId(std::optional<WireId> id) {
     contest.activityId = std::move(id);
 }
 
-const std::optional<std::string>& getActivityId() {
+const std::optional<WireId>& getActivityId() {
     return contest.activityId;
 }
 
@@ -163,6 +163,11 @@ std::optional<int> buffToEventType(const ManorBuff& buff) {
 
 double getRaidAddAttack() {
     return getSettingMod::getEnvCfg(backEnd().raidBonusSetting, 0.0);
+}
+
+Point getPvpMonsterCoordinate(int coordinate) {
+    constexpr int perRow = 10000;
+    return {double(coordinate / perRow), double(coordinate % perRow)};
 }
 
 void cleanMonster(std::vector<BanditMark>& marks, int id) {

@@ -23,8 +23,9 @@ inline constexpr auto sceneName = "utils.pvp.pvpScene";
 
 void setPvpType(ContestKind kind);
 ContestKind getPvpType();
-void setActivityId(std::optional<std::string> id = {});
-const std::optional<std::string>& getActivityId();
+/// Sent back in the form in which the server gave it.
+void setActivityId(std::optional<WireId> id = {});
+const std::optional<WireId>& getActivityId();
 void setActivityStatus(std::optional<ContestStatus> status = {});
 std::optional<ContestStatus> getActivityStatus();
 void setEndTime(std::string time = {});
@@ -67,6 +68,9 @@ struct BanditMark {
     int id = 0;
     Shared<display::DisplayObject> group;
 };
+
+/// The map point of a bandit's coordinate, which names it as x · 10000 + y.
+Point getPvpMonsterCoordinate(int coordinate);
 
 /// Takes the bandit's mark off the list and the map.
 void cleanMonster(std::vector<BanditMark>& marks, int id);

@@ -24,10 +24,10 @@ int heldManor() {
     return getPvpRoleData().Occupy.value_or(0);
 }
 
-/// Sends under the declaration's policy, or behind no loading view for a poll.
+/// Sends under the declaration's policy.
 template <class Request, class Answer>
-void send(net::Action<Request, Answer> action, const Request& request, Callback<Answer> callback, Asking asking) {
-    if (asking.isPoll) action.policy.loading = net::Loading::none;
+void send(const net::Action<Request, Answer>& action, const Request& request, Callback<Answer> callback,
+          Asking asking) {
     Callback<Answer> onRefusal;
     if (asking.onRefusal)
         onRefusal = [onRefusal = std::move(asking.onRefusal)](const Answer& reply) { onRefusal(reply); };
@@ -81,7 +81,7 @@ void getMessage(Callback<ContestNotices> callback, const NoticePage& page, Askin
     ask(actions().notices, noticesRequest(page), std::move(callback), std::move(asking));
 }
 
-void getOwnMessages(Callback<ManorMessages> callback, std::optional<std::string> lastId, Asking asking) {
+void getOwnMessages(Callback<ManorMessages> callback, std::optional<WireId> lastId, Asking asking) {
     const NoticePage page{.MessageId = std::move(lastId), .RoleId = runtime::getRoleGuid()};
     ask(actions().ownMessages, noticesRequest(page), std::move(callback), std::move(asking));
 }

@@ -12,8 +12,6 @@ using netProtocol::Callback;
 
 /// How a request of a contest is sent, beside its callback.
 struct Asking {
-    /// A poll goes out behind no loading view, whose layer would swallow the player's taps.
-    bool isPoll = false;
     /// Runs instead of the prompt when the server refuses, for a caller that must clear an in-flight mark.
     Callback<Reply> onRefusal;
 };
@@ -27,15 +25,15 @@ void getAwardList(Callback<ContestAwards> callback, bool isAlliance = false);
 void changeDisciple(Callback<Reply> callback, const Formation& embattle, bool isAffirm);
 
 struct NoticePage {
-    std::optional<std::string> MessageId;  ///< The `LastId` of the page before.
-    std::optional<std::string> RoleId;     ///< Only the notices about that role.
+    std::optional<WireId> MessageId;    ///< The `LastId` of the page before.
+    std::optional<std::string> RoleId;  ///< Only the notices about that role.
     std::optional<int> Num;
 };
 RECORD(NoticePage, MessageId, RoleId, Num)
 
 void getMessage(Callback<ContestNotices> callback, const NoticePage& page = {}, Asking asking = {});
 /// The messages about the player's own manors.
-void getOwnMessages(Callback<ManorMessages> callback, std::optional<std::string> lastId, Asking asking = {});
+void getOwnMessages(Callback<ManorMessages> callback, std::optional<WireId> lastId, Asking asking = {});
 
 struct Assault {
     int targetId = 0;
@@ -53,7 +51,6 @@ void getCurrentRank(Callback<ContestRankings> callback);
 void getHistoryRank(Callback<ContestRankings> callback);
 void getRoleRank(Callback<ContestRankings> callback);
 void getCurrentDonate(Callback<ContestRankings> callback);
-/// A poll: no loading view.
 void getScoreCompare(Callback<ContestRankings> callback);
 void getCrossRank(Callback<ContestRankings> callback);
 void worship(Callback<WorshipReply> callback);

@@ -28,13 +28,15 @@ void applyReply(const AttackOptions& options, const ContestAttackReply& reply, c
     if (closer) closer();
     if (reply.Status == 2) return;
     const auto& map = options.mapGroup;
-    const int held = pvpMod::getPvpRoleData().Occupy.value_or(0);
+    // A bandit is no manor: the fight neither leaves the held manor nor takes one, and no manor keeps its result.
+    const bool isManor = options.targetType != enums::battleType::HEGEMONY_BATTLE_MONSTER;
+    const int held = isManor ? pvpMod::getPvpRoleData().Occupy.value_or(0) : 0;
     if (held > 0) {
         if (const auto manor = map->item(held)) manor->updateState({.ManorId = held, .Status = ManorStatus::free});
         leaveHolding();
         map->resetArrow();
     }
-    if (reply.Status == 1) {
+    if (isManor && reply.Status == 1) {
         ContestRoleStatus taken{.Occupy = options.id};
         if (reply.Result) {
             if (const auto lost = reply.Result->dead_stat.find("B"); lost != reply.Result->dead_stat.end()) {
@@ -51,7 +53,7 @@ void applyReply(const AttackOptions& options, const ContestAttackReply& reply, c
         pvpMod::setPvpRoleData(taken);
         map->resetArrow();
     }
-    if (reply.Result) map->saveResult(options.id, *reply.Result);
+    if (isManor && reply.Result) map->saveResult(options.id, *reply.Result);
     if (reply.NextAttackTime) {
         pvpMod::setPvpRoleData({.NextAttackTime = reply.NextAttackTime});
         if (map->overlay) map->overlay->updateAttackTime(reply.NextAttackTime);

@@ -356,7 +356,7 @@ void battleResult(const ContestBattle& result) {
     imageMod::create(content, "text", 3, hasWon ? "text_hegemony_battle_win" : "text_hegemony_battle_lose",
                      {HALF_W, HALF_H - 120});
     const auto line = [&](const std::string& text, double lineY) {
-        uiMod::strokeText({.parent = content, .x = HALF_W, .y = lineY, .str = text, .size = 28, .color1 = 1});
+        uiMod::plainText({.parent = content, .x = HALF_W, .y = lineY, .str = text, .size = 28, .color = 1});
     };
     const auto role = pvpMod::getPvpRoleData();
     if (result.result.winner == "B") {

@@ -5,6 +5,7 @@
 #include "base/random.h"
 #include "game/contest/model/contestBackEnd.h"
 #include "game/contest/model/pvpMod.h"
+#include "game/contest/screens/contestAttack.h"
 #include "game/contest/screens/contestEffects.h"
 #include "game/contest/screens/contestOverlay.h"
 #include "game/rules/tableLookups.h"
@@ -74,6 +75,7 @@ void ContestMapObject::release() {
     btnGroup = nullptr;
     arrow_ = nullptr;
     banner_ = nullptr;
+    bandits_.clear();
     tasks_ = nullptr;
 }
 
@@ -260,6 +262,19 @@ void ContestMapObject::createImperialMarker() {
     imageMod::create(marker, "building", 2, "manor_building_lord");
     imageMod::create(marker, "other", 1, "world_map_element_name_bg", {0, 112})->setScale(1.2, 2);
     uiMod::strokeText({.parent = marker, .y = 112, .str = "皇城", .size = 22, .color1 = 21, .color2 = 12});
+}
+
+void ContestMapObject::createMonster(const std::vector<pvpUi::BanditRecord>& bandits) {
+    for (const auto& bandit : bandits) {
+        const auto mark = display::newGroup(this, pvpMod::getPvpMonsterCoordinate(bandit.Coordinate));
+        sprNewMod::playSprite(mark, "bandit", {}, {.loopCount = 0, .removeAtEnd = false});
+        display::GroupObject* raw = mark.get();
+        mark->onTap([this, raw, bandit] {
+            pvpUi::monsterInfoBox(Group(raw), bandit, ContestMap(this));
+            return true;
+        });
+        bandits_.push_back({bandit.Id, mark});
+    }
 }
 
 namespace pvpMapDialog {

@@ -5,11 +5,15 @@
 #include "game/common/map/homeArrow.h"
 #include "game/common/trialsLine.h"
 #include "game/contest/model/contestPushes.h"
+#include "game/contest/model/pvpMod.h"
 #include "game/contest/screens/contestTasks.h"
 #include "game/contest/screens/manorItem.h"
 #include "ui/widgets/mapScrollView.h"
 
 class ContestOverlayObject;
+namespace pvpUi {
+struct BanditRecord;
+}
 
 /// What the contest top bars of both kinds offer the map and the pushes.
 class ContestTopBarObject : public display::GroupObject {
@@ -58,6 +62,10 @@ public:
     void cleanMap();
     /// The marker of the imperial city, which no contest map shows.
     void createImperialMarker();
+    /// Bandits, which no contest places: each a looping figure at the point of its coordinate, whose tap opens its
+    /// box.
+    void createMonster(const std::vector<pvpUi::BanditRecord>& bandits);
+    std::vector<pvpMod::BanditMark>& tMonster() { return bandits_; }
 
     std::size_t lineCount() const { return lines_.size(); }
 
@@ -77,6 +85,7 @@ private:
     ContestTaskList tasks_;
     std::vector<ManorItem> manors_;
     std::vector<MarchLine> lines_;
+    std::vector<pvpMod::BanditMark> bandits_;
     Group lineLayer_;
     Shared<mapUiMod::SelfArrowObject> arrow_;
     Group banner_;

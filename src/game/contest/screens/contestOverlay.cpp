@@ -29,9 +29,9 @@ int cooldownSeconds() {
 }  // namespace
 
 double cooldownFill(int cooldown, std::int64_t left) {
-    if (cooldown <= 0) return 1;
-    const double share = std::clamp(double(cooldown - left) / cooldown, 0.0, 1.0);
-    return std::max(fullCooldown * share, 1.0);
+    // A cooldown of no length, or an end beyond it, leaves the bar empty rather than outside its frame.
+    if (cooldown <= 0) return 0;
+    return fullCooldown * std::clamp(double(cooldown - left) / cooldown, 0.0, 1.0);
 }
 
 void ContestOverlayObject::build(const ContestMap& map) {

@@ -133,7 +133,7 @@ protected:
                                     showRules(expeditionRules, 780);
                                 }});
         finalNumber_ =
-            uiMod::strokeText({.parent = this, .x = HALF_W, .y = HALF_H, .str = "10", .size = 139, .color1 = 6});
+            uiMod::plainText({.parent = this, .x = HALF_W, .y = HALF_H, .str = "10", .size = 139, .color = 6});
         finalNumber_->isVisible = false;
     }
 
@@ -159,7 +159,7 @@ private:
         if (++ticks_ % pollEvery == 0) poll();
         if (left >= 0 && left <= finalSeconds) {
             const auto text = std::to_string(left);
-            if (!finalNumber_->isVisible || finalNumber_->getText() != text) {
+            if (!finalNumber_->isVisible || finalNumber_->text() != text) {
                 finalNumber_->isVisible = true;
                 finalNumber_->setText(text);
                 animations::apply8(finalNumber_, {.tag = finalTag});
@@ -198,7 +198,7 @@ private:
     int ticks_ = 0;
     int lastOccupy_ = 0;
     bool isEnding_ = false;
-    StrokeText finalNumber_;
+    Text finalNumber_;
 };
 
 class HegemonyBar : public TopBarFrame {

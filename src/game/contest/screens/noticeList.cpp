@@ -40,7 +40,7 @@ public:
                 .list = list_,
                 .rowPitch = rowPitch,
                 .firstRow = firstRow,
-                .askPage = [this](const std::optional<std::string>& lastId,
+                .askPage = [this](const std::optional<WireId>& lastId,
                                   std::function<void(const ContestNotices&)> onPage,
                                   std::function<void()> onFail) { ask(lastId, std::move(onPage), std::move(onFail)); },
                 .addRow = [this](const ContestNotice& notice, double rowY) { addRow(notice, rowY); },
@@ -56,7 +56,7 @@ private:
         GroupObject::release();
     }
 
-    void ask(const std::optional<std::string>& lastId, std::function<void(const ContestNotices&)> onPage,
+    void ask(const std::optional<WireId>& lastId, std::function<void(const ContestNotices&)> onPage,
              std::function<void()> onFail) {
         pvpMod::getMessage(owned(this, std::move(onPage)), {.MessageId = lastId},
                            {.onRefusal = owned(this, [onFail](const Reply& refusal) {

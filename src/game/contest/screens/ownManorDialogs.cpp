@@ -55,7 +55,7 @@ public:
             std::make_unique<contestPages::PageLoader<ManorMessages>>(contestPages::PageLoader<ManorMessages>::Options{
                 .list = list_,
                 .askPage =
-                    [this](const std::optional<std::string>& lastId, std::function<void(const ManorMessages&)> onPage,
+                    [this](const std::optional<WireId>& lastId, std::function<void(const ManorMessages&)> onPage,
                            std::function<void()> onFail) {
                         pvpMod::getOwnMessages(owned(this, std::move(onPage)), lastId,
                                                {.onRefusal = owned(this, [onFail](const Reply& refusal) {

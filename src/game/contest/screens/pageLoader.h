@@ -22,7 +22,7 @@ public:
         double rowPitch = 170;
         double firstRow = 80;
         /// Asks a page after `lastId`, or the newest; calls one of the two.
-        std::function<void(const std::optional<std::string>& lastId, std::function<void(const Page&)>,
+        std::function<void(const std::optional<WireId>& lastId, std::function<void(const Page&)>,
                            std::function<void()> onFail)>
             askPage;
         std::function<void(const Entry&, double rowY)> addRow;
@@ -47,7 +47,7 @@ private:
 
     Options options_;
     std::size_t rows_ = 0;
-    std::optional<std::string> lastId_;
+    std::optional<WireId> lastId_;
     bool isLast_ = false;
     bool isLoading_ = false;
     bool limitInDrag_ = false;
@@ -119,7 +119,7 @@ void PageLoader<Page>::pull() {
 
 template <class Page>
 void PageLoader<Page>::addPage(const Page& page, bool isPulled) {
-    if (page.LastId.empty()) {
+    if (page.LastId.text().empty()) {
         isLast_ = true;
     } else {
         lastId_ = page.LastId;

@@ -195,7 +195,7 @@ private:
                 return;
             }
             pvpMod::getManorData(owned(this, [this, row](const ContestReply& reply) { started(reply, row); }),
-                                 pvpMod::getPvpType(), false, {.isPoll = true});
+                                 pvpMod::getPvpType());
         });
     }
 

@@ -46,11 +46,11 @@ public:
                                        .bottomPadding = 12,
                                        .horizontalScrollDisabled = true});
         emptyTip_ = gameUiMod::createNullViewTips(this, 7);
-        addDivider(this, {HALF_W, listBottom + 4}, 600);
+        imageMod::create(this, "other", 1, "box_split_line_1", {HALF_W, listBottom + 4})->setWidth(600);
         wounded_ = addCaption(this, {HALF_W, 912}, "", 24);
 
         display::newImage(this, "assets/unpack/bg/box_cure.jpg", {HALF_W, costY});
-        addResourceIcon(this, resourceType::food, {76, costY}, 46);
+        imageMod::create(this, "other", 1, fmt::format("small_res_{}", resourceType::food), {76, costY});
         food_ = uiMod::anchored(roleParts::addCentered(this, {108, costY}, ""), Anchor::left);
         clock_ = serviceParts::addClock(this, {420, costY}, 1);
         myWidget::textButton(
@@ -88,7 +88,7 @@ private:
         const auto troop = logicMod::getDiscipleCfg(type);
         addLabel(row, {174, -36}, troop ? troop->Name : "", 26, headingColor);
         const auto chosen = uiMod::anchored(addCaption(row, {586, -36}, "", 24), Anchor::right);
-        addDivider(row, {382, -10}, 430);
+        imageMod::create(row, "other", 1, "line_4", {382, -10})->setWidth(430);
         const auto choose = [this, type, wounded, chosen](std::int64_t number) {
             chosen->setText(fmt::format("{}/{}", number, wounded));
             selection_[type] = number;

@@ -125,9 +125,7 @@ class CollectScene : public scenes::Scene {
         collectMod::getCollectData(owned(this, [this] { buildScreen(); }), owned(this, gameUiMod::slideOverlayAway));
     }
 
-    void didHide() override {
-        if (list_) edits_.upload();
-    }
+    void didHide() override { edits_.upload(); }
 
     void buildScreen() {
         const auto board = gameUiMod::createBoardBg({.parent = this, .bgImgPath = "assets/unpack/bg/scene_bg_2.jpg"});

@@ -101,7 +101,6 @@ private:
         display::newImage(bar_, "assets/unpack/box/box_smallmap_bottom.png")->swallowInput();
         const auto citySwitch = display::newGroup(bar_, {-60, 0});
         imageMod::create(citySwitch, "button", 1, "btn_smallmap_city");
-        addLabel(citySwitch, {40, 0}, "山庄");
         const auto cross = addCross(citySwitch, {20, 20});
         cross->setScale(0.5);
         cross->isVisible = false;

@@ -116,7 +116,6 @@ void showRepair(const MapPoint& tower, TowerReply state) {
     display::make<TowerStatusView>(box, state, 420.0, 480.0);
     addLabel(box, {textLeft, 375}, "哨塔", 28, dialogParts::headingColor);
     addLabel(box, {textLeft, 428}, "坐标:" + placeText(tower));
-    dialogParts::addDivider(box, {HALF_W, 535}, 520);
 
     const Award material{.Type = enums::goodsType::SPECIAL_ITEM, .Id = watchTowerMod::repairItemId};
     const std::int64_t owned = logicMod::heldOf(watchTowerMod::repairPrice(0));
@@ -164,7 +163,6 @@ void create(const MapPoint& tower, const TowerReply& state) {
 
     constexpr double buttonY = 720;
     const double spread = state.Durable == state.TotalDurable ? 0 : 130;
-    dialogParts::addDivider(box, {HALF_W, 645}, 520);
     addLeavingButton(
         box, {HALF_W - spread, buttonY}, "拆   除", [tower] { offerDemolition(tower); }, true);
     if (spread == 0) return;

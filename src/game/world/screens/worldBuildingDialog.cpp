@@ -21,7 +21,6 @@
 #include "ui/media/imageMod.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/carousel.h"
-#include "ui/widgets/ninePatch.h"
 #include "ui/widgets/popups.h"
 #include "ui/widgets/toast.h"
 
@@ -116,7 +115,6 @@ private:
 
     void describeTower() {
         addCommonPart(towerTexts, construction::towerRange(), [tile = tile_] { offerTower(tile); });
-        dialogParts::addDivider(this, {HALF_W, costY - 26});
         addParagraph(costY, "建造消耗", "建造坐标距离主城越远，资源消耗越多，建造时间越长");
 
         constexpr double firstRowY = costY + 95;
@@ -195,7 +193,6 @@ public:
         cards_.push_back(Card::tower);
 
         box_ = gameUiMod::createPopupBoxBg({.parent = this, .height = 880, .titleText = "建筑建造"});
-        uiMod::createRegularNinePatchImage({.parent = box_, .x = HALF_W, .y = 640, .width = 545, .height = 490});
         myWidget::textButton({.parent = box_,
                               .x = HALF_W - 130,
                               .y = buttonY,
@@ -206,7 +203,6 @@ public:
         const auto carousel = myWidget::newSlideView({.parent = box_, .y = 150, .height = 235, .showNum = 3});
         for (const Card card : cards_) carousel->insertNew(newCardPicture(card));
         carousel->finishListener = [this](int page) { showPanel(page); };
-        if (cards_.size() > 1) dialogParts::addSideArrows(box_, 270, 265);
         showPanel(1);
     }
 

@@ -109,7 +109,6 @@ void showLeftMine(const PopupBox& box, const MapPoint& mine) {
         collectMod::addCollectData(mine.x, mine.y, favoriteRemark(mine));
     });
 
-    imageMod::tryCreate(box, {"building", 2, fmt::format("world_res_{}", static_cast<int>(mine.type))}, {HALF_W, 610});
     if (mine.defendName) {
         addButton({HALF_W - 130, 800}, "玩家信息", [mine] { showPlayerCard(mine.defendId); });
         addButton({HALF_W + 130, 800}, "侦   察", [box, mine] { offerSpying(box, mine); });
