@@ -17,6 +17,7 @@ return {
     activationServer = host,
     paymentServer = host .. "/pay",
     agreementUrl = host .. "/agreement",
+    expeditionNoticeUrl = "https://notice.jianghu.game/expedition.html",
 
     -- The digit strings come from security::Encrypt. The patch packer reads the same values.
     patchNameKey = "3647327141438414264234841368413934223141417414044150341410414264234841368416024243941354",

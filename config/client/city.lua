@@ -189,6 +189,11 @@ for _, centre in ipairs(PLOT_GROUPS) do
     end
 end
 
+-- The ground placed the plots; the home map reads no more of it.
+for _, look in pairs(buildingType) do
+    look.ground = nil
+end
+
 return {
     buildingType = buildingType,
     buildingPosition = { home = home, resource = resource, specialResource = {}, specialBuilding = specialBuilding },

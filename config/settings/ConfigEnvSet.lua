@@ -126,8 +126,6 @@ return {
     LongMenRaidAddAttack = 20,
     LongMenCrossRaidAddAttack = 20,
     LongMenAccuseCfg = { 10, 20, 40, 80 },
-    -- The expedition's notice page when the contest names none.
-    CrossRealmNoticeUrl = "https://notice.jianghu.game/expedition.html",
 
     -- Pets, trials and tasks
     BeastOpenLevel = 13,

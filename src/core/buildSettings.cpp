@@ -9,7 +9,7 @@
 RECORD(DigestWords, separators, words, keys, pieces, marker)
 RECORD(BuildSettings, BUILDVER, DOWNCONFIG, UPDATERVERSION, DATA_VERSION, retailId, simulatesChannel, updateServer,
        testUpdateServer, tableServer, accountServer, trackServer, activationServer, paymentServer, agreementUrl,
-       patchNameKey, patchContentKey, patchDigest, localFileDigest)
+       expeditionNoticeUrl, patchNameKey, patchContentKey, patchDigest, localFileDigest)
 
 namespace {
 

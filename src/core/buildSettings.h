@@ -31,6 +31,7 @@ struct BuildSettings {
     std::string activationServer;
     std::string paymentServer;
     std::string agreementUrl;
+    std::string expeditionNoticeUrl;  ///< The expedition's notice page when the contest names none.
 
     std::string patchNameKey;  ///< Scrambled, like the next.
     std::array<std::string, 3> patchContentKey;

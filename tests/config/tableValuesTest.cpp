@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "base/json.h"
@@ -10,6 +12,7 @@
 #include "core/tables/clientSetting.h"
 #include "core/tables/controlSetting.h"
 #include "core/tables/getSettingMod.h"
+#include "core/updater/loaderMod.h"
 #include "game/alliance/model/allianceTables.h"
 #include "game/role/model/activeSkillTables.h"
 #include "game/rules/buildingMod.h"
@@ -112,6 +115,169 @@ TEST(TableValues, RowsWithAFormOfTheirOwn) {
     const auto runs = getSettingMod::getEnvValue("WorldBossKilledWithNewBossRunText", true);
     EXPECT_EQ(runs.at(0).size(), 12U);
     EXPECT_EQ(runs.at(1).size(), 12U);
+}
+
+// What the table of named values holds is design data, which the server may send whole in its place: a value that
+// the game needs whatever the server sends is a setting of the build.
+TEST(TableValues, NamedValuesAreTheGamesOwnAndNoOthers) {
+    const std::set<std::string> expected{
+        "AddTianDaoNeedGold",
+        "AddTrainTimesCost",
+        "AllianceApplyMainBuildingLv",
+        "AllianceAuthTitle",
+        "AllianceCreateMainBuildingLv",
+        "AllianceDefaultFlagId",
+        "AllianceDismissLeaderFee",
+        "AllianceInitHelpLimit",
+        "AllianceInitHelpReduceSecond",
+        "AllianceItemDonateLv",
+        "AllianceLeaderOfflineLimit",
+        "AllianceMailAttachment",
+        "AllianceMaxDeputyLeaderNum",
+        "AllianceMemberVotesNum",
+        "AllianceMysteryLimit",
+        "AllianceNameLength",
+        "AllianceNoticeLength",
+        "AllianceRefreshMarketCost",
+        "AllianceRenameCost",
+        "AllianceShortNameLength",
+        "AllianceTechDonateLimit",
+        "AllnGarrisonMaxNum",
+        "AttacBanditsTimes",
+        "BaseDetectFogWidth",
+        "BattleChatLimitHomeLv",
+        "BeastAdvanceCallFreeTimes",
+        "BeastNumLimit",
+        "BeastOpenLevel",
+        "BeastSeatLimit",
+        "BeginnerAllianceElectionOverInNotice",
+        "BeginnerAllianceInNotice",
+        "BuildSize",
+        "BuyItemAddAllnBillPercent",
+        "CanDestroyBuild",
+        "ChangeHeadCost",
+        "ChargeDartMainBuildLev",
+        "ChargeDartOpenTime",
+        "ChargeEnemyTime",
+        "ChargeTimesMax",
+        "CreatWatchTowerResCost",
+        "CreatWatchTowerTimeFactor",
+        "CreateAllianceCost",
+        "CreateAllianceOfficeCost",
+        "CureNeedResRatio",
+        "DailyTaskUnlockRoleLevel",
+        "DestoryGarrisonTime",
+        "DiscipleQueueSize",
+        "DungeonFireTime",
+        "DungeonMoveTimeBaseNpc",
+        "DungeonMoveUnitTimeNpc",
+        "DungeonSpyMoveTimeBaseNpc",
+        "DungeonSpyMoveUnitTimeNpc",
+        "ExtendRackAddNum",
+        "FailReduceDurability",
+        "FreeChangeCarTims",
+        "GoldAddTianDaoTimes",
+        "GoldChangeCarTimes",
+        "InitAllnDefendArmyNum",
+        "InitialRackNum",
+        "ItemQueueSize",
+        "ItemResBuffId",
+        "JobMaxRank",
+        "LongMenAccuseCfg",
+        "LongMenAttackCD",
+        "LongMenCrossOccupyPretectTime",
+        "LongMenCrossRaidAddAttack",
+        "LongMenOccupyPretectTime",
+        "LongMenRaidAddAttack",
+        "LongMenRaidCfg",
+        "MailListBatch",
+        "MainBuildingPos",
+        "MainBuildingType",
+        "MaxLootChargeCarTimes",
+        "MaxNicknameLength",
+        "MaxPointCollectNum",
+        "MaxPower",
+        "MaxTrainChallengeTimes",
+        "MoveBaseCost",
+        "MsgInterval",
+        "MsgMaxLength",
+        "MsgMultipleRefreshCD",
+        "MsgSingleRefreshCD",
+        "MystreyRecoverTime",
+        "OneResBuildingMaxNum",
+        "OnlyCostDiscipleProbability",
+        "OnlyCostResourceProbability",
+        "OpenAllnDailyTaskNeedMLv",
+        "PowerAddTime",
+        "RecommendSelfGoldConsume",
+        "RecommendSelfMainBuildLimit",
+        "RecruitBuildingPos",
+        "RefreshChargeCarGold",
+        "RemoveAllianceOfficeCD",
+        "RemoveAllianceOfficeCost",
+        "RenameCost",
+        "ResetRoleSkill",
+        "RuinRebuildCity",
+        "RuinsWaitTime",
+        "SpeedRebuildGate",
+        "StoreBuildingType",
+        "TargetActivityAchieveMaxPhase",
+        "TechQueueSize",
+        "TrainChallengeAddTime",
+        "UnitDetectFogResCost",
+        "UnlockCustomTagCost",
+        "UnlockCustomTagNum",
+        "VipUpgradeAwardTime",
+        "WMMaxXY",
+        "WMMoveSpeed",
+        "WMMoveTimeBase",
+        "WMMoveUnitTimeDefendGarrison",
+        "WMMoveUnitTimeFriend",
+        "WMMoveUnitTimeMonster",
+        "WMMoveUnitTimeResource",
+        "WMMoveUnitTimeRole",
+        "WMSpyMoveSpeed",
+        "WMSpyMoveTimeBase",
+        "WorldBossAttackInterval",
+        "WorldBossChallengeRoleInterval",
+        "WorldBossChallengerCurePercent",
+        "WorldBossComingTime",
+        "WorldBossCostPower",
+        "WorldBossKilledWithNewBossRunText",
+        "WorldBossSkillAttackNeedGold",
+        "WorldChatLimitHomeLv",
+    };
+    std::set<std::string> shipped;
+    for (const auto& [key, value] : getSettingMod::getTable("ConfigEnvSet")->fields()) shipped.insert(key);
+    EXPECT_EQ(shipped, expected);
+}
+
+// A building's look holds the fields of the layout and no others.
+TEST(TableValues, BuildingLooksCarryOnlyTheirFields) {
+    const std::set<std::string> fields{"pic",
+                                       "clickPic",
+                                       "namePic",
+                                       "lvOffset",
+                                       "newNameOffset",
+                                       "nameOffset",
+                                       "barOffset",
+                                       "unbuiltOffset",
+                                       "produceOffset",
+                                       "buttonOffset",
+                                       "clickScaleOffset",
+                                       "clickRectRange",
+                                       "lvUpEffectOffset",
+                                       "name",
+                                       "unlockHomeLevel",
+                                       "unlockChapter",
+                                       "createBtnFunc",
+                                       "tButtonTxt",
+                                       "tButtonImg"};
+    const auto layout = loaderMod::require("config.clientSetting");
+    ASSERT_TRUE(layout);
+    for (const auto& [entry, look] : (*layout)["buildingType"].fields()) {
+        for (const auto& [field, value] : look.fields()) EXPECT_TRUE(fields.contains(field)) << entry << " " << field;
+    }
 }
 
 // The tables that the game ships hold these rows and no others; the server's tables bring the rest.

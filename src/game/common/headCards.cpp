@@ -185,13 +185,12 @@ BattleCard newBattleCard(const BattleCardOptions& options) {
 }
 
 Head newRoleHead(const RoleHeadOptions& options) {
-    const Point photoOffset = options.notBg ? Point{} : Point{-6, -9};
     const Head head = newHead(options.parent, {options.x, options.y});
     const Group inner = display::newGroup(head);
     const Image backing = imageMod::create(inner, "box", 1, "box_head_bg1");
     backing->isVisible = !options.notBg;
-    if (!imageMod::tryCreate(inner, {"icon", 2, fmt::format("head_photo{}", options.masterId)}, photoOffset)) {
-        imageMod::create(inner, "icon", 2, "head_photo1", photoOffset);
+    if (!imageMod::tryCreate(inner, {"icon", 2, fmt::format("head_photo{}", options.masterId)}, rolePhotoOffset)) {
+        imageMod::create(inner, "icon", 2, "head_photo1", rolePhotoOffset);
     }
     if (options.level) addRoleLevel(inner, backing, *options.level);
     resizeIfGiven(inner, options.width, options.height);
@@ -212,9 +211,7 @@ Head newDailyTaskIcon(const Group& parent, int imageId, Point position) {
 }
 
 Head newRolePortrait(const RolePortraitOptions& options) {
-    // The mask is spread to reach the waist, and the figure shrunk by as much, so the portrait keeps the mask's size.
-    constexpr double spread = 1.5;
-    constexpr double maskHeight = 315 * spread;
+    constexpr double maskHeight = 315;
     const Head head = newHead(options.parent, {options.x, options.y});
     const Image picture =
         display::newImage(head, numberedPicture("assets/unpack/role/role_whole_{}.png", options.masterId));
@@ -223,10 +220,9 @@ Head newRolePortrait(const RolePortraitOptions& options) {
         picture->setMask("assets/unpack/other/role_half_mask.png");
         picture->maskX = offset.x;
         picture->maskY = (maskHeight - picture->height()) / 2 - offset.y;
-        picture->maskScaleX = facing * spread;
-        picture->maskScaleY = spread;
+        picture->maskScaleX = facing;
         head->setAnchor(0.5 + picture->maskX / picture->width(), 0.5 + picture->maskY / picture->height());
-        head->setScale(facing * options.scaleNum / spread, options.scaleNum / spread);
+        head->setScale(facing * options.scaleNum, options.scaleNum);
     }
     const bool isMirrored = head->xScale < 0;
     resizeIfGiven(head, options.width, options.height);

@@ -41,6 +41,10 @@ private:
     std::array<Image, 3> strips_;
 };
 
+/// Where a role head's photo stands from the centre of its frame, in the frame's opening. A head drawn without its
+/// frame on another one is placed this much the other way, to bring the photo to that frame's centre.
+inline constexpr Point rolePhotoOffset{-6, -9};
+
 struct RoleHeadOptions {
     Group parent;
     double x = 0;

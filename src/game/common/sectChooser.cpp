@@ -107,7 +107,11 @@ Object SectChooser::addPortrait(int sect) {
     shown.frame = imageMod::create(portrait, "box", 1, "sect_frame");
     shown.chosenFrame = imageMod::create(portrait, "box", 1, "sect_frame_chosen");
     shown.chosenFrame->setScale(1.1);
-    headMod::newRoleHead({.parent = portrait, .masterId = sect, .notBg = true});
+    headMod::newRoleHead({.parent = portrait,
+                          .x = -headMod::rolePhotoOffset.x,
+                          .y = -headMod::rolePhotoOffset.y,
+                          .masterId = sect,
+                          .notBg = true});
     return portrait;
 }
 

@@ -83,7 +83,7 @@ void BubblePopupObject::build(const BubblePopupOptions& options) {
     closeFunc = options.closeFunc;
     uiMod::createMaskLayer({.parent = this, .alpha = options.alpha, .onRelease = [this] { maskListener(); }});
     box_ = display::newGroup(this, {HALF_W, options.y});
-    if (options.needBg) addBox(box_, {}, options.height, options.width);
+    if (options.needBg) addBox(box_, {}, options.height, popupWidth);
 
     Point contentShift{-HALF_W, -HALF_H};
     if (!options.title.empty()) {

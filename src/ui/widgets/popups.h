@@ -53,7 +53,7 @@ struct BubblePopupOptions {
     /// Absent: `globalGroup`.
     Group parent;
     double y = HALF_H;
-    double width = popupWidth;
+    /// The box is `popupWidth` wide, whatever its content.
     double height = 500;
     std::string title;
     /// With a title, the content lies this much lower.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/account/channels/ownPay.h"
 #include "game/account/model/accountData.h"
 #include "game/account/model/accountView.h"
 #include "game/account/model/inputRules.h"
@@ -211,6 +212,26 @@ TEST_F(AccountTest, BeaconIsSentFiveTimesAtMostAndOnlyByReleaseBuilds) {
     buildSettings().BUILDVER = false;
     trackMod::sceneTrack(2000);
     EXPECT_TRUE(posts.empty());
+}
+
+// The account, tracking and activation services are sent the bare body; only the payment service is told its form.
+TEST_F(AccountTest, OnlyThePaymentServiceIsToldTheFormOfItsBody) {
+    buildSettings().BUILDVER = true;
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"account service", [] { accountData::getServerList([] {}); }},
+        {"beacon", [] { trackMod::sceneTrack(2000); }},
+        {"activation", [] { accountData::applicationStartActive(); }},
+        {"WeChat Pay order", [] { ownPay::wechatPay([](const ChannelResult&) {}); }},
+        {"UnionPay order", [] { ownPay::yinlianPay([](const ChannelResult&) {}); }},
+    };
+    for (const auto& [road, send] : cases) {
+        posts.clear();
+        send();
+        ASSERT_FALSE(posts.empty()) << road;
+        const bool isOrder = std::string_view(road).ends_with("order");
+        EXPECT_EQ(posts.front().request.headers, isOrder ? accountNet::formContent : http::Headers()) << road;
+    }
+    posts.clear();
 }
 
 TEST_F(AccountTest, ActivationIsRepeatedUntilItGetsThrough) {

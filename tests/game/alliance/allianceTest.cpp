@@ -265,6 +265,21 @@ TEST_F(Alliances, AHelpIdGoesBackInTheFormItCame) {
     }
 }
 
+// An application and a rack are answered under their ids in the form the lists gave them.
+TEST_F(Alliances, ApplicationAndRackIdsGoBackInTheFormTheyCame) {
+    joinAs(1);
+    for (const std::string id : {"7", R"("7")", R"("r-7")"}) {
+        const auto applicants = fromJson<ApplicantsReply>(fmt::format(R"({{"ApplyData": [{{"ApplyId": {}}}]}})", id));
+        request_11025(applicants.ApplyData.at(0).ApplyId, true, {});
+        answer(fmt::format(R"({{"actionId": 11025, "ApplyId": {}}})", id));
+        const auto racks = fromJson<ShopReply>(fmt::format(R"({{"ItemData": [{{"RackId": {}}}]}})", id));
+        allianceShop::buy(racks.ItemData.at(0), {});
+        answer(fmt::format(R"({{"actionId": 11812, "RackId": {}}})", id));
+        allianceShop::takeOff(racks.ItemData.at(0), {});
+        answer(fmt::format(R"({{"actionId": 11804, "RackId": {}}})", id));
+    }
+}
+
 TEST_F(Alliances, TheMysteryRealmKeepsChaptersAndChests) {
     using namespace allnMysteryMod;
     joinAs(5);
@@ -306,16 +321,16 @@ TEST_F(Alliances, ASummaryLevelBelowTheFirstIsTheFirst) {
     }
 }
 
-// Each entry of a page becomes a row with a moving flag: a page holds at most the positions asked for.
-TEST_F(Alliances, AListPageKeepsAtMostThePositionsAsked) {
+// Each entry of a page becomes a row, in reply order, even past the positions asked for.
+TEST_F(Alliances, AListPageKeepsEveryEntryOfTheReply) {
     std::string page = "[";
     for (int index = 0; index < 35; ++index)
         page += fmt::format("{}{{\"AllianceId\": \"a{}\"}}", index ? "," : "", index);
     page += "]";
     const std::tuple<std::function<void(Callback<AllianceListReply>)>, const char*, std::size_t> cases[] = {
-        {[](auto listener) { request_11001(0, 19, std::move(listener)); }, R"({"actionId": 11001, "EndPos": 19})", 20},
+        {[](auto listener) { request_11001(0, 19, std::move(listener)); }, R"({"actionId": 11001, "EndPos": 19})", 35},
         {[](auto listener) { request_11003("x", 20, 29, std::move(listener)); },
-         R"({"actionId": 11003, "StartPos": 20, "EndPos": 29})", 10},
+         R"({"actionId": 11003, "StartPos": 20, "EndPos": 29})", 35},
     };
     for (const auto& [ask, expected, kept] : cases) {
         std::vector<std::string> ids;
@@ -325,6 +340,7 @@ TEST_F(Alliances, AListPageKeepsAtMostThePositionsAsked) {
         answer(expected, R"({"Stat": 0, "AllianceData": )" + page + "}");
         ASSERT_EQ(ids.size(), kept) << expected;
         EXPECT_EQ(ids.front(), "a0");
+        EXPECT_EQ(ids.back(), "a34");
     }
 }
 

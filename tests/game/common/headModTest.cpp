@@ -139,3 +139,31 @@ TEST_F(Heads, TheCountBadgeKeepsItsSize) {
         EXPECT_EQ(text->outlineWidth, 0) << text->text();
     }
 }
+
+// The head photo stands 6 points left of and 9 above the frame's centre, whether the frame is shown or not.
+TEST_F(Heads, TheHeadPhotoSitsOffTheFramesCentre) {
+    for (const bool notBg : {false, true}) {
+        const auto head = newRoleHead({.parent = view, .masterId = 1, .notBg = notBg});
+        const auto photo = shown("head_photo1").back();
+        EXPECT_EQ(photo->position(), (Point{-6, -9})) << notBg;
+        head->removeSelf();
+    }
+}
+
+// The half figure shows through the mask at the mask's own size, turned to face the other way but for sect 5.
+TEST_F(Heads, AHalfPortraitIsMaskedAtTheMasksOwnSize) {
+    const std::tuple<int, Point, int> cases[]{{1, {-140, 50}, -1}, {5, {70, 20}, 1}, {99, {-100, 0}, -1}};
+    for (const auto& [sect, offset, facing] : cases) {
+        const auto head = newRolePortrait({.parent = view, .masterId = sect, .half = true, .scaleNum = 0.8});
+        const auto picture = head->children().front().as<display::ImageObject>();
+        ASSERT_TRUE(picture);
+        EXPECT_DOUBLE_EQ(picture->maskX, offset.x) << sect;
+        EXPECT_DOUBLE_EQ(picture->maskY, (315 - picture->height()) / 2 - offset.y) << sect;
+        EXPECT_DOUBLE_EQ(picture->maskScaleX, facing) << sect;
+        EXPECT_DOUBLE_EQ(picture->maskScaleY, 1) << sect;
+        EXPECT_DOUBLE_EQ(head->xScale, facing * 0.8) << sect;
+        EXPECT_DOUBLE_EQ(head->yScale, 0.8) << sect;
+        EXPECT_DOUBLE_EQ(head->anchorX, (picture->width() / 2 + offset.x) / picture->width()) << sect;
+        head->removeSelf();
+    }
+}

@@ -56,6 +56,15 @@ TEST_F(HudFrame, TheBagButtonStandsWhereTheAwardsFlyTo) {
     mainUiMod::clean();
 }
 
+TEST_F(HudFrame, TheTrialsButtonStandsInTheMiddleOfWhereTheTutorialPointsAtIt) {
+    mainUiMod::createMainUi({.parent = display::newGroup()});
+    wait(50ms);
+    const auto trials = shown("btn_defend");
+    ASSERT_EQ(trials.size(), 1U);
+    EXPECT_EQ(trials.front()->contentBounds().center().x, 191);
+    mainUiMod::clean();
+}
+
 TEST_F(HudFrame, TheResourceStripStandsWhereTheResourceFlightsAim) {
     mainUiMod::createMainUi({.parent = display::newGroup()})->child(1)->isVisible = true;
     wait(50ms);

@@ -59,4 +59,36 @@ TEST_F(Bubbles, HoldWhatWasSaid) {
     }
 }
 
+// A tag line hangs its labels by their top-right corner 15 points under the line, right-aligned with it, three to a
+// row 155 points apart, and the bubble holds them on either side.
+TEST_F(Bubbles, HangTheTagsUnderTheirLine) {
+    runtime::data::Role.RoleGuid = "me";
+    for (const std::string rid : {"me", "other"}) {
+        const auto list = display::newGroup({});
+        ChatMessage message{.Rid = rid, .Name = "柳如烟", .MsgType = MessageKind::tags, .Time = "2024-05-15 09:01:00"};
+        message.Content.tags = {.Txt = "看看我的个性标签", .System = {"铁血", "侠义"}, .Custom = {"好酒", "夜行"}};
+        chatRows::messageRow({.parent = list, .top = 100, .message = message});
+        std::optional<Bounds> bubble;
+        std::optional<Bounds> line;
+        std::vector<Bounds> labels;
+        for (const auto& item : inspect::visibleItems()) {
+            if (item.name.ends_with("chat_row_bg.png")) bubble = bubble ? bubble->united(item.bounds) : item.bounds;
+            if (item.name == "看看我的个性标签") line = item.bounds;
+            if (item.name.ends_with("box_label_bg")) labels.push_back(item.bounds);
+        }
+        ASSERT_TRUE(bubble && line) << rid;
+        ASSERT_EQ(labels.size(), 4U) << rid;
+        std::ranges::sort(labels, {}, [](const Bounds& b) { return std::pair{b.yMin, b.xMin}; });
+        EXPECT_NEAR(labels[2].xMax, line->xMax, 0.5) << rid;
+        EXPECT_NEAR(labels[0].yMin, line->yMax + 15, 0.5) << rid;
+        EXPECT_NEAR(labels[1].xMin - labels[0].xMin, 155, 0.5) << rid;
+        EXPECT_NEAR(labels[3].xMin, labels[0].xMin, 0.5) << rid;
+        for (const auto& label : labels) {
+            EXPECT_TRUE(bubble->contains({label.xMin, label.yMin}) && bubble->contains({label.xMax, label.yMax}))
+                << rid;
+        }
+        display::remove(list);
+    }
+}
+
 }  // namespace

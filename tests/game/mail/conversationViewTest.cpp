@@ -60,3 +60,21 @@ TEST_F(ConversationView, TheListEndsWithItsLastRow) {
         wait(50ms);
     }
 }
+
+// A letter tells a shared fight by its summary, and a shared report of any other kind as an empty line.
+TEST_F(ConversationView, ALetterTellsOnlySharedFights) {
+    mailDialog::openConversation(makeRow(MailAbstract{.Id = "m1", .Type = enums::mailType::PLAYER}), {});
+    wait(300ms);
+    answer(R"({"actionId": 20013, "AbstractId": "m1"})",
+           R"({"Stat": 0, "OtherId": "r2", "OtherName": "乙", "DetailList": [
+                 {"Owner": 1, "MsgType": 2, "Content": {"ReportType": 1, "RivalName": "甲", "Attack": 1},
+                  "Time": "2024-03-10 11:00:00"},
+                 {"Owner": 1, "MsgType": 2, "Content": {"ReportType": 7, "CurseRoleName": "丙", "IsCurser": 0},
+                  "Time": "2024-03-10 11:01:00"}]})");
+    wait(50ms);
+    std::vector<std::string> texts;
+    for (const auto& item : inspect::visibleItems()) texts.push_back(item.name);
+    EXPECT_THAT(texts, testing::Contains("战斗报告 : 攻击“甲”"));
+    EXPECT_THAT(texts, testing::Not(testing::Contains(testing::HasSubstr("诅咒"))));
+    globalGroup()->removeChildren();
+}

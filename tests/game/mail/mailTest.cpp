@@ -134,8 +134,8 @@ TEST_F(MailRequests, PollsAndOlderPagesKeepTheScreenFree) {
     }
 }
 
-// A chat or letters page keeps every entry of the answer, and a report page no more than it asked for.
-TEST_F(MailRequests, APageKeepsItsEntriesAndAReportPageWhatItAskedFor) {
+// A chat, letters or report page keeps every entry of the answer, even beyond what it asked for.
+TEST_F(MailRequests, APageKeepsEveryEntryOfItsAnswer) {
     const auto entries = [](int count, const char* field) {
         std::string list = "[";
         for (int id = 1; id <= count; ++id) list += fmt::format("{}{{\"{}\": {}}}", id > 1 ? "," : "", field, id);
@@ -169,7 +169,8 @@ TEST_F(MailRequests, APageKeepsItsEntriesAndAReportPageWhatItAskedFor) {
     });
     answer(R"({"actionId": 10750, "LastShortReportId": 7, "NeedShowNum": 10})",
            R"({"Stat": 0, "ReportList": )" + entries(40, "Id") + "}");
-    EXPECT_EQ(reports, (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    ASSERT_EQ(reports.size(), 40U);
+    EXPECT_EQ(reports.back(), 40);
 
     // A system letter's attachments are an icon each.
     std::vector<int> attached;

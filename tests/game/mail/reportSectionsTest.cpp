@@ -1,3 +1,4 @@
+#include "game/common/headMod.h"
 #include "game/mail/screens/reportDialog.h"
 #include "platform/inspect.h"
 #include "tests/support/requestTest.h"
@@ -5,6 +6,38 @@
 namespace {
 
 using ReportSections = RequestTest;
+
+void findPets(const Group& group, std::vector<PetIcon>& pets) {
+    for (const auto& child : group->children()) {
+        if (const auto pet = child.as<headMod::PetIconObject>()) {
+            pets.push_back(pet);
+        } else if (const auto inner = child.as<display::GroupObject>()) {
+            findPets(inner, pets);
+        }
+    }
+}
+
+// Each side's pets are icons of 100 points, 115 apart: seats 1 to 3 down the right of its column, 4 to 6 down the
+// left, seats 1 and 4 at the top.
+TEST_F(ReportSections, APetColumnSeatsItsPetsInTwoFiles) {
+    const auto viewer =
+        display::make<reportDialog::ReportViewerObject>(display::newGroup(), reportDialog::ViewerOptions{});
+    viewer->insertPetLostInfo({{1, {.BeastType = 3}}, {4, {.BeastType = 1}}, {6, {.BeastType = 2}}},
+                              {{2, {.BeastType = 7}}});
+    std::vector<PetIcon> pets;
+    findPets(viewer, pets);
+    ASSERT_EQ(pets.size(), 4U);
+    for (const auto& pet : pets) EXPECT_NEAR(pet->contentBounds().width(), 100, 0.5);
+    const Point seat1 = pets[0]->contentBounds().center();
+    const Point seat4 = pets[1]->contentBounds().center();
+    const Point seat6 = pets[2]->contentBounds().center();
+    const Point defender2 = pets[3]->contentBounds().center();
+    EXPECT_NEAR(seat1.x - seat4.x, 115, 0.5);
+    EXPECT_NEAR(seat1.y, seat4.y, 0.5);
+    EXPECT_NEAR(seat6.y - seat4.y, 230, 0.5);
+    EXPECT_NEAR(defender2.y - seat1.y, 115, 0.5);
+    EXPECT_NEAR(defender2.x - seat1.x, 300, 0.5);
+}
 
 }  // namespace
 

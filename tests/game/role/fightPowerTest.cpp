@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/pets/model/petMod.h"
 #include "game/role/model/fightPowerMod.h"
 #include "game/role/model/roleSkillMod.h"
@@ -65,6 +67,20 @@ TEST_F(FightPower, TheTopBarHearsOnlyOfListedActionsAndHoldBacks) {
     topBar->removeSelf();
     updateTxtFightPower();
     EXPECT_EQ(shown, (std::vector<std::int64_t>{5000, 4880, 5000, 6000}));
+}
+
+TEST_F(FightPower, EveryActionThatChangesAPartRecountsAndTheLostSkillOnesDoNot) {
+    init();
+    std::int64_t power = 0;
+    for (const int action : {10103, 10120, 10105, 10106, 10305, 10306, 10311, 10312, 10313, 10314, 10320,
+                             10321, 10708, 10713, 10020, 10021, 10205, 10210, 10204, 10407, 12708}) {
+        load(TbLostSkill, fmt::format(R"([{{"JobId": 1, "Power": {}}}])", ++power));
+        updateFightPower(action);
+        EXPECT_EQ(getCurrentFightPower(), power) << action;
+    }
+    load(TbLostSkill, R"([{"JobId": 1, "Power": 900}])");
+    for (int action = 13002; action <= 13007; ++action) updateFightPower(action);
+    EXPECT_EQ(getCurrentFightPower(), power);
 }
 
 }  // namespace

@@ -86,7 +86,8 @@ TEST_F(MarchOutcomes, GatheringStartsOnArrivalAndEndsAtHome) {
     EXPECT_EQ(getDiscipleInfo(3)->Total, 40);
     EXPECT_EQ(getResValue(), (ResVector{1, 2, 3, 4, 5}));
     EXPECT_EQ(role.GameGold, 11);
-    EXPECT_FALSE(TbAllReport.at(0)->IsWinner);
+    EXPECT_EQ(TbAllReport.at(0)->IsWinner, 1);
+    EXPECT_EQ(TbAllReport.at(0)->IsAttacker, 1);
 }
 
 TEST_F(MarchOutcomes, ASpyReportsAndTurnsHome) {
@@ -99,6 +100,49 @@ TEST_F(MarchOutcomes, ASpyReportsAndTurnsHome) {
     EXPECT_EQ(runtime::report.reportNum, 1);
     handleAfterSpyReturn({}, march);
     EXPECT_TRUE(TbFightRecord.empty());
+}
+
+TEST_F(MarchOutcomes, ASpyReportKeepsTheSidesThatTheServerGave) {
+    handleAfterSpyArrive(outcome(R"({"SpyShortReport": {"Id": 70, "ReportType": 2, "IsAttacker": 1, "IsWinner": 0}})"),
+                         march);
+    EXPECT_EQ(TbAllReport.at(0)->IsAttacker, 1);
+    EXPECT_EQ(TbAllReport.at(0)->IsWinner, 0);
+    EXPECT_EQ(TbAllReport.at(0)->ReportTime, arrival);
+}
+
+TEST_F(MarchOutcomes, BeatingAMonsterOfTheHighestLevelOpensTheNext) {
+    using enum enums::atkTargetType;
+    struct Case {
+        enums::atkTargetType target;
+        int targetLv;
+        int atkMonsterLv;
+        int stat;
+        int expected;
+    };
+    const std::array cases{
+        Case{MONSTER, 1, 1, 0, 2},      // the level of a new lord
+        Case{MONSTER, 4, 4, 0, 5},      //
+        Case{MONSTER, 4, 4, 1, 5},      // lost, with troops left
+        Case{MONSTER, 3, 4, 0, 4},      // a lower level opens nothing
+        Case{MONSTER, 5, 4, 0, 4},      //
+        Case{DYN_MONSTER, 4, 4, 0, 4},  // nor does a dynamic monster
+        Case{RESOURCE, 4, 4, 0, 4},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        role.AtkMonsterLv = c.atkMonsterLv;
+        march->TargetType = c.target;
+        march->TargetLv = c.targetLv;
+        handleAfterArmyFight(outcome(fmt::format(R"({{"Stat": {}, "ReturnArmy": [{{"pos": 1, "type": 1, "num": 3}}],
+                                                      "BattleShortReport": {{"Id": 70}}}})",
+                                                 c.stat)),
+                             march);
+        EXPECT_EQ(role.AtkMonsterLv, c.expected) << static_cast<int>(c.target) << " " << c.targetLv;
+    }
+    SetUp();
+    march->TargetLv = 1;
+    handleAfterArmyFight(outcome(R"({"Stat": 1, "BattleShortReport": {"Id": 70}})"), march);
+    EXPECT_EQ(role.AtkMonsterLv, 1) << "an army that died out opens nothing";
 }
 
 TEST_F(MarchOutcomes, AGarrisonStaysOnlyWithSurvivors) {

@@ -84,8 +84,8 @@ TEST_F(TaskLists, TheDetailOfAHomeTaskFillsTheLongGreenBar) {
     EXPECT_EQ(longest, 235);
 }
 
-// The detail of a task opens in a box 580 wide and 500 high.
-TEST_F(TaskLists, ADetailOpensInABoxOf580By500) {
+// The detail of a task opens in a bubble popup 500 high, which is 584 wide whatever width its caller asks.
+TEST_F(TaskLists, ADetailOpensInABoxOf584By500) {
     taskParts::showDetail(display::newGroup(globalGroup()), "t", display::newGroup());
     for (int frame = 0; frame < 100; ++frame) engine::step(10ms);
     std::optional<Bounds> box;
@@ -94,7 +94,7 @@ TEST_F(TaskLists, ADetailOpensInABoxOf580By500) {
         box = box ? box->united(item.bounds) : item.bounds;
     }
     ASSERT_TRUE(box);
-    EXPECT_NEAR(box->width(), 580, 0.5);
+    EXPECT_NEAR(box->width(), 584, 0.5);
     EXPECT_NEAR(box->height(), 500, 0.5);
 }
 

@@ -60,6 +60,13 @@ TEST_F(Trials, SectionsOpenOneAfterTheOther) {
     }
 }
 
+TEST_F(Trials, AMarchTakesItsDistanceFromTheCityOverFiftyRoundedUp) {
+    // The shipped chapter map: the city at (130, 100); sections 1, 2 and 4 at (130, 330), (145, 560) and (335, 790).
+    for (const auto& [section, seconds] : {std::pair{1, 5}, {2, 10}, {4, 15}}) {
+        EXPECT_EQ(getSectionAtkTime(1, section), seconds) << section;
+    }
+}
+
 TEST_F(Trials, StarAwardsAreClaimedInSteps) {
     table("TcTrainChapter", R"([{"Id": 2, "StarCondition": [3, 5]}])");
     load(TbTrainStatus, R"({"2": {"1": 3, "2": 1}})");

@@ -206,6 +206,23 @@ TEST_F(WorldTiles, AReusedCityKeepsNothingOfItsLastUse) {
     EXPECT_THAT(marks(), ElementsAre(false, false, false));
 }
 
+TEST_F(WorldTiles, AReusedMonsterStartsOutOfBattle) {
+    report(
+        R"({"MonsterData": [{"Id": "m", "X": 201, "Y": 200, "Type": 1}, {"Id": "n", "X": 203, "Y": 201, "Type": 1}]})");
+    ASSERT_TRUE(place(201, 200));
+    wait(300ms);
+    EXPECT_TRUE(isShown("山贼"));
+    setMonsterInBattle(201, 200, true);
+    EXPECT_FALSE(isShown("山贼"));
+
+    const MapElement first = at(201, 200).element;
+    map->delTileGroupElement(201, 200);
+    ASSERT_TRUE(place(203, 201));
+    EXPECT_EQ(at(203, 201).element, first);
+    wait(300ms);
+    EXPECT_TRUE(isShown("山贼"));
+}
+
 TEST_F(WorldTiles, OddPointsAreDrawnAsBestTheyCanBe) {
     report(R"({"MonsterData": [{"Id": "m", "X": 201, "Y": 200, "Type": 20}],
                "ResourceData": [{"Id": "crystal", "X": 201, "Y": 201, "ResType": 1}],

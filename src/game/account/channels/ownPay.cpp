@@ -47,7 +47,7 @@ void blockFor(Millis span) {
 }
 
 void orderAndPay(Method method, const accountNet::Form& fields, const ChannelCallback& onAnswer) {
-    accountNet::ask(urlOf("order", method), fields, [=](const accountNet::Answer& answer) {
+    const auto onOrder = [=](const accountNet::Answer& answer) {
         const auto order = answer.errCode == 0 ? record::read<Order>(answer.fields) : Order();
         if (order.payId == wechat) {
             callPaymentApp(wechat, {order.nonce, order.timestamp, order.prepayId, order.orderId, order.sign}, onAnswer);
@@ -58,7 +58,8 @@ void orderAndPay(Method method, const accountNet::Form& fields, const ChannelCal
         } else {
             accountTools::showStateInfo("订单创建失败, 请稍候再试");
         }
-    });
+    };
+    accountNet::ask(urlOf("order", method), fields, onOrder, accountNet::formContent);
 }
 
 }  // namespace

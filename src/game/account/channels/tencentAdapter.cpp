@@ -49,7 +49,7 @@ accountNet::Form syncFields(const PendingOrder& order) {
 }
 
 void syncOrder(const PendingOrder& order, const PaymentCallback& listener) {
-    accountNet::ask(sdkConfClass::getPaymentUrl("sync"), syncFields(order), [=](const accountNet::Answer& answer) {
+    const auto onAnswer = [=](const accountNet::Answer& answer) {
         if (answer.isNetworkError) {
             accountTools::showEnterAlert({.str = "网络连接失败, 请稍候再试", .isEnter = true});
         } else if (answer.errCode == confirmed) {
@@ -59,7 +59,8 @@ void syncOrder(const PendingOrder& order, const PaymentCallback& listener) {
             accountTools::showEnterAlert({.str = "订单验证失败，点击‘确定’重新验证, 点击‘取消’下次验证",
                                           .okListener = [=] { syncOrder(order, listener); }});
         }
-    });
+    };
+    accountNet::ask(sdkConfClass::getPaymentUrl("sync"), syncFields(order), onAnswer, accountNet::formContent);
 }
 
 /// Signs in with QQ or WeChat, and has each paid order confirmed by our payment service before the game hears of it.

@@ -54,23 +54,23 @@ std::string sumEncode(const Form& fields) {
     return text;
 }
 
-void post(const std::string& url, const Form& fields, http::Completion completion) {
-    http::Request request{.method = http::Method::post,
-                          .url = url,
-                          .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
-                          .body = sumEncode(fields)};
+void post(const std::string& url, const Form& fields, http::Completion completion, http::Headers headers) {
+    http::Request request{
+        .method = http::Method::post, .url = url, .headers = std::move(headers), .body = sumEncode(fields)};
     if (replacedTransport) return replacedTransport(std::move(request), std::move(completion));
     http::send(std::move(request), std::move(completion));
 }
 
-void ask(const std::string& url, const Form& fields, std::function<void(const Answer&)> onAnswer) {
+void ask(const std::string& url, const Form& fields, std::function<void(const Answer&)> onAnswer,
+         http::Headers headers) {
     accountView::setLoading(true);
-    post(url, fields, [onAnswer = std::move(onAnswer)](const http::Response& response) {
+    const auto onResponse = [onAnswer = std::move(onAnswer)](const http::Response& response) {
         accountView::setLoading(false);
         if (response.isError) return onAnswer({.isNetworkError = true});
         const Value reply = json::decode(response.body).value_or(Value());
         onAnswer({.errCode = verdictOf(reply["errCode"]), .fields = reply});
-    });
+    };
+    post(url, fields, onResponse, std::move(headers));
 }
 
 void networkRequest(const Request& request) {

@@ -17,7 +17,10 @@ using Form = std::vector<std::pair<std::string, Value>>;
 /// "a=1&b=2", with the values as they stand: the services expect no percent-encoding.
 std::string sumEncode(const Form& fields);
 
-void post(const std::string& url, const Form& fields, http::Completion completion);
+/// What the payment service asks to be told of a form; the other services are sent no header.
+inline const http::Headers formContent{{"Content-Type", "application/x-www-form-urlencoded"}};
+
+void post(const std::string& url, const Form& fields, http::Completion completion, http::Headers headers = {});
 
 /// A payment or token service's answer.
 struct Answer {
@@ -28,7 +31,8 @@ struct Answer {
 };
 
 /// Posts behind the spinner, which is gone when `onAnswer` runs.
-void ask(const std::string& url, const Form& fields, std::function<void(const Answer&)> onAnswer);
+void ask(const std::string& url, const Form& fields, std::function<void(const Answer&)> onAnswer,
+         http::Headers headers = {});
 
 struct Request {
     int actionId = 0;

@@ -128,7 +128,7 @@ struct ExpelRequest {
 RECORD(ExpelRequest, AllianceId, RevokeRid)
 
 struct AuditRequest {
-    std::string ApplyId;
+    WireId ApplyId;
     /// 1 accepts, 0 refuses.
     int IsAllowable = 0;
 };
@@ -281,7 +281,7 @@ RECORD(MarketBuyReply, RemainBill)
 
 /// An item of the alliance's shop, storehouse or racks.
 struct ShopItem {
-    std::string RackId;
+    WireId RackId;  ///< Goes back as it came when buying or taking off.
     enums::goodsType ItemType{};
     int ItemId = 0;
     std::optional<std::int64_t> Count;
@@ -297,7 +297,7 @@ RECORD(ShopReply, Bill, Donate, ItemData)
 
 struct RackRequest {
     std::string AllianceId;
-    std::string RackId;
+    WireId RackId;
 };
 RECORD(RackRequest, AllianceId, RackId)
 
@@ -334,7 +334,7 @@ RECORD(PutOnSaleRequest, AllianceId, ItemType, ItemId)
 
 struct TakeOffRequest {
     std::optional<std::string> AllianceId;
-    std::string RackId;
+    WireId RackId;
 };
 RECORD(TakeOffRequest, AllianceId, RackId)
 

@@ -48,24 +48,8 @@ void creditHelp(const AllianceHelpReply& reply) {
 
 }  // namespace
 
-namespace {
-
-/// A page holds at most the positions asked for, each of which becomes a row with a flag.
-Callback<AllianceListReply> keepingAsked(int startPos, int endPos, Callback<AllianceListReply> listener) {
-    const auto asked = static_cast<std::size_t>(std::max(endPos - startPos + 1, 0));
-    return [asked, listener = std::move(listener)](const AllianceListReply& reply) {
-        if (!listener) return;
-        if (reply.AllianceData.size() <= asked) return listener(reply);
-        AllianceListReply kept = reply;
-        kept.AllianceData.resize(asked);
-        listener(kept);
-    };
-}
-
-}  // namespace
-
 void request_11001(int startPos, int endPos, Callback<AllianceListReply> listener) {
-    list.send({.StartPos = startPos, .EndPos = endPos}, keepingAsked(startPos, endPos, std::move(listener)));
+    list.send({.StartPos = startPos, .EndPos = endPos}, std::move(listener));
 }
 
 void request_11002(const Which& alliance, Callback<AllianceCardReply> listener, std::function<void()> onRefusal) {
@@ -77,8 +61,7 @@ void request_11002(const Which& alliance, Callback<AllianceCardReply> listener, 
 }
 
 void request_11003(const std::string& findName, int startPos, int endPos, Callback<AllianceListReply> listener) {
-    search.send({.FindName = findName, .StartPos = startPos, .EndPos = endPos},
-                keepingAsked(startPos, endPos, std::move(listener)));
+    search.send({.FindName = findName, .StartPos = startPos, .EndPos = endPos}, std::move(listener));
 }
 
 void request_11004(Callback<AllianceSummaryReply> listener) {
@@ -207,7 +190,7 @@ void request_11043(const std::string& revokeRid, Callback<Reply> listener) {
     memberRequest(expel, {.RevokeRid = revokeRid}, std::move(listener));
 }
 
-void request_11025(const std::string& applyId, bool isAllowable, Callback<Reply> listener) {
+void request_11025(const WireId& applyId, bool isAllowable, Callback<Reply> listener) {
     if (!requireMembership()) return;
     sendAccepting(audit, applicantJoinedElsewhere, {.ApplyId = applyId, .IsAllowable = isAllowable ? 1 : 0}, listener);
 }

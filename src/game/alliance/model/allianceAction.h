@@ -67,7 +67,7 @@ void request_11042(const std::string& changeRid, int authLv, Callback<Reply> lis
 void request_11043(const std::string& revokeRid, Callback<Reply> listener);
 
 /// Accepts or refuses an application. The listener also hears `Stat` 1: the applicant has joined elsewhere.
-void request_11025(const std::string& applyId, bool isAllowable, Callback<Reply> listener);
+void request_11025(const WireId& applyId, bool isAllowable, Callback<Reply> listener);
 
 void request_11031(int flagId, Callback<AlliancePaidReply> listener);
 

@@ -15,7 +15,7 @@
 
 /// An application waiting for the audit (11024).
 struct AllianceApplicant {
-    std::string ApplyId;
+    WireId ApplyId;  ///< Goes back as it came when answering.
     std::string RoleName;
     int MasterId = 1;
     int VipLv = 0;

@@ -84,22 +84,24 @@ void buy(const ShopItem& item, std::function<void(const ShopBuyReply&)> then) {
 }
 
 void askStorehouse(std::function<void(const StorehouseReply&)> then) {
-    allianceActions::storehouse.send({}, std::move(then));
+    allianceActions::storehouse.send({.AllianceId = allianceMod::getAllianceInfo()}, std::move(then));
 }
 
 void askOnSale(std::function<void(const OnSaleReply&)> then) {
-    allianceActions::onSale.send({}, std::move(then));
+    allianceActions::onSale.send({.AllianceId = allianceMod::getAllianceInfo()}, std::move(then));
 }
 
 void putOnSale(const ShopItem& item, std::function<void()> then) {
-    allianceActions::putOnSale.send({.ItemType = item.ItemType, .ItemId = item.ItemId},
-                                    [then = std::move(then)](const Reply&) {
-                                        if (then) then();
-                                    });
+    allianceActions::putOnSale.send(
+        {.AllianceId = allianceMod::getAllianceInfo(), .ItemType = item.ItemType, .ItemId = item.ItemId},
+        [then = std::move(then)](const Reply&) {
+            if (then) then();
+        });
 }
 
 void takeOff(const ShopItem& item, std::function<void(const Reply&)> then) {
-    allianceActions::takeOffSale.send({.RackId = item.RackId}, then, acceptingSold<Reply>(then));
+    allianceActions::takeOffSale.send({.AllianceId = allianceMod::getAllianceInfo(), .RackId = item.RackId}, then,
+                                      acceptingSold<Reply>(then));
 }
 
 }  // namespace allianceShop

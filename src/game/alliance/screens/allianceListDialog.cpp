@@ -215,6 +215,8 @@ private:
                                           findName_ = name;
                                           append(reply.AllianceData, firstPageSize);
                                           scroll_->scrollToPosition({.y = 0, .time = 0ms});
+                                          // The jump is no drag: the rows now at the top come into view here.
+                                          moveFlagsInView();
                                       }));
     }
 

@@ -58,7 +58,8 @@ private:
         for (const auto& applicant : applicants) addRow(applicant);
     }
 
-    /// Shows the audit setting as the map last knew it; only a tap sends a change.
+    /// Shows the audit setting as the map last knew it, and writes it again at once: joining needs an audit only
+    /// while the server has confirmed it.
     void addSwitch() {
         uiMod::plainText({.parent = this,
                           .x = 60,
@@ -79,7 +80,9 @@ private:
                                     .isRed = true,
                                     .scaleNum = 2,
                                     .onRelease = [this] { setAudit(false); }});
-        showAudit(record_ && record_->needAdmitApply == 1);
+        const bool isOn = record_ && record_->needAdmitApply == 1;
+        showAudit(isOn);
+        setAudit(isOn);
     }
 
     void showAudit(bool isOn) {

@@ -106,7 +106,7 @@ private:
                           .size = 20,
                           .color = 1,
                           .anchor = Anchor::left});
-        if (bought_.contains(item.RackId)) imageMod::create(cell, "other", 1, "sold_out");
+        if (bought_.contains(item.RackId.text())) imageMod::create(cell, "other", 1, "sold_out");
         gameUiMod2::btnClick({.target = icon, .finishListener = [this, item] { tap(item); }, .musicType = 1});
     }
 
@@ -154,7 +154,7 @@ private:
     }
 
     void tap(const ShopItem& item) {
-        if (bought_.contains(item.RackId)) return gameUiMod::showMsgPopup("已购买该商品");
+        if (bought_.contains(item.RackId.text())) return gameUiMod::showMsgPopup("已购买该商品");
         const bool shortDonate = !logicMod::canPay(allianceShop::condition(item));
         const bool shortBills = !logicMod::canPay(allianceShop::price(item));
         if (shortDonate || shortBills) {
@@ -187,18 +187,18 @@ private:
     }
 
     void buy(const ShopItem& item) {
-        allianceShop::buy(item, owned(this, [this, item](const ShopBuyReply& reply) {
-                              if (!reply.ok()) return gameUiMod::showMsgPopup("商品已被别人买走");
-                              bill_->setText(std::to_string(reply.Bill));
-                              gameUiMod::showMsgPopup("购买成功");
-                              bought_.insert(item.RackId);
-                              const int tier =
-                                  allianceShop::tierOf(allianceShop::needDonate(item), allianceShop::thresholds());
-                              const auto& inTier = list_->tiers().at(tier);
-                              const auto left = std::ranges::count_if(
-                                  inTier, [this](const ShopItem& each) { return !bought_.contains(each.RackId); });
-                              list_->setCount(tier, static_cast<int>(left));
-                          }));
+        allianceShop::buy(
+            item, owned(this, [this, item](const ShopBuyReply& reply) {
+                if (!reply.ok()) return gameUiMod::showMsgPopup("商品已被别人买走");
+                bill_->setText(std::to_string(reply.Bill));
+                gameUiMod::showMsgPopup("购买成功");
+                bought_.insert(item.RackId.text());
+                const int tier = allianceShop::tierOf(allianceShop::needDonate(item), allianceShop::thresholds());
+                const auto& inTier = list_->tiers().at(tier);
+                const auto left = std::ranges::count_if(
+                    inTier, [this](const ShopItem& each) { return !bought_.contains(each.RackId.text()); });
+                list_->setCount(tier, static_cast<int>(left));
+            }));
     }
 
     std::shared_ptr<Storehouse> store_;
@@ -206,6 +206,7 @@ private:
     Text bill_;
     Shared<TierList> list_;
     Group empty_;
+    /// The racks bought in this view, by their ids as text.
     std::set<std::string> bought_;
 };
 

@@ -50,18 +50,10 @@ class UnorganizedScene : public scenes::SceneWith<allianceMod::UnorganizedParams
     void create() override {
         gameUiMod::createBoardBg({.parent = this});
         imageMod::create(this, "text", 1, "text_alliance_title", {HALF_W, 28});
-        imageMod::create(this, "other", 1, "alliance_unorganized_art", {HALF_W, 360});
-        uiMod::plainText({.parent = this,
-                          .x = HALF_W,
-                          .y = 610,
-                          .str = "结交天下豪杰，共闯江湖",
-                          .size = 26,
-                          .color = 10,
-                          .align = Align::center});
         const int hallLevel = buildingMod::getBuildingMaxLevel(mainHallType).level;
-        addDoor("申请加盟", getSettingMod::getEnvCfg("AllianceApplyMainBuildingLv", 6), 720, hallLevel,
+        addDoor("申请加盟", getSettingMod::getEnvCfg("AllianceApplyMainBuildingLv", 6), 470, hallLevel,
                 [this] { joinPanel_ = display::make<JoinPanel>(this); });
-        addDoor("创建联盟", getSettingMod::getEnvCfg("AllianceCreateMainBuildingLv", 10), 900, hallLevel,
+        addDoor("创建联盟", getSettingMod::getEnvCfg("AllianceCreateMainBuildingLv", 10), 650, hallLevel,
                 [this] { form_ = createAllianceDialog::create(this); });
     }
 

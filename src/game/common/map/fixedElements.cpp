@@ -39,9 +39,8 @@ void FixedElement::setFort(Ref<const DungeonFortRow> fort) {
     if (!fortView_) {
         fortView_ = display::newGroup(this);
         fortPicture_ = display::newImage(fortView_, frame, fortPlace);
-        fortPlate_ = display::make<NamePlate>(
-            fortView_, fortPlace + Point{0, fortPlateBelow}, mapArt::namePlate,
-            elementParts::PlateLook{.fontSize = 18, .isBold = true, .scale = {1 / 1.2, 1 / 1.2}});
+        fortPlate_ = display::make<NamePlate>(fortView_, fortPlace + Point{0, fortPlateBelow}, mapArt::namePlate,
+                                              elementParts::PlateLook{.fontSize = 18, .scale = {1 / 1.2, 1 / 1.2}});
     }
     fortPicture_->setFrame(frame);
     fortPlate_->setName(fort->Name, 14);

@@ -1,8 +1,8 @@
 #include "game/contest/screens/crossRealmEnter.h"
 
+#include "core/buildSettings.h"
 #include "core/common/dates.h"
 #include "core/globals.h"
-#include "core/tables/getSettingMod.h"
 #include "game/common/activityBoard.h"
 #include "game/common/headCards.h"
 #include "game/common/shineEffects.h"
@@ -157,7 +157,7 @@ namespace crossRealmWebNoticeDialog {
 std::string noticeAddress(const std::string& given) {
     // The address comes from the server: a page may be shown, but nothing else may be opened with it.
     const auto isWeb = given.starts_with("http://") || given.starts_with("https://");
-    return isWeb ? given : getSettingMod::getEnvCfg("CrossRealmNoticeUrl", "");
+    return isWeb ? given : buildSettings().expeditionNoticeUrl;
 }
 
 Group create(const std::string& url) {

@@ -21,8 +21,10 @@ namespace hud {
 namespace {
 
 constexpr double barHeight = 90;
-constexpr double rowLeft = 124;
-constexpr double rowStep = 96;
+/// The trials button, first of the row, stands where the tutorial points at it; the bag, fourth, where the awards fly.
+constexpr double firstX = 191;
+constexpr double bagX = 460;
+constexpr double rowStep = (bagX - firstX) / 3;
 /// Where the awards fly to the bag.
 constexpr double rowY = SCREEN_H - 50;
 constexpr double switchY = SCREEN_H - 63;
@@ -63,7 +65,7 @@ RedBall BottomBar::addFeature(int place, const char* frame, std::function<void()
         // Only a screen that did open will slide the HUD back.
         if (scenes::overlay()) mainUiMod::mainUiDynEffect(true);
     };
-    const double x = rowLeft + (place - 0.5) * rowStep;
+    const double x = firstX + (place - 1) * rowStep;
     myWidget::createButton({.parent = this, .x = x, .y = rowY, .defaultFile = frame, .onRelease = press});
     return gameUiMod::createRedBallGroup({.parent = this, .x = x + 28, .y = rowY - 30});
 }

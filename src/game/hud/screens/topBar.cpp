@@ -229,7 +229,11 @@ void TopBar::shrinkFightPower() {
 void TopBar::updateHeadImg() {
     head_->removeChildren();
     display::newTouchArea(head_, headReach.center() - headPlace, {headReach.width(), headReach.height()});
-    headMod::newRoleHead({.parent = head_, .masterId = std::max(Role.MasterId, 1), .notBg = true});
+    headMod::newRoleHead({.parent = head_,
+                          .x = -headMod::rolePhotoOffset.x,
+                          .y = -headMod::rolePhotoOffset.y,
+                          .masterId = std::max(Role.MasterId, 1),
+                          .notBg = true});
 }
 
 void TopBar::updateTitleMark() {

@@ -18,7 +18,8 @@
 /// The alliance notice that a system letter may carry, by the field that names its kind.
 struct AllianceNotice {
     enum class Kind { none, level, stage, headquarters, election };
-    /// Whether the letter carries a notice at all: a table with fields, even of a kind that draws nothing.
+    /// Whether the letter carries a notice at all, even an empty one or one of a kind that draws nothing: either way
+    /// its attachments are not shown.
     bool isPresent = false;
     Kind kind = Kind::none;
     /// The alliance's new level or stage, or the election it won.

@@ -1,7 +1,7 @@
 #include "game/mail/model/mailData.h"
 
 void fromValue(const Value& value, AllianceNotice& target) {
-    target = {.isPresent = value.isMap() && !value.fields().empty()};
+    target = {.isPresent = !value.isAbsent()};
     using enum AllianceNotice::Kind;
     if (value.has("AllianceLevel")) {
         target.kind = level;

@@ -37,14 +37,7 @@ void keep(Rows<T>& cache, T detail, const Callback<Row<T>>& callback) {
 }  // namespace
 
 void askPage(std::optional<std::int64_t> lastId, int count, Callback<PageReply> callback) {
-    // A page holds at most the entries asked for, so that no reply builds more rows than a page.
-    page.send({.LastShortReportId = lastId, .NeedShowNum = count}, [count, callback](const PageReply& reply) {
-        if (!callback) return;
-        if (std::ssize(reply.ReportList) <= count) return callback(reply);
-        PageReply kept = reply;
-        kept.ReportList.resize(static_cast<std::size_t>(std::max(count, 0)));
-        callback(kept);
-    });
+    page.send({.LastShortReportId = lastId, .NeedShowNum = count}, std::move(callback));
 }
 
 void takeFirstPage(const PageReply& reply) {

@@ -13,6 +13,7 @@
 #include "platform/owner.h"
 #include "platform/tween.h"
 #include "ui/media/imageMod.h"
+#include "ui/widgets/colors.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/maskLayer.h"
 
@@ -26,6 +27,7 @@ constexpr double pickerHeight = 365;
 constexpr Millis raiseTime = 200ms;
 constexpr Millis sendAfter = 200ms;
 constexpr Millis maskGoesAfter = 10ms;
+constexpr int typedColour = 3;
 
 // Kept when the bar goes, so that a cooldown runs on across openings.
 std::map<std::string, std::int64_t> lastSendTimes;
@@ -46,14 +48,14 @@ void InputBarObject::build(const InputBarOptions& options) {
     const double raise = isAndroid ? androidKeyboardRaise : keyboardRaise;
     imageMod::create(this, "other", 1, "box_split_line_1", {HALF_W, y - 45});
     imageMod::create(this, "box", 1, "chat_input_bg", {290, y});
-    // What is typed keeps the field's dark ink: the light grey that typed text takes elsewhere cannot be read on the
-    // paper of the box.
+    // The hint stands in muted brown; what is typed, once the field is focused or an emoticon chosen, in palette 3.
     field_ = native::newTextField({.parent = this,
                                    .x = 290,
                                    .y = y + (isAndroid ? 4 : 0),
                                    .width = 360,
                                    .height = 56 * (isAndroid ? 1.9 : 1),
                                    .placeholder = chatMod::getMsgLengthHint(),
+                                   .color = uiMod::getNewColorParams(typedColour),
                                    .placeholderColor = Color::rgb(96, 75, 55),
                                    .isBold = true,
                                    .listener = [this, raise](const native::EditEvent& event) {

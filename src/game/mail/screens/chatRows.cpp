@@ -10,6 +10,7 @@
 #include "game/common/chatContent.h"
 #include "game/common/headCards.h"
 #include "game/common/playerDialog.h"
+#include "game/common/tagLabels.h"
 #include "game/mail/model/chatSummary.h"
 #include "game/mail/model/reportRequests.h"
 #include "game/mail/screens/chatParty.h"
@@ -80,7 +81,14 @@ void addNameLine(const Group& row, const ChatMessage& message, const RowOptions&
     }
 }
 
-std::vector<chatMod::Segment> contentOf(const ChatMessage& message, int& color) {
+/// What a shared report reads as in a row. A letter tells only fights; a report of any other kind is an empty line.
+std::string sharedSummary(const SharedReport& report, bool isConversation) {
+    using enum enums::reportType;
+    if (isConversation && report.ReportType != BATTLE_REPORT && report.ReportType != MONSTER_REPORT) return {};
+    return chatMod::reportSummary(report);
+}
+
+std::vector<chatMod::Segment> contentOf(const ChatMessage& message, bool isConversation, int& color) {
     switch (message.MsgType) {
         case MessageKind::system:
             color = 9;
@@ -90,7 +98,7 @@ std::vector<chatMod::Segment> contentOf(const ChatMessage& message, int& color) 
             return chatMod::splitStrMsg(message.Content.text);
         case MessageKind::report:
             color = 7;
-            return {{chatMod::reportSummary(message.Content.report)}};
+            return {{sharedSummary(message.Content.report, isConversation)}};
         case MessageKind::tags: {
             color = 10;
             return {{message.Content.tags.Txt}};
@@ -102,32 +110,15 @@ std::vector<chatMod::Segment> contentOf(const ChatMessage& message, int& color) 
     return {};
 }
 
-/// The tags beneath a tag line: the system ones first, three to a row, right-aligned with the line.
+/// The tags beneath a tag line, hung by their top-right corner 15 points under it and right-aligned with it.
 void addTagLabels(const Group& content, const SharedTags& tags) {
-    constexpr std::size_t mostSystem = 3;
-    constexpr std::size_t mostCustom = 6;
-    constexpr double pitchX = 140;
-    constexpr double pitchY = 50;
-    std::vector<std::string> labels(tags.System.begin(),
-                                    tags.System.begin() + std::min(tags.System.size(), mostSystem));
-    labels.insert(labels.end(), tags.Custom.begin(), tags.Custom.begin() + std::min(tags.Custom.size(), mostCustom));
-    if (labels.empty()) return;
-    const double right = std::max(content->width(), 3 * pitchX);
-    const double top = content->height() + 15;
-    const std::size_t perRow = 3;
-    for (std::size_t index = 0; index < labels.size(); ++index) {
-        const double x = right - pitchX * static_cast<double>(perRow - 1 - index % perRow) - pitchX / 2;
-        const double y = top + pitchY * static_cast<double>(index / perRow) + 20;
-        uiMod::createRegularNinePatchImage({.parent = content,
-                                            .x = x,
-                                            .y = y,
-                                            .imgPath = "assets/unpack/box/box_narrow_list.png",
-                                            .width = pitchX - 10,
-                                            .height = 40,
-                                            .cornerWidth = 12,
-                                            .cornerHeight = 12});
-        uiMod::plainText({.parent = content, .x = x, .y = y, .str = labels[index], .size = 18, .color = 1});
-    }
+    constexpr double columnPitch = 155;
+    const Bounds line = content->localBounds().value_or(Bounds{});
+    const auto labels = roleLabelSetDialog::createShowGroup(
+        {.parent = content, .tagList = {.System = tags.System, .Custom = tags.Custom}, .setX = columnPitch});
+    if (labels->numChildren() == 0) return display::remove(labels);
+    const auto bounds = labels->boundsInParent();
+    labels->translate(line.xMax - bounds.xMax, line.yMax + 15 - bounds.yMin);
 }
 
 void openShared(const ChatMessage& message, const RowOptions& options) {
@@ -224,7 +215,7 @@ void addBubble(const Group& row, const ChatMessage& message, const RowOptions& o
         return;
     }
     int color = 10;
-    const auto segments = contentOf(message, color);
+    const auto segments = contentOf(message, options.isConversation, color);
     const Group content = message.MsgType == MessageKind::party
                               ? chatParty::thanksLine(bubble, party)
                               : chatMod::createContentGroup(
@@ -249,7 +240,10 @@ void addBubble(const Group& row, const ChatMessage& message, const RowOptions& o
                                                          .cornerHeight = corner});
     if (own) box->xScale = -1;
     box->toBack();
-    content->setPosition(left + 25, 15);
+    // Tags hang right-aligned under a short line, reaching left of it: the bubble starts where they do.
+    const double hangsLeft =
+        message.MsgType == MessageKind::tags ? std::min(0.0, content->localBounds().value_or(Bounds{}).xMin) : 0;
+    content->setPosition(left + 25 - hangsLeft, 15);
     if (message.MsgType == MessageKind::report && !options.isConversation) {
         // The bubble sounds as it opens, so that a finger that only scrolls the list from it stays silent.
         gameUiMod2::btnClick({.target = box,

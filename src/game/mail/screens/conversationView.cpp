@@ -220,7 +220,8 @@ private:
     }
 
     bool send(const std::string& typed) {
-        if (!other_) return false;  // until this opening's first page has named the other side
+        // A letter to one player waits until this opening's first page has named the other side.
+        if (channel_ == 1 && !other_) return false;
         if (const auto why = refusalOf(typed)) return gameUiMod::showMsgPopup(*why), false;
         const std::string content = chatMod::subToFaceCode(chatMod::replaceCharFunc(typed));
         const auto onSent = owned(this, [this, content](const MailSentReply& reply) {

@@ -5,6 +5,7 @@
 
 #include "core/tables/controlSetting.h"
 #include "game/common/headCards.h"
+#include "game/common/headMod.h"
 #include "game/common/petLineUp.h"
 #include "game/mail/model/reportTexts.h"
 #include "game/mail/screens/reportDialog.h"
@@ -181,16 +182,30 @@ void ReportViewerObject::insertLostInfo(const LostInfoOptions& options) {
 }
 
 void ReportViewerObject::insertPetLostInfo(const petLineUp::Seats& attacker, const petLineUp::Seats& defender) {
+    constexpr double boxY = 270;
+    constexpr double petPitch = 115;
+    constexpr double petSize = 100;
     const Group content = newContent();
     const petLineUp::Seats* sides[] = {&attacker, &defender};
     for (int column = 0; column < 2; ++column) {
         const double x = column == 0 ? -columnX : columnX;
         sideLabel(content, x, 23, column == 0 ? "进攻方" : "防守方");
-        uiMod::createRegularNinePatchImage({.parent = content, .x = x, .y = 270, .width = rowBoxWidth, .height = 440});
-        const auto lineUp = petLineUp::create(content, *sides[column]);
-        lineUp.group->setPosition(x, 150);
-        lineUp.group->setScale(0.45);
-        const std::int64_t power = lineUp.power;
+        uiMod::createRegularNinePatchImage({.parent = content, .x = x, .y = boxY, .width = rowBoxWidth, .height = 440});
+        std::int64_t power = 0;
+        // Seats 1 to 3 stand down the right-hand column, 4 to 6 down the left-hand one.
+        for (const auto& [seat, pet] : *sides[column]) {
+            const bool isRight = seat <= 3;
+            headMod::newPetIcon({.parent = content,
+                                 .x = x + (isRight ? petPitch : -petPitch) / 2,
+                                 .y = boxY + petPitch * ((seat - 1) % 3 - 1),
+                                 .beastType = pet.BeastType,
+                                 .beastQuality = pet.BeastQuality,
+                                 .level = pet.Level,
+                                 .rank = pet.Rank,
+                                 .width = petSize,
+                                 .height = petSize});
+            power += pet.Power;
+        }
         uiMod::mulColorText({.parent = content,
                              .x = x,
                              .y = 458,

@@ -15,7 +15,6 @@ namespace {
 
 constexpr double nameWrap = 115;
 constexpr int longName = 9;
-constexpr double detailWidth = 580;
 constexpr double popupHeight = 500;
 constexpr double popupTitleGap = 20;
 
@@ -88,12 +87,8 @@ void addAwardItems(const Group& parent, double y, const std::vector<AwardTriple>
 }
 
 void showDetail(const Group& parent, const std::string& title, const Group& content) {
-    gameUiMod::showBubblePopup({.parent = parent,
-                                .width = detailWidth,
-                                .height = popupHeight,
-                                .title = title,
-                                .titlePadding = popupTitleGap,
-                                .showG = content});
+    gameUiMod::showBubblePopup(
+        {.parent = parent, .height = popupHeight, .title = title, .titlePadding = popupTitleGap, .showG = content});
 }
 
 }  // namespace taskParts

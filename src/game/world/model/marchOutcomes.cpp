@@ -45,13 +45,13 @@ constexpr Millis fightEffectTime = 1600ms;
 
 enum class ReportOf { fight, homecoming, spy };
 
-/// Call before the march's times change: the report is dated by the end of the step that it tells of.
+/// Call before the march's times change: the report is dated by the end of the step that it tells of. A spy's
+/// report keeps the sides that the server gave it.
 void fileReport(std::optional<ReportEntry> entry, ReportOf kind, const FightRecord& march) {
     if (!entry) return;
-    entry->IsAttacker = kind == ReportOf::spy ? 0 : 1;
+    if (kind != ReportOf::spy) entry->IsAttacker = 1;
     entry->HasRead = 0;
     entry->ReportTime = march.EndTime;
-    if (kind != ReportOf::fight) entry->IsWinner.reset();
     rtUtils::report::insertNewAllReport(std::move(*entry));
 }
 
@@ -70,7 +70,16 @@ bool hasDiedOut(const MarchOutcome& outcome) {
     return lost && (!outcome.ReturnArmy || checkIfFormationAlldie(outcome.ReturnArmy->slots));
 }
 
+/// Beating a monster of the highest level that the lord may attack opens the next level.
+void raiseMonsterLevel(const FightRecord& march) {
+    auto& role = runtime::data::Role;
+    if (march.TargetType == atkTargetType::MONSTER && march.TargetLv == role.AtkMonsterLv) {
+        role.AtkMonsterLv = march.TargetLv + 1;
+    }
+}
+
 void continueAfterFight(const MarchOutcome& outcome, const Row<FightRecord>& march) {
+    raiseMonsterLevel(*march);
     march->Status = outcome.Status.value_or(march->Status);
     march->StartTime = outcome.StartTime.value_or(serverClock::nowText());
     const auto& endTime = outcome.StartTime || !outcome.ReturnTime ? outcome.EndTime : outcome.ReturnTime;

@@ -34,7 +34,6 @@ public:
                                        .color = Color::white(),
                                        .align = Align::center,
                                        .inputType = native::InputType::number,
-                                       .maxLength = 6,
                                        .listener = [this](const native::EditEvent& event) { handleEdit(event); }});
         field_->isVisible = false;
     }
@@ -94,8 +93,7 @@ void CoordinateBox::build(Point place) {
                             .overFile = "btn_coordinate_over",
                             .onRelease = openSearchPopup});
     const auto addText = [this](double textX, const char* text, Anchor anchor) {
-        return uiMod::strokeText(
-            {.parent = this, .x = textX, .str = text, .size = 27, .color1 = 1, .color2 = 12, .anchor = anchor});
+        return uiMod::plainText({.parent = this, .x = textX, .str = text, .size = 27, .color = 1, .anchor = anchor});
     };
     // The button's picture has its magnifying glass at the left.
     constexpr double commaX = 18;
@@ -105,8 +103,8 @@ void CoordinateBox::build(Point place) {
 }
 
 void CoordinateBox::setCoordinateTxt(MapTile tile) {
-    columnText_->setText(tile.x);
-    rowText_->setText(tile.y);
+    columnText_->setText(std::to_string(tile.x));
+    rowText_->setText(std::to_string(tile.y));
 }
 
 Shared<CoordinateBox> createCoordinateSearch(const Group& parent, Point place) {

@@ -12,8 +12,8 @@ public:
     void setCoordinateTxt(MapTile tile);
 
 private:
-    StrokeText columnText_;
-    StrokeText rowText_;
+    Text columnText_;
+    Text rowText_;
 };
 
 Shared<CoordinateBox> createCoordinateSearch(const Group& parent, Point place);
