@@ -69,7 +69,8 @@ void synchronise() {
         const Reply status = readStatus(reply);
         status.ok() ? hooks.applySync(reply) : netProtocol::showRefusal(status);
     };
-    periodicSync.exchange({}, onReply, resetSyncAskStatus);
+    // A dropped or stale reply leaves the flag set: the clock runs on, unsynchronised, until the next login clears it.
+    periodicSync.exchange({}, onReply);
 }
 
 void tick() {

@@ -150,7 +150,23 @@ TEST_F(RequestRoad, SendsOnlyTheNewestWaitingThrottledRequest) {
     answer({.response = R"({"Stat": 0})"});
 }
 
-TEST_F(RequestRoad, TheClockSynchronisesOnceAMinuteEvenAfterADroppedRequest) {
+TEST_F(RequestRoad, TheClockSynchronisesOnceAMinute) {
+    runtime::SysTime = "2016-07-24 10:48:30";
+    runtime::alreadyLogin = true;
+    groupUpdateTask::start();
+    engine::stepFor(1100ms);
+    ASSERT_EQ(sent.size(), 1u);
+    answer({.response = R"({"Stat": 0, "SysTime": "2016-07-24 10:48:31"})"});
+
+    engine::stepFor(59s);
+    EXPECT_EQ(sent.size(), 1u);
+    engine::stepFor(3s);
+    EXPECT_EQ(sent.size(), 2u);
+    groupUpdateTask::resetSyncAskStatus();
+}
+
+// A dropped sync (999) is never answered: no other is sent until the next login clears the flag, and the clock runs on.
+TEST_F(RequestRoad, TheClockWaitsForTheNextLoginAfterADroppedSync) {
     runtime::SysTime = "2016-07-24 10:48:30";
     runtime::alreadyLogin = true;
     groupUpdateTask::start();
@@ -158,10 +174,11 @@ TEST_F(RequestRoad, TheClockSynchronisesOnceAMinuteEvenAfterADroppedRequest) {
     ASSERT_EQ(sent.size(), 1u);
     answer({.response = R"({"Stat": 999})"});
 
-    engine::stepFor(59s);
+    engine::stepFor(180s);
     EXPECT_EQ(sent.size(), 1u);
-    EXPECT_THAT(serverClock::nowText(), testing::AnyOf("2016-07-24 10:49:29", "2016-07-24 10:49:30"));
-    engine::stepFor(3s);
+    EXPECT_THAT(serverClock::nowText(), testing::AnyOf("2016-07-24 10:51:30", "2016-07-24 10:51:31"));
+    groupUpdateTask::resetSyncAskStatus();
+    engine::stepFor(1s);
     EXPECT_EQ(sent.size(), 2u);
     groupUpdateTask::resetSyncAskStatus();
 }

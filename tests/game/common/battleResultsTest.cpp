@@ -1,6 +1,7 @@
 #include "game/common/battleResults.h"
 
 #include "tests/game/common/screenTest.h"
+#include "ui/widgets/maskLayer.h"
 
 using BattleResults = CommonScreenTest;
 
@@ -24,4 +25,16 @@ TEST_F(BattleResults, ThePlainResultGoesAtAPressAndTheBanditFightsAtATap) {
     wait(20ms);
     EXPECT_TRUE(bandit->isRemoved());
     EXPECT_EQ(calls, 2);
+}
+
+// The bandit fight's page, won or lost, lies over a mask that darkens the battle to 0.9.
+TEST_F(BattleResults, TheBanditFightsResultLiesOverAMaskOfNineTenths) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won);
+        const Group bandit = gameUiMod2::showExpressBattleResult({.isWinner = won});
+        const auto mask = bandit->child(0).as<uiMod::MaskObject>();
+        ASSERT_TRUE(mask);
+        EXPECT_NEAR(mask->alpha, 0.9, 0.001);
+        display::remove(bandit);
+    }
 }

@@ -123,6 +123,9 @@ TEST_F(MailRequests, PollsAndOlderPagesKeepTheScreenFree) {
         {[] { mailData::request_20021("2024-05-15 09:00:00", {}); },
          R"({"actionId": 20021})",
          {"mask", "mask", "reconnect"}},
+        {[] { drinkMod::requestIsDrinked("p9", {}); },
+         R"({"actionId": 12403, "PartyId": "p9"})",
+         {"mask", "mask", "reconnect"}},
     };
     for (const auto& [ask, expected, steps] : cases) {
         seen.clear();

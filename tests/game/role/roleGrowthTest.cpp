@@ -69,6 +69,20 @@ TEST_F(RoleGrowth, TheExperienceBonusIsRoundedDown) {
     EXPECT_EQ(bonuses, (std::vector<std::int64_t>{0, 0, 0, 0, 1, 1, 2, 3, 5, 7}));
 }
 
+// A track stops at the lord's level: its experience gives way to the cap message once it reaches the level.
+TEST_F(RoleGrowth, ATrackIsCappedFromTheLordsLevelOn) {
+    role.RoleLevel = 12;
+    for (const auto& [level, isCapped] : {std::pair{11, false}, std::pair{12, true}, std::pair{13, true}}) {
+        role.WudaoLevel = level;
+        role.BadaoLevel = level;
+        role.TianDaoLevel = level;
+        for (const auto track :
+             {martialTracks::Track::wudao, martialTracks::Track::badao, martialTracks::Track::tiandao}) {
+            EXPECT_EQ(martialTracks::standingOf(track).isCapped, isCapped) << level;
+        }
+    }
+}
+
 TEST_F(RoleGrowth, AtLeastOneBookIsOffered) {
     table("TcTianDaoUpgrade", R"([{"Level":0,"NeedExp":250},{"Level":1,"NeedExp":500}])");
     role.RoleLevel = 1;

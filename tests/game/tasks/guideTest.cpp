@@ -59,6 +59,15 @@ TEST_F(Guide, ABuildReplyStoresTheNextStepBeforeShowingIt) {
     EXPECT_NE(Role.NewbieGuide.find(R"("ver")"), std::string::npos) << Role.NewbieGuide;
 }
 
+// The progress is stored under the loading view, as every request outside the road's short list.
+TEST_F(Guide, StoresTheProgressUnderTheLoadingView) {
+    std::vector<bool> views;
+    hooks.setLoadingView = [&](bool shown) { views.push_back(shown); };
+    guideMod::uploadData(5, {});
+    answer(R"({"actionId": 10090})");
+    EXPECT_EQ(views, (std::vector<bool>{true, false}));
+}
+
 TEST_F(Guide, ARefusedUploadKeepsTheStoredStepAndTheStepOnScreen) {
     Role.NewbieGuide = R"({"id":10,"ver":1})";
     guideMod::forceGuide(10);

@@ -23,6 +23,8 @@ namespace {
 
 constexpr int accuseToken = 13;
 constexpr double dangerShare = 0.7;
+/// Half a row of 22-point text, from its top to its middle.
+constexpr double firstRowHalf = 15;
 
 /// The holder as the box writes him, his alliance's short name in front whenever he is in one; nobody for a manor
 /// that no player holds.
@@ -261,6 +263,7 @@ void accuseBox(const std::string& holderId, int manorId, const Shared<OldManorBo
                          .size = 24,
                          .width = 500});
     const auto spend = addAccuseCost(content, top + 110, *chosen, tokens);
+    imageMod::create(content, "other", 1, "line_7", {HALF_W, top + 150});
     gameUiMod::createMySlider({.parent = content,
                                .x = HALF_W,
                                .y = top + 190,
@@ -321,7 +324,8 @@ void accuseValueBox(int value, int limit) {
     uiMod::plainText(
         {.parent = content,
          .x = HALF_W - 230,
-         .y = top + 140,
+         // Its first row's middle stands on the third line, 70 below the second like the others.
+         .y = top + 140 - firstRowHalf,
          .str = "说明 : "
                 "当占领山庄后会受到其他玩家的弹劾从而增加你的弹劾值，当弹劾值达到上限后，你将被御林军讨伐驱逐出山庄。",
          .size = 22,

@@ -113,10 +113,10 @@ private:
                               .size = 24,
                               .color = 10,
                               .anchor = Anchor::left,
-                              .width = 420});
+                              .width = 540});
         }
         if (!isFight) return;
-        imageMod::create(row, "other", 1, type == 1 ? "report_lose" : "report_win", {150, 20});
+        imageMod::create(row, "other", 1, type == 1 ? "report_lose" : "report_win", {100, 20});
         if (message.BattleId.empty()) return;
         myWidget::textButton({.parent = row,
                               .x = 230,

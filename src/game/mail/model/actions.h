@@ -226,8 +226,8 @@ RECORD(PartyRequest, PartyId)
 
 inline constexpr net::Action<InviteRequest, ChatPage> invite{12401};
 inline constexpr net::Action<PartyRequest, DrinkReply> drink{12402};
-// Each card drawn asks; the corner spinner shows it without keeping the list from scrolling.
-inline constexpr net::Action<PartyRequest, DrinkCheckReply> check{12403, {.loading = net::Loading::unmasked}};
+// Each card drawn asks, under the loading view.
+inline constexpr net::Action<PartyRequest, DrinkCheckReply> check{12403};
 
 }  // namespace drinkActions
 

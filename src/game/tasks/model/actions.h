@@ -43,7 +43,7 @@ struct GuideRequest {
 };
 RECORD(GuideRequest, NewbieGuide)
 
-inline constexpr net::Action<GuideRequest> storeGuide{10090, {.loading = net::Loading::none}};
+inline constexpr net::Action<GuideRequest> storeGuide{10090};
 inline constexpr net::Action<TaskRequest, taskMod::ClaimReply> claimHomeTask{10902};
 inline constexpr net::Action<TaskRequest, taskMod::ClaimReply> claimDailyTask{10905};
 inline constexpr net::Action<TaskRowRequest, taskMod::ClaimReply> claimDailyRow{10906};
