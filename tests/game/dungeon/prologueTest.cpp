@@ -6,6 +6,7 @@
 #include "game/common/mapScenes.h"
 #include "game/common/model/show.h"
 #include "game/dungeon/model/dungeonMod.h"
+#include "game/dungeon/model/dungeonPoints.h"
 #include "game/dungeon/model/localDungeonMod.h"
 #include "game/dungeon/model/localDungeonView.h"
 #include "game/world/model/mapDataMod.h"
