@@ -49,11 +49,18 @@ TEST_F(DevelopmentAids, ADownloadedTableLoadsAsItWasSentWhateverItsTextsHold) {
     EXPECT_EQ(script::run(downConfigUtils::toModule(table), "table").value, table);
 }
 
+// The log is plain JSON, in the simulator too, where the other local files are read enciphered.
 TEST_F(DevelopmentAids, TheLogGroupsEntriesByCategoryAndDate) {
-    files::write(folders::document("log.txt"), "not JSON");
-    logManager::add("transition", 1);
-    logManager::add("transition", 2);
-    EXPECT_EQ(common::readJsonFile("log.txt")["transition"][common::secToDate(deviceClock::now())], parse("[1, 2]"));
+    for (const bool isSimulator : {false, true}) {
+        runtime::isLocalDataPlaintext = isSimulator;
+        files::write(folders::document("log.txt"), "not JSON");
+        logManager::add("transition", 1);
+        logManager::add("transition", 2);
+        runtime::isLocalDataPlaintext = false;
+        const auto log = json::decode(common::readFile("log.txt").value_or(""));
+        ASSERT_TRUE(log) << isSimulator;
+        EXPECT_EQ((*log)["transition"][common::secToDate(deviceClock::now())], parse("[1, 2]")) << isSimulator;
+    }
 }
 
 }  // namespace

@@ -133,4 +133,74 @@ TEST(Losses, DamageOverTimeAndHitsCarryWhatKillsNoWholeTroop) {
     EXPECT_EQ(target.num, 8);
 }
 
+TEST(Hits, PenetrationRestraintsAndOverkill) {
+    const RestrainRow moreDamage{1, {"Job"}, {1}, "Damage", 20};
+    const RestrainRow lessDamage{2, {"Job"}, {1}, "Protect", 10};
+    const RestrainRow damageOnDefence{3, {}, {}, "Damage", 50};
+    const RestrainRow protectOnAttack{4, {}, {}, "Protect", 50};
+    struct Case {
+        double defend;
+        std::vector<const RestrainRow*> ofAttacker;
+        std::vector<const RestrainRow*> ofTarget;
+        std::int64_t damage;
+        bool hasAtkRestrain;
+        bool hasDefRestrain;
+    };
+    // 25 attack and 10 troops against no defence give 250.
+    const Case cases[] = {
+        {0, {}, {}, 250, false, false},
+        {62.5, {}, {}, 125, false, false},
+        // 125 points of defence over penetration bring the factor to 0, raised to 0.1.
+        {125, {}, {}, 25, false, false},
+        {500, {}, {}, 25, false, false},
+        {0, {&moreDamage}, {}, 300, true, false},
+        {0, {}, {&lessDamage}, 225, false, true},
+        {0, {&moreDamage, &moreDamage}, {&lessDamage}, 325, true, true},
+        // A restraint of the other kind only sets its flag.
+        {0, {&protectOnAttack}, {&damageOnDefence}, 250, true, true},
+    };
+    for (const auto& [defend, ofAttacker, ofTarget, damage, hasAtkRestrain, hasDefRestrain] : cases) {
+        State state;
+        Army& attacker = place(state, Side::B, 2);
+        Army& target = place(state, Side::A, 3);
+        target.defend = defend;
+        for (const RestrainRow* row : ofAttacker) attacker.atkRestrain.at(target.pos - 1).push_back(row);
+        for (const RestrainRow* row : ofTarget) target.defRestrain.at(attacker.pos - 1).push_back(row);
+        const Hit hit = battleLogicUtils::attackHandler(state, attacker, target);
+        EXPECT_EQ(hit.damage, damage) << defend;
+        EXPECT_EQ(hit.hasAtkRestrain, hasAtkRestrain);
+        EXPECT_EQ(hit.hasDefRestrain, hasDefRestrain);
+    }
+
+    // Three troops that take the damage of ten show ten lost and leave their slot, and the halos wait for the next
+    // action.
+    State state;
+    Army& attacker = place(state, Side::B, 1);
+    attacker.num = 80;
+    Army& target = place(state, Side::A, 1, nullptr, 3);
+    state.needRefreshHaloBuff = false;
+    const Hit hit = battleLogicUtils::attackHandler(state, attacker, target);
+    EXPECT_EQ(hit.damage, 2000);
+    EXPECT_EQ(hit.dieNum, 10);
+    EXPECT_EQ(hit.troopsLeft, 0);
+    EXPECT_EQ(state.A.at(1), nullptr);
+    EXPECT_TRUE(state.needRefreshHaloBuff);
+}
+
+TEST(Skills, RenewedDamageOverTimeKeepsItsStrength) {
+    const BattleSkillRow poison{4, "Damage", 9, 3, 0};
+    State state;
+    Army& attacker = place(state, Side::B, 1);
+    attacker.skillCfg = &poison;
+    Army& target = place(state, Side::A, 1);
+    target.skillBuff.NSHJC = DamageOverTime{5, 1};
+    battleSkillMod::executeSkill(attacker, target);
+    EXPECT_EQ(target.skillBuff.NSHJC->v, 5);
+    EXPECT_EQ(target.skillBuff.NSHJC->sustain, 3);
+    Army& fresh = place(state, Side::A, 2);
+    battleSkillMod::executeSkill(attacker, fresh);
+    EXPECT_EQ(fresh.skillBuff.NSHJC->v, 9);
+    EXPECT_EQ(fresh.skillBuff.NSHJC->sustain, 3);
+}
+
 }  // namespace

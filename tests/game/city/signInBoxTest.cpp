@@ -1,6 +1,7 @@
 #include "game/city/screens/signInDialog.h"
 #include "platform/inspect.h"
 #include "tests/support/requestTest.h"
+#include "ui/widgets/colors.h"
 
 namespace {
 
@@ -28,6 +29,23 @@ TEST_F(SignInBox, AClosedBoxSignsNothingIn) {
     EXPECT_FALSE(hasSent());
     EXPECT_TRUE(
         std::ranges::none_of(inspect::visibleItems(), [](const auto& item) { return item.name == "text_sign_in"; }));
+}
+
+// A name longer than a line goes on under it, in the count's colour, and the count follows it.
+TEST_F(SignInBox, TheSecondLineOfANameTakesTheCountsColour) {
+    const Award fasterMarch{.Type = enums::goodsType::SPEED_ITEM, .Id = 2, .Count = 4};
+    signInDialog::create({.itemList = Awards(7, fasterMarch)});
+    engine::step(50ms);
+    const auto colourOf = [](std::string_view text) {
+        for (const auto& item : inspect::visibleItems()) {
+            if (item.name == text) return item.object->fill;
+        }
+        ADD_FAILURE() << text << " is not on screen";
+        return Color{};
+    };
+    EXPECT_EQ(colourOf("高级行军加"), uiMod::getNewColorParams(10));
+    EXPECT_EQ(colourOf("速"), uiMod::getNewColorParams(7));
+    EXPECT_EQ(colourOf("X4"), uiMod::getNewColorParams(7));
 }
 
 }  // namespace

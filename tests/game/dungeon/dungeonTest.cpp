@@ -189,6 +189,18 @@ TEST_F(Dungeon, AReportIdGoesBackInTheFormItCame) {
     EXPECT_TRUE(insertNewDungeonSpyReport({.Id = "7"}, true));
 }
 
+TEST_F(Dungeon, ADungeonIdGoesBackInTheFormItCame) {
+    load(runtime::data::DungeonList, R"([{"CfgId": 1, "DungeonId": 41}])");
+    enterDungeon(getDungeonList()[0]->DungeonId);
+    answer(R"({"actionId": 11302, "DungeonId": 41})", R"({"Stat": 1, "Info": "不行"})");
+
+    initDungeonRuntime(fromJson<DungeonReply>(R"({"DungeonId": 52})"));
+    askDungeonProgress({});
+    answer(R"({"actionId": 11303, "DungeonId": 52})");
+    finishDungeon({.DungeonId = "41", .IsPass = 1});
+    EXPECT_TRUE(getDungeonList().empty()) << "41 and \"41\" name one instance";
+}
+
 TEST_F(Dungeon, OnlyANewReportGoesFirstAndCountsAsUnread) {
     EXPECT_FALSE(insertNewDungeonSpyReport({.Id = "old"}));
     EXPECT_TRUE(insertNewDungeonSpyReport({.Id = "old"}, true));
@@ -284,7 +296,7 @@ TEST_F(Dungeon, TheEndInTheSceneMarksTheEnemyAndOnlyAPassRemovesTheDungeon) {
     finishDungeon({.DungeonId = "d1", .IsPass = 0});
     EXPECT_TRUE(checkDungeonIsFinish());
     ASSERT_EQ(getDungeonList().size(), 1U);
-    EXPECT_EQ(getDungeonList()[0]->DungeonId, "");
+    EXPECT_TRUE(getDungeonList()[0]->DungeonId.empty());
     EXPECT_THAT(map->shows, ElementsAre("lost", "dead"));
     map->shows.clear();
     getDungeonList()[0]->DungeonId = "d1";

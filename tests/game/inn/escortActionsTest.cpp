@@ -63,7 +63,7 @@ TEST_F(EscortActions, SendingPutsTheCartOnTheRoadAndMirrorsItsTimes) {
     answer(R"({"actionId": 12110, "RecordId": "run-4"})",
            R"({"Stat": 0, "AwardList": [{"Type": 7, "Id": 3, "Count": 5}], "TaskFlag": 0})");
     EXPECT_EQ(bagCount(goodsType::VALUE_ITEM, 3), 5);
-    EXPECT_EQ(getSendRecordId(), "");
+    EXPECT_TRUE(getSendRecordId().empty());
     EXPECT_EQ(longmenCache.ChargeEndTime, "");
     EXPECT_TRUE(getExpressData().ChargerList.empty());
     EXPECT_TRUE(getExpressData().TaskFlag.isSet);
@@ -147,6 +147,28 @@ TEST_F(EscortActions, TheLineUpTravelsAsTextAndIsKeptAsAList) {
     answer(R"({"actionId": 12105, "ArmyInfo": "[{\"num\":500,\"pos\":5,\"type\":3}]"})");
     EXPECT_TRUE(checkHasExpressFormation());
     EXPECT_EQ(getSetDialogFormation()[4].discipleNum, 500);
+}
+
+TEST_F(EscortActions, IdsGoBackInTheFormTheyCameIn) {
+    receiveState(R"("RecordId": 41, "ChargeStatus": 1)");
+    innAction::askArrival();
+    answer(R"({"actionId": 12109, "RecordId": 41})", R"({"Stat": 0, "RecordStatus": 0})");
+    innAction::fightBandit(2);
+    answer(R"({"actionId": 12107, "RecordId": 41, "BanditId": 2})");
+    handleNoticePush({.NoticeType = 0, .Cid = "41"});
+    EXPECT_EQ(getChargeRemaindNum(), 1) << "7 and \"7\" name one run";
+
+    innAction::sendCart();
+    answer(R"({"actionId": 12106})", R"({"Stat": 0, "RecordId": "run-9", "EndTime": "2024-03-10 14:00:00"})");
+    innAction::collectAward();
+    answer(R"({"actionId": 12110, "RecordId": "run-9"})");
+
+    innAction::askRecords(WireId(Value(17)));
+    answer(R"({"actionId": 12103, "Id": 17})");
+    innAction::askNotices({.Id = WireId(Value(5)), .Num = 1});
+    answer(R"({"actionId": 12111, "Id": 5, "Num": 1})");
+    innAction::askNotices({});
+    answer(R"({"actionId": 12111})");
 }
 
 }  // namespace

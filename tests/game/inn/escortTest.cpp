@@ -133,7 +133,7 @@ TEST_F(Escorts, ACartLevelsFlagIsTheLastOfItsRowsInTheTableThatTheItemTypesNameF
 
 TEST_F(Escorts, EveryNoticeReachesTheListenersButOnlyARobberyOfTheOwnCartIsUnread) {
     receiveState(R"("RecordId": 8)");
-    addNewNoticePushListener("strip", [this](const EscortNotice& notice) { heard.push_back(notice.Cid); });
+    addNewNoticePushListener("strip", [this](const EscortNotice& notice) { heard.push_back(notice.Cid.text()); });
     addNewNoticePushListener("strip", [](const EscortNotice&) { FAIL(); });
     handleNoticePush({.NoticeType = 2, .Cid = "8"});
     handleNoticePush({.NoticeType = 1, .Cid = "9"});

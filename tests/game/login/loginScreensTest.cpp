@@ -4,6 +4,8 @@
 #include "game/login/screens/netPopupMod.h"
 #include "game/login/screens/serverLine.h"
 #include "platform/engine.h"
+#include "platform/layers.h"
+#include "platform/shapes.h"
 #include "tests/support/requestTest.h"
 #include "ui/widgets/labels.h"
 
@@ -78,6 +80,29 @@ TEST_F(LoginScreens, TheConnectionPopupDarkensTheScreen) {
     EXPECT_DOUBLE_EQ(mask->alpha, 0.7);
     EXPECT_DOUBLE_EQ(mask->width(), SCREEN_W);
     globalGroup()->removeChildren();
+}
+
+// What lies under the popup shows at three tenths of its light, whether the screen beneath is drawn in one go or in
+// pieces, as a clipped list or the map between the HUD's bars is.
+TEST_F(LoginScreens, TheConnectionPopupDarkensWhatIsDrawnBeneath) {
+    for (const bool isInPieces : {false, true}) {
+        const auto beneath = display::newGroup(display::layers::scenes());
+        display::newRect(beneath, SCREEN_CENTER, SCREEN_SIZE, Color::white());
+        const auto corner = display::newGroup(beneath);
+        if (isInPieces) corner->clip = Bounds{0, 0, 100, 100};
+        display::newRect(corner, {50, 50}, {100, 100}, Color::white());
+        netPopupMod::create(netPopupMod::Type::reconnect, [] {});
+        wait(500ms);
+        const auto pixels = engine::capture();
+        ASSERT_TRUE(pixels);
+        for (const Point at : {Point{50, 50}, Point{20, 400}, Point{600, 900}, Point{320, 1100}}) {
+            const Color shown = pixels->at(at.x, at.y);
+            EXPECT_NEAR(shown.r, 0.3, 0.01) << isInPieces << " at " << at.x << "," << at.y;
+            EXPECT_NEAR(shown.b, 0.3, 0.01) << isInPieces << " at " << at.x << "," << at.y;
+        }
+        globalGroup()->removeChildren();
+        beneath->removeSelf();
+    }
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "core/common/dates.h"
-#include "game/role/model/roleRtUtils.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/rules/roleGains.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"
+#include "game/shop/model/roleRtUtils.h"
 #include "tests/support/modelTest.h"
 
 namespace {
@@ -126,6 +126,15 @@ TEST_F(RoleRules, ATimedBuffAnswersItsLargestRunningBonus) {
     setBuffInfo("CollectImprove", "{broken");
     EXPECT_EQ(getBuffAddValues("CollectImprove"), 0);
     EXPECT_EQ(getBuffAddValues(warProtect), 0);
+}
+
+// Of two times on the same second the later in the list is answered, and a bonus whose key is no number is none.
+TEST_F(RoleRules, TheLatestTimeAndABonusThatIsNoNumber) {
+    EXPECT_EQ(getLatestTime({}), "");
+    EXPECT_EQ(getLatestTime({"2024-5-1 10:00:00", "2024-05-01 10:00:00"}), "2024-05-01 10:00:00");
+    EXPECT_EQ(getLatestTime({"2024-05-02 10:00:00", "2024-5-1 10:00:00"}), "2024-05-02 10:00:00");
+    setBuffInfo("CollectImprove", json::encode({{"many", in(3600)}}));
+    EXPECT_EQ(getBuffAddValues("CollectImprove"), 0);
 }
 
 }  // namespace

@@ -103,6 +103,18 @@ TEST_F(Achievements, AClaimClearsTheFlagUntilTheNextStageIsJudged) {
     EXPECT_EQ(TbAchievement[1].Get, 1);
 }
 
+// A kind that the login brings no record of starts from nothing: none of its stages is judged before the next login.
+TEST_F(Achievements, AKindWithoutARecordIsNotJudgedAtLogin) {
+    table("TcAchievement", R"([{"Id": 1, "Type": 1, "Member": 1, "Condition": {"Num": 0}},
+                                {"Id": 2, "Type": 1, "Member": 2, "Condition": {"Num": 0}},
+                                {"Id": 3, "Type": 2, "Member": 1, "Condition": {"Num": 0}}])");
+    load(TbAchievement, R"({"2": {"Schedule": {"Num": 0}}})");
+    achievementMod::init();
+    EXPECT_EQ(TbAchievement[1].Get, 0);
+    EXPECT_EQ(TbAchievement[1].Schedule.Num, 0);
+    EXPECT_EQ(TbAchievement[2].Get, 1);
+}
+
 TEST_F(Achievements, AClaimCreditsOnlyTheAwardsTheChestShows) {
     load(TbAchievement, R"({"1": {"Schedule": {"Num": 2}}})");
     achievementMod::init();

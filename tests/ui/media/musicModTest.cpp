@@ -10,7 +10,11 @@
 namespace {
 
 class MusicMod : public testing::Test {
-    void SetUp() override { deviceClock::useVirtual(1'800'000'000); }
+    // What earlier tests played counts against the limited sounds until it is forgotten.
+    void SetUp() override {
+        musicMod::reset();
+        deviceClock::useVirtual(1'800'000'000);
+    }
     void TearDown() override { musicMod::reset(); }
 };
 

@@ -37,7 +37,7 @@ Point cellPlace(int day) {
 void addAwardName(const Group& cell, const Award& award) {
     const auto lines = common::cutString(goodsMod::getNewGoodsName(award), 10);
     addCaption(cell, {0, 48}, nth(lines, 1), 20);
-    lineUp({addCaption(cell, {}, nth(lines, 2), 20),
+    lineUp({addCaption(cell, {}, nth(lines, 2), 20, enoughColor),
             addCaption(cell, {}, fmt::format("X{}", award.Count), 20, enoughColor)},
            {0, 75}, 0.5, 0);
 }

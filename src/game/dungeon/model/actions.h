@@ -18,7 +18,7 @@ struct OpenRequest {
 RECORD(OpenRequest, DungeonCfgId)
 
 struct DungeonRequest {
-    std::string DungeonId;
+    WireId DungeonId;
 };
 RECORD(DungeonRequest, DungeonId)
 

@@ -59,15 +59,15 @@ void request_11301(int dungeonCfgId, Callback<DungeonReply> listener) {
     dungeonActions::open.send({.DungeonCfgId = dungeonCfgId}, std::move(listener));
 }
 
-void request_11302(const std::string& dungeonId, Callback<DungeonReply> listener) {
+void request_11302(const WireId& dungeonId, Callback<DungeonReply> listener) {
     dungeonActions::enter.send({.DungeonId = dungeonId}, std::move(listener));
 }
 
-void request_11303(const std::string& dungeonId, Callback<ProgressReply> listener) {
+void request_11303(const WireId& dungeonId, Callback<ProgressReply> listener) {
     dungeonActions::progress.send({.DungeonId = dungeonId}, std::move(listener));
 }
 
-void abandon(const std::string& dungeonId, Callback<Reply> listener) {
+void abandon(const WireId& dungeonId, Callback<Reply> listener) {
     dungeonActions::abandon.send({.DungeonId = dungeonId}, std::move(listener));
 }
 

@@ -66,9 +66,9 @@ RECORD(SpyReportPage, ReportList, ReportNum)
 
 /// Opens a dungeon; enters one that is running; asks how far its win conditions are met.
 void request_11301(int dungeonCfgId, Callback<DungeonReply> listener);
-void request_11302(const std::string& dungeonId, Callback<DungeonReply> listener);
-void request_11303(const std::string& dungeonId, Callback<ProgressReply> listener);
-void abandon(const std::string& dungeonId, Callback<Reply> listener);
+void request_11302(const WireId& dungeonId, Callback<DungeonReply> listener);
+void request_11303(const WireId& dungeonId, Callback<ProgressReply> listener);
+void abandon(const WireId& dungeonId, Callback<Reply> listener);
 /// The guards of a friendly stronghold.
 void request_11306(const std::string& npcId, Callback<GarrisonReply> listener);
 void spy(const std::string& npcId, Callback<SpyReply> listener);

@@ -28,17 +28,17 @@ Row<DungeonEntry> getDungeonDataByFortId(int fortId) {
     return findRow(DungeonList, &DungeonEntry::FortId, fortId);
 }
 
-bool setItemListDungeonId(int cfgId, const std::string& dungeonId) {
+bool setItemListDungeonId(int cfgId, const WireId& dungeonId) {
     const auto entry = findRow(DungeonList, &DungeonEntry::CfgId, cfgId);
     if (entry) entry->DungeonId = dungeonId;
     return entry != nullptr;
 }
 
-void setDungeonIdToNil(const std::string& dungeonId) {
-    if (const auto entry = findRow(DungeonList, &DungeonEntry::DungeonId, dungeonId)) entry->DungeonId.clear();
+void setDungeonIdToNil(const WireId& dungeonId) {
+    if (const auto entry = findRow(DungeonList, &DungeonEntry::DungeonId, dungeonId)) entry->DungeonId = {};
 }
 
-void deleteDungeonDataByDungeonId(const std::string& dungeonId) {
+void deleteDungeonDataByDungeonId(const WireId& dungeonId) {
     if (dungeonId.empty()) return;  // It would match the dungeons that are not open.
     const auto last = std::find_if(DungeonList.rbegin(), DungeonList.rend(),
                                    [&](const auto& entry) { return entry->DungeonId == dungeonId; });
@@ -48,12 +48,12 @@ void deleteDungeonDataByDungeonId(const std::string& dungeonId) {
 void openDungeon(int cfgId) {
     dungeonData::request_11301(cfgId, [cfgId](const DungeonReply& reply) {
         setItemListDungeonId(cfgId, reply.DungeonId);
-        dungeonOpened(cfgId, reply.DungeonId);
+        dungeonOpened(cfgId, reply.DungeonId.text());
         show::changeMap(sceneName, reply);
     });
 }
 
-void enterDungeon(const std::string& dungeonId) {
+void enterDungeon(const WireId& dungeonId) {
     dungeonData::request_11302(dungeonId, [dungeonId](DungeonReply reply) {
         reply.DungeonId = dungeonId;
         show::changeMap(sceneName, std::move(reply));

@@ -22,7 +22,7 @@ struct ReportList {
 };
 
 struct DungeonRuntime {
-    std::string dungeonId;
+    WireId dungeonId;
     Rows<DungeonMarch> dungeonFightRecord;
     Rows<DungeonNpcMarch> dungeonEnemyFightRecord;
     Rows<DungeonNpcMarch> dungeonFriendFightRecord;
@@ -92,7 +92,7 @@ void cleanDungeonRuntime() {
     instance = {};
 }
 
-const std::string& getDungeonId() {
+const WireId& getDungeonId() {
     return instance.dungeonId;
 }
 

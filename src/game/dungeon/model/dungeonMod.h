@@ -21,16 +21,16 @@ inline constexpr auto sceneName = "scene.dungeon.dungeonScene";
 Rows<DungeonEntry>& getDungeonList();
 Row<DungeonEntry> getDungeonDataByFortId(int fortId);
 /// False when the role has no such dungeon.
-bool setItemListDungeonId(int cfgId, const std::string& dungeonId);
-void setDungeonIdToNil(const std::string& dungeonId);
-void deleteDungeonDataByDungeonId(const std::string& dungeonId);
+bool setItemListDungeonId(int cfgId, const WireId& dungeonId);
+void setDungeonIdToNil(const WireId& dungeonId);
+void deleteDungeonDataByDungeonId(const WireId& dungeonId);
 
 /// Both ask the server and then change to the dungeon scene.
 void openDungeon(int cfgId);
 /// The server has opened an instance of that design: the dungeon task that asks for it follows it (answered by the
 /// tasks).
 inline Hook<void(int cfgId, const std::string& dungeonId)> dungeonOpened;
-void enterDungeon(const std::string& dungeonId);
+void enterDungeon(const WireId& dungeonId);
 void finishDungeon(const DungeonFinish& push);
 inline constexpr net::Push<DungeonFinish> dungeonFinished{10401};
 /// How far the open instance's win conditions are met.
@@ -48,7 +48,7 @@ void cleanDungeonRuntime();
 
 enum class Side { self, enemy };
 
-const std::string& getDungeonId();
+const WireId& getDungeonId();
 const std::string& getDungeonStartTime();
 const std::string& getDungeonEndTime();
 /// How many own marches may be out at once.

@@ -15,7 +15,7 @@ struct DungeonEntry {
     int CfgId = 0;
     int FortId = 0;  ///< The fort of the world map at which it is entered.
     std::string Desc;
-    std::string DungeonId;  ///< The running instance; empty while it is not open.
+    WireId DungeonId;  ///< The running instance; empty while it is not open.
 };
 RECORD(DungeonEntry, CfgId, FortId, Desc, DungeonId)
 
@@ -67,7 +67,7 @@ RECORD(DungeonGoal, Condition)
 
 /// An instance as it is opened or entered; the dungeon scene's parameters.
 struct DungeonReply : Reply {
-    std::string DungeonId;
+    WireId DungeonId;
     Rows<DungeonMarch> FightRecordList;
     Rows<DungeonMarch> SpyRecordList;
     Rows<DungeonNpcMarch> DungeonEnemyFightRecord;
@@ -132,7 +132,7 @@ RECORD(DungeonProgress, Type, Desc, Progress)
 
 /// Push 10401.
 struct DungeonFinish {
-    std::string DungeonId;
+    WireId DungeonId;
     int IsPass = 0;
     std::string Name;
 };

@@ -62,7 +62,7 @@ public:
         imageMod::create(more_, "box", 1, "box_list")->setSize({cardWidth, moreHeight});
         imageMod::create(more_, "other", 1, "report_show_more");
         more_->isVisible = false;
-        gameUiMod2::btnClick(more_, [this] { askMore(); });
+        more_->onTap([this] { askMore(); });
 
         if (fetched()) {
             for (const auto& report : cached()) addCard(*report);

@@ -27,14 +27,14 @@ struct UpgradeReply : Reply {
 RECORD(UpgradeReply, CurrentCarType, FreeReFreshNum, GoldReFreshNum, GameGold)
 
 struct RecordsRequest {
-    std::optional<std::string> Id;  ///< The last record shown; absent for the first page.
+    std::optional<WireId> Id;  ///< The last record shown; absent for the first page.
 };
 RECORD(RecordsRequest, Id)
 
 struct RecordsReply : Reply {
     std::vector<EscortEvent> ChargeEvents;
     int EventNum = 0;
-    std::optional<std::string> LastEventId;
+    std::optional<WireId> LastEventId;
 };
 RECORD(RecordsReply, ChargeEvents, EventNum, LastEventId)
 
@@ -55,7 +55,7 @@ struct LineUpRequest {
 RECORD(LineUpRequest, ArmyInfo)
 
 struct SendReply : Reply {
-    std::string RecordId;
+    WireId RecordId;
     BanditIds BanditList;
     std::string EndTime;
     int KillBanditNum = 0;
@@ -66,12 +66,12 @@ struct SendReply : Reply {
 RECORD(SendReply, RecordId, BanditList, EndTime, KillBanditNum, ChargeTimes, ChargerList, BanditAppearTime)
 
 struct RunRequest {
-    std::string RecordId;
+    WireId RecordId;
 };
 RECORD(RunRequest, RecordId)
 
 struct BanditRequest {
-    std::string RecordId;
+    WireId RecordId;
     int BanditId = 0;
 };
 RECORD(BanditRequest, RecordId, BanditId)
@@ -120,14 +120,14 @@ struct CollectReply : Reply {
 RECORD(CollectReply, AwardList, TaskFlag)
 
 struct NoticesRequest {
-    std::optional<std::string> Id;  ///< The oldest notice shown; absent for the newest page.
+    std::optional<WireId> Id;  ///< The oldest notice shown; absent for the newest page.
     std::optional<int> Num;
 };
 RECORD(NoticesRequest, Id, Num)
 
 struct NoticesReply : Reply {
     std::vector<EscortNotice> DataList;
-    std::optional<std::string> LastNoticeId;
+    std::optional<WireId> LastNoticeId;
 };
 RECORD(NoticesReply, DataList, LastNoticeId)
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/jsonText.h"
+#include "base/wireId.h"
 #include "game/rules/formation.h"
 #include "game/rules/goodsRecords.h"
 
@@ -59,7 +60,7 @@ struct ExpressData {
     std::optional<int> ChargeTimes;  ///< Sends used today.
     CartLevel CurrentCarType;
     Formation DiscipleList;
-    std::string RecordId;
+    WireId RecordId;
     std::string ChargeEndTime;
     int KillBanditNum = 0;
     std::string BanditAppearTime;
@@ -78,9 +79,9 @@ enum class NoticeKind { chanceRobbery = 0, aimedRobbery = 1, cartSetsOut = 2 };
 
 /// Push 11001, and an entry of the notice list. The actor is the player whom it is about.
 struct EscortNotice {
-    std::string Id;
+    WireId Id;
     int NoticeType = 0;  ///< A `NoticeKind`, or another number that shows no sentence.
-    std::string Cid;     ///< The run that it is about.
+    WireId Cid;          ///< The run that it is about.
     int MasterId = 0;
     std::string NickName;
     std::string AllanceName;

@@ -112,7 +112,7 @@ const std::string& getChargeEndTime() {
     return state.ChargeEndTime;
 }
 
-const std::string& getSendRecordId() {
+const WireId& getSendRecordId() {
     return state.RecordId;
 }
 
@@ -210,9 +210,8 @@ void setDartCarLevel(CartLevel level) {
 }
 
 void resetExpressData() {
-    for (const auto field : {&ExpressData::RecordId, &ExpressData::ChargeEndTime, &ExpressData::BanditAppearTime}) {
-        setExpressData(field, "");
-    }
+    state.RecordId = {};
+    for (const auto field : {&ExpressData::ChargeEndTime, &ExpressData::BanditAppearTime}) setExpressData(field, "");
     state.BanditList.clear();
     state.ChargerList.clear();
     state.KillBanditNum = 0;

@@ -47,7 +47,7 @@ int getDartCarLevel();
 EscortStatus getChargeStatus();
 const std::string& getChargeEndTime();
 /// Empty while no cart is out.
-const std::string& getSendRecordId();
+const WireId& getSendRecordId();
 const std::vector<int>& getBanditList();
 const std::string& getBanditAppearTime();
 const std::string& getLootEndTime();

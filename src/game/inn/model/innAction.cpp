@@ -1,10 +1,10 @@
 #include "game/inn/model/innAction.h"
 
-#include "game/role/model/roleRtUtils.h"
 #include "game/rules/formationText.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/shop/model/goodsMod.h"
+#include "game/shop/model/roleRtUtils.h"
 
 namespace innAction {
 namespace {
@@ -55,9 +55,9 @@ void upgradeCart(Callback<UpgradeReply> callback) {
     });
 }
 
-void askRecords(const std::string& lastId, Callback<RecordsReply> callback, Failure onFailure) {
+void askRecords(const std::optional<WireId>& lastId, Callback<RecordsReply> callback, Failure onFailure) {
     RecordsRequest page;
-    if (!lastId.empty()) page.Id = lastId;
+    if (lastId && !lastId->empty()) page.Id = lastId;
     records.send(
         page,
         [callback](const RecordsReply& reply) {
@@ -87,7 +87,7 @@ void saveEscortLineUp(const Formation& lineUp, Callback<Reply> callback) {
 void sendCart(Callback<SendReply> callback) {
     send.send({}, [callback](const SendReply& reply) {
         auto& data = getExpressData();
-        setExpressData(&ExpressData::RecordId, reply.RecordId);
+        data.RecordId = reply.RecordId;
         data.BanditList = reply.BanditList;
         setExpressData(&ExpressData::ChargeEndTime, reply.EndTime);
         data.KillBanditNum = reply.KillBanditNum;

@@ -17,7 +17,8 @@ void askEscortState(Callback<escortActions::StateReply> callback = {});
 /// The server draws a new level for ingots.
 void upgradeCart(Callback<escortActions::UpgradeReply> callback = {});
 /// `lastId` is that of the last record shown; empty for the first page. Marks the notices read.
-void askRecords(const std::string& lastId, Callback<escortActions::RecordsReply> callback = {}, Failure onFailure = {});
+void askRecords(const std::optional<WireId>& lastId, Callback<escortActions::RecordsReply> callback = {},
+                Failure onFailure = {});
 /// Spends one flag of that item.
 void changeCart(int flagItemId, Callback<escortActions::CartLevelReply> callback = {});
 void saveEscortLineUp(const Formation& lineUp, Callback<Reply> callback = {});

@@ -56,14 +56,14 @@ public:
         more_->onTap([this] { getReportData(lastId_); });
         emptyTip_ = gameUiMod::createNullViewTips(this, 29);
         emptyTip_->isVisible = false;
-        getReportData("");
+        getReportData({});
     }
 
-    void getReportData(const std::string& lastId) {
+    void getReportData(const std::optional<WireId>& lastId) {
         innAction::askRecords(lastId, owned(this, [this](const escortActions::RecordsReply& reply) {
                                   total_ = reply.EventNum;
                                   emptyTip_->isVisible = total_ <= 0;
-                                  if (reply.LastEventId) lastId_ = *reply.LastEventId;
+                                  if (reply.LastEventId) lastId_ = reply.LastEventId;
                                   for (const auto& event : reply.ChargeEvents) addRow(event);
                                   updateScrollView();
                               }));
@@ -124,7 +124,7 @@ private:
     int total_ = 0;
     int shown_ = 0;
     double lastY_ = 0;
-    std::string lastId_;
+    std::optional<WireId> lastId_;
 };
 
 class EnemyList : public display::GroupObject {

@@ -112,13 +112,13 @@ public:
 private:
     void askPage() {
         escortActions::NoticesRequest page;
-        if (!oldestId_.empty()) page.Id = oldestId_;
+        page.Id = oldestId_;
         innAction::askNotices(page, owned(this, [this](const escortActions::NoticesReply& reply) { received(reply); }),
                               owned(this, [this] { stopLoading(); }));
     }
 
     void received(const escortActions::NoticesReply& reply) {
-        if (reply.LastNoticeId) oldestId_ = *reply.LastNoticeId;
+        if (reply.LastNoticeId) oldestId_ = reply.LastNoticeId;
         for (const auto& notice : reply.DataList) rows_.push_back(newRow(list_->content(), notice));
         layOut();
         emptyTip_->isVisible = rows_.empty();
@@ -179,7 +179,7 @@ private:
     widget::ScrollView list_;
     Group emptyTip_;
     std::deque<Group> rows_;
-    std::string oldestId_;
+    std::optional<WireId> oldestId_;
     Image spinner_;
     bool isLoading_ = false;
     double pulledUp_ = 0;

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr Color textColor = Color::rgb(235, 216, 200);
-constexpr Millis timeToRead = 200ms;
 
 /// The first scene of every start. It uses only the engine and its own pictures, because all else may yet be patched.
 class UpdateScene : public scenes::SceneWith<UpdateSceneParams> {
@@ -40,7 +39,7 @@ private:
         updateStep::start({
             .setStatus = [status = status_](const std::string& text) { status->setText(text); },
             .prompt = owned(this, prompt),
-            .onFinished = owned(this, [this] { timer::after(this, timeToRead, params.listener); }),
+            .onFinished = owned(this, [this] { params.listener(); }),
         });
     }
 

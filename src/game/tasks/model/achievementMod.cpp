@@ -1,6 +1,7 @@
 #include "game/tasks/model/achievementMod.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/runtime/runtime.h"
 #include "core/storage/gLocalConfig.h"
@@ -34,11 +35,16 @@ void init() {
     const auto announced = announcedStages();
     gLocalConfig::save();
 
+    // A kind that the login brought no record of starts from nothing, and is judged from the next login on.
+    std::set<int> started;
     int position = 0;
     for (const auto& stage : TcAchievement) {
         ++position;
-        if (!TbAchievement.contains(stage.Type)) achievementModel::initAchievementProgress(stage.Type);
-        if (!awaitsClaim(stage)) continue;
+        if (!TbAchievement.contains(stage.Type)) {
+            achievementModel::initAchievementProgress(stage.Type);
+            started.insert(stage.Type);
+        }
+        if (started.contains(stage.Type) || !awaitsClaim(stage)) continue;
         achievementModel::achievementAchieve(stage.Type);
         const auto shown = announced.find(std::to_string(stage.Type));
         if (shown == announced.end() || shown->second.Sid < position) celebrate::achievement(position);

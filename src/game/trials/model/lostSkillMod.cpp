@@ -52,6 +52,11 @@ int getRank(int jobId) {
     return skills ? skills->Rank : 0;
 }
 
+std::int64_t getPower(int jobId) {
+    const auto skills = getRecord(jobId);
+    return skills ? skills->Power : 0;
+}
+
 std::vector<int> getSelfStarRankList() {
     std::vector<int> ranks;
     for (int jobId = 1; jobId <= jobCount; ++jobId) ranks.push_back(getRank(jobId));

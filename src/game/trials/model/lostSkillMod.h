@@ -22,6 +22,8 @@ Rows<LostSkills> getTbLostSKill();
 /// The live record; its slots, attributes and power are read and written there.
 Row<LostSkills> getRecord(int jobId);
 int getRank(int jobId);
+/// The power that the class's lost skills add to the role's, 0 without a record.
+std::int64_t getPower(int jobId);
 /// Always four, class 1 first.
 std::vector<int> getSelfStarRankList();
 /// The same as a formation view takes them.

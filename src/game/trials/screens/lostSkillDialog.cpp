@@ -449,7 +449,7 @@ private:
         const auto record = getRecord(jobId_);
         onHead(reply.Rank.value_or(rank_), record && isHeadExistRedPoint(*record, jobId_));
         showLevelUp();
-        if (reply.Attribute) attributes_->update(reply.Power.value_or(0), *reply.Attribute);
+        if (reply.Attribute) attributes_->update(getPower(jobId_), *reply.Attribute);
         if (reply.Status == 1) {
             rank_ = reply.Rank.value_or(rank_);
             stars_->removeChildren();

@@ -126,7 +126,7 @@ private:
         requestUpPotency(jobId_, row.potencyId, owned(this, [this, position](const SkillReply& reply) {
                              auto& raised = rows_[static_cast<std::size_t>(position - 1)];
                              raised.level = reply.Level;
-                             if (panel_ && reply.Attribute) panel_->update(reply.Power.value_or(0), *reply.Attribute);
+                             if (panel_ && reply.Attribute) panel_->update(getPower(jobId_), *reply.Attribute);
                              write(position);
                              for (int other = 1; other <= 4; ++other) {
                                  const auto& each = rows_[static_cast<std::size_t>(other - 1)];

@@ -143,7 +143,8 @@ private:
                                   const auto spare = getAllDecomPieceId();
                                   const auto go = [this, box, jobId, pieceId] { decompose(box, jobId, pieceId); };
                                   if (std::ranges::find(spare.ids, pieceId) != spare.ids.end()) return go();
-                                  gameUiMod::showConfirmDialog({.content = "此残卷可用于后续合成 是否继续分解？",
+                                  gameUiMod::showConfirmDialog({.title = "提示",
+                                                                .content = "此残卷可用于后续合成 是否继续分解？",
                                                                 .okText = "分解",
                                                                 .okListener = go,
                                                                 .cancelListener = [box] { box->removeGroup(); }});
