@@ -87,12 +87,12 @@ Group addStarField(const Group& parent, Point bottomCenter) {
     return field;
 }
 
-void GleamingTitleObject::build(const ImageRef& name, double gleamHeight) {
+void GleamingTitleObject::build(const ImageRef& name, GleamScale scale) {
     imageMod::create(this, name.pack, name.index, name.name + "_1");
     light_ = imageMod::create(this, name.pack, name.index, name.name + "_2");
     light_->setMask("assets/unpack/other/role_mask.png");
-    light_->maskScaleX = 0.5;
-    light_->maskScaleY = gleamHeight;
+    light_->maskScaleX = scale.across;
+    light_->maskScaleY = scale.high;
     light_->maskX = gleamStart;
 }
 
@@ -110,8 +110,8 @@ timer::Handle GleamingTitleObject::stepSweep() {
     });
 }
 
-GleamingTitle addGleamingTitle(const Group& parent, Point position, const ImageRef& name, double gleamHeight) {
-    const auto title = display::make<GleamingTitleObject>(parent, name, gleamHeight);
+GleamingTitle addGleamingTitle(const Group& parent, Point position, const ImageRef& name, GleamScale scale) {
+    const auto title = display::make<GleamingTitleObject>(parent, name, scale);
     title->setPosition(position);
     return title;
 }

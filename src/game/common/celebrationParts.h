@@ -41,9 +41,15 @@ Object addTurningLight(const Group& parent, Point position);
 Group addStarField(const Group& parent, Point bottomCenter = SCREEN_CENTER);
 
 /// Lettering, and a light copy of it that shows only where a gleam passes. The frames are `name` with "_1" and "_2".
+/// The gleam is the mask picture at the given scale.
+struct GleamScale {
+    double across = 0.5;
+    double high = 1;
+};
+
 class GleamingTitleObject : public display::GroupObject {
 public:
-    void build(const ImageRef& name, double gleamHeight);
+    void build(const ImageRef& name, GleamScale scale);
     void startSweep();
     /// The gleam steps 4 points every 10 ms from its start to 200 and begins again, on a timer that the title owns.
     timer::Handle stepSweep();
@@ -53,7 +59,7 @@ private:
 };
 using GleamingTitle = Shared<GleamingTitleObject>;
 
-GleamingTitle addGleamingTitle(const Group& parent, Point position, const ImageRef& name, double gleamHeight = 1);
+GleamingTitle addGleamingTitle(const Group& parent, Point position, const ImageRef& name, GleamScale scale = {});
 /// The same on its ribbon.
 GleamingTitle addShineTitle(const Group& parent, Point position, const ImageRef& name);
 

@@ -21,7 +21,7 @@ using namespace celebration;
 Screen newSkillScreen(const std::string& title, double gleamHeight) {
     const Screen screen = newScreen();
     gameUiMod::createRoleShineEffect({.parent = screen, .x = HALF_W, .y = 400});
-    addGleamingTitle(screen, {HALF_W, 440}, {"text", 1, title}, gleamHeight)->startSweep();
+    addGleamingTitle(screen, {HALF_W, 440}, {"text", 1, title}, {.high = gleamHeight})->startSweep();
     screen->mask->onTap([screen] { screen->close(); });
     return screen;
 }

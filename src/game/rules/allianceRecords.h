@@ -83,3 +83,21 @@ extern AllianceApplications TbAllianceApply;
 extern AllianceHelp TbAllianceHelp;
 extern Rows<AllianceBuilding> TbAllianceBuilding;
 }  // namespace runtime::data
+
+/// The player's membership, which every feature may test and the goods credit.
+namespace allianceMod {
+
+/// The own alliance's id, and so the membership test.
+std::optional<std::string> getAllianceInfo();
+
+/// Whether that is the own alliance. Outside one, the own id counts as the empty text.
+bool judgeAllianceMember(const std::optional<std::string>& allianceId);
+
+/// `addAllianceMemberAtt(&AllianceMembership::TotalDonate, 5)`; the sum stops at the ends of its type.
+void addAllianceMemberAtt(std::int64_t AllianceMembership::*field, std::int64_t amount);
+void addAllianceAtt(std::int64_t Alliance::*field, std::int64_t amount);
+
+/// True until the player first joins an alliance.
+bool checkIsNeverJoin();
+
+}  // namespace allianceMod

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/rules/discipleRecords.h"
 #include "game/rules/runtimeLookups.h"
 
 namespace logicMod {
@@ -31,6 +32,22 @@ void handleDiscipleReturn(const TroopMap& troops) {
             addDisciple(type, number);
         }
     }
+}
+
+std::int64_t getTotalDiscipleRepairCout() {
+    std::int64_t sum = 0;
+    for (const auto& guards : runtime::data::TbDisciple) sum += std::max<std::int64_t>(guards->RepairCount, 0);
+    return sum;
+}
+
+std::int64_t getRepairCountExceptQueue() {
+    const auto& cure = runtime::data::TbDiscipleCureQueue;
+    std::int64_t sum = getTotalDiscipleRepairCout();
+    for (std::size_t i = 0; i < std::min(cure.CureTypeList.size(), cure.CureNumList.size()); ++i) {
+        const auto guards = getDiscipleInfo(cure.CureTypeList[i]);
+        if (guards && guards->RepairCount > 0) sum -= std::min(cure.CureNumList[i], guards->RepairCount);
+    }
+    return sum;
 }
 
 }  // namespace logicMod

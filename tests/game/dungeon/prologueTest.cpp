@@ -1,10 +1,12 @@
 #include <numeric>
 
 #include "core/common/dates.h"
+#include "core/globals.h"
 #include "core/runtime/serverClock.h"
 #include "game/common/mapScenes.h"
 #include "game/common/model/show.h"
 #include "game/dungeon/model/dungeonMod.h"
+#include "game/dungeon/model/dungeonPoints.h"
 #include "game/dungeon/model/localDungeonMod.h"
 #include "game/dungeon/model/localDungeonView.h"
 #include "game/world/model/mapDataMod.h"
@@ -357,3 +359,45 @@ TEST_F(Prologue, TheScriptShipsItsRows) {
 }
 
 }  // namespace
+
+// A new speaker's portrait pops in from 0.6 of its size over 200 ms, the first one since the script was loaded
+// 100 ms late; a row with the same portrait keeps it as it stands.
+TEST_F(Prologue, ANewPortraitPopsInAndTheFirstWaitsATenthOfASecond) {
+    hookWiring::wireAll();
+    localDungeonView::forgetPortraits();
+    const auto portraitScale = [] {
+        std::optional<double> scale;
+        std::function<void(const Object&)> walk = [&](const Object& object) {
+            if (const auto image = object.as<display::ImageObject>();
+                image && image->frame().texture &&
+                image->frame().texture->path().find("/npc/npc_") != std::string::npos)
+                scale = image->xScale;
+            if (const auto group = object.as<display::GroupObject>())
+                for (const auto& child : group->children()) walk(child);
+        };
+        walk(globalGroup());
+        return scale;
+    };
+    const auto row = [](int imgId) { return DialogRow{.Content = "……", .ImgId = imgId, .Direction = "left"}; };
+    // Each step shows a row when its speaker differs or when it waits for nothing, then lets `after` pass.
+    const struct {
+        int imgId;
+        Millis after;
+        double least, most;
+    } steps[] = {
+        {27, 0ms, 0.6, 0.6}, {27, 90ms, 0.6, 0.6}, {27, 310ms, 1, 1},  // the first portrait waits 100 ms
+        {27, 0ms, 1, 1},                                               // the same speaker again: no pop-in
+        {0, 0ms, 0.6, 0.6},  {0, 90ms, 0.7, 1.2},  {0, 310ms, 1, 1},   // another speaker pops in at once
+    };
+    int shownImage = -1;
+    for (const auto& step : steps) {
+        if (step.imgId != shownImage || step.after == 0ms) localDungeonView::showDialogRow(row(step.imgId));
+        shownImage = step.imgId;
+        for (Millis passed{}; passed < step.after; passed += 10ms) engine::step(10ms);
+        const auto scale = portraitScale();
+        ASSERT_TRUE(scale) << step.imgId;
+        EXPECT_GE(*scale, step.least - 1e-6) << step.imgId << " after " << step.after.count() << " ms";
+        EXPECT_LE(*scale, step.most + 1e-6) << step.imgId << " after " << step.after.count() << " ms";
+    }
+    localDungeonView::removeSpeechBox();
+}

@@ -256,3 +256,65 @@ TEST_F(WorldBosses, TheChallengesResultTellsThePowerLeftInItsColour) {
 }
 
 }  // namespace
+
+namespace {
+
+// Both entries for one slot travel as they were chosen, in the order chosen.
+TEST_F(WorldBosses, AnArmysFormationTravelsAsChosen) {
+    worldBossAtk({.embattle = {{1, 30, 2}, {2, 40, 2}}, .boss = boss});
+    answer(R"({"actionId": 12502, "BossId": 9,
+        "ArmyEmbattle": "[{\"num\":30,\"pos\":2,\"type\":1},{\"num\":40,\"pos\":2,\"type\":2}]"})",
+           R"({"Stat": 0, "FightId": "m1", "EndTime": "2024-03-10 12:10:00"})");
+    const auto march = TbFightRecord.at(0);
+    EXPECT_EQ(march->TargetId, "9");
+    EXPECT_EQ(march->EndTime, in(600));
+    EXPECT_EQ(march->Status, enums::fightStatus::WORLD_BOSS_MARCH);
+    EXPECT_TRUE(heard.empty());
+}
+
+// A pushed change of the march takes only the fields that came; an unknown march changes nothing.
+TEST_F(WorldBosses, APushedMarchChangeTakesWhatCame) {
+    const auto march = sendArmy();
+    march->StartTime = in(0);
+    march->EndTime = in(60);
+    handleBossFightChange(fromJson<FightChangePush>(R"({"FightId": "m1", "EndTime": "2024-03-10 12:05:00"})"));
+    EXPECT_EQ(march->Status, enums::fightStatus::WORLD_BOSS_MARCH);
+    EXPECT_EQ(march->StartTime, in(0));
+    EXPECT_EQ(march->EndTime, in(300));
+    handleBossFightChange(fromJson<FightChangePush>(R"({"FightId": "m1", "FightStatus": 32})"));
+    handleBossFightChange(fromJson<FightChangePush>(R"({"FightId": "m2", "FightStatus": 33})"));
+    EXPECT_EQ(static_cast<int>(march->Status), 32);
+    EXPECT_EQ(march->EndTime, in(300));
+    EXPECT_TRUE(heard.empty());
+}
+
+// An ended activity takes its bosses off in order; the board hears of it even for an activity never held.
+TEST_F(WorldBosses, AnEndedActivityIsAnnouncedEvenWhenUnknown) {
+    std::vector<std::string> killed;
+    eventManager::addEventListener(events::worldBossBeKilled, noOwner,
+                                   [&](const events::BossKilled& event) { killed.push_back(event.bossId); });
+    saveBossActivity(fromJson<BossActivities>(R"({"4": {"Boss": [{"Id": 9}, {"Id": 3}, {"Id": 5}]}})"));
+    deleteBossActivity("7");
+    deleteBossActivity("4");
+    EXPECT_THAT(killed, ElementsAre("9", "3", "5"));
+    EXPECT_THAT(heard, ElementsAre("NewAcitvity", "BeKilled", "BeKilled", "BeKilled", "NewAcitvity"));
+    EXPECT_TRUE(getAllBossActivity().empty());
+    EXPECT_FALSE(getRecentBossActivity());
+}
+
+// An army that has arrived is offered the fight; one sent back comes with its times and report.
+TEST_F(WorldBosses, AnArrivalMovesTheMarchOnAsTheServerSays) {
+    const auto march = sendArmy();
+    handleWorldBossQueueArrive(march, {});
+    answer(R"({"actionId": 12503, "FightId": "m1"})", R"({"Stat": 0, "Status": 32})");
+    EXPECT_EQ(march->Status, enums::fightStatus::WORLD_BOSS_ATTACKING);
+    EXPECT_THAT(shown(), Contains("攻打魔王"));
+
+    handleWorldBossQueueArrive(march, {});
+    answer(R"({"actionId": 12503})", R"({"Stat": 0, "Status": 33, "StartTime": "2024-03-10 12:00:00",
+        "EndTime": "2024-03-10 12:02:00", "ReturnAllReport": {"Id": 8, "ReportType": 2}})");
+    EXPECT_EQ(march->EndTime, in(120));
+    EXPECT_EQ(TbAllReport.at(0)->Id, 8);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "core/updater/loaderMod.h"
+#include "game/role/model/events.h"
 #include "game/role/model/titleMod.h"
 #include "game/role/screens/titleDialog.h"
 #include "platform/folders.h"
@@ -37,6 +38,36 @@ TEST_F(TitleTab, AnAchievementTitleIsOwnedFromTheMomentItsTargetIsReached) {
                      "SpecialTitleList": [{"TitleId": 4, "State": 0}, {"TitleId": 5, "State": 1}]})");
     const std::vector<std::pair<int, bool>> cases{{1, false}, {2, true}, {3, true}, {4, false}, {5, true}, {6, false}};
     for (const auto& [id, owned] : cases) EXPECT_EQ(titleMod::getTitleStatus(id), owned) << "title " << id;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TitleTab, APushedTitleIsNewOnceAndALossTakesOffWhateverIsWorn) {
+    table("TcTitle", R"([{"Id": 1, "TimeLimit": 0, "TitleType": 1, "ImageId": 7, "OrderId": 1}])");
+    std::vector<int> gained;
+    int viewed = 0;
+    eventManager::addEventListener(events::titleAchieve, noOwner,
+                                   [&gained](const events::TitleGained& title) { gained.push_back(title.titleId); });
+    eventManager::addEventListener(events::titleNewToOld, noOwner, [&viewed] { ++viewed; });
+
+    // Every gain is told; a title without a row, or one already new, leaves no badge that nothing could clear.
+    titleMod::updateCurTitle(1, 1);
+    titleMod::updateCurTitle(1, 1);
+    titleMod::updateCurTitle(1, 9);
+    EXPECT_EQ(gained, (std::vector{1, 1, 9}));
+    EXPECT_EQ(titleMod::getNewTitleNum(), 1);
+    titleMod::newTitleToOld(1);
+    titleMod::newTitleToOld(1);
+    EXPECT_EQ(titleMod::getNewTitleNum(), 0);
+    EXPECT_EQ(viewed, 2) << "viewing a title that is not new is told too";
+
+    runtime::data::CurrentTitleId = 1;
+    titleMod::updateCurTitle(0, 5);
+    EXPECT_EQ(runtime::data::CurrentTitleId.value_or(-1), 0);
+    titleMod::updateCurTitle(2, 1);
+    EXPECT_EQ(gained.size(), 3U);
 }
 
 }  // namespace

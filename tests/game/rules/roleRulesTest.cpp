@@ -1,9 +1,9 @@
 #include "core/common/dates.h"
-#include "game/role/model/roleRtUtils.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/rules/roleGains.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"
+#include "game/shop/model/roleRtUtils.h"
 #include "tests/support/modelTest.h"
 
 namespace {

@@ -1,4 +1,6 @@
+#include "core/runtime/runtime.h"
 #include "game/services/model/gateMod.h"
+#include "game/services/sceneNames.h"
 #include "game/services/screens/gatePopups.h"
 #include "platform/text.h"
 #include "tests/game/common/screenTest.h"
@@ -18,6 +20,29 @@ TEST_F(GatePopups, TheRepairCooldownReadsAtOneSizeTitleAndTime) {
     // The fonts add their own point; what counts is that the time reads as large as its title.
     ASSERT_EQ(sizes.size(), 2U);
     EXPECT_EQ(sizes.front(), sizes.back());
+}
+
+// The rebuild in place costs 30 ingots: the balance beside it reads in green while they are held, in red one short.
+TEST_F(GatePopups, TheRestoreBoxColoursTheIngotsHeldAgainstTheRebuildsCost) {
+    table("ConfigEnvSet", R"({"RuinRebuildCity": 30})");
+    const struct {
+        std::int64_t held;
+        const char* line;
+        int colour;
+    } cases[] = {{30, "30/30", uiMod::palette::darkGreen}, {29, "30/29", uiMod::palette::deepRed}};
+    for (const auto& [held, line, colour] : cases) {
+        SCOPED_TRACE(held);
+        runtime::data::Role.GameGold = held;
+        globalGroup()->removeChildren();
+        ruinsDialog::createRestoreBox();
+        wait(10ms);
+        const auto items = inspect::visibleItems();
+        const auto balance = std::ranges::find(items, std::string(line), &inspect::Item::name);
+        ASSERT_NE(balance, items.end());
+        const auto* text = dynamic_cast<const display::TextObject*>(balance->object.get());
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->fill, uiMod::getNewColorParams(colour));
+    }
 }
 
 }  // namespace

@@ -162,6 +162,32 @@ TEST_F(Goods, AwardsGoWhereTheirTypeBelongs) {
     EXPECT_EQ(getItemInfo(GAME_GOLD, 0)->Count, 50);
 }
 
+TEST_F(Goods, BagCountsAreSetAsTheRepliesSayAndNeverKeptAtNothing) {
+    newAwardGoods({.Type = SPEED_ITEM, .Id = 1, .Count = 2, .ItemName = "加速", .ItemLv = 3});
+    newAwardGoods({.Type = SPEED_ITEM, .Id = 1, .Count = 3, .ItemName = "other"});
+    EXPECT_EQ(getItemInfo(SPEED_ITEM, 1)->Count, 5);
+    EXPECT_EQ(getItemInfo(SPEED_ITEM, 1)->ItemName, "加速");
+
+    // Nothing of an item that is not in the bag adds no entry.
+    newAwardGoods({SPEED_ITEM, 2, 0});
+    updateItemNum(SPEED_ITEM, 3, 0);
+    reduceItem(SPEED_ITEM, 4, 1);
+    EXPECT_EQ(TbItem.size(), 1U);
+
+    updateItemNum(BOX_ITEM, 1, 3);
+    reduceItem(BOX_ITEM, 1, 5);
+    EXPECT_EQ(getItemInfo(BOX_ITEM, 1), nullptr);
+
+    // The key is found in any case while an entry exists, and only as written when one is to be made.
+    setSpecItemNum("highmovebaseitem", 2);
+    EXPECT_EQ(getSpecItemNum("HighMoveBaseItem"), 0);
+    setSpecItemNum("HighMoveBaseItem", 2);
+    setSpecItemNum("HIGHMOVEBASEITEM", 4);
+    EXPECT_EQ(getItemInfo(SPECIAL_ITEM, 2)->Count, 4);
+    setSpecItemNum("HighMoveBaseItem");
+    EXPECT_EQ(getItemInfo(SPECIAL_ITEM, 2), nullptr);
+}
+
 TEST_F(Goods, ABoxCreditsAllThatItShows) {
     use(BOX_ITEM, 1, R"({"AddResData": [0, 500, 0, 0, 0], "ItemDataList": [
         {"ItemType": 9, "ItemId": 3, "AddCount": 2}, {"ItemType": "7", "ItemId": "11"}, {"ItemType": 103, "AddCount": 8}]})");

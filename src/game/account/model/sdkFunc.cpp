@@ -1,6 +1,7 @@
 #include "game/account/model/sdkFunc.h"
 
 #include "base/fault.h"
+#include "core/runtime/runtime.h"
 #include "game/account/channels/channelAdapter.h"
 #include "game/account/model/accountData.h"
 #include "game/account/model/accountView.h"
@@ -80,6 +81,11 @@ AccountState accountLoginSuccessCall() {
     using namespace sdkConfClass;
     accountView::hideEntry();
     return {getUID(), serverState(), versionUpdateState(), getVersion(), getShowVersion()};
+}
+
+RoleBasicInfo loggedInRole() {
+    const auto& role = runtime::data::Role;
+    return {role.ServiceId, role.NickName, role.RoleLevel, role.VipLv, role.GameGold};
 }
 
 void roleLoginSuccessCall(const RoleBasicInfo& roleBasicInfo) {

@@ -39,6 +39,8 @@ AccountState accountLoginSuccessCall();
 
 /// Reports the role after each game login.
 void roleLoginSuccessCall(const RoleBasicInfo& roleBasicInfo);
+/// The logged-in role as it stands now, as the channels and the payment see it.
+RoleBasicInfo loggedInRole();
 
 /// Shows or removes the user-agreement strip of the official builds.
 void setProtocalVisible(bool isVisible);

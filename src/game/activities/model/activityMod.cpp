@@ -6,11 +6,11 @@
 #include "game/activities/model/events.h"
 #include "game/common/model/loginData.h"
 #include "game/common/model/show.h"
-#include "game/role/model/roleRtUtils.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/shop/model/rechargeView.h"
+#include "game/shop/model/roleRtUtils.h"
 
 namespace activityMod {
 namespace {

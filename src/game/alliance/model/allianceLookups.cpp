@@ -57,19 +57,6 @@ std::optional<int> getAllianceGoalIndex(int goalId) {
     return {};
 }
 
-const std::vector<AllianceTechRow>& getAllianceTech() {
-    return TcAllianceTech.rows();
-}
-
-const AllianceTechRow& getAllianceTech(int id) {
-    return rowOrDefaults(TcAllianceTech, &AllianceTechRow::Id, id);
-}
-
-Ref<const AllianceTechLevelRow> getTcAllianceTechLevel(int techId, std::optional<int> level) {
-    return TcAllianceTechLevel.findIf(
-        [=](const AllianceTechLevelRow& row) { return row.TechId == techId && (!level || row.Level == *level); });
-}
-
 const AllianceDonateRow& getAllianceDonate(int donateTime) {
     return rowOrDefaults(TcAllianceDonate, &AllianceDonateRow::DonateTime, donateTime);
 }

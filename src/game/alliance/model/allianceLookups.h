@@ -18,10 +18,6 @@ std::vector<Ref<const AllianceGoalRow>> getAllianceGoalStage(int stage);
 /// The goal's place among those of its stage, from 1.
 std::optional<int> getAllianceGoalIndex(int goalId);
 
-const std::vector<AllianceTechRow>& getAllianceTech();
-const AllianceTechRow& getAllianceTech(int id);
-/// Without a level, the technology's first row.
-Ref<const AllianceTechLevelRow> getTcAllianceTechLevel(int techId, std::optional<int> level = {});
 const AllianceDonateRow& getAllianceDonate(int donateTime);
 
 const ActiveSkillRow& getAllianceSkill(int id);

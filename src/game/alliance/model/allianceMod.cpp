@@ -20,32 +20,11 @@ using namespace runtime::data;
 
 constexpr bool isShieldDonate = false;
 
-void add(std::int64_t& total, std::int64_t amount) {
-    total = logicMod::roundDown(static_cast<double>(total) + static_cast<double>(amount));
-}
-
 void updateMapBar(MapBars::Bar bar) {
     if (const auto map = scenes::current().as<MapBars>()) map->updateTop(bar);
 }
 
 }  // namespace
-
-std::optional<std::string> getAllianceInfo() {
-    if (TbAllianceMember.AllianceId.empty()) return {};
-    return TbAllianceMember.AllianceId;
-}
-
-bool judgeAllianceMember(const std::optional<std::string>& allianceId) {
-    return allianceId == TbAllianceMember.AllianceId;
-}
-
-void addAllianceMemberAtt(std::int64_t AllianceMembership::*field, std::int64_t amount) {
-    add(TbAllianceMember.*field, amount);
-}
-
-void addAllianceAtt(std::int64_t Alliance::*field, std::int64_t amount) {
-    add(TbAlliance.*field, amount);
-}
 
 bool checkIsApply(const std::string& allianceId) {
     return std::ranges::count(TbAllianceApply.own, allianceId, &AllianceApplication::AllianceId) > 0;
@@ -53,10 +32,6 @@ bool checkIsApply(const std::string& allianceId) {
 
 void addApplication(const std::string& allianceId) {
     TbAllianceApply.own.push_back({Role.RoleGuid, allianceId, serverClock::nowText()});
-}
-
-bool checkIsNeverJoin() {
-    return Role.JoinAllianceTime == 0;
 }
 
 void setJoinAllianceTime(int more) {

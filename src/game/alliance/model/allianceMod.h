@@ -23,21 +23,10 @@ RECORD(UnorganizedParams, tag)
 /// For a player without an alliance.
 inline constexpr scenes::Door<UnorganizedParams> unorganizedScene{"scene.alliance.unorganizedScene"};
 
-/// The own alliance's id, and so the membership test.
-std::optional<std::string> getAllianceInfo();
-
-/// Whether that is the own alliance. Outside one, the own id counts as the empty text.
-bool judgeAllianceMember(const std::optional<std::string>& allianceId);
-
-/// `addAllianceMemberAtt(&AllianceMembership::TotalDonate, 5)`; the sum stops at the ends of its type.
-void addAllianceMemberAtt(std::int64_t AllianceMembership::*field, std::int64_t amount);
-void addAllianceAtt(std::int64_t Alliance::*field, std::int64_t amount);
-
 bool checkIsApply(const std::string& allianceId);
 /// Notes an application that the server has accepted.
 void addApplication(const std::string& allianceId);
 
-bool checkIsNeverJoin();
 void setJoinAllianceTime(int more = 1);
 /// 1 while today's sign-in at the alliance is open.
 int getAllnSignNum();

@@ -18,8 +18,6 @@ DesignTable<AllianceFlagRow> TcAllianceFlag{"TcAllianceFlag"};
 DesignTable<AllianceGoalRow> TcAllianceGoal{"TcAllianceGoal"};
 DesignTable<AllianceLevelRow> TcAllianceLevel{"TcAllianceLevel"};
 DesignTable<AllianceStageRow> TcAllianceStage{"TcAllianceStage"};
-DesignTable<AllianceTechRow> TcAllianceTech{"TcAllianceTech"};
-DesignTable<AllianceTechLevelRow> TcAllianceTechLevel{"TcAllianceTechLevel"};
 DesignTable<AllianceTextRow> TcAllianceText{"TcAllianceText"};
 DesignTable<MysteryChapterRow> TcAllnMystery{"TcAllnMystery"};
 }  // namespace getSetting

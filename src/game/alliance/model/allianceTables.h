@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/tables/designTable.h"
+#include "game/rules/allianceTechTables.h"
 
 /// The rights of a rank, from the leader (1) to the plain member (5).
 struct AllianceAuthRow {
@@ -62,34 +63,6 @@ struct AllianceFlagRow {
 };
 RECORD(AllianceFlagRow, FlagId, FlagPrice)
 
-struct AllianceTechRow {
-    int Id = 0;  ///< Technology 1 is the alliance's own level.
-    std::string TechName;
-    std::string Desc;
-    int MaxLevel = 0;
-    std::string Unit;
-    int ShowOrder = 0;
-    int IconId = 0;
-};
-RECORD(AllianceTechRow, Id, TechName, Desc, MaxLevel, Unit, ShowOrder, IconId)
-
-struct AllianceLevelCondition {
-    int Level = 0;
-};
-RECORD(AllianceLevelCondition, Level)
-
-struct AllianceTechLevelRow {
-    int Id = 0;
-    int TechId = 0;
-    int Level = 0;
-    std::int64_t UpgradeExp = 0;  ///< What it takes to get here from the level below.
-    AllianceLevelCondition UnlockCond;
-    int BuffType = 1;  ///< 1: `BuffValue` is in the technology's unit; more: it is a percentage.
-    std::string BuffName;
-    double BuffValue = 0;
-};
-RECORD(AllianceTechLevelRow, Id, TechId, Level, UpgradeExp, UnlockCond, BuffType, BuffName, BuffValue)
-
 /// A membership event.
 struct AllianceTextRow {
     int Id = 0;
@@ -120,8 +93,6 @@ extern DesignTable<AllianceFlagRow> TcAllianceFlag;
 extern DesignTable<AllianceGoalRow> TcAllianceGoal;
 extern DesignTable<AllianceLevelRow> TcAllianceLevel;
 extern DesignTable<AllianceStageRow> TcAllianceStage;
-extern DesignTable<AllianceTechRow> TcAllianceTech;
-extern DesignTable<AllianceTechLevelRow> TcAllianceTechLevel;
 extern DesignTable<AllianceTextRow> TcAllianceText;
 extern DesignTable<MysteryChapterRow> TcAllnMystery;
 }  // namespace getSetting

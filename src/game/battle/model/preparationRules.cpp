@@ -4,6 +4,7 @@
 
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
+#include "game/dungeon/model/dungeonMarches.h"
 #include "game/dungeon/model/worldBossMod.h"
 #include "game/inn/model/expressMod.h"
 #include "game/role/model/queueLimits.h"

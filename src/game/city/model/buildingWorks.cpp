@@ -5,12 +5,12 @@
 #include "core/common/dates.h"
 #include "core/runtime/serverClock.h"
 #include "game/city/model/building.h"
+#include "game/city/model/cityGuide.h"
 #include "game/common/model/show.h"
 #include "game/role/model/queueLimits.h"
-#include "game/role/model/roleRtUtils.h"
 #include "game/rules/buildingMod.h"
 #include "game/services/model/speedMod.h"
-#include "game/tasks/model/guideMod.h"
+#include "game/shop/model/roleRtUtils.h"
 
 namespace buildingMod {
 namespace {
@@ -103,7 +103,26 @@ void buildingDestroy(int position, Callback<Reply> callback) {
 
 void handleBuildingLvUp(int position, std::optional<int> level) {
     models::building::buildingLvUp(position, level);
-    if (const auto building = getBuildingInfo(position)) guideMod::buildingLvGuide(position, building->Level);
+    if (const auto building = getBuildingInfo(position)) cityGuide::buildingLevelled(position, building->Level);
 }
 
 }  // namespace buildingMod
+
+namespace {
+
+// An upgrade is hurried with ingots, or with the items that the speed-up box counted out.
+const hookWiring::Answer answer{[] {
+    speedMod::speedUpBuilding = [](const speedMod::SpeedUpRequest& request) {
+        const auto done = [listener = request.listener](const UpgradeEndedReply&) {
+            if (listener) listener();
+        };
+        if (request.speedType == speedMod::SpeedType::ingots) {
+            buildingMod::useGoldToSpeedBuildingLvUp(request.pointID, done);
+        } else {
+            buildingMod::useItemToSpeedBuildingLvUp(
+                {.Position = request.pointID, .ItemId = request.itemId, .Num = request.itemNum}, done);
+        }
+    };
+}};
+
+}  // namespace

@@ -1,16 +1,9 @@
 #pragma once
 
-#include "core/event/eventManager.h"
+#include "game/rules/positionEvents.h"
 
 /// What the city's buildings tell open screens.
 namespace events {
-
-using eventManager::Event;
-
-/// A building, or the guards or study of a building, at a home position.
-struct AtPosition {
-    int position = 0;
-};
 
 inline constexpr Event<AtPosition> buildingConstruction{"buildingConstruction"};
 inline constexpr Event<AtPosition> buildingUpgrade{"buildingUpgrade"};

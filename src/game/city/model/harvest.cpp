@@ -7,8 +7,8 @@
 #include "game/city/model/building.h"
 #include "game/city/model/buildingOutput.h"
 #include "game/common/model/show.h"
-#include "game/role/model/roleRtUtils.h"
 #include "game/rules/runtimeLookups.h"
+#include "game/shop/model/roleRtUtils.h"
 #include "platform/clock.h"
 #include "platform/timer.h"
 

@@ -9,6 +9,7 @@
 #include "core/common/text.h"
 #include "core/tables/getSettingMod.h"
 #include "game/city/model/buildingOutput.h"
+#include "game/city/model/cityGuide.h"
 #include "game/role/model/buffMod.h"
 #include "game/role/model/queueLimits.h"
 #include "game/rules/buildingMod.h"
@@ -16,7 +17,6 @@
 #include "game/rules/resourceOrder.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
-#include "game/tasks/model/taskMod.h"
 
 namespace levelFigures {
 namespace {
@@ -253,7 +253,7 @@ std::optional<LevelTable> levelTable(int type) {
 }
 
 int initialPlotPage() {
-    if (const auto wanted = taskMod::judgeResBuildingTask()) return placeIn(plotPages, *wanted);
+    if (const auto wanted = cityGuide::recommendedPlot()) return placeIn(plotPages, *wanted);
     const int enough = getEnvCfg("OneResBuildingMaxNum", 0);
     for (const int type : plotPages) {
         if (buildingMod::getResBuildingNum(type) < enough) return placeIn(plotPages, type);

@@ -7,6 +7,7 @@
 #include "core/hooks.h"
 #include "core/runtime/runtime.h"
 #include "game/account/model/sdkConfClass.h"
+#include "game/city/model/cityGuide.h"
 #include "game/city/model/events.h"
 #include "game/city/model/harvest.h"
 #include "game/city/screens/actionRing.h"
@@ -24,7 +25,6 @@
 #include "game/services/model/events.h"
 #include "game/services/model/gateRecords.h"
 #include "game/services/sceneNames.h"
-#include "game/tasks/model/guideMod.h"
 #include "ui/media/musicMod.h"
 #include "ui/media/objectEffects.h"
 #include "ui/media/sprNewMod.h"
@@ -46,13 +46,7 @@ constexpr int ticksBetweenHarvestChecks = 30;
 /// prologue's last dialogs play over the city, the tutorial waits: the prologue's end begins it.
 bool isTutorialDone() {
     if (localDungeonMod::checkDungeonIsDoing()) return false;
-    const auto& stored = runtime::data::Role.NewbieGuide;
-    if (stored.empty() || stored == "None") {
-        guideMod::forceGuide(1);
-        return false;
-    }
-    const auto progress = guideMod::readStoredGuide();
-    return !progress.ver || *progress.ver < sdkConfClass::getVersion() || guideMod::forceGuide(progress.id);
+    return cityGuide::resumeTutorial();
 }
 
 void offerSignIn() {
@@ -95,7 +89,7 @@ public:
         const auto hud = mainUiMod::currentMainUi();
         weatherMod::open({view_, crackGroup_, hud ? hud->bottomGroup : Group()});
         if (isTutorialDone()) greet(params.isFromLogin);
-        if (runtime::data::UnverifyOrderNum > 0) guideMod::orderGudie();
+        if (runtime::data::UnverifyOrderNum > 0) cityGuide::pointAtOrders();
         listenToBuildings();
     }
 

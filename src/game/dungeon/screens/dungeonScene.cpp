@@ -14,6 +14,7 @@
 #include "game/dungeon/model/dungeonLayout.h"
 #include "game/dungeon/model/dungeonMap.h"
 #include "game/dungeon/model/dungeonMod.h"
+#include "game/dungeon/model/dungeonPoints.h"
 #include "game/dungeon/model/localDungeonMod.h"
 #include "game/dungeon/sceneNames.h"
 #include "game/dungeon/screens/dungeonUi.h"

@@ -1,10 +1,10 @@
 #include "game/inn/model/innAction.h"
 
-#include "game/role/model/roleRtUtils.h"
 #include "game/rules/formationText.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/shop/model/goodsMod.h"
+#include "game/shop/model/roleRtUtils.h"
 
 namespace innAction {
 namespace {

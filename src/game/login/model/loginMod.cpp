@@ -122,7 +122,7 @@ void handleLogin(const Value& reply) {
     modManager::init();
     pushMod::init();
     runtime::httpUrl = sdkConfClass::getServerInfo().http;
-    sdkFunc::roleLoginSuccessCall(getRoleBasicInfo());
+    sdkFunc::roleLoginSuccessCall(sdkFunc::loggedInRole());
 }
 
 bool judgeHaveRole() {
@@ -132,11 +132,6 @@ bool judgeHaveRole() {
 bool judgeServerHaveRole(const std::string& serverId) {
     const auto& server = sdkConfClass::getServerInfo();
     return server.id == serverId || server.hasMerged(serverId);
-}
-
-RoleBasicInfo getRoleBasicInfo() {
-    const auto& role = runtime::data::Role;
-    return {role.ServiceId, role.NickName, role.RoleLevel, role.VipLv, role.GameGold};
 }
 
 }  // namespace loginMod

@@ -37,6 +37,4 @@ bool judgeHaveRole();
 /// Whether the id is the selected server's, or that of a server merged into it.
 bool judgeServerHaveRole(const std::string& serverId);
 
-RoleBasicInfo getRoleBasicInfo();
-
 }  // namespace loginMod

@@ -1,13 +1,21 @@
 #include "game/login/model/replyHooks.h"
 
+#include <algorithm>
+
 #include "base/record.h"
+#include "game/city/model/actions.h"
+#include "game/pets/model/actions.h"
+#include "game/role/model/actions.h"
 #include "game/role/model/activateSkillMod.h"
 #include "game/role/model/buffMod.h"
 #include "game/role/model/fightPowerMod.h"
 #include "game/role/model/levelMod.h"
-#include "game/role/model/roleRtUtils.h"
+#include "game/services/model/actions.h"
+#include "game/shop/model/actions.h"
+#include "game/shop/model/roleRtUtils.h"
 #include "game/tasks/model/achievementMod.h"
 #include "game/tasks/model/guideMod.h"
+#include "game/world/model/actions.h"
 
 namespace replyHooks {
 namespace {
@@ -22,6 +30,40 @@ struct CommonFields {
     std::optional<SkillUpdate> NewSkill;
 };
 RECORD(CommonFields, CurrentPower, ResourceValue, SafeResource, BuffCache, BuffCacheRewrite, StatusCache, NewSkill)
+
+/// The actions whose replies can change the fight power.
+constexpr int powerChangingActions[] = {
+    // a building is removed, or its upgrade ends
+    cityActions::demolish.id,
+    cityActions::finishWithIngots.id,
+    cityActions::checkUpgrade.id,
+    cityActions::speedUp.id,
+    // a study ends
+    servicesActions::finishStudyWithIngots.id,
+    servicesActions::checkStudy.id,
+    servicesActions::speedUpStudy.id,
+    // a recruitment ends
+    servicesActions::finishRecruitWithIngots.id,
+    servicesActions::collectRecruits.id,
+    servicesActions::speedUpRecruits.id,
+    // a cure ends
+    servicesActions::checkCure.id,
+    servicesActions::finishCureWithIngots.id,
+    servicesActions::speedUpCure.id,
+    // guards are dismissed
+    servicesActions::dismissHealthy.id,
+    servicesActions::dismissWounded.id,
+    // an own march or an enemy's arrives
+    worldActions::arrival.id,
+    worldActions::hostileArrival.id,
+    // talents are learned or reset
+    roleActions::learnTalent.id,
+    roleActions::resetTalents.id,
+    // an item is used
+    shopActions::useItem.id,
+    // pets take their seats
+    petActions::saveSeats.id,
+};
 
 void advanceTasks(const taskMod::HookContext& context) {
     taskMod::activate(context);
@@ -48,7 +90,8 @@ void afterReply(const Exchange& exchange) {
     advanceTasks(
         {exchange.actionId, exchange.request, exchange.reply, std::any_cast<taskMod::Snapshot>(exchange.snapshot)});
 
-    levelMod::activate(exchange.actionId, exchange.reply, exchange.request);
+    if (exchange.actionId == cityActions::finishWithIngots.id || exchange.actionId == cityActions::checkUpgrade.id)
+        levelMod::noteUpgradeEnded(exchange.reply, exchange.request);
 
     fightPowerMod::updateFightPower(exchange.actionId);
 
@@ -58,5 +101,13 @@ void afterReply(const Exchange& exchange) {
 void afterPush(int commandId, const Value& payload) {
     advanceTasks({.actionId = commandId, .postData = {}, .responseData = payload, .nType = taskMod::Source::push});
 }
+
+namespace {
+
+const hookWiring::Answer answer{[] {
+    fightPowerMod::changesPower = [](int actionId) { return std::ranges::count(powerChangingActions, actionId) > 0; };
+}};
+
+}  // namespace
 
 }  // namespace replyHooks

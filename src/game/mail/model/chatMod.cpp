@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "core/tables/getSettingMod.h"
-#include "game/alliance/model/allianceMod.h"
 #include "game/common/model/show.h"
 #include "game/mail/model/actions.h"
 #include "game/mail/model/chatText.h"
+#include "game/rules/allianceRecords.h"
 #include "game/rules/buildingMod.h"
 
 namespace chatMod {

@@ -1,9 +1,9 @@
 #include "game/mail/model/mailSend.h"
 
-#include "game/alliance/model/allianceMod.h"
 #include "game/common/model/show.h"
 #include "game/mail/model/chatText.h"
 #include "game/mail/model/mailData.h"
+#include "game/rules/allianceRecords.h"
 
 namespace mailSend {
 

@@ -2,7 +2,6 @@
 #include <array>
 
 #include "core/runtime/serverClock.h"
-#include "game/alliance/model/allianceMod.h"
 #include "game/common/battleDoors.h"
 #include "game/common/map/menuSteps.h"
 #include "game/mail/model/chatMod.h"
@@ -10,6 +9,7 @@
 #include "game/mail/screens/mailDialog.h"
 #include "game/mail/screens/reportDialog.h"
 #include "game/mail/screens/reportListTab.h"
+#include "game/rules/allianceRecords.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/popups.h"

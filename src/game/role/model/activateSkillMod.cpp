@@ -2,15 +2,11 @@
 
 #include "core/common/dates.h"
 #include "core/net/netProtocol.h"
-#include "core/runtime/roleData.h"
 #include "core/tables/getSettingMod.h"
 #include "game/common/model/show.h"
 #include "game/role/model/actions.h"
 #include "game/role/model/buffMod.h"
-
-namespace runtime::data {
-ROLE_DATA(TbSkill);
-}
+#include "game/shop/model/itemUse.h"
 
 namespace activateSkillMod {
 namespace {
@@ -170,6 +166,9 @@ void handleAfterActivateSkillEnd(activeSkillType type, int talentId, std::functi
 
 }  // namespace activateSkillMod
 
-void fromValue(const Value& value, RewriteFlag& flag) {
-    flag.isSet = !value.isAbsent() && value != Value(false);
-}
+namespace {
+
+// An item of the bag that teaches skills hands them to the role's list.
+const hookWiring::Answer answer{[] { goodsMod::updateSkills = activateSkillMod::updateSkillList; }};
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "core/enums/city.h"
 #include "game/role/model/activeSkillTables.h"
 #include "game/rules/prices.h"
+#include "game/rules/skillRecords.h"
 
 /// The values of `EffectProp` that the client treats itself. All others are the server's business alone.
 namespace skillEffect {
@@ -20,41 +21,6 @@ inline constexpr auto getOutputNow = "GetOutputNow";
 inline constexpr auto improveBuild = enums::statusCacheType::IMPROVE_BUILD;
 inline constexpr auto nearbyMove = enums::statusCacheType::NEARBY_MOVE;
 }  // namespace skillEffect
-
-/// An active skill that the lord has or can gain.
-struct ActiveSkill {
-    enums::activeSkillType TalentType{};
-    int TalentId = 0;
-    int Available = 0;  ///< 0 while the lord does not own it yet.
-    int UseTime = 0;    ///< Uses left of a temporary skill.
-    std::string BuffEndTime;
-    std::string CoolingEndTime;
-
-    bool isTemporary() const { return TalentType == enums::activeSkillType::TEMP_SKILL; }
-    bool isActive() const { return !BuffEndTime.empty(); }
-    bool isCooling() const { return !CoolingEndTime.empty(); }
-    /// Of the effect, or else of the cooldown; empty while the skill is idle.
-    const std::string& endTime() const { return isActive() ? BuffEndTime : CoolingEndTime; }
-};
-RECORD(ActiveSkill, TalentType, TalentId, Available, UseTime, BuffEndTime, CoolingEndTime)
-
-/// Set by any value but false: a number, 0 included, or a text.
-struct RewriteFlag {
-    bool isSet = false;
-    explicit operator bool() const { return isSet; }
-};
-void fromValue(const Value& value, RewriteFlag& flag);
-
-/// The `NewSkill` of replies and pushes.
-struct SkillUpdate {
-    std::optional<std::vector<ActiveSkill>> SkillList;
-    RewriteFlag Rewrite;
-};
-RECORD(SkillUpdate, SkillList, Rewrite)
-
-namespace runtime::data {
-extern Rows<ActiveSkill> TbSkill;
-}
 
 /// The lord's alliance, personal and temporary skills. skillUse.h and curse.h use them.
 namespace activateSkillMod {

@@ -3,60 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/city/model/actions.h"
-#include "game/pets/model/actions.h"
 #include "game/pets/model/petMod.h"
-#include "game/role/model/actions.h"
-#include "game/role/model/roleRtUtils.h"
 #include "game/role/model/roleSkillMod.h"
 #include "game/rules/buildingMod.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"
 #include "game/rules/troopPower.h"
-#include "game/services/model/actions.h"
-#include "game/shop/model/actions.h"
+#include "game/shop/model/goodsAwards.h"
+#include "game/shop/model/roleRtUtils.h"
 #include "game/trials/model/lostSkillRecords.h"
-#include "game/world/model/actions.h"
 
 namespace fightPowerMod {
 namespace {
 
 using namespace runtime::data;
-
-constexpr int petsSeated = petActions::saveSeats.id;
-
-constexpr int powerChangingActions[] = {
-    // a building is removed, or its upgrade ends
-    cityActions::demolish.id,
-    cityActions::finishWithIngots.id,
-    cityActions::checkUpgrade.id,
-    cityActions::speedUp.id,
-    // a study ends
-    servicesActions::finishStudyWithIngots.id,
-    servicesActions::checkStudy.id,
-    servicesActions::speedUpStudy.id,
-    // a recruitment ends
-    servicesActions::finishRecruitWithIngots.id,
-    servicesActions::collectRecruits.id,
-    servicesActions::speedUpRecruits.id,
-    // a cure ends
-    servicesActions::checkCure.id,
-    servicesActions::finishCureWithIngots.id,
-    servicesActions::speedUpCure.id,
-    // guards are dismissed
-    servicesActions::dismissHealthy.id,
-    servicesActions::dismissWounded.id,
-    // an own march or an enemy's arrives
-    worldActions::arrival.id,
-    worldActions::hostileArrival.id,
-    // talents are learned or reset
-    roleActions::learnTalent.id,
-    roleActions::resetTalents.id,
-    // an item is used
-    shopActions::useItem.id,
-    petsSeated,
-};
 
 std::int64_t cachedTotal = 0;
 std::int64_t heldBack = 0;
@@ -133,7 +94,7 @@ void init() {
 }
 
 void updateFightPower(int actionId) {
-    if (std::ranges::count(powerChangingActions, actionId) > 0) recompute();
+    if (changesPower(actionId)) recompute();
 }
 
 std::int64_t getCurrentFightPower() {
@@ -154,3 +115,10 @@ void updateTxtFightPower() {
 }
 
 }  // namespace fightPowerMod
+
+namespace {
+
+// Guards that come as goods change the fight power at once.
+const hookWiring::Answer answer{[] { goodsMod::recountFightPower = [] { fightPowerMod::setReudceFightPower(0); }; }};
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/hooks.h"
 #include "game/rules/formation.h"
 #include "game/rules/troopPower.h"
 #include "platform/owner.h"
@@ -27,6 +28,10 @@ void init();
 
 /// Computes the total again if the action can have changed it.
 void updateFightPower(int actionId);
+/// Whether the reply to the action can change the total: the end of a building's upgrade, of a study, a recruitment or
+/// a cure, an arrival, an item used ... The actions are those of the features above the role, so the login's reply
+/// hooks answer it.
+inline Hook<bool(int actionId)> changesPower;
 
 /// What the top bar shows: the total as last computed, less what is held back.
 std::int64_t getCurrentFightPower();

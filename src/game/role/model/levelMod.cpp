@@ -4,7 +4,6 @@
 
 #include "core/net/netProtocol.h"
 #include "core/runtime/runtime.h"
-#include "game/city/model/actions.h"
 #include "game/common/mapScenes.h"
 #include "game/common/model/celebrate.h"
 #include "game/common/model/show.h"
@@ -114,8 +113,7 @@ void init() {
     state = {.awardedLevel = Role.UpgradeAwardLevel, .check = timer::every(noOwner, 1s, judgeShowEffect)};
 }
 
-void activate(int actionId, const Value& reply, const Value& request) {
-    if (actionId != cityActions::finishWithIngots.id && actionId != cityActions::checkUpgrade.id) return;
+void noteUpgradeEnded(const Value& reply, const Value& request) {
     const auto type = buildingMod::getBuildingTypeWithPosition(request["Position"].asInt());
     if (!readStatus(reply).ok() || !type) return;
 

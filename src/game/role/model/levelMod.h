@@ -11,8 +11,9 @@ namespace levelMod {
 /// Starts the check that runs every second of a login.
 void init();
 
-/// After every reply: notes the experience and fight power of a finished upgrade, for the next check to show.
-void activate(int actionId, const Value& reply, const Value& request);
+/// After the reply to an upgrade's end, finished with ingots or found over: notes the experience and fight power that
+/// the building brings, for the next check to show.
+void noteUpgradeEnded(const Value& reply, const Value& request);
 
 /// While another full-screen award effect shows, no level-up sequence starts.
 void setOtherEffectStatus(bool isShowing);

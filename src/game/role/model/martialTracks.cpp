@@ -4,10 +4,10 @@
 #include "core/tables/getSettingMod.h"
 #include "game/role/model/actions.h"
 #include "game/role/model/buffMod.h"
-#include "game/role/model/roleRtUtils.h"
 #include "game/rules/rounding.h"
 #include "game/rules/tableLookups.h"
 #include "game/shop/model/itemUse.h"
+#include "game/shop/model/roleRtUtils.h"
 
 namespace martialTracks {
 namespace {

@@ -8,8 +8,8 @@
 #include "core/tables/getSettingMod.h"
 #include "game/mail/model/chatText.h"
 #include "game/role/model/actions.h"
-#include "game/role/model/roleRtUtils.h"
 #include "game/rules/rounding.h"
+#include "game/shop/model/roleRtUtils.h"
 
 namespace roleLabelSetDialog {
 namespace {

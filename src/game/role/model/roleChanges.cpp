@@ -3,9 +3,9 @@
 #include "core/runtime/runtime.h"
 #include "game/common/mapScenes.h"
 #include "game/role/model/actions.h"
-#include "game/role/model/roleRtUtils.h"
+#include "game/role/model/roleOnMap.h"
 #include "game/shop/model/goodsMod.h"
-#include "game/world/model/worldMapLogicMod.h"
+#include "game/shop/model/roleRtUtils.h"
 #include "platform/scene.h"
 
 namespace roleChanges {
@@ -20,7 +20,7 @@ void rename(const std::string& name, bool usesItem, std::function<void()> rename
         Role.NickName = name;
         if (usesItem) goodsMod::reduceItem(enums::goodsType::SPECIAL_ITEM, renameItem, 1);
         rtUtils::role::updateRoleGameGold(reply.GameGold);
-        if (scenes::currentName() == mapScenes::world) worldMapLogicMod::updateMapElement();
+        if (scenes::currentName() == mapScenes::world) roleOnMap::redraw();
         if (renamed) renamed();
     };
     roleActions::rename.send({.NickName = name, .IsUseItem = usesItem ? 1 : 0}, apply);

@@ -5,8 +5,8 @@
 #include "core/runtime/runtime.h"
 #include "game/rules/buildingMod.h"
 #include "game/rules/rounding.h"
+#include "game/rules/runtimeLookups.h"
 #include "game/rules/tableLookups.h"
-#include "game/services/model/techMod.h"
 
 namespace runtime {
 ROLE_DATA(tbRoleSkill);
@@ -103,7 +103,7 @@ Ref<const TechLevelRow> getTcTechLevel(int techId, int level) {
 }
 
 int getTechLevel(int techId) {
-    const auto tech = techMod::getTechInfo(techId);
+    const auto tech = logicMod::getTechInfo(techId);
     return tech ? tech->TechLevel : 0;
 }
 

@@ -7,14 +7,13 @@
 #include "game/common/model/celebrate.h"
 #include "game/common/model/show.h"
 #include "game/role/model/actions.h"
+#include "game/role/model/roleOnMap.h"
 #include "game/role/sceneNames.h"
 #include "game/rules/allianceRecords.h"
+#include "game/rules/marchRecords.h"
 #include "game/rules/resourceOrder.h"
 #include "game/rules/runtimeLookups.h"
-#include "game/services/model/disciple.h"
-#include "game/services/model/discipleMod.h"
-#include "game/world/model/marchRtUtils.h"
-#include "game/world/model/worldMapLogicMod.h"
+#include "game/rules/troopCounts.h"
 #include "platform/scene.h"
 #include "platform/timer.h"
 
@@ -28,10 +27,10 @@ using runtime::data::Role;
 
 /// Empty when nothing stands in the way.
 std::string refusalOf(const ActiveSkill& skill, const std::string& effect) {
-    const bool hasMarches = rtUtils::fightRecord::getFightRecordNum() > 0;
+    const bool hasMarches = !runtime::data::TbFightRecord.empty();
     if (effect == skillEffect::moveToOffice && hasMarches) return "当前有队列出战,无法搬迁。";
     if (effect == skillEffect::urgentReturn && !hasMarches) return "当前没有出战队列。";
-    if (effect == skillEffect::instantCure && discipleMod::getRepairCountExceptQueue() <= 0)
+    if (effect == skillEffect::instantCure && logicMod::getRepairCountExceptQueue() <= 0)
         return "当前没有需要治疗的侍卫。";
     if (skill.isActive()) return "该技能已激活";
     if (skill.isCooling()) return "该技能正在冷却中";
@@ -40,9 +39,7 @@ std::string refusalOf(const ActiveSkill& skill, const std::string& effect) {
 }
 
 void moveCity(int x, int y) {
-    worldMapLogicMod::removePoint(Role.X, Role.Y);
-    worldMapLogicMod::openHorizon(x, y, enums::horizonRangeType::PLAYER);
-    worldMapLogicMod::closeHorizon(Role.X, Role.Y, enums::horizonRangeType::PLAYER);
+    roleOnMap::moveCity(Role.X, Role.Y, x, y);
     Role.X = x;
     Role.Y = y;
     show::goToTile(x, y, false, {});
@@ -64,16 +61,13 @@ void turnMarchesHome(const std::vector<ReturningMarch>& returning) {
     for (const auto& change : returning) {
         const auto march = logicMod::getFightRecordData(change.Id);
         if (!march) continue;
-        if (march->Status == enums::fightStatus::COLLECT) {
-            worldMapLogicMod::closeHorizon(march->TargetX, march->TargetY, enums::horizonRangeType::COLLECTARMY, true);
-            worldMapLogicMod::setResPosOccupy(march->TargetX, march->TargetY, worldMapLogicMod::Occupier::nobody);
-        }
+        if (march->Status == enums::fightStatus::COLLECT) roleOnMap::leaveGathering(march->TargetX, march->TargetY);
         march->StartTime = change.StartTime;
         march->EndTime = change.EndTime;
         march->Status = change.Status;
         march->askNum = 0;
     }
-    worldMapLogicMod::updateMapElement();
+    roleOnMap::redraw();
 }
 
 void cureGuards(const TroopMap& troops) {
@@ -81,7 +75,7 @@ void cureGuards(const TroopMap& troops) {
     for (const auto& [type, number] : troops) {
         const auto guards = logicMod::getDiscipleInfo(type);
         if (!guards || number <= 0) continue;
-        models::disciple::addDisciple(type, number);
+        logicMod::addDisciple(type, number);
         guards->RepairCount = std::max(guards->RepairCount, number) - number;
         healed[type] = number;
     }
@@ -103,7 +97,7 @@ void applyUse(ActiveSkill& skill, const std::string& effect, const SkillUseReply
 
     if (reply.CureQueue) cureGuards(*reply.CureQueue);
     for (const auto& [type, number] : reply.AddDisciple) {
-        models::disciple::addDisciple(type, number);
+        logicMod::addDisciple(type, number);
         celebrate::reinforced(type, number);
     }
     if (skill.isTemporary()) skill.UseTime = std::max(skill.UseTime, 1) - 1;

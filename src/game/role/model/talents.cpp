@@ -5,7 +5,7 @@
 #include "core/runtime/runtime.h"
 #include "game/role/model/actions.h"
 #include "game/role/model/buffMod.h"
-#include "game/role/model/roleRtUtils.h"
+#include "game/shop/model/roleRtUtils.h"
 
 namespace talents {
 namespace {

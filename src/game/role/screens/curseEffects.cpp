@@ -35,7 +35,7 @@ void showLosses(const std::string& targetName, const CurseReply& result) {
     const auto screen = celebration::newScreen(0.7);
     gameUiMod::createRoleShineEffect({.parent = screen, .x = HALF_W, .y = 400});
     const auto title = result.CurseEffect == CurseOutcome::strong ? "text_high_effect" : "text_curse_success";
-    celebration::addGleamingTitle(screen, {HALF_W, 440}, {"text", 1, title}, 2)->startSweep();
+    celebration::addGleamingTitle(screen, {HALF_W, 440}, {"text", 1, title}, {.across = 1})->startSweep();
     roleParts::addSection(screen, 560, targetName + "失去了");
 
     const auto list = widget::newScrollView(

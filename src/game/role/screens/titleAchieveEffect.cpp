@@ -17,7 +17,7 @@ void titleMod::showTitleAchieveEffect(int id) {
     musicMod::play(sounds::celebration);
     const auto screen = celebration::newScreen();
     gameUiMod::createRoleShineEffect({.parent = screen, .x = HALF_W, .y = HALF_H - 200});
-    celebration::addGleamingTitle(screen, {HALF_W, HALF_H - 160}, {"text", 1, "text_title_get"}, 2)->startSweep();
+    celebration::addGleamingTitle(screen, {HALF_W, HALF_H - 160}, {"text", 1, "text_title_get"})->startSweep();
 
     roleParts::addSection(screen, 540, title->isSpecial() ? "特殊称号" : "成就称号");
     const auto badge = headMod::newTitleBadge(screen, id, {HALF_W, 640});

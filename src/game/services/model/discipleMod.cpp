@@ -10,7 +10,6 @@
 #include "game/role/model/buffMod.h"
 #include "game/role/model/fightPowerMod.h"
 #include "game/role/model/queueLimits.h"
-#include "game/role/model/roleRtUtils.h"
 #include "game/rules/buildingMod.h"
 #include "game/rules/resourceOrder.h"
 #include "game/rules/rounding.h"
@@ -20,6 +19,7 @@
 #include "game/services/model/actions.h"
 #include "game/services/model/disciple.h"
 #include "game/services/model/speedMod.h"
+#include "game/shop/model/roleRtUtils.h"
 
 namespace discipleMod {
 namespace {
@@ -59,22 +59,6 @@ void finishCure(const CureReply& reply) {
 
 int getTrainDiscipleNum(int position) {
     return static_cast<int>(logicMod::getDiscipleProduceQueue(position).size());
-}
-
-std::int64_t getTotalDiscipleRepairCout() {
-    std::int64_t sum = 0;
-    for (const auto& guards : TbDisciple) sum += std::max<std::int64_t>(guards->RepairCount, 0);
-    return sum;
-}
-
-std::int64_t getRepairCountExceptQueue() {
-    const auto& cure = TbDiscipleCureQueue;
-    std::int64_t sum = getTotalDiscipleRepairCout();
-    for (std::size_t i = 0; i < std::min(cure.CureTypeList.size(), cure.CureNumList.size()); ++i) {
-        const auto guards = logicMod::getDiscipleInfo(cure.CureTypeList[i]);
-        if (guards && guards->RepairCount > 0) sum -= std::min(cure.CureNumList[i], guards->RepairCount);
-    }
-    return sum;
 }
 
 std::int64_t getHospitalCapacity() {

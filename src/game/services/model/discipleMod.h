@@ -4,6 +4,7 @@
 
 #include "game/rules/discipleRecords.h"
 #include "game/rules/formation.h"
+#include "game/rules/troopCounts.h"
 #include "game/services/model/serviceArithmetic.h"
 
 /// Recruiting and curing; discipleStrength.h has what the guards are worth. A callback runs after the records have
@@ -14,10 +15,8 @@ using Callback = std::function<void()>;
 
 /// The number of batches in the building's queue.
 int getTrainDiscipleNum(int position);
-/// All wounded guards.
-std::int64_t getTotalDiscipleRepairCout();
-/// The wounded guards that the running cure does not treat.
-std::int64_t getRepairCountExceptQueue();
+using logicMod::getRepairCountExceptQueue;
+using logicMod::getTotalDiscipleRepairCout;
 /// The beds of the hospital, with the lord's bonus; 0 without a hospital.
 std::int64_t getHospitalCapacity();
 /// The same before it is rounded down, as a bonus of a percentage gives it.

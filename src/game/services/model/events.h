@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/city/model/events.h"
+#include "game/rules/positionEvents.h"
 
 /// What the guards and the research tell open screens, by the position of their building.
 namespace events {

@@ -5,11 +5,11 @@
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "game/common/model/show.h"
-#include "game/role/model/roleRtUtils.h"
 #include "game/rules/rounding.h"
 #include "game/services/model/actions.h"
 #include "game/services/model/gateMod.h"
 #include "game/shop/model/goodsMod.h"
+#include "game/shop/model/roleRtUtils.h"
 
 namespace gateData {
 namespace {

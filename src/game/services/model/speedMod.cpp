@@ -1,7 +1,6 @@
 #include "game/services/model/speedMod.h"
 
 #include "core/common/dates.h"
-#include "game/city/model/buildingWorks.h"
 #include "game/rules/buildingMod.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
@@ -52,15 +51,7 @@ std::int64_t cureSeconds(const CureQueue& cure) {
 }  // namespace
 
 void buildLevelUp_speed(const SpeedUpRequest& request) {
-    const auto done = [listener = request.listener](const UpgradeEndedReply&) {
-        if (listener) listener();
-    };
-    if (request.speedType == SpeedType::ingots) {
-        buildingMod::useGoldToSpeedBuildingLvUp(request.pointID, done);
-    } else {
-        buildingMod::useItemToSpeedBuildingLvUp(
-            {.Position = request.pointID, .ItemId = request.itemId, .Num = request.itemNum}, done);
-    }
+    speedUpBuilding(request);
 }
 
 void recruit_speed(const SpeedUpRequest& request) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/hooks.h"
 #include "game/rules/goodsRecords.h"
 
 /// The one entry through which screens hurry a timed queue. It never lowers the bag's count: the caller does.
@@ -24,6 +25,8 @@ struct SpeedUpRequest {
 };
 
 void buildLevelUp_speed(const SpeedUpRequest& request);
+/// The building's own request, sent by the city's model, which answers it.
+inline Hook<void(const SpeedUpRequest& request)> speedUpBuilding;
 void recruit_speed(const SpeedUpRequest& request);
 void study_speed(const SpeedUpRequest& request);
 void cure_speed(const SpeedUpRequest& request);

@@ -8,12 +8,12 @@
 #include "game/role/model/buffMod.h"
 #include "game/role/model/fightPowerMod.h"
 #include "game/role/model/queueLimits.h"
-#include "game/role/model/roleRtUtils.h"
 #include "game/role/model/roleSkillMod.h"
 #include "game/rules/buildingRecords.h"
 #include "game/services/model/actions.h"
 #include "game/services/model/speedMod.h"
 #include "game/services/model/tech.h"
+#include "game/shop/model/roleRtUtils.h"
 
 namespace techMod {
 namespace {

@@ -5,10 +5,10 @@
 
 #include "core/common/dates.h"
 #include "core/runtime/serverClock.h"
-#include "game/alliance/model/allianceMod.h"
-#include "game/role/model/roleRtUtils.h"
+#include "game/rules/allianceRecords.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/shop/model/goodsMod.h"
+#include "game/shop/model/roleRtUtils.h"
 
 namespace bagRules {
 namespace {

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "game/alliance/model/allianceMod.h"
-#include "game/role/model/fightPowerMod.h"
-#include "game/role/model/roleRtUtils.h"
+#include "game/rules/allianceRecords.h"
 #include "game/rules/roleGains.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
+#include "game/shop/model/roleRtUtils.h"
 
 namespace goodsMod {
 namespace {
@@ -42,7 +41,7 @@ void addResource(const Award& award) {
 
 void addGuards(const Award& award) {
     logicMod::addDisciple(award.Id, award.Count);
-    fightPowerMod::setReudceFightPower(0);
+    recountFightPower();
 }
 
 void credit(const Award& award) {

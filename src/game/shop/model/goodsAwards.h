@@ -17,5 +17,7 @@ void awardAllGoods(const Awards& awards);
 /// trials' challenges, and the pets that the award lists.
 inline Hook<void(int number)> creditTrialsAttacks;
 inline Hook<void(const Award& award)> creditPets;
+/// Guards were credited: the role's model counts the fight power again, with nothing held back.
+inline Hook<void()> recountFightPower;
 
 }  // namespace goodsMod

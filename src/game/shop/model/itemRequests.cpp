@@ -1,10 +1,10 @@
 #include "game/shop/model/itemRequests.h"
 
 #include "core/net/netProtocol.h"
-#include "game/role/model/roleRtUtils.h"
 #include "game/shop/model/actions.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/shop/model/goodsMod.h"
+#include "game/shop/model/roleRtUtils.h"
 
 namespace itemRequests {
 namespace {

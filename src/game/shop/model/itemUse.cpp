@@ -4,12 +4,11 @@
 
 #include "game/common/model/celebrate.h"
 #include "game/common/model/show.h"
-#include "game/role/model/activateSkillMod.h"
-#include "game/role/model/roleRtUtils.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/shop/model/goodsMod.h"
+#include "game/shop/model/roleRtUtils.h"
 
 namespace goodsMod {
 namespace {
@@ -114,7 +113,7 @@ void composeBooks(const Changes& changes) {
 }
 
 void learnSkills(const Changes& changes) {
-    if (changes.NewSkill) activateSkillMod::updateSkillList(*changes.NewSkill);
+    if (changes.NewSkill) goodsMod::updateSkills(*changes.NewSkill);
     if (!changes.GetSkill.empty()) celebrate::newSkills(changes.GetSkill);
 }
 

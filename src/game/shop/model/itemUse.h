@@ -5,6 +5,7 @@
 #include "core/hooks.h"
 #include "core/net/reply.h"
 #include "game/rules/goodsRecords.h"
+#include "game/rules/skillRecords.h"
 
 /// The reply to the use of an item, or to its purchase and use.
 struct ItemUseReply : Reply {
@@ -25,5 +26,7 @@ void useItem(const ItemUseReply& reply, enums::goodsType type, int itemId, bool 
 inline Hook<void(int x, int y)> raiseCityShield;
 inline Hook<void(int fromX, int fromY, int x, int y)> moveCitySight;
 inline Hook<void(int x, int y)> lookAtMovedCity;
+/// The skills that an item brings, which the role's model keeps.
+inline Hook<void(const SkillUpdate& update)> updateSkills;
 
 }  // namespace goodsMod

@@ -7,11 +7,10 @@
 #include "game/account/model/sdkConfClass.h"
 #include "game/account/model/sdkFunc.h"
 #include "game/common/model/show.h"
-#include "game/login/model/loginMod.h"
-#include "game/role/model/roleRtUtils.h"
 #include "game/shop/model/actions.h"
 #include "game/shop/model/goodsAwards.h"
 #include "game/shop/model/rechargeView.h"
+#include "game/shop/model/roleRtUtils.h"
 #include "platform/timer.h"
 
 namespace rechargeMod {
@@ -64,7 +63,7 @@ void getOrders(netProtocol::Callback<Rows<Order>> callback) {
 
 void pay(const RechargeInfo& purchase, OnVerified onVerified) {
     sdkFunc::payCall(
-        {.roleBasicInfo = loginMod::getRoleBasicInfo(),
+        {.roleBasicInfo = sdkFunc::loggedInRole(),
          .rechargeInfo = purchase,
          .payOnComplete = [onVerified](const PaymentResult& payment) { orderCheck(payment.orderId, onVerified); },
          .onEarlierOrder = verifyKeptOrder});

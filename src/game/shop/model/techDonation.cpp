@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/alliance/model/allianceLookups.h"
+#include "game/rules/allianceTechTables.h"
 #include "game/rules/rounding.h"
 #include "game/shop/model/itemUse.h"
 

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "game/alliance/model/allianceMod.h"
 #include "game/common/dialogParts.h"
 #include "game/common/renameBox.h"
 #include "game/common/sectChange.h"
 #include "game/common/smallWidgets.h"
+#include "game/rules/allianceRecords.h"
 #include "game/shop/model/bagRules.h"
 #include "game/shop/model/goodsMod.h"
 #include "game/shop/model/itemRequests.h"

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "game/alliance/model/allianceLookups.h"
 #include "game/common/celebrationParts.h"
 #include "game/common/dialogParts.h"
 #include "game/common/headMod.h"
 #include "game/common/shineEffects.h"
+#include "game/rules/allianceTechTables.h"
 #include "platform/scrollView.h"
 #include "platform/timer.h"
 #include "ui/media/chain.h"

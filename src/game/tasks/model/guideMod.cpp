@@ -3,12 +3,14 @@
 #include "base/json.h"
 #include "core/runtime/runtime.h"
 #include "game/account/model/sdkConfClass.h"
+#include "game/city/model/cityGuide.h"
 #include "game/common/mapScenes.h"
 #include "game/common/model/loginData.h"
 #include "game/common/model/show.h"
 #include "game/dungeon/model/localDungeonMod.h"
 #include "game/tasks/model/actions.h"
 #include "game/tasks/model/guideView.h"
+#include "game/tasks/model/taskMod.h"
 #include "platform/scene.h"
 #include "platform/timer.h"
 
@@ -280,6 +282,22 @@ const hookWiring::Answer answer{[] {
         guideMod::uploadData(1, std::move(stored));
     };
     localDungeonMod::forceFirstGuideStep = [] { guideMod::forceGuide(1); };
+}};
+
+// The home map resumes the tutorial and points at waiting orders, and a building's new level may move the guide on.
+const hookWiring::Answer cityAnswer{[] {
+    cityGuide::resumeTutorial = [] {
+        const auto& stored = runtime::data::Role.NewbieGuide;
+        if (stored.empty() || stored == "None") {
+            guideMod::forceGuide(1);
+            return false;
+        }
+        const auto progress = guideMod::readStoredGuide();
+        return !progress.ver || *progress.ver < sdkConfClass::getVersion() || guideMod::forceGuide(progress.id);
+    };
+    cityGuide::pointAtOrders = guideMod::orderGudie;
+    cityGuide::buildingLevelled = guideMod::buildingLvGuide;
+    cityGuide::recommendedPlot = taskMod::judgeResBuildingTask;
 }};
 
 }  // namespace

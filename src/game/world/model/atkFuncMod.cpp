@@ -6,13 +6,10 @@
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
 #include "game/common/model/show.h"
-#include "game/dungeon/model/dungeonMap.h"
-#include "game/dungeon/model/dungeonMod.h"
-#include "game/dungeon/model/localDungeonMod.h"
 #include "game/role/model/queueLimits.h"
-#include "game/role/model/roleRtUtils.h"
 #include "game/rules/roleBuffRtUtils.h"
 #include "game/rules/runtimeLookups.h"
+#include "game/shop/model/roleRtUtils.h"
 #include "game/world/model/actions.h"
 #include "game/world/model/marchRtUtils.h"
 #include "game/world/model/worldMapLogicMod.h"
@@ -37,29 +34,6 @@ atkTargetType targetTypeOf(const MapPoint& point) {
             return atkTargetType::WATCH_TOWER;
         default:
             return atkTargetType::RESOURCE;
-    }
-}
-
-/// What the marches of the world and of a dungeon have in common as they set off.
-FightRecord marchFor(const FormationRecord& order, const std::string& id, const std::string& endTime) {
-    FightRecord march{.Id = id,
-                      .TargetX = order.positionData.x,
-                      .TargetY = order.positionData.y,
-                      .StartTime = serverClock::nowText(),
-                      .EndTime = endTime,
-                      .ArmyTypeList = std::vector<int>(formationSlots),
-                      .ArmyNumList = std::vector<std::int64_t>(formationSlots)};
-    for (const auto& slot : order.embattle) {
-        if (slot.pos < 1 || slot.pos > formationSlots) continue;
-        march.ArmyTypeList[slot.pos - 1] = slot.type;
-        march.ArmyNumList[slot.pos - 1] = slot.num;
-    }
-    return march;
-}
-
-void takeGuards(const Formation& embattle, Row<Disciple> (*findGuards)(int type)) {
-    for (const auto& slot : embattle) {
-        if (const auto guards = findGuards(slot.type)) guards->Count -= slot.num;
     }
 }
 
@@ -113,19 +87,25 @@ bool worldMapAtk(const FormationRecord& order) {
     return false;
 }
 
-void dungeonAtk(const FormationRecord& order) {
-    const auto onAccepted = [order](const dungeonData::AttackReply& reply) {
-        DungeonMarch march{marchFor(order, reply.FightId, reply.EndTime), reply.ResponseId};
-        march.Status = fightStatus::DUNGEON_MARCH_NPC;
-        dungeonMod::addNewDungeonFightRecord(march);
-        takeGuards(order.embattle, dungeonMod::getDungeonDiscipleInfo);
-        dungeonMod::updateMapElement();
-        if (order.closeSetArmy) order.closeSetArmy();
-    };
-    if (dungeonMod::checkIsLocalDungeon()) {
-        localDungeonMod::localDungeonMarch(order.positionData.marchResponseId, onAccepted);
-    } else {
-        dungeonData::attack(order.positionData.id, order.embattle, onAccepted);
+FightRecord marchFor(const FormationRecord& order, const std::string& id, const std::string& endTime) {
+    FightRecord march{.Id = id,
+                      .TargetX = order.positionData.x,
+                      .TargetY = order.positionData.y,
+                      .StartTime = serverClock::nowText(),
+                      .EndTime = endTime,
+                      .ArmyTypeList = std::vector<int>(formationSlots),
+                      .ArmyNumList = std::vector<std::int64_t>(formationSlots)};
+    for (const auto& slot : order.embattle) {
+        if (slot.pos < 1 || slot.pos > formationSlots) continue;
+        march.ArmyTypeList[slot.pos - 1] = slot.type;
+        march.ArmyNumList[slot.pos - 1] = slot.num;
+    }
+    return march;
+}
+
+void takeGuards(const Formation& embattle, Row<Disciple> (*findGuards)(int type)) {
+    for (const auto& slot : embattle) {
+        if (const auto guards = findGuards(slot.type)) guards->Count -= slot.num;
     }
 }
 

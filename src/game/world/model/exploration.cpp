@@ -4,9 +4,9 @@
 
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
-#include "game/role/model/roleRtUtils.h"
 #include "game/rules/rounding.h"
 #include "game/rules/runtimeLookups.h"
+#include "game/shop/model/roleRtUtils.h"
 #include "game/world/model/actions.h"
 #include "game/world/model/marchArithmetic.h"
 

@@ -9,7 +9,6 @@
 #include "game/world/model/marchRoad.h"
 
 struct AreaData;
-struct DungeonReply;
 
 /// What the server has reported of the map around the view: its points and other players' marches. The fog is in
 /// horizon.h.
@@ -23,8 +22,6 @@ void cleanAllData(bool withFog = false);
 
 /// Merges an area. A known point keeps its record, and takes only the status of a mine's row.
 void saveMapData(const AreaData& area);
-/// Stores the strongholds of a dungeon, and hands the own one to `dungeonMod`.
-void saveDungeonMapData(const DungeonReply& dungeon);
 
 Row<MapPoint> getPoint(int x, int y);
 const std::map<MapTile, Row<MapPoint>>& getMapDataList();

@@ -6,7 +6,6 @@
 #include "core/common/dates.h"
 #include "core/runtime/runtime.h"
 #include "core/tables/getSettingMod.h"
-#include "game/dungeon/model/dungeonMod.h"
 #include "game/role/model/buffMod.h"
 #include "game/rules/resourceTables.h"
 #include "game/rules/rounding.h"
@@ -69,12 +68,6 @@ bool isHomewardStatus(enums::fightStatus status) {
                                   WORLD_BOSS_RETURN,
                                   WORLD_BOSS_CALL_BACK};
     return std::ranges::count(homeward, status) > 0;
-}
-
-std::int64_t getDungeonTravelTime(int x, int y) {
-    const auto [homeX, homeY] = dungeonMod::getSelfDungeonNpcPos();
-    const double onTheWay = euclideanDistance(homeX, homeY, x, y) * getEnvCfg("DungeonMoveUnitTimeNpc", 0.0);
-    return roundUp(getEnvCfg("DungeonMoveTimeBaseNpc", 0.0) + onTheWay);
 }
 
 std::int64_t getLoadNum(const Formation& formation) {

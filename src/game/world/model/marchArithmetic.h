@@ -17,9 +17,6 @@ std::int64_t getMarchTravelTime(const FightRecord& march);
 /// Whether an army of that status is on its way back.
 bool isHomewardStatus(enums::fightStatus status);
 
-/// Seconds from the own stronghold to the tile of the current dungeon.
-std::int64_t getDungeonTravelTime(int x, int y);
-
 /// What the formation can carry.
 std::int64_t getLoadNum(const Formation& formation);
 /// The load that one unit of the resource takes; nothing for a type that cannot be gathered.

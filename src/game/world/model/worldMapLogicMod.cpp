@@ -6,6 +6,7 @@
 #include "core/enums/world.h"
 #include "core/net/push.h"
 #include "game/alliance/model/friendDefendMod.h"
+#include "game/role/model/roleOnMap.h"
 #include "game/rules/marchRecords.h"
 #include "game/shop/model/itemUse.h"
 #include "game/world/model/areaData.h"
@@ -128,6 +129,20 @@ const hookWiring::Answer answer{[] {
         worldMapLogicMod::closeHorizon(fromX, fromY, enums::horizonRangeType::PLAYER);
     };
     goodsMod::lookAtMovedCity = [](int x, int y) { worldMapLogicMod::gotoPosition(x, y); };
+}};
+
+// What the role's skills and changes do to the map: a move of the city, a gathering march turned home, a new name.
+const hookWiring::Answer roleAnswer{[] {
+    roleOnMap::moveCity = [](int fromX, int fromY, int x, int y) {
+        worldMapLogicMod::removePoint(fromX, fromY);
+        worldMapLogicMod::openHorizon(x, y, enums::horizonRangeType::PLAYER);
+        worldMapLogicMod::closeHorizon(fromX, fromY, enums::horizonRangeType::PLAYER);
+    };
+    roleOnMap::leaveGathering = [](int x, int y) {
+        worldMapLogicMod::closeHorizon(x, y, enums::horizonRangeType::COLLECTARMY, true);
+        worldMapLogicMod::setResPosOccupy(x, y, worldMapLogicMod::Occupier::nobody);
+    };
+    roleOnMap::redraw = [] { worldMapLogicMod::updateMapElement(); };
 }};
 
 // The allied garrisons that leave the city as the player quits the alliance march home on the map.

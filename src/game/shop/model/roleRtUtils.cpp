@@ -1,4 +1,4 @@
-#include "game/role/model/roleRtUtils.h"
+#include "game/shop/model/roleRtUtils.h"
 
 #include <algorithm>
 

@@ -1,3 +1,5 @@
+#include "game/dungeon/model/dungeonPoints.h"
+
 #include "core/runtime/runtime.h"
 #include "game/dungeon/model/dungeonMod.h"
 #include "game/world/model/mapDataMod.h"
