@@ -1,8 +1,13 @@
+#include <fmt/format.h>
 #include "game/alliance/model/allnMysteryMod.h"
 #include "game/alliance/sceneNames.h"
+#include "game/alliance/screens/memberListDialog.h"
 #include "game/alliance/screens/mysteryViews.h"
 #include "game/rules/allianceRecords.h"
+#include "game/rules/buildingRecords.h"
+
 #include "platform/inspect.h"
+#include "platform/scene.h"
 #include "tests/support/requestTest.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/labels.h"
@@ -103,6 +108,104 @@ TEST_F(AllianceScreens, TheResourceOverviewNamesEachCurrencyWithoutAnOutline) {
         EXPECT_EQ(item.object->fill, uiMod::getNewColorParams(11));
     }
     EXPECT_TRUE(sawName);
+}
+
+// The self-recommendation asks for a main hall of level 6 and 30 ingots: each figure reads in green from exactly its
+// need, in red one short, whatever the other.
+TEST_F(AllianceScreens, TheSelfRecommendationColoursEachNeedByWhetherItIsMet) {
+    const struct {
+        int hallLevel;
+        std::int64_t ingots;
+        const char* hallLine;
+        int hallColour;
+        const char* costLine;
+        int costColour;
+    } cases[] = {
+        {6, 30, "6/6", uiMod::palette::darkGreen, "30/30", uiMod::palette::darkGreen},
+        {5, 29, "5/6", uiMod::palette::deepRed, "30/29", uiMod::palette::deepRed},
+        {6, 29, "6/6", uiMod::palette::darkGreen, "30/29", uiMod::palette::deepRed},
+        {5, 30, "5/6", uiMod::palette::deepRed, "30/30", uiMod::palette::darkGreen},
+    };
+    for (const auto& [hallLevel, ingots, hallLine, hallColour, costLine, costColour] : cases) {
+        SCOPED_TRACE(costLine);
+        runtime::data::TbHomeBuilding = {
+            makeRow<Building>({.Position = buildingPos::mainHall, .BuildingType = 1, .Level = hallLevel})};
+        runtime::data::Role.GameGold = ingots;
+        globalGroup()->removeChildren();
+        memberListDialog::openSelfRecommend();
+        std::map<std::string, Color> fills;
+        for (const auto& item : inspect::visibleItems()) fills.emplace(item.name, item.object->fill);
+        EXPECT_EQ(fills[hallLine], uiMod::getNewColorParams(hallColour));
+        EXPECT_EQ(fills[costLine], uiMod::getNewColorParams(costColour));
+    }
+}
+
+// The shop's speed item asks a contribution of 12000 and 600 notes: each figure of its details reads in green from
+// exactly the need, in red one short.
+TEST_F(AllianceScreens, TheShopsDetailsColourEachNeedByWhetherItIsMet) {
+    const struct {
+        std::int64_t donate;
+        std::int64_t bill;
+        const char* donateLine;
+        int donateColour;
+        const char* billLine;
+        int billColour;
+    } cases[] = {
+        {12000, 600, "12000/12000", uiMod::palette::darkGreen, "600/600", uiMod::palette::darkGreen},
+        {11999, 599, "12000/11999", uiMod::palette::deepRed, "600/599", uiMod::palette::deepRed},
+    };
+    for (const auto& [donate, bill, donateLine, donateColour, billLine, billColour] : cases) {
+        SCOPED_TRACE(billLine);
+        globalGroup()->removeChildren();
+        allianceScenes::shophouse.show();
+        for (int frame = 0; frame < 10; ++frame) engine::step(50ms);
+        answer(R"({"actionId": 11811})", fmt::format(R"({{"Stat": 0, "Donate": {}, "Bill": {},
+            "ItemData": [{{"RackId": "r1", "ItemType": 9, "ItemId": 1}}]}})",
+                                                     donate, bill));
+        for (int frame = 0; frame < 10; ++frame) engine::step(50ms);
+        const auto items = inspect::visibleItems();
+        const auto icon = std::ranges::find(items, std::string("行军加速"), &inspect::Item::name);
+        ASSERT_NE(icon, items.end());
+        const Point at = icon->bounds.center() + Point{0, 50};
+        input::postTouch(TouchPhase::began, at);
+        input::postTouch(TouchPhase::ended, at);
+        for (int frame = 0; frame < 10; ++frame) engine::step(50ms);
+        std::map<std::string, Color> fills;
+        for (const auto& item : inspect::visibleItems()) fills.emplace(item.name, item.object->fill);
+        EXPECT_EQ(fills[donateLine], uiMod::getNewColorParams(donateColour));
+        EXPECT_EQ(fills[billLine], uiMod::getNewColorParams(billColour));
+        scenes::hideOverlay();
+    }
+}
+
+// A black-market entry of 120 notes: its cost reads in green from exactly 120 notes held, in red one short.
+TEST_F(AllianceScreens, TheBlackMarketColoursItsCostAgainstTheNotesHeld) {
+    const struct {
+        std::int64_t bill;
+        const char* line;
+        int colour;
+    } cases[] = {{120, "120/120", uiMod::palette::darkGreen}, {119, "120/119", uiMod::palette::deepRed}};
+    for (const auto& [bill, line, colour] : cases) {
+        SCOPED_TRACE(line);
+        runtime::data::TbAllianceMember.Bill = bill;
+        globalGroup()->removeChildren();
+        allianceScenes::blackMarket.show();
+        for (int frame = 0; frame < 10; ++frame) engine::step(50ms);
+        answer(R"({"actionId": 11821})", R"({"Stat": 0, "NextRefreshTime": "",
+            "ItemList": [{"Idx": 1, "ItemType": 9, "ItemId": 1, "NeedBill": 120}]})");
+        for (int frame = 0; frame < 10; ++frame) engine::step(50ms);
+        const auto items = inspect::visibleItems();
+        // The card's price button, below the notes held in the header.
+        const auto price = std::ranges::find(items.rbegin(), items.rend(), std::string("120"), &inspect::Item::name);
+        ASSERT_NE(price, items.rend());
+        input::postTouch(TouchPhase::began, price->bounds.center());
+        input::postTouch(TouchPhase::ended, price->bounds.center());
+        for (int frame = 0; frame < 10; ++frame) engine::step(50ms);
+        std::map<std::string, Color> fills;
+        for (const auto& item : inspect::visibleItems()) fills.emplace(item.name, item.object->fill);
+        EXPECT_EQ(fills[line], uiMod::getNewColorParams(colour));
+        scenes::hideOverlay();
+    }
 }
 
 }  // namespace
