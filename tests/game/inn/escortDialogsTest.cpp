@@ -1,0 +1,67 @@
+#include "core/runtime/runtime.h"
+#include "game/inn/model/expressMod.h"
+#include "game/inn/screens/escortDialogs.h"
+#include "game/inn/screens/expressUi.h"
+#include "game/rules/goodsRecords.h"
+#include "platform/inspect.h"
+#include "tests/game/common/screenTest.h"
+#include "ui/widgets/colors.h"
+
+namespace {
+
+using EscortDialogs = CommonScreenTest;
+
+constexpr int robToken = 10;
+
+// An aimed robbery costs one token: the count held reads in green from exactly one, in red with none.
+TEST_F(EscortDialogs, TheTokensHeldReadInGreenFromOneAndInRedWithNone) {
+    const struct {
+        std::int64_t held;
+        int colour;
+    } cases[] = {{1, uiMod::palette::darkGreen}, {0, uiMod::palette::deepRed}};
+    for (const auto& [held, colour] : cases) {
+        SCOPED_TRACE(held);
+        runtime::data::TbItem = {};
+        if (held > 0) {
+            runtime::data::TbItem = {
+                tbItem::create({.ItemType = enums::goodsType::SPECIAL_ITEM, .ItemId = robToken, .Count = held})};
+        }
+        globalGroup()->removeChildren();
+        expressUi::showRobOtherBox({.targetName = "张三", .targetId = WireId("7")});
+        wait(10ms);
+        // The cost line's own "1" reads in green too.
+        int found = 0;
+        for (const auto& item : inspect::visibleItems()) {
+            if (item.name != std::to_string(held)) continue;
+            ++found;
+            EXPECT_EQ(item.object->fill, uiMod::getNewColorParams(colour));
+        }
+        EXPECT_GE(found, 1);
+    }
+}
+
+// With the cart at level 2, a row's flag count reads light only where a flag is held and the level is higher; the
+// current level and the rows without a flag read in red.
+TEST_F(EscortDialogs, TheCartChangeColoursEachFlagCountByWhetherItCanChange) {
+    expressMod::setDartCarLevel(2);
+    const auto flagOf = [](int level) { return expressMod::flagPrice(level).id; };
+    runtime::data::TbItem = {
+        tbItem::create({.ItemType = enums::goodsType::CHARGE_FLAG, .ItemId = flagOf(2), .Count = 1}),
+        tbItem::create({.ItemType = enums::goodsType::CHARGE_FLAG, .ItemId = flagOf(3), .Count = 1})};
+    escortDialogs::openChangeCar();
+    wait(500ms);
+    std::vector<inspect::Item> counts;
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.name == "1/1" || item.name == "0/1") counts.push_back(item);
+    }
+    std::ranges::sort(counts, {}, [](const inspect::Item& item) { return item.bounds.yMin; });
+    std::vector<std::pair<std::string, Color>> seen;
+    for (const auto& item : counts) seen.emplace_back(item.name, item.object->fill);
+    const auto light = uiMod::getNewColorParams(1);
+    const auto red = uiMod::getNewColorParams(uiMod::palette::deepRed);
+    EXPECT_EQ(seen,
+              (std::vector<std::pair<std::string, Color>>{{"1/1", red}, {"1/1", light}, {"0/1", red}, {"0/1", red}}));
+    expressMod::resetExpressData();
+}
+
+}  // namespace
