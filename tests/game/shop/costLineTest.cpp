@@ -51,4 +51,27 @@ TEST_F(CostLines, CompareWithTheIngotsOwnedWhenTheyOpened) {
     EXPECT_FALSE(line->isShort());
 }
 
+// Either way, the cost is short from one ingot above the ingots owned and met at exactly them.
+TEST_F(CostLines, TurnRedOneIngotAboveTheIngotsOwned) {
+    runtime::data::Role.GameGold = 500;
+    const struct {
+        Coloured coloured;
+        std::int64_t cost;
+        const char* figure;
+        int colour;
+    } cases[] = {
+        {Coloured::costAlone, 500, "500", uiMod::palette::darkGreen},
+        {Coloured::costAlone, 501, "501", uiMod::palette::deepRed},
+        {Coloured::costAndOwned, 500, "500/500", uiMod::palette::darkGreen},
+        {Coloured::costAndOwned, 501, "501/500", uiMod::palette::deepRed},
+    };
+    for (const auto& [coloured, cost, figure, colour] : cases) {
+        SCOPED_TRACE(figure);
+        const auto line = display::make<goodsTabs::CostLine>(display::newGroup(), 610, 1, coloured);
+        line->setCost(cost);
+        EXPECT_EQ(colourOf(figure), uiMod::getNewColorParams(colour));
+        line->removeSelf();
+    }
+}
+
 }  // namespace
