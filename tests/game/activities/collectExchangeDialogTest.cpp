@@ -1,6 +1,8 @@
 #include "core/globals.h"
 #include "game/activities/screens/welfareDialogs.h"
+#include "platform/inspect.h"
 #include "tests/support/requestTest.h"
+#include "ui/widgets/colors.h"
 
 namespace {
 
@@ -23,6 +25,43 @@ TEST_F(CollectExchange, AnExchangeWithoutAnEndShowsNoTimeAndEndsAtTheFirstTick) 
         items = shown();
         EXPECT_EQ(std::ranges::count(items, std::string("活动已结束")), showsTime ? 0 : 1) << endTime;
         display::remove(dialog);
+    }
+}
+
+// A cost held in full reads in green on its icon and in dark green in its popup; one short, in orange and dark red.
+TEST_F(CollectExchange, ACostsHeldCountIsColouredOnItsIconAndInItsPopup) {
+    const struct {
+        std::int64_t held;
+        const char* count;
+        int onIcon;
+        int inPopup;
+    } cases[] = {{50, "50", uiMod::palette::green, uiMod::palette::darkGreen},
+                 {49, "49", uiMod::palette::warning, uiMod::palette::deepRed}};
+    for (const auto& [held, count, onIcon, inPopup] : cases) {
+        SCOPED_TRACE(held);
+        role.GameGold = held;
+        globalGroup()->removeChildren();
+        WelfareTier tier{.costs = {{.Type = enums::goodsType::GAME_GOLD, .Id = 0, .Count = 50}}, .exchangeLimit = 1};
+        const auto row = std::make_shared<WelfareRow>(
+            WelfareRow{.Type = WelfareType::exchange, .EndTime = in(3600), .tiers = {tier}});
+        collectExchangeDialog::create(display::newGroup(globalGroup()), row, {});
+        for (int frame = 0; frame < 2; ++frame) engine::step(10ms);
+        const auto fillsOf = [count] {
+            std::vector<Color> fills;
+            for (const auto& item : inspect::visibleItems()) {
+                if (item.name == count) fills.push_back(item.object->fill);
+            }
+            return fills;
+        };
+        EXPECT_THAT(fillsOf(), testing::ElementsAre(uiMod::getNewColorParams(onIcon)));
+        const auto items = inspect::visibleItems();
+        const auto figure = std::ranges::find(items, std::string(count), &inspect::Item::name);
+        ASSERT_NE(figure, items.end());
+        input::postTouch(TouchPhase::began, figure->bounds.center());
+        input::postTouch(TouchPhase::ended, figure->bounds.center());
+        for (int frame = 0; frame < 10; ++frame) engine::step(50ms);
+        EXPECT_THAT(fillsOf(),
+                    testing::UnorderedElementsAre(uiMod::getNewColorParams(onIcon), uiMod::getNewColorParams(inPopup)));
     }
 }
 
