@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "game/activities/screens/welfareDialogs.h"
 #include "platform/text.h"
+#include "tests/game/common/screenTest.h"
 #include "tests/support/requestTest.h"
 #include "ui/widgets/colors.h"
 
@@ -68,30 +69,22 @@ TEST_F(WelfareShop, ThePurchaseToastIsOfOutlinedRuns) {
 // The purchase dialog writes the sale price and the ingots held in red while they are fewer than the price, else in
 // walnut: exactly the price is enough.
 TEST_F(WelfareShop, ThePurchaseColoursItsCostAgainstTheIngotsHeld) {
-    const struct {
-        std::int64_t held;
-        const char* line;
-        int colour;
-    } cases[] = {{100, "100/100", uiMod::palette::walnut}, {99, "100/99", uiMod::palette::deepRed}};
-    for (const auto& [held, line, colour] : cases) {
-        SCOPED_TRACE(held);
-        role.GameGold = held;
-        globalGroup()->removeChildren();
-        const auto row = std::make_shared<WelfareRow>(WelfareRow{.Type = WelfareType::limitedShop, .Name = "限时商铺"});
-        timeLimitShopDialog::create(display::newGroup(globalGroup()), row, {});
-        answer(R"({"actionId": 11253})", R"({"Stat": 0, "ProductList": [{"ItemId": 3, "ItemName": "陈年佳酿",
+    expectHeldColours(
+        {{100, "100/100", uiMod::palette::walnut}, {99, "100/99", uiMod::palette::deepRed}},
+        [this](std::int64_t held) { role.GameGold = held; },
+        [this] {
+            const auto row =
+                std::make_shared<WelfareRow>(WelfareRow{.Type = WelfareType::limitedShop, .Name = "限时商铺"});
+            timeLimitShopDialog::create(display::newGroup(globalGroup()), row, {});
+            answer(R"({"actionId": 11253})", R"({"Stat": 0, "ProductList": [{"ItemId": 3, "ItemName": "陈年佳酿",
             "Price": 200, "Sale": 100, "Limit": 3, "Value": 0}]})");
-        const auto items = inspect::visibleItems();
-        const auto card = std::ranges::find(items, std::string("陈年佳酿"), &inspect::Item::name);
-        ASSERT_NE(card, items.end());
-        input::postTouch(TouchPhase::began, card->bounds.center());
-        input::postTouch(TouchPhase::ended, card->bounds.center());
-        for (int frame = 0; frame < 10; ++frame) engine::step(50ms);
-        const auto shownNow = inspect::visibleItems();
-        const auto cost = std::ranges::find(shownNow, std::string(line), &inspect::Item::name);
-        ASSERT_NE(cost, shownNow.end());
-        EXPECT_EQ(cost->object->fill, uiMod::getNewColorParams(colour));
-    }
+            const auto items = inspect::visibleItems();
+            const auto card = std::ranges::find(items, std::string("陈年佳酿"), &inspect::Item::name);
+            ASSERT_NE(card, items.end());
+            input::postTouch(TouchPhase::began, card->bounds.center());
+            input::postTouch(TouchPhase::ended, card->bounds.center());
+            for (int frame = 0; frame < 10; ++frame) engine::step(50ms);
+        });
 }
 
 }  // namespace

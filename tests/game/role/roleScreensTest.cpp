@@ -113,21 +113,9 @@ TEST_F(RoleScreens, ATemporarySkillInForceStillShowsWhatItNeedsBesideItsGoButton
 // Without a rename card the rename costs 200 ingots when no figure is set: the cost and the ingots held read in green
 // from exactly 200, in red one short.
 TEST_F(RoleScreens, TheRenameColoursItsPriceAgainstTheIngotsHeld) {
-    const struct {
-        std::int64_t held;
-        const char* line;
-        int colour;
-    } cases[] = {{200, "200/200", uiMod::palette::darkGreen}, {199, "200/199", uiMod::palette::deepRed}};
-    for (const auto& [held, line, colour] : cases) {
-        SCOPED_TRACE(held);
-        runtime::data::Role.GameGold = held;
-        globalGroup()->removeChildren();
-        gameUiMod2::roleRenameBox();
-        wait(10ms);
-        const auto texts = shown(line);
-        ASSERT_EQ(texts.size(), 1U);
-        EXPECT_EQ(texts.front()->fill, uiMod::getNewColorParams(colour));
-    }
+    expectHeldColours(
+        {{200, "200/200", uiMod::palette::darkGreen}, {199, "200/199", uiMod::palette::deepRed}},
+        [](std::int64_t held) { runtime::data::Role.GameGold = held; }, [] { gameUiMod2::roleRenameBox(); });
 }
 
 }  // namespace
