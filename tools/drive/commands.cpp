@@ -16,6 +16,7 @@
 #include "tools/drive/journey.h"
 #include "tools/drive/ledger.h"
 #include "tools/drive/lists.h"
+#include "tools/drive/looks.h"
 #include "tools/drive/monkey.h"
 #include "tools/drive/openers.h"
 #include "tools/patch/packer.h"
@@ -376,6 +377,7 @@ const std::map<std::string, Command> commands{
     {"wait", [](Journey& journey, Line& line) { journey.rig.wait(line.span()); }},
     {"see", see},
     {"gone", gone},
+    {"look", look},
     {"scene", scene},
     {"heard", [](Journey& journey, Line& line) { expectAmong(journey.rig, journey.rig.sounds, line.word()); }},
     {"unheard", unheard},
