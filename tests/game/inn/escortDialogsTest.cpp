@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/runtime/runtime.h"
 #include "game/inn/model/expressMod.h"
 #include "game/inn/screens/escortDialogs.h"
@@ -81,6 +83,22 @@ TEST_F(EscortDialogs, TheRobberysOutcomeAndTheMastersTalkLieOverTheirMasks) {
     ASSERT_TRUE(mask);
     EXPECT_NEAR(mask->alpha, 0.8, 0.001);
     display::remove(talk);
+}
+
+// A cart's rewards stand 100 apart in one row, or 80 apart when there are more than five.
+TEST_F(EscortDialogs, ACartsRewardsCloseUpBeyondFive) {
+    for (const auto& [count, pitch] : {std::pair{5, 100.0}, std::pair{6, 80.0}}) {
+        const Group row = display::newGroup(globalGroup());
+        expressUi::addAwardRow(row, {HALF_W, 680}, Awards(count, Award{enums::goodsType::WOOD, 0, 100}));
+        std::set<double> places;
+        for (int index = 0; index < row->numChildren(); ++index) places.insert(row->child(index)->x);
+        ASSERT_EQ(places.size(), static_cast<std::size_t>(count));
+        for (auto left = places.begin(), right = std::next(left); right != places.end(); ++left, ++right) {
+            EXPECT_DOUBLE_EQ(*right - *left, pitch) << count << " rewards";
+        }
+        EXPECT_DOUBLE_EQ(*places.begin() + *places.rbegin(), 2 * HALF_W) << "centred";
+        display::remove(row);
+    }
 }
 
 }  // namespace
