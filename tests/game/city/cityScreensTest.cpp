@@ -14,6 +14,7 @@
 #include "platform/inspect.h"
 #include "platform/text.h"
 #include "tests/support/modelTest.h"
+#include "ui/widgets/colors.h"
 #include "ui/widgets/labels.h"
 
 namespace {
@@ -107,6 +108,41 @@ TEST_F(CityScreens, TheHomeWidgetsWriteTheirBaseSizesPlusTheAddition) {
         ASSERT_NE(item, items.end()) << text;
         EXPECT_EQ(item->object.as<display::TextObject>()->fontSize(), size) << text;
     }
+}
+
+// Collected amounts rise from under their figures in the strip, slot by slot in the display order, crystal left out:
+// from y 60 to 20 in a second while they fade to 0.8, in colour 6 at 30 points.
+TEST_F(CityScreens, CollectedAmountsRiseUnderTheirFiguresInTheStrip) {
+    buildingUtil::showStripGains({1, 4, 7, 9, 5});
+    engine::step(2ms);
+    struct Case {
+        const char* text;
+        double x;
+    };
+    const std::vector<Case> cases{{"+7", 150}, {"+9", 270}, {"+4", 390}, {"+5", 510}};
+    const auto find = [](const std::string& text) {
+        const auto items = inspect::visibleItems();
+        const auto item = std::ranges::find(items, text, &inspect::Item::name);
+        return item == items.end() ? Object{} : item->object;
+    };
+    EXPECT_FALSE(find("+1"));
+    std::vector<Object> rising;
+    for (const auto& [text, x] : cases) {
+        const auto item = find(text);
+        ASSERT_TRUE(item) << text;
+        EXPECT_NEAR(item->x, x, 0.5) << text;
+        EXPECT_NEAR(item->y, 60, 0.5) << text;
+        EXPECT_EQ(item->fill, uiMod::getNewColorParams(6)) << text;
+        EXPECT_EQ(item.as<display::TextObject>()->fontSize(), 30 + addTxtSize) << text;
+        rising.push_back(item);
+    }
+    for (int frame = 0; frame < 499; ++frame) engine::step(2ms);
+    for (const auto& item : rising) {
+        EXPECT_NEAR(item->y, 20, 0.5);
+        EXPECT_NEAR(item->alpha, 0.8, 0.01);
+    }
+    engine::step(4ms);
+    for (const auto& item : rising) EXPECT_TRUE(item->isRemoved());
 }
 
 TEST_F(CityScreens, ANamePlateStandsHalfTheBuildingsHeightAboveIt) {
