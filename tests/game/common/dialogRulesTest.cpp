@@ -25,6 +25,43 @@ TEST_F(DialogRules, CheapValueItemsAreListedOnlyWhileOwned) {
     EXPECT_EQ(states, (std::map<int, valueItems::State>{{2, buyable}, {3, unavailable}, {5, usable}}));
 }
 
+// Unowned, an item is listed from a price of 15 on, but for 60; only the four shop prices can be bought.
+TEST_F(DialogRules, AnUnownedValueItemIsListedAndSoldByItsPrice) {
+    using enum valueItems::State;
+    struct Case {
+        int price;
+        std::optional<valueItems::State> unowned;  // absent: not listed
+    };
+    const Case cases[]{{4, {}},           {14, {}},        {15, buyable},      {16, unavailable},
+                       {59, unavailable}, {60, {}},        {61, unavailable},  {120, buyable},
+                       {400, buyable},    {1980, buyable}, {1981, unavailable}};
+    std::string rows = "[";
+    for (const Case& c : cases) {
+        rows += fmt::format(R"({}{{"ItemId": {}, "Type": 204, "Price": {}}})", rows.size() > 1 ? "," : "", c.price,
+                            c.price);
+    }
+    table("TcItemNumeric", rows + "]");
+    std::map<int, valueItems::State> states;
+    for (const auto& item : valueItems::listed(4))
+        states[item.ItemId] = valueItems::stateOf(item, valueItems::ownedCount(item));
+    std::map<int, valueItems::State> expected;
+    for (const Case& c : cases) {
+        if (c.unowned) expected[c.price] = *c.unowned;
+    }
+    EXPECT_EQ(states, expected);
+    // Owned, every one of them is listed and usable.
+    std::string bag = "[";
+    for (const Case& c : cases) {
+        bag += fmt::format(R"({}{{"ItemType": 7, "ItemId": {}, "Count": 1}})", bag.size() > 1 ? "," : "", c.price);
+    }
+    load(runtime::data::TbItem, bag + "]");
+    states.clear();
+    for (const auto& item : valueItems::listed(4))
+        states[item.ItemId] = valueItems::stateOf(item, valueItems::ownedCount(item));
+    EXPECT_EQ(states.size(), std::size(cases));
+    EXPECT_TRUE(std::ranges::all_of(states, [](const auto& entry) { return entry.second == usable; }));
+}
+
 TEST_F(DialogRules, TheBreakdownWritesEachBuffByItsKind) {
     table("TcRoleBuff", R"([{"BuffType": 21, "EffectProp": "a", "AddValueType": 1},
         {"BuffType": 105, "EffectProp": "b", "AddValueType": 1}, {"BuffType": 48, "EffectProp": "c", "AddValueType": 2}])");
