@@ -166,6 +166,38 @@ TEST_F(Competitions, EveryCardThatHasRunOutAsksForTheCalendarAtEachTick) {
     display::remove(page);
 }
 
+// A card waits for its start with the line of its list and side; one that starts now runs at once, its time counted to
+// its end and its description under it.
+TEST_F(Competitions, ACardRunsFromItsStartAndWaitsWithTheLineOfItsListAndSide) {
+    struct Case {
+        const char* list;
+        int side;
+        int startsIn;
+        std::vector<std::string> drawn;
+        std::vector<std::string> notDrawn;
+    };
+    const Case cases[] = {
+        {"ActivityData", 1, 60, {"个人赛事即将开启 : ", "1m0s"}, {"今日比拼"}},
+        {"TargetActivityData", 1, 60, {"联盟目标即将开启 : ", "1m0s"}, {"今日比拼"}},
+        {"TargetActivityData", 0, 60, {"个人目标即将开启 : "}, {"联盟目标即将开启 : "}},
+        {"TargetActivityData", 2, 1, {"个人目标即将开启 : ", "0m1s"}, {"今日比拼"}},
+        {"ActivityData", 0, 0, {"今日比拼", "1m30s"}, {"个人赛事即将开启 : "}},
+        {"TargetActivityData", 1, -10, {"今日比拼", "1m30s"}, {"联盟目标即将开启 : "}},
+    };
+    for (const auto& [list, side, startsIn, drawn, notDrawn] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", list, side, startsIn));
+        const auto page = contestScenes::newCompetePage(display::newGroup(globalGroup()));
+        answer(R"({"actionId": 11201})",
+               fmt::format(R"({{"Stat": 0, "{}": [{{"Id": 1, "Name": "e", "IsAllianceActivity": {}, "Desc": "今日比拼",
+                   "StartTime": "{}", "EndTime": "{}"}}]}})",
+                           list, side, in(startsIn), in(90)));
+        const auto items = shown();
+        for (const auto& text : drawn) EXPECT_THAT(items, Contains(text));
+        for (const auto& text : notDrawn) EXPECT_THAT(items, Not(Contains(text)));
+        display::remove(page);
+    }
+}
+
 TEST_F(Competitions, EveryRankAwardListIsKeptForTheWholeRun) {
     keepRankAwards("7", fromJson<std::vector<RankAwardEntry>>(R"([{"RankRange": [1], "Award": [[103, 0, 500]]}])"));
     ASSERT_TRUE(keptRankAwards("7"));
