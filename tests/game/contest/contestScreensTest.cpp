@@ -453,6 +453,31 @@ TEST_F(ContestScreens, TheRedFlashComesThreeSecondsAfterTheLastAttack) {
     pvpUi::cleanRedScreen();
 }
 
+// The detailed ranking and the contributions show a medal for ranks 1 to 3 and the number from rank 4 on.
+TEST_F(ContestScreens, RankPopupsShowMedalsForTheFirstThreeAndNumbersBeyond) {
+    std::vector<ContestStanding> rows;
+    for (int i = 1; i <= 5; ++i) rows.push_back({.NickName = ShownName(fmt::format("侠客{}", i)), .Score = 700 + i});
+    const std::vector<std::pair<std::function<void()>, const char*>> popups{
+        {[&] { rankPopups::showDetailedRanking("个人", rows); }, "个人详细排名"},
+        {[&] { rankPopups::showContributions(rows); }, "成员贡献排名"},
+    };
+    for (const auto& [open, title] : popups) {
+        SCOPED_TRACE(title);
+        open();
+        const auto names = shown();
+        const auto count = [&names](const std::string& name) { return std::ranges::count(names, name); };
+        EXPECT_EQ(count(title), 1);
+        for (int rank = 1; rank <= 3; ++rank) {
+            EXPECT_EQ(count("rank_" + std::to_string(rank)), 1) << rank;
+            EXPECT_EQ(count(std::to_string(rank)), 0) << rank;
+        }
+        EXPECT_EQ(count("4"), 1);
+        EXPECT_EQ(count("5"), 1);
+        EXPECT_EQ(count("侠客5"), 1);
+        globalGroup()->removeChildren();
+    }
+}
+
 TEST_F(ContestScreens, ANewerRecordEndsTheGuardsCountdown) {
     const auto tasks = std::make_shared<ContestTasks>();
     const auto manor = display::make<ManorItemObject>(nullptr, pvpMod::getPvpManorCfg(3), tasks);
