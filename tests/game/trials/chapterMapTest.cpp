@@ -3,6 +3,7 @@
 #include "game/trials/model/trialsMod.h"
 #include "game/trials/screens/trialsMap.h"
 #include "game/trials/screens/trialsPopups.h"
+#include "game/trials/screens/trialsUi.h"
 #include "tests/game/common/screenTest.h"
 
 namespace {
@@ -76,6 +77,45 @@ TEST_F(ChapterMaps, TheAttackPopupShowsTheWholeEnemyClearOfItsButton) {
         if (item.name.find_first_not_of("0123456789") == std::string::npos) ++counts;
     }
     EXPECT_EQ(counts, 6);
+}
+
+// Chapters past the ninth take the first nine's backgrounds again, and each background opens at its own height.
+TEST_F(ChapterMaps, EachChapterOpensOnItsBackgroundAtItsHeight) {
+    trialsUi::cleanDownArrow();
+    const struct {
+        int chapter;
+        int background;
+        double y;
+    } cases[] = {{1, 1, 50}, {2, 2, -100}, {3, 3, -100}, {4, 4, 50},    {5, 5, -100},  {6, 6, 50},  {7, 7, -100},
+                 {8, 8, 50}, {9, 9, 50},   {10, 1, 50},  {12, 3, -100}, {14, 5, -100}, {17, 8, 50}, {18, 9, 50}};
+    for (const auto& [chapter, background, y] : cases) {
+        SCOPED_TRACE(chapter);
+        const auto map = display::make<ChapterMapObject>(globalGroup(), chapter);
+        map->setShown(true);
+        wait(10ms);
+        EXPECT_TRUE(isShown(fmt::format("trials_map_bg{}.jpg", background)));
+        EXPECT_EQ(map->mapGroup->position(), (Point{0, y}));
+        display::remove(map);
+    }
+}
+
+// The guide arrow stands 12 points left of and 70 above its section, and the map opens with that section in the
+// middle of the screen as far as the map reaches.
+TEST_F(ChapterMaps, TheArrowStandsOverItsSectionInTheMiddle) {
+    for (const auto& [chapter, section] : {std::pair{3, 5}, std::pair{1, 1}, std::pair{7, 14}}) {
+        SCOPED_TRACE(fmt::format("{}.{}", chapter, section));
+        trialsUi::setDownArrow(chapter, section);
+        const auto map = display::make<ChapterMapObject>(globalGroup(), chapter);
+        map->setShown(true);
+        wait(10ms);
+        const Point place = trialsMod::getSectionPos(chapter, section);
+        EXPECT_EQ(trialsUi::getDownArrow()->position(), (Point{place.x - 12, place.y - 70}));
+        const double width = shown(".jpg").at(0)->width();
+        EXPECT_EQ(map->mapGroup->position(), (Point{std::clamp(HALF_W - place.x, SCREEN_W - width, 0.0),
+                                                    std::clamp(HALF_H - place.y, -100.0, 50.0)}));
+        display::remove(map);
+        trialsUi::cleanDownArrow();
+    }
 }
 
 }  // namespace
