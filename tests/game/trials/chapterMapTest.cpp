@@ -118,4 +118,43 @@ TEST_F(ChapterMaps, TheArrowStandsOverItsSectionInTheMiddle) {
     }
 }
 
+// The chapter's star box counts the stars up to the threshold of the next award: grey short of it, ready at it, empty
+// once every award is claimed. A tap tells what the next threshold brings, or that nothing is left.
+TEST_F(ChapterMaps, TheStarBoxCountsTowardsTheNextAward) {
+    using namespace runtime::data;
+    // The first chapter's thresholds are 14, 28 and 42.
+    const struct {
+        const char* progress;
+        const char* count;
+        const char* chest;
+        bool isGrey;
+        const char* afterTap;
+    } cases[] = {
+        {R"({"1": {"GetAward": 0}})", "0/14", "btn_box", true, "● 达到14星可获得"},
+        {R"({"1": {"1": 3, "2": 3, "3": 3, "4": 3, "5": 3, "6": 3, "7": 2, "GetAward": 1}})", "20/28", "btn_box", true,
+         "● 达到28星可获得"},
+        {R"({"1": {"1": 3, "2": 3, "3": 3, "4": 3, "5": 3, "6": 3, "7": 3, "8": 3, "9": 3, "10": 3, "GetAward": 1}})",
+         "28/28", "btn_box", false, nullptr},
+        {R"({"1": {"1": 3, "2": 3, "3": 3, "4": 3, "5": 3, "6": 3, "7": 3, "8": 3, "9": 3, "10": 3, "11": 3, "12": 3,
+               "13": 3, "14": 1, "GetAward": 3}})",
+         "40/42", "award_box_empty", false, "已领取当前章节所有奖励。"},
+    };
+    for (const auto& [progress, count, chest, isGrey, afterTap] : cases) {
+        SCOPED_TRACE(progress);
+        load(TbTrainStatus, progress);
+        const auto box = display::make<trialsPopups::StarBoxObject>(globalGroup(), 1);
+        wait(10ms);
+        EXPECT_TRUE(isShown(count));
+        const auto chests = shown(chest);
+        ASSERT_EQ(chests.size(), 1U);
+        EXPECT_EQ(chests.front()->effect == display::Effect::grayscale, isGrey);
+        if (afterTap) {
+            tap(chests.front()->localToContent());
+            wait(100ms);
+            EXPECT_TRUE(isShown(afterTap));
+        }
+        globalGroup()->removeChildren();
+    }
+}
+
 }  // namespace
