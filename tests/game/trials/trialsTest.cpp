@@ -27,6 +27,7 @@ protected:
         eventManager::addEventListener(events::trialsFightFinish, noOwner,
                                        [this](const events::TrialsFightResult& result) { results.push_back(result); });
         eventManager::addEventListener(events::trialsGetLostSkill, noOwner, [this] { ++fragmentsGained; });
+        eventManager::addEventListener(events::trialsUpdateReport, noOwner, [this] { ++reportMarks; });
     }
 
     void attack(int chapter, int section, const std::string& winner, int stars) {
@@ -46,6 +47,8 @@ protected:
     std::vector<events::TrialsFightResult> results;
     /// How often the lost skills were told that trials awards came in.
     int fragmentsGained = 0;
+    /// How often the reports' read mark was told to change.
+    int reportMarks = 0;
 };
 
 TEST_F(Trials, SectionsOpenOneAfterTheOther) {
@@ -205,10 +208,12 @@ TEST_F(Trials, TheReportOfARunningMarchIsHeldBackAndTheListFetchedAgainAfterIt) 
     EXPECT_TRUE(checkReportInFight(getTrialsReportList()->at(0)));
     EXPECT_FALSE(checkReportInFight(getTrialsReportList()->at(1)));
     EXPECT_EQ(getTrialsReportReadStatus(), 0);
+    EXPECT_EQ(reportMarks, 1);
 
     arrive();
     EXPECT_FALSE(getTrialsReportList());
     EXPECT_EQ(getTrialsReportReadStatus(), 1);
+    EXPECT_EQ(reportMarks, 2);
 }
 
 // The view builds a row for each report that the answer holds.
