@@ -157,4 +157,40 @@ TEST_F(ChapterMaps, TheStarBoxCountsTowardsTheNextAward) {
     }
 }
 
+// A section's city shows its stars and burns once won with stars; in ruins it shows neither its building nor its name;
+// closed, it is grey. Its fire stands over the building at 80 % size and 70 % opacity.
+TEST_F(ChapterMaps, ACityShowsItsPhaseAndStars) {
+    const auto city = display::make<TrialsCityObject>(globalGroup(), 3, false);
+    city->setPosition(HALF_W, HALF_H);
+    city->setName("5.关卡");
+    city->setStar(2);
+    city->setPhase("normal");
+    wait(10ms);
+    EXPECT_EQ(shown("trials_star").size(), 2U);
+    EXPECT_EQ(shown("trials_star_bg").size(), 3U);
+    const auto name = shown("5.关卡");
+    ASSERT_EQ(name.size(), 1U);
+    EXPECT_EQ(name.front()->fill, uiMod::getNewColorParams(14));
+    // From the bottom: the glowing base, the city, the ruins, the fire and the stars.
+    const auto fire = city->child(3);
+    EXPECT_TRUE(fire->isVisible);
+    EXPECT_DOUBLE_EQ(fire->alpha, 0.7);
+    EXPECT_DOUBLE_EQ(fire->xScale, 0.8);
+    EXPECT_DOUBLE_EQ(fire->yScale, 0.8);
+
+    city->setPhase("ruins");
+    wait(10ms);
+    EXPECT_TRUE(isShown("main_building_ruins_1"));
+    EXPECT_FALSE(isShown("5.关卡"));
+    EXPECT_FALSE(isShown("trials_star_bg"));
+
+    city->setPhase("lock");
+    EXPECT_EQ(name.front()->effect, display::Effect::grayscale);
+    city->setPhase("normal");
+    wait(10ms);
+    EXPECT_EQ(name.front()->effect, display::Effect::none);
+    EXPECT_TRUE(isShown("5.关卡"));
+    EXPECT_FALSE(isShown("main_building_ruins_1"));
+}
+
 }  // namespace
