@@ -7,12 +7,14 @@
 #include "game/common/renameBox.h"
 #include "game/role/model/buffRecords.h"
 #include "game/role/model/queueLimits.h"
+#include "game/role/sceneNames.h"
 #include "game/role/screens/curseEffects.h"
 #include "game/role/screens/roleCard.h"
 #include "game/role/screens/roleChangeHeadDialog.h"
 #include "game/role/screens/roleLabelDialog.h"
 #include "game/role/screens/roleLabelSetDialog.h"
 #include "game/role/screens/skillDetailBox.h"
+#include "game/role/screens/titleAchieveEffect.h"
 #include "game/rules/allianceRecords.h"
 #include "platform/shapes.h"
 #include "tests/game/common/screenTest.h"
@@ -124,7 +126,7 @@ TEST_F(RoleScreens, TheRenameColoursItsPriceAgainstTheIngotsHeld) {
 
 namespace {
 
-using CurseScreens = CommonScreenTest;
+using RoleCelebrations = CommonScreenTest;
 
 /// The alpha of the topmost mask over the screen's corner, or -1 when no mask lies there.
 double cornerMaskAlpha() {
@@ -136,7 +138,7 @@ double cornerMaskAlpha() {
 
 // The casting stands on a mask of nine tenths, the losses on one of seven tenths; only the guards that were lost are
 // listed, and no resource when none was lost.
-TEST_F(CurseScreens, TheCastingAndTheLossesDarkenTheScreenByTheirOwnMasks) {
+TEST_F(RoleCelebrations, TheCastingAndTheLossesDarkenTheScreenByTheirOwnMasks) {
     const auto result =
         fromJson<CurseReply>(R"({"CurseEffect": 1, "HurtStat": {"1": 5, "2": 0}, "Resource": [0, 0, 0, 0, 0]})");
     curseEnemyListDialog::showCurse("南宫燕", result, counter());
@@ -151,6 +153,22 @@ TEST_F(CurseScreens, TheCastingAndTheLossesDarkenTheScreenByTheirOwnMasks) {
     const auto losses = std::ranges::count_if(items, [](const auto& item) { return item.name.starts_with("-"); });
     EXPECT_EQ(losses, 1);
     EXPECT_TRUE(isShown("-5"));
+    globalGroup()->removeChildren();
+}
+
+// A gained title is told on a mask of nine tenths.
+TEST_F(RoleCelebrations, AGainedTitleDarkensTheScreenByNineTenths) {
+    titleMod::showTitleAchieveEffect(101);
+    wait(50ms);
+    EXPECT_DOUBLE_EQ(cornerMaskAlpha(), 0.9);
+    globalGroup()->removeChildren();
+}
+
+// The skill strip lies on a mask of seven tenths.
+TEST_F(RoleCelebrations, TheSkillStripDarkensTheScreenBySevenTenths) {
+    activateSkillBox::create();
+    wait(50ms);
+    EXPECT_DOUBLE_EQ(cornerMaskAlpha(), 0.7);
     globalGroup()->removeChildren();
 }
 
