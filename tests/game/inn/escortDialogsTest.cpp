@@ -101,4 +101,30 @@ TEST_F(EscortDialogs, ACartsRewardsCloseUpBeyondFive) {
     }
 }
 
+// A level's rewards stand three to a row: seven of them give three rows and a bubble 392 + 2 × 130 high.
+TEST_F(EscortDialogs, ALevelsRewardsBubbleGrowsByARowOfThree) {
+    table("TcChargeDartCarCfg", R"([{"CarType": 2, "Comment": [[203, 0, 1], [203, 0, 2], [203, 0, 3], [203, 0, 4],
+                                                                  [203, 0, 5], [203, 0, 6], [203, 0, 7]]}])");
+    escortDialogs::openChangeCar();
+    wait(500ms);
+    std::vector<inspect::Item> infos;
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.name == "btn_info") infos.push_back(item);
+    }
+    ASSERT_EQ(infos.size(), 4U);
+    std::ranges::sort(infos, {}, [](const inspect::Item& item) { return item.bounds.yMin; });
+    const auto centre = infos[0].bounds.center();
+    touch(centre, centre);
+    wait(500ms);
+    double top = SCREEN_H;
+    double bottom = 0;
+    for (const auto& item : inspect::visibleItems()) {
+        if (!item.name.ends_with("box_popup_1.png")) continue;
+        top = std::min(top, item.bounds.yMin);
+        bottom = std::max(bottom, item.bounds.yMax);
+    }
+    EXPECT_NEAR(bottom - top, 392 + 2 * 130, 1);
+    expressMod::resetExpressData();
+}
+
 }  // namespace
