@@ -290,6 +290,54 @@ TEST_F(Competitions, RankingsShowMedalsForTheFirstThreeRowsFiftyApart) {
     }
 }
 
+// The detail's panel by side, kind and ranking: the own points of an alliance competition, the contribution of an
+// alliance event without ranking, the rank and its button, and the members' button of an alliance.
+TEST_F(Competitions, TheDetailsPanelFollowsTheSideTheKindAndTheRanking) {
+    struct Case {
+        int side;
+        CompeteKind kind;
+        int isTarget;
+        const char* request;
+        std::vector<std::string> drawn;
+        std::vector<std::string> notDrawn;
+    };
+    const auto competition = CompeteKind::competition;
+    const auto target = CompeteKind::target;
+    const Case cases[] = {
+        {0,
+         competition,
+         0,
+         "11211",
+         {"个人积分 : ", "排名 : 4", "排行榜", "● 个人赛事"},
+         {"我的积分 : ", "我的贡献 : ", "成员排行"}},
+        {0, target, 1, "11211", {"个人积分 : ", "● 个人目标"}, {"排名 : 4", "排行榜", "我的贡献 : "}},
+        {1,
+         competition,
+         0,
+         "11212",
+         {"联盟积分 : ", "我的积分 : ", "排名 : 4", "联盟排行", "成员排行", "● 联盟赛事"},
+         {"我的贡献 : "}},
+        {1, competition, 1, "11212", {"我的积分 : ", "我的贡献 : ", "成员排行"}, {"排名 : 4", "联盟排行"}},
+        {1, target, 0, "11212", {"排名 : 4", "排行榜", "贡献排行", "● 联盟目标"}, {"我的积分 : ", "我的贡献 : "}},
+        {1, target, 1, "11212", {"我的贡献 : ", "贡献排行"}, {"我的积分 : ", "排名 : 4", "排行榜"}},
+    };
+    for (const auto& [side, kind, isTarget, request, drawn, notDrawn] : cases) {
+        SCOPED_TRACE(fmt::format("side {} kind {} target {}", side, static_cast<int>(kind), isTarget));
+        const auto record = fromJson<CompeteRecord>(fmt::format(
+            R"({{"Id": 7, "Name": "武林争锋", "IsAllianceActivity": {}, "EndTime": "{}"}})", side, in(3600)));
+        const auto board = competeDetailDialog::create(kind, record);
+        for (int frame = 0; frame < 8; ++frame) engine::step(50ms);
+        answer(fmt::format(R"({{"actionId": {}, "ActivityId": 7}})", request),
+               fmt::format(R"({{"Stat": 0, "Point": 50, "MyPoint": 20, "Rank": 4, "IsTargetActivity": {},
+                   "PointList": [100], "AwardList": [[[103, 0, 5]]]}})",
+                           isTarget));
+        const auto items = shown();
+        for (const auto& text : drawn) EXPECT_THAT(items, Contains(text));
+        for (const auto& text : notDrawn) EXPECT_THAT(items, Not(Contains(text)));
+        display::remove(board);
+    }
+}
+
 TEST_F(Competitions, EveryRankAwardListIsKeptForTheWholeRun) {
     keepRankAwards("7", fromJson<std::vector<RankAwardEntry>>(R"([{"RankRange": [1], "Award": [[103, 0, 500]]}])"));
     ASSERT_TRUE(keptRankAwards("7"));

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "base/json.h"
 #include "game/contest/model/pvpMod.h"
 #include "game/contest/screens/accusation.h"
@@ -476,6 +478,49 @@ TEST_F(ContestScreens, RankPopupsShowMedalsForTheFirstThreeAndNumbersBeyond) {
         EXPECT_EQ(count("侠客5"), 1);
         globalGroup()->removeChildren();
     }
+}
+
+// A notice in the list wraps at 400 points with no line limit; the banner's stands on one line of 500 points, cut with
+// "..."; a buff's short form wraps at 400. A row breaks after the character that runs past its width.
+TEST_F(ContestScreens, NoticesWrapAtTheirStylesWidths) {
+    const ContestNotice notice{.EventType = 1,
+                               .ManorId = 1,
+                               .AName = "萧不凡萧不凡萧不凡萧不凡",
+                               .AAlliance = "青龙青龙",
+                               .DName = "燕南飞燕南飞燕南飞燕南飞",
+                               .DAlliance = "天鹰天鹰"};
+    const auto laidOut = [](const Group& text) {
+        double width = 0;
+        std::set<double> lines;
+        std::vector<std::string> words;
+        display::forEachLeaf(text, [&](display::DisplayObject& leaf) {
+            const auto* run = dynamic_cast<const display::TextObject*>(&leaf);
+            if (!run || !leaf.isVisible) return;
+            const auto bounds = leaf.contentBounds();
+            width = std::max(width, bounds.xMax - text->contentBounds().xMin);
+            lines.insert(std::round(bounds.center().y));
+            words.push_back(run->text());
+        });
+        return std::tuple{width, lines.size(), words};
+    };
+    const auto parent = display::newGroup(globalGroup());
+    const auto [listWidth, listLines, listWords] =
+        laidOut(pvpUi::createHegemonyNoticeText(parent, notice, pvpUi::NoticeStyle::list));
+    EXPECT_GT(listWidth, 380);
+    EXPECT_LT(listWidth, 460);
+    EXPECT_GE(listLines, 2U);
+    const auto [bannerWidth, bannerLines, bannerWords] =
+        laidOut(pvpUi::createHegemonyNoticeText(parent, notice, pvpUi::NoticeStyle::banner));
+    EXPECT_GT(bannerWidth, 480);
+    EXPECT_LT(bannerWidth, 560);
+    EXPECT_EQ(bannerLines, 1U);
+    ASSERT_FALSE(bannerWords.empty());
+    EXPECT_TRUE(bannerWords.back().ends_with("...")) << bannerWords.back();
+    const ContestNotice buff{.EventType = 6, .ManorId = 1};
+    const auto [tipWidth, tipLines, tipWords] =
+        laidOut(pvpUi::createHegemonyNoticeText(parent, buff, pvpUi::NoticeStyle::buffTip));
+    EXPECT_LT(tipWidth, 460);
+    display::remove(parent);
 }
 
 TEST_F(ContestScreens, ANewerRecordEndsTheGuardsCountdown) {
