@@ -338,6 +338,29 @@ TEST_F(Competitions, TheDetailsPanelFollowsTheSideTheKindAndTheRanking) {
     }
 }
 
+// Awards stand three to a row, 150 points across and 170 down; a framed grid's box is 220 points high for one row and
+// 180 more for each further row, so seven awards stand in a box of 580.
+TEST_F(Competitions, AnAwardGridStandsThreeToARowInABoxThatGrowsByRow) {
+    EXPECT_DOUBLE_EQ(competePopups::framedGridHeight(1), 220);
+    EXPECT_DOUBLE_EQ(competePopups::framedGridHeight(3), 220);
+    EXPECT_DOUBLE_EQ(competePopups::framedGridHeight(4), 400);
+    EXPECT_DOUBLE_EQ(competePopups::framedGridHeight(7), 580);
+    std::vector<AwardTriple> awards;
+    for (int i = 1; i <= 7; ++i) awards.push_back({.Type = enums::goodsType::GAME_GOLD, .Id = 0, .Count = 100 + i});
+    const auto parent = display::newGroup(globalGroup());
+    competePopups::awardGrid(parent, awards, {HALF_W, 200}, false);
+    for (int frame = 0; frame < 4; ++frame) engine::step(50ms);
+    std::map<std::string, Point> centres;
+    for (const auto& item : inspect::visibleItems()) centres.emplace(item.name, item.bounds.center());
+    ASSERT_TRUE(centres.contains("101") && centres.contains("102") && centres.contains("104") &&
+                centres.contains("107"));
+    EXPECT_NEAR(centres["102"].x - centres["101"].x, 150, 0.5);
+    EXPECT_NEAR(centres["104"].y - centres["101"].y, 170, 0.5);
+    EXPECT_NEAR(centres["107"].y - centres["104"].y, 170, 0.5);
+    EXPECT_NEAR(centres["107"].x, centres["101"].x, 0.5);
+    display::remove(parent);
+}
+
 TEST_F(Competitions, EveryRankAwardListIsKeptForTheWholeRun) {
     keepRankAwards("7", fromJson<std::vector<RankAwardEntry>>(R"([{"RankRange": [1], "Award": [[103, 0, 500]]}])"));
     ASSERT_TRUE(keptRankAwards("7"));

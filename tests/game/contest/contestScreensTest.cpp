@@ -3,6 +3,7 @@
 #include "base/json.h"
 #include "game/contest/model/pvpMod.h"
 #include "game/contest/screens/accusation.h"
+#include "game/contest/screens/contestAttack.h"
 #include "game/contest/screens/contestEffects.h"
 #include "game/contest/screens/contestOverlay.h"
 #include "game/contest/screens/contestPanels.h"
@@ -521,6 +522,38 @@ TEST_F(ContestScreens, NoticesWrapAtTheirStylesWidths) {
         laidOut(pvpUi::createHegemonyNoticeText(parent, buff, pvpUi::NoticeStyle::buffTip));
     EXPECT_LT(tipWidth, 460);
     display::remove(parent);
+}
+
+// A raid made at once with the saved line-up counts one more raid, an attack none; a free manor taken without a
+// fight takes the saved troops in and toasts the taking.
+TEST_F(ContestScreens, ARaidCountsOneMoreRaidAndAManorTakenWithoutAFightTakesTheSavedTroops) {
+    pvpMod::setPvpType(ContestKind::hegemony);
+    pvpMod::setActivityId("77");
+    pvpMod::setIfQuickAct(true);
+    pvpMod::setDisciple({{.type = 2, .num = 30, .pos = 1}});
+    const auto tasks = std::make_shared<ContestTasks>();
+    const auto view = display::newGroup(globalGroup());
+    const auto map = display::make<ContestMapObject>(view, view, tasks);
+    for (const auto type : {pvpUi::AttackType::raid, pvpUi::AttackType::attack}) {
+        const bool isRaid = type == pvpUi::AttackType::raid;
+        SCOPED_TRACE(isRaid);
+        pvpMod::setPvpRoleData({.Occupy = 0, .RaidTimes = 2});
+        pvpUi::launchContestAttack({.attackType = type, .id = 6, .mapGroup = map});
+        answer(fmt::format(R"({{"actionId": 12205, "ManorId": 6, "IsRaid": {}}})", isRaid ? 1 : 0),
+               R"({"Stat": 0, "Status": 1, "NextAttackTime": "2024-05-15 10:05:00"})");
+        const auto role = pvpMod::getPvpRoleData();
+        EXPECT_EQ(role.RaidTimes, isRaid ? 3 : 2);
+        EXPECT_EQ(role.Occupy, 6);
+        ASSERT_TRUE(role.ManorDisciple);
+        EXPECT_EQ(role.ManorDisciple->at(2), 30);
+        ASSERT_TRUE(role.HomeDisciple);
+        EXPECT_TRUE(role.HomeDisciple->empty());
+        EXPECT_EQ(role.NextAttackTime, "2024-05-15 10:05:00");
+        EXPECT_THAT(shown(), testing::Contains("占领成功！"));
+        pvpMod::setPvpRoleData({.Occupy = 0});
+    }
+    display::remove(view);
+    pvpMod::cleanSave();
 }
 
 TEST_F(ContestScreens, ANewerRecordEndsTheGuardsCountdown) {
