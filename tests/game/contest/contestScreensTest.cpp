@@ -556,6 +556,26 @@ TEST_F(ContestScreens, ARaidCountsOneMoreRaidAndAManorTakenWithoutAFightTakesThe
     pvpMod::cleanSave();
 }
 
+// A buff's tip, its short form beside the buff's icon at half size, stands for two and a half seconds.
+TEST_F(ContestScreens, ABuffsTipStandsForTwoAndAHalfSeconds) {
+    pvpMod::setPvpType(ContestKind::hegemony);
+    const auto tasks = std::make_shared<ContestTasks>();
+    const auto view = display::newGroup(globalGroup());
+    const auto map = display::make<ContestMapObject>(view, view, tasks);
+    const auto overlay = display::make<ContestOverlayObject>(view, map);
+    overlay->buffTips({.EventType = 4, .ManorId = 3});
+    const auto tipShown = [] {
+        const auto items = inspect::visibleItems();
+        return std::ranges::count(items, std::string("获得富饶之城增益"), &inspect::Item::name) == 1;
+    };
+    // A popup stands its time and 200 ms more, then rises away in 300 ms.
+    pass(2650ms);
+    EXPECT_TRUE(tipShown());
+    pass(400ms);
+    EXPECT_FALSE(tipShown());
+    display::remove(view);
+}
+
 TEST_F(ContestScreens, ANewerRecordEndsTheGuardsCountdown) {
     const auto tasks = std::make_shared<ContestTasks>();
     const auto manor = display::make<ManorItemObject>(nullptr, pvpMod::getPvpManorCfg(3), tasks);
