@@ -243,6 +243,14 @@ TEST_F(Celebrations, GainsRiseAtTheirSlots) {
     wait(750ms);
     EXPECT_EQ(shown("+123456789").at(0)->x, 30);
     EXPECT_EQ(shown("+7").at(0)->x, 510);
+    wait(3s);
+    // Crystal, wood, food, iron and mithril stand in the slots 1 to 5, 120 apart.
+    showResourceAwardEffect({11, 22, 33, 44, 55});
+    wait(750ms);
+    for (const auto& [text, x] : {std::pair{"+11", 30}, std::pair{"+33", 150}, std::pair{"+44", 270},
+                                  std::pair{"+22", 390}, std::pair{"+55", 510}}) {
+        EXPECT_EQ(shown(text).at(0)->x, x) << text;
+    }
 }
 
 // The figures of the sects fade and shrink by their distance from the middle as every page strip does by default.
