@@ -80,4 +80,23 @@ TEST_F(ArmySetup, ATapMovesLessThanFivePoints) {
     }
 }
 
+// A drop lands on a slot whose centre lies less than 100 points away both ways; else the guards go back.
+TEST_F(ArmySetup, ADropReachesASlotLessThanAHundredPointsAway) {
+    for (const auto& [lowered, lands] : {std::pair{165.0, true}, std::pair{164.0, false}}) {
+        SCOPED_TRACE(lowered);
+        globalGroup()->removeChildren();
+        const BattlePreparation battle{.battleType = enums::battleType::SAVE_HEGEMONY_BATTLE,
+                                       .formationTable = {{1, 120, 1}}};
+        setArmiesDialog::create(display::newGroup(globalGroup()), battle);
+        wait(10ms);
+        // Slot 1 stands at y 531, slot 4 under it at 795: 164 lower is 100 short of slot 4.
+        const Point slot{HALF_W - 180, 531};
+        touch(slot, slot + Point{0, lowered});
+        wait(500ms);
+        ASSERT_FALSE(shown("120").empty());
+        const Object count = shown("120").front();
+        EXPECT_NEAR(count->parent()->y + count->y, (lands ? 795 : 531) + 63, 0.5);
+    }
+}
+
 }  // namespace
