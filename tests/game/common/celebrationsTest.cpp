@@ -36,6 +36,26 @@ TEST_F(Celebrations, ListsShareARunUnderTheFirstOptions) {
     EXPECT_EQ(globalGroup()->numChildren(), 0);
 }
 
+// Fifteen kinds never lie in the bag, so nothing flies there for them; crystal and the items fly.
+TEST_F(Celebrations, OnlyWhatLiesInTheBagFliesToIt) {
+    const enums::goodsType hidden[]{
+        WOOD,    FOOD,      IRON,       MITHRIL,      EXP,           ROLE_BILL,           DONATE,     REAL_RES,
+        VIP_EXP, GAME_GOLD, ROLE_POWER, ALLIANCE_EXP, ALLIANCE_BILL, ROLE_TRIALS_ATK_NUM, TIANDAO_EXP};
+    const auto partsShown = [](enums::goodsType type) {
+        globalGroup()->removeChildren();
+        tween::cancelAll();
+        showNewGettAwardEffect({.itemList = {{.Type = type, .Id = 1, .Count = 1}}});
+        wait(320ms);
+        return globalGroup()->numChildren();
+    };
+    // The banner alone, or the banner and the icon on its way to the bag.
+    for (const auto type : hidden) EXPECT_EQ(partsShown(type), 1) << static_cast<int>(type);
+    for (const auto type : {CRYSTAL, VALUE_ITEM, SPEED_ITEM, BOX_ITEM}) {
+        EXPECT_EQ(partsShown(type), 2) << static_cast<int>(type);
+    }
+    globalGroup()->removeChildren();
+}
+
 TEST_F(Celebrations, TheQueueRecoversFromALogout) {
     showNewGettAwardEffect({.itemList = {{.Type = WOOD, .Count = 1}, {.Type = WOOD, .Count = 2}}});
     tween::cancelAll();
