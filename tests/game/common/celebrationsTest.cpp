@@ -56,6 +56,23 @@ TEST_F(Celebrations, OnlyWhatLiesInTheBagFliesToIt) {
     globalGroup()->removeChildren();
 }
 
+// The online award rises 100 above the middle, then, at the first tap once it stands, goes to the bag in two legs:
+// two thirds of the way at a scale of (1 - 0.2) * 2/3 in two thirds of 200 ms, then to the bag at 0.2, unseen.
+TEST_F(Celebrations, TheOnlineAwardGoesToTheBagInTwoLegs) {
+    const Group pop = onlineAwardEffect();
+    wait(50ms);
+    tap();
+    wait(60ms);
+    EXPECT_NEAR(pop->y, HALF_H - 100, 0.01);
+    tap();
+    wait(200.0ms * 2 / 3);
+    EXPECT_NEAR(pop->x, HALF_W + (460 - HALF_W) * 2 / 3., 1);
+    EXPECT_NEAR(pop->y, HALF_H + (SCREEN_H - 50 - HALF_H - 100) * 2 / 3., 1);
+    EXPECT_NEAR(pop->xScale, 0.8 * 2 / 3, 0.01);
+    wait(100ms);
+    EXPECT_TRUE(pop->isRemoved());
+}
+
 TEST_F(Celebrations, TheQueueRecoversFromALogout) {
     showNewGettAwardEffect({.itemList = {{.Type = WOOD, .Count = 1}, {.Type = WOOD, .Count = 2}}});
     tween::cancelAll();
