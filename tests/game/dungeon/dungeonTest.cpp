@@ -7,7 +7,9 @@
 #include "game/dungeon/model/dungeonMod.h"
 #include "game/dungeon/model/dungeonSettlement.h"
 #include "game/dungeon/model/worldBossActions.h"
+#include "game/dungeon/screens/dungeonUi.h"
 #include "game/dungeon/screens/marchList.h"
+#include "platform/inspect.h"
 #include "platform/scene.h"
 #include "tests/support/requestTest.h"
 
@@ -336,6 +338,29 @@ TEST_F(Dungeon, AnAttackSetsItsTargetBurningInItsLastSeconds) {
         }
         hud->removeSelf();
     }
+}
+
+// The own stronghold's troops of one unlock level stand on one card, 115 apart in their order; a troop with no guard
+// left shows neither count and lies under the fallen mark.
+TEST_F(Dungeon, TroopsOfALevelStandSideBySideOnOneCard) {
+    const auto reply = fromJson<DungeonReply>(
+        R"({"DungeonId": "d1", "SelfNpcData": {"DiscipleData": {"1": 100, "2": 50, "3": 0}, "Leadership": 4}})");
+    initDungeonRuntime(reply);
+    saveSelfDungeonData(reply.SelfNpcData);
+    dungeonUi::groupDetailInfoDialog();
+    for (int frame = 0; frame < 5; ++frame) engine::step(2ms);
+    std::map<std::string, Point> places;
+    std::vector<Point> fallen;
+    for (const auto& item : inspect::visibleItems()) {
+        places[item.name] = item.bounds.center();
+        if (item.name.ends_with("zhenwang")) fallen.push_back(item.bounds.center());
+    }
+    ASSERT_TRUE(places.contains("总: 100") && places.contains("总: 50"));
+    EXPECT_NEAR(places["总: 50"].x - places["总: 100"].x, 115, 0.5);
+    EXPECT_NEAR(places["总: 50"].y, places["总: 100"].y, 0.5);
+    EXPECT_FALSE(places.contains("总: 0"));
+    ASSERT_EQ(fallen.size(), 1U);
+    EXPECT_NEAR(fallen.front().x - places["总: 50"].x, 115, 0.5);
 }
 
 }  // namespace
