@@ -389,6 +389,95 @@ TEST_F(ContestScreens, TheBuffPanelReadsTheIncomeBuffBeforeTheAttackBuff) {
     }
 }
 
+// The shapes under an object, hidden ones too.
+std::vector<Shared<display::ShapeObject>> shapesUnder(const Object& root) {
+    std::vector<Shared<display::ShapeObject>> found;
+    std::function<void(const Object&)> walk = [&](const Object& object) {
+        if (const auto shape = object.as<display::ShapeObject>()) found.push_back(shape);
+        if (const auto group = object.as<display::GroupObject>()) {
+            for (const auto& child : group->children()) walk(child);
+        }
+    };
+    walk(root);
+    return found;
+}
+
+void pass(Millis span) {
+    for (Millis passed{}; passed < span; passed += 2ms) engine::step(2ms);
+}
+
+// The end ceremony darkens the screen at nine tenths; the fight's result box keeps a mask of a hundredth that one tap
+// anywhere closes.
+TEST_F(ContestScreens, TheEndCeremonyDarkensAtNineTenthsAndTheResultBoxAtAHundredth) {
+    pvpUi::showHegemonyEndEffect(ContestReply{});
+    const auto ceremony = shapesUnder(display::stage());
+    const auto dark = std::ranges::find_if(ceremony, [](const auto& shape) { return shape->width() >= SCREEN_W; });
+    ASSERT_NE(dark, ceremony.end());
+    EXPECT_NEAR((*dark)->alpha, 0.9, 0.001);
+    globalGroup()->removeChildren();
+
+    pvpUi::battleResult(ContestBattle{.result = {.winner = "A"}});
+    pass(500ms);
+    std::vector<double> masks;
+    for (const auto& shape : shapesUnder(display::stage())) {
+        if (shape->width() >= SCREEN_W) masks.push_back(std::round(shape->alpha * 1000) / 1000);
+    }
+    EXPECT_THAT(masks, testing::Each(0.01));
+    EXPECT_FALSE(masks.empty());
+    EXPECT_THAT(shown(), testing::Contains("击退敌方侍卫 : 0"));
+    input::postTouch(TouchPhase::began, {40, 40});
+    input::postTouch(TouchPhase::ended, {40, 40});
+    pass(500ms);
+    EXPECT_THAT(shown(), testing::Not(testing::Contains("击退敌方侍卫 : 0")));
+}
+
+// The red flash waits three seconds, rises to full in 200 ms and falls in 600 ms; a new call starts it afresh.
+TEST_F(ContestScreens, TheRedFlashComesThreeSecondsAfterTheLastAttack) {
+    pvpUi::createRedScreen();
+    const auto red = globalGroup()->children().back();
+    ASSERT_TRUE(red.as<display::ImageObject>());
+    EXPECT_EQ(red->x, HALF_W);
+    EXPECT_EQ(red->y, HALF_H);
+    pass(1000ms);
+    pvpUi::createRedScreen();
+    pass(2990ms);
+    EXPECT_NEAR(red->alpha, 0, 0.001);
+    pass(110ms);
+    EXPECT_NEAR(red->alpha, 0.5, 0.1);
+    pass(100ms);
+    EXPECT_NEAR(red->alpha, 1, 0.02);
+    pass(300ms);
+    EXPECT_NEAR(red->alpha, 0.5, 0.05);
+    pass(310ms);
+    EXPECT_NEAR(red->alpha, 0, 0.02);
+    pvpUi::cleanRedScreen();
+}
+
+// The detailed ranking and the contributions show a medal for ranks 1 to 3 and the number from rank 4 on.
+TEST_F(ContestScreens, RankPopupsShowMedalsForTheFirstThreeAndNumbersBeyond) {
+    std::vector<ContestStanding> rows;
+    for (int i = 1; i <= 5; ++i) rows.push_back({.NickName = ShownName(fmt::format("侠客{}", i)), .Score = 700 + i});
+    const std::vector<std::pair<std::function<void()>, const char*>> popups{
+        {[&] { rankPopups::showDetailedRanking("个人", rows); }, "个人详细排名"},
+        {[&] { rankPopups::showContributions(rows); }, "成员贡献排名"},
+    };
+    for (const auto& [open, title] : popups) {
+        SCOPED_TRACE(title);
+        open();
+        const auto names = shown();
+        const auto count = [&names](const std::string& name) { return std::ranges::count(names, name); };
+        EXPECT_EQ(count(title), 1);
+        for (int rank = 1; rank <= 3; ++rank) {
+            EXPECT_EQ(count("rank_" + std::to_string(rank)), 1) << rank;
+            EXPECT_EQ(count(std::to_string(rank)), 0) << rank;
+        }
+        EXPECT_EQ(count("4"), 1);
+        EXPECT_EQ(count("5"), 1);
+        EXPECT_EQ(count("侠客5"), 1);
+        globalGroup()->removeChildren();
+    }
+}
+
 TEST_F(ContestScreens, ANewerRecordEndsTheGuardsCountdown) {
     const auto tasks = std::make_shared<ContestTasks>();
     const auto manor = display::make<ManorItemObject>(nullptr, pvpMod::getPvpManorCfg(3), tasks);
