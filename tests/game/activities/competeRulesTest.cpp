@@ -290,6 +290,77 @@ TEST_F(Competitions, RankingsShowMedalsForTheFirstThreeRowsFiftyApart) {
     }
 }
 
+// The detail's panel by side, kind and ranking: the own points of an alliance competition, the contribution of an
+// alliance event without ranking, the rank and its button, and the members' button of an alliance.
+TEST_F(Competitions, TheDetailsPanelFollowsTheSideTheKindAndTheRanking) {
+    struct Case {
+        int side;
+        CompeteKind kind;
+        int isTarget;
+        const char* request;
+        std::vector<std::string> drawn;
+        std::vector<std::string> notDrawn;
+    };
+    const auto competition = CompeteKind::competition;
+    const auto target = CompeteKind::target;
+    const Case cases[] = {
+        {0,
+         competition,
+         0,
+         "11211",
+         {"个人积分 : ", "排名 : 4", "排行榜", "● 个人赛事"},
+         {"我的积分 : ", "我的贡献 : ", "成员排行"}},
+        {0, target, 1, "11211", {"个人积分 : ", "● 个人目标"}, {"排名 : 4", "排行榜", "我的贡献 : "}},
+        {1,
+         competition,
+         0,
+         "11212",
+         {"联盟积分 : ", "我的积分 : ", "排名 : 4", "联盟排行", "成员排行", "● 联盟赛事"},
+         {"我的贡献 : "}},
+        {1, competition, 1, "11212", {"我的积分 : ", "我的贡献 : ", "成员排行"}, {"排名 : 4", "联盟排行"}},
+        {1, target, 0, "11212", {"排名 : 4", "排行榜", "贡献排行", "● 联盟目标"}, {"我的积分 : ", "我的贡献 : "}},
+        {1, target, 1, "11212", {"我的贡献 : ", "贡献排行"}, {"我的积分 : ", "排名 : 4", "排行榜"}},
+    };
+    for (const auto& [side, kind, isTarget, request, drawn, notDrawn] : cases) {
+        SCOPED_TRACE(fmt::format("side {} kind {} target {}", side, static_cast<int>(kind), isTarget));
+        const auto record = fromJson<CompeteRecord>(fmt::format(
+            R"({{"Id": 7, "Name": "武林争锋", "IsAllianceActivity": {}, "EndTime": "{}"}})", side, in(3600)));
+        const auto board = competeDetailDialog::create(kind, record);
+        for (int frame = 0; frame < 8; ++frame) engine::step(50ms);
+        answer(fmt::format(R"({{"actionId": {}, "ActivityId": 7}})", request),
+               fmt::format(R"({{"Stat": 0, "Point": 50, "MyPoint": 20, "Rank": 4, "IsTargetActivity": {},
+                   "PointList": [100], "AwardList": [[[103, 0, 5]]]}})",
+                           isTarget));
+        const auto items = shown();
+        for (const auto& text : drawn) EXPECT_THAT(items, Contains(text));
+        for (const auto& text : notDrawn) EXPECT_THAT(items, Not(Contains(text)));
+        display::remove(board);
+    }
+}
+
+// Awards stand three to a row, 150 points across and 170 down; a framed grid's box is 220 points high for one row and
+// 180 more for each further row, so seven awards stand in a box of 580.
+TEST_F(Competitions, AnAwardGridStandsThreeToARowInABoxThatGrowsByRow) {
+    EXPECT_DOUBLE_EQ(competePopups::framedGridHeight(1), 220);
+    EXPECT_DOUBLE_EQ(competePopups::framedGridHeight(3), 220);
+    EXPECT_DOUBLE_EQ(competePopups::framedGridHeight(4), 400);
+    EXPECT_DOUBLE_EQ(competePopups::framedGridHeight(7), 580);
+    std::vector<AwardTriple> awards;
+    for (int i = 1; i <= 7; ++i) awards.push_back({.Type = enums::goodsType::GAME_GOLD, .Id = 0, .Count = 100 + i});
+    const auto parent = display::newGroup(globalGroup());
+    competePopups::awardGrid(parent, awards, {HALF_W, 200}, false);
+    for (int frame = 0; frame < 4; ++frame) engine::step(50ms);
+    std::map<std::string, Point> centres;
+    for (const auto& item : inspect::visibleItems()) centres.emplace(item.name, item.bounds.center());
+    ASSERT_TRUE(centres.contains("101") && centres.contains("102") && centres.contains("104") &&
+                centres.contains("107"));
+    EXPECT_NEAR(centres["102"].x - centres["101"].x, 150, 0.5);
+    EXPECT_NEAR(centres["104"].y - centres["101"].y, 170, 0.5);
+    EXPECT_NEAR(centres["107"].y - centres["104"].y, 170, 0.5);
+    EXPECT_NEAR(centres["107"].x, centres["101"].x, 0.5);
+    display::remove(parent);
+}
+
 TEST_F(Competitions, EveryRankAwardListIsKeptForTheWholeRun) {
     keepRankAwards("7", fromJson<std::vector<RankAwardEntry>>(R"([{"RankRange": [1], "Award": [[103, 0, 500]]}])"));
     ASSERT_TRUE(keptRankAwards("7"));
