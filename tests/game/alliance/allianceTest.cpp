@@ -47,6 +47,38 @@ TEST_F(Alliances, RanksRightsAndFlags) {
     EXPECT_THAT(shieldItemInList(awards), ElementsAre(Field(&Award::Id, 1)));
 }
 
+// The shipped rights, rank by rank from the leader to the plain member.
+TEST_F(Alliances, EachRankHoldsTheShippedRights) {
+    const std::pair<const char*, std::array<bool, 5>> rights[] = {
+        {"ChangeOutNotice", {1, 1, 0, 0, 0}},
+        {"ChangeInNotice", {1, 1, 0, 0, 0}},
+        {"ChangeApplySetting", {1, 1, 0, 0, 0}},
+        {"ChangeRecommend", {1, 0, 0, 0, 0}},
+        {"ChangeShortName", {1, 1, 0, 0, 0}},
+        {"ChangeFlag", {1, 1, 0, 0, 0}},
+        {"AdmitApply", {1, 1, 0, 0, 0}},
+        {"InviteEnter", {1, 1, 0, 0, 0}},
+        {"PromoteMember", {1, 1, 0, 0, 0}},
+        {"DemoteMember", {1, 1, 0, 0, 0}},
+        {"KickOutMember", {1, 1, 0, 0, 0}},
+        {"StaffManager", {1, 1, 0, 0, 0}},
+        {"SetOffice", {1, 1, 0, 0, 0}},
+        {"RemoveOffice", {1, 1, 0, 0, 0}},
+        {"UpStage", {1, 1, 0, 0, 0}},
+        {"DemiseLeader", {1, 0, 0, 0, 0}},
+        {"DismissAlliance", {1, 0, 0, 0, 0}},
+        {"VoteOutLeader", {0, 1, 0, 0, 0}},
+        {"QuitAlliance", {0, 1, 1, 1, 1}},
+        {"RecommendSelf", {0, 0, 1, 1, 1}},
+    };
+    for (const auto& [right, holders] : rights) {
+        for (int rank = 1; rank <= 5; ++rank) {
+            EXPECT_EQ(checkIsAuthLv(rank, right), holders[static_cast<std::size_t>(rank - 1)]) << right << " " << rank;
+        }
+    }
+    EXPECT_FALSE(checkIsAuthLv(1, "NoSuchRight"));
+}
+
 TEST_F(Alliances, NewsChangesRankAndMembership) {
     const std::tuple<const char*, int, bool> cases[] = {
         {"{}", 3, true},
