@@ -182,6 +182,12 @@ TEST_F(Alliances, HelpShortensAJobButNotBeyondNow) {
 }
 
 TEST_F(Alliances, OfficersSetUpAndMoveTheHeadquarters) {
+    // Only the leader and the deputy place it; a rank that is missing places nothing.
+    const std::pair<int, bool> ranks[] = {{0, false}, {1, true}, {2, true}, {3, false}, {4, false}, {5, false}};
+    for (const auto& [rank, mayPlace] : ranks) {
+        joinAs(rank);
+        EXPECT_EQ(checkCanBuildMain(), mayPlace) << rank;
+    }
     joinAs(3);
     EXPECT_FALSE(checkCanBuildMain());
     joinAs(2);
