@@ -283,8 +283,12 @@ TEST_F(Alliances, HelpingIsCreditedAndLowersTheCount) {
     const auto wired = celebrate::helper;
     celebrate::helper = [&](int masterId, std::optional<Millis> delay) { bubbles.emplace_back(masterId, delay); };
     request_11103("h", {});
-    answer(R"({"HelpId": "h"})", R"({"Stat": 0, "MasterId": 6})");
+    answer(R"({"HelpId": "h"})", R"({"Stat": 0, "MasterId": 6, "DonateAdd": 0, "AllianceLv": 5})");
     EXPECT_THAT(bubbles, ElementsAre(Pair(6, std::nullopt)));
+    // The count does not fall below nothing; no contribution is added, yet the level is taken.
+    EXPECT_EQ(TbAllianceHelp.CanHelpNum, 0);
+    EXPECT_EQ(TbAllianceMember.TotalDonate, 15);
+    EXPECT_EQ(TbAlliance.Level, 5);
     bubbles.clear();
     std::string helped = "[";
     for (int index = 0; index < 1000; ++index) helped += fmt::format("{}{}", index ? "," : "", index % 7 + 1);
