@@ -359,6 +359,14 @@ TEST_F(Alliances, TheMysteryRealmKeepsChaptersAndChests) {
         answer(R"({"actionId": 11723})");
     }
     EXPECT_EQ(getSectionUnclaimedType(1), Chest::none);
+
+    // A realm that comes with the whole member record replaces it, rank and contribution included.
+    updateMysteryData({});
+    answer(R"({"actionId": 11721})", R"({"Stat": 0, "MysteryList": [],
+        "Member": {"AllianceId": "a", "AuthLv": 2, "TotalDonate": 77, "DamageRecord": [3]}})");
+    EXPECT_EQ(TbAllianceMember.AuthLv, 2);
+    EXPECT_EQ(TbAllianceMember.TotalDonate, 77);
+    EXPECT_EQ(getMysteryAtkNum(), getDailyAtkTotalNum() - 1);
 }
 
 // The map draws the level in digit pictures, which have no minus: a level below the first reads as the first.
