@@ -306,6 +306,34 @@ TEST_F(AccountTest, ToastAndBannerKeepTheirSizesWhateverTheirTexts) {
     EXPECT_DOUBLE_EQ((*written)->xScale, 1);
 }
 
+// Each helper darkens by its own shade: the black shapes of the group it puts on the stage, as width and darkness.
+TEST_F(AccountTest, EachHelperDarkensByItsOwnShade) {
+    using Shades = std::vector<std::pair<double, double>>;
+    const auto shadesOfLast = [] {
+        Shades shades;
+        display::forEachLeaf(display::stage()->children().back(), [&](display::DisplayObject& object) {
+            const auto* shape = dynamic_cast<const display::ShapeObject*>(&object);
+            if (shape && shape->fill.r == 0 && shape->fill.g == 0 && shape->fill.b == 0 && shape->fill.a > 0)
+                shades.emplace_back(shape->width(), shape->fill.a * shape->alpha);
+        });
+        return shades;
+    };
+    const std::pair<const char*, std::function<void()>> helpers[] = {
+        {"spinner", [] { accountTools::createLoding(); }},
+        {"alert", [] { accountTools::showEnterAlert({.str = "?"}); }},
+        {"toast", [] { accountTools::showStateInfo("好"); }},
+        {"cancel-payment alert", [] { accountTools::showPayAlert([] {}); }},
+        {"agreement strip", [] { accountUi::showUserProtocol(); }},
+    };
+    const Shades expected[] = {
+        {{SCREEN_W, 0.1}, {100, 0.6}}, {{SCREEN_W, 0.3}}, {{180, 0.6}}, {{SCREEN_W, 0.1}}, {{SCREEN_W, 0.7}}};
+    for (std::size_t helper = 0; helper < std::size(helpers); ++helper) {
+        helpers[helper].second();
+        EXPECT_EQ(shadesOfLast(), expected[helper]) << helpers[helper].first;
+    }
+    accountTools::cancelLoading();
+}
+
 TEST_F(AccountTest, TestSwitchLinesEndWithBreaksThatDrawNothing) {
     const SdkConfig saved = sdkConfig();
     sdkConfig().OPENNEWTEST = sdkConfig().PAYTEST = true;

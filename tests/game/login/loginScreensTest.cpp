@@ -1,12 +1,16 @@
+#include <algorithm>
+
 #include "core/globals.h"
 #include "game/account/model/sdkConfClass.h"
 #include "game/login/sceneNames.h"
 #include "game/login/screens/netPopupMod.h"
 #include "game/login/screens/serverLine.h"
 #include "platform/engine.h"
+#include "platform/inspect.h"
 #include "platform/layers.h"
 #include "platform/shapes.h"
 #include "tests/support/requestTest.h"
+#include "ui/widgets/colors.h"
 #include "ui/widgets/labels.h"
 
 namespace {
@@ -46,6 +50,36 @@ TEST_F(LoginScreens, AServerLineTakesItsSizesAsGivenWithoutOutlines) {
     EXPECT_EQ(state.front().as<display::TextObject>()->fontSize(), 28);
     for (const auto& text : {name.front(), state.front()}) EXPECT_FALSE(text.as<uiMod::StrokeTextObject>());
     line->removeSelf();
+}
+
+// Each state has its lamp, its word, and its colours of the name and of the word (palette ids).
+TEST_F(LoginScreens, AServerLineShowsItsStateByLampWordAndColours) {
+    struct Case {
+        ServerState state;
+        const char* label;
+        const char* lamp;
+        int nameColour;
+        int labelColour;
+    };
+    const Case cases[] = {
+        {ServerState::test, "(测试)", "assets/unpack/other/server_status_green.png", 4, 6},
+        {ServerState::good, "(良好)", "assets/unpack/other/server_status_green.png", 13, 6},
+        {ServerState::full, "(爆满)", "assets/unpack/other/server_status_red.png", 4, 8},
+        {ServerState::maintenance, "(维护)", "assets/unpack/other/server_status_grey.png", 24, 24},
+    };
+    for (const auto& [state, label, lamp, nameColour, labelColour] : cases) {
+        SCOPED_TRACE(label);
+        const auto line = display::make<ServerLine>(display::newGroup(), ServerRecord{.name = "七区", .state = state});
+        wait(10ms);
+        const auto name = shownTexts("七区");
+        const auto word = shownTexts(label);
+        ASSERT_EQ(name.size(), 1U);
+        ASSERT_EQ(word.size(), 1U);
+        EXPECT_EQ(name.front()->fill, uiMod::getNewColorParams(nameColour));
+        EXPECT_EQ(word.front()->fill, uiMod::getNewColorParams(labelColour));
+        EXPECT_EQ(std::ranges::count(inspect::visibleItems(), std::string(lamp), &inspect::Item::name), 1);
+        line->removeSelf();
+    }
 }
 
 TEST_F(LoginScreens, TheVersionIsAPlainLine) {

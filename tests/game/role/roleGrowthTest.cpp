@@ -69,6 +69,24 @@ TEST_F(RoleGrowth, TheExperienceBonusIsRoundedDown) {
     EXPECT_EQ(bonuses, (std::vector<std::int64_t>{0, 0, 0, 0, 1, 1, 2, 3, 5, 7}));
 }
 
+// A tier that no guard type has is labelled as tier 1; its experience is still the tier's own column.
+TEST_F(RoleGrowth, TheExperienceTableLabelsAMissingTierAsTheFirst) {
+    table("TcDisciple", R"([{"DiscipleType":1,"AbilityLevel":1},{"DiscipleType":2,"AbilityLevel":2},
+                           {"DiscipleType":4,"AbilityLevel":4},{"DiscipleType":5,"AbilityLevel":5},
+                           {"DiscipleType":6,"AbilityLevel":6},{"DiscipleType":7,"AbilityLevel":7},
+                           {"DiscipleType":8,"AbilityLevel":8},{"DiscipleType":9,"AbilityLevel":9},
+                           {"DiscipleType":10,"AbilityLevel":10}])");
+    role.BadaoLevel = 0;
+    std::vector<int> tiers;
+    std::vector<std::int64_t> amounts;
+    for (const auto& line : martialTracks::expTable(martialTracks::Track::badao)) {
+        tiers.push_back(line.tier);
+        amounts.push_back(line.exp);
+    }
+    EXPECT_EQ(tiers, (std::vector<int>{1, 2, 1, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(amounts, (std::vector<std::int64_t>{2, 3, 5, 7, 10, 15, 23, 34, 50, 76}));
+}
+
 // A track stops at the lord's level: its experience gives way to the cap message once it reaches the level.
 TEST_F(RoleGrowth, ATrackIsCappedFromTheLordsLevelOn) {
     role.RoleLevel = 12;

@@ -7,12 +7,16 @@
 #include "game/common/renameBox.h"
 #include "game/role/model/buffRecords.h"
 #include "game/role/model/queueLimits.h"
+#include "game/role/sceneNames.h"
+#include "game/role/screens/curseEffects.h"
 #include "game/role/screens/roleCard.h"
 #include "game/role/screens/roleChangeHeadDialog.h"
 #include "game/role/screens/roleLabelDialog.h"
 #include "game/role/screens/roleLabelSetDialog.h"
 #include "game/role/screens/skillDetailBox.h"
+#include "game/role/screens/titleAchieveEffect.h"
 #include "game/rules/allianceRecords.h"
+#include "platform/shapes.h"
 #include "tests/game/common/screenTest.h"
 #include "ui/widgets/colors.h"
 
@@ -116,6 +120,56 @@ TEST_F(RoleScreens, TheRenameColoursItsPriceAgainstTheIngotsHeld) {
     expectHeldColours(
         {{200, "200/200", uiMod::palette::darkGreen}, {199, "200/199", uiMod::palette::deepRed}},
         [](std::int64_t held) { runtime::data::Role.GameGold = held; }, [] { gameUiMod2::roleRenameBox(); });
+}
+
+}  // namespace
+
+namespace {
+
+using RoleCelebrations = CommonScreenTest;
+
+/// The alpha of the topmost mask over the screen's corner, or -1 when no mask lies there.
+double cornerMaskAlpha() {
+    const auto under = inspect::objectsAt({20, 40});
+    if (under.empty()) return -1;
+    const auto mask = std::dynamic_pointer_cast<display::ShapeObject>(under.front().pointer());
+    return mask && mask->fill == Color::black() ? mask->alpha : -1;
+}
+
+// The casting stands on a mask of nine tenths, the losses on one of seven tenths; only the guards that were lost are
+// listed, and no resource when none was lost.
+TEST_F(RoleCelebrations, TheCastingAndTheLossesDarkenTheScreenByTheirOwnMasks) {
+    const auto result =
+        fromJson<CurseReply>(R"({"CurseEffect": 1, "HurtStat": {"1": 5, "2": 0}, "Resource": [0, 0, 0, 0, 0]})");
+    curseEnemyListDialog::showCurse("南宫燕", result, counter());
+    wait(50ms);
+    EXPECT_DOUBLE_EQ(cornerMaskAlpha(), 0.9);
+    for (int second = 0; second < 20 && calls == 0; ++second) wait(1s);
+    ASSERT_EQ(calls, 1);
+    wait(200ms);
+    EXPECT_DOUBLE_EQ(cornerMaskAlpha(), 0.7);
+    EXPECT_TRUE(isShown("南宫燕失去了"));
+    const auto items = inspect::visibleItems();
+    const auto losses = std::ranges::count_if(items, [](const auto& item) { return item.name.starts_with("-"); });
+    EXPECT_EQ(losses, 1);
+    EXPECT_TRUE(isShown("-5"));
+    globalGroup()->removeChildren();
+}
+
+// A gained title is told on a mask of nine tenths.
+TEST_F(RoleCelebrations, AGainedTitleDarkensTheScreenByNineTenths) {
+    titleMod::showTitleAchieveEffect(101);
+    wait(50ms);
+    EXPECT_DOUBLE_EQ(cornerMaskAlpha(), 0.9);
+    globalGroup()->removeChildren();
+}
+
+// The skill strip lies on a mask of seven tenths.
+TEST_F(RoleCelebrations, TheSkillStripDarkensTheScreenBySevenTenths) {
+    activateSkillBox::create();
+    wait(50ms);
+    EXPECT_DOUBLE_EQ(cornerMaskAlpha(), 0.7);
+    globalGroup()->removeChildren();
 }
 
 }  // namespace

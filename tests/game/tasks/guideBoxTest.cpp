@@ -3,6 +3,8 @@
 #include "core/globals.h"
 #include "game/tasks/model/guideMod.h"
 #include "game/tasks/model/guideView.h"
+#include "platform/inspect.h"
+#include "platform/shapes.h"
 #include "platform/text.h"
 #include "tests/game/common/screenTest.h"
 
@@ -109,6 +111,38 @@ TEST_F(GuideBox, TheFingerBobsAboutEachTargetsCentre) {
     }
     EXPECT_NEAR(lowest, 571 - 10, 1);
     EXPECT_NEAR(highest, 571 + 10, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using GuideMask = GuideBox;
+
+// Four panels frame the target, whose centre and size are given; the spotlight over them is black at eight tenths.
+TEST_F(GuideMask, PanelsFrameTheTargetUnderAnEightTenthsSpotlight) {
+    guideView::speak({}, {}, true);
+    guideView::point({.Rect = std::array<double, 4>{200, 400, 100, 60}}, {});
+    wait(50ms);
+    const auto targets = inspect::touchTargets();
+    for (const Bounds panel : {Bounds{0, 0, SCREEN_W, 370}, Bounds{0, 430, SCREEN_W, SCREEN_H},
+                               Bounds{0, 370, 150, 430}, Bounds{250, 370, SCREEN_W, 430}}) {
+        const auto isPanel = [panel](const Bounds& target) {
+            return target.xMin == panel.xMin && target.yMin == panel.yMin && target.xMax == panel.xMax &&
+                   target.yMax == panel.yMax;
+        };
+        EXPECT_TRUE(std::ranges::any_of(targets, isPanel))
+            << panel.xMin << "," << panel.yMin << " " << panel.xMax << "," << panel.yMax;
+    }
+    int spotlights = 0;
+    display::forEachLeaf(display::stage(), [&](display::DisplayObject& object) {
+        const auto* shape = dynamic_cast<const display::ShapeObject*>(&object);
+        if (shape && shape->width() == 3 * SCREEN_W) {
+            ++spotlights;
+            EXPECT_EQ(shape->fill, (Color{0, 0, 0, 0.8}));
+        }
+    });
+    EXPECT_EQ(spotlights, 1);
 }
 
 }  // namespace
