@@ -70,9 +70,9 @@ void NeedRow::build(const NeedRowOptions& options) {
     imageMod::create(this, "box", 1, "panel_row", {HALF_W, 0});
     const auto name = addLabel(this, {104, 0}, options.name, 22, options.color);
     amount = addLabel(this, {std::max(250., name->boundsInParent().xMax), 0}, options.amount, 22, options.color);
-    check_ = imageMod::create(this, "other", 1, "panel_check", markPlace);
+    check_ = imageMod::create(this, "other", 1, options.metMark, markPlace);
     lack_ = display::newGroup(this);
-    imageMod::create(lack_, "other", 1, "panel_cross", markPlace);
+    imageMod::create(lack_, "other", 1, options.shortMark, markPlace);
     if (options.remedy.empty()) return;
 
     myWidget::textButton(

@@ -43,6 +43,9 @@ struct NeedRowOptions {
     /// The button that leads to what is missing; without a text there is none.
     std::string remedy;
     std::function<void()> onRemedy;
+    /// The frames of the "other" sheet that mark the condition as met and as short.
+    std::string metMark = "panel_check";
+    std::string shortMark = "panel_cross";
 };
 
 /// One condition of a construction or upgrade, with a check or a cross. The caller adds an icon at `iconPlace`.

@@ -65,4 +65,28 @@ TEST_F(CollectExchange, ACostsHeldCountIsColouredOnItsIconAndInItsPopup) {
     }
 }
 
+// A tier of more than three costs stands taller, 249 points; the rows stand 18 points apart.
+TEST_F(CollectExchange, ATierOfMoreThanThreeCostsStandsTallerAndTheRowsEighteenApart) {
+    const auto costs = [](int count) {
+        std::vector<AwardTriple> list;
+        for (int i = 0; i < count; ++i) list.push_back({.Type = enums::goodsType::GAME_GOLD, .Id = 0, .Count = 1});
+        return list;
+    };
+    const auto row = std::make_shared<WelfareRow>(
+        WelfareRow{.Type = WelfareType::exchange,
+                   .EndTime = in(3600),
+                   .tiers = {{.costs = costs(3), .exchangeLimit = 1}, {.costs = costs(4), .exchangeLimit = 1}}});
+    const auto dialog = collectExchangeDialog::create(display::newGroup(globalGroup()), row, {});
+    for (int frame = 0; frame < 10; ++frame) engine::step(50ms);
+    std::vector<Bounds> boxes;
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.name == "box_exchange_bg") boxes.push_back(item.bounds);
+    }
+    ASSERT_EQ(boxes.size(), 2U);
+    EXPECT_LT(boxes[0].height(), 249);
+    EXPECT_NEAR(boxes[1].height(), 249, 0.5);
+    EXPECT_NEAR(boxes[1].yMin - boxes[0].yMax, 18, 0.5);
+    display::remove(dialog);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/activities/model/rankLists.h"
 #include "game/activities/sceneNames.h"
 #include "platform/scene.h"
+#include "platform/text.h"
 #include "tests/support/requestTest.h"
 
 namespace {
@@ -61,6 +62,39 @@ TEST_F(RankRequests, NamesAreReadAsFarAsARowShowsThem) {
     EXPECT_EQ(first->AllianceName, std::string(32, 'x'));
     EXPECT_EQ(first->LeaderName, "燕" + std::string(31, 'x'));
     EXPECT_EQ(fmt::format("({}){}", *first->ShortName, first->Name), "(" + std::string(32, 'x') + ")" + first->Name);
+}
+
+// Places 1 to 3 stand in their own framed boxes with medals and their value in a larger type; place 4 on shows its
+// number in the plain box.
+TEST_F(RankRequests, TheFirstThreePlacesStandInMedalBoxes) {
+    activityScenes::rank.show();
+    for (int frame = 0; frame < 8; ++frame) engine::step(50ms);
+    std::string entries;
+    for (int place = 1; place <= 5; ++place) {
+        entries += fmt::format(R"({}{{"Name": "n{}", "Fight": {}}})", place > 1 ? "," : "", place, 500 + place);
+    }
+    answer(R"({"actionId": 10060, "RankType": 1})", fmt::format(R"({{"Stat": 0, "RankList": [{}]}})", entries));
+    for (int frame = 0; frame < 10; ++frame) engine::step(50ms);
+    const auto items = inspect::visibleItems();
+    const auto count = [&items](const std::string& name) {
+        return std::ranges::count(items, name, &inspect::Item::name);
+    };
+    const auto sizeOf = [&items](const std::string& name) {
+        const auto found = std::ranges::find(items, name, &inspect::Item::name);
+        return found == items.end() ? 0.0 : found->object.as<display::TextObject>()->fontSize();
+    };
+    for (int place = 1; place <= 3; ++place) {
+        SCOPED_TRACE(place);
+        EXPECT_EQ(count(fmt::format("box_rank_list_{}", place)), 1);
+        EXPECT_EQ(count(fmt::format("ally_rank_{}", place)), 1);
+        EXPECT_EQ(count(std::to_string(place)), 0);
+    }
+    EXPECT_EQ(count("box_rank_list"), 2);
+    EXPECT_EQ(count("4"), 1);
+    EXPECT_EQ(count("5"), 1);
+    EXPECT_DOUBLE_EQ(sizeOf("501"), sizeOf("503"));
+    EXPECT_DOUBLE_EQ(sizeOf("501") - sizeOf("504"), 30 - 24);
+    scenes::hideOverlay();
 }
 
 // The overlay opens with its title and its four tabs in place: no entrance plays over them.

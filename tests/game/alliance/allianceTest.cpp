@@ -10,6 +10,7 @@
 #include "game/alliance/model/friendDefendMod.h"
 #include "game/alliance/model/headquarters.h"
 #include "game/common/model/celebrate.h"
+#include "game/role/model/buffRecords.h"
 #include "game/rules/buildingRecords.h"
 #include "game/rules/discipleRecords.h"
 #include "game/world/model/headquartersSite.h"
@@ -123,6 +124,13 @@ TEST_F(Alliances, AGarrisonSentHomeMarchesBackAndOneOnTheWayCanBeRemoved) {
     friendDefendMod::removeDefendFight("unknown");
     ASSERT_THAT(TbFriendFight, SizeIs(1));
     EXPECT_EQ(TbFriendFight[0]->Id, "here");
+}
+
+TEST_F(Alliances, TheCityTakesTheSettingsGarrisonsAndTheFixedPartOfItsBuff) {
+    table("ConfigEnvSet", R"({"InitAllnDefendArmyNum": 4})");
+    table("TcRoleBuff", R"([{"BuffType": 105, "EffectProp": "AllnDefendNum", "AddValueType": 1}])");
+    load(runtime::tBuffCache, R"({"AllnDefendNum": {"AddValue": {"fixed": 2, "percent": 50}}})");
+    EXPECT_EQ(friendDefendMod::getSelfDenfendNumLimit(), 6);
 }
 
 TEST_F(Alliances, HelpShortensAJobButNotBeyondNow) {

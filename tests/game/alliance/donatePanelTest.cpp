@@ -1,6 +1,7 @@
 #include "game/alliance/screens/donateDialog.h"
 #include "platform/inspect.h"
 #include "tests/support/requestTest.h"
+#include "ui/widgets/colors.h"
 
 namespace {
 
@@ -58,6 +59,16 @@ TEST_F(DonatePanel, ARowClosesAtTheDaysLimitAndNotBefore) {
     for (const auto& item : inspect::visibleItems()) names.push_back(item.name);
     EXPECT_EQ(std::ranges::count(names, "已达本日捐献上限"), 2) << "iron at 5 and mithril at 6";
     EXPECT_THAT(names, testing::IsSupersetOf({"(5/5)", "(4/5)", "(0/5)", "(6/5)"}));
+    // A full count and the notice in their colours; a count below the limit is not written as full.
+    const auto colourOf = [](std::string_view text) {
+        const auto items = inspect::visibleItems();
+        const auto found = std::ranges::find(items, std::string(text), &inspect::Item::name);
+        return found == items.end() ? std::optional<Color>() : std::optional(found->object->fill);
+    };
+    EXPECT_EQ(colourOf("(5/5)"), uiMod::getNewColorParams(7));
+    EXPECT_EQ(colourOf("(6/5)"), uiMod::getNewColorParams(7));
+    EXPECT_NE(colourOf("(4/5)"), uiMod::getNewColorParams(7));
+    EXPECT_EQ(colourOf("已达本日捐献上限"), uiMod::getNewColorParams(9));
     display::remove(panel);
 }
 

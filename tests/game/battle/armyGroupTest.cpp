@@ -2,6 +2,7 @@
 
 #include "game/battle/screens/attackAnimation.h"
 #include "game/battle/screens/playback.h"
+#include "platform/audio.h"
 #include "platform/sprite.h"
 #include "tests/ui/media/stageTest.h"
 
@@ -65,6 +66,38 @@ TEST_F(ArmyGroupViews, TheSwordStrokeIsDrawnAtItsOwnSizeAndTurnedOverOnlyForTheD
         cancelBattleAnimation();
         view->removeChildren();
     }
+}
+
+// An army cries out in its own class's voice, and only when the blow fells some of it.
+TEST_F(ArmyGroupViews, TheHurtSoundIsTheHitClasssAndOnlyWhenTroopsFall) {
+    std::vector<std::string> heard;
+    audio::setObserver([&heard](const std::string& path) { heard.push_back(path); });
+    // Troop types 1 to 4 are the first tier of 力士, 刺客, 剑客 and 毒师.
+    const char* cries[] = {"battle/ls/4", "battle/ck/3", "battle/jk/3", "battle/ds/4"};
+    for (int type = 1; type <= 4; ++type) {
+        for (const std::int64_t fallen : {0, 3}) {
+            SCOPED_TRACE(type * 10 + fallen);
+            heard.clear();
+            const auto army =
+                display::make<ArmyGroupObject>(view, ArmyGroupOptions{battle::Side::A, {type, 10, 1}, 0, view});
+            // Struck by each class in turn: the cry comes at a moment of the striker's motion.
+            for (int striker = 1; striker <= 4; ++striker) {
+                army->showBeAttack({.pos = 1, .damage = 1, .dieNum = fallen, .troopsLeft = 10}, striker);
+                wait(1s);
+            }
+            const auto cried = std::ranges::count_if(
+                heard, [&](const std::string& path) { return path.find(cries[type - 1]) != std::string::npos; });
+            EXPECT_EQ(cried, fallen > 0 ? 4 : 0);
+            for (const char* other : cries) {
+                if (other == cries[type - 1]) continue;
+                EXPECT_TRUE(std::ranges::none_of(heard, [&](const std::string& path) {
+                    return path.find(other) != std::string::npos;
+                })) << other;
+            }
+            display::remove(army);
+        }
+    }
+    audio::setObserver({});
 }
 
 }  // namespace

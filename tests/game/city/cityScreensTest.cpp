@@ -11,9 +11,11 @@
 #include "game/city/screens/signInDialog.h"
 #include "game/common/serverNotice.h"
 #include "game/rules/buildingMod.h"
+#include "platform/audio.h"
 #include "platform/inspect.h"
 #include "platform/text.h"
 #include "tests/support/modelTest.h"
+#include "ui/widgets/colors.h"
 #include "ui/widgets/labels.h"
 
 namespace {
@@ -107,6 +109,101 @@ TEST_F(CityScreens, TheHomeWidgetsWriteTheirBaseSizesPlusTheAddition) {
         ASSERT_NE(item, items.end()) << text;
         EXPECT_EQ(item->object.as<display::TextObject>()->fontSize(), size) << text;
     }
+}
+
+// Collected amounts rise from under their figures in the strip, slot by slot in the display order, crystal left out:
+// from y 60 to 20 in a second while they fade to 0.8, in colour 6 at 30 points.
+TEST_F(CityScreens, CollectedAmountsRiseUnderTheirFiguresInTheStrip) {
+    buildingUtil::showStripGains({1, 4, 7, 9, 5});
+    engine::step(2ms);
+    struct Case {
+        const char* text;
+        double x;
+    };
+    const std::vector<Case> cases{{"+7", 150}, {"+9", 270}, {"+4", 390}, {"+5", 510}};
+    const auto find = [](const std::string& text) {
+        const auto items = inspect::visibleItems();
+        const auto item = std::ranges::find(items, text, &inspect::Item::name);
+        return item == items.end() ? Object{} : item->object;
+    };
+    EXPECT_FALSE(find("+1"));
+    std::vector<Object> rising;
+    for (const auto& [text, x] : cases) {
+        const auto item = find(text);
+        ASSERT_TRUE(item) << text;
+        EXPECT_NEAR(item->x, x, 0.5) << text;
+        EXPECT_NEAR(item->y, 60, 0.5) << text;
+        EXPECT_EQ(item->fill, uiMod::getNewColorParams(6)) << text;
+        EXPECT_EQ(item.as<display::TextObject>()->fontSize(), 30 + addTxtSize) << text;
+        rising.push_back(item);
+    }
+    for (int frame = 0; frame < 499; ++frame) engine::step(2ms);
+    for (const auto& item : rising) {
+        EXPECT_NEAR(item->y, 20, 0.5);
+        EXPECT_NEAR(item->alpha, 0.8, 0.01);
+    }
+    engine::step(4ms);
+    for (const auto& item : rising) EXPECT_TRUE(item->isRemoved());
+}
+
+// A building sounds on a tap by what stands there: a built type by its type, an empty plot as the swordsmen's hall, a
+// special object by its position, an unbuilt home building as the lumber yard.
+TEST_F(CityScreens, ABuildingSoundsByWhatStandsThere) {
+    std::vector<std::string> played;
+    audio::setObserver([&played](const std::string& path) { played.push_back(path); });
+    struct Case {
+        int position;
+        int type;  // below 0: that type, unbuilt
+        const char* sound;
+    };
+    const std::vector<Case> cases{{105, 1, "zhengdian"},
+                                  {107, 2, "cangjingge"},
+                                  {200, 3, "lianjingfang"},
+                                  {201, 4, "tiekuangchang"},
+                                  {202, 5, "mucaichang"},
+                                  {203, 6, "nongtian"},
+                                  {204, 7, "miyinchang"},
+                                  {106, 9, "cangjingge"},
+                                  {108, 11, "yanwuchang"},
+                                  {114, 12, "lishiliangongfang"},
+                                  {102, 14, "cangku"},
+                                  {103, 15, "yiguan"},
+                                  {115, 16, "cikeliangongfang"},
+                                  {116, 17, "jiankeliangongfang"},
+                                  {117, 18, "dushiliangongfang"},
+                                  {118, 19, "cangjingge"},
+                                  {205, 0, "jiankeliangongfang"},
+                                  {405, 0, "huangbang"},
+                                  {408, 0, "cangjingge"},
+                                  {414, 0, "zhengdian"},
+                                  {415, 0, "jiankeliangongfang"},
+                                  {413, 0, "jiankeliangongfang"},
+                                  {118, -19, "mucaichang"},
+                                  {200, -3, "mucaichang"}};
+    for (const auto& [position, type, sound] : cases) {
+        SCOPED_TRACE(position);
+        TbHomeBuilding.clear();
+        TbResourceBuilding.clear();
+        if (type > 0) {
+            auto& rows = position >= 200 ? TbResourceBuilding : TbHomeBuilding;
+            rows.push_back(makeRow(Building{.Position = position, .BuildingType = type, .Level = 1}));
+        }
+        const auto map = display::newGroup();
+        buildingUtil::create({.parent = map,
+                              .point = SCREEN_CENTER,
+                              .buildingType = position >= 400 ? position : std::abs(type),
+                              .position = position});
+        engine::step(20ms);
+        const auto targets = inspect::touchTargets();
+        ASSERT_EQ(targets.size(), 1U);
+        played.clear();
+        input::postTouch(TouchPhase::began, targets[0].center());
+        input::postTouch(TouchPhase::ended, targets[0].center());
+        engine::step(20ms);
+        EXPECT_THAT(played, testing::Contains(testing::EndsWith(fmt::format("buildings/{}.mp3", sound))));
+        display::remove(map);
+    }
+    audio::setObserver({});
 }
 
 TEST_F(CityScreens, ANamePlateStandsHalfTheBuildingsHeightAboveIt) {

@@ -1,7 +1,10 @@
+#include "core/globals.h"
 #include "game/city/screens/signInDialog.h"
 #include "platform/inspect.h"
+#include "platform/text.h"
 #include "tests/support/requestTest.h"
 #include "ui/widgets/colors.h"
+#include "ui/widgets/maskLayer.h"
 
 namespace {
 
@@ -46,6 +49,32 @@ TEST_F(SignInBox, TheSecondLineOfANameTakesTheCountsColour) {
     EXPECT_EQ(colourOf("高级行军加"), uiMod::getNewColorParams(10));
     EXPECT_EQ(colourOf("速"), uiMod::getNewColorParams(7));
     EXPECT_EQ(colourOf("X4"), uiMod::getNewColorParams(7));
+}
+
+// The box darkens what lies below to six tenths; the run of days stands in colour 2 at 32 points, each day's name in
+// colour 10 at 20.
+TEST_F(SignInBox, ItDarkensTheCityAndLettersItsDays) {
+    signInDialog::create({.itemList = Awards(7, {.Type = enums::goodsType::SPEED_ITEM, .Id = 1, .Count = 1})});
+    engine::step(50ms);
+    const Group box = globalGroup()->child(globalGroup()->numChildren() - 1).as<display::GroupObject>();
+    ASSERT_TRUE(box);
+    const auto mask = box->child(0).as<uiMod::MaskObject>();
+    ASSERT_TRUE(mask);
+    EXPECT_NEAR(mask->alpha, 0.6, 0.001);
+
+    struct Case {
+        const char* text;
+        int colour;
+        double size;
+    };
+    const auto items = inspect::visibleItems();
+    for (const auto& [text, colour, size] :
+         {Case{"您已连续签到", 2, 32}, Case{"次", 2, 32}, Case{"第1天", 10, 20}, Case{"第7天", 10, 20}}) {
+        const auto item = std::ranges::find(items, std::string(text), &inspect::Item::name);
+        ASSERT_NE(item, items.end()) << text;
+        EXPECT_EQ(item->object->fill, uiMod::getNewColorParams(colour)) << text;
+        EXPECT_EQ(item->object.as<display::TextObject>()->fontSize(), size + addTxtSize) << text;
+    }
 }
 
 }  // namespace

@@ -271,6 +271,13 @@ TEST_F(Celebrations, ABannerLinesUpIconNameAndCount) {
     };
     EXPECT_NEAR(boundsOf("木材").xMin, HALF_W - 100 + 30 + 20, 1);
     EXPECT_NEAR(boundsOf(" + 3").xMin, boundsOf("木材").xMax, 1);
+    // The name in colour 13, the count in colour 6, both at 24 points and the bonus.
+    for (const auto& [text, colour] : {std::pair{"木材", 13}, std::pair{" + 3", 6}}) {
+        SCOPED_TRACE(text);
+        const auto label = shown(text).at(0).as<display::TextObject>();
+        EXPECT_EQ(label->fill, uiMod::getNewColorParams(colour));
+        EXPECT_EQ(label->fontSize(), 24 + addTxtSize);
+    }
 }
 
 // The icon pops to 200 below the middle, then covers four fifths of the height to the bag in two thirds of the flight.

@@ -1,6 +1,9 @@
+#include <set>
+
 #include "base/json.h"
 #include "game/contest/model/pvpMod.h"
 #include "game/contest/screens/accusation.h"
+#include "game/contest/screens/contestAttack.h"
 #include "game/contest/screens/contestEffects.h"
 #include "game/contest/screens/contestOverlay.h"
 #include "game/contest/screens/contestPanels.h"
@@ -387,6 +390,190 @@ TEST_F(ContestScreens, TheBuffPanelReadsTheIncomeBuffBeforeTheAttackBuff) {
         EXPECT_EQ(texts, expected) << buff.ScoreEndTime << " " << buff.AttackEndTime;
         display::remove(panel);
     }
+}
+
+// The shapes under an object, hidden ones too.
+std::vector<Shared<display::ShapeObject>> shapesUnder(const Object& root) {
+    std::vector<Shared<display::ShapeObject>> found;
+    std::function<void(const Object&)> walk = [&](const Object& object) {
+        if (const auto shape = object.as<display::ShapeObject>()) found.push_back(shape);
+        if (const auto group = object.as<display::GroupObject>()) {
+            for (const auto& child : group->children()) walk(child);
+        }
+    };
+    walk(root);
+    return found;
+}
+
+void pass(Millis span) {
+    for (Millis passed{}; passed < span; passed += 2ms) engine::step(2ms);
+}
+
+// The end ceremony darkens the screen at nine tenths; the fight's result box keeps a mask of a hundredth that one tap
+// anywhere closes.
+TEST_F(ContestScreens, TheEndCeremonyDarkensAtNineTenthsAndTheResultBoxAtAHundredth) {
+    pvpUi::showHegemonyEndEffect(ContestReply{});
+    const auto ceremony = shapesUnder(display::stage());
+    const auto dark = std::ranges::find_if(ceremony, [](const auto& shape) { return shape->width() >= SCREEN_W; });
+    ASSERT_NE(dark, ceremony.end());
+    EXPECT_NEAR((*dark)->alpha, 0.9, 0.001);
+    globalGroup()->removeChildren();
+
+    pvpUi::battleResult(ContestBattle{.result = {.winner = "A"}});
+    pass(500ms);
+    std::vector<double> masks;
+    for (const auto& shape : shapesUnder(display::stage())) {
+        if (shape->width() >= SCREEN_W) masks.push_back(std::round(shape->alpha * 1000) / 1000);
+    }
+    EXPECT_THAT(masks, testing::Each(0.01));
+    EXPECT_FALSE(masks.empty());
+    EXPECT_THAT(shown(), testing::Contains("击退敌方侍卫 : 0"));
+    input::postTouch(TouchPhase::began, {40, 40});
+    input::postTouch(TouchPhase::ended, {40, 40});
+    pass(500ms);
+    EXPECT_THAT(shown(), testing::Not(testing::Contains("击退敌方侍卫 : 0")));
+}
+
+// The red flash waits three seconds, rises to full in 200 ms and falls in 600 ms; a new call starts it afresh.
+TEST_F(ContestScreens, TheRedFlashComesThreeSecondsAfterTheLastAttack) {
+    pvpUi::createRedScreen();
+    const auto red = globalGroup()->children().back();
+    ASSERT_TRUE(red.as<display::ImageObject>());
+    EXPECT_EQ(red->x, HALF_W);
+    EXPECT_EQ(red->y, HALF_H);
+    pass(1000ms);
+    pvpUi::createRedScreen();
+    pass(2990ms);
+    EXPECT_NEAR(red->alpha, 0, 0.001);
+    pass(110ms);
+    EXPECT_NEAR(red->alpha, 0.5, 0.1);
+    pass(100ms);
+    EXPECT_NEAR(red->alpha, 1, 0.02);
+    pass(300ms);
+    EXPECT_NEAR(red->alpha, 0.5, 0.05);
+    pass(310ms);
+    EXPECT_NEAR(red->alpha, 0, 0.02);
+    pvpUi::cleanRedScreen();
+}
+
+// The detailed ranking and the contributions show a medal for ranks 1 to 3 and the number from rank 4 on.
+TEST_F(ContestScreens, RankPopupsShowMedalsForTheFirstThreeAndNumbersBeyond) {
+    std::vector<ContestStanding> rows;
+    for (int i = 1; i <= 5; ++i) rows.push_back({.NickName = ShownName(fmt::format("侠客{}", i)), .Score = 700 + i});
+    const std::vector<std::pair<std::function<void()>, const char*>> popups{
+        {[&] { rankPopups::showDetailedRanking("个人", rows); }, "个人详细排名"},
+        {[&] { rankPopups::showContributions(rows); }, "成员贡献排名"},
+    };
+    for (const auto& [open, title] : popups) {
+        SCOPED_TRACE(title);
+        open();
+        const auto names = shown();
+        const auto count = [&names](const std::string& name) { return std::ranges::count(names, name); };
+        EXPECT_EQ(count(title), 1);
+        for (int rank = 1; rank <= 3; ++rank) {
+            EXPECT_EQ(count("rank_" + std::to_string(rank)), 1) << rank;
+            EXPECT_EQ(count(std::to_string(rank)), 0) << rank;
+        }
+        EXPECT_EQ(count("4"), 1);
+        EXPECT_EQ(count("5"), 1);
+        EXPECT_EQ(count("侠客5"), 1);
+        globalGroup()->removeChildren();
+    }
+}
+
+// A notice in the list wraps at 400 points with no line limit; the banner's stands on one line of 500 points, cut with
+// "..."; a buff's short form wraps at 400. A row breaks after the character that runs past its width.
+TEST_F(ContestScreens, NoticesWrapAtTheirStylesWidths) {
+    const ContestNotice notice{.EventType = 1,
+                               .ManorId = 1,
+                               .AName = "萧不凡萧不凡萧不凡萧不凡",
+                               .AAlliance = "青龙青龙",
+                               .DName = "燕南飞燕南飞燕南飞燕南飞",
+                               .DAlliance = "天鹰天鹰"};
+    const auto laidOut = [](const Group& text) {
+        double width = 0;
+        std::set<double> lines;
+        std::vector<std::string> words;
+        display::forEachLeaf(text, [&](display::DisplayObject& leaf) {
+            const auto* run = dynamic_cast<const display::TextObject*>(&leaf);
+            if (!run || !leaf.isVisible) return;
+            const auto bounds = leaf.contentBounds();
+            width = std::max(width, bounds.xMax - text->contentBounds().xMin);
+            lines.insert(std::round(bounds.center().y));
+            words.push_back(run->text());
+        });
+        return std::tuple{width, lines.size(), words};
+    };
+    const auto parent = display::newGroup(globalGroup());
+    const auto [listWidth, listLines, listWords] =
+        laidOut(pvpUi::createHegemonyNoticeText(parent, notice, pvpUi::NoticeStyle::list));
+    EXPECT_GT(listWidth, 380);
+    EXPECT_LT(listWidth, 460);
+    EXPECT_GE(listLines, 2U);
+    const auto [bannerWidth, bannerLines, bannerWords] =
+        laidOut(pvpUi::createHegemonyNoticeText(parent, notice, pvpUi::NoticeStyle::banner));
+    EXPECT_GT(bannerWidth, 480);
+    EXPECT_LT(bannerWidth, 560);
+    EXPECT_EQ(bannerLines, 1U);
+    ASSERT_FALSE(bannerWords.empty());
+    EXPECT_TRUE(bannerWords.back().ends_with("...")) << bannerWords.back();
+    const ContestNotice buff{.EventType = 6, .ManorId = 1};
+    const auto [tipWidth, tipLines, tipWords] =
+        laidOut(pvpUi::createHegemonyNoticeText(parent, buff, pvpUi::NoticeStyle::buffTip));
+    EXPECT_LT(tipWidth, 460);
+    display::remove(parent);
+}
+
+// A raid made at once with the saved line-up counts one more raid, an attack none; a free manor taken without a
+// fight takes the saved troops in and toasts the taking.
+TEST_F(ContestScreens, ARaidCountsOneMoreRaidAndAManorTakenWithoutAFightTakesTheSavedTroops) {
+    pvpMod::setPvpType(ContestKind::hegemony);
+    pvpMod::setActivityId("77");
+    pvpMod::setIfQuickAct(true);
+    pvpMod::setDisciple({{.type = 2, .num = 30, .pos = 1}});
+    const auto tasks = std::make_shared<ContestTasks>();
+    const auto view = display::newGroup(globalGroup());
+    const auto map = display::make<ContestMapObject>(view, view, tasks);
+    for (const auto type : {pvpUi::AttackType::raid, pvpUi::AttackType::attack}) {
+        const bool isRaid = type == pvpUi::AttackType::raid;
+        SCOPED_TRACE(isRaid);
+        pvpMod::setPvpRoleData({.Occupy = 0, .RaidTimes = 2});
+        pvpUi::launchContestAttack({.attackType = type, .id = 6, .mapGroup = map});
+        answer(fmt::format(R"({{"actionId": 12205, "ManorId": 6, "IsRaid": {}}})", isRaid ? 1 : 0),
+               R"({"Stat": 0, "Status": 1, "NextAttackTime": "2024-05-15 10:05:00"})");
+        const auto role = pvpMod::getPvpRoleData();
+        EXPECT_EQ(role.RaidTimes, isRaid ? 3 : 2);
+        EXPECT_EQ(role.Occupy, 6);
+        ASSERT_TRUE(role.ManorDisciple);
+        EXPECT_EQ(role.ManorDisciple->at(2), 30);
+        ASSERT_TRUE(role.HomeDisciple);
+        EXPECT_TRUE(role.HomeDisciple->empty());
+        EXPECT_EQ(role.NextAttackTime, "2024-05-15 10:05:00");
+        EXPECT_THAT(shown(), testing::Contains("占领成功！"));
+        pvpMod::setPvpRoleData({.Occupy = 0});
+    }
+    display::remove(view);
+    pvpMod::cleanSave();
+}
+
+// A buff's tip, its short form beside the buff's icon at half size, stands for two and a half seconds.
+TEST_F(ContestScreens, ABuffsTipStandsForTwoAndAHalfSeconds) {
+    pvpMod::setPvpType(ContestKind::hegemony);
+    const auto tasks = std::make_shared<ContestTasks>();
+    const auto view = display::newGroup(globalGroup());
+    const auto map = display::make<ContestMapObject>(view, view, tasks);
+    const auto overlay = display::make<ContestOverlayObject>(view, map);
+    overlay->buffTips({.EventType = 4, .ManorId = 3});
+    const auto tipShown = [] {
+        const auto items = inspect::visibleItems();
+        return std::ranges::count(items, std::string("获得富饶之城增益"), &inspect::Item::name) == 1;
+    };
+    // A popup stands its time and 200 ms more, then rises away in 300 ms.
+    pass(2650ms);
+    EXPECT_TRUE(tipShown());
+    pass(400ms);
+    EXPECT_FALSE(tipShown());
+    display::remove(view);
 }
 
 TEST_F(ContestScreens, ANewerRecordEndsTheGuardsCountdown) {

@@ -58,6 +58,65 @@ TEST_F(Contests, EachKindAsksUnderItsOwnActions) {
     setIfQuickAct();
 }
 
+// Every contest request names its own keys: the caller's values, the contest's id but for the state, the worship and
+// the past battles, and the held manor read from the role data.
+TEST_F(Contests, EveryRequestCarriesItsKeys) {
+    const Formation lineUp{{.type = 2, .num = 30, .pos = 1}};
+    struct Case {
+        ContestKind kind;
+        std::function<void()> ask;
+        std::string expected;
+    };
+    const auto hegemony = ContestKind::hegemony;
+    const auto expedition = ContestKind::expedition;
+    const std::vector<Case> cases{
+        {hegemony, [] { getAwardList({}, true); }, R"({"actionId": 12202, "IsAlliance": 1, "ActivityId": "77"})"},
+        {hegemony, [] { getAwardList({}, false); }, R"({"actionId": 12202, "IsAlliance": 0, "ActivityId": "77"})"},
+        {hegemony, [&] { changeDisciple({}, lineUp, true); },
+         R"({"actionId": 12203, "IsAffirm": 1, "ActivityId": "77", "Disciple": "[{\"num\":30,\"pos\":1,\"type\":2}]"})"},
+        {hegemony, [&] { changeDisciple({}, lineUp, false); }, R"({"actionId": 12203, "IsAffirm": 0})"},
+        {hegemony, [] { getMessage({}, {.MessageId = WireId{"m4"}, .Num = 1}); },
+         R"({"actionId": 12204, "MessageId": "m4", "Num": 1, "RoleId": null, "ActivityId": "77"})"},
+        {hegemony, [] { getMessage({}); }, R"({"actionId": 12204, "MessageId": null, "Num": null})"},
+        {hegemony, [&] { occupyManor({}, {.targetId = 9, .embattle = lineUp, .isRaid = true}); },
+         R"({"actionId": 12205, "ManorId": 9, "IsRaid": 1, "ActivityId": "77", "Disciple": "[{\"num\":30,\"pos\":1,\"type\":2}]"})"},
+        {hegemony, [&] { occupyManor({}, {.targetId = 9, .embattle = lineUp}); },
+         R"({"actionId": 12205, "ManorId": 9, "IsRaid": 0})"},
+        {hegemony, [] { withdrawManor({}); }, R"({"actionId": 12206, "ManorId": 12, "ActivityId": "77"})"},
+        {hegemony, [] { getManorDetail({}, 5); }, R"({"actionId": 12207, "ManorId": 5, "ActivityId": "77"})"},
+        {hegemony, [&] { innAction::attackBandit({}, {.targetId = 3, .embattle = lineUp, .isRaid = true}); },
+         R"({"actionId": 12208, "MonsterId": 3, "IsRaid": 1, "ActivityId": "77"})"},
+        {hegemony, [] { innAction::accuse({}, 6, "role-9", 2); },
+         R"({"actionId": 12210, "ManorId": 6, "RoleId": "role-9", "Num": 2, "ActivityId": "77"})"},
+        {hegemony, [] { getCurrentRank({}); }, R"({"actionId": 12212, "ActivityId": "77"})"},
+        {hegemony, [] { getHistoryRank({}); }, R"({"actionId": 12213, "ActivityId": "77"})"},
+        {hegemony, [] { getRoleRank({}); }, R"({"actionId": 12214, "ActivityId": "77", "AllianceId": "a1"})"},
+        {hegemony, [&] { withdrawAndAttack({}, {.targetId = 4, .embattle = lineUp}); },
+         R"({"actionId": 12216, "LeaveId": 12, "AttackId": 4, "IsRaid": 0, "ActivityId": "77"})"},
+        {expedition, [] { getAwardList({}, true); }, R"({"actionId": 12613, "IsAlliance": null, "ActivityId": "77"})"},
+        {expedition, [&] { changeDisciple({}, lineUp, true); },
+         R"({"actionId": 12602, "IsAffirm": 1, "ActivityId": "77"})"},
+        {expedition, [&] { occupyManor({}, {.targetId = 9, .embattle = lineUp, .isRaid = true}); },
+         R"({"actionId": 12603, "ManorId": 9, "IsRaid": 1, "ActivityId": "77"})"},
+        {expedition, [] { withdrawManor({}); }, R"({"actionId": 12604, "ManorId": 12, "ActivityId": "77"})"},
+        {expedition, [] { getManorDetail({}, 5); }, R"({"actionId": 12605, "ManorId": 5, "ActivityId": "77"})"},
+        {expedition, [] { getMessage({}, {.Num = 1}); }, R"({"actionId": 12606, "Num": 1, "ActivityId": "77"})"},
+        {expedition, [] { getCrossRank({}); }, R"({"actionId": 12607, "ActivityId": "77"})"},
+        {expedition, [] { getScoreCompare({}); }, R"({"actionId": 12609, "ActivityId": "77"})"},
+        {expedition, [] { getHistoryRank({}); }, R"({"actionId": 12213, "ActivityId": "77"})"},
+        {expedition, [] { worship({}); }, R"({"actionId": 12215, "ActivityId": null})"},
+    };
+    runtime::data::TbAllianceMember.AllianceId = "a1";
+    for (const auto& [kind, ask, expected] : cases) {
+        SCOPED_TRACE(expected);
+        setPvpType(kind);
+        setActivityId("77");
+        setPvpRoleData({.Occupy = 12});
+        ask();
+        answer(expected);
+    }
+}
+
 TEST_F(Contests, IdsGoBackInTheFormTheyCameIn) {
     // The contest's id and a page's cursor are the server's: a number stays a number, a text a text.
     for (const auto* id : {"9", R"("9")"}) {

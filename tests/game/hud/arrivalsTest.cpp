@@ -2,6 +2,7 @@
 
 #include "game/hud/model/completionCheck.h"
 #include "game/hud/model/deadlines.h"
+#include "game/hud/model/incomingMarches.h"
 #include "game/hud/model/marchPushes.h"
 #include "game/hud/model/ownMarches.h"
 #include "game/rules/allianceRecords.h"
@@ -100,6 +101,17 @@ TEST_F(Arrivals, CursedGuardsLeaveTheTotal) {
     EXPECT_EQ(guards->RepairCount, 55);
     EXPECT_EQ(guards->Total, 50);
     EXPECT_EQ(runtime::report.unreadNum, 1);
+}
+
+// A spy goes home from its arrival for as long as its way out took, from and to the same tiles.
+TEST_F(Arrivals, ASpyGoesHomeAsLongAsItCame) {
+    const auto home = incomingMarches::spyWayHome(
+        {.Id = "s", .Status = GO_SPY, .SX = 3, .SY = 4, .EX = 5, .EY = 6, .ST = in(-100), .ET = in(20)});
+    EXPECT_EQ(home.Status, SPY_RETURN);
+    EXPECT_EQ(home.ST, in(20));
+    EXPECT_EQ(home.ET, in(140));
+    EXPECT_EQ((std::vector{home.SX, home.SY, home.EX, home.EY}), (std::vector{3, 4, 5, 6}));
+    EXPECT_EQ(home.Id, "s");
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "game/common/mainUiMod.h"
 #include "game/hud/mapScenes.h"
 #include "game/hud/sceneNames.h"
+#include "game/rules/buildingRecords.h"
 #include "game/rules/numberText.h"
 #include "tests/game/common/screenTest.h"
+#include "ui/widgets/colors.h"
 #include "ui/widgets/labels.h"
 
 namespace {
@@ -74,6 +76,23 @@ TEST_F(HudFrame, TheResourceStripStandsWhereTheResourceFlightsAim) {
         const auto found = shown(icon);
         ASSERT_EQ(found.size(), 1U) << icon;
         EXPECT_EQ(found.front()->contentBounds().center(), Point(x, 20)) << icon;
+    }
+    mainUiMod::clean();
+}
+
+// An amount above what the storehouse protects stands out in colour 13; one equal to it is plain colour 1.
+TEST_F(HudFrame, AmountsAboveTheProtectedOneStandOut) {
+    table("TcBuildingLevel", R"({"14": [{"Capacity": [5000, 0, 0, 0, 0]}]})");
+    load(runtime::data::TbHomeBuilding, R"([{"Position": 102, "BuildingType": 14, "Level": 1}])");
+    role.Wood = 5000;
+    role.Stone = 6000;
+    role.Iron = 4000;
+    mainUiMod::createMainUi({.parent = display::newGroup()})->child(1)->isVisible = true;
+    wait(1100ms);
+    for (const auto& [text, colour] : {std::pair{"5K", 1}, {"6K", 13}, {"4K", 1}}) {
+        const auto found = shown(text);
+        ASSERT_EQ(found.size(), 1U) << text;
+        EXPECT_EQ(found.front()->fill, uiMod::getNewColorParams(colour)) << text;
     }
     mainUiMod::clean();
 }

@@ -6,6 +6,7 @@
 #include "platform/inspect.h"
 #include "tests/game/common/screenTest.h"
 #include "ui/widgets/colors.h"
+#include "ui/widgets/maskLayer.h"
 
 namespace {
 
@@ -62,6 +63,24 @@ TEST_F(EscortDialogs, TheCartChangeColoursEachFlagCountByWhetherItCanChange) {
     EXPECT_EQ(seen,
               (std::vector<std::pair<std::string, Color>>{{"1/1", red}, {"1/1", light}, {"0/1", red}, {"0/1", red}}));
     expressMod::resetExpressData();
+}
+
+// The robbery's outcome, won or lost, lies over a mask that darkens the road to 0.9; the escort master talks over one
+// of 0.8.
+TEST_F(EscortDialogs, TheRobberysOutcomeAndTheMastersTalkLieOverTheirMasks) {
+    for (const Group& outcome : {expressUi::showRobSuccessEffect("(听雨)燕归南"), expressUi::showRobFaildEffect()}) {
+        const auto mask = outcome->child(0).as<uiMod::MaskObject>();
+        ASSERT_TRUE(mask);
+        EXPECT_NEAR(mask->alpha, 0.9, 0.001);
+        display::remove(outcome);
+    }
+    escortDialogs::openChat({});
+    const auto talk = globalGroup()->child(globalGroup()->numChildren() - 1).as<display::GroupObject>();
+    ASSERT_TRUE(talk);
+    const auto mask = talk->child(0).as<uiMod::MaskObject>();
+    ASSERT_TRUE(mask);
+    EXPECT_NEAR(mask->alpha, 0.8, 0.001);
+    display::remove(talk);
 }
 
 }  // namespace

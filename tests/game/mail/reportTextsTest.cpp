@@ -98,8 +98,34 @@ TEST_F(Reports, ReturnsNameTheirTargetWhereTheReasonAsks) {
     EXPECT_EQ(returnLine(stay), "柳如烟Lv.5(12,34)已有己方部队驻守,新派遣的部队开始返回。");
     EXPECT_EQ(returnLine({.TargetName = "卫城", .ReturnType = SEND_BACK}), "卫城卫城已建设完成");
     EXPECT_EQ(returnLine({.TargetName = "柳如烟", .ReturnType = WAR_PROTECT}), "柳如烟高挂免战牌，进攻部队返回");
-    EXPECT_EQ(returnLine({.TargetName = "柳如烟", .ReturnType = INTERCEPT_FAILED}), "拦截失败");
     EXPECT_EQ(returnLine({.TargetName = "柳如烟", .ReturnType = enums::reportReturnType{99}}), "");
+
+    // Every other reason: the target's name leads only where it moved away, hung its shield or is gone.
+    const struct {
+        enums::reportReturnType reason;
+        const char* line;
+    } reasons[] = {
+        {TARGET_LEAVE, "柳如烟已经搬离目标地点"},
+        {DEFEND_RETURN, "驻守部队返回"},
+        {FRIEND_PLAYER, "对方为友军，不可攻打，部队返回"},
+        {TARGET_NO_EXIST, "目标不存在，部队返回"},
+        {NONE_COLLECT, "当前资源矿无人采集资源，部队返回"},
+        {WRONG_GARRISON_STATUS, "当前卫城已被拆除或摧毁"},
+        {HAS_DEFEND_GARRISON, "已在该卫城驻扎部队"},
+        {INTERCEPT_NOT_FIND, "拦截目标已离开"},
+        {FRIEND_SAFE, "主城处于安全状态,无需拦截"},
+        {INTERCEPT_FAILED, "拦截失败"},
+        {INRUINS, "处于废墟状态，无法进攻"},
+        {TARGETINRUINS, "对方已为废墟状态"},
+        {CANNOTCOLLECT, "当前状态无法进行采集"},
+        {TOWER_NO_EXIST, "柳如烟不存在"},
+        {CAN_NOT_DEFEND_ENEMY, "目标不是盟友，无法驻防"},
+        {REACH_MAX_DEFEND_NUM, "目标驻守部队已满"},
+        {CAN_NOT_DEFEND_RUINS, "目标为破城或废墟,无法驻防"},
+    };
+    for (const auto& [reason, line] : reasons) {
+        EXPECT_EQ(returnLine({.TargetName = "柳如烟", .ReturnType = reason}), line) << static_cast<int>(reason);
+    }
 }
 
 TEST_F(Reports, SpoilsAndGainsAcceptOnlyWholeNumbersTheyKnow) {

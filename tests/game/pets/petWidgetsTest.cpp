@@ -1,6 +1,7 @@
 #include "base/fault.h"
 #include "game/common/petLineUp.h"
 #include "game/common/petUi.h"
+#include "game/pets/screens/petGrowthDialogs.h"
 #include "tests/game/common/screenTest.h"
 
 namespace {
@@ -43,6 +44,17 @@ TEST(PetLineUp, SeatsAreReadFromATableOrItsTextAndOnlySeatedPetsOfSeatsOneToSixC
     EXPECT_EQ(seats.at(6).Power, 40);
     EXPECT_TRUE(petLineUp::readSeats(Value()).empty());
     EXPECT_TRUE(petLineUp::readSeats(Value(std::string("not a line-up"))).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Qualities read as grades from C up to SSS, and any quality above six as SSS.
+TEST(PetGrades, EachQualityHasItsLetter) {
+    const std::pair<int, const char*> cases[] = {{1, "C"},  {2, "B"},   {3, "A"},   {4, "S"},
+                                                 {5, "SS"}, {6, "SSS"}, {7, "SSS"}, {12, "SSS"}};
+    for (const auto& [quality, letter] : cases) EXPECT_EQ(petGrowth::gradeLetter(quality), letter) << quality;
 }
 
 }  // namespace

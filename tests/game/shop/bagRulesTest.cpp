@@ -34,6 +34,34 @@ TEST_F(Bag, OffersABatchOnlyWhereItemsComeInBatches) {
     EXPECT_FALSE(bagRules::hasUseButton({.ItemType = SPECIAL_ITEM, .ItemId = 999, .Count = 1}));
 }
 
+// The use button stands unless the item cannot be used, is a speed-up, a piece, a flag or wine, falls short of a
+// whole book, or is unknown to this version (a business item aside, whose texts come with it).
+TEST_F(Bag, LeavesOutTheUseButtonOnlyWhereTheItemCannotBeUsedHere) {
+    table("TcItemChip", R"([{"Id": 1, "ItemId": 1, "MixCount": 10}])");
+    table("TcItemSpecial", R"([{"ItemId": 2, "CanUse": 0}, {"ItemId": 3, "CanUse": 1}, {"ItemId": 4}])");
+    table("TcItemAccelerate", R"([{"ItemId": 5, "CanUse": 1}])");
+    table("TcLostSkillPieces", R"([{"PieceId": 6}])");
+    table("TcItemChargeFlag", R"([{"ItemId": 7}])");
+    table("TcItemBooze", R"([{"ItemId": 8}])");
+    table("TcItemBox", R"([{"ItemId": 9}])");
+    const struct {
+        enums::goodsType type;
+        int id;
+        int count;
+        bool button;
+    } cases[] = {
+        {SPECIAL_ITEM, 2, 1, false},  {SPECIAL_ITEM, 3, 1, true},  {SPECIAL_ITEM, 4, 1, true},
+        {SPEED_ITEM, 5, 1, false},    {PIECES, 6, 1, false},       {CHARGE_FLAG, 7, 1, false},
+        {BOOZE_ITEM, 8, 1, false},    {BOX_ITEM, 9, 1, true},      {SKILL_PIECES, 1, 9, false},
+        {SKILL_PIECES, 1, 10, true},  {SKILL_PIECES, 1, 25, true}, {BOX_ITEM, 99, 1, false},
+        {BUSINESS_ITEM, 99, 1, true},
+    };
+    for (const auto& [type, id, count, button] : cases) {
+        EXPECT_EQ(bagRules::hasUseButton({.ItemType = type, .ItemId = id, .Count = count}), button)
+            << static_cast<int>(type) << " " << id << " x" << count;
+    }
+}
+
 TEST_F(Bag, TakesDonationsOnlyFromMembersOfMoreThanTwelveHours) {
     const auto refusal = [] {
         return bagRules::planUse({.ItemType = SPECIAL_ITEM, .ItemId = 9, .Count = 1}, 4).refusal;

@@ -43,4 +43,23 @@ TEST_F(VipScreen, AnItemCardWrapsItsDescriptionAt300) {
     EXPECT_EQ(textOf(description[0])->width(), 300);
 }
 
+// The points bar counts toward the next level's need, and reads "已满级" from the need on and at the top level.
+TEST_F(VipScreen, ThePointsBarIsFullFromTheNextLevelsNeed) {
+    table("TcVip", R"([{"VipLv": 0, "NeedPoint": 0}, {"VipLv": 1, "NeedPoint": 100}, {"VipLv": 2, "NeedPoint": 300},
+                       {"VipLv": 10, "NeedPoint": 9000}])");
+    const struct {
+        int level;
+        int points;
+        const char* text;
+    } cases[] = {{0, 0, "0/100"}, {0, 99, "99/100"}, {0, 100, "已满级"}, {1, 299, "299/300"}, {10, 0, "已满级"}};
+    for (const auto& [level, points, text] : cases) {
+        role.VipLv = level;
+        role.VipExp = points;
+        const Group screen = vipDialog::create(globalGroup());
+        wait(100ms);
+        EXPECT_TRUE(isShown(text)) << level << " " << points << ": " << text;
+        display::remove(screen);
+    }
+}
+
 }  // namespace

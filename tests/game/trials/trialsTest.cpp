@@ -26,6 +26,8 @@ protected:
         load(TbDisciple, R"([{"DiscipleType": 1, "Count": 100, "Total": 100}])");
         eventManager::addEventListener(events::trialsFightFinish, noOwner,
                                        [this](const events::TrialsFightResult& result) { results.push_back(result); });
+        eventManager::addEventListener(events::trialsGetLostSkill, noOwner, [this] { ++fragmentsGained; });
+        eventManager::addEventListener(events::trialsUpdateReport, noOwner, [this] { ++reportMarks; });
     }
 
     void attack(int chapter, int section, const std::string& winner, int stars) {
@@ -43,6 +45,10 @@ protected:
     }
 
     std::vector<events::TrialsFightResult> results;
+    /// How often the lost skills were told that trials awards came in.
+    int fragmentsGained = 0;
+    /// How often the reports' read mark was told to change.
+    int reportMarks = 0;
 };
 
 TEST_F(Trials, SectionsOpenOneAfterTheOther) {
@@ -139,9 +145,11 @@ TEST_F(Trials, TheOutcomeWaitsForTheMarchAndCountsOnce) {
     EXPECT_THAT(getLostInfo(), ElementsAre(TrialsLoss{1, 10, 6}));
     EXPECT_TRUE(checkReportInFight({.BattleHistoryId = "7"}));
     EXPECT_FALSE(getTrialsStar(5, 14));
+    EXPECT_EQ(fragmentsGained, 0);
 
     handleAfterTrialsFightArrive();
     arrive();
+    EXPECT_EQ(fragmentsGained, 1);
     EXPECT_EQ(role.Essence, 4);
     EXPECT_EQ(role.CurrentTrain, 9);
     EXPECT_EQ(logicMod::getDiscipleInfo(1)->RepairCount, 6);
@@ -183,9 +191,11 @@ TEST_F(Trials, ASweepPaysAtOnceAndCostsAChallengeUnlessRefused) {
     mopUpSection(2, 5, {});
     answer(R"({"actionId": 10952, "Chapter": 2, "Section": 5})", R"({"Stat": 1, "Info": "未达到三星"})");
     EXPECT_EQ(role.CurrentTrain, 10);
+    EXPECT_EQ(fragmentsGained, 0);
 
     mopUpSection(2, 5, {});
     answer(R"({"actionId": 10952})", R"({"Stat": 0, "Award": [{"Type": 103, "Count": 4}]})");
+    EXPECT_EQ(fragmentsGained, 1);
     EXPECT_EQ(role.CurrentTrain, 9);
     EXPECT_EQ(role.GameGold, 4);
     EXPECT_FALSE(getTrialsFight());
@@ -198,10 +208,12 @@ TEST_F(Trials, TheReportOfARunningMarchIsHeldBackAndTheListFetchedAgainAfterIt) 
     EXPECT_TRUE(checkReportInFight(getTrialsReportList()->at(0)));
     EXPECT_FALSE(checkReportInFight(getTrialsReportList()->at(1)));
     EXPECT_EQ(getTrialsReportReadStatus(), 0);
+    EXPECT_EQ(reportMarks, 1);
 
     arrive();
     EXPECT_FALSE(getTrialsReportList());
     EXPECT_EQ(getTrialsReportReadStatus(), 1);
+    EXPECT_EQ(reportMarks, 2);
 }
 
 // The view builds a row for each report that the answer holds.

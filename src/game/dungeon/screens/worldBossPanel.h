@@ -108,6 +108,7 @@ private:
     void jerkBoss();
     void strikeBack();
     void selfAttack(const AttackKind& kind, const StrikeReply& reply);
+    void strikeOwn(const AttackKind& kind, const Block& block, const Group& number, const StrikeReply& reply);
     void endSelfAttack();
     Group damageNumber(std::int64_t damage, int effect);
     void playDamage(const Group& number, std::function<void()> then = {});

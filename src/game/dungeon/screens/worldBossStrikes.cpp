@@ -61,22 +61,25 @@ void BossPanel::onPushedLife(const events::BossLife& event) {
     pushHit_->removeChildren();
     const auto number = damageNumber(shownLife_ - event.currentHp, 0);
     pushHit_->insert(number);
-    tween::to(topThree_,
-              {.time = 60ms, .x = topThreePlace.x - 30, .tag = panelTag, .onComplete = [this, event, number] {
-                   tween::to(topThree_, {.time = 60ms, .x = topThreePlace.x, .tag = panelTag});
-                   figure_->setBossColor(hitRed.r, hitRed.g, hitRed.b);
-                   musicMod::play("battle_ck", 2);
-                   musicMod::play("battle_ls", 4);
-                   const auto hit = sprNewMod::playSprite(pushHit_, "ck_attack", figure_->position());
-                   hit->setScale(normalKind.spriteScale);
-                   jerkBoss();
-                   hit->listener = [this, event, number] {
-                       if (isClosed_ || isSelfAttacking_) return;
-                       figure_->setBossColor(1, 1, 1);
-                       setLife(event.currentHp, event.currentStage);
-                       playDamage(number);
-                   };
-               }});
+    // The top three lunge and come back; only then does the blow land on the boss.
+    const auto strike = [this, event, number] {
+        figure_->setBossColor(hitRed.r, hitRed.g, hitRed.b);
+        musicMod::play("battle_ck", 2);
+        musicMod::play("battle_ls", 4);
+        const auto hit = sprNewMod::playSprite(pushHit_, "ck_attack", figure_->position());
+        hit->setScale(normalKind.spriteScale);
+        jerkBoss();
+        hit->listener = [this, event, number] {
+            if (isClosed_ || isSelfAttacking_) return;
+            figure_->setBossColor(1, 1, 1);
+            setLife(event.currentHp, event.currentStage);
+            playDamage(number);
+        };
+    };
+    tween::to(topThree_, {.time = 60ms, .x = topThreePlace.x - 30, .tag = panelTag, .onComplete = [this, strike] {
+                              tween::to(topThree_,
+                                        {.time = 60ms, .x = topThreePlace.x, .tag = panelTag, .onComplete = strike});
+                          }});
 }
 
 void BossPanel::strikeBack() {
@@ -151,38 +154,43 @@ void BossPanel::selfAttack(const AttackKind& kind, const StrikeReply& reply) {
                         }});
     musicMod::play("battle_ck", 1);
     tween::to(block, {.time = 200ms, .x = 160, .easing = easing::outBack, .tag = panelTag});
-    timer::after(ownAttack_, 300ms, [this, block, number, reply, kind = &kind] {
-        tween::to(block, {.time = 60ms, .x = 120, .tag = panelTag, .onComplete = [block] {
-                              tween::to(block, {.time = 60ms, .x = 160, .tag = panelTag});
+    // After 300 ms the army lunges and comes back; only then does its blow land on the boss.
+    const auto strike = [this, block, number, reply, kind = &kind] { strikeOwn(*kind, block, number, reply); };
+    timer::after(ownAttack_, 300ms, [block, strike] {
+        tween::to(block, {.time = 60ms, .x = 120, .tag = panelTag, .onComplete = [block, strike] {
+                              tween::to(block, {.time = 60ms, .x = 160, .tag = panelTag, .onComplete = strike});
                           }});
-        figure_->setBossColor(hitRed.r, hitRed.g, hitRed.b);
-        musicMod::play(kind->sound);
-        musicMod::play("battle_ls", 4);
-        const auto hit = sprNewMod::playSprite(ownAttack_, kind->sprite, figure_->position());
-        hit->setScale(kind->spriteScale);
-        jerkBoss();
-        hit->listener = [this, block, number, reply] {
-            if (isClosed_) return;
-            figure_->setBossColor(1, 1, 1);
-            setLife(reply.CurrentHP.value_or(shownLife_), reply.Stage);
-            damage_->setText(fmt::format("伤害 : {}", worldBossMod::getBattleInfo().Damage));
-            rank_->setText(fmt::format("个人排名 : {}", worldBossMod::getBattleInfo().Rank));
-            playDamage(number, [this, block, reply] {
-                if (isClosed_) return;
-                tween::to(figure_, {.time = 80ms, .scale = 1.2, .tag = panelTag, .onComplete = [this] {
-                                        tween::to(figure_, {.time = 60ms, .scale = bossScale, .tag = panelTag});
-                                    }});
-                tween::to(block, {.time = 200ms, .x = SCREEN_W + 150, .tag = panelTag});
-                tween::to(backdrop_, {.time = 300ms, .alpha = 0, .tag = panelTag, .onComplete = [this, reply] {
-                                          if (!reply.FinalAwardList) return endSelfAttack();
-                                          worldBossUi::showWorldBossFinalAtkAward(*reply.FinalAwardList, [this] {
-                                              endSelfAttack();
-                                              closeOverlay();
-                                          });
-                                      }});
-            });
-        };
     });
+}
+
+void BossPanel::strikeOwn(const AttackKind& kind, const Block& block, const Group& number, const StrikeReply& reply) {
+    figure_->setBossColor(hitRed.r, hitRed.g, hitRed.b);
+    musicMod::play(kind.sound);
+    musicMod::play("battle_ls", 4);
+    const auto hit = sprNewMod::playSprite(ownAttack_, kind.sprite, figure_->position());
+    hit->setScale(kind.spriteScale);
+    jerkBoss();
+    hit->listener = [this, block, number, reply] {
+        if (isClosed_) return;
+        figure_->setBossColor(1, 1, 1);
+        setLife(reply.CurrentHP.value_or(shownLife_), reply.Stage);
+        damage_->setText(fmt::format("伤害 : {}", worldBossMod::getBattleInfo().Damage));
+        rank_->setText(fmt::format("个人排名 : {}", worldBossMod::getBattleInfo().Rank));
+        playDamage(number, [this, block, reply] {
+            if (isClosed_) return;
+            tween::to(figure_, {.time = 80ms, .scale = 1.2, .tag = panelTag, .onComplete = [this] {
+                                    tween::to(figure_, {.time = 60ms, .scale = bossScale, .tag = panelTag});
+                                }});
+            tween::to(block, {.time = 200ms, .x = SCREEN_W + 150, .tag = panelTag});
+            tween::to(backdrop_, {.time = 300ms, .alpha = 0, .tag = panelTag, .onComplete = [this, reply] {
+                                      if (!reply.FinalAwardList) return endSelfAttack();
+                                      worldBossUi::showWorldBossFinalAtkAward(*reply.FinalAwardList, [this] {
+                                          endSelfAttack();
+                                          closeOverlay();
+                                      });
+                                  }});
+        });
+    };
 }
 
 void BossPanel::endSelfAttack() {

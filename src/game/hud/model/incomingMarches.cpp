@@ -142,14 +142,10 @@ void finishTowerBattle(const Defence& defence, const IncomingMarch& attacker) {
     finishBattle(defence, attacker);
 }
 
-void sendSpyHome(IncomingMarch spy) {
+void sendSpyHome(const IncomingMarch& spy) {
     // The way here must leave the map first: a second road of the same id would not be drawn.
     forget(spy);
-    const auto arrival = common::dateToSec(spy.ET);
-    const auto travelSeconds = arrival - common::dateToSec(spy.ST);
-    spy.Status = fightStatus::SPY_RETURN;
-    spy.ST = std::exchange(spy.ET, common::secToDate(arrival + travelSeconds));
-    worldMapLogicMod::addNewOtherMarchData(spy);
+    worldMapLogicMod::addNewOtherMarchData(spyWayHome(spy));
 }
 
 void applyHostileResult(const Value& reply, const Row<IncomingMarch>& march, const OnSettled& settle) {
@@ -219,6 +215,14 @@ void resolveAllied(const Row<IncomingMarch>& march, CompletionCheck& check) {
 }
 
 }  // namespace
+
+IncomingMarch spyWayHome(IncomingMarch spy) {
+    const auto arrival = common::dateToSec(spy.ET);
+    const auto travelSeconds = arrival - common::dateToSec(spy.ST);
+    spy.Status = fightStatus::SPY_RETURN;
+    spy.ST = std::exchange(spy.ET, common::secToDate(arrival + travelSeconds));
+    return spy;
+}
 
 void settleNext(CompletionCheck& check) {
     const auto isDue = [&check](const Row<IncomingMarch>& march) {

@@ -13,6 +13,9 @@ namespace incomingMarches {
 /// while a question is out.
 void settleNext(CompletionCheck& check);
 
+/// The way home of a spy that has arrived: from its target back to where it set out, as long as the way out took.
+IncomingMarch spyWayHome(IncomingMarch spy);
+
 /// Files the report of something that has just been done to the player, as unread.
 void fileReport(ReportEntry report);
 

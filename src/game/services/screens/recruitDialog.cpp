@@ -72,7 +72,9 @@ private:
         for (const int resource : resourceType::displayOrder) {
             if (nth(troop_->Need, resource) == 0) continue;
             rowY += 62;
-            needs_.push_back({resource, panelParts::addResourceRow(resource, {.parent = content_, .y = rowY})});
+            needs_.push_back(
+                {resource, panelParts::addResourceRow(
+                               resource, {.parent = content_, .y = rowY, .metMark = "check", .shortMark = "fault"})});
         }
     }
 
