@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include "game/alliance/model/allnMysteryMod.h"
 #include "game/alliance/sceneNames.h"
+#include "game/alliance/screens/createAllianceDialog.h"
 #include "game/alliance/screens/memberListDialog.h"
 #include "game/alliance/screens/mysteryViews.h"
 #include "game/rules/allianceRecords.h"
@@ -206,6 +207,15 @@ TEST_F(AllianceScreens, TheBlackMarketColoursItsCostAgainstTheNotesHeld) {
         EXPECT_EQ(fills[line], uiMod::getNewColorParams(colour));
         scenes::hideOverlay();
     }
+}
+
+// The founding form's fields show their limits, halved from the settings, after a leading blank.
+TEST_F(AllianceScreens, TheFoundingFieldsHintTheirHalvedLimitsAfterABlank) {
+    createAllianceDialog::create(display::newGroup());
+    for (int frame = 0; frame < 20; ++frame) engine::step(50ms);
+    std::vector<std::string> names;
+    for (const auto& item : inspect::visibleItems()) names.push_back(item.name);
+    EXPECT_THAT(names, testing::IsSupersetOf({" 最多8个字", " 最多2个字", " 最多60个字"}));
 }
 
 }  // namespace

@@ -47,6 +47,38 @@ TEST_F(Alliances, RanksRightsAndFlags) {
     EXPECT_THAT(shieldItemInList(awards), ElementsAre(Field(&Award::Id, 1)));
 }
 
+// The shipped rights, rank by rank from the leader to the plain member.
+TEST_F(Alliances, EachRankHoldsTheShippedRights) {
+    const std::pair<const char*, std::array<bool, 5>> rights[] = {
+        {"ChangeOutNotice", {1, 1, 0, 0, 0}},
+        {"ChangeInNotice", {1, 1, 0, 0, 0}},
+        {"ChangeApplySetting", {1, 1, 0, 0, 0}},
+        {"ChangeRecommend", {1, 0, 0, 0, 0}},
+        {"ChangeShortName", {1, 1, 0, 0, 0}},
+        {"ChangeFlag", {1, 1, 0, 0, 0}},
+        {"AdmitApply", {1, 1, 0, 0, 0}},
+        {"InviteEnter", {1, 1, 0, 0, 0}},
+        {"PromoteMember", {1, 1, 0, 0, 0}},
+        {"DemoteMember", {1, 1, 0, 0, 0}},
+        {"KickOutMember", {1, 1, 0, 0, 0}},
+        {"StaffManager", {1, 1, 0, 0, 0}},
+        {"SetOffice", {1, 1, 0, 0, 0}},
+        {"RemoveOffice", {1, 1, 0, 0, 0}},
+        {"UpStage", {1, 1, 0, 0, 0}},
+        {"DemiseLeader", {1, 0, 0, 0, 0}},
+        {"DismissAlliance", {1, 0, 0, 0, 0}},
+        {"VoteOutLeader", {0, 1, 0, 0, 0}},
+        {"QuitAlliance", {0, 1, 1, 1, 1}},
+        {"RecommendSelf", {0, 0, 1, 1, 1}},
+    };
+    for (const auto& [right, holders] : rights) {
+        for (int rank = 1; rank <= 5; ++rank) {
+            EXPECT_EQ(checkIsAuthLv(rank, right), holders[static_cast<std::size_t>(rank - 1)]) << right << " " << rank;
+        }
+    }
+    EXPECT_FALSE(checkIsAuthLv(1, "NoSuchRight"));
+}
+
 TEST_F(Alliances, NewsChangesRankAndMembership) {
     const std::tuple<const char*, int, bool> cases[] = {
         {"{}", 3, true},
@@ -150,6 +182,12 @@ TEST_F(Alliances, HelpShortensAJobButNotBeyondNow) {
 }
 
 TEST_F(Alliances, OfficersSetUpAndMoveTheHeadquarters) {
+    // Only the leader and the deputy place it; a rank that is missing places nothing.
+    const std::pair<int, bool> ranks[] = {{0, false}, {1, true}, {2, true}, {3, false}, {4, false}, {5, false}};
+    for (const auto& [rank, mayPlace] : ranks) {
+        joinAs(rank);
+        EXPECT_EQ(checkCanBuildMain(), mayPlace) << rank;
+    }
     joinAs(3);
     EXPECT_FALSE(checkCanBuildMain());
     joinAs(2);
@@ -245,8 +283,12 @@ TEST_F(Alliances, HelpingIsCreditedAndLowersTheCount) {
     const auto wired = celebrate::helper;
     celebrate::helper = [&](int masterId, std::optional<Millis> delay) { bubbles.emplace_back(masterId, delay); };
     request_11103("h", {});
-    answer(R"({"HelpId": "h"})", R"({"Stat": 0, "MasterId": 6})");
+    answer(R"({"HelpId": "h"})", R"({"Stat": 0, "MasterId": 6, "DonateAdd": 0, "AllianceLv": 5})");
     EXPECT_THAT(bubbles, ElementsAre(Pair(6, std::nullopt)));
+    // The count does not fall below nothing; no contribution is added, yet the level is taken.
+    EXPECT_EQ(TbAllianceHelp.CanHelpNum, 0);
+    EXPECT_EQ(TbAllianceMember.TotalDonate, 15);
+    EXPECT_EQ(TbAlliance.Level, 5);
     bubbles.clear();
     std::string helped = "[";
     for (int index = 0; index < 1000; ++index) helped += fmt::format("{}{}", index ? "," : "", index % 7 + 1);
@@ -317,6 +359,14 @@ TEST_F(Alliances, TheMysteryRealmKeepsChaptersAndChests) {
         answer(R"({"actionId": 11723})");
     }
     EXPECT_EQ(getSectionUnclaimedType(1), Chest::none);
+
+    // A realm that comes with the whole member record replaces it, rank and contribution included.
+    updateMysteryData({});
+    answer(R"({"actionId": 11721})", R"({"Stat": 0, "MysteryList": [],
+        "Member": {"AllianceId": "a", "AuthLv": 2, "TotalDonate": 77, "DamageRecord": [3]}})");
+    EXPECT_EQ(TbAllianceMember.AuthLv, 2);
+    EXPECT_EQ(TbAllianceMember.TotalDonate, 77);
+    EXPECT_EQ(getMysteryAtkNum(), getDailyAtkTotalNum() - 1);
 }
 
 // The map draws the level in digit pictures, which have no minus: a level below the first reads as the first.

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "game/common/flagMod.h"
@@ -27,6 +28,30 @@ TEST_F(Flags, AStillFlagShowsItsPicturesAndRunsNothing) {
     EXPECT_EQ(timer::count() + tween::count(), 0U);
     EXPECT_DOUBLE_EQ(flagMod::create({.sizeId = 2})->xScale, 2.0 / 7);
     EXPECT_EQ(flagMod::create({.sizeId = 7})->xScale, 1);
+}
+
+// Each plain emblem stands on the background of its colour group.
+TEST_F(Flags, EachPlainEmblemStandsOnItsColourGroupsBackground) {
+    const std::pair<int, int> groups[] = {{1, 6}, {2, 1}, {3, 4},  {4, 5},  {5, 3},  {6, 2}, {7, 2},
+                                          {8, 5}, {9, 4}, {10, 1}, {11, 5}, {12, 2}, {13, 3}};
+    for (const auto& [id, group] : groups) {
+        view->removeChildren();
+        flagMod::create({.parent = view, .x = HALF_W, .y = HALF_H, .id = id});
+        std::vector<std::string> names;
+        for (const auto& item : inspect::visibleItems()) names.push_back(item.name);
+        EXPECT_THAT(names, ElementsAre(fmt::format("flag_bg_{}", group), fmt::format("flag_{}", id))) << id;
+    }
+}
+
+// The size presets scale the whole flag.
+TEST_F(Flags, TheSizePresetsScaleTheWholeFlag) {
+    const std::pair<int, double> presets[] = {{1, 0.65}, {2, 2.0 / 7}, {3, 0.8}, {4, 0.5},
+                                              {5, 0.85}, {6, 0.45},    {0, 1}};
+    for (const auto& [sizeId, scale] : presets) {
+        const auto flag = flagMod::create({.id = 3, .sizeId = sizeId});
+        EXPECT_DOUBLE_EQ(flag->xScale, scale) << sizeId;
+        EXPECT_DOUBLE_EQ(flag->yScale, scale) << sizeId;
+    }
 }
 
 TEST_F(Flags, MovementStopsWithCleanOrCancelTimer) {

@@ -61,4 +61,42 @@ TEST_F(ArmySetup, TheConfirmHandsOverTheFilledSlotsAndWhetherTheArmyStays) {
     }
 }
 
+// A touch that ends less than 5 points from where it began, both ways, is a tap and empties the slot; 5 is a drag,
+// which drops the guards back on their own slot.
+TEST_F(ArmySetup, ATapMovesLessThanFivePoints) {
+    for (const auto& [moved, isTap] : {std::pair{Point{4, 4}, true}, std::pair{Point{5, 0}, false},
+                                       std::pair{Point{0, 5}, false}, std::pair{Point{-4, -4}, true}}) {
+        SCOPED_TRACE(moved.x * 10 + moved.y);
+        globalGroup()->removeChildren();
+        const BattlePreparation battle{.battleType = enums::battleType::SAVE_HEGEMONY_BATTLE,
+                                       .formationTable = {{1, 120, 1}}};
+        setArmiesDialog::create(display::newGroup(globalGroup()), battle);
+        wait(10ms);
+        ASSERT_TRUE(isShown("120"));
+        const Point slot{HALF_W - 180, 531};
+        touch(slot, slot + moved);
+        wait(500ms);
+        EXPECT_EQ(isShown("120"), !isTap);
+    }
+}
+
+// A drop lands on a slot whose centre lies less than 100 points away both ways; else the guards go back.
+TEST_F(ArmySetup, ADropReachesASlotLessThanAHundredPointsAway) {
+    for (const auto& [lowered, lands] : {std::pair{165.0, true}, std::pair{164.0, false}}) {
+        SCOPED_TRACE(lowered);
+        globalGroup()->removeChildren();
+        const BattlePreparation battle{.battleType = enums::battleType::SAVE_HEGEMONY_BATTLE,
+                                       .formationTable = {{1, 120, 1}}};
+        setArmiesDialog::create(display::newGroup(globalGroup()), battle);
+        wait(10ms);
+        // Slot 1 stands at y 531, slot 4 under it at 795: 164 lower is 100 short of slot 4.
+        const Point slot{HALF_W - 180, 531};
+        touch(slot, slot + Point{0, lowered});
+        wait(500ms);
+        ASSERT_FALSE(shown("120").empty());
+        const Object count = shown("120").front();
+        EXPECT_NEAR(count->parent()->y + count->y, (lands ? 795 : 531) + 63, 0.5);
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/battle/screens/attackAnimation.h"
 
 #include "game/battle/screens/playback.h"
+#include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/shapes.h"
 #include "tests/ui/media/stageTest.h"
@@ -108,6 +109,29 @@ TEST_F(AttackAnimation, TheMarksOfDamageOverTimeAndStacksArePlain) {
         EXPECT_EQ(bars[bar]->strokeWidth, 0) << bar;
         EXPECT_TRUE(bars[bar]->isVisible);
     }
+}
+
+// Each way of attacking sounds its class's entries in its own order: the 力士 runs in and strikes each target, the
+// 刺客 dashes and stabs, the 剑客 slashes once, the 毒师 charges and releases.
+TEST_F(AttackAnimation, EachWaySoundsItsClasssEntriesInOrder) {
+    std::vector<std::string> heard;
+    audio::setObserver([&heard](const std::string& path) {
+        if (path.find("/battle/") != std::string::npos) heard.push_back(path.substr(path.find("/battle/") + 8));
+    });
+    const std::pair<int, std::vector<std::string>> ways[] = {
+        {1, {"ls/2.mp3", "ls/3.mp3", "ls/3.mp3"}},
+        {2, {"ck/1.mp3", "ck/2.mp3"}},
+        {3, {"jk/2.mp3"}},
+        {4, {"ds/2.mp3", "ds/3.mp3"}},
+    };
+    for (const auto& [way, sounds] : ways) {
+        heard.clear();
+        start(way, way == 1 ? 2 : 1);
+        wait(3500ms);
+        EXPECT_EQ(heard, sounds) << "way " << way;
+        view->removeChildren();
+    }
+    audio::setObserver({});
 }
 
 }  // namespace

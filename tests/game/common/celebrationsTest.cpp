@@ -36,6 +36,43 @@ TEST_F(Celebrations, ListsShareARunUnderTheFirstOptions) {
     EXPECT_EQ(globalGroup()->numChildren(), 0);
 }
 
+// Fifteen kinds never lie in the bag, so nothing flies there for them; crystal and the items fly.
+TEST_F(Celebrations, OnlyWhatLiesInTheBagFliesToIt) {
+    const enums::goodsType hidden[]{
+        WOOD,    FOOD,      IRON,       MITHRIL,      EXP,           ROLE_BILL,           DONATE,     REAL_RES,
+        VIP_EXP, GAME_GOLD, ROLE_POWER, ALLIANCE_EXP, ALLIANCE_BILL, ROLE_TRIALS_ATK_NUM, TIANDAO_EXP};
+    const auto partsShown = [](enums::goodsType type) {
+        globalGroup()->removeChildren();
+        tween::cancelAll();
+        showNewGettAwardEffect({.itemList = {{.Type = type, .Id = 1, .Count = 1}}});
+        wait(320ms);
+        return globalGroup()->numChildren();
+    };
+    // The banner alone, or the banner and the icon on its way to the bag.
+    for (const auto type : hidden) EXPECT_EQ(partsShown(type), 1) << static_cast<int>(type);
+    for (const auto type : {CRYSTAL, VALUE_ITEM, SPEED_ITEM, BOX_ITEM}) {
+        EXPECT_EQ(partsShown(type), 2) << static_cast<int>(type);
+    }
+    globalGroup()->removeChildren();
+}
+
+// The online award rises 100 above the middle, then, at the first tap once it stands, goes to the bag in two legs:
+// two thirds of the way at a scale of (1 - 0.2) * 2/3 in two thirds of 200 ms, then to the bag at 0.2, unseen.
+TEST_F(Celebrations, TheOnlineAwardGoesToTheBagInTwoLegs) {
+    const Group pop = onlineAwardEffect();
+    wait(50ms);
+    tap();
+    wait(60ms);
+    EXPECT_NEAR(pop->y, HALF_H - 100, 0.01);
+    tap();
+    wait(200.0ms * 2 / 3);
+    EXPECT_NEAR(pop->x, HALF_W + (460 - HALF_W) * 2 / 3., 1);
+    EXPECT_NEAR(pop->y, HALF_H + (SCREEN_H - 50 - HALF_H - 100) * 2 / 3., 1);
+    EXPECT_NEAR(pop->xScale, 0.8 * 2 / 3, 0.01);
+    wait(100ms);
+    EXPECT_TRUE(pop->isRemoved());
+}
+
 TEST_F(Celebrations, TheQueueRecoversFromALogout) {
     showNewGettAwardEffect({.itemList = {{.Type = WOOD, .Count = 1}, {.Type = WOOD, .Count = 2}}});
     tween::cancelAll();
@@ -243,6 +280,14 @@ TEST_F(Celebrations, GainsRiseAtTheirSlots) {
     wait(750ms);
     EXPECT_EQ(shown("+123456789").at(0)->x, 30);
     EXPECT_EQ(shown("+7").at(0)->x, 510);
+    wait(3s);
+    // Crystal, wood, food, iron and mithril stand in the slots 1 to 5, 120 apart.
+    showResourceAwardEffect({11, 22, 33, 44, 55});
+    wait(750ms);
+    for (const auto& [text, x] : {std::pair{"+11", 30}, std::pair{"+33", 150}, std::pair{"+44", 270},
+                                  std::pair{"+22", 390}, std::pair{"+55", 510}}) {
+        EXPECT_EQ(shown(text).at(0)->x, x) << text;
+    }
 }
 
 // The figures of the sects fade and shrink by their distance from the middle as every page strip does by default.

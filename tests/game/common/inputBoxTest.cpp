@@ -3,6 +3,8 @@
 #include "platform/device.h"
 #include "platform/shapes.h"
 #include "tests/game/common/screenTest.h"
+#include "ui/widgets/colors.h"
+#include "ui/widgets/maskLayer.h"
 
 namespace {
 
@@ -36,6 +38,28 @@ TEST_F(InputBoxes, OnAndroidOnlyASingleLineGrowsAndABoxKeepsItsRowsAndTapsInside
     const auto lineBackground = display::newRect({}, {HALF_W, 200}, {520, 55}, Color::rgb(0, 0, 0, 0));
     const auto line = gameUiMod2::createCommonInputBox({.parent = display::newGroup(), .imgChat = lineBackground});
     EXPECT_DOUBLE_EQ(line->inputField->contentBounds().height(), 40 * 1.9);
+}
+
+// While the player types, a mask of three tenths, twice the screen each way, lies in the shared group; the typed text
+// takes the caller's colour, which is 3 unless given.
+TEST_F(InputBoxes, EditingDimsTheScreenAndColoursTheText) {
+    const auto background = display::newRect({}, {HALF_W, 300}, {400, 60}, Color::rgb(0, 0, 0, 0));
+    const auto box = gameUiMod2::createCommonInputBox({.parent = display::newGroup(), .imgChat = background});
+    EXPECT_EQ(box->inputField->textColor(), uiMod::getNewColorParams(15));
+    tap({HALF_W, 300});
+    ASSERT_TRUE(box->inputField->hasFocus());
+    EXPECT_EQ(box->inputField->textColor(), uiMod::getNewColorParams(3));
+    std::vector<Shared<uiMod::MaskObject>> masks;
+    for (const Object& child : globalGroup()->children()) {
+        if (const auto mask = child.as<uiMod::MaskObject>()) masks.push_back(mask);
+    }
+    ASSERT_EQ(masks.size(), 1U);
+    EXPECT_NEAR(masks[0]->alpha, 0.3, 1e-9);
+    EXPECT_NEAR(masks[0]->contentBounds().width(), 2 * SCREEN_W, 0.5);
+    EXPECT_NEAR(masks[0]->contentBounds().height(), 2 * SCREEN_H, 0.5);
+    box->inputField->dropFocus();
+    wait(20ms);
+    EXPECT_TRUE(masks[0]->isRemoved());
 }
 
 }  // namespace

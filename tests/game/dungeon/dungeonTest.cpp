@@ -7,6 +7,9 @@
 #include "game/dungeon/model/dungeonMod.h"
 #include "game/dungeon/model/dungeonSettlement.h"
 #include "game/dungeon/model/worldBossActions.h"
+#include "game/dungeon/screens/dungeonUi.h"
+#include "game/dungeon/screens/marchList.h"
+#include "platform/inspect.h"
 #include "platform/scene.h"
 #include "tests/support/requestTest.h"
 
@@ -23,7 +26,9 @@ public:
     void moveMap(double, double) override {}
     void gotoPos(int, int) override {}
     void removeRoadById(const std::string&) override {}
-    void setPlayerOnFire(int, int, bool) override {}
+    void setPlayerOnFire(int x, int y, bool on) override {
+        if (on) fires.emplace_back(x, y);
+    }
     void showDungeonFinishBox(bool isPassed) override { shows.push_back(isPassed ? "won" : "lost"); }
     void setDungeonAllDie(int, int, bool on) override { shows.push_back(on ? "dead" : "alive"); }
     void createEleSmoke(int, int) override { shows.push_back("smoke"); }
@@ -37,6 +42,7 @@ public:
 
     std::int64_t guards = 70;
     std::vector<std::string> shows;
+    std::vector<std::pair<int, int>> fires;
 };
 
 const scenes::Entry<NotingMap> entry{"test.dungeonMap"};
@@ -303,6 +309,58 @@ TEST_F(Dungeon, TheEndInTheSceneMarksTheEnemyAndOnlyAPassRemovesTheDungeon) {
     finishDungeon({.DungeonId = "d1", .IsPass = 1});
     EXPECT_THAT(map->shows, ElementsAre("won", "dead"));
     EXPECT_TRUE(getDungeonList().empty());
+}
+
+// An attack on its way sets its target burning once fewer than four seconds are left; a spy never does.
+TEST_F(Dungeon, AnAttackSetsItsTargetBurningInItsLastSeconds) {
+    const auto map = showMap();
+    const struct {
+        int status;
+        const char* end;
+        bool burns;
+    } cases[] = {{21, "2024-03-10 12:00:05", false},
+                 {21, "2024-03-10 12:00:04", false},
+                 {21, "2024-03-10 12:00:03", true},
+                 {21, "2024-03-10 12:00:00", true},
+                 {24, "2024-03-10 12:00:01", false}};
+    for (const auto& [status, end, burns] : cases) {
+        SCOPED_TRACE(end);
+        initDungeonRuntime(fromJson<DungeonReply>(fmt::format(
+            R"({{"DungeonId": "d1", "FightRecordList": [{{"Id": "army", "TargetX": 5, "TargetY": 6, "Status": {},
+                "StartTime": "2024-03-10 11:59:00", "EndTime": "{}"}}]}})",
+            status, end)));
+        map->fires.clear();
+        const auto hud = display::newGroup(map);
+        dungeonUi::newDungeonItem(hud);
+        EXPECT_EQ(map->fires.size(), burns ? 1U : 0U);
+        if (burns) {
+            EXPECT_EQ(map->fires.front(), std::pair(5, 6));
+        }
+        hud->removeSelf();
+    }
+}
+
+// The own stronghold's troops of one unlock level stand on one card, 115 apart in their order; a troop with no guard
+// left shows neither count and lies under the fallen mark.
+TEST_F(Dungeon, TroopsOfALevelStandSideBySideOnOneCard) {
+    const auto reply = fromJson<DungeonReply>(
+        R"({"DungeonId": "d1", "SelfNpcData": {"DiscipleData": {"1": 100, "2": 50, "3": 0}, "Leadership": 4}})");
+    initDungeonRuntime(reply);
+    saveSelfDungeonData(reply.SelfNpcData);
+    dungeonUi::groupDetailInfoDialog();
+    for (int frame = 0; frame < 5; ++frame) engine::step(2ms);
+    std::map<std::string, Point> places;
+    std::vector<Point> fallen;
+    for (const auto& item : inspect::visibleItems()) {
+        places[item.name] = item.bounds.center();
+        if (item.name.ends_with("zhenwang")) fallen.push_back(item.bounds.center());
+    }
+    ASSERT_TRUE(places.contains("总: 100") && places.contains("总: 50"));
+    EXPECT_NEAR(places["总: 50"].x - places["总: 100"].x, 115, 0.5);
+    EXPECT_NEAR(places["总: 50"].y, places["总: 100"].y, 0.5);
+    EXPECT_FALSE(places.contains("总: 0"));
+    ASSERT_EQ(fallen.size(), 1U);
+    EXPECT_NEAR(fallen.front().x - places["总: 50"].x, 115, 0.5);
 }
 
 }  // namespace

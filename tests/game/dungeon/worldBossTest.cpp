@@ -8,7 +8,9 @@
 #include "game/dungeon/model/worldBossMod.h"
 #include "game/dungeon/model/worldBossPushes.h"
 #include "game/dungeon/sceneNames.h"
+#include "game/dungeon/screens/worldBossPanel.h"
 #include "game/rules/discipleRecords.h"
+#include "platform/inspect.h"
 #include "platform/text.h"
 #include "tests/support/requestTest.h"
 #include "ui/widgets/colors.h"
@@ -315,6 +317,53 @@ TEST_F(WorldBosses, AnArrivalMovesTheMarchOnAsTheServerSays) {
         "EndTime": "2024-03-10 12:02:00", "ReturnAllReport": {"Id": 8, "ReportType": 2}})");
     EXPECT_EQ(march->EndTime, in(120));
     EXPECT_EQ(TbAllReport.at(0)->Id, 8);
+}
+
+}  // namespace
+
+namespace {
+
+using WorldBossButtons = WorldBosses;
+
+/// The texts shown about a point.
+std::vector<std::string> textsAt(Point point) {
+    std::vector<std::string> texts;
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.kind == inspect::Item::Kind::text && item.bounds.contains(point)) texts.push_back(item.name);
+    }
+    return texts;
+}
+
+// With the shipped intervals, 10 s for a normal strike and 5 s for a skill strike, a button cools down until the
+// interval has passed: at exactly the interval it still shows "0m0s", a second later it can strike again.
+TEST_F(WorldBossButtons, AStrikeCoolsDownUntilItsIntervalHasPassed) {
+    using worldBossPanel::AttackButton;
+    const struct {
+        const char* lastNormal;
+        const char* lastSkill;
+        const char* normal;
+        const char* skill;
+    } cases[] = {
+        {"2024-03-10 11:59:50", "2024-03-10 11:59:55", "0m0s", "0m0s"},
+        {"2024-03-10 11:59:49", "2024-03-10 11:59:54", "普通攻击", "技能攻击"},
+        {"2024-03-10 11:59:57", "2024-03-10 11:59:58", "0m7s", "0m3s"},
+    };
+    for (const auto& [lastNormal, lastSkill, normal, skill] : cases) {
+        SCOPED_TRACE(lastNormal);
+        enterBossFightScene("9");
+        answer(R"({"actionId": 12504})", fmt::format(R"({{"Stat": 0, "LastAttackTime": "{}",
+                   "LastSkillAttackTime": "{}"}})",
+                                                     lastNormal, lastSkill));
+        const auto group = display::newGroup(globalGroup());
+        const Point normalAt{120, SCREEN_H - 60};
+        const Point skillAt{SCREEN_W - 120, SCREEN_H - 60};
+        display::make<AttackButton>(group, worldBossPanel::normalKind, nullptr)->setPosition(normalAt);
+        display::make<AttackButton>(group, worldBossPanel::skillKind, nullptr)->setPosition(skillAt);
+        for (int frame = 0; frame < 3; ++frame) engine::step(2ms);
+        EXPECT_THAT(textsAt(normalAt), Contains(normal));
+        EXPECT_THAT(textsAt(skillAt), Contains(skill));
+        group->removeSelf();
+    }
 }
 
 }  // namespace

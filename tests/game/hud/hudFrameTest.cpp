@@ -97,4 +97,32 @@ TEST_F(HudFrame, AmountsAboveTheProtectedOneStandOut) {
     mainUiMod::clean();
 }
 
+// Sliding out, the invitation to an alliance leaves by 170 points to the left and the event buttons by 300 to the
+// right; both come back to where they stood.
+TEST_F(HudFrame, TheInvitationAndTheEventButtonsSlideOutByTheirOwnDistances) {
+    mainUiMod::createMainUi({.parent = display::newGroup()});
+    wait(50ms);
+    const auto find = [](std::string_view name) {
+        for (const auto& item : inspect::visibleItems()) {
+            if (item.name.starts_with(name)) return item.object;
+        }
+        return Object{};
+    };
+    const auto invitation = find("enter_alliance_");
+    const auto chest = find("circle_box");
+    ASSERT_TRUE(invitation);
+    ASSERT_TRUE(chest);
+    const double invitationX = invitation->contentBounds().center().x;
+    const double chestX = chest->contentBounds().center().x;
+    mainUiMod::mainUiDynEffect(true);
+    wait(400ms);
+    EXPECT_NEAR(invitation->contentBounds().center().x, invitationX - 170, 0.5);
+    EXPECT_NEAR(chest->contentBounds().center().x, chestX + 300, 0.5);
+    mainUiMod::mainUiDynEffect(false);
+    wait(400ms);
+    EXPECT_NEAR(invitation->contentBounds().center().x, invitationX, 0.5);
+    EXPECT_NEAR(chest->contentBounds().center().x, chestX, 0.5);
+    mainUiMod::clean();
+}
+
 }  // namespace

@@ -60,4 +60,18 @@ TEST_F(Overlays, TheResearchLightGlowsFromItsTwoPlacesOverTheDrawer) {
     EXPECT_EQ(places, (std::vector<Point>{{70, 120}, {-75, 120}}));
 }
 
+// The lord's leadership on the guard overview is his level's and the drill hall's together; without a queue buff the
+// marches have two queues, and without a hospital no room for the wounded.
+TEST_F(Overlays, TheGuardOverviewAddsTheDrillHallsLeadershipToTheLords) {
+    table("TcRoleUpgrade", R"([{"Level": 1, "Leadership": 100}])");
+    table("TcBuildingLevel", R"({"11": [{"SpecialCfg": {"Leadership": 50}}]})");
+    load(runtime::data::TbHomeBuilding, R"([{"Position": 108, "BuildingType": 11, "Level": 1}])");
+    role.RoleLevel = 1;
+    serviceScenes::guards.show();
+    wait(1s);
+    EXPECT_TRUE(isShown("城主统率: 150"));
+    EXPECT_TRUE(isShown("出征队列: 0 / 2"));
+    EXPECT_TRUE(isShown("医馆伤兵: 0 / 0"));
+}
+
 }  // namespace
