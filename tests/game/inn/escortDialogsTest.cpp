@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/runtime/runtime.h"
 #include "game/inn/model/expressMod.h"
 #include "game/inn/screens/escortDialogs.h"
@@ -81,6 +83,48 @@ TEST_F(EscortDialogs, TheRobberysOutcomeAndTheMastersTalkLieOverTheirMasks) {
     ASSERT_TRUE(mask);
     EXPECT_NEAR(mask->alpha, 0.8, 0.001);
     display::remove(talk);
+}
+
+// A cart's rewards stand 100 apart in one row, or 80 apart when there are more than five.
+TEST_F(EscortDialogs, ACartsRewardsCloseUpBeyondFive) {
+    for (const auto& [count, pitch] : {std::pair{5, 100.0}, std::pair{6, 80.0}}) {
+        const Group row = display::newGroup(globalGroup());
+        expressUi::addAwardRow(row, {HALF_W, 680}, Awards(count, Award{enums::goodsType::WOOD, 0, 100}));
+        std::set<double> places;
+        for (int index = 0; index < row->numChildren(); ++index) places.insert(row->child(index)->x);
+        ASSERT_EQ(places.size(), static_cast<std::size_t>(count));
+        for (auto left = places.begin(), right = std::next(left); right != places.end(); ++left, ++right) {
+            EXPECT_DOUBLE_EQ(*right - *left, pitch) << count << " rewards";
+        }
+        EXPECT_DOUBLE_EQ(*places.begin() + *places.rbegin(), 2 * HALF_W) << "centred";
+        display::remove(row);
+    }
+}
+
+// A level's rewards stand three to a row: seven of them give three rows and a bubble 392 + 2 × 130 high.
+TEST_F(EscortDialogs, ALevelsRewardsBubbleGrowsByARowOfThree) {
+    table("TcChargeDartCarCfg", R"([{"CarType": 2, "Comment": [[203, 0, 1], [203, 0, 2], [203, 0, 3], [203, 0, 4],
+                                                                  [203, 0, 5], [203, 0, 6], [203, 0, 7]]}])");
+    escortDialogs::openChangeCar();
+    wait(500ms);
+    std::vector<inspect::Item> infos;
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.name == "btn_info") infos.push_back(item);
+    }
+    ASSERT_EQ(infos.size(), 4U);
+    std::ranges::sort(infos, {}, [](const inspect::Item& item) { return item.bounds.yMin; });
+    const auto centre = infos[0].bounds.center();
+    touch(centre, centre);
+    wait(500ms);
+    double top = SCREEN_H;
+    double bottom = 0;
+    for (const auto& item : inspect::visibleItems()) {
+        if (!item.name.ends_with("box_popup_1.png")) continue;
+        top = std::min(top, item.bounds.yMin);
+        bottom = std::max(bottom, item.bounds.yMax);
+    }
+    EXPECT_NEAR(bottom - top, 392 + 2 * 130, 1);
+    expressMod::resetExpressData();
 }
 
 }  // namespace

@@ -51,6 +51,13 @@ TEST_F(ConversationView, TheListEndsWithItsLastRow) {
         const auto content = list->content();
         const auto last = content->child(content->numChildren() - 1);
         const double lastBottom = last->y + last->height();
+        EXPECT_NEAR(content->child(0)->boundsInParent().yMin, 10, 0.5) << "the first row, 10 down";
+        // Past the day's header, whose picture falls a little short of the room it takes.
+        for (int index = 2; index < content->numChildren(); ++index) {
+            const double gap =
+                content->child(index)->boundsInParent().yMin - content->child(index - 1)->boundsInParent().yMax;
+            EXPECT_NEAR(gap, 30, 0.5) << count << ": row " << index;
+        }
         ASSERT_EQ(count >= 12, lastBottom >= listHeight) << count;
         // A full first page has jumped to the bottom by itself; a short one is scrolled there by hand.
         if (count < 12) list->scrollTo(widget::Edge::bottom, 0ms);

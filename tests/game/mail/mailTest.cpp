@@ -4,6 +4,7 @@
 #include "game/mail/model/drinkMod.h"
 #include "game/mail/model/mailData.h"
 #include "game/mail/model/mailRecords.h"
+#include "game/mail/model/mailSend.h"
 #include "game/mail/model/reportKinds.h"
 #include "game/mail/model/reportRequests.h"
 #include "tests/support/requestTest.h"
@@ -93,6 +94,35 @@ TEST_F(MailRequests, NameTheirMailAndCursors) {
     mailData::request_20018("", true, [](const Reply&) { ADD_FAILURE(); });
     answer(R"({"actionId": 20018, "AbstractIds": "", "IsAll": 1})", R"({"Stat": 1, "Info": "邮件不存在"})");
     EXPECT_THAT(prompts, testing::ElementsAre("邮件不存在"));
+}
+
+// A letter's field is refused when it is missing, blank or longer than half of the length setting: a Chinese
+// character counts one, an ASCII character one half.
+TEST_F(MailRequests, ALettersFieldsKeepToTheLimit) {
+    std::string chinese;
+    for (int i = 0; i < 100; ++i) chinese += "字";
+    const struct {
+        std::optional<std::string> text;
+        std::optional<std::string> refusal;
+    } cases[] = {
+        {std::nullopt, "内容不能为空"},
+        {"", "内容不能为空"},
+        {"   ", "内容不能全为空格"},
+        {chinese, std::nullopt},
+        {chinese + "字", "内容字数超出上限"},
+        {std::string(200, 'a'), std::nullopt},
+        {std::string(201, 'a'), "内容字数超出上限"},
+        {"[开心]", std::nullopt},
+    };
+    for (const auto& [text, refusal] : cases) {
+        EXPECT_EQ(mailSend::refusal("内容", text), refusal) << text.value_or("(absent)").size();
+    }
+}
+
+// Both the name and the text go with "+", "&" and ";" made harmless.
+TEST_F(MailRequests, ALetterSendsItsNameAndTextMadeHarmless) {
+    mailSend::send("柳+如&烟;", "你好+世界&再见;", false, {});
+    answer(R"({"actionId": 20010, "Name": "柳＋如 烟；", "Content": "你好＋世界 再见；"})");
 }
 
 // Polls and older pages must neither cover the screen nor, for the polls, ask to reconnect every 15 s.

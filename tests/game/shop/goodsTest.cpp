@@ -198,6 +198,15 @@ TEST_F(Goods, ABoxCreditsAllThatItShows) {
     EXPECT_EQ(role.GameGold, 8);
 }
 
+// A task item and a business item both credit the awards that their reply lists.
+TEST_F(Goods, TaskAndBusinessItemsCreditTheirAwards) {
+    use(TASK_ITEM, 1, R"({"AwardsList": [{"Type": 9, "Id": 3, "Count": 2}, {"Type": 103, "Id": 0, "Count": 8}]})");
+    EXPECT_EQ(getItemInfo(SPEED_ITEM, 3)->Count, 2);
+    EXPECT_EQ(role.GameGold, 8);
+    use(BUSINESS_ITEM, 1, R"({"AwardsList": [{"Type": 9, "Id": 3, "Count": 1}]})");
+    EXPECT_EQ(getItemInfo(SPEED_ITEM, 3)->Count, 3);
+}
+
 TEST_F(Goods, AShieldHidesTheOtherBuffsOfItsReply) {
     using rtUtils::roleBuff::getBuffIofo;
     load(TbFightRecord, R"([{"Id": 1, "Status": 2}, {"Id": 2, "Status": 5}])");

@@ -62,4 +62,22 @@ TEST_F(VipScreen, ThePointsBarIsFullFromTheNextLevelsNeed) {
     }
 }
 
+// The panel lists an item that the bag holds or the shop sells; one sold for nothing is offered greyed.
+TEST_F(VipScreen, TheItemPanelListsWhatTheBagHoldsOrTheShopSells) {
+    table("TcItemNumeric",
+          R"([{"ItemId": 41, "Type": 102, "Name": "十点经验"}, {"ItemId": 42, "Type": 102, "Name": "百点经验"},
+                               {"ItemId": 43, "Type": 102, "Name": "千点经验", "Price": 0},
+                               {"ItemId": 44, "Type": 102, "Name": "万点经验", "Price": 50}])");
+    table("TcShopGoods", R"([{"ItemType": 7, "ItemId": 43, "IsShow": 1}, {"ItemType": 7, "ItemId": 44, "IsShow": 0}])");
+    goodsMod::updateItemNum(enums::goodsType::VALUE_ITEM, 41, 2);
+    vipItemDialog::new_view({});
+    wait(500ms);
+
+    EXPECT_TRUE(isShown("十点经验")) << "held";
+    EXPECT_FALSE(isShown("百点经验")) << "neither held nor sold";
+    EXPECT_TRUE(isShown("千点经验")) << "sold for nothing";
+    EXPECT_FALSE(isShown("万点经验")) << "priced, but not shown in the shop";
+    EXPECT_FALSE(isShown("购买使用")) << "nothing here is bought";
+}
+
 }  // namespace

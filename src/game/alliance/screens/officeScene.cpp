@@ -195,12 +195,7 @@ private:
     }
 
     void addTech(const Group& row, const Entry& entry, int allianceLevel, bool isHeader) {
-        if (isHeader) {
-            // The alliance's own row stands on the painted hall: a dark band keeps its light lines readable there.
-            display::newRect(row, {0, 0}, {SCREEN_W - 40, 128}, Color::black(0.5));
-        } else {
-            imageMod::create(row, "box", 1, "box_rank_list");
-        }
+        if (!isHeader) imageMod::create(row, "box", 1, "box_rank_list");
         const auto icon =
             headMod::newNamedIcon({.parent = row, .x = -220, .icontype = "alliance_tech", .itemId = entry.row->IconId});
         if (isHeader) icon->setScale(1.2);
