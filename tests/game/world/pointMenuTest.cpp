@@ -1,3 +1,4 @@
+#include "game/rules/marchRecords.h"
 #include "game/world/model/watchTowerMod.h"
 #include "game/world/sceneNames.h"
 #include "platform/text.h"
@@ -145,3 +146,23 @@ TEST_F(PointMenus, AMineShowsItsIconAsDrawnAndItsRulesNumberedFromX96) {
 }
 
 }  // namespace
+
+// Gathering troops come home at once when their progress, rounded up, has reached 100 %; short of it the player is
+// asked first and nothing goes out.
+TEST_F(PointMenus, GatherersAreCalledHomeWithoutAQuestionOnlyAtAFullRoundedUpShare) {
+    const struct {
+        int since, length;
+        bool asks;
+    } cases[] = {{199, 200, false}, {197, 200, true}, {300, 200, false}, {1, 200, true}};
+    for (const auto& [since, length, asks] : cases) {
+        SCOPED_TRACE(since);
+        globalGroup()->removeChildren();
+        sent.clear();
+        const auto march = makeRow<FightRecord>(
+            {.Id = "g", .Status = enums::fightStatus::COLLECT, .StartTime = in(-since), .EndTime = in(length - since)});
+        positionInfoDialog::recallGatherers(march);
+        wait(20ms);
+        EXPECT_EQ(isShown("返 回 主 城"), asks);
+        EXPECT_EQ(sent.size(), asks ? 0U : 1U);
+    }
+}
