@@ -1,6 +1,7 @@
 #include "game/rules/marchRecords.h"
 #include "game/world/model/watchTowerMod.h"
 #include "game/world/sceneNames.h"
+#include "game/world/screens/watchTowerInfoDialog.h"
 #include "platform/text.h"
 #include "tests/game/world/worldTest.h"
 #include "ui/media/imageMod.h"
@@ -165,4 +166,23 @@ TEST_F(PointMenus, GatherersAreCalledHomeWithoutAQuestionOnlyAtAFullRoundedUpSha
         EXPECT_EQ(isShown("返 回 主 城"), asks);
         EXPECT_EQ(sent.size(), asks ? 0U : 1U);
     }
+}
+
+// The tower's details stand in a box 470 high; its repair opens in one 550 high.
+TEST_F(PointMenus, TheTowerDetailsAndItsRepairOpenInBoxesOfTheirHeights) {
+    const auto lastBoxHeight = [] {
+        const auto popup = globalGroup()->child(globalGroup()->numChildren() - 1).as<display::GroupObject>();
+        return popup->child(1)->boundsInParent().height();
+    };
+    MapPoint tower{.id = "t1", .x = 201, .y = 202};
+    tower.rid = "me";
+    watchTowerInfoDialog::create(tower, {.TowerStatus = 1, .Durable = 50, .TotalDurable = 100});
+    wait(20ms);
+    EXPECT_DOUBLE_EQ(lastBoxHeight(), 470);
+    const auto repair = shown("修   复");
+    ASSERT_FALSE(repair.empty());
+    tap(repair.back()->localToContent());
+    wait(100ms);
+    ASSERT_TRUE(isShown("修    复"));
+    EXPECT_DOUBLE_EQ(lastBoxHeight(), 550);
 }
