@@ -1,5 +1,7 @@
+#include "game/rules/marchRecords.h"
 #include "game/world/model/watchTowerMod.h"
 #include "game/world/sceneNames.h"
+#include "game/world/screens/watchTowerInfoDialog.h"
 #include "platform/text.h"
 #include "tests/game/world/worldTest.h"
 #include "ui/media/imageMod.h"
@@ -145,3 +147,42 @@ TEST_F(PointMenus, AMineShowsItsIconAsDrawnAndItsRulesNumberedFromX96) {
 }
 
 }  // namespace
+
+// Gathering troops come home at once when their progress, rounded up, has reached 100 %; short of it the player is
+// asked first and nothing goes out.
+TEST_F(PointMenus, GatherersAreCalledHomeWithoutAQuestionOnlyAtAFullRoundedUpShare) {
+    const struct {
+        int since, length;
+        bool asks;
+    } cases[] = {{199, 200, false}, {197, 200, true}, {300, 200, false}, {1, 200, true}};
+    for (const auto& [since, length, asks] : cases) {
+        SCOPED_TRACE(since);
+        globalGroup()->removeChildren();
+        sent.clear();
+        const auto march = makeRow<FightRecord>(
+            {.Id = "g", .Status = enums::fightStatus::COLLECT, .StartTime = in(-since), .EndTime = in(length - since)});
+        positionInfoDialog::recallGatherers(march);
+        wait(20ms);
+        EXPECT_EQ(isShown("返 回 主 城"), asks);
+        EXPECT_EQ(sent.size(), asks ? 0U : 1U);
+    }
+}
+
+// The tower's details stand in a box 470 high; its repair opens in one 550 high.
+TEST_F(PointMenus, TheTowerDetailsAndItsRepairOpenInBoxesOfTheirHeights) {
+    const auto lastBoxHeight = [] {
+        const auto popup = globalGroup()->child(globalGroup()->numChildren() - 1).as<display::GroupObject>();
+        return popup->child(1)->boundsInParent().height();
+    };
+    MapPoint tower{.id = "t1", .x = 201, .y = 202};
+    tower.rid = "me";
+    watchTowerInfoDialog::create(tower, {.TowerStatus = 1, .Durable = 50, .TotalDurable = 100});
+    wait(20ms);
+    EXPECT_DOUBLE_EQ(lastBoxHeight(), 470);
+    const auto repair = shown("修   复");
+    ASSERT_FALSE(repair.empty());
+    tap(repair.back()->localToContent());
+    wait(100ms);
+    ASSERT_TRUE(isShown("修    复"));
+    EXPECT_DOUBLE_EQ(lastBoxHeight(), 550);
+}
