@@ -136,6 +136,33 @@ TEST_F(Services, ABuildingsUpgradeComesBeforeItsService) {
     EXPECT_EQ(speedMod::checkBuildingStatusTime(400).kind, noBuilding);
 }
 
+TEST_F(Services, OnlyTheFiveRecruitHallsAnswerWithTheirBatch) {
+    using enum speedMod::Kind;
+    const struct {
+        int position;
+        speedMod::Kind kind;
+    } cases[] = {{112, idle}, {113, recruit}, {115, recruit}, {117, recruit}, {118, idle}};
+    for (const auto& [position, kind] : cases) {
+        TbHomeBuilding = {makeRow(Building{.Position = position, .BuildingType = 3, .Level = 1})};
+        TbDiscipleProduceQueue.clear();
+        TbDiscipleProduceQueue[position] = {
+            makeRow(RecruitBatch{.DiscipleType = 1, .ProduceNum = 1, .EndTime = in(60)})};
+        EXPECT_EQ(speedMod::checkBuildingStatusTime(position).kind, kind) << position;
+    }
+}
+
+TEST_F(Services, OnlyTheHospitalAnswersWithTheCure) {
+    using enum speedMod::Kind;
+    TbDiscipleCureQueue = {.EndTime = in(60)};
+    for (const auto& [position, kind] : {std::pair{103, cure}, std::pair{104, idle}}) {
+        TbHomeBuilding = {makeRow(Building{.Position = position, .BuildingType = 15, .Level = 1})};
+        EXPECT_EQ(speedMod::checkBuildingStatusTime(position).kind, kind) << position;
+    }
+    TbHomeBuilding = {makeRow(Building{.Position = 103, .BuildingType = 15, .Level = 1})};
+    TbDiscipleCureQueue = {};
+    EXPECT_EQ(speedMod::checkBuildingStatusTime(103).kind, idle);
+}
+
 TEST_F(Services, GeneralSpeedItemsFitEveryQueueButMarches) {
     load(TbItem, R"([{"ItemType": 9, "ItemId": 11, "Count": 1}, {"ItemType": 9, "ItemId": 3, "Count": 1},
                      {"ItemType": 9, "ItemId": 1, "Count": 1}, {"ItemType": 9, "ItemId": 4, "Count": 0}])");
