@@ -57,6 +57,17 @@ TEST_F(Activities, RowsAreSortedAndTheirTiersGathered) {
                                               FieldsAre(30, 6, SizeIs(1), ClaimState::notReached, _, _, _)));
 }
 
+// Every Type of dialog has its place in the list: first charge, exchange, the two recharges, the shop, then the
+// level, trial, power and hall targets.
+TEST_F(Activities, EveryTypeTakesItsPlaceInTheList) {
+    const auto sorted = getSortWelfare(fromJson<Rows<WelfareRow>>(
+        R"([{"Type": 8}, {"Type": 7}, {"Type": 6}, {"Type": 5}, {"Type": 4}, {"Type": 3}, {"Type": 2}, {"Type": 9},
+            {"Type": 1}])"));
+    std::vector<int> types;
+    for (const auto& row : sorted) types.push_back(static_cast<int>(row->Type));
+    EXPECT_THAT(types, ElementsAre(1, 9, 3, 4, 2, 5, 6, 7, 8));
+}
+
 // Every row of the reply is kept, and a dialog describes the business items of its own tiers: those that no row
 // names are not read.
 TEST_F(Activities, EveryRowIsKeptAndOnlyTheBusinessItemsThatTheyName) {
