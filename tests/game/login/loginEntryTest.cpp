@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "game/account/model/sdkConfClass.h"
+#include "game/login/sceneNames.h"
+#include "platform/engine.h"
+#include "platform/scene.h"
+#include "tests/game/account/accountTest.h"
+
+namespace {
+
+// The login screen with a server "1" chosen, and two more servers, "2" merged into "1" and "3" on its own.
+class LoginEntry : public AccountTest {
+protected:
+    void SetUp() override {
+        AccountTest::SetUp();
+        route(R"({"servers": [{"id": "1", "name": "一区", "state": 1, "mergeIds": "[2]"},
+                              {"id": "3", "name": "三区", "state": 1}]})");
+        sdkConfClass::setSID("1");
+    }
+
+    /// How long the login screen stood before the game was entered, to the 10 ms, or nothing within 3 s.
+    static std::optional<Millis> timeToEnter(const LoginSceneParams& params) {
+        loginScenes::login.go(params);
+        for (Millis passed{}; passed < 3s; passed += 2ms) {
+            engine::step(2ms);
+            if (scenes::currentName() == loginScenes::login.name) break;
+        }
+        for (Millis passed{}; passed < 3s; passed += 2ms) {
+            if (scenes::currentName() == loginScenes::loading.name) return passed;
+            engine::step(2ms);
+        }
+        return std::nullopt;
+    }
+};
+
+// A bound account enters by itself after half a second on its own server, a quick start without a bound server after
+// a tenth; any offered update, a server under maintenance or another kind of result waits for the start button.
+TEST_F(LoginEntry, TheGameIsEnteredByItselfOnlyWhenTheAccountAndServerAllowIt) {
+    struct Case {
+        const char* what;
+        std::string boundServer;
+        LoginKind kind;
+        UpdateState update;
+        ServerState state;
+        std::optional<Millis> entry;
+    };
+    const Case cases[] = {
+        {"bound here", "1", LoginKind::login, UpdateState::current, ServerState::good, 500ms},
+        {"bound to a merged server", "2", LoginKind::login, UpdateState::current, ServerState::good, 500ms},
+        {"bound elsewhere", "3", LoginKind::quickStart, UpdateState::current, ServerState::good, std::nullopt},
+        {"quick start", "", LoginKind::quickStart, UpdateState::current, ServerState::good, 100ms},
+        {"plain login", "", LoginKind::login, UpdateState::current, ServerState::good, std::nullopt},
+        {"registration", "", LoginKind::registration, UpdateState::current, ServerState::good, std::nullopt},
+        {"update offered", "1", LoginKind::login, UpdateState::offered, ServerState::good, std::nullopt},
+        {"update required", "", LoginKind::quickStart, UpdateState::required, ServerState::good, std::nullopt},
+        {"maintenance", "1", LoginKind::login, UpdateState::current, ServerState::maintenance, std::nullopt},
+        {"test server", "", LoginKind::quickStart, UpdateState::current, ServerState::test, 100ms},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto root = sdkConfClass::getRouteData();
+        root.Root.servers.front().state = c.state;
+        sdkConfClass::setRouteData(root);
+        sdkConfClass::setSID("1");
+        sdkConfClass::setCurAccountInfo({.RoleId = "9", .ServerId = c.boundServer});
+        const auto took = timeToEnter({.uid = "7", .stateIndex = c.kind, .isUpdate = c.update});
+        ASSERT_EQ(took.has_value(), c.entry.has_value());
+        if (c.entry) {
+            EXPECT_NEAR(double(took->count()), double(c.entry->count()), 20);
+        }
+        engine::shutDown();
+    }
+}
+
+}  // namespace
