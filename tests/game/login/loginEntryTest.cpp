@@ -3,6 +3,8 @@
 #include "game/account/model/sdkConfClass.h"
 #include "game/login/sceneNames.h"
 #include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/inspect.h"
 #include "platform/scene.h"
 #include "tests/game/account/accountTest.h"
 
@@ -68,6 +70,70 @@ TEST_F(LoginEntry, TheGameIsEnteredByItselfOnlyWhenTheAccountAndServerAllowIt) {
         if (c.entry) {
             EXPECT_NEAR(double(took->count()), double(c.entry->count()), 20);
         }
+        engine::shutDown();
+    }
+}
+
+// The start button tracks an account without a role, then refuses a server under maintenance and a server that is
+// not the account's own; else the game is entered a tenth of a second later.
+TEST_F(LoginEntry, TheStartButtonRefusesOrEntersTheGame) {
+    struct Case {
+        const char* what;
+        std::string role;
+        std::string boundServer;
+        ServerState state;
+        std::vector<std::string> tracks;  ///< as the screen appears, then as start is pressed
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {"no role", "", "", ServerState::good, {"2000", "2001"}, nullptr},
+        {"no role, maintenance", "", "", ServerState::maintenance, {"2000", "2001"}, "服务器维护中"},
+        {"maintenance", "9", "1", ServerState::maintenance, {}, "服务器维护中"},
+        {"bound elsewhere", "9", "3", ServerState::good, {}, "该区服没有角色"},
+        {"a role on a full server", "9", "", ServerState::full, {}, nullptr},
+    };
+    buildSettings().BUILDVER = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto root = sdkConfClass::getRouteData();
+        root.Root.servers.front().state = c.state;
+        sdkConfClass::setRouteData(root);
+        sdkConfClass::setSID("1");
+        sdkConfClass::setCurAccountInfo({.RoleId = c.role, .ServerId = c.boundServer});
+        loginScenes::login.go({.uid = "7", .stateIndex = LoginKind::registration, .isUpdate = UpdateState::current});
+        for (int frame = 0; frame < 500; ++frame) engine::step(2ms);
+        ASSERT_EQ(scenes::currentName(), loginScenes::login.name);
+        const Point start{HALF_W, SCREEN_H - 126};
+        input::postTouch(TouchPhase::began, start);
+        input::postTouch(TouchPhase::ended, start);
+        std::optional<Millis> entered;
+        std::vector<std::string> prompts;
+        for (Millis passed{}; passed < 2s && !entered; passed += 2ms) {
+            engine::step(2ms);
+            if (scenes::currentName() == loginScenes::loading.name) entered = passed;
+            for (const auto& item : inspect::visibleItems()) {
+                if (item.name.starts_with("服务器") || item.name.starts_with("该区服")) prompts.push_back(item.name);
+            }
+        }
+        prompts.erase(std::ranges::unique(prompts).begin(), prompts.end());
+        std::vector<std::string> tracks;
+        for (const auto& post : posts) {
+            const auto at = post.request.body.find("trackId=");
+            if (at != std::string::npos) tracks.push_back(post.request.body.substr(at + 8, 4));
+        }
+        std::ranges::sort(tracks);
+        const auto [first, last] = std::ranges::unique(tracks);
+        tracks.erase(first, last);
+        EXPECT_EQ(tracks, c.tracks);
+        if (c.prompt) {
+            EXPECT_EQ(prompts, std::vector<std::string>{c.prompt});
+            EXPECT_FALSE(entered);
+        } else {
+            EXPECT_TRUE(prompts.empty());
+            ASSERT_TRUE(entered);
+            EXPECT_NEAR(double(entered->count()), 100, 20);
+        }
+        posts.clear();
         engine::shutDown();
     }
 }
