@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/runtime/runtime.h"
 #include "game/account/model/sdkConfClass.h"
 #include "game/login/sceneNames.h"
 #include "platform/engine.h"
@@ -7,6 +8,7 @@
 #include "platform/inspect.h"
 #include "platform/scene.h"
 #include "tests/game/account/accountTest.h"
+#include "ui/widgets/progressBars.h"
 
 namespace {
 
@@ -136,6 +138,59 @@ TEST_F(LoginEntry, TheStartButtonRefusesOrEntersTheGame) {
         posts.clear();
         engine::shutDown();
     }
+}
+
+}  // namespace
+
+namespace {
+
+/// The loading scene's progress bar, once the scene is up.
+const gameUiMod::ProgressBarObject* loadingBar() {
+    std::vector<Object> groups{scenes::current()};
+    while (!groups.empty()) {
+        const Object object = groups.back();
+        groups.pop_back();
+        if (const auto bar = object.as<gameUiMod::ProgressBarObject>()) return bar.get();
+        if (const auto group = object.as<display::GroupObject>())
+            std::ranges::copy(group->children(), std::back_inserter(groups));
+    }
+    return nullptr;
+}
+
+// The bar starts at a tenth, moves a thirty-second further for each of the 29 pictures loaded 10 ms apart, stops at
+// 29 / 32 while the login data is awaited, and is full once it is in. A later entry skips the pictures.
+TEST_F(LoginEntry, TheLoadingBarCountsThePicturesThenTheLoginData) {
+    const auto shipped = runtime::ui;
+    runtime::ui.hasLoadingImg = false;
+    runtime::ui.hasLoadPlayerData = false;
+    loginScenes::loading.go();
+    engine::step(2ms);
+    ASSERT_EQ(scenes::currentName(), loginScenes::loading.name);
+    const auto* bar = loadingBar();
+    ASSERT_TRUE(bar);
+    EXPECT_DOUBLE_EQ(bar->barScale(), 0.1);
+    double last = 0.1;
+    std::vector<double> steps;
+    for (int frame = 0; frame < 500; ++frame) {
+        engine::step(2ms);
+        if (bar->barScale() != last) steps.push_back(last = bar->barScale());
+    }
+    ASSERT_EQ(steps.size(), 29U);
+    for (int number = 1; number <= 29; ++number) EXPECT_DOUBLE_EQ(steps[number - 1], number / 32.0) << number;
+    EXPECT_TRUE(runtime::ui.hasLoadingImg);
+    runtime::ui.hasLoadPlayerData = true;
+    for (int frame = 0; frame < 60; ++frame) engine::step(2ms);
+    EXPECT_DOUBLE_EQ(bar->barScale(), 1);
+
+    engine::shutDown();
+    runtime::ui.hasLoadPlayerData = false;
+    loginScenes::loading.go();
+    for (int frame = 0; frame < 5; ++frame) engine::step(2ms);
+    ASSERT_EQ(scenes::currentName(), loginScenes::loading.name);
+    bar = loadingBar();
+    ASSERT_TRUE(bar);
+    EXPECT_DOUBLE_EQ(bar->barScale(), 29 / 32.0);
+    runtime::ui = shipped;
 }
 
 }  // namespace
