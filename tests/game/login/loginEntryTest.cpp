@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/globals.h"
 #include "core/runtime/runtime.h"
 #include "game/account/model/sdkConfClass.h"
 #include "game/login/sceneNames.h"
@@ -7,6 +8,7 @@
 #include "platform/input.h"
 #include "platform/inspect.h"
 #include "platform/scene.h"
+#include "platform/text.h"
 #include "tests/game/account/accountTest.h"
 #include "ui/widgets/progressBars.h"
 
@@ -191,6 +193,24 @@ TEST_F(LoginEntry, TheLoadingBarCountsThePicturesThenTheLoginData) {
     ASSERT_TRUE(bar);
     EXPECT_DOUBLE_EQ(bar->barScale(), 29 / 32.0);
     runtime::ui = shipped;
+}
+
+}  // namespace
+
+namespace {
+
+// The list's cells show each server's name in size 22 (plus the text offset) with its state word hidden.
+TEST_F(LoginEntry, TheServerListsCellsShowNamesWithoutStateWords) {
+    loginScenes::serverList.show(SelectServerParams{});
+    for (int frame = 0; frame < 500; ++frame) engine::step(2ms);
+    for (const auto* name : {"一区", "三区"}) {
+        const auto items = inspect::visibleItems();
+        const auto text = std::ranges::find(items, std::string(name), &inspect::Item::name);
+        ASSERT_NE(text, items.end()) << name;
+        EXPECT_EQ(text->object.as<display::TextObject>()->fontSize(), 22 + addTxtSize) << name;
+    }
+    for (const auto& item : inspect::visibleItems()) EXPECT_NE(item.name, "(良好)");
+    scenes::hideOverlay();
 }
 
 }  // namespace
