@@ -154,8 +154,11 @@ void scene(Journey& journey, Line& line) {
 }
 
 // A field that travels as JSON text may be expected as the value that it spells.
-bool hasFields(const Value& request, const Value& fields) {
+/// Loosely, a number matches the same number written as text, as the development wire sends every field. `isTyped`
+/// asks for the very kind as well: a number that went out as text matches no number.
+bool hasFields(const Value& request, const Value& fields, bool isTyped) {
     return std::ranges::all_of(fields.fields(), [&](const auto& field) {
+        if (isTyped) return request[field.first] == field.second;
         return standin::matches(request, {field}) || standin::decoded(request[field.first]) == field.second;
     });
 }
@@ -168,10 +171,12 @@ std::string listed(const std::vector<Value>& requests) {
 
 void sent(Journey& journey, Line& line) {
     auto& requests = journey.rig.traffic().requests(line.word());
+    const bool isTyped = line.accept("typed");
     const Value fields = optionalJson(line);
     auto found = requests.end();
     const bool wasSent = journey.rig.waitUntil([&] {
-        found = std::ranges::find_if(requests, [&](const Value& request) { return hasFields(request, fields); });
+        found =
+            std::ranges::find_if(requests, [&](const Value& request) { return hasFields(request, fields, isTyped); });
         return found != requests.end();
     });
     expect(wasSent, listed(requests));
@@ -210,7 +215,7 @@ void holds(Journey& journey, Line& line) {
     Value save = journey.rig.server().game().toSave();
     const Value& found = follow(save, line.word());
     const Value wanted = line.json();
-    expect(wanted.isMap() ? hasFields(found, wanted) : found == wanted, "it holds " + json::encode(found));
+    expect(wanted.isMap() ? hasFields(found, wanted, false) : found == wanted, "it holds " + json::encode(found));
 }
 
 void agree(Journey& journey, Line&) {

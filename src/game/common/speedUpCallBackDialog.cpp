@@ -53,7 +53,7 @@ void showEmptyTip(int tipNumber) {
 
 class MarchItemDialog : public display::GroupObject {
 public:
-    void build(const Kind& kind, std::string fightId) {
+    void build(const Kind& kind, WireId fightId) {
         kind_ = kind;
         fightId_ = std::move(fightId);
         box_ = gameUiMod::createPopupBoxBg({.parent = this, .height = kind.height, .titleText = kind.title});
@@ -120,12 +120,12 @@ private:
     }
 
     Kind kind_{};
-    std::string fightId_;
+    WireId fightId_;
     PopupBox box_;
     Group rows_;
 };
 
-void open(const Kind& kind, const std::string& fightId) {
+void open(const Kind& kind, const WireId& fightId) {
     if (kind.findItems().empty()) {
         timer::after(globalGroup(), 1ms, [tip = kind.emptyTip] { showEmptyTip(tip); });
     } else {
@@ -135,11 +135,11 @@ void open(const Kind& kind, const std::string& fightId) {
 
 }  // namespace
 
-void newBuyCallBackDialog(const std::string& fightId) {
+void newBuyCallBackDialog(const WireId& fightId) {
     open(recall, fightId);
 }
 
-void newBuySpeedUpDialog(const std::string& fightId) {
+void newBuySpeedUpDialog(const WireId& fightId) {
     open(speedUp, fightId);
 }
 

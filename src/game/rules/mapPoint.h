@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/record.h"
+#include "base/wireId.h"
 #include "core/enums/world.h"
 #include "game/rules/goodsRecords.h"
 #include "game/rules/mapTile.h"
@@ -35,7 +36,7 @@ struct MapPoint {
     static constexpr int shownAsMonster = 1;
     static constexpr int shownAsFort = 2;
 
-    std::string id;
+    WireId id;  ///< Goes back as it came, a number as a number.
     int x = 0;
     int y = 0;
     /// Of no kind for an alliance building other than the headquarters.

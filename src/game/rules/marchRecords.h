@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "base/record.h"
+#include "base/wireId.h"
 #include "core/enums/march.h"
 
 /// One of the player's own marches, spies included.
 struct FightRecord {
-    std::string Id;
+    WireId Id;  ///< Goes back as it came, a number as a number.
     enums::fightStatus Status{};
     std::string TargetId;
     int TargetX = 0;

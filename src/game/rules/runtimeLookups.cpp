@@ -97,11 +97,11 @@ Row<BagEntry> getItemInfo(enums::goodsType type, int itemId) {
     return {};
 }
 
-Row<FightRecord> getFightRecordData(const std::string& id) {
+Row<FightRecord> getFightRecordData(const WireId& id) {
     return findRow(TbFightRecord, &FightRecord::Id, id);
 }
 
-bool isFightRecordExist(const std::string& id) {
+bool isFightRecordExist(const WireId& id) {
     return getFightRecordData(id) != nullptr;
 }
 

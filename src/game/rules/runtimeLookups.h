@@ -55,8 +55,8 @@ int howManyDiscipleNeedTreat();
 
 Row<BagEntry> getItemInfo(enums::goodsType type, int itemId);
 
-Row<FightRecord> getFightRecordData(const std::string& id);
-bool isFightRecordExist(const std::string& id);
+Row<FightRecord> getFightRecordData(const WireId& id);
+bool isFightRecordExist(const WireId& id);
 /// Whether an own march gathers at the tile.
 bool isArmyCollect(int x, int y);
 /// The allied reinforcement that arrives first.

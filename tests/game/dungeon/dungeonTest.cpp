@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 
+#include "core/tables/getSettingMod.h"
 #include "game/dungeon/model/dungeonMap.h"
 #include "game/dungeon/model/dungeonMod.h"
 #include "game/dungeon/model/dungeonSettlement.h"
@@ -361,6 +362,28 @@ TEST_F(Dungeon, TroopsOfALevelStandSideBySideOnOneCard) {
     EXPECT_FALSE(places.contains("总: 0"));
     ASSERT_EQ(fallen.size(), 1U);
     EXPECT_NEAR(fallen.front().x - places["总: 50"].x, 115, 0.5);
+}
+
+}  // namespace
+
+namespace {
+
+// A spy takes its base time and its time per tile of the straight way from the own stronghold, rounded up to whole
+// seconds.
+TEST_F(Dungeon, ASpysTimeIsItsBaseAndItsWayInTilesRoundedUp) {
+    Value settings;
+    if (const auto shipped = getSettingMod::getTable("ConfigEnvSet")) settings = *shipped;
+    settings["DungeonSpyMoveTimeBaseNpc"] = 10;
+    settings["DungeonSpyMoveUnitTimeNpc"] = 2.5;
+    getSettingMod::replaceTable("ConfigEnvSet", settings);
+    saveSelfDungeonData(fromJson<DungeonNpc>(R"({"Id": "own", "X": 8, "Y": 9})"));
+    const struct {
+        int x, y;
+        std::int64_t seconds;
+    } cases[]{{11, 13, 23}, {12, 10, 21}, {8, 9, 10}, {9, 9, 13}};  // 22.5, 20.31, 10 and 12.5 seconds
+    for (const auto& target : cases) {
+        EXPECT_EQ(getDungeonSpyTime(target.x, target.y), target.seconds) << target.x << "," << target.y;
+    }
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ TEST_F(Prologue, EachMarchOnAStrongholdHasItsOwnId) {
     std::vector<std::string> ids;
     for (int march = 0; march < 3; ++march) {
         localDungeonMarch(1, [&](const dungeonData::AttackReply& reply) {
-            ids.push_back(reply.FightId);
+            ids.push_back(reply.FightId.text());
             EXPECT_EQ(reply.ResponseId, 1);
             EXPECT_EQ(reply.EndTime, common::secToDate(serverClock::now() + 15));
         });
@@ -241,7 +241,7 @@ TEST_F(Prologue, TheScriptShipsItsRows) {
             if (isEnemy) {
                 EXPECT_EQ(point.FireEndTime, "1988-12-11 10:44:59");
             }
-            shown.emplace_back(point.Id, point.X, point.Y, point.Name, point.Level, point.ImageId,
+            shown.emplace_back(point.Id.text(), point.X, point.Y, point.Name, point.Level, point.ImageId,
                                isEnemy ? point.MarchResponseId : 0);
         }
         return shown;

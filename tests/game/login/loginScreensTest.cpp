@@ -38,6 +38,31 @@ TEST_F(LoginScreens, TheServerBeingEnteredIsAPlainLine) {
     EXPECT_FALSE(lead.front().as<uiMod::StrokeTextObject>());
 }
 
+// The lead stands in 26 and the offset; once the data is in, the game goes on 300 ms after the tip says so.
+TEST_F(LoginScreens, TheLoadingSceneLeavesThreeTenthsOfASecondAfterTheDataIsIn) {
+    loginScenes::loading.go();
+    wait(1s);
+    const auto lead = shownTexts("正在进入");
+    ASSERT_EQ(lead.size(), 1U);
+    EXPECT_EQ(lead.front().as<display::TextObject>()->fontSize(), 26 + addTxtSize);
+    runtime::ui.hasLoadPlayerData = true;
+    for (int step = 0; step < 100 && shownTexts("加载完成~").empty(); ++step) engine::step(2ms);
+    ASSERT_FALSE(shownTexts("加载完成~").empty());
+    const auto names = [] {
+        std::vector<std::string> shown;
+        for (const auto& item : inspect::visibleItems()) shown.push_back(item.name);
+        return shown;
+    };
+    const auto atTip = names();
+    Millis sinceTip{};
+    while (names() == atTip && sinceTip < 1s) {
+        engine::step(2ms);
+        sinceTip += 2ms;
+    }
+    EXPECT_NEAR(static_cast<double>(sinceTip.count()), 300, 20);
+    runtime::ui.hasLoadPlayerData = false;
+}
+
 TEST_F(LoginScreens, AServerLineTakesItsSizesAsGivenWithoutOutlines) {
     const auto line = display::make<ServerLine>(
         display::newGroup(), ServerRecord{.name = "一区 华山论剑", .state = ServerState::full}, 24 + addTxtSize);

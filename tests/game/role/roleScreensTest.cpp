@@ -5,6 +5,7 @@
 #include "core/runtime/runtime.h"
 #include "game/common/inputBox.h"
 #include "game/common/renameBox.h"
+#include "game/common/tagLabels.h"
 #include "game/role/model/buffRecords.h"
 #include "game/role/model/queueLimits.h"
 #include "game/role/sceneNames.h"
@@ -170,6 +171,31 @@ TEST_F(RoleCelebrations, TheSkillStripDarkensTheScreenBySevenTenths) {
     wait(50ms);
     EXPECT_DOUBLE_EQ(cornerMaskAlpha(), 0.7);
     globalGroup()->removeChildren();
+}
+
+// Tags are drawn three to a row from 120 across, system tags first and gaps closed up, each on a label at 0.9 of its
+// width; editing a slot darkens the screen by eight tenths.
+TEST_F(RoleCelebrations, TagsAreLaidOutInRowsOfThreeAndEditedOverAnEightTenthsMask) {
+    const auto labels =
+        roleLabelSetDialog::createShowGroup({.parent = display::newGroup(),
+                                             .tagList = {.System = {"甲", "", "丙"}, .Custom = {"", "丁", "戊", "己"}},
+                                             .setX = 200,
+                                             .setY = 65});
+    std::vector<Point> places;
+    for (const auto& label : labels->children()) {
+        places.push_back({label->x, label->y});
+        EXPECT_DOUBLE_EQ(label->asGroup()->children().front()->xScale, 0.9);
+    }
+    EXPECT_EQ(places, (std::vector<Point>{{120, 0}, {320, 0}, {520, 0}, {120, 65}, {320, 65}}));
+    globalGroup()->removeChildren();
+
+    roleLabelSetDialog::new_view(display::newGroup());
+    wait(10ms);
+    const auto slots = shown("点击编辑");
+    ASSERT_FALSE(slots.empty());
+    tap(slots.front()->contentBounds().center());
+    wait(50ms);
+    EXPECT_DOUBLE_EQ(cornerMaskAlpha(), 0.8);
 }
 
 }  // namespace

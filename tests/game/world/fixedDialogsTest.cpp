@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/common/text.h"
 #include "core/globals.h"
 #include "game/world/model/cfgTransMod.h"
@@ -96,5 +98,33 @@ TEST_F(FixedDialogs, OnlyTheDropsHeadingIsUnderlined) {
         wait(600ms);
         EXPECT_EQ(shown("line_1").size(), lines) << lines;
         display::stage()->removeChildren();
+    }
+}
+
+// The portrait of a kind 4 stands 25 points right of the usual place, of a kind 5 30 points and of a kind 10 25 points
+// left of it; the speech bubble stands 10 points higher for the kinds 6 and 8, 35 for 9 and 11, and 40 for 10.
+TEST_F(FixedDialogs, SomeKindsMoveTheirPortraitOrTheirBubble) {
+    const auto placeOf = [](int kind) {
+        monsterInfoDialog::create(std::make_shared<MapPoint>(MapPoint{.lv = 1, .monsterType = kind}));
+        wait(1s);
+        const auto portrait = shown(fmt::format("monster_{}.png", kind));
+        const auto bubble = shown("dialog_box");
+        EXPECT_EQ(portrait.size(), 1U) << kind;
+        EXPECT_EQ(bubble.size(), 1U) << kind;
+        const Point place{portrait.empty() ? 0 : portrait[0]->contentBounds().center().x,
+                          bubble.empty() ? 0 : bubble[0]->contentBounds().center().y};
+        display::stage()->removeChildren();
+        return place;
+    };
+    const Point usual = placeOf(1);
+    const struct {
+        int kind;
+        double portraitShift;
+        double bubbleLift;
+    } cases[]{{2, 0, 0}, {4, 25, 0}, {5, -30, 0}, {6, 0, 10}, {8, 0, 10}, {9, 0, 35}, {10, -25, 40}, {11, 0, 35}};
+    for (const auto& kind : cases) {
+        const Point place = placeOf(kind.kind);
+        EXPECT_NEAR(place.x - usual.x, kind.portraitShift, 0.01) << kind.kind;
+        EXPECT_NEAR(usual.y - place.y, kind.bubbleLift, 0.01) << kind.kind;
     }
 }

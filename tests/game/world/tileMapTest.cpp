@@ -367,3 +367,45 @@ TEST_F(DungeonTiles, TheTilesLieApartBeforeTheMapIsFirstPlaced) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The alpha of an object with its parents' up to, not including, an ancestor.
+double alphaWithin(const Object& object, const void* ancestor) {
+    double alpha = object->alpha;
+    for (auto part = object->parent(); part && static_cast<const void*>(part.get()) != ancestor; part = part->parent())
+        alpha *= part->alpha;
+    return alpha;
+}
+
+}  // namespace
+
+// A burning city's flames stand at 0.7 of their strength within the city.
+TEST_F(WorldTiles, ABurningCitysFlamesStandAtSevenTenths) {
+    report(R"({"PlayerData": [{"RoleGuid": "a", "X": 201, "Y": 200, "FireEndTime": "2099-01-01 00:00:00"}]})");
+    ASSERT_TRUE(place(201, 200));
+    const MapElement city = at(201, 200).element;
+    city->alpha = 1;
+    const auto flames = shown("world_fire1");
+    ASSERT_FALSE(flames.empty());
+    EXPECT_NEAR(alphaWithin(flames[0], city.get()), 0.7, 0.001);
+}
+
+// A tapped tile flashes at half strength, fades to 0.4 and then away over twice its time, and only then is done.
+TEST_F(WorldTiles, ATappedTileFlashesAtHalfThenFadesToFourTenthsAndAway) {
+    const int before = map->numChildren();
+    bool isDone = false;
+    map->tapEffect(
+        map->findTileGroup({200, 200}), [&isDone] { isDone = true; }, 100ms);
+    ASSERT_EQ(map->numChildren(), before + 1);
+    const Object flash = map->child(before);
+    EXPECT_DOUBLE_EQ(flash->alpha, 0.5);
+    wait(100ms);
+    EXPECT_NEAR(flash->alpha, 0.4, 0.01);
+    wait(50ms);
+    EXPECT_NEAR(flash->alpha, (0.4 + 0.01) / 2, 0.02);
+    EXPECT_FALSE(isDone);
+    wait(60ms);
+    EXPECT_TRUE(isDone);
+    EXPECT_TRUE(flash->isRemoved());
+}

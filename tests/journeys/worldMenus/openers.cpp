@@ -11,7 +11,7 @@ void openMineDetails(const Value& params) {
 }
 
 void openRecall(const Value& params) {
-    speedUpCallBackDialog::newBuyCallBackDialog(params["Id"].asText());
+    speedUpCallBackDialog::newBuyCallBackDialog(WireId(params["Id"]));
 }
 
 void openBuildingInfo(const Value& params) {

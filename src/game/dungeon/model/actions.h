@@ -23,28 +23,28 @@ struct DungeonRequest {
 RECORD(DungeonRequest, DungeonId)
 
 struct NpcRequest {
-    std::string NpcId;
+    WireId NpcId;
 };
 RECORD(NpcRequest, NpcId)
 
 struct AttackRequest {
-    std::string NpcId;
+    WireId NpcId;
     std::string ArmyEmbattle;  ///< JSON text of the formation.
 };
 RECORD(AttackRequest, NpcId, ArmyEmbattle)
 
 struct SpyRecordRequest {
-    std::string SpyRecordId;
+    WireId SpyRecordId;
 };
 RECORD(SpyRecordRequest, SpyRecordId)
 
 struct FightRequest {
-    std::string FightId;
+    WireId FightId;
 };
 RECORD(FightRequest, FightId)
 
 struct ReportPageRequest {
-    std::string NpcId;  ///< The own stronghold.
+    WireId NpcId;  ///< The own stronghold.
     int NeedShowNum = 0;
     std::optional<WireId> LastReportId;  ///< Absent for the newest reports.
 };

@@ -71,34 +71,34 @@ void abandon(const WireId& dungeonId, Callback<Reply> listener) {
     dungeonActions::abandon.send({.DungeonId = dungeonId}, std::move(listener));
 }
 
-void request_11306(const std::string& npcId, Callback<GarrisonReply> listener) {
+void request_11306(const WireId& npcId, Callback<GarrisonReply> listener) {
     dungeonActions::garrison.send({.NpcId = npcId}, std::move(listener));
 }
 
-void spy(const std::string& npcId, Callback<SpyReply> listener) {
+void spy(const WireId& npcId, Callback<SpyReply> listener) {
     dungeonActions::spy.send({.NpcId = npcId}, std::move(listener));
 }
 
-void attack(const std::string& npcId, const Formation& embattle, Callback<AttackReply> listener) {
+void attack(const WireId& npcId, const Formation& embattle, Callback<AttackReply> listener) {
     dungeonActions::attack.send({.NpcId = npcId, .ArmyEmbattle = formationText(embattle)}, std::move(listener));
 }
 
-void request_11314(const std::string& spyRecordId, Callback<SpyArrival> listener, Release releaseListener) {
+void request_11314(const WireId& spyRecordId, Callback<SpyArrival> listener, Release releaseListener) {
     settle(dungeonActions::spyArrives, {.SpyRecordId = spyRecordId}, {.settled = {0}, .notYet = 1}, std::move(listener),
            std::move(releaseListener));
 }
 
-void request_11315(const std::string& fightId, Callback<AttackArrival> listener, Release releaseListener) {
+void request_11315(const WireId& fightId, Callback<AttackArrival> listener, Release releaseListener) {
     settle(dungeonActions::attackArrives, {.FightId = fightId}, {.settled = {0, 1}, .notYet = 2}, std::move(listener),
            std::move(releaseListener));
 }
 
-void request_11316(const std::string& spyRecordId, Callback<Reply> listener, Release releaseListener) {
+void request_11316(const WireId& spyRecordId, Callback<Reply> listener, Release releaseListener) {
     settle(dungeonActions::spyReturns, {.SpyRecordId = spyRecordId}, {.settled = {0}, .notYet = 1}, std::move(listener),
            std::move(releaseListener));
 }
 
-void request_11317(const std::string& fightId, Callback<AttackReturn> listener, Release releaseListener) {
+void request_11317(const WireId& fightId, Callback<AttackReturn> listener, Release releaseListener) {
     settle(dungeonActions::attackReturns, {.FightId = fightId}, {.settled = {0, 2}, .notYet = 1}, std::move(listener),
            std::move(releaseListener));
 }

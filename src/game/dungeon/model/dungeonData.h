@@ -19,13 +19,13 @@ struct GarrisonReply : Reply {
 RECORD(GarrisonReply, DiscipleData)
 
 struct SpyReply : Reply {
-    std::string SpyRecordId;
+    WireId SpyRecordId;
     std::string EndTime;
 };
 RECORD(SpyReply, SpyRecordId, EndTime)
 
 struct AttackReply : Reply {
-    std::string FightId;
+    WireId FightId;
     std::string EndTime;
     int ResponseId = 0;
 };
@@ -70,19 +70,19 @@ void request_11302(const WireId& dungeonId, Callback<DungeonReply> listener);
 void request_11303(const WireId& dungeonId, Callback<ProgressReply> listener);
 void abandon(const WireId& dungeonId, Callback<Reply> listener);
 /// The guards of a friendly stronghold.
-void request_11306(const std::string& npcId, Callback<GarrisonReply> listener);
-void spy(const std::string& npcId, Callback<SpyReply> listener);
-void attack(const std::string& npcId, const Formation& embattle, Callback<AttackReply> listener);
+void request_11306(const WireId& npcId, Callback<GarrisonReply> listener);
+void spy(const WireId& npcId, Callback<SpyReply> listener);
+void attack(const WireId& npcId, const Formation& embattle, Callback<AttackReply> listener);
 
 /// Frees the caller's settlement lock: after the listener, or alone when the server has nothing to settle yet, refuses
 /// or does not answer.
 using Release = std::function<void()>;
 
 /// The settlements: a spy arrives; an attack arrives; a spy is back; an attack is back.
-void request_11314(const std::string& spyRecordId, Callback<SpyArrival> listener, Release releaseListener);
-void request_11315(const std::string& fightId, Callback<AttackArrival> listener, Release releaseListener);
-void request_11316(const std::string& spyRecordId, Callback<Reply> listener, Release releaseListener);
-void request_11317(const std::string& fightId, Callback<AttackReturn> listener, Release releaseListener);
+void request_11314(const WireId& spyRecordId, Callback<SpyArrival> listener, Release releaseListener);
+void request_11315(const WireId& fightId, Callback<AttackArrival> listener, Release releaseListener);
+void request_11316(const WireId& spyRecordId, Callback<Reply> listener, Release releaseListener);
+void request_11317(const WireId& fightId, Callback<AttackReturn> listener, Release releaseListener);
 
 struct Page {
     int NeedShowNum = 0;

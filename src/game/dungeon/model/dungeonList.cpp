@@ -91,7 +91,7 @@ void abandonDungeon(std::function<void()> onAbandoned) {
     });
 }
 
-void dungeonSpy(const std::string& npcId, int x, int y, std::function<void()> onSent) {
+void dungeonSpy(const WireId& npcId, int x, int y, std::function<void()> onSent) {
     dungeonData::spy(npcId, [x, y, onSent](const dungeonData::SpyReply& reply) {
         DungeonMarch spy;
         spy.Id = reply.SpyRecordId;

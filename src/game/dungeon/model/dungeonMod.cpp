@@ -152,7 +152,7 @@ void saveSelfDungeonData(const DungeonNpc& stronghold) {
     }
 }
 
-const std::string& getSelfDungeonNpcId() {
+const WireId& getSelfDungeonNpcId() {
     return instance.selfData.Id;
 }
 
@@ -220,7 +220,7 @@ Rows<DungeonMarch>& getDungeonFightRecord() {
     return instance.dungeonFightRecord;
 }
 
-Row<DungeonMarch> getDungeonFightRecordById(const std::string& id) {
+Row<DungeonMarch> getDungeonFightRecordById(const WireId& id) {
     return findRow(instance.dungeonFightRecord, &DungeonMarch::Id, id);
 }
 

@@ -38,7 +38,7 @@ void askDungeonProgress(std::function<void(const DungeonProgress&)> listener);
 /// Gives the open instance up; it can be opened again from its fort.
 void abandonDungeon(std::function<void()> onAbandoned);
 /// Sends a spy from the own stronghold to a stronghold of the open instance.
-void dungeonSpy(const std::string& npcId, int x, int y, std::function<void()> onSent);
+void dungeonSpy(const WireId& npcId, int x, int y, std::function<void()> onSent);
 /// Seconds for a spy from the own stronghold to that tile.
 std::int64_t getDungeonSpyTime(int x, int y);
 
@@ -64,7 +64,7 @@ std::string getDungeonTypeName(int type);
 std::string getDungeonInfo(std::string_view conditionName);
 
 void saveSelfDungeonData(const DungeonNpc& stronghold);
-const std::string& getSelfDungeonNpcId();
+const WireId& getSelfDungeonNpcId();
 std::pair<int, int> getSelfDungeonNpcPos();
 /// In the past for a stronghold that does not burn.
 const std::string& getSelfFireEndTime();
@@ -86,7 +86,7 @@ std::int64_t getEnemyArmyRestNum();
 void updateEnemyArmyRestNum(std::int64_t number);
 
 Rows<DungeonMarch>& getDungeonFightRecord();
-Row<DungeonMarch> getDungeonFightRecordById(const std::string& id);
+Row<DungeonMarch> getDungeonFightRecordById(const WireId& id);
 void addNewDungeonFightRecord(DungeonMarch march);
 Rows<DungeonNpcMarch>& getDungeonEnemyFightRecord();
 Rows<DungeonNpcMarch>& getDungeonFriendFightRecord();

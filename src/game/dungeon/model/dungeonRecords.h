@@ -34,7 +34,7 @@ RECORD_EXTENDS(DungeonNpcMarch, IncomingMarch, NoTorch, ResponseId)
 
 /// A stronghold as the server sends it.
 struct DungeonNpc {
-    std::string Id;
+    WireId Id;  ///< Goes back as it came, a number as a number.
     int X = 0;
     int Y = 0;
     std::string Name;

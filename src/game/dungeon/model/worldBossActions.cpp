@@ -46,7 +46,7 @@ void sendArmy(const std::string& bossId, const Formation& embattle, Callback<Mar
          std::move(callback));
 }
 
-void askArrival(const std::string& fightId, Callback<ArrivalReply> callback, std::function<void()> onFailure) {
+void askArrival(const WireId& fightId, Callback<ArrivalReply> callback, std::function<void()> onFailure) {
     const auto onRefusal = [onFailure](const Reply& reply) {
         netProtocol::showRefusal(reply);
         if (onFailure) onFailure();
@@ -77,7 +77,7 @@ void askRanks(const std::string& bossId) {
     send(dungeonActions::bossRanks, {.BossId = wireIdOf(bossId)}, {}, netProtocol::ignoreRefusal);
 }
 
-void recall(const std::string& fightId, Callback<MarchReply> callback) {
+void recall(const WireId& fightId, Callback<MarchReply> callback) {
     send(dungeonActions::recallBossArmy, {.FightId = fightId}, std::move(callback));
 }
 

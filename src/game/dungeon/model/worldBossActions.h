@@ -40,7 +40,7 @@ void fromValue(const Value& value, Ranked<R>& reply) {
 }
 
 struct MarchReply : Reply {
-    std::string FightId;
+    WireId FightId;
     std::string StartTime;
     std::string EndTime;
     enums::fightStatus Status = enums::fightStatus::WORLD_BOSS_CALL_BACK;
@@ -97,7 +97,7 @@ RECORD(HistoryReply, BossHistory)
 
 void sendArmy(const std::string& bossId, const Formation& embattle, Callback<MarchReply> callback);
 /// `onFailure` runs after a refusal, and when the server drops the request.
-void askArrival(const std::string& fightId, Callback<ArrivalReply> callback, std::function<void()> onFailure);
+void askArrival(const WireId& fightId, Callback<ArrivalReply> callback, std::function<void()> onFailure);
 void askFightData(const std::string& bossId, Callback<FightDataReply> callback);
 /// `onFailure` runs after a refusal other than the end of the fight, or without an answer.
 void strike(const std::string& bossId, AttackType type, Callback<StrikeReply> callback,
@@ -105,7 +105,7 @@ void strike(const std::string& bossId, AttackType type, Callback<StrikeReply> ca
 void challenge(const std::string& bossId, const std::string& roleGuid, Callback<ChallengeReply> callback);
 /// Fails in silence.
 void askRanks(const std::string& bossId);
-void recall(const std::string& fightId, Callback<MarchReply> callback);
+void recall(const WireId& fightId, Callback<MarchReply> callback);
 void askHistory(Callback<HistoryReply> callback);
 void askChallengeReport(std::int64_t reportId, Callback<ChallengeReport> callback);
 

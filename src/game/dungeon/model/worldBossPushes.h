@@ -32,7 +32,7 @@ struct ActivityEndPush {
 RECORD(ActivityEndPush, ActivityId)
 
 struct FightChangePush {
-    std::string FightId;
+    WireId FightId;
     std::optional<enums::fightStatus> FightStatus;
     std::optional<std::string> StartTime;
     std::optional<std::string> EndTime;

@@ -57,7 +57,7 @@ std::int64_t secondsInAll(const DungeonMarch& march) {
 /// One march: how far it has come, where it goes and the time left.
 class MarchListObject::Row : public display::GroupObject {
 public:
-    std::string marchId;
+    WireId marchId;
     enums::fightStatus status{};
 
     void build(const DungeonMarch& march) {
@@ -148,7 +148,7 @@ void MarchListObject::updateElement() {
         return isGone;
     });
     std::vector<Shared<Row>> ordered;
-    std::optional<std::string> due;
+    std::optional<WireId> due;
     for (const auto& march : marches) {
         const auto found = std::ranges::find(rows_, march->Id, &Row::marchId);
         Shared<Row> row = found == rows_.end() ? nullptr : *found;
@@ -173,7 +173,7 @@ void MarchListObject::updateElement() {
     if (due) settle(*due);
 }
 
-void MarchListObject::settle(const std::string& marchId) {
+void MarchListObject::settle(const WireId& marchId) {
     const auto march = dungeonMod::getDungeonFightRecordById(marchId);
     if (!march) return;
     askingServer_ = true;

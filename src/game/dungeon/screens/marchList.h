@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/wireId.h"
 #include "platform/display.h"
 #include "platform/text.h"
 #include "ui/widgets/ninePatch.h"
@@ -20,7 +21,7 @@ private:
     void toggle();
     void showCollapsed(bool isCollapsed);
     void refreshStatus();
-    void settle(const std::string& marchId);
+    void settle(const WireId& marchId);
     void placeRows();
 
     bool askingServer_ = false;

@@ -141,7 +141,7 @@ void QueueBox::updateElement() {
 void QueueBox::updateMarches() {
     std::vector<QueueList::Job> jobs;
     for (const auto& march : rtUtils::fightRecord::getFightRecordByUseQueue(true)) {
-        jobs.push_back({march->Id, static_cast<int>(march->Status), [march] { return marchRowLook(march); }});
+        jobs.push_back({march->Id.text(), static_cast<int>(march->Status), [march] { return marchRowLook(march); }});
         if (ownMarches::isTimed(march->Status)) jobs.back().progress = ownMarches::progressOf(*march);
     }
     marches_.list->showJobs(jobs);

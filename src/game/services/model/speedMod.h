@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "base/wireId.h"
 #include "core/hooks.h"
 #include "game/rules/goodsRecords.h"
 
@@ -18,7 +19,7 @@ struct SpeedUpRequest {
     SpeedType speedType = SpeedType::ingots;
     int itemId = 0;
     std::int64_t itemNum = 1;
-    std::string fightId;
+    WireId fightId;
     int isAllianceFight = 0;
     /// Only after a success.
     std::function<void()> listener;

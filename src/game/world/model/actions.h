@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/wireId.h"
 #include "core/enums/march.h"
 #include "core/enums/world.h"
 #include "core/net/action.h"
@@ -33,7 +34,7 @@ RECORD(AreaRequest, X, Y, GetVisibleData)
 struct MarchRequest {
     int X = 0;
     int Y = 0;
-    std::string TargetId;
+    WireId TargetId;
     enums::atkTargetType TargetType{};
     int IsDefend = 0;
     std::string ArmyEmbattle;  ///< The formation, as JSON text.
@@ -44,27 +45,27 @@ RECORD(MarchRequest, X, Y, TargetId, TargetType, IsDefend, ArmyEmbattle, HeroEmb
 struct SpyRequest {
     int X = 0;
     int Y = 0;
-    std::string TargetId;
+    WireId TargetId;
     enums::atkTargetType TargetType{};
 };
 RECORD(SpyRequest, X, Y, TargetId, TargetType)
 
 struct FightRequest {
-    std::string FightId;
+    WireId FightId;
 };
 RECORD(FightRequest, FightId)
 
 /// A march that is called back or sped up; the item and the status only where they are paid with an item.
 struct MarchChangeRequest {
     std::optional<int> ItemId;
-    std::string FightId;
+    WireId FightId;
     std::optional<enums::fightStatus> Status;
     std::optional<int> IsAllianceFight;
 };
 RECORD(MarchChangeRequest, ItemId, FightId, Status, IsAllianceFight)
 
 struct SpyRecordRequest {
-    std::string SpyRecordId;
+    WireId SpyRecordId;
 };
 RECORD(SpyRecordRequest, SpyRecordId)
 
@@ -87,12 +88,12 @@ struct SitesRequest {
 RECORD(SitesRequest, AllianceId)
 
 struct TowerRequest {
-    std::string TowerId;
+    WireId TowerId;
 };
 RECORD(TowerRequest, TowerId)
 
 struct RepairRequest {
-    std::string TowerId;
+    WireId TowerId;
     std::int64_t RepairNum = 0;
 };
 RECORD(RepairRequest, TowerId, RepairNum)
@@ -112,23 +113,23 @@ struct FavoritesUpdateRequest {
 RECORD(FavoritesUpdateRequest, UpdateCollect, DeleteCollect)
 
 struct MineRequest {
-    std::string ResId;
+    WireId ResId;
 };
 RECORD(MineRequest, ResId)
 
 struct MonsterRequest {
-    std::string MonsterId;
+    WireId MonsterId;
     int IsDynamicMonster = 0;
 };
 RECORD(MonsterRequest, MonsterId, IsDynamicMonster)
 
 struct CityRequest {
-    std::string OtherRid;
+    WireId OtherRid;
 };
 RECORD(CityRequest, OtherRid)
 
 struct MarchReply : Reply {
-    std::string FightId;
+    WireId FightId;
     std::string EndTime;
     std::string TargetName;
     int TargetLv = 0;
@@ -136,7 +137,7 @@ struct MarchReply : Reply {
 RECORD(MarchReply, FightId, EndTime, TargetName, TargetLv)
 
 struct SpyReply : Reply {
-    std::string SpyRecordId;
+    WireId SpyRecordId;
     std::string StartTime;
     std::string EndTime;
 };

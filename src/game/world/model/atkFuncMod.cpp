@@ -48,7 +48,7 @@ void setOff(const FormationRecord& order, const MarchReply& reply) {
     const bool isHostile = order.isDefend == 0;
     FightRecord march = marchFor(order, reply.FightId, reply.EndTime);
     march.Status = order.isDefend == 1 && target == atkTargetType::ROLE ? fightStatus::GO_DEFEND : fightStatus::MARCH;
-    march.TargetId = order.positionData.id;
+    march.TargetId = order.positionData.id.text();
     march.TargetType = target;
     march.TargetName = reply.TargetName;
     march.TargetLv = reply.TargetLv;
@@ -87,7 +87,7 @@ bool worldMapAtk(const FormationRecord& order) {
     return false;
 }
 
-FightRecord marchFor(const FormationRecord& order, const std::string& id, const std::string& endTime) {
+FightRecord marchFor(const FormationRecord& order, const WireId& id, const std::string& endTime) {
     FightRecord march{.Id = id,
                       .TargetX = order.positionData.x,
                       .TargetY = order.positionData.y,

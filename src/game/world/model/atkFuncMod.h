@@ -13,7 +13,7 @@ namespace atkFuncMod {
 bool worldMapAtk(const FormationRecord& order);
 
 /// What the marches of the world and of a dungeon have in common as they set off.
-FightRecord marchFor(const FormationRecord& order, const std::string& id, const std::string& endTime);
+FightRecord marchFor(const FormationRecord& order, const WireId& id, const std::string& endTime);
 /// Takes the formation's guards out of those that `findGuards` gives.
 void takeGuards(const Formation& embattle, Row<Disciple> (*findGuards)(int type));
 

@@ -116,7 +116,7 @@ MapPoint toPoint(const areaRows::Tower& row) {
 template <class AreaRow>
 void addUnlessKnown(const AreaRow& row) {
     if (getPoint(row.X, row.Y)) return;
-    if (MapPoint point = toPoint(row); !point.id.empty()) addDataInCoordinate(std::move(point));
+    if (MapPoint point = toPoint(row); !point.id.text().empty()) addDataInCoordinate(std::move(point));
 }
 
 }  // namespace

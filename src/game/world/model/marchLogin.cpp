@@ -10,7 +10,7 @@ void addSpyMarches(const Value& spies) {
     using runtime::data::TbFightRecord;
     for (const auto& spy : record::read<std::vector<Value>>(spies)) {
         if (!spy.isMap()) continue;
-        const auto march = makeRow<FightRecord>({.Id = spy["Id"].asText(),
+        const auto march = makeRow<FightRecord>({.Id = WireId(spy["Id"]),
                                                  .Status = record::read<enums::fightStatus>(spy["Status"]),
                                                  .TargetX = spy["X"].asInt(),
                                                  .TargetY = spy["Y"].asInt(),

@@ -17,7 +17,7 @@ using runtime::data::TbFightRecord;
 namespace {
 
 template <class March>
-void removeLast(Rows<March>& marches, const std::string& id) {
+void removeLast(Rows<March>& marches, const WireId& id) {
     const auto found = std::find_if(marches.rbegin(), marches.rend(), [&](const auto& row) { return row->Id == id; });
     if (found != marches.rend()) marches.erase(std::next(found).base());
 }
@@ -81,7 +81,7 @@ void updateFightRecordWithFormation(const Row<FightRecord>& record, const Format
     }
 }
 
-void removeFightRecord(const std::string& id) {
+void removeFightRecord(const WireId& id) {
     removeLast(TbFightRecord, id);
 }
 

@@ -44,7 +44,7 @@ Row<FightRecord> getSelfDefendFight(int x, int y);
 void updateFightRecordWithFormation(const Row<FightRecord>& record, const Formation& formation);
 
 /// Removes the last march with that id.
-void removeFightRecord(const std::string& id);
+void removeFightRecord(const WireId& id);
 
 /// Sends a gathering or guarding army home. `onRecalled` runs after the record has changed.
 void recall(const Row<FightRecord>& march, std::function<void()> onRecalled = {});

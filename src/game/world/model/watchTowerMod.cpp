@@ -122,11 +122,11 @@ void buildNewWatchTower(int x, int y) {
     });
 }
 
-void destroyTower(const std::string& id, int x, int y) {
+void destroyTower(const WireId& id, int x, int y) {
     worldActions::destroyTower.send({.TowerId = id}, [id, x, y](const Reply&) {
         rtUtils::enemyFight::removeEnemyFightToXY(x, y);
         worldMapLogicMod::updateMapElement();
-        deleteTower(id);
+        deleteTower(id.text());
         worldMapLogicMod::removePoint(x, y);
         show::message(fmt::format("坐标({},{})的哨塔已拆除!", x, y));
     });
@@ -142,10 +142,10 @@ Price repairPrice(std::int64_t points) {
     return Price::goods(enums::goodsType::SPECIAL_ITEM, repairItemId, points);
 }
 
-void repairTower(const std::string& id, std::int64_t points, std::function<void()> onRepaired) {
+void repairTower(const WireId& id, std::int64_t points, std::function<void()> onRepaired) {
     worldActions::repairTower.send({.TowerId = id, .RepairNum = points}, [=](const worldActions::RepairReply& reply) {
         goodsMod::updateItemNum(enums::goodsType::SPECIAL_ITEM, repairItemId, reply.RemainNum);
-        if (const auto tower = getTowerInfo(id)) tower->Durable = reply.Durable;
+        if (const auto tower = getTowerInfo(id.text())) tower->Durable = reply.Durable;
         onRepaired();
     });
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/record.h"
+#include "base/wireId.h"
 #include "core/net/reply.h"
 #include "game/rules/buildingTables.h"
 #include "game/rules/prices.h"
@@ -59,7 +60,7 @@ void removeTowerByXY(int x, int y);
 void addMapTowerData(const std::string& id);
 
 void buildNewWatchTower(int x, int y);
-void destroyTower(const std::string& id, int x, int y);
+void destroyTower(const WireId& id, int x, int y);
 
 /// The special item of which one restores one point of durability.
 inline constexpr int repairItemId = 4;
@@ -67,6 +68,6 @@ inline constexpr int repairItemId = 4;
 std::int64_t getMostRepairPoints(const TowerReply& state, std::int64_t itemsOwned);
 /// A repair of so many points takes one repair item for each.
 Price repairPrice(std::int64_t points);
-void repairTower(const std::string& id, std::int64_t points, std::function<void()> onRepaired);
+void repairTower(const WireId& id, std::int64_t points, std::function<void()> onRepaired);
 
 }  // namespace watchTowerMod

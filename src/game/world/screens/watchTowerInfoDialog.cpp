@@ -103,7 +103,7 @@ void openShop() {
                              {.effect = scenes::Effect::fromBottom, .time = 400ms});
 }
 
-void repair(const PopupBox& box, const std::string& towerId, std::int64_t points) {
+void repair(const PopupBox& box, const WireId& towerId, std::int64_t points) {
     watchTowerMod::repairTower(towerId, points, [box, points] {
         gameUiMod::showMsgPopup(fmt::format("成功修复了{}点耐久。", points));
         box->removeGroup();

@@ -165,7 +165,7 @@ void ArmyMarker::showArmyInfoDialog() {
 }
 
 void MarchRoadView::build(const RoadEnds& homeToTarget, const Row<FightRecord>& march, std::optional<RoadSide> side) {
-    id = march->Id;
+    id = march->Id.text();
     status = march->Status;
     if (side) {
         RoadEnds flow = homeToTarget;

@@ -29,7 +29,7 @@ bool isAttack(const FightRecord& march) {
 }
 
 void createSelfMarchRoad(const Row<FightRecord>& march) {
-    if (const auto drawn = findRoad(march->Id)) {
+    if (const auto drawn = findRoad(march->Id.text())) {
         if (!drawn->isOther) return;
         drawn->removeSelf();
     }

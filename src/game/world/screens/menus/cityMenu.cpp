@@ -70,7 +70,7 @@ MapPopup newPlayerInfoDialog(const Row<MapPoint>& point, int masterId, int roleL
     const MapPoint city = *point;
     const bool isOwn = city.id == runtime::data::Role.RoleGuid;
     const auto menu = newPointMenu();
-    const MenuButton lord = informationButton([id = city.id] { showPlayerCard(id); });
+    const MenuButton lord = informationButton([id = city.id.text()] { showPlayerCard(id); });
     if (isOwn) {
         const MenuButton buffs{"btn_building_buff", "增益", [] { showCityBuffs(); }};
         menu->addButtons({lord, buffs, enterButton([] { gameUiMod::changeEffect(mapScenes::home); })}, narrowLayout);
