@@ -16,6 +16,8 @@ public:
     /// `current` out of `total`; empty when the total is 0.
     void setProgress(double current, double total) { setBarScale(total > 0 ? current / total : 0); }
     void setBarInsideVisible(bool isShown) { inside->isVisible = isShown; }
+    /// How full the bar is, 0..1.
+    double barScale() const { return ratio_; }
 
 protected:
     virtual void showRatio(double ratio) = 0;
