@@ -102,3 +102,25 @@ TEST_F(Flags, APausedFlagHoldsItsPicturesWhereTheyAreUntilLetGo) {
 }
 
 }  // namespace
+
+// The moving opera mask of flag 17 steps 0.2 a tick, up and down between 0 and 20 (a sum of steps of 0.2 misses a
+// bound by a hair, so it may turn a step beyond it).
+TEST_F(Flags, TheOperaMaskMovesBetweenZeroAndTwentyByTwoTenths) {
+    flagMod::create({.parent = view, .id = 17, .ifMove = true});
+    const auto items = inspect::visibleItems();
+    const auto mask = std::ranges::find_if(items, [](const auto& item) { return item.name.starts_with("lianpu"); });
+    ASSERT_NE(mask, items.end());
+    const Object picture = mask->object;
+    double low = picture->y;
+    double high = picture->y;
+    double before = picture->y;
+    for (int tick = 0; tick < 300; ++tick) {
+        wait(10ms);
+        EXPECT_NEAR(std::abs(picture->y - before), 0.2, 1e-9);
+        before = picture->y;
+        low = std::min(low, picture->y);
+        high = std::max(high, picture->y);
+    }
+    EXPECT_NEAR(low, 0, 0.2 + 1e-9);
+    EXPECT_NEAR(high, 20, 0.2 + 1e-9);
+}

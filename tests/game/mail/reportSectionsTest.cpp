@@ -53,3 +53,16 @@ TEST_F(ReportSections, APetColumnSumsItsPowerRightAfterItsLabel) {
     EXPECT_EQ(std::ranges::count(texts, std::string("灵兽战力")), 2);
     EXPECT_THAT(texts, testing::IsSupersetOf({"2000", "2100"}));
 }
+
+// Each class's star is grey while its star rank is 0, and only then; attacker's four classes first, then the
+// defender's.
+TEST_F(ReportSections, ALostSkillStarIsGreyAtRankZeroAlone) {
+    const auto viewer =
+        display::make<reportDialog::ReportViewerObject>(display::newGroup(), reportDialog::ViewerOptions{});
+    viewer->insertLostSkillInfo({.atkRankList = {0, 2, 0, 5}, .defendRankList = {1, 0, 0, 3}});
+    std::vector<bool> grey;
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.name.ends_with("trials_star")) grey.push_back(item.object->effect == display::Effect::grayscale);
+    }
+    EXPECT_EQ(grey, (std::vector<bool>{true, false, true, false, false, true, true, false}));
+}
