@@ -5,6 +5,7 @@
 #include "game/activities/screens/welfareDialogs.h"
 #include "platform/inspect.h"
 #include "platform/shapes.h"
+#include "tests/support/displayTree.h"
 #include "tests/support/requestTest.h"
 
 namespace {
@@ -17,21 +18,9 @@ using WelfareScreens = RequestTest;
 
 // The shapes under an object that span the whole screen's width, hidden ones too.
 std::vector<Shared<display::ShapeObject>> fullWidthShapes(const Object& root) {
-    std::vector<Shared<display::ShapeObject>> found;
-    std::function<void(const Object&)> walk = [&](const Object& object) {
-        if (const auto shape = object.as<display::ShapeObject>(); shape && shape->width() >= SCREEN_W) {
-            found.push_back(shape);
-        }
-        if (const auto group = object.as<display::GroupObject>()) {
-            for (const auto& child : group->children()) walk(child);
-        }
-    };
-    walk(root);
+    auto found = objectsUnder<display::ShapeObject>(root);
+    std::erase_if(found, [](const auto& shape) { return shape->width() < SCREEN_W; });
     return found;
-}
-
-void pass(Millis span) {
-    for (Millis passed{}; passed < span; passed += 2ms) engine::step(2ms);
 }
 
 // A target's status bar is a black strip at seven tenths across the banner's foot.

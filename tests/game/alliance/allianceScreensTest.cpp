@@ -9,6 +9,7 @@
 
 #include "platform/inspect.h"
 #include "platform/scene.h"
+#include "tests/game/common/screenTest.h"
 #include "tests/support/requestTest.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/labels.h"
@@ -181,15 +182,11 @@ TEST_F(AllianceScreens, TheShopsDetailsColourEachNeedByWhetherItIsMet) {
 
 // A black-market entry of 120 notes: its cost reads in green from exactly 120 notes held, in red one short.
 TEST_F(AllianceScreens, TheBlackMarketColoursItsCostAgainstTheNotesHeld) {
-    const struct {
-        std::int64_t bill;
-        const char* line;
-        int colour;
-    } cases[] = {{120, "120/120", uiMod::palette::darkGreen}, {119, "120/119", uiMod::palette::deepRed}};
-    for (const auto& [bill, line, colour] : cases) {
-        SCOPED_TRACE(line);
+    const auto hold = [](std::int64_t bill) {
+        scenes::hideOverlay();
         runtime::data::TbAllianceMember.Bill = bill;
-        globalGroup()->removeChildren();
+    };
+    const auto open = [this] {
         allianceScenes::blackMarket.show();
         for (int frame = 0; frame < 10; ++frame) engine::step(50ms);
         answer(R"({"actionId": 11821})", R"({"Stat": 0, "NextRefreshTime": "",
@@ -202,11 +199,10 @@ TEST_F(AllianceScreens, TheBlackMarketColoursItsCostAgainstTheNotesHeld) {
         input::postTouch(TouchPhase::began, price->bounds.center());
         input::postTouch(TouchPhase::ended, price->bounds.center());
         for (int frame = 0; frame < 10; ++frame) engine::step(50ms);
-        std::map<std::string, Color> fills;
-        for (const auto& item : inspect::visibleItems()) fills.emplace(item.name, item.object->fill);
-        EXPECT_EQ(fills[line], uiMod::getNewColorParams(colour));
-        scenes::hideOverlay();
-    }
+    };
+    expectHeldColours({{120, "120/120", uiMod::palette::darkGreen}, {119, "120/119", uiMod::palette::deepRed}}, hold,
+                      open);
+    scenes::hideOverlay();
 }
 
 // The founding form's fields show their limits, halved from the settings, after a leading blank.

@@ -5,20 +5,13 @@
 #include "game/common/drinkEffects.h"
 #include "game/common/gainEffects.h"
 #include "tests/game/common/screenTest.h"
+#include "tests/support/displayTree.h"
 #include "ui/widgets/maskLayer.h"
 
 namespace {
 
 using namespace gameUiMod;
 using Masks = CommonScreenTest;
-
-/// The masks under `group`, outermost first.
-void collectMasks(const Object& object, std::vector<Shared<uiMod::MaskObject>>& found) {
-    if (const auto mask = object.as<uiMod::MaskObject>()) found.push_back(mask);
-    if (const auto group = object.as<display::GroupObject>()) {
-        for (const Object& child : group->children()) collectMasks(child, found);
-    }
-}
 
 TEST_F(Masks, EachScreenHasItsDarknessAndReach) {
     struct Case {
@@ -45,8 +38,7 @@ TEST_F(Masks, EachScreenHasItsDarknessAndReach) {
         globalGroup()->removeChildren();
         c.open();
         wait(10ms);
-        std::vector<Shared<uiMod::MaskObject>> masks;
-        collectMasks(globalGroup(), masks);
+        const auto masks = objectsUnder<uiMod::MaskObject>(globalGroup());
         ASSERT_FALSE(masks.empty());
         EXPECT_NEAR(masks.front()->alpha, c.alpha, 1e-9);
         if (c.size.width > 0) {

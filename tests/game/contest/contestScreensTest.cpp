@@ -19,6 +19,7 @@
 #include "game/contest/screens/swordfightBoard.h"
 #include "game/rules/tableLookups.h"
 #include "platform/inspect.h"
+#include "tests/support/displayTree.h"
 #include "tests/support/requestTest.h"
 
 namespace {
@@ -394,19 +395,7 @@ TEST_F(ContestScreens, TheBuffPanelReadsTheIncomeBuffBeforeTheAttackBuff) {
 
 // The shapes under an object, hidden ones too.
 std::vector<Shared<display::ShapeObject>> shapesUnder(const Object& root) {
-    std::vector<Shared<display::ShapeObject>> found;
-    std::function<void(const Object&)> walk = [&](const Object& object) {
-        if (const auto shape = object.as<display::ShapeObject>()) found.push_back(shape);
-        if (const auto group = object.as<display::GroupObject>()) {
-            for (const auto& child : group->children()) walk(child);
-        }
-    };
-    walk(root);
-    return found;
-}
-
-void pass(Millis span) {
-    for (Millis passed{}; passed < span; passed += 2ms) engine::step(2ms);
+    return objectsUnder<display::ShapeObject>(root);
 }
 
 // The end ceremony darkens the screen at nine tenths; the fight's result box keeps a mask of a hundredth that one tap

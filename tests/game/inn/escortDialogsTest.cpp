@@ -7,6 +7,7 @@
 #include "game/rules/goodsRecords.h"
 #include "platform/inspect.h"
 #include "tests/game/common/screenTest.h"
+#include "tests/support/displayTree.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/maskLayer.h"
 
@@ -77,12 +78,10 @@ TEST_F(EscortDialogs, TheRobberysOutcomeAndTheMastersTalkLieOverTheirMasks) {
         display::remove(outcome);
     }
     escortDialogs::openChat({});
-    const auto talk = globalGroup()->child(globalGroup()->numChildren() - 1).as<display::GroupObject>();
-    ASSERT_TRUE(talk);
-    const auto mask = talk->child(0).as<uiMod::MaskObject>();
-    ASSERT_TRUE(mask);
-    EXPECT_NEAR(mask->alpha, 0.8, 0.001);
-    display::remove(talk);
+    const auto talk = topLayer();
+    ASSERT_TRUE(talk.mask);
+    EXPECT_NEAR(talk.mask->alpha, 0.8, 0.001);
+    display::remove(talk.layer);
 }
 
 // A cart's rewards stand 100 apart in one row, or 80 apart when there are more than five.

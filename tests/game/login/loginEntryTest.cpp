@@ -24,6 +24,15 @@ protected:
         sdkConfClass::setSID("1");
     }
 
+    /// Server "1", chosen, in this state, and the account's role and the server it is bound to.
+    static void chooseServer(ServerState state, const std::string& role, const std::string& boundServer) {
+        auto root = sdkConfClass::getRouteData();
+        root.Root.servers.front().state = state;
+        sdkConfClass::setRouteData(root);
+        sdkConfClass::setSID("1");
+        sdkConfClass::setCurAccountInfo({.RoleId = role, .ServerId = boundServer});
+    }
+
     /// How long the login screen stood before the game was entered, to the 10 ms, or nothing within 3 s.
     static std::optional<Millis> timeToEnter(const LoginSceneParams& params) {
         loginScenes::login.go(params);
@@ -64,11 +73,7 @@ TEST_F(LoginEntry, TheGameIsEnteredByItselfOnlyWhenTheAccountAndServerAllowIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto root = sdkConfClass::getRouteData();
-        root.Root.servers.front().state = c.state;
-        sdkConfClass::setRouteData(root);
-        sdkConfClass::setSID("1");
-        sdkConfClass::setCurAccountInfo({.RoleId = "9", .ServerId = c.boundServer});
+        chooseServer(c.state, "9", c.boundServer);
         const auto took = timeToEnter({.uid = "7", .stateIndex = c.kind, .isUpdate = c.update});
         ASSERT_EQ(took.has_value(), c.entry.has_value());
         if (c.entry) {
@@ -99,11 +104,7 @@ TEST_F(LoginEntry, TheStartButtonRefusesOrEntersTheGame) {
     buildSettings().BUILDVER = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto root = sdkConfClass::getRouteData();
-        root.Root.servers.front().state = c.state;
-        sdkConfClass::setRouteData(root);
-        sdkConfClass::setSID("1");
-        sdkConfClass::setCurAccountInfo({.RoleId = c.role, .ServerId = c.boundServer});
+        chooseServer(c.state, c.role, c.boundServer);
         loginScenes::login.go({.uid = "7", .stateIndex = LoginKind::registration, .isUpdate = UpdateState::current});
         for (int frame = 0; frame < 500; ++frame) engine::step(2ms);
         ASSERT_EQ(scenes::currentName(), loginScenes::login.name);

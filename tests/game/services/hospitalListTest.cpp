@@ -54,25 +54,15 @@ TEST_F(HospitalList, TheFoodLineShowsTheBuffedCostAndWeighsTheWholeOne) {
     table("ConfigEnvSet", "{}");
     load(runtime::data::TbDisciple, R"([{"DiscipleType": 1, "RepairCount": 4}])");
     buffMod::updateBuffCache({{buffMod::getRoleBuffCfg(buffType::cureCost)->EffectProp, {.AddValue = {0, 100}}}});
-    const struct {
-        std::int64_t held;
-        const char* line;
-        int colour;
-    } cases[] = {{300, "150/300", uiMod::palette::gold}, {299, "150/299", uiMod::palette::deepRed}};
-    for (const auto& [held, line, colour] : cases) {
-        SCOPED_TRACE(held);
-        runtime::data::Role.Stone = held;
-        const auto screen = hospitalListDialog::create(display::newGroup(), [] {});
-        tap({180, 1074});  // 全选
-        wait(10ms);
-        const auto items = inspect::visibleItems();
-        const auto food = std::ranges::find(items, std::string(line), &inspect::Item::name);
-        ASSERT_NE(food, items.end());
-        const auto* text = dynamic_cast<const display::TextObject*>(food->object.get());
-        ASSERT_NE(text, nullptr);
-        EXPECT_EQ(text->fill, uiMod::getNewColorParams(colour));
-        screen->removeSelf();
-    }
+    expectHeldColours(
+        {{300, "150/300", uiMod::palette::gold}, {299, "150/299", uiMod::palette::deepRed}},
+        [](std::int64_t held) { runtime::data::Role.Stone = held; },
+        [] {
+            hospitalListDialog::create(globalGroup(), [] {});
+            tap({180, 1074});  // 全选
+            wait(10ms);
+        });
+    globalGroup()->removeChildren();
 }
 
 // The list ends on the split line of the boards, each row's name stands over the thin line of the lists, and the
