@@ -2,6 +2,7 @@
 #include "game/role/model/buffMod.h"
 #include "game/role/model/queueLimits.h"
 #include "game/rules/buildingRecords.h"
+#include "game/rules/techRecords.h"
 #include "game/services/model/serviceArithmetic.h"
 #include "game/world/model/formationRules.h"
 #include "game/world/model/marchArithmetic.h"
@@ -120,6 +121,8 @@ TEST_F(ArmyRulePins, TimesCountLevelsAndVipBonusAndCuresFollowTheirRatios) {
     for (const auto& [left, ingots] : {std::pair{61, 2}, {60, 1}, {0, 1}}) {
         EXPECT_EQ(getSpeedCureCostGold(serverClock::now() + left), ingots) << left;
     }
+    load(TbTechLevel, "[{\"TechId\": 4, \"IsDoingUpgrade\": 1, \"UpgradeEndTime\": \"" + in(121) + "\"}]");
+    EXPECT_EQ(getTechCostGameGold(4), 3);
 }
 
 }  // namespace
