@@ -2,8 +2,10 @@
 
 #include "game/account/screens/accountScreen.h"
 #include "game/account/screens/accountTools.h"
+#include "game/account/screens/screenBuilders.h"
 #include "platform/inspect.h"
 #include "platform/shapes.h"
+#include "platform/sprite.h"
 #include "platform/text.h"
 #include "platform/timer.h"
 #include "tests/game/account/accountTest.h"
@@ -138,6 +140,53 @@ TEST_F(AccountHelpers, TheBannerHoldsForItsTimeBetweenItsSlides) {
         EXPECT_EQ(done, 1);
         EXPECT_FALSE(shownObject("loading.png"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The quick-start button's glitter: eight trimmed frames of the sheet, all of them in a second and a half, for ever.
+TEST_F(AccountHelpers, TheQuickStartGlitterPlaysItsEightFramesInASecondAndAHalf) {
+    struct Cut {
+        double x, y, width, height, sourceX, sourceY;
+    };
+    const Cut frames[] = {{344, 249, 340, 79, 73, 8}, {2, 168, 340, 81, 73, 6},   {2, 251, 340, 79, 73, 8},
+                          {344, 2, 376, 79, 74, 8},   {344, 166, 340, 81, 73, 6}, {2, 85, 340, 81, 73, 6},
+                          {344, 83, 340, 81, 73, 6},  {2, 2, 340, 81, 73, 6}};
+    const auto screen = accountUi::quickStart();
+    display::SpriteObject* glitter = nullptr;
+    display::forEachLeaf(screen, [&](display::DisplayObject& object) {
+        if (auto* sprite = dynamic_cast<display::SpriteObject*>(&object)) glitter = sprite;
+    });
+    ASSERT_TRUE(glitter);
+    EXPECT_TRUE(glitter->isPlaying());
+    EXPECT_EQ(glitter->numFrames(), 8);
+    EXPECT_EQ(glitter->contentBounds().center().x, HALF_W);
+    for (int number = 1; number <= 8; ++number) {
+        SCOPED_TRACE(number);
+        glitter->showFrame(number);
+        const auto& frame = glitter->frame();
+        const Cut& cut = frames[number - 1];
+        EXPECT_EQ(frame.rect.xMin, cut.x);
+        EXPECT_EQ(frame.rect.yMin, cut.y);
+        EXPECT_EQ(frame.rect.width(), cut.width);
+        EXPECT_EQ(frame.rect.height(), cut.height);
+        EXPECT_EQ(frame.offset, Point(cut.sourceX, cut.sourceY));
+        EXPECT_EQ(frame.size.width, 470);
+        EXPECT_EQ(frame.size.height, 87);
+    }
+    glitter->showFrame(1);
+    glitter->play();
+    engine::step(180ms);
+    EXPECT_EQ(glitter->frameNumber(), 1);
+    engine::step(15ms);
+    EXPECT_EQ(glitter->frameNumber(), 2);
+    for (int step = 0; step < 13; ++step) engine::step(100ms);
+    EXPECT_EQ(glitter->frameNumber(), 8);
+    engine::step(20ms);
+    EXPECT_EQ(glitter->frameNumber(), 1);
+    EXPECT_TRUE(glitter->isPlaying());
 }
 
 }  // namespace
