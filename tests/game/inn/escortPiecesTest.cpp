@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "game/inn/model/expressMod.h"
+#include "game/inn/screens/expressScene.h"
 #include "game/inn/screens/expressUi.h"
 #include "platform/text.h"
 #include "tests/game/common/screenTest.h"
@@ -179,6 +180,25 @@ TEST_F(EscortPieces, ARoadOfOnePictureAlternatesTwoCopiesOverlappingByAPoint) {
     road->clean();
     wait(100ms);
     EXPECT_NEAR(copies[0]->x, 300, 0.01) << "a cleaned road stands still";
+}
+
+TEST_F(EscortPieces, TheArrivedCartStandsBelowItsChestWhoseLightTurns) {
+    const auto panel = expressParts::createAwardPanel(globalGroup());
+    wait(10ms);
+    const auto cars = objectsUnder<expressUi::DartCarObject>(panel);
+    ASSERT_EQ(cars.size(), 1u);
+    EXPECT_EQ(cars[0]->localToContent({0, 0}), (Point{320, 900}));
+    EXPECT_DOUBLE_EQ(cars[0]->xScale, 1.2);
+    EXPECT_DOUBLE_EQ(cars[0]->yScale, 1.2);
+    const auto light = shown("awardBox_light");
+    ASSERT_EQ(light.size(), 1u);
+    EXPECT_EQ(light[0]->localToContent({0, 0}), (Point{320, 830}));
+    EXPECT_DOUBLE_EQ(light[0]->xScale, 1.1);
+    const double from = light[0]->rotation;
+    wait(1000ms);
+    EXPECT_NEAR(light[0]->rotation - from, 50, 0.6);
+    EXPECT_TRUE(isShown("btn_box"));
+    panel->clean();
 }
 
 }  // namespace
