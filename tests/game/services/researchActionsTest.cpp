@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/role/model/buffMod.h"
+#include "game/services/model/events.h"
 #include "game/services/model/tech.h"
 #include "game/services/model/techMod.h"
 #include "tests/support/requestTest.h"
@@ -63,6 +64,33 @@ TEST_F(ResearchActions, ItemsAndIngotsNameTheStudyAndTheItems) {
     answer(R"({"actionId": 10204, "TechId": 2})", R"({"Stat": 1, "Info": "元宝不足"})");
     EXPECT_TRUE(techMod::isStudying(2));
     EXPECT_THAT(prompts, ElementsAre("道具不足", "元宝不足"));
+}
+
+}  // namespace
+
+namespace {
+
+using ResearchRecords = ModelTest;
+
+TEST_F(ResearchRecords, AStudyOfAKnownTechniqueKeepsItsLevelAndTheFirstRecordCounts) {
+    load(TbTechLevel, R"([{"TechId": 5, "TechLevel": 3, "IsAskHelp": 1}, {"TechId": 5, "TechLevel": 7}])");
+    listenTo({events::techStudy});
+    models::tech::studyTech(5, in(120));
+    EXPECT_EQ(TbTechLevel.size(), 2U);
+    EXPECT_EQ(TbTechLevel[0]->TechLevel, 3);
+    EXPECT_EQ(TbTechLevel[0]->IsDoingUpgrade, 1);
+    EXPECT_EQ(TbTechLevel[0]->UpgradeEndTime, in(120));
+    EXPECT_EQ(TbTechLevel[1]->IsDoingUpgrade, 0);
+    EXPECT_EQ(techMod::getTechInfo(5), TbTechLevel[0]);
+
+    models::tech::studyTech(8, in(60));
+    ASSERT_EQ(TbTechLevel.size(), 3U);
+    EXPECT_EQ(TbTechLevel[2]->TechId, 8);
+    EXPECT_EQ(TbTechLevel[2]->TechLevel, 0);
+    EXPECT_EQ(TbTechLevel[2]->IsAskHelp, 0);
+    EXPECT_EQ(models::tech::updateTechTime(8, 100), serverClock::now() - 40);
+    EXPECT_EQ(TbTechLevel[2]->UpgradeEndTime, in(-40));
+    EXPECT_THAT(heard, ElementsAre("techStudy 107", "techStudy 107", "techStudy 107"));
 }
 
 }  // namespace
