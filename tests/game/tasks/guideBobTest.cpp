@@ -2,6 +2,8 @@
 
 #include "game/tasks/model/guideMod.h"
 #include "game/tasks/model/guideView.h"
+#include "platform/input.h"
+#include "platform/shapes.h"
 #include "tests/game/common/screenTest.h"
 
 namespace {
@@ -50,6 +52,37 @@ TEST_F(GuideBob, TheFingerBobsByFourFifths) {
     const auto fingers = shown("finger");
     ASSERT_EQ(fingers.size(), 1U);
     EXPECT_NEAR(largestStep(heightsOf(fingers.front()->parent())), 0.8, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// A tap beside the target blows the spotlight up threefold and lets it shrink back in 600 ms, then fade in 400 ms.
+TEST_F(GuideBob, ATapBesideTheTargetPlaysTheSpotlight) {
+    guideView::speak({}, {}, true);
+    guideView::point({.Rect = std::array<double, 4>{200, 400, 100, 60}}, {});
+    wait(50ms);
+    display::DisplayObject* spotlight = nullptr;
+    display::forEachLeaf(display::stage(), [&](display::DisplayObject& object) {
+        const auto* shape = dynamic_cast<const display::ShapeObject*>(&object);
+        if (shape && shape->width() == 3 * SCREEN_W) spotlight = object.parent().get();
+    });
+    ASSERT_TRUE(spotlight);
+    input::postTouch(TouchPhase::began, {500, 1000});
+    input::postTouch(TouchPhase::ended, {500, 1000});
+    engine::step(0ms);
+    EXPECT_DOUBLE_EQ(spotlight->maskScaleX, 3);
+    EXPECT_DOUBLE_EQ(spotlight->alpha, 1);
+    engine::step(599ms);
+    EXPECT_GT(spotlight->maskScaleX, 1);
+    engine::step(1ms);
+    EXPECT_DOUBLE_EQ(spotlight->maskScaleX, 1);
+    EXPECT_DOUBLE_EQ(spotlight->alpha, 1);
+    engine::step(399ms);
+    EXPECT_GT(spotlight->alpha, 0.02);
+    engine::step(1ms);
+    EXPECT_NEAR(spotlight->alpha, 0.02, 1e-9);
 }
 
 }  // namespace
