@@ -60,6 +60,8 @@ public:
         server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
         serving_ = std::thread([this] { server_.listen_after_bind(); });
+        // A stop before the server listens would be missed, and the listening thread would never end.
+        while (!server_.is_running()) std::this_thread::yield();
         buildSettings().updateServer = buildSettings().testUpdateServer =
             "http://127.0.0.1:" + std::to_string(port_) + "/update/";
     }
