@@ -116,4 +116,23 @@ TEST_F(MarchMenu, AMinesButtonsFollowWhoGathersThere) {
     }
 }
 
+// A mine's title names its kind by one word: iron, wood, food or mithril.
+TEST_F(MarchMenu, AMinesTitleNamesItsKind) {
+    const std::pair<enums::worldPointType, const char*> kinds[] = {{enums::worldPointType::IRON, "铁"},
+                                                                   {enums::worldPointType::WOOD, "木"},
+                                                                   {enums::worldPointType::STONE, "粮"},
+                                                                   {enums::worldPointType::FOOD, "银"}};
+    for (const auto& [type, word] : kinds) {
+        const auto menu = positionInfoDialog::newResInfoDialog(
+            makeRow(MapPoint{.id = "mine", .x = 210, .y = 211, .type = type, .name = "矿", .lv = 1, .resNum = 50}));
+        menu->setPosition(SCREEN_CENTER);
+        const auto places = placesIn(menu);
+        EXPECT_TRUE(places.contains(word)) << word;
+        EXPECT_TRUE(places.contains("50")) << word;
+        EXPECT_TRUE(places.contains("X:210 Y:211")) << word;
+        display::remove(menu);
+        wait(20ms);
+    }
+}
+
 }  // namespace
