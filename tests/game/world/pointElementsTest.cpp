@@ -225,4 +225,19 @@ TEST_F(PointElements, EmblemsStandHigherThanBanners) {
     EXPECT_DOUBLE_EQ(banner->xScale, 1);
 }
 
+// The flag of a city's fall waves at seven tenths of its size.
+TEST_F(PointElements, TheFlagOfAFallIsDrawnAtSevenTenths) {
+    report(R"({"PlayerData": [{"RoleGuid": "a", "X": 201, "Y": 200, "MainBuildingLv": 1, "CityStatus": 1}]})");
+    const auto city = placed(201, 200);
+    ASSERT_TRUE(city);
+    double scale = 0;
+    for (const auto& image : objectsUnder<display::ImageObject>(city)) {
+        if (!image->frame().name.starts_with("destroy_flag")) continue;
+        scale = image->xScale;
+        for (auto group = image->parent(); group && Object(group) != Object(city); group = group->parent())
+            scale *= group->xScale;
+    }
+    EXPECT_DOUBLE_EQ(scale, 0.7);
+}
+
 }  // namespace
