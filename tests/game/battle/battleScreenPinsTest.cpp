@@ -2,6 +2,7 @@
 #include "game/battle/screens/battleDialog.h"
 #include "game/battle/screens/playback.h"
 #include "game/battle/screens/speedControl.h"
+#include "platform/audio.h"
 #include "platform/shapes.h"
 #include "tests/game/common/screenTest.h"
 #include "tests/support/displayTree.h"
@@ -96,6 +97,40 @@ TEST_F(BattleScreenControls, TheSpeedControlsTouchAreaFillsTheBottomLeftCorner) 
     EXPECT_NEAR(digits.front()->contentBounds().center().y, SCREEN_H - 25, 0.5);
     // The "x" starts at 15 and the step number follows it 28 along.
     EXPECT_NEAR(digits.front()->contentBounds().xMin, 15 + 28, 0.5);
+}
+
+// A fight whose defender has nobody ends at its first action: without the server's result the screen starts to fade
+// 300 + 400 ms later, over 700 ms, and the music channel is back at full volume; with it, the result opens after
+// 500 + 400 ms.
+TEST_F(BattleScreenControls, AFightThatEndsByItselfWaitsLongerThanASkip) {
+    for (const bool hasResult : {false, true}) {
+        SCOPED_TRACE(hasResult);
+        battleUiUtils::setPlayMultiple(1);
+        globalGroup()->removeChildren();
+        battleDialog::BattleParams params;
+        params.setup.A.armys = {{1, 0, 1}};
+        params.setup.B.armys = {{2, 10, 1}};
+        if (hasResult) params.result = BattleResult{{"B"}};
+        const auto screen = battleDialog::create(params);
+        screen->start();
+        // The fight begins as the skip button has faded in.
+        ASSERT_TRUE(skipButtonOf(screen));
+        const std::size_t layers = globalGroup()->numChildren();
+        wait(hasResult ? 890ms : 690ms);
+        EXPECT_DOUBLE_EQ(screen->alpha, 1);
+        EXPECT_EQ(globalGroup()->numChildren(), layers);
+        EXPECT_DOUBLE_EQ(audio::volume(1), 0.6);
+        wait(20ms);
+        if (hasResult) {
+            EXPECT_GT(globalGroup()->numChildren(), layers);
+            EXPECT_DOUBLE_EQ(screen->alpha, 1);
+        } else {
+            EXPECT_LT(screen->alpha, 1);
+            EXPECT_DOUBLE_EQ(audio::volume(1), 1);
+            wait(700ms);
+            EXPECT_TRUE(screen->isRemoved());
+        }
+    }
 }
 
 }  // namespace
