@@ -3,6 +3,7 @@
 #include "game/battle/screens/playback.h"
 #include "game/battle/screens/speedControl.h"
 #include "platform/audio.h"
+#include "platform/input.h"
 #include "platform/shapes.h"
 #include "tests/game/common/screenTest.h"
 #include "tests/support/displayTree.h"
@@ -131,6 +132,27 @@ TEST_F(BattleScreenControls, AFightThatEndsByItselfWaitsLongerThanASkip) {
             EXPECT_TRUE(screen->isRemoved());
         }
     }
+}
+
+// A touch on the versus panel brings the speed control and the skip button in over 400 ms, 200 ms later.
+TEST_F(BattleScreenControls, TheControlsFadeInAfterATouchOnTheVersusPanel) {
+    battleUiUtils::setPlayMultiple(1);
+    const auto screen = startedFight();
+    wait(1200ms);
+    Object skip;
+    for (const Image& image : objectsUnder<display::ImageObject>(screen)) {
+        if (image->frame().name.ends_with("btn_ignore_clicked")) skip = image->parent();
+    }
+    ASSERT_TRUE(skip);
+    EXPECT_DOUBLE_EQ(skip->alpha, 0);
+    input::postTouch(TouchPhase::began, SCREEN_CENTER);
+    input::postTouch(TouchPhase::ended, SCREEN_CENTER);
+    wait(198ms);
+    EXPECT_DOUBLE_EQ(skip->alpha, 0);
+    wait(202ms);
+    EXPECT_NEAR(skip->alpha, 0.5, 0.02);
+    wait(204ms);
+    EXPECT_DOUBLE_EQ(skip->alpha, 1);
 }
 
 }  // namespace
