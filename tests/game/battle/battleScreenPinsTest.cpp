@@ -155,4 +155,22 @@ TEST_F(BattleScreenControls, TheControlsFadeInAfterATouchOnTheVersusPanel) {
     EXPECT_DOUBLE_EQ(skip->alpha, 1);
 }
 
+// While the battle screen is up, nothing under it takes a touch or a tap.
+TEST_F(BattleScreenControls, TheBattlefieldKeepsTouchesFromWhatLiesBeneath) {
+    const auto below = display::newRect(globalGroup(), SCREEN_CENTER, SCREEN_SIZE, Color::black());
+    int touched = 0;
+    below->onTouch([&touched](const TouchEvent&) { ++touched; });
+    below->onTap([&touched](const TapEvent&) { ++touched; });
+    tap({HALF_W, 300});
+    EXPECT_GT(touched, 0);
+    touched = 0;
+    battleDialog::BattleParams params;
+    params.setup.A.armys = {{1, 10, 1}};
+    params.setup.B.armys = {{2, 10, 1}};
+    battleDialog::create(params);
+    wait(10ms);
+    for (const Point point : {Point{HALF_W, 300}, Point{HALF_W, HALF_H}, Point{100, 1000}}) tap(point);
+    EXPECT_EQ(touched, 0);
+}
+
 }  // namespace
