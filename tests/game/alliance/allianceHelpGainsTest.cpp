@@ -18,13 +18,16 @@ TEST_F(AllianceHelpGains, EachGainRisesAtItsHeightAfterItsWait) {
     celebrate::allianceGain = [&gains](celebrate::AllianceGain gain) { gains.push_back(gain); };
     for (const int action : {11103, 11104}) {
         SCOPED_TRACE(action);
+        const auto help = [this, action](const std::string& reply) {
+            if (action == 11103) {
+                request_11103("h", {});
+            } else {
+                request_11104({});
+            }
+            answer("{}", reply);
+        };
         gains.clear();
-        if (action == 11103) {
-            request_11103("h", {});
-        } else {
-            request_11104({});
-        }
-        answer("{}", R"({"Stat": 0, "MasterId": 2, "DonateAdd": 5, "AllianceLv": 4, "AllianceExpAdd": 2})");
+        help(R"({"Stat": 0, "MasterId": 2, "DonateAdd": 5, "AllianceLv": 4, "AllianceExpAdd": 2})");
         ASSERT_EQ(gains.size(), 2U);
         EXPECT_EQ(gains[0].num, 5);
         EXPECT_EQ(gains[0].txt, "donate");
@@ -35,12 +38,7 @@ TEST_F(AllianceHelpGains, EachGainRisesAtItsHeightAfterItsWait) {
         EXPECT_EQ(gains[1].setY, 260);
         EXPECT_EQ(gains[1].delay, 1200ms);
         gains.clear();
-        if (action == 11103) {
-            request_11103("h", {});
-        } else {
-            request_11104({});
-        }
-        answer("{}", R"({"Stat": 0, "MasterId": 2, "DonateAdd": 0, "AllianceLv": 4, "AllianceExpAdd": 0})");
+        help(R"({"Stat": 0, "MasterId": 2, "DonateAdd": 0, "AllianceLv": 4, "AllianceExpAdd": 0})");
         EXPECT_TRUE(gains.empty());
     }
     celebrate::allianceGain = wired;
