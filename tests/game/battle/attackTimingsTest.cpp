@@ -248,4 +248,46 @@ TEST_F(AttackTimings, TheFieldDarkensForTheCikeAndTheDushi) {
     }
 }
 
+struct Posture {
+    int at;
+    double dy;
+    double scale;
+    double alpha;
+};
+
+// The attacker's own swell and fade: the 力士 grows to 1.3 as it draws 80 back in 200 ms, comes 20 back in 50, and
+// shrinks to 1 at 0.4 as it punches; the 剑客 lunges at 1.1 and 0.4 in 150 ms; the 毒师 swells to 1.2 in 300 ms with
+// its silhouette, and shrinks back in 200 ms after 300 ms once its charge is done.
+TEST_F(AttackTimings, TheAttackerSwellsAndFadesAsItStrikes) {
+    // Side B's slot 5 draws back downward; its first target is 550 away, a dash of 300 ms.
+    const std::vector<std::pair<int, std::vector<Posture>>> ways{
+        {1, {{200, 80, 1.3, 1}, {250, 20, 1.3, 1}, {750, -1, 1, 0.4}}},
+        {3, {{150, -1, 1.1, 0.4}}},
+        {4, {{300, 0, 1.2, 1}, {1020, 0, 1.2, 1}, {1220, 0, 1, 1}}},
+    };
+    for (const auto& [way, postures] : ways) {
+        SCOPED_TRACE(way);
+        const ArmyGroup army = place(Side::B, 5);
+        const Point home = army->position();
+        Attack attack{.army = army, .atkWay = way, .onHit = [](std::size_t) {}, .onQuake = [] {}, .handOn = [] {}};
+        attack.beAttackEnemys = {place(Side::A, 1)};
+        attackAnimation(attack);
+        int now = 0;
+        for (const auto& [at, dy, scale, alpha] : postures) {
+            wait(Millis(at - now));
+            now = at;
+            SCOPED_TRACE(at);
+            if (dy >= 0) {
+                EXPECT_NEAR(army->y, home.y + dy, 0.5);
+            }
+            EXPECT_NEAR(army->xScale, scale, 0.01);
+            EXPECT_NEAR(army->alpha, alpha, 0.01);
+            if (way == 4) {
+                EXPECT_NEAR(army->shadow->xScale, scale, 0.01);
+            }
+        }
+        view->removeChildren();
+    }
+}
+
 }  // namespace
