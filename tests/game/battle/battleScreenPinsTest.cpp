@@ -173,4 +173,45 @@ TEST_F(BattleScreenControls, TheBattlefieldKeepsTouchesFromWhatLiesBeneath) {
     EXPECT_EQ(touched, 0);
 }
 
+// The name plates: A's on the left, B's on the right with its power's backdrop turned over; hidden until the versus
+// panel, they then slide in from a screen's width beyond their edges in 600 ms after 100 ms.
+TEST_F(BattleScreenControls, TheNamePlatesSlideInWithTheVersusPanel) {
+    const auto screen = startedFight();
+    Group plateA;
+    Group plateB;
+    Image powerB;
+    for (const Image& image : objectsUnder<display::ImageObject>(screen)) {
+        const auto& name = image->frame().name;
+        if (name.ends_with("name_bg_1")) plateA = image->parent();
+        if (name.ends_with("name_bg_2")) plateB = image->parent();
+    }
+    ASSERT_TRUE(plateA && plateB);
+    for (const Image& image : objectsUnder<display::ImageObject>(plateB)) {
+        if (image->frame().name.ends_with("fight_power_bg")) powerB = image;
+    }
+    ASSERT_TRUE(powerB);
+    EXPECT_DOUBLE_EQ(powerB->xScale, -1);
+    EXPECT_DOUBLE_EQ(plateA->alpha, 0);
+    EXPECT_DOUBLE_EQ(plateB->alpha, 0);
+    // The only attacker lands and its silhouette is in at 650 ms, when the panel comes.
+    int shownAt = -1;
+    for (int ms = 2; ms <= 1000 && shownAt < 0; ms += 2) {
+        engine::step(2ms);
+        if (plateA->alpha == 1) shownAt = ms;
+    }
+    ASSERT_GT(shownAt, 0);
+    EXPECT_DOUBLE_EQ(plateB->alpha, 1);
+    EXPECT_DOUBLE_EQ(plateA->x, -SCREEN_W);
+    EXPECT_DOUBLE_EQ(plateB->x, SCREEN_W);
+    wait(98ms);
+    EXPECT_DOUBLE_EQ(plateA->x, -SCREEN_W);
+    wait(400ms);
+    EXPECT_GT(plateA->x, -SCREEN_W);
+    EXPECT_LT(plateA->x, 0);
+    EXPECT_LT(plateB->x, SCREEN_W);
+    wait(202ms);
+    EXPECT_DOUBLE_EQ(plateA->x, 0);
+    EXPECT_DOUBLE_EQ(plateB->x, 0);
+}
+
 }  // namespace
