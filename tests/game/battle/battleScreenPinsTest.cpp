@@ -209,7 +209,10 @@ TEST_F(BattleScreenControls, TheNamePlatesSlideInWithTheVersusPanel) {
     EXPECT_GT(plateA->x, -SCREEN_W);
     EXPECT_LT(plateA->x, 0);
     EXPECT_LT(plateB->x, SCREEN_W);
-    wait(202ms);
+    // Easing in, it is still well short of its place 120 ms before the end.
+    wait(122ms);
+    EXPECT_LT(plateA->x, -100);
+    wait(80ms);
     EXPECT_DOUBLE_EQ(plateA->x, 0);
     EXPECT_DOUBLE_EQ(plateB->x, 0);
 }
