@@ -111,3 +111,20 @@ TEST_F(HudBadges, TheMailBadgeShowsTheUnreadCountInItsForms) {
 }
 
 }  // namespace
+
+namespace {
+
+using ActivityChest = CommonScreenTest;
+
+// Five seconds after it is built, the chest's lid takes its other picture.
+TEST_F(ActivityChest, ItsLidChangesFiveSecondsAfterItIsBuilt) {
+    mainUiMod::createMainUi({.parent = display::newGroup()});
+    wait(4990ms);
+    EXPECT_TRUE(isShown("baoxiang_hz_02"));
+    EXPECT_FALSE(isShown("baoxiang_fz_01"));
+    wait(20ms);
+    EXPECT_TRUE(isShown("baoxiang_fz_01"));
+    mainUiMod::clean();
+}
+
+}  // namespace
