@@ -128,3 +128,26 @@ TEST_F(ActivityChest, ItsLidChangesFiveSecondsAfterItIsBuilt) {
 }
 
 }  // namespace
+
+namespace {
+
+using LoginNews = CommonScreenTest;
+
+// Half a second after a new HUD, the days in a row and the VIP points granted, once.
+TEST_F(LoginNews, TheVipPointsOfTheLoginAreToldHalfASecondAfterTheHudIsBuilt) {
+    for (const auto& [days, told] : {std::pair{3, "连续登录3天，获得30VIP点数"}, {0, "连续登录1天，获得30VIP点数"}}) {
+        SCOPED_TRACE(told);
+        role.SequentLoginDay = days;
+        runtime::data::AddVipExp = 30;
+        mainUiMod::createMainUi({.parent = display::newGroup()});
+        wait(490ms);
+        EXPECT_FALSE(isShown(told));
+        wait(20ms);
+        EXPECT_TRUE(isShown(told));
+        EXPECT_FALSE(runtime::data::AddVipExp);
+        mainUiMod::clean();
+        globalGroup()->removeChildren();
+    }
+}
+
+}  // namespace
