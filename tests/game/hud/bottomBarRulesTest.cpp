@@ -4,9 +4,11 @@
 #include "game/common/mainUiMod.h"
 #include "game/common/weatherMod.h"
 #include "game/hud/mapScenes.h"
+#include "game/hud/screens/bottomBar.h"
 #include "game/rules/allianceRecords.h"
 #include "platform/scene.h"
 #include "tests/game/common/screenTest.h"
+#include "tests/support/displayTree.h"
 #include "ui/widgets/buttons.h"
 
 namespace {
@@ -148,6 +150,29 @@ TEST_F(LoginNews, TheVipPointsOfTheLoginAreToldHalfASecondAfterTheHudIsBuilt) {
         mainUiMod::clean();
         globalGroup()->removeChildren();
     }
+}
+
+}  // namespace
+
+namespace {
+
+using AllianceBadge = CommonScreenTest;
+
+// In the alliance map the alliance badge is hidden; elsewhere it shows its count again.
+TEST_F(AllianceBadge, ItHidesInTheAllianceMapAndComesBackOutside) {
+    const Point badge{550 + 28, SCREEN_H - 50 - 30};
+    runtime::data::TbAllianceHelp.CanHelpNum = 2;
+    runtime::data::TbAllianceMember.AllianceId = "alliance-1";
+    const auto hud = mainUiMod::createMainUi({.parent = display::newGroup()});
+    wait(50ms);
+    const auto bars = objectsUnder<hud::BottomBar>(hud);
+    ASSERT_EQ(bars.size(), 1U);
+    EXPECT_EQ(textsAt(badge), (std::vector<std::string>{"num_red_point", "2"}));
+    bars.front()->change(mapScenes::alliance);
+    EXPECT_TRUE(textsAt(badge).empty());
+    bars.front()->change(mapScenes::world);
+    EXPECT_EQ(textsAt(badge), (std::vector<std::string>{"num_red_point", "2"}));
+    mainUiMod::clean();
 }
 
 }  // namespace
