@@ -176,3 +176,66 @@ TEST_F(AllianceBadge, ItHidesInTheAllianceMapAndComesBackOutside) {
 }
 
 }  // namespace
+
+namespace {
+
+using TopBarBars = CommonScreenTest;
+
+/// The shown width of the pictures of that name.
+double shownWidth(std::string_view name) {
+    double width = 0;
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.name.ends_with(name)) width += item.bounds.width();
+    }
+    return width;
+}
+
+// The stamina bar fills by a twentieth for each point, full at 20 and above, and is gone at 0.
+TEST_F(TopBarBars, TheStaminaBarCountsTwentyPointsAsFull) {
+    std::map<int, double> widths;
+    for (const int power : {0, 5, 10, 20, 40}) {
+        role.CurrentPower = power;
+        const auto hud = mainUiMod::createMainUi({.parent = display::newGroup()});
+        hud->child(1)->isVisible = true;
+        wait(1100ms);
+        widths[power] = shownWidth("bar_green.png");
+        mainUiMod::clean();
+        globalGroup()->removeChildren();
+    }
+    EXPECT_LT(widths[0], 1);
+    EXPECT_GT(widths[5], 1);
+    EXPECT_LT(widths[5], widths[10]);
+    EXPECT_LT(widths[10], widths[20]);
+    EXPECT_NEAR(widths[40], widths[20], 0.5);
+}
+
+}  // namespace
+
+namespace {
+
+// No experience hides the experience bar, unless there is no next level: then it is full.
+TEST_F(TopBarBars, TheExperienceBarIsFullAtTheTopAndGoneAtNone) {
+    double fullStamina = 0;
+    const auto widthFor = [&fullStamina](int level, std::int64_t experience) {
+        runtime::data::Role.RoleLevel = level;
+        runtime::data::Role.RoleCurrentExp = experience;
+        runtime::data::Role.CurrentPower = 20;
+        const auto hud = mainUiMod::createMainUi({.parent = display::newGroup()});
+        hud->child(1)->isVisible = true;
+        wait(1100ms);
+        const double width = shownWidth("bar_blue.png");
+        fullStamina = shownWidth("bar_green.png");
+        mainUiMod::clean();
+        globalGroup()->removeChildren();
+        return width;
+    };
+    EXPECT_LT(widthFor(5, 0), 1);
+    const double some = widthFor(5, 1);
+    EXPECT_GT(some, 1);
+    const double top = widthFor(100000, 0);
+    EXPECT_GT(top, some);
+    // As full as the stamina bar, which is of the same kind, at its full 20.
+    EXPECT_NEAR(top, fullStamina, 0.5);
+}
+
+}  // namespace
