@@ -164,6 +164,7 @@ TEST_F(AccountHelpers, TheQuickStartGlitterPlaysItsEightFramesInASecondAndAHalf)
     EXPECT_TRUE(glitter->isPlaying());
     EXPECT_EQ(glitter->numFrames(), 8);
     EXPECT_EQ(glitter->contentBounds().center().x, HALF_W);
+    EXPECT_EQ(glitter->y, 990);
     for (int number = 1; number <= 8; ++number) {
         SCOPED_TRACE(number);
         glitter->showFrame(number);
