@@ -50,3 +50,33 @@ TEST_F(ChannelStart, EachChannelLogsInAfterItsOwnWait) {
 }
 
 }  // namespace
+
+namespace {
+
+// The channel's exit question: oppo ends the program 100 ms after a yes, uc on any answer, 360 only on a yes.
+TEST_F(ChannelStart, EachChannelQuitsOnItsOwnAnswer) {
+    struct Case {
+        const char* name;
+        int status;
+        Millis after;
+        bool quits;
+    };
+    for (const auto& one : {Case{"sdk_oppo_android", 0, 90ms, false}, Case{"sdk_oppo_android", 0, 110ms, true},
+                            Case{"sdk_oppo_android", 1, 500ms, false}, Case{"sdk_uc_android", 3, 20ms, true},
+                            Case{"sdk_360_android", 0, 20ms, true}, Case{"sdk_360_android", 1, 500ms, false}}) {
+        SCOPED_TRACE(fmt::format("{} {} {}", one.name, one.status, one.after.count()));
+        const auto adapter = createAdapter(fmt::format("sdks.sdkfunc.{}", one.name));
+        desktopChannel::takeCalls();
+        adapter->appExit();
+        const auto calls = desktopChannel::takeCalls();
+        ASSERT_EQ(calls.size(), 1U);
+        EXPECT_EQ(calls.front().operation, "exit");
+        ASSERT_TRUE(calls.front().callback);
+        calls.front().callback({.statusCode = one.status});
+        for (Millis passed{}; passed < one.after; passed += 10ms) engine::step(10ms);
+        EXPECT_EQ(engine::isQuitting(), one.quits);
+        engine::shutDown();
+    }
+}
+
+}  // namespace
