@@ -81,7 +81,7 @@ private:
         const bool isLost = report.Winner == "A";
         const double height = isLost ? lostHeight : wonHeight;
         auto row = display::newGroup(list_->content(), {HALF_W, top + height / 2});
-        imageMod::create(row, "box", 1, "box_list")->setSize({rowWidth, height - 6});
+        imageMod::create(row, "box", 1, "box_list")->setSize({rowWidth, height});
         double y = -height / 2 + 30;
         uiMod::plainText({.parent = row,
                           .x = rowLeft,
