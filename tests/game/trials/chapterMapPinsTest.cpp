@@ -75,4 +75,18 @@ TEST_F(ChapterMapPins, TheSweepPopupGathersWhatItWins) {
     EXPECT_THAT(names, Contains("扫  荡"));
 }
 
+// Short of the next award, the star box tells under its own title what the next threshold brings.
+TEST_F(ChapterMapPins, TheStarBoxTellsItsNextAward) {
+    load(runtime::data::TbTrainStatus, R"({"1": {"GetAward": 0}})");
+    const auto box = display::make<trialsPopups::StarBoxObject>(globalGroup(), 1);
+    wait(10ms);
+    const auto chest = shown("btn_box");
+    ASSERT_EQ(chest.size(), 1U);
+    tap(chest.front()->localToContent());
+    wait(100ms);
+    EXPECT_TRUE(isShown("星级奖励"));
+    EXPECT_TRUE(isShown("box_trials_section_star_bg"));
+    globalGroup()->removeChildren();
+}
+
 }  // namespace
