@@ -70,4 +70,17 @@ TEST_F(FightReports, WithoutRewardsThereAreNoSpoils) {
     EXPECT_THAT(names, Contains("report_lose"));
 }
 
+// Without the attacker's name and level, a monster report names the player, beside the monster with its troops left.
+TEST_F(FightReports, AMonsterReportFallsBackOnThePlayer) {
+    role.NickName = "沈孤鸿";
+    role.RoleLevel = 17;
+    reportDialog::createMonsterReport(fromJson<MonsterReport>(
+        R"({"ReportId": 3, "MName": "山贼", "MLv": 4, "IsWin": 1, "MArmyPercent": 40, "BattleTime": "2024-05-15 09:00:00"})"));
+    const auto names = seen();
+    for (const char* name : {"沈孤鸿", "Lv.17", "山贼", "Lv.4", "我方攻打了", "山贼LV.4", "山贼LV.4 : ", "40%",
+                             "report_win", "assets/unpack/other/report_attack_monster.jpg", "● 双方对比"}) {
+        EXPECT_THAT(names, Contains(name)) << name;
+    }
+}
+
 }  // namespace
