@@ -83,4 +83,22 @@ TEST_F(FightReports, AMonsterReportFallsBackOnThePlayer) {
     }
 }
 
+// A challenge at the world boss names each side after its alliance's short name, and offers no forward.
+TEST_F(FightReports, ABossChallengeNamesTheSidesByTheirAlliances) {
+    reportDialog::createWorldBossChallengeReport(
+        {.Id = 4,
+         .ReportType = enums::reportType::WORLD_BOSS_CHALLENGE_REPORT,
+         .IsAttacker = 1,
+         .ReportTime = "2024-05-15 09:00:00",
+         .IsWinner = 1},
+        fromJson<reportDialog::ChallengeDetail>(
+            R"({"ReportId": 8, "HistoryId": "h8", "AName": "沈孤鸿", "AShortName": "听", "DName": "铁无双", "DShortName": "沙", "TName": "铁无双"})"));
+    const auto names = seen();
+    for (const char* name : {"我方在魔王战中,对", "(沙)铁无双", "发起挑战", "report_win",
+                             "assets/unpack/other/report_attack_win.jpg", "播   放", "写邮件", "删   除"}) {
+        EXPECT_THAT(names, Contains(name)) << name;
+    }
+    EXPECT_THAT(names, Not(Contains("转   发")));
+}
+
 }  // namespace
