@@ -131,4 +131,57 @@ TEST_F(ReportViewerPins, CursesAreToldFromEachSide) {
     EXPECT_EQ(colourOf("(霸道等级已达上限，请提升城主等级)"), 8);
 }
 
+// A spy on a city reads the stores held and not yet collected, crystal aside; on a mine, its hourly yield.
+TEST_F(ReportViewerPins, ASpyReadsACitysStoresOrAMinesYield) {
+    viewer->insertResInfo({.reportType = SPY_REPORT,
+                           .pointType = enums::worldPointType::PLAYER,
+                           .resInfo = {100, 4000, 2000, 3000, 5000},
+                           .needGatherRes = {10, 40, 20, 30, 50}});
+    wait(20ms);
+    for (const char* text :
+         {"● 资源信息", "已拥有", "未收取", "木材: ", "粮食: ", "铁矿: ", "秘银: ", "2,000", "4,000", "5,000"}) {
+        EXPECT_TRUE(isShown(text)) << text;
+    }
+    EXPECT_FALSE(isShown("水晶: "));
+    EXPECT_FALSE(isShown("100"));
+    globalGroup()->removeChildren();
+
+    const auto mine = display::make<ReportViewerObject>(globalGroup(), ViewerOptions{});
+    mine->insertResInfo(
+        {.reportType = SPY_REPORT, .pointType = enums::worldPointType::WOOD, .resInfo = {0, 0, 0, 1500}, .resLv = 2});
+    wait(20ms);
+    bool yield = false;
+    bool collected = false;
+    for (const auto& item : inspect::visibleItems()) {
+        yield = yield || (item.name.starts_with("驻守该地区可以每小时获得") &&
+                          item.name.ends_with(",但总采集量不超过队伍总载重量"));
+        collected = collected || item.name == "驻守城主已收集木材 : 1,500";
+    }
+    EXPECT_TRUE(yield);
+    EXPECT_TRUE(collected);
+}
+
+TEST_F(ReportViewerPins, BothSidesAreComparedUnderTheirHeadings) {
+    EXPECT_EQ(grewBy([&] { viewer->insertArmiesInfo({}); }), 620);
+    wait(20ms);
+    EXPECT_TRUE(isShown("● 兵力信息"));
+    EXPECT_TRUE(isShown("部队战力 : "));
+    globalGroup()->removeChildren();
+
+    const auto pets = display::make<ReportViewerObject>(globalGroup(), ViewerOptions{});
+    pets->insertPetLostInfo({}, {});
+    wait(20ms);
+    EXPECT_TRUE(isShown("● 灵兽阵容对比"));
+    EXPECT_TRUE(isShown("进攻方"));
+    EXPECT_TRUE(isShown("防守方"));
+    globalGroup()->removeChildren();
+
+    const auto losses = display::make<ReportViewerObject>(globalGroup(), ViewerOptions{});
+    losses->insertLostInfo({.attackName = "甲", .defendName = "乙", .attackLost = {{1, 5}}, .defendLost = {{2, 7}}});
+    wait(20ms);
+    for (const char* text : {"● 双方对比", "进攻方", "防守方", "进攻方损失", "防守方损失", "甲", "乙", " -5", " -7"}) {
+        EXPECT_TRUE(isShown(text)) << text;
+    }
+}
+
 }  // namespace
