@@ -81,3 +81,31 @@ TEST_F(WorldBossPieces, TheChallengeResultShowsItsPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+class WorldBossAwardsTest : public WorldBossPieces {
+protected:
+    static std::vector<std::string> awardDialog(const std::vector<BossRankAward>& alliances) {
+        const std::vector<AwardTriple> finalBlow{
+            AwardTriple{.Type = enums::goodsType::SPECIAL_ITEM, .Id = 11, .Count = 3}};
+        const std::vector<BossRankAward> roles{{.RankRange = {1, 1}, .AwardList = finalBlow},
+                                               {.RankRange = {4, 10}, .AwardList = finalBlow}};
+        worldBossAwardDilaog::create(finalBlow, roles, alliances);
+        return shown();
+    }
+};
+
+using WorldBossAwards = WorldBossAwardsTest;
+
+// The alliances' tab is there only when the boss pays alliances; the final blow's tab tells who earns it.
+TEST_F(WorldBossAwards, TheAlliancesTabIsThereOnlyWithTheirAwards) {
+    auto names = awardDialog({});
+    EXPECT_THAT(names, IsSupersetOf({"击杀奖励", "个人奖励", "最后一击", "(最后击杀魔王的城主可获得奖励)"}));
+    EXPECT_THAT(names, Not(Contains("联盟奖励")));
+    globalGroup()->removeChildren();
+    names = awardDialog({{.RankRange = {1, 3}}});
+    EXPECT_THAT(names, Contains("联盟奖励"));
+}
+
+}  // namespace
