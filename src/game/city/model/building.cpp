@@ -1,5 +1,7 @@
 #include "game/city/model/building.h"
 
+#include <algorithm>
+
 #include "game/city/model/events.h"
 #include "game/rules/rounding.h"
 
@@ -56,7 +58,9 @@ void buildingLvUp(int position, std::optional<int> level) {
 }
 
 void buildingRemove(int position) {
-    eraseRows(TbResourceBuilding, &Building::Position, position);
+    const auto first =
+        std::ranges::find(TbResourceBuilding, position, [](const Row<Building>& row) { return row->Position; });
+    if (first != TbResourceBuilding.end()) TbResourceBuilding.erase(first);
     dispatchEvent(events::buildingRemove, {position});
 }
 
