@@ -94,6 +94,27 @@ std::vector<Item> visibleItems() {
     return items;
 }
 
+namespace {
+
+void collectNames(const Object& object, std::size_t most, std::vector<Named>& names) {
+    if (names.size() >= most) return;
+    if (const auto text = object.as<display::TextObject>()) {
+        names.push_back({Item::Kind::text, text->text()});
+    } else if (const auto image = object.as<display::ImageObject>()) {
+        names.push_back({Item::Kind::image, image->frame().name});
+    } else if (const auto* group = object->asGroup()) {
+        for (const auto& child : group->children()) collectNames(child, most, names);
+    }
+}
+
+}  // namespace
+
+std::vector<Named> namesUnder(const Object& object, std::size_t most) {
+    std::vector<Named> names;
+    collectNames(object, most, names);
+    return names;
+}
+
 std::vector<Object> objectsAt(Point point) {
     std::vector<Object> hits;
     const auto layers = display::layers::all();

@@ -21,6 +21,14 @@ struct Item {
 /// The texts and images that are shown, bottom first. One may lie under another.
 std::vector<Item> visibleItems();
 
+struct Named {
+    Item::Kind kind;
+    std::string name;
+};
+
+/// The texts and images of this object and all under it, shown or not, up to `most` of them.
+std::vector<Named> namesUnder(const Object& object, std::size_t most);
+
 /// The objects that a touch at `point` would be offered to, in order.
 std::vector<Object> objectsAt(Point point);
 

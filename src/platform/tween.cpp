@@ -11,6 +11,7 @@ namespace tween {
 namespace {
 
 std::function<void()> emptyTagListener;
+StartListener startListener;
 
 using display::DisplayObject;
 
@@ -139,26 +140,32 @@ void end(Tween& tween) {
     tween.isOver = true;
 }
 
+Tween* make(const Object& object, Options options, bool isFrom) {
+    static std::uint64_t lastId = 0;
+    if (!display::exists(object)) return nullptr;
+    if (startListener) startListener(object, options, isFrom);
+    const Millis start = deviceClock::uptime() + options.delay;
+    tweens().push_back(std::make_unique<Tween>(Tween{++lastId, object, std::move(options), start}));
+    return tweens().back().get();
+}
+
 }  // namespace
 
 Handle to(const Object& object, Options options) {
-    static std::uint64_t lastId = 0;
-    if (!display::exists(object)) return {};
-    const Millis start = deviceClock::uptime() + options.delay;
-    tweens().push_back(std::make_unique<Tween>(Tween{++lastId, object, std::move(options), start}));
-    return {lastId};
+    const Tween* tween = make(object, std::move(options), false);
+    return tween ? Handle{tween->id} : Handle{};
 }
 
 Handle from(const Object& object, Options options) {
-    const Handle handle = to(object, std::move(options));
-    if (Tween* tween = find(handle)) {
+    Tween* tween = make(object, std::move(options), true);
+    if (tween) {
         tween->tracks = tracksOf(*object, tween->options);
         for (auto& track : tween->tracks) {
             std::swap(track.from, track.to);
             track.property->set(*object, track.from);
         }
     }
-    return handle;
+    return tween ? Handle{tween->id} : Handle{};
 }
 
 void cancel(Handle handle) {
@@ -167,6 +174,10 @@ void cancel(Handle handle) {
 
 void cancel(const Object& object) {
     forObject(object, end);
+}
+
+void setStartListener(StartListener listener) {
+    startListener = std::move(listener);
 }
 
 void setEmptyTagListener(std::function<void()> listener) {

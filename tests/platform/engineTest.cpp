@@ -10,6 +10,7 @@
 #include "platform/sprite.h"
 #include "platform/timer.h"
 #include "platform/tween.h"
+#include "tests/support/tweenLog.h"
 
 namespace {
 
@@ -182,6 +183,26 @@ TEST_F(Engine, TweensWaitRepeatAndRunBackwards) {
     engine::stepFor(300ms);
     EXPECT_EQ(object->position(), (Point{50, 10}));
     EXPECT_THAT(heard, ElementsAre("start", "repeat", "done"));
+}
+
+TEST_F(Engine, TheLogOfTweensHoldsTheirValuesAndWhetherTheyRunBackwards) {
+    const auto object = display::newGroup();
+    TweenLog log;
+    tween::to(object, {.time = 2s, .alpha = 0, .onComplete = note("done")});
+    tween::from(object, {.time = 300ms, .delay = 100ms, .scale = 0.3, .easing = easing::outBack});
+    tween::to(display::newGroup(), {.x = 5});
+    const auto made = log.on(object);
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_FALSE(made[0].isFrom);
+    EXPECT_EQ(made[0].values.time, 2s);
+    EXPECT_EQ(made[0].values.alpha, 0);
+    EXPECT_FALSE(made[0].values.onComplete);
+    EXPECT_TRUE(made[1].isFrom);
+    EXPECT_EQ(made[1].values.delay, 100ms);
+    EXPECT_EQ(made[1].values.easing, easing::outBack);
+    EXPECT_EQ(log.all().size(), 3u);
+    engine::stepFor(2s);
+    EXPECT_THAT(heard, ElementsAre("done"));
 }
 
 TEST_F(Engine, SpritePlaysItsLoopsAndMayBeRemovedAtItsEnd) {

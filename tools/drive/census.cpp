@@ -43,6 +43,7 @@ double standInBytes(Rig* rig) {
     const auto requests = rig->traffic().allRequests();
     const auto sounds = rig->sounds;
     const auto urls = rig->openedUrls;
+    const auto tweens = rig->tweens;
     return allocatedBytes() - before;
 }
 

@@ -138,14 +138,21 @@ void pinch(Journey& journey, Line& line) {
     journey.rig.pinch(center, line.number());
 }
 
+// With `now`, at this frame only.
+Millis patience(Line& line) {
+    return line.accept("now") ? 0ms : 10s;
+}
+
 void see(Journey& journey, Line& line) {
+    const auto limit = patience(line);
     const auto sought = line.sought();
-    expect(journey.rig.waitUntil([&] { return locate(sought).has_value(); }), "not on screen");
+    expect(journey.rig.waitUntil([&] { return locate(sought).has_value(); }, limit), "not on screen");
 }
 
 void gone(Journey& journey, Line& line) {
+    const auto limit = patience(line);
     const auto sought = line.sought();
-    expect(journey.rig.waitUntil([&] { return !locate(sought); }), "still on screen");
+    expect(journey.rig.waitUntil([&] { return !locate(sought); }, limit), "still on screen");
 }
 
 void scene(Journey& journey, Line& line) {
@@ -383,6 +390,7 @@ const std::map<std::string, Command> commands{
     {"see", see},
     {"gone", gone},
     {"look", look},
+    {"tweened", tweened},
     {"scene", scene},
     {"heard", [](Journey& journey, Line& line) { expectAmong(journey.rig, journey.rig.sounds, line.word()); }},
     {"unheard", unheard},

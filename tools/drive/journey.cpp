@@ -18,6 +18,7 @@ Journey::Journey(const Value& state)
       monkeySteps(state["monkeySteps"].asInt()),
       state_(state),
       next_(state["next"].asInt()) {
+    rig.recordTweens();
     for (const auto& loop : state["loops"].items()) {
         loops_.push_back({.first = static_cast<std::size_t>(loop["first"].asInt()),
                           .rounds = loop["rounds"].asInt(),

@@ -20,6 +20,7 @@
 #include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/scene.h"
+#include "platform/tweenWatch.h"
 #include "standin/accounts.h"
 #include "standin/save.h"
 #include "tools/drive/screen.h"
@@ -40,6 +41,9 @@ constexpr int mostCoarseSteps = 600;
 constexpr int framesBetweenLooks = 3;
 constexpr int dragFrames = 12;
 constexpr std::size_t rememberedSounds = 200;
+constexpr std::size_t rememberedTweens = 400;
+/// Of the texts and pictures under a tweened group.
+constexpr std::size_t namesOfTweened = 60;
 
 /// A folder of links to the resources, but for the folder of design tables, which holds links to its files: a table
 /// written in place of a link leaves the original as it was.
@@ -76,10 +80,23 @@ Rig::Rig(std::string folder) : folder_(folder.empty() ? files::createTemporaryFo
     });
 }
 
+void Rig::recordTweens() {
+    tween::setStartListener([this](const Object& object, const tween::Options& options, bool isFrom) {
+        if (tweens.size() == rememberedTweens) tweens.erase(tweens.begin());
+        StartedTween started{inspect::namesUnder(object, namesOfTweened), isFrom, options};
+        started.values.onStart = {};
+        started.values.onUpdate = {};
+        started.values.onRepeat = {};
+        started.values.onComplete = {};
+        tweens.push_back(std::move(started));
+    });
+}
+
 Rig::~Rig() {
     reportFrames();
     engine::shutDown();
     audio::setObserver({});
+    tween::setStartListener({});
     device::setUrlOpener({});
     folders::setDocuments({});
     files::removeTree(folder_);

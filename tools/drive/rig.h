@@ -8,6 +8,8 @@
 #include "base/record.h"
 #include "base/time.h"
 #include "platform/geometry.h"
+#include "platform/inspect.h"
+#include "platform/tween.h"
 #include "standin/server.h"
 #include "tools/drive/traffic.h"
 
@@ -80,6 +82,17 @@ public:
     /// What the client has played with the sound on and opened in the browser, until the reader clears it.
     std::vector<std::string> sounds;
     std::vector<std::string> openedUrls;
+
+    /// A tween as it was made: the texts and pictures of what it was made on, and its values without callbacks.
+    struct StartedTween {
+        std::vector<inspect::Named> names;
+        bool isFrom = false;
+        tween::Options values;
+    };
+    /// From now on, the tweens made are kept in `tweens`.
+    void recordTweens();
+    /// The latest tweens made, until the reader takes them.
+    std::vector<StartedTween> tweens;
 
 private:
     void step(Millis elapsed);
