@@ -1,7 +1,9 @@
 // The army set-up's figures and refusals: the leadership before its bonus, the rows of the world map marches at
 // their fixed heights, the amount a gathering army carries, the recommended line-up trimmed to a free mine, the
 // confirm of an empty line-up and the stamina that a monster attack needs.
+#include "game/battle/screens/guardChooser.h"
 #include "game/battle/screens/setArmiesDialog.h"
+#include "game/common/headCards.h"
 #include "game/role/model/buffMod.h"
 #include "game/role/model/buffRecords.h"
 #include "game/rules/discipleRecords.h"
@@ -209,6 +211,26 @@ TEST_F(ArmySetupRules, EachSlotTakesTouchesInAFaintCircle) {
                                            {HALF_W - 180, 795},
                                            {HALF_W, 795},
                                            {HALF_W + 180, 795}}));
+}
+
+// A guard's card stands 25 points above its slot's centre at 208 by 200; the chooser shows it at nine tenths.
+TEST_F(ArmySetupRules, TheCardStandsAboveTheSlotAndTheChooserShowsItSmaller) {
+    open({.battleType = SAVE_HEGEMONY_BATTLE, .formationTable = {{1, 10, 1}}});
+    const auto cards = objectsUnder<headMod::BattleCardObject>(globalGroup());
+    ASSERT_EQ(cards.size(), 1U);
+    const Bounds full = cards.front()->tImage.at(0)->contentBounds();
+    EXPECT_EQ(full.center(), (Point{HALF_W - 180, 531 - 25}));
+    EXPECT_DOUBLE_EQ(full.width(), 208);
+    EXPECT_DOUBLE_EQ(full.height(), 200);
+
+    globalGroup()->removeChildren();
+    setArmiesDialog::showGuardChooser({.onChosen = [](const FormationSlot&) {}});
+    wait(10ms);
+    const auto small = objectsUnder<headMod::BattleCardObject>(globalGroup());
+    ASSERT_FALSE(small.empty());
+    const Bounds cell = small.front()->tImage.at(0)->contentBounds();
+    EXPECT_NEAR(cell.width(), 208 * 0.9, 1e-9);
+    EXPECT_NEAR(cell.height(), 200 * 0.9, 1e-9);
 }
 
 // The trials' information button shows the enemy's line-up: slot i takes the i-th type and count.
