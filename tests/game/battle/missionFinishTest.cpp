@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/battle/model/missionOrders.h"
+#include "game/mail/model/reportRecords.h"
 #include "game/rules/marchRecords.h"
 #include "tests/support/requestTest.h"
 
@@ -38,12 +39,20 @@ TEST_F(MissionFinish, AMarchIsSettledWonOrLostAndOtherAnswersAreRefusals) {
         const auto raid = march(fightStatus::MARCH);
         missionOrders::finishForIngots(raid, fightStatus::MARCH, [this] { ++done; });
         answer(R"({"FightId": "raid"})",
-               fmt::format(R"({{"Stat": {}, "Info": "不行", "GameGold": 40, "BadaoLevel": 3, "BadaoExp": 77}})", stat));
+               fmt::format(R"({{"Stat": {}, "Info": "不行", "GameGold": 40, "BadaoLevel": 3, "BadaoExp": 77,
+                               "BattleShortReport": {{"Id": {}, "IsWinner": {}}}}})",
+                           stat, 100 + stat, stat == 0 ? 0 : 1));
         EXPECT_EQ(done, settles ? 1 : 0);
         EXPECT_EQ(role.GameGold, settles ? 40 : 100);
         EXPECT_EQ(role.BadaoLevel, settles ? 3 : 1);
         EXPECT_EQ(role.BadaoExp, settles ? 77 : 5);
         EXPECT_EQ(prompts.empty(), settles);
+        // The report is marked won for 0 and lost for 1, whatever it said.
+        if (settles) {
+            ASSERT_FALSE(runtime::data::TbAllReport.empty());
+            EXPECT_EQ(runtime::data::TbAllReport.front()->Id, 100 + stat);
+            EXPECT_EQ(runtime::data::TbAllReport.front()->IsWinner, stat == 0 ? 1 : 0);
+        }
     }
 }
 
