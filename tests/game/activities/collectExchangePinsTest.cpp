@@ -67,6 +67,8 @@ TEST_F(ExchangeTiers, EachTierShowsTheControlOfItsState) {
     EXPECT_NEAR(stamps[0].bounds.center().y, itemsNamed("可兑换次数:0/3")[0].bounds.center().y, 100);
     const auto buttons = itemsNamed("兑  换");
     ASSERT_GE(buttons.size(), 2U);
+    // none stands in the spent tier's row, where the stamp is
+    for (const auto& label : buttons) EXPECT_GT(std::abs(label.bounds.center().y - stamps[0].bounds.center().y), 60);
     // the labels of a grey button and of a live one, top first
     std::vector<Color> fills;
     for (const auto& label : buttons) {
