@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "game/activities/model/competeRecords.h"
+#include "game/activities/model/competeRules.h"
 #include "game/activities/screens/competeDetail.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -172,6 +173,47 @@ TEST_F(CompeteDetail, TheSectionsArrowsTurnWithTheOpenSection) {
     EXPECT_THAT(rotations(), ElementsAre(0, 0));
     EXPECT_TRUE(itemsNamed("第1名").empty());
     display::remove(board);
+}
+
+// The awards of every rank that this run already has open a moment after the tap, without asking; others are asked
+// for with the event's id.
+TEST_F(CompeteDetail, KeptRankAwardsOpenTenMillisecondsAfterTheTap) {
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept);
+        const auto id = kept ? 9107 : 9108;
+        if (kept) {
+            competeRules::keepRankAwards(
+                "9107", fromJson<std::vector<RankAwardEntry>>(R"([{"RankRange": [4, 10], "Award": [[103, 0, 5]]}])"));
+        }
+        const auto board = competeDetailDialog::create(
+            CompeteKind::competition,
+            fromJson<CompeteRecord>(fmt::format(R"({{"Id": {}, "Name": "武林争锋", "EndTime": "{}"}})", id, in(3600))));
+        settle(8);
+        answer(fmt::format(R"({{"actionId": 11211, "ActivityId": {}}})", id),
+               R"({"Stat": 0, "Point": 5, "PointList": [100], "RankAward": [[103, 0, 5]]})");
+        settle();
+        ASSERT_EQ(itemsNamed("排名奖励").size(), 1U);
+        tapAt(itemsNamed("排名奖励")[0].bounds.center());
+        settle();
+        const auto button = itemsNamed("查看所有奖励");
+        ASSERT_FALSE(button.empty());
+        input::postTouch(TouchPhase::began, button[0].bounds.center());
+        input::postTouch(TouchPhase::ended, button[0].bounds.center());
+        engine::step(1ms);
+        if (kept) {
+            EXPECT_FALSE(hasSent());
+            engine::step(8ms);
+            EXPECT_TRUE(itemsNamed("第4名-10名").empty()) << "not before 10 ms";
+            engine::step(2ms);
+            EXPECT_EQ(itemsNamed("第4名-10名").size(), 1U);
+        } else {
+            answer(R"({"actionId": 11221, "ActivityId": 9108})",
+                   R"({"Stat": 0, "RankAwardList": [{"RankRange": [4, 10], "Award": [[103, 0, 5]]}]})");
+            settle();
+            EXPECT_EQ(itemsNamed("第4名-10名").size(), 1U);
+        }
+        globalGroup()->removeChildren();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "core/globals.h"
+#include "game/activities/model/activityMod.h"
 #include "game/contest/sceneNames.h"
 #include "platform/engine.h"
 #include "tests/support/requestTest.h"
@@ -46,6 +47,14 @@ TEST_F(CompeteCards, AWaitingCardIsGreyUntilItsStart) {
     for (const auto& name : running) EXPECT_EQ(greyOf(name), false) << name;
     for (int frame = 0; frame < 40; ++frame) engine::step(50ms);
     for (const auto& name : waiting) EXPECT_EQ(greyOf(name), false) << name << " once started";
+    display::remove(page);
+}
+
+// Building the page clears the competitions' counter, before any answer.
+TEST_F(CompeteCards, ThePageClearsTheCompetitionsCounter) {
+    activityMod::setActivityNum(3);
+    const auto page = contestScenes::newCompetePage(display::newGroup(globalGroup()));
+    EXPECT_EQ(activityMod::getActivityNum(), 0);
     display::remove(page);
 }
 
