@@ -110,6 +110,10 @@ TEST_F(CompeteDetail, ATargetsTableMarksTheReachedStepsAndGreysTheOthers) {
     EXPECT_NEAR(right.bounds.center().x - middle.bounds.center().x, 80, 0.5);
     // one award stands where the middle one of three does
     EXPECT_NEAR(alone.bounds.center().x, middle.bounds.center().x, 0.5);
+    // a tap on an award tells its details
+    tapAt(alone.bounds.center());
+    EXPECT_EQ(itemsNamed("道具详情").size(), 1U);
+    EXPECT_EQ(itemsNamed("数量 : 11").size(), 1U);
     display::remove(board);
 
     // More than three awards run on from the column's left, 80 points apart.
