@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/runtime/serverClock.h"
 #include "game/trials/screens/trialsMainUi.h"
 #include "tests/game/common/screenTest.h"
 #include "tests/support/displayTree.h"
@@ -92,6 +93,28 @@ TEST_F(HeadBarLooks, TheRulesTellHowChallengesWork) {
           "4、攻打关卡战损的侍卫50%进入医馆，50%直接治疗恢复。"}) {
         EXPECT_TRUE(isShown(text)) << text;
     }
+}
+
+// Below the cap the count line shows the time to the next challenge in full; at or above it, no countdown.
+TEST_F(HeadBarLooks, TheCountLineShowsTheChallengesAndTheirCountdown) {
+    runtime::data::Role.CurrentTrain = 12;
+    runtime::data::Role.LastUseTrainTime = serverClock::nowText();
+    open(1);
+    wait(1100ms);
+    EXPECT_TRUE(isShown("剩余挑战次数 : 12/10"));
+    for (const auto& item : inspect::visibleItems()) EXPECT_FALSE(item.name.starts_with("(")) << item.name;
+    bar_->clean();
+    bar_->removeSelf();
+
+    // Spent at the cap: the next challenge comes back a period (two hours as shipped) later, counted down in full.
+    runtime::data::Role.CurrentTrain = 9;
+    open(1);
+    wait(1100ms);
+    EXPECT_TRUE(isShown("剩余挑战次数 : 9/10"));
+    EXPECT_TRUE(isShown("(2h0m0s)"));
+    passSeconds(1);
+    wait(1000ms);
+    EXPECT_TRUE(isShown("(1h59m59s)"));
 }
 
 }  // namespace
