@@ -182,6 +182,20 @@ TEST_F(VersusPanel, ATouchCutsThePanelShortOnce) {
     EXPECT_EQ(handOvers.size(), 1U);
 }
 
+// A touch after the pointer has stopped takes the panel away 150 ms later, and the controls are asked for once.
+TEST_F(VersusPanel, ATouchAfterThePointerStoppedStillHandsOverOnce) {
+    show();
+    wait(3500ms);
+    ASSERT_EQ(handOvers.size(), 1U);
+    input::postTouch(TouchPhase::began, SCREEN_CENTER);
+    input::postTouch(TouchPhase::ended, SCREEN_CENTER);
+    wait(148ms);
+    EXPECT_FALSE(panel->isRemoved());
+    wait(3ms);
+    EXPECT_TRUE(panel->isRemoved());
+    EXPECT_EQ(handOvers.size(), 1U);
+}
+
 class Entrance : public StageTest {};
 
 // The n-th of side B's armies drops after 300 + 140 × (n − 1) ms, from scale 3 to 1 in 150 ms; its shadow fades in

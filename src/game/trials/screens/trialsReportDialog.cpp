@@ -123,10 +123,11 @@ private:
                           .color = textColor,
                           .anchor = Anchor::left});
         if (!report.Award.empty()) addAwards(row, report.Award, y + 40);
-        imageMod::create(row, "other", 1, isLost ? "report_lose" : "report_win", {rowWidth / 2 - 70, -height / 2 + 80});
-        // A short row has no room for the button under the badge: it stands beside it.
+        // A short row has no room above its button: the badge stands beside it.
+        const Point badge = isLost ? Point{rowWidth / 2 - 230, 8} : Point{rowWidth / 2 - 70, -height / 2 + 80};
+        imageMod::create(row, "other", 1, isLost ? "report_lose" : "report_win", badge);
         myWidget::textButton({.parent = row,
-                              .x = isLost ? rowWidth / 2 - 210 : rowWidth / 2 - 90,
+                              .x = rowWidth / 2 - 90,
                               .y = height / 2 - 44,
                               .text = "播 放",
                               .scaleNum = 1.6,
