@@ -8,7 +8,7 @@
 
 namespace {
 
-using MarchLine = ModelTest;
+using TrialsMarchLine = ModelTest;
 
 struct Figure {
     std::string sequence;
@@ -41,7 +41,7 @@ struct Case {
 };
 
 // The angle is rounded down, and each of the eight directions has its troop's turn, poses and places.
-TEST_F(MarchLine, TheTroopFacesOneOfEightDirections) {
+TEST_F(TrialsMarchLine, TheTroopFacesOneOfEightDirections) {
     const Case cases[] = {
         {{0, 0},
          {100, 0},
@@ -297,7 +297,7 @@ std::vector<Group> holdersOf(const TrialsLine& line) {
 
 // One footprint for every 45 points, turned with the line, flowing a point every 15 ms back to the start once it
 // would pass the last one's place.
-TEST_F(MarchLine, FootprintsFlowFromTheStartTowardsTheTarget) {
+TEST_F(TrialsMarchLine, FootprintsFlowFromTheStartTowardsTheTarget) {
     const auto line = trialsUi::createTrialsLine(display::newGroup(), {10, 20}, {70, 100}, {}, {200, 10, 30});
     EXPECT_DOUBLE_EQ(line->x, 10);
     EXPECT_DOUBLE_EQ(line->y, 20);
@@ -333,7 +333,7 @@ TEST_F(MarchLine, FootprintsFlowFromTheStartTowardsTheTarget) {
 }
 
 // The troop starts where the clock puts it and walks by counted frames; it is hidden at the end time by the clock.
-TEST_F(MarchLine, TheTroopWalksByTheClockAndGoesAtTheEnd) {
+TEST_F(TrialsMarchLine, TheTroopWalksByTheClockAndGoesAtTheEnd) {
     int arrivals = 0;
     const auto line = trialsUi::createTrialsLine(display::newGroup(), {0, 0}, {400, 0}, [&] { ++arrivals; });
     const std::int64_t now = serverClock::now();
@@ -353,7 +353,7 @@ TEST_F(MarchLine, TheTroopWalksByTheClockAndGoesAtTheEnd) {
 }
 
 // Called after the end, the troop stands beyond the target until the next frame hides it.
-TEST_F(MarchLine, ALateStartArrivesAtTheNextFrame) {
+TEST_F(TrialsMarchLine, ALateStartArrivesAtTheNextFrame) {
     int arrivals = 0;
     const auto line = trialsUi::createTrialsLine(display::newGroup(), {0, 0}, {0, 100}, [&] { ++arrivals; });
     const std::int64_t now = serverClock::now();
@@ -368,7 +368,7 @@ TEST_F(MarchLine, ALateStartArrivesAtTheNextFrame) {
 }
 
 // After a second of fewer than 45 frames each frame counts double, so a slow screen still keeps pace.
-TEST_F(MarchLine, ASlowSecondMakesEachFrameCountDouble) {
+TEST_F(TrialsMarchLine, ASlowSecondMakesEachFrameCountDouble) {
     const auto line = trialsUi::createTrialsLine(display::newGroup(), {0, 0}, {1000, 0});
     const std::int64_t now = serverClock::now();
     line->setMovePhase(now, now + 100);
