@@ -1,12 +1,17 @@
 // The army set-up's figures and refusals: the leadership before its bonus, the rows of the world map marches at
 // their fixed heights, the amount a gathering army carries, the recommended line-up trimmed to a free mine, the
 // confirm of an empty line-up and the stamina that a monster attack needs.
+#include "game/battle/screens/guardChooser.h"
 #include "game/battle/screens/setArmiesDialog.h"
+#include "game/common/headCards.h"
 #include "game/role/model/buffMod.h"
 #include "game/role/model/buffRecords.h"
 #include "game/rules/discipleRecords.h"
 #include "game/rules/preparation.h"
+#include "game/trials/model/trialsTables.h"
+#include "platform/shapes.h"
 #include "tests/game/common/screenTest.h"
+#include "tests/support/displayTree.h"
 
 namespace {
 
@@ -186,6 +191,68 @@ TEST_F(ArmySetupRules, TheConfirmStopsAnEmptyLineUpAndAMonsterWithoutStamina) {
         EXPECT_EQ(begins("体力不足,不能进行战斗"), stops);
         EXPECT_TRUE(isShown("10"));
     }
+}
+
+// Each slot takes its touches in a circle of radius 80 that can hardly be seen.
+TEST_F(ArmySetupRules, EachSlotTakesTouchesInAFaintCircle) {
+    open({.battleType = SAVE_HEGEMONY_BATTLE});
+    std::vector<Point> centres;
+    for (const auto& shape : objectsUnder<display::ShapeObject>(globalGroup())) {
+        if (shape->fill != Color::black(0.01)) continue;
+        const Bounds bounds = shape->contentBounds();
+        EXPECT_DOUBLE_EQ(bounds.width(), 160);
+        EXPECT_DOUBLE_EQ(bounds.height(), 160);
+        centres.push_back(bounds.center());
+    }
+    std::ranges::sort(centres, {}, [](Point at) { return std::pair{at.y, at.x}; });
+    EXPECT_EQ(centres, (std::vector<Point>{{HALF_W - 180, 531},
+                                           {HALF_W, 531},
+                                           {HALF_W + 180, 531},
+                                           {HALF_W - 180, 795},
+                                           {HALF_W, 795},
+                                           {HALF_W + 180, 795}}));
+}
+
+// A guard's card stands 25 points above its slot's centre at 208 by 200; the chooser shows it at nine tenths.
+TEST_F(ArmySetupRules, TheCardStandsAboveTheSlotAndTheChooserShowsItSmaller) {
+    open({.battleType = SAVE_HEGEMONY_BATTLE, .formationTable = {{1, 10, 1}}});
+    const auto cards = objectsUnder<headMod::BattleCardObject>(globalGroup());
+    ASSERT_EQ(cards.size(), 1U);
+    const Bounds full = cards.front()->tImage.at(0)->contentBounds();
+    EXPECT_EQ(full.center(), (Point{HALF_W - 180, 531 - 25}));
+    EXPECT_DOUBLE_EQ(full.width(), 208);
+    EXPECT_DOUBLE_EQ(full.height(), 200);
+
+    globalGroup()->removeChildren();
+    setArmiesDialog::showGuardChooser({.onChosen = [](const FormationSlot&) {}});
+    wait(10ms);
+    const auto small = objectsUnder<headMod::BattleCardObject>(globalGroup());
+    ASSERT_FALSE(small.empty());
+    const Bounds cell = small.front()->tImage.at(0)->contentBounds();
+    EXPECT_NEAR(cell.width(), 208 * 0.9, 1e-9);
+    EXPECT_NEAR(cell.height(), 200 * 0.9, 1e-9);
+}
+
+// The trials' information button shows the enemy's line-up: slot i takes the i-th type and count.
+TEST_F(ArmySetupRules, TheTrialsInformationShowsTheEnemysLineUp) {
+    const TrainSectionRow section{.TrainName = "山道", .DiscipleType = {2, 1}, .DiscipleNum = {40, 70}, .Rank = {1, 2}};
+    open({.battleType = TRIALS_ATK, .trialInfo = &section});
+    const auto info = shown("btn_army_info");
+    ASSERT_FALSE(info.empty());
+    tap(info.front()->contentBounds().center());
+    wait(500ms);
+    EXPECT_TRUE(isShown("部队信息"));
+    const auto items = inspect::visibleItems();
+    const auto at = [&items](const std::string& text) {
+        const auto found = std::ranges::find(items, text, &inspect::Item::name);
+        return found == items.end() ? Point{-1, -1} : found->bounds.center();
+    };
+    const Point first = at("40"), second = at("70");
+    ASSERT_NE(first, (Point{-1, -1}));
+    ASSERT_NE(second, (Point{-1, -1}));
+    // Slot 2 stands right of slot 1 on the same row, at nine tenths of the set-up's 180 points.
+    EXPECT_NEAR(second.y, first.y, 0.5);
+    EXPECT_NEAR(second.x - first.x, 180 * 0.9, 0.5);
 }
 
 }  // namespace

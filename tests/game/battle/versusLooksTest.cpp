@@ -138,6 +138,32 @@ TEST_F(VersusLooks, TheOpeningMovesEaseAndCarryTheIntrosTag) {
     }
 }
 
+// When the pointer stops, the first side's mark is stamped after 300 ms and its box jolts 5 px right and down.
+TEST_F(VersusLooks, TheFirstMarkIsStampedAndItsBoxJolts) {
+    show();
+    const auto first = pictures("first");
+    ASSERT_EQ(first.size(), 1U);
+    const Object box = first.front()->parent();
+    // Side A starts: its box stands at (HALF_W + 60, HALF_H − 200) once it has slid in.
+    const Point home{HALF_W + 60, HALF_H - 200};
+    wait(4000ms);
+    const auto stamp = madeOn(first.front());
+    ASSERT_EQ(stamp.size(), 1U);
+    EXPECT_EQ(stamp[0].values.delay, 300ms);
+    EXPECT_EQ(stamp[0].values.time, 150ms);
+    EXPECT_EQ(stamp[0].values.scale, 1);
+    EXPECT_EQ(stamp[0].values.easing, easing::inExpo);
+    EXPECT_EQ(stamp[0].values.tag, "battle_vs");
+    const auto jolt = madeOn(box);
+    ASSERT_GE(jolt.size(), 3U);
+    const auto& out = jolt[jolt.size() - 2].values;
+    EXPECT_EQ(out.x, home.x + 5);
+    EXPECT_EQ(out.y, home.y + 5);
+    EXPECT_EQ(out.delay, 50ms);
+    EXPECT_EQ(jolt.back().values.x, home.x);
+    EXPECT_EQ(jolt.back().values.y, home.y);
+}
+
 // Each attacker starts at 3 times its size, transparent, and shrinks with an exponential ease-in; the field then
 // jolts 5 px right and down in 50 ms after 50 ms, and back in 50 ms.
 TEST_F(VersusLooks, AnAttackerDropsWithAnEaseInAndTheFieldJolts) {

@@ -259,4 +259,31 @@ TEST_F(Entrance, EveryOtherArmySwaysTheSceneryAsItLands) {
     EXPECT_NEAR(thuds[1], 300 + 2 * 140 + 150, 1);
 }
 
+// As an army lands the ground jolts: 50 ms still, then 5 right and 5 down in 50 ms, and back in 50 ms.
+TEST_F(Entrance, TheGroundJoltsAsAnArmyLands) {
+    const auto ground = display::newRect(view, SCREEN_CENTER, SCREEN_SIZE);
+    battleEntrance::Entrance entrance{.ground = ground, .onThud = [] {}, .onEnd = [] {}};
+    entrance.armies.push_back(display::make<battleUiUtils::ArmyGroupObject>(
+        view, battleUiUtils::ArmyGroupOptions{battle::Side::B, {1, 10, 1}, 0, view}));
+    const ArmyGroup army = entrance.armies.front();
+    battleEntrance::battleEntrance_view(entrance);
+    EXPECT_DOUBLE_EQ(army->alpha, 0);
+    wait(300ms);
+    EXPECT_DOUBLE_EQ(army->xScale, 3);
+    wait(75ms);
+    // Easing in by the exponent: well short of half way at half time.
+    EXPECT_GT(army->xScale, 2.5);
+    wait(75ms);
+    EXPECT_DOUBLE_EQ(army->xScale, 1);
+    EXPECT_DOUBLE_EQ(army->alpha, 1);
+    EXPECT_EQ(ground->position(), SCREEN_CENTER);
+    wait(50ms);
+    EXPECT_EQ(ground->position(), SCREEN_CENTER);
+    wait(51ms);
+    EXPECT_NEAR(ground->x, SCREEN_CENTER.x + 5, 0.2);
+    EXPECT_NEAR(ground->y, SCREEN_CENTER.y + 5, 0.2);
+    wait(51ms);
+    EXPECT_EQ(ground->position(), SCREEN_CENTER);
+}
+
 }  // namespace
