@@ -41,7 +41,7 @@ constexpr int mostCoarseSteps = 600;
 constexpr int framesBetweenLooks = 3;
 constexpr int dragFrames = 12;
 constexpr std::size_t rememberedSounds = 200;
-constexpr std::size_t rememberedTweens = 400;
+constexpr std::size_t rememberedTweens = 4000;
 /// Of the texts and pictures under a tweened group.
 constexpr std::size_t namesOfTweened = 60;
 
@@ -82,7 +82,7 @@ Rig::Rig(std::string folder) : folder_(folder.empty() ? files::createTemporaryFo
 
 void Rig::recordTweens() {
     tween::setStartListener([this](const Object& object, const tween::Options& options, bool isFrom) {
-        if (tweens.size() == rememberedTweens) tweens.erase(tweens.begin());
+        if (tweens.size() == rememberedTweens) tweens.pop_front();
         StartedTween started{inspect::namesUnder(object, namesOfTweened), isFrom, options};
         started.values.onStart = {};
         started.values.onUpdate = {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -92,7 +93,7 @@ public:
     /// From now on, the tweens made are kept in `tweens`.
     void recordTweens();
     /// The latest tweens made, until the reader takes them.
-    std::vector<StartedTween> tweens;
+    std::deque<StartedTween> tweens;
 
 private:
     void step(Millis elapsed);

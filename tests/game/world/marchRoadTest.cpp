@@ -269,6 +269,15 @@ TEST_F(Roads, TheColourTellsTheSide) {
     EXPECT_EQ(tintOfOther(ATK_ROLE, "theirs", "ours"), red);
     EXPECT_EQ(tintOfOther(MARCH, "theirs", "ours"), grey);
 
+    // The lord's own march leaves green footprints.
+    removeRoadById("r");
+    addOwnRoad(
+        {210, 210},
+        makeRow<FightRecord>(
+            {.Id = "own", .Status = MARCH, .TargetX = 220, .TargetY = 210, .StartTime = in(0), .EndTime = in(60)}));
+    EXPECT_EQ(tint(), Color::rgb(14, 243, 14));
+    removeRoadById("own");
+
     const std::pair<enums::fightStatus, Color> incoming[] = {
         {MARCH, red}, {GO_DEFEND, Color::rgb(255, 220, 0)}, {DEFEND_FRIEND, blue}};
     for (const auto& [status, color] : incoming) {

@@ -33,7 +33,7 @@ public:
     void build(const BattlePreparation& options) {
         closeListener_ = options.closeListener;
         swallowInput();
-        uiMod::createTouchBlocker(this);
+        uiMod::createTouchBlocker(this)->fill = Color::black(0.01);
         const auto panel = tabPanel::createTabPanel({.parent = this,
                                                      .tabCfg = {{"出战侍卫"}, {"灵兽阵法"}},
                                                      .titleImg = titleOf(options.battleType),

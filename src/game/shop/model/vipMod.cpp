@@ -32,9 +32,13 @@ bool checkVipIsActivate() {
 }
 
 int getVipLoginPoint(int day, int level) {
-    const auto row = getSetting::TcVipPoint.find(&VipPointRow::VipLv, level);
-    if (level >= maxLevel || !row) return 0;
-    return nth(row->days, std::clamp(day, 1, static_cast<int>(row->days.size())));
+    if (level >= maxLevel) return 0;
+    constexpr int lastDay = std::tuple_size_v<decltype(VipPointRow::days)>;
+    const auto column = static_cast<std::size_t>(std::clamp(day, 1, lastDay) - 1);
+    // The first of the level's rows that has the day's column counts.
+    const auto row = getSetting::TcVipPoint.findIf(
+        [&](const VipPointRow& points) { return points.VipLv == level && points.days.at(column).has_value(); });
+    return row ? *row->days.at(column) : 0;
 }
 
 PrivilegeText getVipPrivilegeDesc(const std::string& key, int level) {

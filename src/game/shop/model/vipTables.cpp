@@ -16,7 +16,8 @@ void fromValue(const Value& value, VipRow& row) {
 void fromValue(const Value& value, VipPointRow& row) {
     record::merge(row.VipLv, value["VipLv"]);
     for (std::size_t index = 0; index < row.days.size(); ++index) {
-        record::merge(row.days[index], value["Day" + std::to_string(index + 1)]);
+        const auto& cell = value["Day" + std::to_string(index + 1)];
+        if (!cell.isAbsent()) record::merge(row.days[index].emplace(), cell);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/tables/designTable.h"
@@ -26,7 +27,7 @@ RECORD(VipRightNameRow, RightKey, RightName, RightDesc)
 /// The points that a login gives on each of seven days in a row.
 struct VipPointRow {
     int VipLv = 0;
-    std::array<int, 7> days{};  ///< The columns `Day1` to `Day7`.
+    std::array<std::optional<int>, 7> days{};  ///< The columns `Day1` to `Day7`, of those that the row has.
 };
 void fromValue(const Value& value, VipPointRow& row);
 
