@@ -265,3 +265,26 @@ TEST(WorldData, DecorationsSuitTheirGround) {
 }
 
 }  // namespace
+
+// Each big city stands on a frame of eight by eight cells, alike under all eight.
+TEST(WorldData, EveryBigCityStandsOnTheSameFrame) {
+    const std::vector<std::vector<std::string>> frame = {
+        {"26,1", "27,3", "27,3", "27,3", "27,3", "27,3", "27,3", "28,3"},
+        {"27,1", "25,1", "25,3", "25,3", "25,3", "25,3", "25,3", "27,4"},
+        {"27,1", "25,1", "25,1", "25,1", "25,1", "25,1", "25,4", "27,4"},
+        {"27,1", "25,1", "25,1", "25,1", "25,1", "25,1", "25,4", "27,4"},
+        {"27,1", "25,1", "25,1", "25,1", "25,1", "25,1", "25,4", "27,4"},
+        {"27,1", "25,1", "25,1", "25,1", "25,1", "25,1", "25,4", "27,4"},
+        {"27,1", "25,1", "25,2", "25,2", "25,2", "25,2", "25,4", "27,4"},
+        {"28,1", "27,2", "27,2", "27,2", "27,2", "27,2", "27,2", "26,2"},
+    };
+    for (const Cell& corner :
+         {Cell{97, 97}, {297, 97}, {497, 97}, {97, 297}, {497, 297}, {97, 497}, {297, 497}, {497, 497}}) {
+        for (int row = 0; row < 8; ++row) {
+            for (int column = 0; column < 8; ++column) {
+                EXPECT_EQ(valueAt("worldTerrain", {corner.first + column, corner.second + row}), frame[row][column])
+                    << corner.first << ',' << corner.second << " +" << column << ",+" << row;
+            }
+        }
+    }
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/account/screens/accountScreen.h"
+#include "game/account/screens/accountStyle.h"
 #include "game/account/screens/accountTools.h"
 #include "game/account/screens/screenBuilders.h"
 #include "platform/inspect.h"
@@ -163,6 +164,7 @@ TEST_F(AccountHelpers, TheQuickStartGlitterPlaysItsEightFramesInASecondAndAHalf)
     EXPECT_TRUE(glitter->isPlaying());
     EXPECT_EQ(glitter->numFrames(), 8);
     EXPECT_EQ(glitter->contentBounds().center().x, HALF_W);
+    EXPECT_EQ(glitter->y, 990);
     for (int number = 1; number <= 8; ++number) {
         SCOPED_TRACE(number);
         glitter->showFrame(number);
@@ -187,6 +189,36 @@ TEST_F(AccountHelpers, TheQuickStartGlitterPlaysItsEightFramesInASecondAndAHalf)
     engine::step(20ms);
     EXPECT_EQ(glitter->frameNumber(), 1);
     EXPECT_TRUE(glitter->isPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+// The box is cut into nine: corners of the picture's shorter side times the share, rounded down, kept at their size,
+// the edges stretched along and the middle both ways.
+TEST_F(AccountHelpers, TheNineSliceBoxKeepsItsCornersAndStretchesTheRest) {
+    const std::string file = "sdks/accountSys/image/box_popup_1.png";
+    const auto picture = display::Frame::ofFile(file);
+    const double corner = std::floor(std::min(picture.size.width, picture.size.height) * 0.3);
+    const auto box = display_9Slice::newImage(display::newGroup(), file, {584, 400});
+    std::vector<const display::ImageObject*> pieces;
+    display::forEachLeaf(box, [&](display::DisplayObject& object) {
+        if (auto* image = dynamic_cast<display::ImageObject*>(&object)) pieces.push_back(image);
+    });
+    ASSERT_EQ(pieces.size(), 9U);
+    const double widths[] = {corner, 584 - 2 * corner, corner};
+    const double heights[] = {corner, 400 - 2 * corner, corner};
+    const double sourceX[] = {0, corner, picture.size.width - corner};
+    const double sourceY[] = {0, corner, picture.size.height - corner};
+    for (std::size_t piece = 0; piece < 9; ++piece) {
+        SCOPED_TRACE(piece);
+        const auto* image = pieces[piece];
+        EXPECT_NEAR(image->contentWidth(), widths[piece % 3], 1e-6);
+        EXPECT_NEAR(image->contentHeight(), heights[piece / 3], 1e-6);
+        EXPECT_NEAR(image->frame().rect.xMin, picture.rect.xMin + sourceX[piece % 3], 1e-6);
+        EXPECT_NEAR(image->frame().rect.yMin, picture.rect.yMin + sourceY[piece / 3], 1e-6);
+    }
 }
 
 }  // namespace

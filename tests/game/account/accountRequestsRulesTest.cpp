@@ -170,3 +170,28 @@ TEST_F(AccountRequests, AFailureLeavesTheSavedAccountsAsTheyWere) {
 }
 
 }  // namespace
+
+namespace {
+
+// A quick start asks for the device's accounts next, which replace the saved ones; the guest then comes first.
+TEST_F(AccountRequests, AQuickStartTakesTheDevicesAccountsAndPutsTheGuestFirst) {
+    localAccountFile::setAccounts({{"old", "pw", AccountKind::registered}});
+    std::vector<AccountRecord> records;
+    accountData::quickStartFunc([&](const AccountRecord& record) { records.push_back(record); });
+    answer(R"({"Stat": 0, "Uid": "9", "Account": "guest9", "Password": "gpw",
+               "Root": {"servers": [{"id": "4", "ZoneId": 2}]}})");
+    ASSERT_EQ(posts.size(), 1U);
+    using Fields = std::map<std::string, std::string>;
+    EXPECT_EQ(fieldsOf(posts.front().request), (Fields{{"ActionId", std::to_string(sdkConfig().ACTIONID_6)},
+                                                       {"RetailId", sdkConfClass::getRetailId()},
+                                                       {"DeviceId", sdkConfClass::getDeiceID()},
+                                                       {"Sign", ""}}));
+    answer(R"({"Stat": 0, "UserList": [{"Account": "listed", "Status": 3}]})");
+    EXPECT_EQ(savedList(), "guest9:gpw:2 listed::3 ");
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(records.front().stateIndex, LoginKind::quickStart);
+    EXPECT_EQ(records.front().Account, "guest9");
+    EXPECT_EQ(sdkConfClass::getSID(), "4");
+}
+
+}  // namespace

@@ -247,6 +247,7 @@ TEST_F(AdapterTest, TestAmountIsOneFen) {
     sdkConfig().PAYTEST = true;
     for (const auto& [name, call] : {std::pair{"sdk_huawei_android", "pay(0.01,pack,"},
                                      {"sdk_lenovo_android", "pay(45002,1,"},
+                                     {"sdk_kupai_android", "pay(uid,tok,rid,7,0.01,"},
                                      {"sdk_chong_android", "pay(7,rid,2-9,-,cb)"}}) {
         use(name);
         adapter->pay();

@@ -306,4 +306,19 @@ TEST_F(ArmyReactions, TheCriticalMarkSwellsAndFades) {
     EXPECT_TRUE(number->isRemoved());
 }
 
+// The silhouette fades out in 100 ms as its army leaves its place and back in over 300 ms.
+TEST_F(ArmyReactions, TheSilhouetteFadesOutFastAndBackSlowly) {
+    const ArmyGroup army = place(Side::B);
+    army->shadowOut();
+    wait(50ms);
+    EXPECT_NEAR(army->shadow->alpha, 0.5, 0.02);
+    wait(50ms);
+    EXPECT_DOUBLE_EQ(army->shadow->alpha, 0);
+    army->shadowIn();
+    wait(150ms);
+    EXPECT_NEAR(army->shadow->alpha, 0.5, 0.02);
+    wait(150ms);
+    EXPECT_DOUBLE_EQ(army->shadow->alpha, 1);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/tables/clientSetting.h"
 #include "game/battle/screens/attackAnimation.h"
 #include "game/battle/screens/playback.h"
+#include "platform/shapes.h"
 #include "platform/sprite.h"
 #include "tests/ui/media/stageTest.h"
 
@@ -202,6 +203,89 @@ TEST_F(AttackTimings, TheDushiPoisonsEveryEnemy) {
         EXPECT_EQ(std::ranges::unique(cells).size(), 0U);
         const auto even = std::ranges::count_if(cells, [](int cell) { return cell % 2 == 0; });
         EXPECT_TRUE(even == 4 || even == 2) << even;
+        view->removeChildren();
+    }
+}
+
+// The dark over the field: the 刺客's comes from 0.01 to 0.6 in 1.1 times its dash and fades in 340 ms as it goes
+// home; the 毒师's darkens in 300 ms and fades in 400 ms after its charge of 720 ms.
+TEST_F(AttackTimings, TheFieldDarkensForTheCikeAndTheDushi) {
+    for (const auto& [way, darkBy, fadeFrom, fadeTime] : {std::tuple{2, 275, 0, 340}, std::tuple{4, 300, 720, 400}}) {
+        SCOPED_TRACE(way);
+        strikes.clear();
+        handOns.clear();
+        effects.clear();
+        quakes.clear();
+        const ArmyGroup attacker = place(Side::B, 5);
+        const ArmyGroup target = place(Side::A, 1);
+        Attack attack{.army = attacker, .atkWay = way, .onHit = [](std::size_t) {}, .onQuake = [] {}, .handOn = [] {}};
+        attack.beAttackEnemys = {target};
+        attackAnimation(attack);
+        Shape dim;
+        for (const auto& child : view->children()) {
+            if (const auto shape = child.as<display::ShapeObject>()) dim = shape;
+        }
+        ASSERT_TRUE(dim);
+        EXPECT_NEAR(dim->contentWidth(), SCREEN_W, 0.5);
+        EXPECT_NEAR(dim->contentHeight(), SCREEN_H, 0.5);
+        EXPECT_DOUBLE_EQ(dim->alpha, 0.01);
+        int darkAt = -1;
+        int fadeStart = -1;
+        int goneAt = -1;
+        for (int ms = 1; ms <= 3000 && goneAt < 0; ++ms) {
+            engine::step(1ms);
+            if (darkAt < 0 && std::abs(dim->alpha - 0.6) < 1e-9) darkAt = ms;
+            if (darkAt > 0 && fadeStart < 0 && dim->alpha < 0.6 - 1e-9) fadeStart = ms;
+            if (dim->isRemoved()) goneAt = ms;
+        }
+        EXPECT_NEAR(darkAt, darkBy, 3);
+        ASSERT_GT(goneAt, 0);
+        EXPECT_NEAR(goneAt - fadeStart, fadeTime, 3);
+        if (way == 4) {
+            EXPECT_NEAR(fadeStart, fadeFrom, 3);
+        }
+        view->removeChildren();
+    }
+}
+
+struct Posture {
+    int at;
+    double dy;
+    double scale;
+    double alpha;
+};
+
+// The attacker's own swell and fade: the 力士 grows to 1.3 as it draws 80 back in 200 ms, comes 20 back in 50, and
+// shrinks to 1 at 0.4 as it punches; the 剑客 lunges at 1.1 and 0.4 in 150 ms; the 毒师 swells to 1.2 in 300 ms with
+// its silhouette, and shrinks back in 200 ms after 300 ms once its charge is done.
+TEST_F(AttackTimings, TheAttackerSwellsAndFadesAsItStrikes) {
+    // Side B's slot 5 draws back downward; its first target is 550 away, a dash of 300 ms.
+    const std::vector<std::pair<int, std::vector<Posture>>> ways{
+        {1, {{200, 80, 1.3, 1}, {250, 20, 1.3, 1}, {750, -1, 1, 0.4}}},
+        {3, {{150, -1, 1.1, 0.4}}},
+        {4, {{300, 0, 1.2, 1}, {1020, 0, 1.2, 1}, {1220, 0, 1, 1}}},
+    };
+    for (const auto& [way, postures] : ways) {
+        SCOPED_TRACE(way);
+        const ArmyGroup army = place(Side::B, 5);
+        const Point home = army->position();
+        Attack attack{.army = army, .atkWay = way, .onHit = [](std::size_t) {}, .onQuake = [] {}, .handOn = [] {}};
+        attack.beAttackEnemys = {place(Side::A, 1)};
+        attackAnimation(attack);
+        int now = 0;
+        for (const auto& [at, dy, scale, alpha] : postures) {
+            wait(Millis(at - now));
+            now = at;
+            SCOPED_TRACE(at);
+            if (dy >= 0) {
+                EXPECT_NEAR(army->y, home.y + dy, 0.5);
+            }
+            EXPECT_NEAR(army->xScale, scale, 0.01);
+            EXPECT_NEAR(army->alpha, alpha, 0.01);
+            if (way == 4) {
+                EXPECT_NEAR(army->shadow->xScale, scale, 0.01);
+            }
+        }
         view->removeChildren();
     }
 }

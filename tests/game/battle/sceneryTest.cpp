@@ -187,4 +187,87 @@ TEST_F(Scenery, AShakeShedsPetalsOfTheScenesPictures) {
     }
 }
 
+// Each petal starts 20 to 100 in from its tree's edge in steps of 10 and 53 to 80 above it in steps of 3, lands 10
+// to 250 further in and 150 to 250 lower in steps of 10, turns 90° to 270° on the way, and takes 1300 ms plus 3 ms a
+// point of its fall plus 20 to 400 ms, after a wait of up to 100 ms. A tree sheds one petal in 40 draws of 100, two
+// in 45 and three in 15.
+TEST_F(Scenery, APetalsFlightStaysWithinItsDraws) {
+    struct Flight {
+        Point start;
+        Point last;
+        double rotation = 0;
+        int born = 0;
+        int gone = -1;
+    };
+    std::map<const display::ImageObject*, Flight> flights;
+    std::map<int, int> shedCounts;
+    int minSpare = 1000;
+    int maxSpare = 0;
+    for (int round = 0; round < 40; ++round) {
+        const auto scenery = sceneryOf("scene_forest");
+        ASSERT_TRUE(scenery);
+        rng::seed(7000 + round);
+        scenery->shake();
+        std::map<const display::ImageObject*, Image> alive;
+        for (int ms = 1; ms <= 3500; ++ms) {
+            engine::step(1ms);
+            for (const Image& image : objectsUnder<display::ImageObject>(scenery)) {
+                if (image->frame().name.find("_flutter_") == std::string::npos) continue;
+                const auto [found, isNew] = flights.try_emplace(image.get(), Flight{image->position(), {}, 0, ms});
+                alive.try_emplace(image.get(), image);
+                found->second.last = image->position();
+                found->second.rotation = image->rotation;
+            }
+            for (auto& [raw, image] : alive) {
+                if (image->isRemoved() && flights[raw].gone < 0) flights[raw].gone = ms;
+            }
+        }
+        // Petals by the tree they fell from: the trees stand at heights 230, 640 and 1140.
+        std::map<int, int> perTree;
+        for (const auto& [raw, image] : alive) {
+            const Flight& flight = flights[raw];
+            const double treeY = flight.start.y > 1000 ? 1140 : flight.start.y > 500 ? 640 : 230;
+            const bool isRight = flight.start.x > HALF_W;
+            ++perTree[static_cast<int>(treeY) + (isRight ? 1 : 0)];
+            const double inward = isRight ? -1 : 1;
+            const double startIn = (flight.start.x - (isRight ? SCREEN_W : 0)) * inward;
+            EXPECT_GE(startIn, 20);
+            EXPECT_LE(startIn, 100);
+            EXPECT_EQ(std::fmod(startIn, 10), 0);
+            const double rise = treeY - 50 - flight.start.y;
+            EXPECT_GE(rise, 3);
+            EXPECT_LE(rise, 30);
+            EXPECT_EQ(std::fmod(rise, 3), 0);
+            // The last frame seen is a millisecond short of the landing.
+            const Point seen = flight.last - flight.start;
+            const Point way{std::round(seen.x / 10) * 10, std::round(seen.y / 10) * 10};
+            EXPECT_NEAR(seen.x, way.x, 0.5);
+            EXPECT_NEAR(seen.y, way.y, 0.5);
+            EXPECT_GE(way.x * inward, 10);
+            EXPECT_LE(way.x * inward, 250);
+            EXPECT_GE(way.y, 150);
+            EXPECT_LE(way.y, 250);
+            EXPECT_GE(flight.rotation, 90 - 0.5);
+            EXPECT_LE(flight.rotation, 270 + 0.5);
+            ASSERT_GT(flight.gone, 0);
+            const int spare = flight.gone - flight.born - 1300 - static_cast<int>(std::lround(3 * way.y));
+            minSpare = std::min(minSpare, spare);
+            maxSpare = std::max(maxSpare, spare);
+        }
+        for (const auto& [tree, count] : perTree) ++shedCounts[count];
+        scenery->removeSelf();
+    }
+    EXPECT_GE(minSpare, 20 - 2);
+    EXPECT_LE(maxSpare, 400 + 100 + 2);
+    EXPECT_LT(minSpare, 80);
+    EXPECT_GT(maxSpare, 420);
+    // Over some hundred trees the counts come up near their shares of 40, 45 and 15 in 100.
+    EXPECT_EQ(shedCounts.size(), 3U);
+    const double trees = shedCounts[1] + shedCounts[2] + shedCounts[3];
+    EXPECT_GT(trees, 100);
+    EXPECT_NEAR(shedCounts[1] / trees, 0.40, 0.08);
+    EXPECT_NEAR(shedCounts[2] / trees, 0.45, 0.08);
+    EXPECT_NEAR(shedCounts[3] / trees, 0.15, 0.06);
+}
+
 }  // namespace

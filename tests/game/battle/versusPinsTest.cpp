@@ -182,6 +182,20 @@ TEST_F(VersusPanel, ATouchCutsThePanelShortOnce) {
     EXPECT_EQ(handOvers.size(), 1U);
 }
 
+// A touch after the pointer has stopped takes the panel away 150 ms later, and the controls are asked for once.
+TEST_F(VersusPanel, ATouchAfterThePointerStoppedStillHandsOverOnce) {
+    show();
+    wait(3500ms);
+    ASSERT_EQ(handOvers.size(), 1U);
+    input::postTouch(TouchPhase::began, SCREEN_CENTER);
+    input::postTouch(TouchPhase::ended, SCREEN_CENTER);
+    wait(148ms);
+    EXPECT_FALSE(panel->isRemoved());
+    wait(3ms);
+    EXPECT_TRUE(panel->isRemoved());
+    EXPECT_EQ(handOvers.size(), 1U);
+}
+
 class Entrance : public StageTest {};
 
 // The n-th of side B's armies drops after 300 + 140 × (n − 1) ms, from scale 3 to 1 in 150 ms; its shadow fades in
@@ -243,6 +257,33 @@ TEST_F(Entrance, EveryOtherArmySwaysTheSceneryAsItLands) {
     ASSERT_EQ(thuds.size(), 2U);
     EXPECT_NEAR(thuds[0], 300 + 150, 1);
     EXPECT_NEAR(thuds[1], 300 + 2 * 140 + 150, 1);
+}
+
+// As an army lands the ground jolts: 50 ms still, then 5 right and 5 down in 50 ms, and back in 50 ms.
+TEST_F(Entrance, TheGroundJoltsAsAnArmyLands) {
+    const auto ground = display::newRect(view, SCREEN_CENTER, SCREEN_SIZE);
+    battleEntrance::Entrance entrance{.ground = ground, .onThud = [] {}, .onEnd = [] {}};
+    entrance.armies.push_back(display::make<battleUiUtils::ArmyGroupObject>(
+        view, battleUiUtils::ArmyGroupOptions{battle::Side::B, {1, 10, 1}, 0, view}));
+    const ArmyGroup army = entrance.armies.front();
+    battleEntrance::battleEntrance_view(entrance);
+    EXPECT_DOUBLE_EQ(army->alpha, 0);
+    wait(300ms);
+    EXPECT_DOUBLE_EQ(army->xScale, 3);
+    wait(75ms);
+    // Easing in by the exponent: well short of half way at half time.
+    EXPECT_GT(army->xScale, 2.5);
+    wait(75ms);
+    EXPECT_DOUBLE_EQ(army->xScale, 1);
+    EXPECT_DOUBLE_EQ(army->alpha, 1);
+    EXPECT_EQ(ground->position(), SCREEN_CENTER);
+    wait(50ms);
+    EXPECT_EQ(ground->position(), SCREEN_CENTER);
+    wait(51ms);
+    EXPECT_NEAR(ground->x, SCREEN_CENTER.x + 5, 0.2);
+    EXPECT_NEAR(ground->y, SCREEN_CENTER.y + 5, 0.2);
+    wait(51ms);
+    EXPECT_EQ(ground->position(), SCREEN_CENTER);
 }
 
 }  // namespace

@@ -137,4 +137,19 @@ TEST_F(HomeAmbience, TheSpyEagleCrossesTheCityInAboutTwentySixSecondsAndGoes) {
     EXPECT_EQ(layer->numChildren(), before);
 }
 
+// While the city burns the strollers keep indoors: each vanishes at its next step and walks on unseen; the fish keeps
+// its own fading.
+TEST_F(HomeAmbience, StrollersHideWhileTheCityBurns) {
+    homemapDynamicMod::dynamicClean();
+    role.FireEndTime = in(3600);
+    layer = homemapDynamicMod::createDynamicEffect(buildings);
+    const auto strollers = at({1358, 930});
+    ASSERT_EQ(strollers.size(), 5U);
+    play(1000ms);
+    const auto walking = std::ranges::find_if(strollers, [](const Object& walker) { return walker->x != 1358; });
+    ASSERT_NE(walking, strollers.end());
+    EXPECT_FALSE((*walking).as<display::GroupObject>()->child(0)->isVisible);
+    EXPECT_LT((*walking)->alpha, 1);
+}
+
 }  // namespace

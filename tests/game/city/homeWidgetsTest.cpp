@@ -131,7 +131,15 @@ TEST_F(HomeWidgets, TheInnLabelShowsItsRedPointWhenTheChampionMayBeWorshipped) {
     EXPECT_THAT(namesAround(layer, {1625, 935}), Not(Contains("num_red_point")));
     CanWorship = 1;
     layer->updateUi();
-    EXPECT_THAT(namesAround(layer, {1625, 935}), Contains("num_red_point"));
+    const auto items = around(layer, {1625, 935});
+    const auto point = std::ranges::find(items, "num_red_point", &inspect::Item::name);
+    ASSERT_NE(point, items.end());
+    // At four fifths of its size, 85 points left of the label's middle.
+    EXPECT_EQ(point->object->position(), Point(-85, 0));
+    EXPECT_EQ(point->object->xScale, 0.8);
+    const auto board = std::ranges::find(items, "box_text_bg_3", &inspect::Item::name);
+    ASSERT_NE(board, items.end());
+    EXPECT_EQ(board->object->position(), Point(0, 0));
     CanWorship = 0;
 }
 

@@ -102,4 +102,14 @@ TEST_F(ContestAttackReplies, TheTokensAndIngotsLeftAreTakenAsTheyCome) {
     EXPECT_EQ(pvpMod::getPvpRoleData().RaidTimes, 3);
 }
 
+// With the quick attack turned off, an attack waits for the battle preparation and sends nothing yet.
+TEST_F(ContestAttackReplies, WithoutTheQuickAttackThePreparationComesFirst) {
+    pvpMod::setIfQuickAct(false);
+    pvpMod::setPvpRoleData({.Occupy = 0});
+    pvpUi::launchContestAttack(
+        {.attackType = pvpUi::AttackType::attack, .id = 6, .targetName = "落霞庄", .mapGroup = map_});
+    EXPECT_FALSE(hasSent());
+    pvpMod::setIfQuickAct(true);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/hud/model/timedJobs.h"
 #include "game/rules/discipleRecords.h"
 #include "game/rules/techRecords.h"
+#include "game/world/model/watchTowerMod.h"
 #include "tests/support/requestTest.h"
 
 namespace {
@@ -40,6 +41,27 @@ TEST_F(TimedJobRules, AFinishedCureBringsTheCuredGuardsHome) {
     EXPECT_EQ(TbDisciple[1]->RepairCount, 4);
     EXPECT_EQ(TbDisciple[1]->Total, 9);
     EXPECT_TRUE(TbDiscipleCureQueue.Id.empty());
+    poll();
+    EXPECT_FALSE(hasSent());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace runtime::data;
+
+// A tower still being built when asked is asked about again at the next tick, and changes nothing meanwhile.
+TEST_F(TimedJobRules, ATowerNotYetBuiltIsAskedAgain) {
+    TbWatchTower = {makeRow<WatchTower>({.Id = "t1", .X = 5, .Y = 6, .Status = 0, .CompleteTime = in(-1)})};
+    const auto poll = timedJobs::newTowerQueue();
+    poll();
+    answer(R"({"TowerId": "t1"})", R"({"Stat": 0, "TowerStatus": 0})");
+    EXPECT_EQ(TbWatchTower.size(), 1U);
+    EXPECT_EQ(TbWatchTower[0]->Status, 0);
+    poll();
+    answer(R"({"TowerId": "t1"})", R"({"Stat": 0, "TowerStatus": 1})");
+    EXPECT_EQ(TbWatchTower[0]->Status, 1);
     poll();
     EXPECT_FALSE(hasSent());
 }

@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "tests/game/common/screenTest.h"
 #include "tests/support/displayTree.h"
+#include "ui/widgets/maskLayer.h"
 
 namespace {
 
@@ -199,6 +200,31 @@ TEST_F(EscortPieces, TheArrivedCartStandsBelowItsChestWhoseLightTurns) {
     EXPECT_NEAR(light[0]->rotation - from, 50, 0.6);
     EXPECT_TRUE(isShown("btn_box"));
     panel->clean();
+}
+
+TEST_F(EscortPieces, ACurtainBlocksTouchesFromItsCallAndSweepsInTwoHalvesWithAPause) {
+    int taps = 0;
+    const auto below = display::newRect(globalGroup(), SCREEN_CENTER, {SCREEN_W, SCREEN_H}, Color::black());
+    below->onTap([&] { ++taps; });
+    int middle = 0;
+    int end = 0;
+    expressUi::dialogChangeEffect(
+        {.delay = 1000ms, .insertGlobal = true, .midListener = [&] { ++middle; }, .listener = [&] { ++end; }});
+    wait(10ms);
+    tap({HALF_W, HALF_H});
+    EXPECT_EQ(taps, 0) << "touches are blocked from the start";
+    wait(890ms);
+    EXPECT_FALSE(isShown("express_change_edge")) << "hidden until its delay";
+    wait(388ms);
+    EXPECT_EQ(middle, 0);
+    wait(20ms);
+    EXPECT_EQ(middle, 1) << "half the time in, the curtain covers the screen";
+    wait(380ms);
+    EXPECT_EQ(end, 0) << "a pause of 100 ms and the second half";
+    wait(20ms);
+    EXPECT_EQ(end, 1);
+    tap({HALF_W, HALF_H});
+    EXPECT_EQ(taps, 1) << "and let through once it has gone";
 }
 
 }  // namespace

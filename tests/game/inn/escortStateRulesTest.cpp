@@ -1,3 +1,4 @@
+#include "base/json.h"
 #include "game/inn/model/innAction.h"
 #include "game/rules/buildingRecords.h"
 #include "game/rules/runtimeLookups.h"
@@ -199,6 +200,20 @@ TEST_F(EscortStateRules, ASendSetsEveryFieldOfTheRunAndAStillRunningPollPutsTheC
     innAction::askArrival();
     answer(R"({"actionId": 12109})", R"({"Stat": 0, "RecordStatus": 0})");
     EXPECT_EQ(getChargeStatus(), EscortStatus::onTheRoad);
+}
+
+TEST_F(EscortStateRules, ACartRecordIsReplacedOnlyByItsNamesakeAndRemovedByItsPlace) {
+    receiveState(R"("ChargerList": [{"Id": 2, "NickName": "燕归南", "LootNum": 0}, {"Id": 5, "NickName": "柳如烟"}])");
+    updateCharger(record::read<OtherCart>(json::decode(R"({"Id": 3, "NickName": "铁无双"})").value()));
+    EXPECT_FALSE(getOtherCharger(3)) << "a record without a namesake is not added";
+    updateCharger(record::read<OtherCart>(json::decode(R"({"Id": 2, "NickName": "燕归南", "LootNum": 1})").value()));
+    EXPECT_EQ(getOtherCharger(2)->LootNum, 1);
+    updateCharger(std::nullopt);
+    deleteChargerCar(7);
+    EXPECT_EQ(getExpressData().ChargerList.size(), 2u);
+    deleteChargerCar(2);
+    EXPECT_FALSE(getOtherCharger(2));
+    EXPECT_EQ(getOtherCharger(5)->NickName, "柳如烟");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/updater/patchCache.h"
 #include "core/updater/patchCodec.h"
 #include "core/updater/updateStep.h"
+#include "game/login/sceneNames.h"
 #include "platform/http.h"
 #include "platform/timer.h"
 #include "tests/core/coreTest.h"
@@ -292,3 +293,20 @@ TEST_F(UpdateStepWithCache, IntactCachedFilesAreTakenWithoutADownload) {
         EXPECT_EQ(patchCache::loadLevel(), 1.9);
     }
 }
+
+namespace {
+
+// The update scene asks for the list 10 ms after it has shown.
+TEST_F(UpdateStep, TheSceneStartsTheUpdateTenMillisecondsAfterItShows) {
+    server_.lists = {goodList()};
+    loginScenes::update.go({.listener = [] {}});
+    engine::step(0ms);
+    int frames = 0;
+    while (http::pending() == 0 && frames < 100) {
+        engine::step(1ms);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 10);
+}
+
+}  // namespace

@@ -58,3 +58,33 @@ TEST(PetGrades, EachQualityHasItsLetter) {
 }
 
 }  // namespace
+
+namespace {
+
+using PetStars = CommonScreenTest;
+
+// Rank level 3 lights three of five stars, 43 points apart around the middle, with an unlit one under the third,
+// and flashing blinks only that one, half a second each way.
+TEST_F(PetStars, TheLastLitStarBlinksOverAnUnlitOne) {
+    table("TcSpiritBeastRank", R"([{"Id": 4, "RankLevel": 3, "RankColor": 2}])");
+    const auto stars = petUi::createPetStar(display::newGroup({}, SCREEN_CENTER), 4);
+    std::vector<std::pair<std::string, double>> drawn;
+    for (const auto& star : stars->children()) {
+        drawn.emplace_back(star.as<display::ImageObject>()->frame().name, star->x);
+    }
+    const std::vector<std::pair<std::string, double>> expected{{"pet_star_2", -86},   {"pet_star_2", -43},
+                                                               {"pet_star_bg_2", 0},  {"pet_star_2", 0},
+                                                               {"pet_star_bg_2", 43}, {"pet_star_bg_2", 86}};
+    EXPECT_EQ(drawn, expected);
+    stars->flashLast();
+    const auto last = stars->child(3);
+    wait(500ms);
+    EXPECT_NEAR(last->alpha, 0, 0.01);
+    EXPECT_EQ(stars->child(1)->alpha, 1);
+    wait(500ms);
+    EXPECT_NEAR(last->alpha, 1, 0.01);
+    stars->cancelFlash();
+    EXPECT_EQ(last->alpha, 1);
+}
+
+}  // namespace

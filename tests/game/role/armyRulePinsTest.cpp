@@ -2,6 +2,9 @@
 #include "game/role/model/buffMod.h"
 #include "game/role/model/queueLimits.h"
 #include "game/rules/buildingRecords.h"
+#include "game/rules/discipleRecords.h"
+#include "game/rules/marchRecords.h"
+#include "game/rules/techRecords.h"
 #include "game/services/model/serviceArithmetic.h"
 #include "game/world/model/formationRules.h"
 #include "game/world/model/marchArithmetic.h"
@@ -58,6 +61,18 @@ TEST_F(ArmyRulePins, EachClassStatTakesItsOwnBuffsAndTheOneForAllClasses) {
             for (const Stat each : all) EXPECT_EQ(jobs[job - 1].*each, each == stat ? 2 : 0);
         }
     }
+}
+
+// Guards numbered 0 or less make no stack, so a lord with none of them has no line-up and no power.
+TEST_F(ArmyRulePins, EmptyStacksAreNoLineUp) {
+    table("TcDisciple", R"([{"DiscipleType": 1, "Job": 1, "FightPower": 10}])");
+    table("TcRoleUpgrade", R"([{"Level": 1, "Leadership": 100}])");
+    role.RoleLevel = 1;
+    load(TbDisciple, R"([{"DiscipleType": 1, "Count": 0}])");
+    load(TbFightRecord, R"([{"ArmyTypeList": [1, 1, 0, 0, 0, 0], "ArmyNumList": [-5, 0, 0, 0, 0, 0]}])");
+    const auto lineUp = generateMostStrongFormation();
+    EXPECT_TRUE(lineUp.mostStrongFormation.empty());
+    EXPECT_EQ(lineUp.roleFightPower, 0);
 }
 
 TEST_F(ArmyRulePins, TheOtherQueuesTakeTheirSettingsOrOne) {
@@ -120,6 +135,8 @@ TEST_F(ArmyRulePins, TimesCountLevelsAndVipBonusAndCuresFollowTheirRatios) {
     for (const auto& [left, ingots] : {std::pair{61, 2}, {60, 1}, {0, 1}}) {
         EXPECT_EQ(getSpeedCureCostGold(serverClock::now() + left), ingots) << left;
     }
+    load(TbTechLevel, "[{\"TechId\": 4, \"IsDoingUpgrade\": 1, \"UpgradeEndTime\": \"" + in(121) + "\"}]");
+    EXPECT_EQ(getTechCostGameGold(4), 3);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "game/common/model/celebrate.h"
 #include "game/common/model/show.h"
 #include "game/role/model/activateSkillMod.h"
 #include "game/role/model/curse.h"
@@ -10,6 +11,8 @@ namespace {
 using namespace activateSkillMod;
 using enums::activeSkillType;
 using runtime::data::TbSkill;
+using testing::ElementsAre;
+using testing::Pair;
 
 class SkillUseRules : public RequestTest {
 protected:
@@ -118,6 +121,34 @@ TEST_F(SkillUseRules, TheEndOfASkillIsAskedForAndMayRemoveIt) {
     answer("{}", R"({"Stat": 0, "SkillRemoved": 1})");
     EXPECT_FALSE(getSkillInfo(activeSkillType::PERSONAL_SKILL, 4));
     EXPECT_THAT(calls, testing::ElementsAre("not yet", "done", "done"));
+}
+
+// Granted resources are shown in the display order, crystal, wood, food, iron and mithril, without the empty ones and
+// without the closing message; the flying resources follow 600 ms later, or the harvest of all at once.
+TEST_F(SkillUseRules, GrantedResourcesAreShownInTheirDisplayOrder) {
+    table("TcPersonalSkill", R"([{"Id": 5, "EffectProp": "GiveResource"}, {"Id": 6, "EffectProp": "GetOutputNow"}])");
+    load(TbSkill,
+         R"([{"TalentType": 2, "TalentId": 5, "Available": 1}, {"TalentType": 2, "TalentId": 6, "Available": 1}])");
+    std::vector<std::pair<int, std::int64_t>> shown;
+    std::vector<std::string> effects;
+    show::gains = [&](const Awards& awards) {
+        for (const auto& award : awards) shown.emplace_back(static_cast<int>(award.Type), award.Count);
+    };
+    celebrate::resources = [&](std::array<std::int64_t, 5>) { effects.push_back("flying"); };
+    celebrate::harvestAll = [&] { effects.push_back("harvest"); };
+    useActivateSkill(activeSkillType::PERSONAL_SKILL, 5);
+    answer("{}", R"({"Stat": 0, "AddResource": [1, 2, 0, 4, 5]})");
+    EXPECT_THAT(shown, ElementsAre(Pair(201, 1), Pair(204, 4), Pair(202, 2), Pair(205, 5)));
+    EXPECT_TRUE(messages.empty());
+    engine::step(599ms);
+    EXPECT_TRUE(effects.empty());
+    engine::step(1ms);
+    EXPECT_THAT(effects, ElementsAre("flying"));
+    useActivateSkill(activeSkillType::PERSONAL_SKILL, 6);
+    answer("{}", R"({"Stat": 0, "AddResource": [0, 0, 9, 0, 0]})");
+    EXPECT_THAT(effects, ElementsAre("flying", "harvest"));
+    engine::step(1s);
+    EXPECT_EQ(effects.size(), 2U);
 }
 
 TEST_F(SkillUseRules, ACurseNeedsTheCurseSkillOutOfItsCooldown) {

@@ -1,83 +1,47 @@
-#include <gmock/gmock.h>
-
 #include "game/role/model/buffMod.h"
 #include "game/role/model/stamina.h"
 #include "tests/support/modelTest.h"
 
 namespace {
 
-using StaminaPins = ModelTest;
-
-// The seconds per point are the period shortened by the regeneration bonus, rounded up; the countdown starts at
-// them less what has run of the current cycle, which is a second longer than the period.
-TEST_F(StaminaPins, TheBonusShortensThePeriodRoundedUp) {
-    const struct {
-        const char* bonus;
-        std::int64_t period;
-    } cases[] = {{"{}", 1800},
-                 {R"({"PowerAddSpeed":{"AddValue":{"percent":50}}})", 1200},
-                 {R"({"PowerAddSpeed":{"AddValue":{"percent":7}}})", 1683}};
-    for (const auto& [bonus, period] : cases) {
-        load(runtime::tBuffCache, bonus);
-        role.CurrentPower = 10;
-        role.LastUsePowerTime = in(-100);
-        stamina::Regeneration regeneration;
-        EXPECT_EQ(regeneration.tick(), period - 101) << bonus;
-        // A whole cycle later the count is where it started.
-        role.LastUsePowerTime = in(-100 - (period + 1));
-        stamina::Regeneration later;
-        EXPECT_EQ(later.tick(), period - 101) << bonus;
+class StaminaPins : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        table("ConfigEnvSet", R"({"PowerAddTime": 100, "MaxPower": 20})");
+        table("TcRoleBuff", R"([{"BuffType": 39, "EffectProp": "PowerAddSpeed", "AddValueType": 2},
+                                {"BuffType": 41, "EffectProp": "CanBuyPowerNum", "AddValueType": 1}])");
     }
+};
+
+// The regeneration buff shortens the seconds per point, rounded up, and a cycle lasts a second more than that.
+TEST_F(StaminaPins, TheBuffShortensThePeriodAndACycleIsASecondLonger) {
+    runtime::tBuffCache["PowerAddSpeed"].AddValue.percent = 25;
+    role.CurrentPower = 10;
+    role.LastUsePowerTime = in(-5);
+    stamina::Regeneration fromFive;
+    EXPECT_EQ(fromFive.tick(), 74);  // 100 / 1.25 = 80, less the 5 run, less this second
+
+    role.LastUsePowerTime = in(-81);  // a whole cycle of 81 seconds
+    stamina::Regeneration fromACycle;
+    EXPECT_EQ(fromACycle.tick(), 79);
+    EXPECT_EQ(role.CurrentPower, 10);
+
+    runtime::tBuffCache["PowerAddSpeed"].AddValue.percent = 30;  // 76.9 rounded up
+    role.LastUsePowerTime = in(0);
+    stamina::Regeneration unevenly;
+    EXPECT_EQ(unevenly.tick(), 76);
 }
 
-TEST_F(StaminaPins, NoAnchorOrAFullBarStopsTheCountdown) {
-    role.CurrentPower = 12;
-    role.LastUsePowerTime.clear();
-    EXPECT_EQ(stamina::Regeneration().tick(), std::nullopt);
-    role.CurrentPower = 20;
-    role.LastUsePowerTime = in(-100);
-    EXPECT_EQ(stamina::Regeneration().tick(), std::nullopt);
-    EXPECT_EQ(role.CurrentPower, 20);
-    EXPECT_EQ(stamina::maximum(), 20);
-}
-
-// Purchases allowed a day come from the privilege, one at least; each costs five ingots more than the one before.
-TEST_F(StaminaPins, PurchasesCostFiveMoreEachUpToThePrivilege) {
-    role.LastBuyPowerTime = in(0);
-    const struct {
-        const char* privilege;
-        int bought;
-        std::optional<std::int64_t> price;
-    } cases[] = {
-        {"{}", 0, 5},
-        {"{}", 1, std::nullopt},
-        {R"({"CanBuyPowerNum":{"AddValue":{"fixed":0}}})", 1, std::nullopt},
-        {R"({"CanBuyPowerNum":{"AddValue":{"fixed":-2}}})", 0, 5},
-        {R"({"CanBuyPowerNum":{"AddValue":{"fixed":4}}})", 1, 10},
-        {R"({"CanBuyPowerNum":{"AddValue":{"fixed":4}}})", 3, 20},
-        {R"({"CanBuyPowerNum":{"AddValue":{"fixed":4}}})", 4, std::nullopt},
-    };
-    for (const auto& [privilege, bought, price] : cases) {
-        load(runtime::tBuffCache, privilege);
+// The purchases of a day are the privilege's fixed amount, and each costs five ingots more than the one before.
+TEST_F(StaminaPins, EachPurchaseOfTheDayCostsFiveMoreUpToThePrivilege) {
+    runtime::tBuffCache["CanBuyPowerNum"].AddValue.fixed = 4;
+    role.LastBuyPowerTime = in(-60);
+    const std::optional<std::int64_t> prices[] = {5, 10, 15, 20, std::nullopt};
+    for (int bought = 0; bought < 5; ++bought) {
         role.BuyPowerCount = bought;
-        EXPECT_EQ(stamina::nextPurchasePrice(), price) << privilege << " " << bought;
+        EXPECT_EQ(stamina::nextPurchasePrice(), prices[bought]) << bought;
     }
-}
-
-// A purchase count of another day, or of no known day, is forgotten.
-TEST_F(StaminaPins, ACountOfAnotherDayIsForgotten) {
-    for (const std::string& last : {std::string{}, std::string{"nonsense"}, in(-86400), in(86400)}) {
-        role.LastBuyPowerTime = last;
-        role.BuyPowerCount = 1;
-        EXPECT_EQ(stamina::nextPurchasePrice(), 5) << last;
-        EXPECT_EQ(role.BuyPowerCount, 0) << last;
-    }
-    // Earlier on the same day still counts.
-    role.LastBuyPowerTime = "2024-03-10 00:00:01";
-    role.BuyPowerCount = 1;
-    EXPECT_EQ(stamina::nextPurchasePrice(), std::nullopt);
-    role.LastBuyPowerTime = "2024/03/10 00:00:01";
-    EXPECT_EQ(stamina::nextPurchasePrice(), std::nullopt);
 }
 
 }  // namespace

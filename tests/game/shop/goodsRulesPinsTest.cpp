@@ -208,6 +208,30 @@ TEST_F(GoodsRules, FiguresOfTheRoleAndTheAllianceAreRaised) {
     EXPECT_TRUE(TbItem.empty());
 }
 
+// Guards count the fight power again; pets go to the pets' model with the whole award.
+TEST_F(GoodsRules, GuardsAndPetsAreHandedOn) {
+    int recounts = 0;
+    std::vector<Award> pets;
+    const auto wiredRecount = recountFightPower;
+    const auto wiredPets = creditPets;
+    recountFightPower = [&] { ++recounts; };
+    creditPets = [&](const Award& award) { pets.push_back(award); };
+    awardAllGoods({{DISCIPLE, 2, 5}, {PET, 7, 1, "灵狐"}});
+    recountFightPower = wiredRecount;
+    creditPets = wiredPets;
+    EXPECT_EQ(recounts, 1);
+    EXPECT_EQ(logicMod::getDiscipleInfo(2)->Total, 5);
+    ASSERT_EQ(pets.size(), 1U);
+    EXPECT_EQ(pets[0].Id, 7);
+    EXPECT_EQ(pets[0].ItemName, "灵狐");
+    EXPECT_TRUE(TbItem.empty());
+
+    // The triple form of an opened box goes to the bag with the flag, whatever the kind.
+    awardGoods({.Type = GAME_GOLD, .Id = 0, .Count = 9}, true);
+    EXPECT_EQ(getItemInfo(GAME_GOLD, 0)->Count, 9);
+    EXPECT_EQ(role.GameGold, 0);
+}
+
 TEST_F(GoodsRules, AnAwardedItemKeepsTheTextsOfItsAward) {
     newAwardGoods(
         {.Type = BOX_ITEM, .Id = 4, .Count = 2, .ItemName = "宝箱", .Comment = "开", .ItemLv = 3, .ImgId = 77});

@@ -1,12 +1,14 @@
 #include <fmt/format.h>
 
 #include "core/runtime/runtime.h"
+#include "game/common/flagMod.h"
 #include "game/common/map/cityElement.h"
 #include "game/common/map/mapElementMod.h"
 #include "game/rules/marchRecords.h"
 #include "game/world/model/worldLookups.h"
 #include "game/world/screens/map/tileMapUtils2.h"
 #include "tests/game/world/worldTest.h"
+#include "tests/support/displayTree.h"
 #include "ui/widgets/colors.h"
 
 namespace {
@@ -200,6 +202,42 @@ TEST_F(PointElements, OwnAndAlliedCitiesAreNamedInTheirColoursAndGiveSight) {
         ASSERT_FALSE(texts.empty()) << name;
         EXPECT_EQ(texts[0]->fill, uiMod::getNewColorParams(colour)) << name;
     }
+}
+
+// An alliance's emblem stands 20 points higher on the name plate and at the second size; a banner, from id 100, at
+// the plate's height and its own size.
+TEST_F(PointElements, EmblemsStandHigherThanBanners) {
+    report(R"({"PlayerData": [{"RoleGuid": "a", "X": 201, "Y": 200, "NickName": "甲", "FlagId": 5},
+                              {"RoleGuid": "b", "X": 202, "Y": 200, "NickName": "乙", "FlagId": 101}]})");
+    const auto flagOf = [](const MapElement& city) -> Shared<flagMod::FlagObject> {
+        const auto flags = objectsUnder<flagMod::FlagObject>(city);
+        for (const auto& flag : flags) {
+            if (flag->isVisible) return flag;
+        }
+        return nullptr;
+    };
+    const auto emblem = flagOf(placed(201, 200));
+    const auto banner = flagOf(placed(202, 200));
+    ASSERT_TRUE(emblem && banner);
+    EXPECT_DOUBLE_EQ(emblem->y, -20);
+    EXPECT_DOUBLE_EQ(banner->y, 0);
+    EXPECT_LT(emblem->xScale, 1);
+    EXPECT_DOUBLE_EQ(banner->xScale, 1);
+}
+
+// The flag of a city's fall waves at seven tenths of its size.
+TEST_F(PointElements, TheFlagOfAFallIsDrawnAtSevenTenths) {
+    report(R"({"PlayerData": [{"RoleGuid": "a", "X": 201, "Y": 200, "MainBuildingLv": 1, "CityStatus": 1}]})");
+    const auto city = placed(201, 200);
+    ASSERT_TRUE(city);
+    double scale = 0;
+    for (const auto& image : objectsUnder<display::ImageObject>(city)) {
+        if (!image->frame().name.starts_with("destroy_flag")) continue;
+        scale = image->xScale;
+        for (auto group = image->parent(); group && Object(group) != Object(city); group = group->parent())
+            scale *= group->xScale;
+    }
+    EXPECT_DOUBLE_EQ(scale, 0.7);
 }
 
 }  // namespace

@@ -122,8 +122,14 @@ void ArmyHeaderObject::addRows(const BattlePreparation& battle) {
 }
 
 void ArmyHeaderObject::addMapRows(const BattlePreparation& battle) {
-    if (preparation::costsStamina(battle.positionData)) addRow("消耗 : ", "1点体力");
-    if (const auto resource = preparation::gatheredResource(battle)) addCarryRow(*resource);
+    if (preparation::costsStamina(battle.positionData)) {
+        addRow("消耗 : ", "1点体力");
+    } else if (const auto resource = preparation::gatheredResource(battle)) {
+        addCarryRow(*resource);
+    } else {
+        // The power and the target keep their rows under an empty first one.
+        ++rowCount_;
+    }
     addPowerRow();
     addTargetRow(placeText(battle.positionData));
 }

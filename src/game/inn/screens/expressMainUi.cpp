@@ -117,13 +117,14 @@ private:
         }));
     }
 
-    bool spyIsAvailable() const {
+    /// The report has come; it can be followed only within the agency's hours.
+    bool spyIsDue() const {
         const auto& time = expressMod::getLootEndTime();
         return common::dateToSec(time) == 0 || secondsTo(time) < 0;
     }
 
     void updateSpy() {
-        const bool isAvailable = spyIsAvailable();
+        const bool isAvailable = spyIsDue();
         spy_.redPoint->isVisible = isAvailable && expressMod::checkChargeOpenTime();
         if (spyWasAvailable_ == isAvailable) {
             if (!isAvailable) spyText_->setText(logicMod::transSecond(secondsTo(expressMod::getLootEndTime()), false));
@@ -142,8 +143,8 @@ private:
     }
 
     void pressSpy() {
-        if (spyIsAvailable()) return expressUi::showRobOtherBox();
         if (!expressMod::checkChargeOpenTime()) return gameUiMod::showMsgPopup("当前不在押镖时间!");
+        if (spyIsDue()) return expressUi::showRobOtherBox();
         gameUiMod::showMsgPopup("探子正在赶来的路上!");
     }
 

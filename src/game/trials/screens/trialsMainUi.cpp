@@ -73,6 +73,9 @@ void TrialsMainUiObject::build(int chapter) {
     chapter_ = chapter;
     cap_ = trialsMod::getMaxAtkNum();
     period_ = getSettingMod::getEnvCfg("TrainChallengeAddTime", 60);
+    // What the bar opens with counts as shown, so that a count at its cap opens without a countdown.
+    shownCount_ = trialsMod::getTrialsAtkNum();
+    nextRegain_ = common::dateToSec(runtime::data::Role.LastUseTrainTime) + period_;
     addTopBar();
     addStrip();
     addSideButtons();

@@ -81,7 +81,7 @@ private:
         const bool isLost = report.Winner == "A";
         const double height = isLost ? lostHeight : wonHeight;
         auto row = display::newGroup(list_->content(), {HALF_W, top + height / 2});
-        imageMod::create(row, "box", 1, "box_list")->setSize({rowWidth, height - 6});
+        imageMod::create(row, "box", 1, "box_list")->setSize({rowWidth, height});
         double y = -height / 2 + 30;
         uiMod::plainText({.parent = row,
                           .x = rowLeft,
@@ -123,7 +123,9 @@ private:
                           .color = textColor,
                           .anchor = Anchor::left});
         if (!report.Award.empty()) addAwards(row, report.Award, y + 40);
-        imageMod::create(row, "other", 1, isLost ? "report_lose" : "report_win", {rowWidth / 2 - 70, -height / 2 + 80});
+        // A short row has no room above its button: the badge stands beside it.
+        const Point badge = isLost ? Point{rowWidth / 2 - 230, 8} : Point{rowWidth / 2 - 70, -height / 2 + 80};
+        imageMod::create(row, "other", 1, isLost ? "report_lose" : "report_win", badge);
         myWidget::textButton({.parent = row,
                               .x = rowWidth / 2 - 90,
                               .y = height / 2 - 44,
