@@ -19,9 +19,9 @@ using namespace runtime::data;
 class HomeCardLooks : public ModelTest {
 protected:
     /// Opens the home tab on one normal task of that type and progress, and gives what it shows.
-    std::vector<inspect::Item> showCard(int taskType, std::vector<ProgressPair> progress) {
+    std::vector<inspect::Item> showCard(int taskType, std::vector<ProgressPair> progress, int status = 0) {
         table("TcHomeTask", fmt::format(R"([{{"Id": 1, "RowId": 3, "TaskType": {}, "TaskComment": "c"}}])", taskType));
-        load(TbHomeTask, R"([{"Id": "t1", "TaskId": 1, "Status": 0}])");
+        load(TbHomeTask, fmt::format(R"([{{"Id": "t1", "TaskId": 1, "Status": {}}}])", status));
         TbHomeTask[0]->CProgress = std::move(progress);
         globalGroup()->removeChildren();
         tab_ = factionMissionDialog::create(display::newGroup(globalGroup()));
@@ -71,6 +71,18 @@ TEST_F(HomeCardLooks, AProgressFigureTurnsGreenOnReachingItsGoal) {
     const auto unset = std::ranges::find(items, std::string("未完成"), &inspect::Item::name);
     ASSERT_NE(unset, items.end());
     EXPECT_EQ(unset->object->fill, uiMod::getNewColorParams(9));
+}
+
+// A done card's chest stands on the light "awardBox_light" at 1.1 times its size, turned by 0.5° every 10 ms.
+TEST_F(HomeCardLooks, TheLightUnderADoneChestTurnsHalfADegreeEveryTenMilliseconds) {
+    const auto items = showCard(1, {{1, 1}}, 1);
+    const auto light = std::ranges::find(items, std::string("awardBox_light"), &inspect::Item::name);
+    ASSERT_NE(light, items.end());
+    EXPECT_DOUBLE_EQ(light->object->xScale, 1.1);
+    EXPECT_DOUBLE_EQ(light->object->yScale, 1.1);
+    const double before = light->object->rotation;
+    for (int tick = 0; tick < 20; ++tick) engine::step(10ms);
+    EXPECT_NEAR(light->object->rotation - before, 10, 1e-6);
 }
 
 }  // namespace
