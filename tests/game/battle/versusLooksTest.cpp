@@ -3,6 +3,7 @@
 #include "game/battle/screens/battleEntrance.h"
 #include "platform/text.h"
 #include "platform/tweenWatch.h"
+#include "tests/game/battle/versusTest.h"
 #include "tests/support/displayTree.h"
 #include "tests/ui/media/stageTest.h"
 #include "ui/widgets/maskLayer.h"
@@ -15,7 +16,7 @@ struct Made {
     bool isFrom;
 };
 
-class VersusLooks : public StageTest {
+class VersusLooks : public VersusTest {
 protected:
     void SetUp() override {
         tween::setStartListener([this](const Object& object, const tween::Options& options, bool isFrom) {
@@ -34,21 +35,6 @@ protected:
                                            .startSide = "A",
                                            .randomSeed = 7,
                                            .handOver = [](Millis) {}});
-    }
-
-    std::vector<Image> pictures(std::string_view name) const {
-        std::vector<Image> found;
-        for (const Image& image : objectsUnder<display::ImageObject>(view)) {
-            if (image->frame().name.ends_with(name)) found.push_back(image);
-        }
-        return found;
-    }
-
-    Shared<display::TextObject> text(std::string_view shown) const {
-        for (const auto& object : objectsUnder<display::TextObject>(view)) {
-            if (object->text() == shown) return object;
-        }
-        return {};
     }
 
     std::vector<Made> madeOn(const Object& object) const {
