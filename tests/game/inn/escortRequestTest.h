@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "core/globals.h"
 #include "game/inn/model/innAction.h"
 #include "game/rules/runtimeLookups.h"
+#include "tests/support/displayTree.h"
 #include "tests/support/requestTest.h"
 
 /// Requests of the escort run, with its state and the inn's cache cleared after each test.
@@ -26,4 +28,15 @@ protected:
         const auto entry = logicMod::getItemInfo(type, id);
         return entry ? entry->Count : 0;
     }
+};
+
+/// An escort test that opens screens: they are taken down after each test.
+class EscortScreenTest : public EscortRequestTest {
+protected:
+    void TearDown() override {
+        globalGroup()->removeChildren();
+        EscortRequestTest::TearDown();
+    }
+
+    static void wait(Millis span) { pass(span); }
 };
