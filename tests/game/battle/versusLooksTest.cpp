@@ -100,18 +100,20 @@ TEST_F(VersusLooks, TheOpeningMovesEaseAndCarryTheIntrosTag) {
         SCOPED_TRACE(name);
         const Object texts = text(name)->parent();
         const Object box = texts->parent();
-        const auto slide = madeOn(box);
-        ASSERT_EQ(slide.size(), 1U);
-        EXPECT_EQ(slide[0].values.time, 600ms);
-        EXPECT_EQ(slide[0].values.delay, 100ms);
-        EXPECT_EQ(slide[0].values.easing, easing::inQuart);
-        EXPECT_EQ(slide[0].values.tag, "battle_vs");
-        const auto shift = madeOn(texts);
-        ASSERT_EQ(shift.size(), 1U);
-        EXPECT_EQ(shift[0].values.time, 230ms);
-        EXPECT_EQ(shift[0].values.delay, 600ms);
-        EXPECT_EQ(shift[0].values.easing, easing::inQuart);
-        EXPECT_EQ(shift[0].values.tag, "battle_vs");
+        // The box slides in, then its texts shift.
+        const struct {
+            Object on;
+            Millis time;
+            Millis delay;
+        } moves[] = {{box, 600ms, 100ms}, {texts, 230ms, 600ms}};
+        for (const auto& [on, time, delay] : moves) {
+            const auto move = madeOn(on);
+            ASSERT_EQ(move.size(), 1U);
+            EXPECT_EQ(move[0].values.time, time);
+            EXPECT_EQ(move[0].values.delay, delay);
+            EXPECT_EQ(move[0].values.easing, easing::inQuart);
+            EXPECT_EQ(move[0].values.tag, "battle_vs");
+        }
     }
 
     // The swing is even, and only its last run eases out.
