@@ -45,6 +45,7 @@
 #include "game/services/model/gateMod.h"
 #include "game/world/model/areaData.h"
 #include "game/world/model/marchRtUtils.h"
+#include "tests/support/reportStores.h"
 
 namespace {
 
@@ -168,12 +169,7 @@ void readReports(std::string_view bytes) {
         reportRequests::askSharedMonster(1, ignore);
     });
     for (const auto& entry : runtime::data::TbAllReport) describe(*entry);
-    rtUtils::report::cleanAllReport();
-    runtime::data::TbSpyReport.clear();
-    runtime::data::TbBattleReport.clear();
-    runtime::data::TbReturnReport.clear();
-    runtime::data::TbCollectReport.clear();
-    runtime::data::TbMonsterReport.clear();
+    clearReportStores();
 }
 
 // The ten pushes of the contest's map, of both kinds of contest, as the contest scene listens to them.

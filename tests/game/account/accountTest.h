@@ -16,6 +16,8 @@
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/folders.h"
+#include "platform/input.h"
+#include "platform/inspect.h"
 
 /// An empty documents folder, one server in zone 7, and services and a channel that answer only when the test does.
 class AccountTest : public testing::Test {
@@ -65,6 +67,17 @@ protected:
         return post.request;
     }
     http::Request answer(const char* body) { return answer({.status = 200, .body = body}); }
+
+    /// Taps the shown OK button, and lets a frame pass.
+    static void tapOk() {
+        for (const auto& item : inspect::visibleItems()) {
+            if (!item.name.ends_with("image/ok.png")) continue;
+            input::postTouch(TouchPhase::began, item.bounds.center());
+            input::postTouch(TouchPhase::ended, item.bounds.center());
+            break;
+        }
+        engine::step();
+    }
 
     /// The fields of a request to the account service.
     static std::map<std::string, std::string> fieldsOf(const http::Request& request) {

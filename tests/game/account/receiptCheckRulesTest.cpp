@@ -75,14 +75,7 @@ TEST_F(ReceiptCheck, AnUnreachableStoreOffersTheSameCheckAgain) {
     check();
     const auto first = answer(R"({"errCode": 1})");
     ASSERT_TRUE(isShown(question));
-    for (const auto& item : inspect::visibleItems()) {
-        if (item.name.ends_with("image/ok.png")) {
-            input::postTouch(TouchPhase::began, item.bounds.center());
-            input::postTouch(TouchPhase::ended, item.bounds.center());
-            break;
-        }
-    }
-    engine::step();
+    tapOk();
     ASSERT_EQ(posts.size(), 1U);
     EXPECT_EQ(posts.front().request.body, first.body);
     answer(R"({"errCode": 3})");

@@ -47,13 +47,7 @@ TEST_F(RequestLayer, TheStandardAlertsTellARefusalAndOfferARetry) {
     EXPECT_TRUE(isShown("网络连接失败, 请重新连接"));
     EXPECT_TRUE(isShown("sdks/accountSys/image/cancel.png"));
     EXPECT_EQ(lost, 1);
-    for (const auto& item : inspect::visibleItems()) {
-        if (!item.name.ends_with("image/ok.png")) continue;
-        input::postTouch(TouchPhase::began, item.bounds.center());
-        input::postTouch(TouchPhase::ended, item.bounds.center());
-        break;
-    }
-    engine::step();
+    tapOk();
     ASSERT_EQ(posts.size(), 1U);
     EXPECT_EQ(posts.front().request.body, first.body);
     answer(R"({"Stat": 0})");

@@ -4,6 +4,7 @@
 #include "game/activities/screens/welfareDialogs.h"
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "tests/game/activities/welfareScreens.h"
 #include "tests/support/requestTest.h"
 #include "ui/widgets/colors.h"
 
@@ -11,15 +12,6 @@ namespace {
 
 using namespace testing;
 using ExchangeTiers = RequestTest;
-
-std::vector<inspect::Item> itemsNamed(const std::string& name) {
-    std::vector<inspect::Item> found;
-    for (const auto& item : inspect::visibleItems()) {
-        if (item.name == name) found.push_back(item);
-    }
-    std::ranges::sort(found, {}, [](const inspect::Item& item) { return item.bounds.center().y; });
-    return found;
-}
 
 /// Every shown text run together, whatever the lines it was wrapped into.
 std::string allText() {
@@ -29,16 +21,6 @@ std::string allText() {
     }
     std::erase(text, '\n');
     return text;
-}
-
-void settle() {
-    for (int frame = 0; frame < 10; ++frame) engine::step(50ms);
-}
-
-void tapAt(Point point) {
-    input::postTouch(TouchPhase::began, point);
-    input::postTouch(TouchPhase::ended, point);
-    settle();
 }
 
 WelfareTier goldTier(std::int64_t cost, int limit, int made) {
@@ -60,12 +42,12 @@ TEST_F(ExchangeTiers, EachTierShowsTheControlOfItsState) {
     const auto dialog = collectExchangeDialog::create(display::newGroup(globalGroup()), row, {});
     settle();
     for (const char* line : {"可兑换次数:0/3", "可兑换次数:2/3", "可兑换次数:2/2"}) {
-        EXPECT_EQ(itemsNamed(line).size(), 1U) << line;
+        EXPECT_EQ(itemsNamedTopFirst(line).size(), 1U) << line;
     }
-    const auto stamps = itemsNamed("collect_over");
+    const auto stamps = itemsNamedTopFirst("collect_over");
     ASSERT_EQ(stamps.size(), 1U);
-    EXPECT_NEAR(stamps[0].bounds.center().y, itemsNamed("可兑换次数:0/3")[0].bounds.center().y, 100);
-    const auto buttons = itemsNamed("兑  换");
+    EXPECT_NEAR(stamps[0].bounds.center().y, itemsNamedTopFirst("可兑换次数:0/3")[0].bounds.center().y, 100);
+    const auto buttons = itemsNamedTopFirst("兑  换");
     ASSERT_GE(buttons.size(), 2U);
     // none stands in the spent tier's row, where the stamp is
     for (const auto& label : buttons) EXPECT_GT(std::abs(label.bounds.center().y - stamps[0].bounds.center().y), 60);
@@ -106,7 +88,7 @@ TEST_F(ExchangeTiers, TheBannerFollowsItsThemeAndTheRulesReadInFull) {
         settle();
         for (const char* name : {banner, box, "assets/unpack/bg/activity_bg.jpg", "activity_exchange_bar", "兑换条件",
                                  "兑换物品", "活动时间:", "集物兑换", "集齐道具即可兑换", "green_arrow"}) {
-            EXPECT_FALSE(itemsNamed(name).empty()) << name;
+            EXPECT_FALSE(itemsNamedTopFirst(name).empty()) << name;
         }
         display::remove(dialog);
     }
@@ -115,8 +97,8 @@ TEST_F(ExchangeTiers, TheBannerFollowsItsThemeAndTheRulesReadInFull) {
         WelfareRow{.Type = WelfareType::exchange, .EndTime = in(3600), .ImageId = 1, .tiers = {goldTier(10, 1, 0)}});
     const auto dialog = collectExchangeDialog::create(display::newGroup(globalGroup()), row, {});
     settle();
-    ASSERT_FALSE(itemsNamed("btn_info").empty());
-    tapAt(itemsNamed("btn_info")[0].bounds.center());
+    ASSERT_FALSE(itemsNamedTopFirst("btn_info").empty());
+    tapAt(itemsNamedTopFirst("btn_info")[0].bounds.center());
     for (const char* line :
          {"兑换规则", "1、活动期间集齐相应数量的道具即可兑换物品，兑换将消耗收集的相应物品；",
           "2、活动期间收集的道具仅在活动内可兑换，活动结束后无法再兑换，未兑换完的道具下次活动可继续使用；",

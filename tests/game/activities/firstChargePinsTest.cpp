@@ -4,6 +4,7 @@
 #include "game/activities/screens/welfareDialogs.h"
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "tests/game/activities/welfareScreens.h"
 #include "tests/support/requestTest.h"
 #include "ui/widgets/colors.h"
 
@@ -18,17 +19,6 @@ std::vector<inspect::Item> itemsNamed(const std::string& name) {
         if (item.name == name) found.push_back(item);
     }
     return found;
-}
-
-bool isGrey(Object object) {
-    for (; object; object = object->parent()) {
-        if (object->effect == display::Effect::grayscale) return true;
-    }
-    return false;
-}
-
-void settle() {
-    for (int frame = 0; frame < 10; ++frame) engine::step(50ms);
 }
 
 /// The frames of every picture under the dialog, shown or not, and of the sprites playing there.

@@ -5,38 +5,13 @@
 #include "game/trials/model/trialsMod.h"
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "tests/game/activities/welfareScreens.h"
 #include "tests/support/requestTest.h"
 
 namespace {
 
 using namespace testing;
 using TargetWelfare = RequestTest;
-
-std::vector<inspect::Item> itemsNamed(const std::string& name) {
-    std::vector<inspect::Item> found;
-    for (const auto& item : inspect::visibleItems()) {
-        if (item.name == name) found.push_back(item);
-    }
-    std::ranges::sort(found, {}, [](const inspect::Item& item) { return item.bounds.center().y; });
-    return found;
-}
-
-bool isGrey(Object object) {
-    for (; object; object = object->parent()) {
-        if (object->effect == display::Effect::grayscale) return true;
-    }
-    return false;
-}
-
-void settle() {
-    for (int frame = 0; frame < 10; ++frame) engine::step(50ms);
-}
-
-void tapAt(Point point) {
-    input::postTouch(TouchPhase::began, point);
-    input::postTouch(TouchPhase::ended, point);
-    settle();
-}
 
 WelfareTier tier(std::int64_t target, std::int64_t showFrom, ClaimState state) {
     return {.target = target,
@@ -81,25 +56,25 @@ TEST_F(TargetWelfare, EachKindSpeaksItsOwnWordsAndEachTierShowsItsControl) {
               fmt::format("assets/unpack/other/activity_bg_{}.jpg", number),
               std::string("assets/unpack/bg/alliance_basic_setting_bg.jpg"),
               std::string("assets/unpack/bg/scene_bg_5.jpg"), statusLabel + std::string("25")}) {
-            EXPECT_EQ(itemsNamed(name).size(), 1U) << name;
+            EXPECT_EQ(itemsNamedTopFirst(name).size(), 1U) << name;
         }
-        const auto first = itemsNamed(tierLabel + std::string("10"));
-        const auto second = itemsNamed(tierLabel + std::string("20"));
-        const auto third = itemsNamed(tierLabel + std::string("30"));
+        const auto first = itemsNamedTopFirst(tierLabel + std::string("10"));
+        const auto second = itemsNamedTopFirst(tierLabel + std::string("20"));
+        const auto third = itemsNamedTopFirst(tierLabel + std::string("30"));
         ASSERT_EQ(first.size(), 1U);
         ASSERT_EQ(second.size(), 1U);
         ASSERT_EQ(third.size(), 1U);
         EXPECT_NEAR(second[0].bounds.center().y - first[0].bounds.center().y, 180, 0.5);
         EXPECT_NEAR(third[0].bounds.center().y - second[0].bounds.center().y, 180, 0.5);
-        EXPECT_TRUE(itemsNamed(tierLabel + std::string("40")).empty());
+        EXPECT_TRUE(itemsNamedTopFirst(tierLabel + std::string("40")).empty());
 
-        const auto stamps = itemsNamed("award_got");
+        const auto stamps = itemsNamedTopFirst("award_got");
         ASSERT_EQ(stamps.size(), 1U);
         EXPECT_NEAR(stamps[0].bounds.center().y, second[0].bounds.center().y, 90);
-        const auto dots = itemsNamed("num_red_point");
+        const auto dots = itemsNamedTopFirst("num_red_point");
         ASSERT_EQ(dots.size(), 1U);
         EXPECT_LT(dots[0].bounds.center().y, second[0].bounds.yMin);
-        const auto buttons = itemsNamed("领   取");
+        const auto buttons = itemsNamedTopFirst("领   取");
         ASSERT_FALSE(buttons.empty());
         for (const auto& label : buttons) {
             EXPECT_GT(std::abs(label.bounds.center().y - second[0].bounds.center().y), 90) << "no button once claimed";
@@ -113,8 +88,8 @@ TEST_F(TargetWelfare, EachKindSpeaksItsOwnWordsAndEachTierShowsItsControl) {
         EXPECT_FALSE(greyLabelNear(first[0]));
         EXPECT_TRUE(greyLabelNear(third[0]));
 
-        ASSERT_FALSE(itemsNamed("btn_info").empty());
-        tapAt(itemsNamed("btn_info")[0].bounds.center());
+        ASSERT_FALSE(itemsNamedTopFirst("btn_info").empty());
+        tapAt(itemsNamedTopFirst("btn_info")[0].bounds.center());
         std::string text;
         for (const auto& item : inspect::visibleItems()) text += item.name;
         std::erase(text, '\n');
@@ -143,9 +118,9 @@ TEST_F(TargetWelfare, TheTrialsNameTheirSectionsAndStartFromTheFirst) {
     for (const std::string& name :
          {"已通关 : " + sectionName(1), "通关 : " + sectionName(2), std::string("text_title_activity_6"),
           std::string("assets/unpack/other/activity_bg_6.jpg")}) {
-        EXPECT_EQ(itemsNamed(name).size(), 1U) << name;
+        EXPECT_EQ(itemsNamedTopFirst(name).size(), 1U) << name;
     }
-    EXPECT_TRUE(itemsNamed("通关 : " + sectionName(3)).empty());
+    EXPECT_TRUE(itemsNamedTopFirst("通关 : " + sectionName(3)).empty());
     display::remove(dialog);
 }
 

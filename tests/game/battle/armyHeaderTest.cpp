@@ -6,35 +6,20 @@
 #include "game/rules/preparation.h"
 #include "game/rules/tableLookups.h"
 #include "game/trials/model/trialsTables.h"
-#include "tests/game/common/screenTest.h"
+#include "tests/game/battle/armySetupTest.h"
 
 namespace {
 
 using enum enums::battleType;
 using enums::worldPointType;
 
-class ArmyHeader : public CommonScreenTest {
+class ArmyHeader : public ArmySetupTest {
 protected:
     void open(const BattlePreparation& battle) {
         globalGroup()->removeChildren();
         view = display::newGroup(globalGroup());
         setArmiesDialog::create(view, battle);
         wait(10ms);
-    }
-
-    /// The texts of the header, top to bottom, each with its height below the leadership line.
-    static std::vector<std::pair<std::string, double>> rows() {
-        double leadership = 0;
-        std::vector<std::pair<std::string, double>> found;
-        for (const auto& item : inspect::visibleItems()) {
-            if (item.kind != inspect::Item::Kind::text || !item.name.ends_with(" : ")) continue;
-            const double y = item.object->localToContent().y;
-            if (item.name == "统率 : ") leadership = y;
-            found.emplace_back(item.name, y);
-        }
-        for (auto& row : found) row.second -= leadership;
-        std::erase_if(found, [](const auto& row) { return row.first == "统率 : "; });
-        return found;
     }
 
     Group view;

@@ -10,7 +10,7 @@
 #include "game/rules/preparation.h"
 #include "game/trials/model/trialsTables.h"
 #include "platform/shapes.h"
-#include "tests/game/common/screenTest.h"
+#include "tests/game/battle/armySetupTest.h"
 #include "tests/support/displayTree.h"
 
 namespace {
@@ -18,15 +18,10 @@ namespace {
 using enum enums::battleType;
 using enums::worldPointType;
 
-class ArmySetupRules : public CommonScreenTest {
+class ArmySetupRules : public LeadingArmySetupTest {
 protected:
     void SetUp() override {
-        CommonScreenTest::SetUp();
-        // A leadership of 80, raised by a quarter to 100 a slot; loads are raised by a tenth.
-        table("TcRoleUpgrade", R"([{"Level": 1, "Leadership": 80}])");
-        role.RoleLevel = 1;
-        runtime::tBuffCache["LeaderImprove"].AddValue.percent = 25;
-        runtime::tBuffCache[buffMod::getRoleBuffCfg(15)->EffectProp].AddValue.percent = 10;
+        LeadingArmySetupTest::SetUp();
         table("TcDisciple", R"([{"DiscipleType": 1, "Name": "一号", "Job": 1, "Load": 2, "FightPower": 3},
                                 {"DiscipleType": 2, "Name": "二号", "Job": 2, "Load": 5, "FightPower": 1}])");
         table("TcResCollect", R"([{"ResType": 3, "UnitLoad": 4}])");
@@ -58,21 +53,6 @@ protected:
             }
         }
         return nearest;
-    }
-
-    /// Each label's height below the leadership line.
-    static std::vector<std::pair<std::string, double>> rows() {
-        double leadership = 0;
-        std::vector<std::pair<std::string, double>> found;
-        for (const auto& item : inspect::visibleItems()) {
-            if (item.kind != inspect::Item::Kind::text || !item.name.ends_with(" : ")) continue;
-            const double y = item.object->localToContent().y;
-            if (item.name == "统率 : ") leadership = y;
-            found.emplace_back(item.name, y);
-        }
-        for (auto& row : found) row.second -= leadership;
-        std::erase_if(found, [](const auto& row) { return row.first == "统率 : "; });
-        return found;
     }
 
     /// Popups cut their lines, so a text is found by its beginning.

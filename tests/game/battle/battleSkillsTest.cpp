@@ -3,25 +3,14 @@
 
 #include "game/battle/model/battleLogicUtils.h"
 #include "game/battle/model/battleSkillMod.h"
+#include "tests/game/battle/battleArmies.h"
 
 namespace {
 
 using namespace battle;
 
-const DiscipleRow plainTroop{.DiscipleType = 1, .Job = 1, .Attack = 25, .Health = 200, .AttackType = 1};
-
-Army& place(State& state, Side side, int pos, const HaloRow* halo = nullptr, std::int64_t num = 10) {
-    auto& slot = state[side].armys.at(pos - 1);
-    slot = Army{};
-    slot->side = side;
-    slot->pos = pos;
-    slot->num = num;
-    slot->cfg = &plainTroop;
-    slot->attack = plainTroop.Attack;
-    slot->health = plainTroop.Health;
-    slot->haloCfg = halo;
-    return *slot;
-}
+using battleArmies::place;
+using battleArmies::plainTroop;
 
 TEST(Halos, TheStrongestOfEachKindCountsOnceOnItsReceivers) {
     const HaloRow up10{1, 1, "Damage", 10};

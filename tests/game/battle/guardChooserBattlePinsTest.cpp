@@ -5,21 +5,16 @@
 #include "game/role/model/buffRecords.h"
 #include "game/rules/discipleRecords.h"
 #include "platform/audio.h"
-#include "tests/game/common/screenTest.h"
+#include "tests/game/battle/armySetupTest.h"
 #include "tests/support/displayTree.h"
 #include "ui/widgets/slider.h"
 
 namespace {
 
-class GuardChooserBattlePins : public CommonScreenTest {
+class GuardChooserBattlePins : public LeadingArmySetupTest {
 protected:
     void SetUp() override {
-        CommonScreenTest::SetUp();
-        // A leadership of 80, raised by a quarter: 100 to a slot. Loads are raised by a tenth.
-        table("TcRoleUpgrade", R"([{"Level": 1, "Leadership": 80}])");
-        role.RoleLevel = 1;
-        runtime::tBuffCache["LeaderImprove"].AddValue.percent = 25;
-        runtime::tBuffCache[buffMod::getRoleBuffCfg(15)->EffectProp].AddValue.percent = 10;
+        LeadingArmySetupTest::SetUp();
         table("TcDisciple", R"([{"DiscipleType": 1, "Name": "一号", "Job": 1, "Load": 2},
                                 {"DiscipleType": 2, "Name": "二号", "Job": 2, "Load": 5},
                                 {"DiscipleType": 3, "Name": "三号", "Job": 3, "Load": 7},

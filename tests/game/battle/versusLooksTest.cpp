@@ -3,6 +3,7 @@
 #include "game/battle/screens/battleEntrance.h"
 #include "platform/text.h"
 #include "platform/tweenWatch.h"
+#include "tests/game/battle/versusTest.h"
 #include "tests/support/displayTree.h"
 #include "tests/ui/media/stageTest.h"
 #include "ui/widgets/maskLayer.h"
@@ -15,7 +16,7 @@ struct Made {
     bool isFrom;
 };
 
-class VersusLooks : public StageTest {
+class VersusLooks : public VersusTest {
 protected:
     void SetUp() override {
         tween::setStartListener([this](const Object& object, const tween::Options& options, bool isFrom) {
@@ -34,21 +35,6 @@ protected:
                                            .startSide = "A",
                                            .randomSeed = 7,
                                            .handOver = [](Millis) {}});
-    }
-
-    std::vector<Image> pictures(std::string_view name) const {
-        std::vector<Image> found;
-        for (const Image& image : objectsUnder<display::ImageObject>(view)) {
-            if (image->frame().name.ends_with(name)) found.push_back(image);
-        }
-        return found;
-    }
-
-    Shared<display::TextObject> text(std::string_view shown) const {
-        for (const auto& object : objectsUnder<display::TextObject>(view)) {
-            if (object->text() == shown) return object;
-        }
-        return {};
     }
 
     std::vector<Made> madeOn(const Object& object) const {
@@ -114,18 +100,20 @@ TEST_F(VersusLooks, TheOpeningMovesEaseAndCarryTheIntrosTag) {
         SCOPED_TRACE(name);
         const Object texts = text(name)->parent();
         const Object box = texts->parent();
-        const auto slide = madeOn(box);
-        ASSERT_EQ(slide.size(), 1U);
-        EXPECT_EQ(slide[0].values.time, 600ms);
-        EXPECT_EQ(slide[0].values.delay, 100ms);
-        EXPECT_EQ(slide[0].values.easing, easing::inQuart);
-        EXPECT_EQ(slide[0].values.tag, "battle_vs");
-        const auto shift = madeOn(texts);
-        ASSERT_EQ(shift.size(), 1U);
-        EXPECT_EQ(shift[0].values.time, 230ms);
-        EXPECT_EQ(shift[0].values.delay, 600ms);
-        EXPECT_EQ(shift[0].values.easing, easing::inQuart);
-        EXPECT_EQ(shift[0].values.tag, "battle_vs");
+        // The box slides in, then its texts shift.
+        const struct {
+            Object on;
+            Millis time;
+            Millis delay;
+        } moves[] = {{box, 600ms, 100ms}, {texts, 230ms, 600ms}};
+        for (const auto& [on, time, delay] : moves) {
+            const auto move = madeOn(on);
+            ASSERT_EQ(move.size(), 1U);
+            EXPECT_EQ(move[0].values.time, time);
+            EXPECT_EQ(move[0].values.delay, delay);
+            EXPECT_EQ(move[0].values.easing, easing::inQuart);
+            EXPECT_EQ(move[0].values.tag, "battle_vs");
+        }
     }
 
     // The swing is even, and only its last run eases out.

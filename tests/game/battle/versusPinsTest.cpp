@@ -4,6 +4,7 @@
 #include "game/battle/screens/battleEntrance.h"
 #include "platform/input.h"
 #include "platform/text.h"
+#include "tests/game/battle/versusTest.h"
 #include "tests/support/displayTree.h"
 #include "tests/ui/media/stageTest.h"
 #include "ui/widgets/maskLayer.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr double barLeft = HALF_W - 391.0 / 2;
 constexpr double barRight = HALF_W + 391.0 / 2;
 
-class VersusPanel : public StageTest {
+class VersusPanel : public VersusTest {
 protected:
     void show(std::string startSide = "B", std::optional<std::int64_t> seed = 7) {
         battleEntrance::battleVersus_view({.parent = view,
@@ -27,21 +28,6 @@ protected:
     Image picture(std::string_view name) const {
         for (const Image& image : objectsUnder<display::ImageObject>(view)) {
             if (image->frame().name.ends_with(name)) return image;
-        }
-        return {};
-    }
-
-    std::vector<Image> pictures(std::string_view name) const {
-        std::vector<Image> found;
-        for (const Image& image : objectsUnder<display::ImageObject>(view)) {
-            if (image->frame().name.ends_with(name)) found.push_back(image);
-        }
-        return found;
-    }
-
-    Shared<display::TextObject> text(std::string_view shown) const {
-        for (const auto& object : objectsUnder<display::TextObject>(view)) {
-            if (object->text() == shown) return object;
         }
         return {};
     }

@@ -4,29 +4,24 @@
 
 #include "game/city/model/levelFigures.h"
 #include "game/role/model/buffMod.h"
-#include "tests/support/modelTest.h"
+#include "tests/game/city/buffedFiguresTest.h"
 
 namespace {
 
 using namespace levelFigures;
 using Texts = std::vector<std::string>;
 
-class LevelEffects : public ModelTest {
+class LevelEffects : public BuffedFiguresTest {
 protected:
     void SetUp() override {
-        ModelTest::SetUp();
+        BuffedFiguresTest::SetUp();
         constexpr auto levels = R"([
             {"Output": [0, 0, 0, 1000, 2000], "Capacity": [0, 0, 0, 3000, 4000],
              "SpecialCfg": {"Leadership": 40, "ProduceLimit": 100}},
             {"Output": [0, 0, 0, 1500, 2600], "Capacity": [0, 0, 0, 3300, 4400],
              "SpecialCfg": {"Leadership": 55, "ProduceLimit": 130}}])";
         table("TcBuildingLevel", fmt::format(R"({{"6": {0}, "7": {0}, "11": {0}, "12": {0}}})", levels));
-        role.VipLv = 0;
-        buffMod::updateBuffCache({}, true);
-    }
-
-    static void buff(int type, double fixed, double percent) {
-        buffMod::updateBuffCache({{buffMod::getRoleBuffCfg(type)->EffectProp, {.AddValue = {fixed, percent}}}});
+        clearBuffs();
     }
 
     static Texts effects(int type, int level) {

@@ -3,18 +3,18 @@
 #include <fmt/format.h>
 
 #include "game/role/model/buffMod.h"
-#include "tests/support/modelTest.h"
+#include "tests/game/city/buffedFiguresTest.h"
 
 namespace {
 
 using namespace levelFigures;
 using Texts = std::vector<std::string>;
 
-class LevelFigures : public ModelTest {
+class LevelFigures : public BuffedFiguresTest {
 protected:
     /// Every type gets the same two levels.
     void SetUp() override {
-        ModelTest::SetUp();
+        BuffedFiguresTest::SetUp();
         constexpr auto levels = R"([
             {"Output": [0, 100, 1500, 0, 0], "Capacity": [0, 1000, 2000, 3000, 4000], "FightPower": 7, "ProduceSpeedUp": 3,
              "SpecialCfg": {"ReduceSecondAdd": 2, "HelpLimitAdd": 1, "HurtDisciple": 100, "ReduceTime": 5}},
@@ -22,12 +22,7 @@ protected:
              "SpecialCfg": {"ReduceSecondAdd": 5, "HelpLimitAdd": 3, "HurtDisciple": 160}}])";
         table("TcBuildingLevel",
               fmt::format(R"({{"3": {0}, "4": {0}, "5": {0}, "9": {0}, "14": {0}, "15": {0}, "19": {0}}})", levels));
-        role.VipLv = 0;
-        buffMod::updateBuffCache({}, true);
-    }
-
-    static void buff(int type, double fixed, double percent) {
-        buffMod::updateBuffCache({{buffMod::getRoleBuffCfg(type)->EffectProp, {.AddValue = {fixed, percent}}}});
+        clearBuffs();
     }
 
     static Texts effects(int type, int level) {

@@ -7,7 +7,7 @@
 #include "game/common/weatherMod.h"
 #include "platform/shapes.h"
 #include "platform/tweenWatch.h"
-#include "tests/support/modelTest.h"
+#include "tests/game/city/weatherStageTest.h"
 
 namespace {
 
@@ -19,14 +19,10 @@ struct Made {
     double startX = 0;
 };
 
-class RainTweens : public ModelTest {
+class RainTweens : public WeatherStageTest {
 protected:
     void SetUp() override {
-        ModelTest::SetUp();
-        weatherMod::forget();
-        map = display::newGroup();
-        display::newRect(map, {}, {3072, 2048});
-        stage = {map, display::newGroup(map), display::newGroup()};
+        WeatherStageTest::SetUp();
         tween::setStartListener([this](const Object& object, const tween::Options& options, bool) {
             const auto image = object.as<display::ImageObject>();
             if (image) made.push_back({image->frame().name, options, image->x});
@@ -35,8 +31,7 @@ protected:
 
     void TearDown() override {
         tween::setStartListener({});
-        weatherMod::forget();
-        ModelTest::TearDown();
+        WeatherStageTest::TearDown();
     }
 
     std::vector<Made> madeOn(std::string_view frame) const {
@@ -47,8 +42,6 @@ protected:
         return found;
     }
 
-    Group map;
-    weatherMod::Stage stage;
     std::vector<Made> made;
 };
 

@@ -3,30 +3,16 @@
 #include "core/globals.h"
 #include "game/common/weatherMod.h"
 #include "platform/shapes.h"
+#include "tests/game/city/weatherStageTest.h"
 #include "tests/support/displayTree.h"
-#include "tests/support/modelTest.h"
 
 namespace {
 
 using namespace runtime::data;
 using weatherMod::Kind;
 
-/// The weather outlives a login, so each test starts it as a new run would.
-class CityWeather : public ModelTest {
+class CityWeather : public WeatherStageTest {
 protected:
-    void SetUp() override {
-        ModelTest::SetUp();
-        weatherMod::forget();
-        map = display::newGroup();
-        display::newRect(map, {}, {3072, 2048});
-        stage = {map, display::newGroup(map), display::newGroup()};
-    }
-
-    void TearDown() override {
-        weatherMod::forget();
-        ModelTest::TearDown();
-    }
-
     static void play(int seconds) {
         for (int second = 0; second < seconds; ++second) engine::step(1s);
     }
@@ -39,9 +25,6 @@ protected:
         }
         return found;
     }
-
-    Group map;
-    weatherMod::Stage stage;
 };
 
 TEST_F(CityWeather, SunshineLastsFiveMinutesAndRainThree) {

@@ -2,22 +2,13 @@
 #include "game/inn/model/innAction.h"
 #include "game/inn/screens/expressScene.h"
 #include "game/inn/screens/expressUi.h"
+#include "tests/game/inn/escortRequestTest.h"
 #include "tests/support/displayTree.h"
-#include "tests/support/requestTest.h"
 
 namespace {
 
-class CartDeparture : public RequestTest {
+class CartDeparture : public EscortScreenTest {
 protected:
-    void TearDown() override {
-        globalGroup()->removeChildren();
-        runtime::longmenCache = {};
-        expressMod::cleanData();
-        RequestTest::TearDown();
-    }
-
-    static void wait(Millis span) { pass(span); }
-
     static void tapOn(std::string_view name) {
         for (const auto& item : inspect::visibleItems()) {
             if (!item.name.ends_with(name)) continue;

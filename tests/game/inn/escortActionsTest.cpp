@@ -3,7 +3,7 @@
 #include "core/runtime/runtime.h"
 #include "game/inn/model/innAction.h"
 #include "game/rules/runtimeLookups.h"
-#include "tests/support/requestTest.h"
+#include "tests/game/inn/escortRequestTest.h"
 
 namespace {
 
@@ -12,24 +12,7 @@ using enums::goodsType;
 using runtime::longmenCache;
 using testing::ElementsAre;
 
-class EscortActions : public RequestTest {
-protected:
-    void TearDown() override {
-        longmenCache = {};
-        cleanData();
-        RequestTest::TearDown();
-    }
-
-    void receiveState(const std::string& fields) {
-        innAction::askEscortState();
-        answer(R"({"actionId": 12101})", R"({"Stat": 0, )" + fields + "}");
-    }
-
-    static std::int64_t bagCount(goodsType type, int id) {
-        const auto entry = logicMod::getItemInfo(type, id);
-        return entry ? entry->Count : 0;
-    }
-};
+using EscortActions = EscortRequestTest;
 
 TEST_F(EscortActions, TheRunsOwnActionsSendNothingWithoutACartOut) {
     int calls = 0;

@@ -5,28 +5,14 @@
 #include "game/inn/screens/escortDialogs.h"
 #include "game/rules/goodsRecords.h"
 #include "game/rules/numberText.h"
+#include "tests/game/inn/escortRequestTest.h"
 #include "tests/support/displayTree.h"
-#include "tests/support/requestTest.h"
 #include "ui/widgets/colors.h"
 
 namespace {
 
-class EscortCartChange : public RequestTest {
+class EscortCartChange : public EscortScreenTest {
 protected:
-    void TearDown() override {
-        globalGroup()->removeChildren();
-        runtime::longmenCache = {};
-        expressMod::cleanData();
-        RequestTest::TearDown();
-    }
-
-    void receiveState(const std::string& fields) {
-        innAction::askEscortState();
-        answer(R"({"actionId": 12101})", R"({"Stat": 0, )" + fields + "}");
-    }
-
-    static void wait(Millis span) { pass(span); }
-
     /// The shown items whose name ends like this, top first.
     static std::vector<inspect::Item> shownItems(std::string_view ending) {
         std::vector<inspect::Item> found;

@@ -2,7 +2,7 @@
 #include "game/inn/model/innAction.h"
 #include "game/rules/buildingRecords.h"
 #include "game/rules/runtimeLookups.h"
-#include "tests/support/requestTest.h"
+#include "tests/game/inn/escortRequestTest.h"
 
 namespace {
 
@@ -11,24 +11,7 @@ using enums::goodsType;
 using runtime::longmenCache;
 using testing::ElementsAre;
 
-class EscortStateRules : public RequestTest {
-protected:
-    void TearDown() override {
-        longmenCache = {};
-        cleanData();
-        RequestTest::TearDown();
-    }
-
-    void receiveState(const std::string& fields) {
-        innAction::askEscortState();
-        answer(R"({"actionId": 12101})", R"({"Stat": 0, )" + fields + "}");
-    }
-
-    static std::int64_t bagCount(goodsType type, int id) {
-        const auto entry = logicMod::getItemInfo(type, id);
-        return entry ? entry->Count : 0;
-    }
-};
+using EscortStateRules = EscortRequestTest;
 
 TEST_F(EscortStateRules, EachCartLevelHasItsColourAndName) {
     const std::tuple<int, int, const char*> levels[] = {

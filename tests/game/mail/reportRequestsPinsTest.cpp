@@ -2,6 +2,7 @@
 
 #include "game/mail/model/reportRequests.h"
 #include "game/mail/model/reportTexts.h"
+#include "tests/support/reportStores.h"
 #include "tests/support/requestTest.h"
 
 namespace {
@@ -17,12 +18,7 @@ protected:
     }
 
     void TearDown() override {
-        rtUtils::report::cleanAllReport();
-        runtime::data::TbSpyReport.clear();
-        runtime::data::TbBattleReport.clear();
-        runtime::data::TbReturnReport.clear();
-        runtime::data::TbCollectReport.clear();
-        runtime::data::TbMonsterReport.clear();
+        clearReportStores();
         RequestTest::TearDown();
     }
 };

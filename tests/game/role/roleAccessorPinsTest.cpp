@@ -75,19 +75,26 @@ TEST_F(TianDaoAccessorPins, ARowIsFoundByItsLevelWithinTheTable) {
 
 // At the lord's level the experience is kept and nothing rises, however much it is.
 TEST_F(TianDaoAccessorPins, AtTheLordsLevelExperienceRaisesNothing) {
-    Role.RoleLevel = 2;
-    Role.TianDaoLevel = 2;
-    Role.TianDaoExp = 0;
-    handleTianDaoExp(1000);
-    EXPECT_EQ(Role.TianDaoLevel, 2);
-    EXPECT_EQ(Role.TianDaoExp, 1000);
-    // Below it, an amount exactly a level's need raises it.
-    Role.RoleLevel = 5;
-    Role.TianDaoLevel = 0;
-    Role.TianDaoExp = 0;
-    handleTianDaoExp(100);
-    EXPECT_EQ(Role.TianDaoLevel, 1);
-    EXPECT_EQ(Role.TianDaoExp, 0);
+    const struct {
+        int roleLevel;
+        int level;
+        int gained;
+        int wantLevel;
+        int wantExp;
+    } cases[] = {
+        {2, 2, 1000, 2, 1000},
+        // Below it, an amount exactly a level's need raises it.
+        {5, 0, 100, 1, 0},
+    };
+    for (const auto& [roleLevel, level, gained, wantLevel, wantExp] : cases) {
+        SCOPED_TRACE(testing::Message() << "role level " << roleLevel << ", gained " << gained);
+        Role.RoleLevel = roleLevel;
+        Role.TianDaoLevel = level;
+        Role.TianDaoExp = 0;
+        handleTianDaoExp(gained);
+        EXPECT_EQ(Role.TianDaoLevel, wantLevel);
+        EXPECT_EQ(Role.TianDaoExp, wantExp);
+    }
 }
 
 }  // namespace

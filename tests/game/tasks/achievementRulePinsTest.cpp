@@ -1,23 +1,13 @@
 #include "game/tasks/model/achievementMod.h"
 #include "game/tasks/screens/achievementBanner.h"
-#include "tests/support/requestTest.h"
+#include "tests/game/tasks/achievementTest.h"
 
 namespace {
 
 using runtime::data::TbAchievement;
 using taskMod::Source;
 
-class AchievementRulePins : public RequestTest {
-protected:
-    void TearDown() override {
-        achievementMod::clean();
-        RequestTest::TearDown();
-    }
-
-    static void exchange(int id, std::string_view request, std::string_view reply, Source source = Source::reply) {
-        achievementMod::activate({id, fromJson<::Value>(request), fromJson<::Value>(reply), {}, source});
-    }
-};
+using AchievementRulePins = AchievementTest;
 
 // The logins count the streak and the days played; the other deeds count one each, by their own action or push.
 TEST_F(AchievementRulePins, EachDeedAdvancesItsOwnType) {

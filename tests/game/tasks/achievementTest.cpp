@@ -1,6 +1,6 @@
+#include "tests/game/tasks/achievementTest.h"
 #include "game/tasks/model/achievementMod.h"
 #include "game/tasks/screens/achievementBanner.h"
-#include "tests/support/requestTest.h"
 
 namespace {
 
@@ -8,17 +8,7 @@ using namespace testing;
 using runtime::data::TbAchievement;
 using taskMod::Source;
 
-class Achievements : public RequestTest {
-protected:
-    void TearDown() override {
-        achievementMod::clean();
-        RequestTest::TearDown();
-    }
-
-    static void exchange(int id, std::string_view request, std::string_view reply, Source source = Source::reply) {
-        achievementMod::activate({id, fromJson<::Value>(request), fromJson<::Value>(reply), {}, source});
-    }
-};
+using Achievements = AchievementTest;
 
 TEST_F(Achievements, RepliesAndPushesAdvanceTheirTypes) {
     const struct {

@@ -10,6 +10,20 @@ using enum enums::fightStatus;
 
 class MarchMenu : public WorldTest {
 protected:
+    /// Each of these captions stands where the buttons put it, or is missing when they hold none.
+    static void expectButtons(const std::map<std::string, Point>& places, std::initializer_list<const char*> captions,
+                              const std::map<std::string, Point>& buttons) {
+        for (const char* caption : captions) {
+            const auto wanted = buttons.find(caption);
+            if (wanted == buttons.end()) {
+                EXPECT_FALSE(places.contains(caption)) << caption;
+                continue;
+            }
+            ASSERT_TRUE(places.contains(caption)) << caption;
+            EXPECT_EQ(places.at(caption), wanted->second) << caption;
+        }
+    }
+
     /// The texts of the opened menu with the place of the group that holds each, in the menu's coordinates.
     static std::map<std::string, Point> placesIn(const MapPopup& menu) {
         wait(400ms);
@@ -50,15 +64,7 @@ TEST_F(MarchMenu, TheTitleAndTheButtonsFollowTheStatus) {
         menu->setPosition(SCREEN_CENTER);
         const auto places = placesIn(menu);
         EXPECT_TRUE(places.contains(title)) << testing::PrintToString(places);
-        for (const char* caption : {"部队", "召回", "加速"}) {
-            const auto wanted = buttons.find(caption);
-            if (wanted == buttons.end()) {
-                EXPECT_FALSE(places.contains(caption)) << caption;
-                continue;
-            }
-            ASSERT_TRUE(places.contains(caption)) << caption;
-            EXPECT_EQ(places.at(caption), wanted->second) << caption;
-        }
+        ASSERT_NO_FATAL_FAILURE(expectButtons(places, {"部队", "召回", "加速"}, buttons));
         display::remove(menu);
         wait(20ms);
     }
@@ -101,15 +107,8 @@ TEST_F(MarchMenu, AMinesButtonsFollowWhoGathersThere) {
         const auto menu = positionInfoDialog::newResInfoDialog(mine);
         menu->setPosition(SCREEN_CENTER);
         const auto places = placesIn(menu);
-        for (const char* caption : {"说明", "采集", "详情", "返回", "信息", "侦察", "进攻"}) {
-            const auto wanted = buttons.find(caption);
-            if (wanted == buttons.end()) {
-                EXPECT_FALSE(places.contains(caption)) << caption;
-                continue;
-            }
-            ASSERT_TRUE(places.contains(caption)) << caption;
-            EXPECT_EQ(places.at(caption), wanted->second) << caption;
-        }
+        ASSERT_NO_FATAL_FAILURE(
+            expectButtons(places, {"说明", "采集", "详情", "返回", "信息", "侦察", "进攻"}, buttons));
         EXPECT_TRUE(places.contains("木"));
         display::remove(menu);
         wait(20ms);

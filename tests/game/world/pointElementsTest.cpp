@@ -7,7 +7,7 @@
 #include "game/rules/marchRecords.h"
 #include "game/world/model/worldLookups.h"
 #include "game/world/screens/map/tileMapUtils2.h"
-#include "tests/game/world/worldTest.h"
+#include "tests/game/world/worldMapTest.h"
 #include "tests/support/displayTree.h"
 #include "ui/widgets/colors.h"
 
@@ -16,15 +16,8 @@ namespace {
 using namespace mapElementMod;
 using runtime::data::TbHomeBuilding;
 
-class PointElements : public WorldTest {
+class PointElements : public WorldMapTest {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        map = tileMapUtils2::createMap({.getPosElementListner = getPosElement});
-        map->scrollGroup->insert(initAllCacheElement([](int, int) {}));
-        map->gotoPos(200, 200);
-    }
-
     /// The names of the pictures and texts of the element that are not hidden, wherever the element stands.
     static std::vector<std::string> namesIn(const Object& object) {
         std::vector<std::string> names;
@@ -49,8 +42,6 @@ protected:
         wait(20ms);
         return element;
     }
-
-    WorldTileMap map;
 };
 
 TEST_F(PointElements, EachMonsterTypeHasItsFigureAndAnUnknownTypeLooksLikeTheFirst) {

@@ -2,20 +2,17 @@
 #include "game/world/model/crossServerMod.h"
 #include "game/world/screens/map/tileMapUtils2.h"
 #include "platform/text.h"
-#include "tests/game/world/worldTest.h"
+#include "tests/game/world/worldMapTest.h"
 #include "ui/widgets/colors.h"
 
 namespace {
 
 using namespace mapElementMod;
 
-class SiteElements : public WorldTest {
+class SiteElements : public WorldMapTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        map = tileMapUtils2::createMap({.getPosElementListner = getPosElement});
-        map->scrollGroup->insert(initAllCacheElement([](int, int) {}));
-        map->gotoPos(200, 200);
+        WorldMapTest::SetUp();
         joinAlliance();
     }
 
@@ -25,8 +22,6 @@ protected:
         if (texts.empty()) return {};
         return texts[0]->fill;
     }
-
-    WorldTileMap map;
 };
 
 // The own alliance's headquarters gives sight and is named in colour 18; another alliance's gives none, in colour 1.
