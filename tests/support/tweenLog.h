@@ -1,5 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/display.h"
@@ -44,3 +48,39 @@ public:
 private:
     std::vector<Made> made_;
 };
+
+/// The values that a test asks of a tween; what it leaves out may be anything.
+struct TweenValues {
+    std::optional<Millis> time;
+    std::optional<Millis> delay;
+    std::optional<double> x;
+    std::optional<double> y;
+    std::optional<double> alpha;
+    std::optional<easing::Curve> easing;
+    std::optional<std::string> tag;
+};
+
+inline void expectTween(const TweenLog::Made& made, const TweenValues& wanted) {
+    const auto& values = made.values;
+    if (wanted.time) {
+        EXPECT_EQ(values.time, *wanted.time);
+    }
+    if (wanted.delay) {
+        EXPECT_EQ(values.delay, *wanted.delay);
+    }
+    if (wanted.x) {
+        EXPECT_EQ(values.x, *wanted.x);
+    }
+    if (wanted.y) {
+        EXPECT_EQ(values.y, *wanted.y);
+    }
+    if (wanted.alpha) {
+        EXPECT_EQ(values.alpha, *wanted.alpha);
+    }
+    if (wanted.easing) {
+        EXPECT_EQ(values.easing, *wanted.easing);
+    }
+    if (wanted.tag) {
+        EXPECT_EQ(values.tag, *wanted.tag);
+    }
+}

@@ -1,5 +1,5 @@
-#include "core/tables/getSettingMod.h"
 #include "game/dungeon/model/worldBossMod.h"
+#include "tests/support/environmentSettings.h"
 #include "tests/support/modelTest.h"
 
 namespace {
@@ -8,10 +8,7 @@ using WorldBossSettingDefaults = ModelTest;
 
 // Without its setting a skill strike on the boss costs 200 ingots.
 TEST_F(WorldBossSettingDefaults, ASkillStrikeCostsTwoHundredIngotsByDefault) {
-    Value settings;
-    if (const auto shipped = getSettingMod::getTable("ConfigEnvSet")) settings = *shipped;
-    settings.erase("WorldBossSkillAttackNeedGold");
-    getSettingMod::replaceTable("ConfigEnvSet", settings);
+    withoutEnvironmentSettings({"WorldBossSkillAttackNeedGold"});
     const Price strike = worldBossMod::skillStrikePrice();
     EXPECT_EQ(strike.currency, enums::goodsType::GAME_GOLD);
     EXPECT_EQ(strike.amount, 200);

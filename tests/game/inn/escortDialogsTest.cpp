@@ -6,14 +6,14 @@
 #include "game/inn/screens/expressUi.h"
 #include "game/rules/goodsRecords.h"
 #include "platform/inspect.h"
-#include "tests/game/common/screenTest.h"
+#include "tests/game/inn/cartChangeTest.h"
 #include "tests/support/displayTree.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/maskLayer.h"
 
 namespace {
 
-using EscortDialogs = CommonScreenTest;
+using EscortDialogs = CartChangeTest;
 
 constexpr int robToken = 10;
 
@@ -104,17 +104,7 @@ TEST_F(EscortDialogs, ACartsRewardsCloseUpBeyondFive) {
 TEST_F(EscortDialogs, ALevelsRewardsBubbleGrowsByARowOfThree) {
     table("TcChargeDartCarCfg", R"([{"CarType": 2, "Comment": [[203, 0, 1], [203, 0, 2], [203, 0, 3], [203, 0, 4],
                                                                   [203, 0, 5], [203, 0, 6], [203, 0, 7]]}])");
-    escortDialogs::openChangeCar();
-    wait(500ms);
-    std::vector<inspect::Item> infos;
-    for (const auto& item : inspect::visibleItems()) {
-        if (item.name == "btn_info") infos.push_back(item);
-    }
-    ASSERT_EQ(infos.size(), 4U);
-    std::ranges::sort(infos, {}, [](const inspect::Item& item) { return item.bounds.yMin; });
-    const auto centre = infos[0].bounds.center();
-    touch(centre, centre);
-    wait(500ms);
+    ASSERT_NO_FATAL_FAILURE(openFirstLevelsRewards());
     double top = SCREEN_H;
     double bottom = 0;
     for (const auto& item : inspect::visibleItems()) {

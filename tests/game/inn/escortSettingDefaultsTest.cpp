@@ -1,5 +1,5 @@
-#include "core/tables/getSettingMod.h"
 #include "game/inn/model/expressMod.h"
+#include "tests/support/environmentSettings.h"
 #include "tests/support/modelTest.h"
 
 namespace {
@@ -8,10 +8,7 @@ using EscortSettingDefaults = ModelTest;
 
 // Settings that the environment table lacks fall back to their own defaults.
 TEST_F(EscortSettingDefaults, MissingSettingsTakeTheirDefaults) {
-    Value settings;
-    if (const auto shipped = getSettingMod::getTable("ConfigEnvSet")) settings = *shipped;
-    for (const char* key : {"ChargeTimesMax", "MaxLootChargeCarTimes", "AttacBanditsTimes"}) settings.erase(key);
-    getSettingMod::replaceTable("ConfigEnvSet", settings);
+    withoutEnvironmentSettings({"ChargeTimesMax", "MaxLootChargeCarTimes", "AttacBanditsTimes"});
     expressMod::resetExpressData();
     EXPECT_EQ(expressMod::getTodayCanSendNum(), 10);
     EXPECT_EQ(expressMod::getCarRobLimtNum(), 5);

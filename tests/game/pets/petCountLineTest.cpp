@@ -1,7 +1,7 @@
-#include "core/tables/getSettingMod.h"
 #include "game/pets/screens/petListTabs.h"
 #include "platform/inspect.h"
 #include "tests/game/common/screenTest.h"
+#include "tests/support/environmentSettings.h"
 
 namespace {
 
@@ -9,10 +9,7 @@ using PetCountLine = CommonScreenTest;
 
 // Without a pet limit among the environment settings the pets' tab counts against 200.
 TEST_F(PetCountLine, TheLimitIsTwoHundredWhenTheSettingsLackIt) {
-    Value settings;
-    if (const auto shipped = getSettingMod::getTable("ConfigEnvSet")) settings = *shipped;
-    settings.erase("BeastNumLimit");
-    getSettingMod::replaceTable("ConfigEnvSet", settings);
+    withoutEnvironmentSettings({"BeastNumLimit"});
     const auto tab = petListDialog::create(globalGroup());
     wait(100ms);
     const auto items = inspect::visibleItems();

@@ -87,10 +87,7 @@ TEST_F(StarUpLooks, TheStampSealsTheLastStarAndFlashesTheGlows) {
     for (const auto& glow : glows) {
         const auto made = log.on(glow);
         ASSERT_GE(made.size(), 1U);
-        EXPECT_EQ(made[0].values.time, 300ms);
-        EXPECT_EQ(made[0].values.delay, 0ms);
-        EXPECT_EQ(made[0].values.alpha, 1);
-        EXPECT_EQ(made[0].values.tag, lostSkillStarUp::starUpTag);
+        expectTween(made[0], {.time = 300ms, .delay = 0ms, .alpha = 1, .tag = lostSkillStarUp::starUpTag});
     }
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(cover->isRemoved());
@@ -98,10 +95,7 @@ TEST_F(StarUpLooks, TheStampSealsTheLastStarAndFlashesTheGlows) {
     for (const auto& glow : glows) {
         const auto made = log.on(glow);
         ASSERT_EQ(made.size(), 2U);
-        EXPECT_EQ(made[1].values.time, 100ms);
-        EXPECT_EQ(made[1].values.delay, 100ms);
-        EXPECT_EQ(made[1].values.alpha, 0);
-        EXPECT_EQ(made[1].values.tag, lostSkillStarUp::starUpTag);
+        expectTween(made[1], {.time = 100ms, .delay = 100ms, .alpha = 0, .tag = lostSkillStarUp::starUpTag});
     }
     wait(300ms);
     EXPECT_EQ(calls, 1);

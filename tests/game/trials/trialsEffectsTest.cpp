@@ -48,11 +48,7 @@ TEST_F(TrialsEffects, TheCloudsCloseAndPartOnTheirTimes) {
     for (const auto& [cloud, x, y] : closing) {
         const auto made = log.on(cloud);
         ASSERT_EQ(made.size(), 1U);
-        EXPECT_EQ(made[0].values.time, 100ms);
-        EXPECT_EQ(made[0].values.delay, 100ms);
-        EXPECT_EQ(made[0].values.x, x);
-        EXPECT_EQ(made[0].values.y, y);
-        EXPECT_EQ(made[0].values.easing, easing::outSine);
+        expectTween(made[0], {.time = 100ms, .delay = 100ms, .x = x, .y = y, .easing = easing::outSine});
     }
     // A nearly clear mask takes the touches while the clouds are about.
     const auto masks = objectsUnder<display::ShapeObject>(globalGroup());
@@ -73,10 +69,7 @@ TEST_F(TrialsEffects, TheCloudsCloseAndPartOnTheirTimes) {
     for (const auto& [cloud, x, y] : parting) {
         const auto made = log.on(cloud);
         ASSERT_EQ(made.size(), 2U);
-        EXPECT_EQ(made[1].values.time, 100ms);
-        EXPECT_EQ(made[1].values.delay, 500ms);
-        EXPECT_EQ(made[1].values.x, x);
-        EXPECT_EQ(made[1].values.y, y);
+        expectTween(made[1], {.time = 100ms, .delay = 500ms, .x = x, .y = y});
     }
     wait(596ms);
     EXPECT_EQ(gone, 0);
