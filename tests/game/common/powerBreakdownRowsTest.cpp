@@ -118,6 +118,12 @@ TEST_F(PowerBreakdownRows, AFixedBuffReadsItsAmountWithAPlusOnlyInFourRows) {
     expectBuffSections([](const Row& row) { return fmt::format("{}{}", row.hasPlus ? "+" : "", row.type); });
 }
 
+// A buff without a design row counts as a percentage, and one not held is nothing.
+TEST_F(PowerBreakdownRows, ABuffWithoutItsRowReadsNoPercent) {
+    table("TcRoleBuff", "[]");
+    expectBuffSections([](const Row&) { return std::string("+0%"); });
+}
+
 TEST_F(PowerBreakdownRows, TheBattleStatisticsFollowTheCardInTheirOrder) {
     PlayerCard card;
     card.WinCount = 1;
