@@ -18,6 +18,7 @@ protected:
         CommonScreenTest::TearDown();
     }
 
+public:
     /// The rows of a sentence as shown, top first.
     static Rows rowsOf(const Group& sentence) {
         std::map<long, std::vector<Text>> rows;
@@ -34,9 +35,10 @@ protected:
         return shown;
     }
 
-    /// The rows that a multi-coloured text of size 22 makes of these runs at this width: a character that takes its
-    /// row past the width stays at the row's end and the next one starts a new row, unless it ends its run.
-    static Rows laidOut(const std::vector<std::string>& runs, double width) {
+protected:
+    /// The rows that a multi-coloured text of this size makes of these runs at this width: a character that takes
+    /// its row past the width stays at the row's end and the next one starts a new row, unless it ends its run.
+    static Rows laidOut(const std::vector<std::string>& runs, double width, double size = 22) {
         Rows rows{""};
         double pen = 0;
         for (const auto& run : runs) {
@@ -45,12 +47,12 @@ protected:
             for (std::size_t index = 0; index < characters.size(); ++index) {
                 piece += characters[index];
                 rows.back() += characters[index];
-                if (pen + display::textWidth(piece, 22) <= width || index + 1 == characters.size()) continue;
+                if (pen + display::textWidth(piece, size) <= width || index + 1 == characters.size()) continue;
                 rows.emplace_back();
                 pen = 0;
                 piece.clear();
             }
-            pen += display::textWidth(piece, 22);
+            pen += display::textWidth(piece, size);
         }
         return rows;
     }
@@ -88,6 +90,42 @@ TEST_F(EscortSentenceWrap, InOneLineTheSentenceStopsAtFiveHundredPoints) {
         EXPECT_EQ(rowsOf(sentence), Rows{rows.size() > 1 ? rows.front() + "..." : rows.front()}) << owner;
         if (laidOut(runs, 500).front() != laidOut(runs, 510).front()) ++telling;
         sentence->removeSelf();
+    }
+    EXPECT_GT(telling, 0);
+}
+
+/// The rows of the multi-coloured text that holds a text beginning with these words.
+Rows rowsStartingWith(const std::string& words) {
+    for (const auto& text : objectsUnder<display::TextObject>(globalGroup())) {
+        if (text->text().starts_with(words)) return EscortSentenceWrap::rowsOf(Group(text->parent()));
+    }
+    return {};
+}
+
+// The rob box asks its question in size 28, wrapping at 385 points.
+TEST_F(EscortSentenceWrap, TheRobBoxsQuestionWrapsAtThreeHundredAndEightyFivePoints) {
+    int telling = 0;
+    for (std::string target = "燕"; target.size() < 40; target += target.size() % 2 == 0 ? "归" : "1") {
+        expressUi::showRobOtherBox({.targetName = target, .carType = 2, .carId = 3});
+        wait(20ms);
+        const std::vector<std::string> runs{target + "正在运送绿色镖车。是否对他发起", "指定劫镖", "?"};
+        EXPECT_EQ(rowsStartingWith("燕"), laidOut(runs, 385, 28)) << target;
+        if (laidOut(runs, 385, 28) != laidOut(runs, 390, 28)) ++telling;
+        globalGroup()->removeChildren();
+    }
+    EXPECT_GT(telling, 0);
+}
+
+// A lost robbery tells why in size 28, wrapping at 385 points.
+TEST_F(EscortSentenceWrap, ALostRobberysSentenceWrapsAtThreeHundredAndEightyFivePoints) {
+    int telling = 0;
+    for (std::string target = "燕"; target.size() < 40; target += target.size() % 2 == 0 ? "归" : "1") {
+        expressUi::showRobFaildEffect(target, 2, true);
+        wait(20ms);
+        const std::vector<std::string> runs{"很遗憾", target, "的镖车已被洗劫一空!"};
+        EXPECT_EQ(rowsStartingWith("很遗憾"), laidOut(runs, 385, 28)) << target;
+        if (laidOut(runs, 385, 28) != laidOut(runs, 390, 28)) ++telling;
+        globalGroup()->removeChildren();
     }
     EXPECT_GT(telling, 0);
 }
