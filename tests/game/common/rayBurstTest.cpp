@@ -141,4 +141,59 @@ TEST_F(RayBurst, AStarFieldTwinklesOverTheUpperHalf) {
     EXPECT_EQ(std::ranges::max(times), 600);
 }
 
+// Seven stars rise from a whole point, x -90 to 90 and y 100 to 170, after a whole 100 to 200 ms, to a whole y of 10
+// to 30 in 1200 to 1500 ms, and meanwhile pulse to 0.4 and 0.7 and back, out-elastic, each half in 100 to 200 ms and
+// each turning them 10 degrees further.
+TEST_F(RayBurst, TwinklingStarsRiseAndPulse) {
+    std::vector<double> xs, ys, delays, times, tops, pulses;
+    for (int group = 0; group < 150; ++group) {
+        made.clear();
+        const auto stars = gameUiMod::starEffect(globalGroup());
+        ASSERT_EQ(stars->numChildren(), 7);
+        int rises = 0;
+        for (const auto& [star, from, values] : made) {
+            if (values.y) {
+                ++rises;
+                xs.push_back(star->x);
+                ys.push_back(star->y);
+                delays.push_back(static_cast<double>(values.delay.count()));
+                times.push_back(static_cast<double>(values.time.count()));
+                tops.push_back(*values.y);
+            } else {
+                EXPECT_EQ(values.scale, 0.4);
+                EXPECT_EQ(values.alpha, 0.7);
+                EXPECT_EQ(*values.rotation - from, 10);
+                EXPECT_EQ(values.easing, easing::outElastic);
+                pulses.push_back(static_cast<double>(values.time.count()));
+            }
+        }
+        EXPECT_EQ(rises, 7);
+        made.clear();
+        wait(202ms);
+        for (const auto& [star, from, values] : made) {
+            if (values.y) continue;
+            if (values.scale == 1.0) {
+                EXPECT_EQ(values.alpha, 1);
+                EXPECT_EQ(*values.rotation - from, 10);
+                pulses.push_back(static_cast<double>(values.time.count()));
+            }
+        }
+        tween::cancelAll();
+        globalGroup()->removeChildren();
+    }
+    const auto expectRange = [](const std::vector<double>& values, double low, double high, const char* what) {
+        SCOPED_TRACE(what);
+        ASSERT_FALSE(values.empty());
+        EXPECT_TRUE(std::ranges::all_of(values, isWhole));
+        EXPECT_EQ(std::ranges::min(values), low);
+        EXPECT_EQ(std::ranges::max(values), high);
+    };
+    expectRange(xs, -90, 90, "x");
+    expectRange(ys, 100, 170, "y");
+    expectRange(delays, 100, 200, "delay");
+    expectRange(times, 1200, 1500, "rise");
+    expectRange(tops, 10, 30, "top");
+    expectRange(pulses, 100, 200, "pulse");
+}
+
 }  // namespace
