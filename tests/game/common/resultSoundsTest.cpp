@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/common/activityBoard.h"
 #include "game/common/battleResults.h"
 #include "game/common/mysteryBattleResult.h"
 #include "platform/audio.h"
@@ -68,6 +69,20 @@ TEST_F(ResultSounds, TheMysteryResultSoundsItsVerdict) {
         gameUiMod2::showAllnMysteryBattleResult({.battleResult = result});
         expectSounded(isWin);
     }
+}
+
+// The activity board's close button clicks with the close sound.
+TEST_F(ResultSounds, TheActivityBoardClosesWithTheCloseSound) {
+    gameUiMod2::createActivityBoardBg({.parent = globalGroup()});
+    wait(20ms);
+    const auto items = inspect::visibleItems();
+    const auto close =
+        std::ranges::find_if(items, [](const auto& item) { return item.name.ends_with("btn_rect_close"); });
+    ASSERT_NE(close, items.end());
+    played.clear();
+    tap(close->bounds.center());
+    wait(50ms);
+    EXPECT_THAT(played, Contains(EndsWith("button/closeclick.mp3")));
 }
 
 }  // namespace
