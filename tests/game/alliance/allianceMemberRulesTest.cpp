@@ -84,4 +84,24 @@ TEST_F(AllianceMemberRules, MembersOfNoKnownRankOrPresenceAreLeftOut) {
     EXPECT_FALSE(hasLeader);
 }
 
+// A hall of the needed level and ingots of the cost are enough; the needs are 6 and 30 unless set otherwise.
+TEST_F(AllianceMemberRules, SelfRecommendationNeedsTheHallAndTheIngotsInFull) {
+    runtime::data::Role.GameGold = 30;
+    table("ConfigEnvSet", "{}");
+    auto needs = allianceMembers::selfRecommendNeeds();
+    EXPECT_EQ(needs.neededLevel, 6);
+    EXPECT_EQ(needs.cost, 30);
+    EXPECT_TRUE(needs.ingotsMet());
+    runtime::data::Role.GameGold = 29;
+    EXPECT_FALSE(allianceMembers::selfRecommendNeeds().ingotsMet());
+    table("ConfigEnvSet", R"({"RecommendSelfMainBuildLimit": 9, "RecommendSelfGoldConsume": 12})");
+    needs = allianceMembers::selfRecommendNeeds();
+    EXPECT_EQ(needs.neededLevel, 9);
+    EXPECT_TRUE(needs.ingotsMet());
+    needs.hallLevel = 9;
+    EXPECT_TRUE(needs.hallMet());
+    needs.hallLevel = 8;
+    EXPECT_FALSE(needs.hallMet());
+}
+
 }  // namespace
