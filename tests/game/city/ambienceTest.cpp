@@ -121,6 +121,30 @@ TEST_F(HomeAmbience, StrollersSetOutFiveSecondsApartAtTenPointsASecond) {
     ASSERT_TRUE(fish.empty());
 }
 
+TEST_F(HomeAmbience, TownStrollersSetOutFromTheHallFiveSecondsApartAtTenPointsASecond) {
+    // The line through the town starts at (420, 430); the second waypoint lies 91.9 points away.
+    const auto strollers = at({420, 430});
+    ASSERT_EQ(strollers.size(), 5U);
+    for (const auto& stroller : strollers) {
+        EXPECT_EQ(stroller.as<display::GroupObject>()->child(0)->xScale, 0.5);
+    }
+    play(5000ms);
+    std::vector<double> walked;
+    for (const auto& stroller : strollers) walked.push_back((stroller->position() - Point{420, 430}).length());
+    std::ranges::sort(walked);
+    EXPECT_NEAR(walked[4], 50, 0.5);
+    EXPECT_NEAR(walked[3], 0, 0.5);
+    // The first reaches the ninth waypoint, 718.1 points along, at 71.8 s, and turns round for the tenth.
+    const auto first = *std::ranges::max_element(strollers, {}, [](const Object& stroller) {
+        return (stroller->position() - Point{420, 430}).length();
+    });
+    const auto facing = [&first] { return first.as<display::GroupObject>()->child(0)->xScale; };
+    play(65000ms);
+    EXPECT_EQ(facing(), 0.5);
+    play(5000ms);
+    EXPECT_EQ(facing(), -0.5);
+}
+
 TEST_F(HomeAmbience, TheSpyEagleCrossesTheCityInAboutTwentySixSecondsAndGoes) {
     const int before = layer->numChildren();
     homemapDynamicMod::createHomeDynameic(WalkerKind::spyEagle);
