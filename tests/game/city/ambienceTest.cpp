@@ -66,9 +66,16 @@ TEST_F(HomeAmbience, TheWaterReedsFlagsAndFallLoopAtTheirPoints) {
 }
 
 TEST_F(HomeAmbience, TheForegroundLiesOverTheGateAndTheMainHallAndTheEmittersSmoulder) {
-    const std::vector<Point> foreground = {{1353, 957}, {877.5, 705},  {709.5, 614}, {468, 448},
-                                           {502, 1157}, {357.5, 1271}, {178, 1500.5}};
-    for (const Point point : foreground) EXPECT_EQ(at(point).size(), 1U) << point.x;
+    const std::vector<std::pair<Point, std::string>> foreground = {
+        {{1353, 957}, "door"}, {{877.5, 705}, "flag"},   {{709.5, 614}, "flag"},  {{468, 448}, "roof"},
+        {{502, 1157}, "wall"}, {{357.5, 1271}, "flag2"}, {{178, 1500.5}, "tower"}};
+    for (const auto& [point, name] : foreground) {
+        const auto found = at(point);
+        ASSERT_EQ(found.size(), 1U) << point.x;
+        const auto image = found[0].as<display::ImageObject>();
+        ASSERT_TRUE(image) << point.x;
+        EXPECT_EQ(image->frame().name, "assets/unpack/other/home_" + name + "_mask.png");
+    }
     EXPECT_EQ(buildings->find(105)->maskImg, at({468, 448}).at(0));
     EXPECT_EQ(buildings->find(414)->maskImg, at({1353, 957}).at(0));
 
