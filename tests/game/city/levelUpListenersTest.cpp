@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "game/city/screens/levelUpDialog.h"
 #include "game/rules/buildingRecords.h"
 #include "platform/input.h"
@@ -19,9 +17,10 @@ TEST_F(CityLevelUpListeners, TheStartedWorkCallsItsOwnListener) {
     const struct {
         int level;
         const char* button;
-        int action;
-    } cases[] = {{1, "升   级", 10102}, {0, "建   造", 10101}};
-    for (const auto& [level, button, action] : cases) {
+        const char* request;
+    } cases[] = {{1, "升   级", R"({"actionId": 10102, "Position": 102})"},
+                 {0, "建   造", R"({"actionId": 10101, "Position": 102, "BuildingType": 14})"}};
+    for (const auto& [level, button, request] : cases) {
         SCOPED_TRACE(button);
         TbHomeBuilding.clear();
         if (level > 0) load(TbHomeBuilding, R"([{"Position": 102, "BuildingType": 14, "Level": 1}])");
@@ -42,11 +41,10 @@ TEST_F(CityLevelUpListeners, TheStartedWorkCallsItsOwnListener) {
             for (int frame = 0; frame < 20; ++frame) engine::step(20ms);
         };
         press();
-        answer(fmt::format(R"({{"actionId": {}, "Position": 102}})", action), R"({"Stat": 1, "Info": "no"})");
+        answer(request, R"({"Stat": 1, "Info": "no"})");
         EXPECT_EQ(upgrades + constructions, 0);
         press();
-        answer(fmt::format(R"({{"actionId": {}, "Position": 102}})", action),
-               R"({"Stat": 0, "UpgradeEndTime": ")" + in(60) + R"("})");
+        answer(request, R"({"Stat": 0, "UpgradeEndTime": ")" + in(60) + R"("})");
         EXPECT_EQ(upgrades, level > 0 ? 1 : 0);
         EXPECT_EQ(constructions, level > 0 ? 0 : 1);
         engine::shutDown();
