@@ -49,4 +49,19 @@ TEST_F(AccountShades, TheToastsBoxGrowsPastAWideText) {
     EXPECT_DOUBLE_EQ(shapes[0]->width(), text[0]->contentWidth() + 50);
 }
 
+// The boxed alert's nine-slice box is 584 by 400 and stands at the middle of the screen.
+TEST_F(AccountShades, TheAlertsBoxStandsWholeInTheMiddle) {
+    accountTools::showEnterAlert({.str = "?"});
+    std::optional<Bounds> box;
+    for (const auto& item : inspect::visibleItems()) {
+        if (!item.name.ends_with("image/box_popup_1.png")) continue;
+        box = box ? box->united(item.bounds) : item.bounds;
+    }
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(box->width(), 584, 1e-6);
+    EXPECT_NEAR(box->height(), 400, 1e-6);
+    EXPECT_NEAR(box->center().x, HALF_W, 1e-6);
+    EXPECT_NEAR(box->center().y, HALF_H, 1e-6);
+}
+
 }  // namespace
