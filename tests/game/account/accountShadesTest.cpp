@@ -64,4 +64,24 @@ TEST_F(AccountShades, TheAlertsBoxStandsWholeInTheMiddle) {
     EXPECT_NEAR(box->center().y, HALF_H, 1e-6);
 }
 
+// The agreement strip is a band 34 high across the foot of the screen, its words green.
+TEST_F(AccountShades, TheAgreementStripLiesAcrossTheFootInGreen) {
+    accountUi::showUserProtocol();
+    const auto strip = lastOnStage();
+    const auto shapes = objectsUnder<display::ShapeObject>(strip);
+    ASSERT_FALSE(shapes.empty());
+    const Bounds band = shapes[0]->contentBounds();
+    EXPECT_NEAR(band.height(), 34, 1e-6);
+    EXPECT_NEAR(band.width(), SCREEN_W, 1e-6);
+    EXPECT_NEAR(band.yMax, SCREEN_H, 1e-6);
+    for (const auto& text : objectsUnder<display::TextObject>(strip)) {
+        if (text->text() != "我已阅读并同意用户使用协议") continue;
+        EXPECT_GT(text->fill.g, text->fill.r);
+        EXPECT_GT(text->fill.g, text->fill.b);
+        EXPECT_NEAR(text->contentBounds().center().y, SCREEN_H - 17, 1);
+        return;
+    }
+    ADD_FAILURE() << "no agreement words";
+}
+
 }  // namespace
