@@ -84,4 +84,30 @@ TEST_F(AccountShades, TheAgreementStripLiesAcrossTheFootInGreen) {
     ADD_FAILURE() << "no agreement words";
 }
 
+// Once in, the banner's picture hangs from the top edge; the name starts 30 right of its left edge in grey of size 28,
+// " 正在登录..." overlaps the name's last 5 points, and the switch button stands 100 in from the picture's right edge.
+TEST_F(AccountShades, TheWelcomeBannerSetsItsWordsAgainstItsPicture) {
+    accountTools::welcomeIntoGame(
+        "ann", [] {}, [] {}, 300ms);
+    for (int tick = 0; tick < 40; ++tick) engine::step(10ms);
+    std::optional<Bounds> picture, button;
+    Text name, tail;
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.name.ends_with("image/welcome1.png")) picture = item.bounds;
+        if (item.name.ends_with("image/qiehuan1.png")) button = item.bounds;
+        if (item.name == "ann") name = item.object.as<display::TextObject>();
+        if (item.name == " 正在登录...") tail = item.object.as<display::TextObject>();
+    }
+    ASSERT_TRUE(picture && button && name && tail);
+    EXPECT_NEAR(picture->yMin, 0, 1e-6);
+    EXPECT_NEAR(picture->center().x, HALF_W, 1e-6);
+    EXPECT_NEAR(name->contentBounds().xMin, picture->xMin + 30, 1e-6);
+    EXPECT_NEAR(tail->contentBounds().xMin, name->contentBounds().xMax - 5, 1e-6);
+    EXPECT_EQ(name->fontSize(), 28);
+    EXPECT_EQ(tail->fontSize(), 28);
+    EXPECT_EQ(name->fill, Color(0.3, 0.3, 0.3));
+    EXPECT_EQ(tail->fill, Color(0.3, 0.3, 0.3));
+    EXPECT_NEAR(button->center().x, picture->xMax - 100, 1e-6);
+}
+
 }  // namespace
