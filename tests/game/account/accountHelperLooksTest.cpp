@@ -8,7 +8,7 @@
 
 namespace {
 
-using AccountShades = AccountTest;
+using AccountHelperLooks = AccountTest;
 
 Group lastOnStage() {
     return display::stage()->children().back().as<display::GroupObject>();
@@ -16,7 +16,7 @@ Group lastOnStage() {
 
 // The shades of the spinner and both alerts keep every touch from what lies beneath; the cancel-payment alert's box
 // is white, 560 by 350.
-TEST_F(AccountShades, ModalShadesTakeEveryTouchAndThePaymentBoxIsWhite) {
+TEST_F(AccountHelperLooks, ModalShadesTakeEveryTouchAndThePaymentBoxIsWhite) {
     const std::function<void()> helpers[] = {
         [] { accountTools::createLoding(); },
         [] { accountTools::showEnterAlert({.str = "?"}); },
@@ -38,7 +38,7 @@ TEST_F(AccountShades, ModalShadesTakeEveryTouchAndThePaymentBoxIsWhite) {
 }
 
 // A text as wide as the toast's box or wider makes the box the text's width and 50 more; the toast lets touches by.
-TEST_F(AccountShades, TheToastsBoxGrowsPastAWideText) {
+TEST_F(AccountHelperLooks, TheToastsBoxGrowsPastAWideText) {
     accountTools::showStateInfo("账号必须是6-20位的字母或数字", 100);
     const auto toast = lastOnStage();
     const auto shapes = objectsUnder<display::ShapeObject>(toast);
@@ -50,7 +50,7 @@ TEST_F(AccountShades, TheToastsBoxGrowsPastAWideText) {
 }
 
 // The boxed alert's nine-slice box is 584 by 400 and stands at the middle of the screen.
-TEST_F(AccountShades, TheAlertsBoxStandsWholeInTheMiddle) {
+TEST_F(AccountHelperLooks, TheAlertsBoxStandsWholeInTheMiddle) {
     accountTools::showEnterAlert({.str = "?"});
     std::optional<Bounds> box;
     for (const auto& item : inspect::visibleItems()) {
@@ -65,7 +65,7 @@ TEST_F(AccountShades, TheAlertsBoxStandsWholeInTheMiddle) {
 }
 
 // The agreement strip is a band 34 high across the foot of the screen, its words green.
-TEST_F(AccountShades, TheAgreementStripLiesAcrossTheFootInGreen) {
+TEST_F(AccountHelperLooks, TheAgreementStripLiesAcrossTheFootInGreen) {
     accountUi::showUserProtocol();
     const auto strip = lastOnStage();
     const auto shapes = objectsUnder<display::ShapeObject>(strip);
@@ -86,7 +86,7 @@ TEST_F(AccountShades, TheAgreementStripLiesAcrossTheFootInGreen) {
 
 // Once in, the banner's picture hangs from the top edge; the name starts 30 right of its left edge in grey of size 28,
 // " 正在登录..." overlaps the name's last 5 points, and the switch button stands 100 in from the picture's right edge.
-TEST_F(AccountShades, TheWelcomeBannerSetsItsWordsAgainstItsPicture) {
+TEST_F(AccountHelperLooks, TheWelcomeBannerSetsItsWordsAgainstItsPicture) {
     accountTools::welcomeIntoGame(
         "ann", [] {}, [] {}, 300ms);
     for (int tick = 0; tick < 40; ++tick) engine::step(10ms);
@@ -108,6 +108,33 @@ TEST_F(AccountShades, TheWelcomeBannerSetsItsWordsAgainstItsPicture) {
     EXPECT_EQ(name->fill, Color(0.3, 0.3, 0.3));
     EXPECT_EQ(tail->fill, Color(0.3, 0.3, 0.3));
     EXPECT_NEAR(button->center().x, picture->xMax - 100, 1e-6);
+}
+
+// While one cancel-payment alert is shown a second is refused, and only the second button calls back.
+TEST_F(AccountHelperLooks, OneCancelPaymentAlertAtATime) {
+    int left = 0;
+    accountTools::showPayAlert([&] { ++left; });
+    accountTools::showPayAlert([&] { left += 10; });
+    const auto titles =
+        std::ranges::count_if(inspect::visibleItems(), [](const auto& item) { return item.name == "温馨提示"; });
+    EXPECT_EQ(titles, 1);
+    const auto press = [](std::string_view ending) {
+        for (const auto& item : inspect::visibleItems()) {
+            if (!item.name.ends_with(ending)) continue;
+            input::postTouch(TouchPhase::began, item.bounds.center());
+            input::postTouch(TouchPhase::ended, item.bounds.center());
+            engine::step();
+            return;
+        }
+        ADD_FAILURE() << ending;
+    };
+    press("image/queding.png");
+    EXPECT_EQ(left, 0);
+    accountTools::showPayAlert([&] { ++left; });
+    press("image/quxiao.png");
+    EXPECT_EQ(left, 1);
+    EXPECT_TRUE(
+        std::ranges::none_of(inspect::visibleItems(), [](const auto& item) { return item.name == "温馨提示"; }));
 }
 
 }  // namespace
