@@ -51,7 +51,8 @@ TEST_F(AccountHelperLooks, TheToastsBoxGrowsPastAWideText) {
 
 // The boxed alert's nine-slice box is 584 by 400 and stands at the middle of the screen.
 TEST_F(AccountHelperLooks, TheAlertsBoxStandsWholeInTheMiddle) {
-    accountTools::showEnterAlert({.str = "?"});
+    const std::string words = "连接到itunes失败，点击‘确定’重新验证, 点击‘取消’下次验证";
+    accountTools::showEnterAlert({.str = words});
     std::optional<Bounds> box;
     for (const auto& item : inspect::visibleItems()) {
         if (!item.name.ends_with("image/box_popup_1.png")) continue;
@@ -62,6 +63,12 @@ TEST_F(AccountHelperLooks, TheAlertsBoxStandsWholeInTheMiddle) {
     EXPECT_NEAR(box->height(), 400, 1e-6);
     EXPECT_NEAR(box->center().x, HALF_W, 1e-6);
     EXPECT_NEAR(box->center().y, HALF_H, 1e-6);
+    // Its words wrap in a column 400 wide, centred across the screen.
+    const auto items = inspect::visibleItems();
+    const auto text = std::ranges::find(items, words, &inspect::Item::name);
+    ASSERT_NE(text, items.end());
+    EXPECT_NEAR(text->bounds.width(), 400, 1e-6);
+    EXPECT_NEAR(text->bounds.center().x, HALF_W, 1e-6);
 }
 
 // The agreement strip is a band 34 high across the foot of the screen, its words green.
