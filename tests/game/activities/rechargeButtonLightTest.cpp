@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/globals.h"
 #include "game/activities/screens/welfareParts.h"
 #include "platform/engine.h"
@@ -34,6 +36,27 @@ TEST_F(RechargeButtonLight, TheStripSpeedsUpAcrossAndJumpsBackOncePastItsEnd) {
     }
     button->stop();
     button->removeSelf();
+}
+
+// Of the two stars, the second stands at one of four places around the button's centre, picked anew for every
+// cycle: (170, -20), (-160, -30), (-220, 10) or (-180, 0).
+TEST_F(RechargeButtonLight, TheSecondStarStandsAtOneOfItsFourPlaces) {
+    const std::vector<Point> places{{170, -20}, {-160, -30}, {-220, 10}, {-180, 0}};
+    for (int opening = 0; opening < 8; ++opening) {
+        const auto button = display::make<welfareParts::RechargeButtonObject>(globalGroup(), "text_chongzhi2", 1.0,
+                                                                              std::function<void()>{});
+        std::vector<Point> stars;
+        display::forEachLeaf(button, [&stars](display::DisplayObject& leaf) {
+            if (const auto* image = dynamic_cast<const display::ImageObject*>(&leaf);
+                image && image->frame().name == "vip_start") {
+                stars.push_back(leaf.position());
+            }
+        });
+        ASSERT_EQ(stars.size(), 2U);
+        EXPECT_NE(std::ranges::find(places, stars[1]), places.end()) << stars[1].x << " " << stars[1].y;
+        button->stop();
+        button->removeSelf();
+    }
 }
 
 }  // namespace
