@@ -4,6 +4,7 @@
 #include "game/city/screens/actionRing.h"
 #include "game/city/screens/buildingUtil.h"
 #include "game/rules/discipleRecords.h"
+#include "game/rules/techRecords.h"
 #include "game/services/model/gateMod.h"
 #include "platform/input.h"
 #include "platform/inspect.h"
@@ -163,6 +164,44 @@ TEST_F(ActionRings, AJobAtWorkTradesTheUpgradeForTheSpeedUps) {
             press(buttons.back().center);
             EXPECT_THAT(tabs, ElementsAreArray({4}));
         }
+        closeAll();
+    }
+}
+
+TEST_F(ActionRings, EachJobNamesItsOwnSpeedUps) {
+    load(TbHomeBuilding, R"([{"Position": 105, "BuildingType": 1, "Level": 3, "IsDoingUpgrade": 1},
+        {"Position": 107, "BuildingType": 2, "Level": 3}, {"Position": 103, "BuildingType": 15, "Level": 3},
+        {"Position": 114, "BuildingType": 12, "Level": 3}])");
+    TbHomeBuilding[0]->UpgradeEndTime = in(61);
+    load(TbTechLevel, R"([{"TechId": 1, "TechLevel": 1, "IsDoingUpgrade": 1}])");
+    TbTechLevel[0]->UpgradeEndTime = in(61);
+    TbDiscipleProduceQueue[114] = {makeRow(RecruitBatch{.EndTime = in(200), .BuildingPos = 114})};
+    TbDiscipleCureQueue.EndTime = in(60);
+    role.GameGold = 100;
+    const auto isShown = [](std::string_view text) {
+        return std::ranges::any_of(inspect::visibleItems(), [&](const auto& item) { return item.name == text; });
+    };
+    const struct {
+        int position;
+        int type;
+        const char* goldTitle;
+        const char* itemTitle;
+    } cases[] = {
+        {105, 1, "加速升级", "主城建设中"},
+        {114, 12, "加速招募", "侍卫招募中"},
+        {107, 2, "加速研究", "秘籍研究中"},
+        {103, 15, "加速治疗", "侍卫治疗中"},
+    };
+    for (const auto& [position, type, goldTitle, itemTitle] : cases) {
+        SCOPED_TRACE(position);
+        press(openRing(position, type).at(1).center);
+        EXPECT_TRUE(isShown(goldTitle));
+        EXPECT_TRUE(isShown("是否确认立即加速完成？"));
+        EXPECT_FALSE(isShown(itemTitle));
+        closeAll();
+        press(openRing(position, type).at(2).center);
+        EXPECT_TRUE(isShown(itemTitle));
+        EXPECT_FALSE(isShown(goldTitle));
         closeAll();
     }
 }

@@ -66,9 +66,16 @@ TEST_F(HomeAmbience, TheWaterReedsFlagsAndFallLoopAtTheirPoints) {
 }
 
 TEST_F(HomeAmbience, TheForegroundLiesOverTheGateAndTheMainHallAndTheEmittersSmoulder) {
-    const std::vector<Point> foreground = {{1353, 957}, {877.5, 705},  {709.5, 614}, {468, 448},
-                                           {502, 1157}, {357.5, 1271}, {178, 1500.5}};
-    for (const Point point : foreground) EXPECT_EQ(at(point).size(), 1U) << point.x;
+    const std::vector<std::pair<Point, std::string>> foreground = {
+        {{1353, 957}, "door"}, {{877.5, 705}, "flag"},   {{709.5, 614}, "flag"},  {{468, 448}, "roof"},
+        {{502, 1157}, "wall"}, {{357.5, 1271}, "flag2"}, {{178, 1500.5}, "tower"}};
+    for (const auto& [point, name] : foreground) {
+        const auto found = at(point);
+        ASSERT_EQ(found.size(), 1U) << point.x;
+        const auto image = found[0].as<display::ImageObject>();
+        ASSERT_TRUE(image) << point.x;
+        EXPECT_EQ(image->frame().name, "assets/unpack/other/home_" + name + "_mask.png");
+    }
     EXPECT_EQ(buildings->find(105)->maskImg, at({468, 448}).at(0));
     EXPECT_EQ(buildings->find(414)->maskImg, at({1353, 957}).at(0));
 
@@ -119,6 +126,30 @@ TEST_F(HomeAmbience, StrollersSetOutFiveSecondsApartAtTenPointsASecond) {
     // The fish starts at once, at the same pace, and fades out on its way to the third waypoint.
     const auto fish = at({659, 1844});
     ASSERT_TRUE(fish.empty());
+}
+
+TEST_F(HomeAmbience, TownStrollersSetOutFromTheHallFiveSecondsApartAtTenPointsASecond) {
+    // The line through the town starts at (420, 430); the second waypoint lies 91.9 points away.
+    const auto strollers = at({420, 430});
+    ASSERT_EQ(strollers.size(), 5U);
+    for (const auto& stroller : strollers) {
+        EXPECT_EQ(stroller.as<display::GroupObject>()->child(0)->xScale, 0.5);
+    }
+    play(5000ms);
+    std::vector<double> walked;
+    for (const auto& stroller : strollers) walked.push_back((stroller->position() - Point{420, 430}).length());
+    std::ranges::sort(walked);
+    EXPECT_NEAR(walked[4], 50, 0.5);
+    EXPECT_NEAR(walked[3], 0, 0.5);
+    // The first reaches the ninth waypoint, 718.1 points along, at 71.8 s, and turns round for the tenth.
+    const auto first = *std::ranges::max_element(strollers, {}, [](const Object& stroller) {
+        return (stroller->position() - Point{420, 430}).length();
+    });
+    const auto facing = [&first] { return first.as<display::GroupObject>()->child(0)->xScale; };
+    play(65000ms);
+    EXPECT_EQ(facing(), 0.5);
+    play(5000ms);
+    EXPECT_EQ(facing(), -0.5);
 }
 
 TEST_F(HomeAmbience, TheSpyEagleCrossesTheCityInAboutTwentySixSecondsAndGoes) {

@@ -4,6 +4,7 @@
 #include "game/city/model/buildingJobs.h"
 #include "game/city/screens/buildingUtil.h"
 #include "game/rules/allianceRecords.h"
+#include "game/rules/techRecords.h"
 #include "platform/sprite.h"
 #include "platform/text.h"
 #include "tests/support/displayTree.h"
@@ -134,6 +135,23 @@ TEST_F(BuildingBars, TheHospitalsSpriteStandsAboveItsRight) {
     ASSERT_FALSE(objectsUnder<display::SpriteObject>(hospital).empty());
     const auto sprite = objectsUnder<display::SpriteObject>(hospital).back();
     EXPECT_EQ(sprite->position(), Point(20, -80));
+}
+
+TEST_F(BuildingBars, AProductionBarWritesWhatIsLeftLargerThanAnUpgrade) {
+    table("TcTechLevel", R"({"4": [{"UpgradeSecond": 100}, {"UpgradeSecond": 7200}]})");
+    load(TbTechLevel, R"([{"TechId": 4, "TechLevel": 1, "IsDoingUpgrade": 1}])");
+    TbTechLevel[0]->UpgradeEndTime = in(3725);
+    const auto hall = buildingUtil::create({.parent = map, .point = {300, 400}, .buildingType = 2, .position = 107});
+    hall->setProduce(buildingJobs::tech(TbTechLevel[0]));
+    const auto bars = objectsUnder<buildingUtil::ProduceBar>(map);
+    ASSERT_EQ(bars.size(), 1U);
+    const auto texts = objectsUnder<display::TextObject>(bars[0]);
+    const auto left = std::ranges::find(texts, std::string("1h2m"), &display::TextObject::text);
+    ASSERT_NE(left, texts.end());
+    EXPECT_EQ((*left)->fontSize(), 22 + addTxtSize);
+    EXPECT_EQ((*left)->fill, uiMod::getNewColorParams(1));
+    EXPECT_EQ((*left)->y, -16);
+    EXPECT_THAT(shown("btn_building_study"), testing::SizeIs(1));
 }
 
 }  // namespace

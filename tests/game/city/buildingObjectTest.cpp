@@ -135,6 +135,19 @@ TEST_F(BuildingObjects, ALockedBuildingToldWhenItOpens) {
     audio::setObserver({});
 }
 
+TEST_F(BuildingObjects, ALockedTypeWithoutItsDesignRowIsThatBuilding) {
+    table("TcBuilding", R"([{"BuildingType": 15, "Name": "医馆"}])");
+    const auto building = newBuilding(107, 2);
+    building->setIsLock(true, buildingUtil::LockPrompt::openingLevel);
+    engine::step(20ms);
+    const auto targets = inspect::touchTargets();
+    ASSERT_FALSE(targets.empty());
+    input::postTouch(TouchPhase::began, targets.back().center());
+    input::postTouch(TouchPhase::ended, targets.back().center());
+    engine::step(50ms);
+    EXPECT_THAT(shownNamed("该建筑将于正殿达到4级以后开放"), testing::SizeIs(1));
+}
+
 TEST_F(BuildingObjects, AnUnbuiltHallIsHalfSeenUnderABobbingMarker) {
     const auto academy = newBuilding(118, 19);
     academy->setUnbuilt(true);

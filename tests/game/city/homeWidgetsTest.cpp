@@ -77,8 +77,13 @@ TEST_F(HomeWidgets, TheBannerNamesTheRunningOrComingEvent) {
         ASSERT_NE(shown, items.end());
         EXPECT_EQ(shown->object->fill, uiMod::getNewColorParams(10));
         EXPECT_EQ(shown->object->y, seconds < 0 ? 0 : -15);
-        const bool hasCountdown = std::ranges::find(items, "1m30s", &inspect::Item::name) != items.end();
-        EXPECT_EQ(hasCountdown, seconds > 0);
+        EXPECT_EQ(shown->object.as<display::TextObject>()->fontSize(), 20 + addTxtSize);
+        const auto countdown = std::ranges::find(items, "1m30s", &inspect::Item::name);
+        EXPECT_EQ(countdown != items.end(), seconds > 0);
+        if (countdown != items.end()) {
+            EXPECT_EQ(countdown->object->fill, uiMod::getNewColorParams(10));
+            EXPECT_EQ(countdown->object.as<display::TextObject>()->fontSize(), 20 + addTxtSize);
+        }
         engine::shutDown();
     }
     runtime::ui = {};
@@ -121,6 +126,7 @@ TEST_F(HomeWidgets, TheSignInTagShowsUntilTheLordHasSignedToday) {
     const auto tag = std::ranges::find(items, "每日签到", &inspect::Item::name);
     ASSERT_NE(tag, items.end());
     EXPECT_EQ(tag->object->fill, uiMod::getNewColorParams(10));
+    EXPECT_EQ(tag->object.as<display::TextObject>()->fontSize(), 20 + addTxtSize);
     runtime::ui.isSignInToday = 1;
     layer->updateUi();
     EXPECT_FALSE(layer->child(3)->isVisible);

@@ -31,6 +31,18 @@ TEST_F(GatePopups, TheRestoreBoxColoursTheIngotsHeldAgainstTheRebuildsCost) {
         [](std::int64_t held) { runtime::data::Role.GameGold = held; }, [] { ruinsDialog::createRestoreBox(); });
 }
 
+// The time in ruins is the period less what is left of it, shown at once in full and counted up each second.
+TEST_F(GatePopups, TheRestoreBoxCountsTheTimeInRuinsFromItsFirstFrame) {
+    table("ConfigEnvSet", R"({"RuinRebuildCity": 30, "RuinsWaitTime": 7200})");
+    gateMod::setMainCityStatus(CityStatus::ruins, in(3600));
+    ruinsDialog::createRestoreBox();
+    wait(10ms);
+    EXPECT_TRUE(isShown("累计时长 : 1h0m0s"));
+    passSeconds(1);
+    wait(1s);
+    EXPECT_TRUE(isShown("累计时长 : 1h0m1s"));
+}
+
 // The quick repair costs 30 ingots when no figure is set: the cost and the ingots held read in green from exactly 30,
 // in red one short.
 TEST_F(GatePopups, TheQuickRepairColoursItsCostAgainstTheIngotsHeld) {
