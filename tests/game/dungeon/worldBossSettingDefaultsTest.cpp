@@ -28,4 +28,15 @@ TEST_F(WorldBossSettingDefaults, AChallengeCoolsDownForAMinuteByDefault) {
     EXPECT_EQ(worldBossMod::challengeReadyAt(), common::dateToSec("2024-05-15 10:01:00"));
 }
 
+// The cool-down holds up to its last second: a challenge a minute ago still cools, one a minute and a second ago
+// no longer does.
+TEST_F(WorldBossSettingDefaults, AChallengeCoolsUpToItsLastSecond) {
+    withoutEnvironmentSettings({"WorldBossChallengeRoleInterval"});
+    auto& fight = models::worldBoss::fightData();
+    for (const auto& [ago, cools] : {std::pair{59, true}, std::pair{60, true}, std::pair{61, false}}) {
+        fight.LastChallengeRoleTime = in(-ago);
+        EXPECT_EQ(worldBossMod::isChallengeCooling(), cools) << ago;
+    }
+}
+
 }  // namespace

@@ -91,6 +91,10 @@ std::int64_t challengeReadyAt() {
            getSettingMod::getEnvCfg("WorldBossChallengeRoleInterval", defaultChallengeInterval);
 }
 
+bool isChallengeCooling() {
+    return serverClock::now() <= challengeReadyAt();
+}
+
 void askBossRank(const std::string& bossId) {
     askRanks(bossId);
 }

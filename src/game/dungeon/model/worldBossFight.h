@@ -16,6 +16,8 @@ void challengePlayerAtk(const std::string& roleGuid);
 /// The server time from which another player may be challenged again: the last challenge's time (none counts as 0) and
 /// the interval between two challenges.
 std::int64_t challengeReadyAt();
+/// Until that time, its own second included, no other player may be challenged.
+bool isChallengeCooling();
 
 /// The rankings arrive as events.
 void askBossRank(const std::string& bossId);

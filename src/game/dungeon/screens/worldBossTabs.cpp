@@ -73,7 +73,7 @@ void showChallenge(const BossRank& entry, const Row<WorldBoss>& boss) {
         myWidget::textButton({.parent = box, .x = HALF_W, .y = top + 230, .text = "挑   战", .isGray = true});
     const auto refresh = [coolDown, active, grey] {
         const auto left = worldBossMod::challengeReadyAt() - serverClock::now();
-        const bool isCooling = left >= 0;
+        const bool isCooling = worldBossMod::isChallengeCooling();
         coolDown->isVisible = grey->isVisible = isCooling;
         active->isVisible = !isCooling;
         coolDown->setText("冷却中 : " + logicMod::transSecond(left, false));
