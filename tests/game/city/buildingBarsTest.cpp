@@ -154,4 +154,14 @@ TEST_F(BuildingBars, AProductionBarWritesWhatIsLeftLargerThanAnUpgrade) {
     EXPECT_THAT(shown("btn_building_study"), testing::SizeIs(1));
 }
 
+// The bar stands while any second is left: none at the end time or after it.
+TEST_F(BuildingBars, AnUpgradeBarStandsUntilItsLastSecond) {
+    for (const auto& [secondsLeft, bars] : {std::pair{1, 1U}, {0, 0U}, {-5, 0U}}) {
+        storehouseUpgrading(secondsLeft);
+        EXPECT_EQ(objectsUnder<buildingUtil::UpgradeBar>(map).size(), bars) << secondsLeft;
+        display::remove(map);
+        map = display::newGroup();
+    }
+}
+
 }  // namespace
