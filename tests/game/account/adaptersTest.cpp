@@ -386,4 +386,31 @@ TEST_F(AdapterTest, APurchaseThatTheStoreDoesNotMakeIsExplainedAndLeavesNoOrder)
     InAppPurchase::transactionCallback({.state = cancelled});  // Ends the wait, which would outlive the test.
 }
 
+TEST_F(AdapterTest, AStoreThatCannotSellIsSaidSoAndBuysNothing) {
+    struct Case {
+        const char* platform;
+        bool isSimulator;
+        bool storeAnswers;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Win", false, true, "该设备不支持应用内支付"},
+        {"Win", true, true, "模拟器不支持应用内支付"},
+        {"iPhone OS", false, false, "购买商店不可用, 请稍后再试"},
+    };
+    for (const auto& [platform, isSimulator, storeAnswers, message] : cases) {
+        auto info = device::info();
+        info.isSimulator = isSimulator;
+        device::setInfo(info);
+        device::setPlatformName(platform);
+        buildSettings().simulatesChannel = storeAnswers;
+        InAppPurchase::init();
+        desktopChannel::takeCalls();
+        InAppPurchase::pay("p", [](const PendingOrder&) {});
+        EXPECT_THAT(inspect::visibleItems(), testing::Contains(testing::Field(&inspect::Item::name, message)));
+        EXPECT_THAT(calls(), testing::Not(HasSubstr("store.purchase"))) << message;
+        display::nativeLayer()->removeChildren();
+    }
+}
+
 }  // namespace

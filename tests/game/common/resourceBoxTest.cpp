@@ -82,4 +82,22 @@ TEST_F(ResourceBox, TheLastItemIsUsedAtOnceAndAnUnownedOneIsBoughtAndUsed) {
     EXPECT_EQ(runtime::data::Role.GameGold, 0);
 }
 
+// A refused use shows the server's words; the bag, the role and the box stay as they were.
+TEST_F(ResourceBox, ARefusedUseChangesNothingAndKeepsTheBoxOpen) {
+    table("TcItemNumeric", R"([{"ItemId": 31, "Type": 203, "Name": "木材箱", "Price": 15, "Num": 500}])");
+    load(runtime::data::TbItem, R"([{"ItemType": 7, "ItemId": 31, "Count": 3}])");
+    runtime::data::Role.Wood = 1200;
+    gameUiMod2::getResourceBox(3, 2000, [] {});
+    wait(50ms);
+    tapOn("使   用");
+    tapOn("确   定");
+    answer(R"({"actionId": 10407, "ItemType": 7, "ItemId": 31, "ItemNum": 1})",
+           R"({"Stat": 1, "Info": "道具已过期", "Count": 0, "UpdateFields": {"AddType": 203, "AddNum": 500}})");
+    wait(50ms);
+    EXPECT_EQ(prompts, std::vector<std::string>{"道具已过期"});
+    EXPECT_TRUE(isShown("批量使用"));
+    EXPECT_EQ(runtime::data::Role.Wood, 1200);
+    EXPECT_EQ(runtime::data::TbItem.front()->Count, 3);
+}
+
 }  // namespace

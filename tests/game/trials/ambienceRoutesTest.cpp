@@ -96,10 +96,19 @@ TEST_F(AmbienceRoutes, TheFirstChaptersBoatsSailTheirRoutes) {
     const auto boatA = boatAt(ambience, one);
     const auto boatB = boatAt(ambience, three);
     ASSERT_TRUE(boatA && boatB);
-    step(100ms);
-    EXPECT_DOUBLE_EQ(boatA->xScale, -1);
+    // Placed, before its first leg starts, a boat holds both pictures with the second hidden.
     const auto pictures = objectsUnder<display::ImageObject>(boatA);
     ASSERT_EQ(pictures.size(), 2U);
+    for (const auto& boat : {boatA, boatB}) {
+        const auto drawn = objectsUnder<display::ImageObject>(boat);
+        ASSERT_EQ(drawn.size(), 2U);
+        EXPECT_EQ(nameOf(drawn[0]), "trials_map_boat1");
+        EXPECT_TRUE(drawn[0]->isVisible);
+        EXPECT_EQ(nameOf(drawn[1]), "trials_map_boat2");
+        EXPECT_FALSE(drawn[1]->isVisible);
+    }
+    step(100ms);
+    EXPECT_DOUBLE_EQ(boatA->xScale, -1);
     EXPECT_FALSE(pictures[0]->isVisible);
     EXPECT_TRUE(pictures[1]->isVisible);
     EXPECT_DOUBLE_EQ(boatB->xScale, -1);

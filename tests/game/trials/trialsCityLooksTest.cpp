@@ -67,9 +67,10 @@ TEST_F(TrialsCityLooks, ACityIsDrawnFromItsParts) {
     }
 }
 
-// The smoke plays at 80 % over the city.
+// The smoke plays once at 80 % over the city and removes itself.
 TEST_F(TrialsCityLooks, TheSmokePlaysOverTheCity) {
     const auto city = display::make<TrialsCityObject>(globalGroup(), 2, false);
+    const int partsBefore = city->numChildren();
     city->setSmoke();
     // It lies over everything else of the city.
     const auto smoke = city->child(city->numChildren() - 1).as<display::SpriteObject>();
@@ -77,6 +78,10 @@ TEST_F(TrialsCityLooks, TheSmokePlaysOverTheCity) {
     EXPECT_DOUBLE_EQ(smoke->x, city->child(0)->x);
     EXPECT_DOUBLE_EQ(smoke->xScale, 0.8);
     EXPECT_DOUBLE_EQ(smoke->yScale, 0.8);
+    wait(1100ms);
+    EXPECT_EQ(city->numChildren(), partsBefore + 1) << "still playing its one pass";
+    wait(300ms);
+    EXPECT_EQ(city->numChildren(), partsBefore);
 }
 
 }  // namespace

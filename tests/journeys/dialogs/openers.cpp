@@ -19,7 +19,8 @@ void askForIngots(const Value& params) {
     gameUiMod::showCostGameGoldDialog({.costNum = params["costNum"].asInt(),
                                        .okListener = [] { gameUiMod::showBuyPower(saying("bought")); },
                                        .cancelListener = saying("cancelled"),
-                                       .closeListener = saying("leaving")});
+                                       .closeListener = saying("leaving"),
+                                       .showInDialog = params["showInDialog"].asBool()});
 }
 
 void showPlayer(const Value& params) {

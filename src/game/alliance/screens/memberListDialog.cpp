@@ -115,8 +115,10 @@ Group addRankMenu(const Group& details, int currentRank, const std::function<voi
     const int first = firstOfferedRank();
     const double height = menuHeight();
     const auto menu = display::newGroup(details, {180, 75 + height / 2});
+    // The menu keeps every touch from the rows beneath, the grey rank's too.
     uiMod::createRegularNinePatchImage(
-        {.parent = menu, .width = 180, .height = height, .cornerWidth = 20, .cornerHeight = 20});
+        {.parent = menu, .width = 180, .height = height, .cornerWidth = 20, .cornerHeight = 20})
+        ->swallowInput();
     for (int rank = first; rank <= allianceRank::member; ++rank) {
         myWidget::textButton({.parent = menu,
                               .y = -height / 2 + 38 + (rank - first) * 56,

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/common/dates.h"
 #include "core/runtime/serverClock.h"
+#include "core/tables/getSettingMod.h"
 #include "game/common/model/battleView.h"
 #include "game/common/model/show.h"
 #include "game/dungeon/model/events.h"
@@ -21,6 +23,8 @@ namespace {
 
 using namespace actions::worldBoss;
 using models::worldBoss::fightData;
+
+constexpr int defaultChallengeInterval = 60;
 
 void handleAtkBoss(const StrikeReply& reply) {
     const auto boss = getSceneBossInfo();
@@ -80,6 +84,11 @@ void challengePlayerAtk(const std::string& roleGuid) {
         handleAfterChallenge(reply, boss);
         fightData().LastChallengeRoleTime = serverClock::nowText();
     });
+}
+
+std::int64_t challengeReadyAt() {
+    return common::dateToSec(fightData().LastChallengeRoleTime) +
+           getSettingMod::getEnvCfg("WorldBossChallengeRoleInterval", defaultChallengeInterval);
 }
 
 void askBossRank(const std::string& bossId) {

@@ -13,6 +13,9 @@ void fightWihtBoss(actions::worldBoss::AttackType type,
                    netProtocol::Callback<actions::worldBoss::StrikeReply> callback = {},
                    std::function<void()> onFailure = {});
 void challengePlayerAtk(const std::string& roleGuid);
+/// The server time from which another player may be challenged again: the last challenge's time (none counts as 0) and
+/// the interval between two challenges.
+std::int64_t challengeReadyAt();
 
 /// The rankings arrive as events.
 void askBossRank(const std::string& bossId);

@@ -4,11 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "core/common/dates.h"
 #include "core/globals.h"
 #include "core/runtime/runtime.h"
 #include "core/runtime/serverClock.h"
-#include "core/tables/getSettingMod.h"
 #include "game/common/armyFormation.h"
 #include "game/dungeon/model/events.h"
 #include "game/dungeon/model/worldBoss.h"
@@ -38,16 +36,10 @@ constexpr double tabTop = 860;
 constexpr double rowPitch = 84;
 // The last column holds the challenge button, which must stay inside the panel's frame.
 constexpr double columns[] = {60, 210, 370, 480, 570};
-constexpr int defaultChallengeInterval = 60;
 
 bool isAttackingBoss(const Row<WorldBoss>& boss) {
     const auto march = models::worldBoss::marchAt(boss);
     return march && march->Status == fightStatus::WORLD_BOSS_ATTACKING;
-}
-
-std::int64_t challengeReady() {
-    return common::dateToSec(worldBossMod::getBattleInfo().LastChallengeRoleTime) +
-           getSettingMod::getEnvCfg("WorldBossChallengeRoleInterval", defaultChallengeInterval);
 }
 
 /// Closes itself once the boss has gone or the army has left it.
@@ -80,7 +72,7 @@ void showChallenge(const BossRank& entry, const Row<WorldBoss>& boss) {
     const auto grey =
         myWidget::textButton({.parent = box, .x = HALF_W, .y = top + 230, .text = "挑   战", .isGray = true});
     const auto refresh = [coolDown, active, grey] {
-        const auto left = challengeReady() - serverClock::now();
+        const auto left = worldBossMod::challengeReadyAt() - serverClock::now();
         const bool isCooling = left >= 0;
         coolDown->isVisible = grey->isVisible = isCooling;
         active->isVisible = !isCooling;

@@ -106,7 +106,7 @@ void TrialsCityObject::setFire(bool isBurning) {
 }
 
 void TrialsCityObject::setSmoke() {
-    sprNewMod::playSprite(this, "city_smoke", {0, -20})->setScale(0.8, 0.8);
+    sprNewMod::playSprite(this, "city_smoke", {0, -20}, {.loopCount = 1})->setScale(0.8, 0.8);
 }
 
 void TrialsCityObject::setDecorateVisible(bool isVisible) {
