@@ -4,6 +4,7 @@
 #include "game/city/model/buildingJobs.h"
 #include "game/city/screens/buildingUtil.h"
 #include "game/rules/allianceRecords.h"
+#include "game/rules/discipleRecords.h"
 #include "game/rules/techRecords.h"
 #include "platform/sprite.h"
 #include "platform/text.h"
@@ -152,6 +153,37 @@ TEST_F(BuildingBars, AProductionBarWritesWhatIsLeftLargerThanAnUpgrade) {
     EXPECT_EQ((*left)->fill, uiMod::getNewColorParams(1));
     EXPECT_EQ((*left)->y, -16);
     EXPECT_THAT(shown("btn_building_study"), testing::SizeIs(1));
+}
+
+// The bar stands while any second is left: none at the end time or after it.
+TEST_F(BuildingBars, AnUpgradeBarStandsUntilItsLastSecond) {
+    for (const auto& [secondsLeft, bars] : {std::pair{1, 1U}, {0, 0U}, {-5, 0U}}) {
+        storehouseUpgrading(secondsLeft);
+        EXPECT_EQ(objectsUnder<buildingUtil::UpgradeBar>(map).size(), bars) << secondsLeft;
+        display::remove(map);
+        map = display::newGroup();
+    }
+}
+
+// A study's bar stands while any second is left; a recruit batch's always stands, to hold its head once it is done.
+TEST_F(BuildingBars, AProductionBarStandsUntilItsLastSecondButARecruitsStays) {
+    table("TcTechLevel", R"({"4": [{"UpgradeSecond": 100}, {"UpgradeSecond": 7200}]})");
+    table("TcDisciple", R"([{"DiscipleType": 1, "Job": 1, "ProduceTime": 10}])");
+    load(TbTechLevel, R"([{"TechId": 4, "TechLevel": 1, "IsDoingUpgrade": 1}])");
+    for (const auto& [secondsLeft, bars] : {std::pair{1, 1U}, {0, 0U}}) {
+        TbTechLevel[0]->UpgradeEndTime = in(secondsLeft);
+        const auto hall =
+            buildingUtil::create({.parent = map, .point = {300, 400}, .buildingType = 2, .position = 107});
+        hall->setProduce(buildingJobs::tech(TbTechLevel[0]));
+        EXPECT_EQ(objectsUnder<buildingUtil::ProduceBar>(map).size(), bars) << secondsLeft;
+        display::remove(map);
+        map = display::newGroup();
+    }
+    const auto batch = makeRow(RecruitBatch{.DiscipleType = 1, .ProduceNum = 2, .EndTime = in(-5), .BuildingPos = 114});
+    const auto recruitHall =
+        buildingUtil::create({.parent = map, .point = {300, 400}, .buildingType = 12, .position = 114});
+    recruitHall->setProduce(buildingJobs::disciple(batch));
+    EXPECT_EQ(objectsUnder<buildingUtil::ProduceBar>(map).size(), 1U);
 }
 
 }  // namespace

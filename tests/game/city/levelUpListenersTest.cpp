@@ -51,4 +51,28 @@ TEST_F(CityLevelUpListeners, TheStartedWorkCallsItsOwnListener) {
     }
 }
 
+// The bar of a running upgrade looks at its record every 100 ms: past its end time it stays while the record still
+// upgrades, and the first look after the upgrade has ended takes it away.
+TEST_F(CityLevelUpListeners, TheRunningUpgradesBarGoesWithinATenthOfASecond) {
+    table("TcBuildingLevel", R"({"14": [{"UpgradeSecond": 60}, {"UpgradeSecond": 60}]})");
+    load(TbHomeBuilding, R"([{"Position": 102, "BuildingType": 14, "Level": 1, "IsDoingUpgrade": 1}])");
+    TbHomeBuilding[0]->UpgradeEndTime = in(-1);
+    const auto hasBar = [] {
+        return std::ranges::any_of(inspect::visibleItems(),
+                                   [](const inspect::Item& item) { return item.name.ends_with("bar_blue.png"); });
+    };
+    const auto tab =
+        levelUpDialog::newLevelUpDialog({.parent = display::newGroup(), .position = 102, .buildingType = 14});
+    engine::step(1ms);
+    ASSERT_TRUE(hasBar());
+    // Past its end it waits for the record.
+    engine::step(200ms);
+    EXPECT_TRUE(hasBar());
+    TbHomeBuilding[0]->IsDoingUpgrade = 0;
+    engine::step(98ms);
+    EXPECT_TRUE(hasBar());
+    engine::step(2ms);
+    EXPECT_FALSE(hasBar());
+}
+
 }  // namespace

@@ -70,4 +70,15 @@ TEST_F(GuardRequests, IngotsEndTheCureAndTakeOnlyARepliedBalance) {
     }
 }
 
+// A started cure pays for its guards: ceil(Need × 0.5 × count), here ceil(150 × 0.5 × 3) = 225 food.
+TEST_F(GuardRequests, AStartedCurePaysItsResources) {
+    table("ConfigEnvSet", "{}");
+    table("TcDisciple", R"([{"DiscipleType": 1, "Job": 1, "AbilityLevel": 1, "Name": "力士", "Need": [0, 0, 0, 150, 0],
+                             "CureTime": 4}])");
+    Role.Stone = 1000;
+    discipleMod::discipleCure({{1, 3}});
+    answer(R"({"actionId": 10310})", R"({"Stat": 0, "CureQueueId": "c1", "EndTime": ")" + in(12) + R"("})");
+    EXPECT_EQ(Role.Stone, 775);
+}
+
 }  // namespace

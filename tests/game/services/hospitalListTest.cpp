@@ -1,4 +1,5 @@
 #include "game/role/model/buffMod.h"
+#include "game/rules/buildingRecords.h"
 #include "game/rules/runtimeLookups.h"
 #include "game/services/sceneNames.h"
 #include "platform/inspect.h"
@@ -77,6 +78,29 @@ TEST_F(HospitalList, TheListEndsOnASplitLineAndEachRowHasItsThinLine) {
     EXPECT_EQ(shown("small_res_4").size(), 1U);
     const auto items = inspect::visibleItems();
     EXPECT_EQ(std::ranges::count(items, std::string("line_1"), &inspect::Item::name), 0);
+}
+
+// Rows go from the highest troop type down, each choosing none of its wounded; the capacity takes buff 35's fixed part
+// and its percent of the hospital's base: 100 + 5 + 10 % of 100 = 115.
+TEST_F(HospitalList, RowsGoDownByTypeAndTheCapacityTakesItsBuff) {
+    table("TcBuildingLevel", R"({"15": [{"SpecialCfg": {"HurtDisciple": 100}}]})");
+    load(runtime::data::TbHomeBuilding, R"([{"Position": 103, "BuildingType": 15, "Level": 1}])");
+    buffMod::updateBuffCache(
+        {{buffMod::getRoleBuffCfg(buffType::hospitalCapacity)->EffectProp, {.AddValue = {5, 10}}}});
+    load(runtime::data::TbDisciple, R"([{"DiscipleType": 1, "RepairCount": 5}, {"DiscipleType": 3, "RepairCount": 2},
+        {"DiscipleType": 2, "RepairCount": 7}])");
+    const auto screen = hospitalListDialog::create(display::newGroup(), [] {});
+    wait(10ms);
+    EXPECT_TRUE(isShown("受伤侍卫: 14 / 115"));
+    std::vector<std::pair<double, std::string>> rows;
+    for (const auto& item : inspect::visibleItems()) {
+        if (item.name == "0/5" || item.name == "0/2" || item.name == "0/7")
+            rows.emplace_back(item.bounds.center().y, item.name);
+    }
+    std::ranges::sort(rows);
+    std::vector<std::string> order;
+    for (const auto& [y, name] : rows) order.push_back(name);
+    EXPECT_EQ(order, (std::vector<std::string>{"0/2", "0/7", "0/5"}));
 }
 
 }  // namespace
