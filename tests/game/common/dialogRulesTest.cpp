@@ -6,6 +6,7 @@
 #include "game/role/model/buffMod.h"
 #include "game/role/model/buffRecords.h"
 #include "game/rules/goodsRecords.h"
+#include "tests/game/common/powerBreakdownRows.h"
 #include "tests/support/modelTest.h"
 
 namespace {
@@ -82,76 +83,10 @@ TEST_F(DialogRules, TheBreakdownWritesEachBuffByItsKind) {
 // Every buff row of the three gain sections, in order: its label, its buff type and whether a fixed value carries "+".
 // Each type is given a fixed value equal to its id, so the value text tells which buff a row reads.
 TEST_F(DialogRules, TheBreakdownReadsEachBuffRowsOwnType) {
-    struct Row {
-        const char* label;
-        int type;
-        bool hasPlus = false;
-    };
-    const std::vector<std::vector<Row>> gains{
-        {
-            {"出战队列", 21},         {"驻防部队上限", 105, true},
-            {"所有侍卫血量", 48},     {"所有侍卫攻击", 47},
-            {"力士攻击", 1},          {"力士攻城攻击", 57},
-            {"力士守城攻击", 90},     {"力士血量", 5},
-            {"力士攻城血量", 86},     {"力士守城血量", 53},
-            {"剑客攻击", 3},          {"剑客攻城攻击", 59},
-            {"剑客守城攻击", 92},     {"剑客血量", 7},
-            {"剑客攻城血量", 88},     {"剑客守城血量", 55},
-            {"毒师攻击", 4},          {"毒师攻城攻击", 60},
-            {"毒师守城攻击", 93},     {"毒师血量", 8},
-            {"毒师攻城血量", 89},     {"毒师守城血量", 56},
-            {"刺客攻击", 2},          {"刺客攻城攻击", 58},
-            {"刺客守城攻击", 91},     {"刺客血量", 6},
-            {"刺客攻城血量", 87},     {"刺客守城血量", 54},
-            {"侍卫命中", 9},          {"侍卫攻城命中", 94},
-            {"侍卫守城命中", 98},     {"力士命中", 63},
-            {"剑客命中", 65},         {"毒师命中", 66},
-            {"刺客命中", 64},         {"侍卫闪避", 10},
-            {"侍卫攻城闪避", 97},     {"侍卫守城闪避", 101},
-            {"力士闪避", 75},         {"剑客闪避", 77},
-            {"毒师闪避", 78},         {"刺客闪避", 76},
-            {"侍卫暴击", 11},         {"侍卫攻城暴击", 95},
-            {"侍卫守城暴击", 99},     {"力士暴击", 67},
-            {"剑客暴击", 69},         {"毒师暴击", 70},
-            {"刺客暴击", 68},         {"侍卫坚韧", 12},
-            {"侍卫攻城坚韧", 96},     {"侍卫守城坚韧", 100},
-            {"力士坚韧", 71},         {"剑客坚韧", 73},
-            {"毒师坚韧", 74},         {"刺客坚韧", 72},
-            {"攻城先手", 62},         {"除魔先手", 61},
-            {"侍卫招募速度", 34},     {"行军速度", 17},
-            {"攻城行军速度", 80},     {"减少敌军攻城速度", 52},
-            {"打魔教徒行军速度", 18}, {"驻防行军速度", 106},
-            {"侍卫秘境伤害", 103},    {"打魔教徒经验", 16},
-            {"霸道经验", 49},         {"武道经验", 40},
-            {"诅咒概率及效果", 108},
-        },
-        {
-            {"仓库保护量", 33},
-            {"木材产量", 23},
-            {"粮食产量", 24},
-            {"铁矿产量", 25},
-            {"秘银产量", 26},
-            {"所有资源产量", 43},
-            {"所有资源库存", 44},
-            {"侍卫负重", 15},
-            {"资源采集速度", 46},
-            {"减少被掠夺资源", 50},
-            {"增加征收资源(概率触发)", 85},
-        },
-        {
-            {"免费建筑时间(分钟)", 42},
-            {"联盟帮助减少时间（秒）", 104, true},
-            {"建筑建造速度", 32},
-            {"秘籍研究速度", 38, true},
-            {"医馆容量", 35, true},
-            {"体力恢复速度", 39},
-            {"减少治疗时间(概率触发)", 84},
-        },
-    };
     std::string buffs = "[";
     BuffMap cache;
-    for (const auto& section : gains) {
-        for (const Row& row : section) {
+    for (const auto& section : powerBreakdownRows::buffSections) {
+        for (const auto& row : section.rows) {
             buffs += fmt::format(R"({}{{"BuffType": {}, "EffectProp": "p{}", "AddValueType": 1}})",
                                  buffs.size() > 1 ? "," : "", row.type, row.type);
             cache[fmt::format("p{}", row.type)] = {.AddValue = {.fixed = static_cast<double>(row.type)}};
@@ -178,11 +113,12 @@ TEST_F(DialogRules, TheBreakdownReadsEachBuffRowsOwnType) {
                   {"总统率", "城主等级", "演武场", "天道", "武道", "霸道"},
                   {"战斗胜利", "战斗失败", "进攻胜利", "进攻失败", "防御胜利", "击杀侍卫数量", "招募侍卫数量",
                    "侍卫阵亡数量", "侍卫治疗数量", "侦察次数"}}));
+    const auto& gains = powerBreakdownRows::buffSections;
     for (std::size_t index = 0; index < gains.size(); ++index) {
         const auto& lines = sections.at(index + 3).lines;
-        ASSERT_EQ(lines.size(), gains[index].size());
+        ASSERT_EQ(lines.size(), gains[index].rows.size());
         for (std::size_t row = 0; row < lines.size(); ++row) {
-            const Row& expected = gains[index][row];
+            const auto& expected = gains[index].rows[row];
             EXPECT_EQ(lines[row].label, expected.label) << index << "/" << row;
             EXPECT_EQ(lines[row].value, fmt::format("{}{}", expected.hasPlus ? "+" : "", expected.type))
                 << expected.label;
