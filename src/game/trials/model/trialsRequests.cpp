@@ -67,12 +67,18 @@ void mopUpSection(int chapter, int section, Callback<AwardReply> callback) {
     });
 }
 
-void getChapterStarAward(int chapter, int index, Callback<AwardReply> callback) {
-    trialsActions::claimStarAward.send({.Chapter = chapter, .Index = index}, [=](const AwardReply& reply) {
-        goodsMod::awardAllGoods(reply.Award);
-        runtime::data::TbTrainStatus[chapter].GetAward = index;
-        if (callback) callback(reply);
-    });
+void getChapterStarAward(int chapter, int index, Callback<AwardReply> callback, std::function<void()> refused) {
+    trialsActions::claimStarAward.send(
+        {.Chapter = chapter, .Index = index},
+        [=](const AwardReply& reply) {
+            goodsMod::awardAllGoods(reply.Award);
+            runtime::data::TbTrainStatus[chapter].GetAward = index;
+            if (callback) callback(reply);
+        },
+        [refused](const AwardReply& reply) {
+            netProtocol::showRefusal(reply);
+            if (refused) refused();
+        });
 }
 
 ChallengeOffer offerChallenge() {

@@ -14,7 +14,9 @@ using trialsActions::ReportsReply;
 void atkTrialsSection(int chapter, int section, const Formation& army,
                       netProtocol::Callback<AttackReply> callback = {});
 void mopUpSection(int chapter, int section, netProtocol::Callback<AwardReply> callback = {});
-void getChapterStarAward(int chapter, int index, netProtocol::Callback<AwardReply> callback = {});
+/// `refused` runs after a refusal's reason has been shown.
+void getChapterStarAward(int chapter, int index, netProtocol::Callback<AwardReply> callback = {},
+                         std::function<void()> refused = {});
 
 struct ChallengeOffer {
     enum class Kind { full, useItem, buy };

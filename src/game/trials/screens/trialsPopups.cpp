@@ -246,10 +246,14 @@ void StarBoxObject::tap() {
     if (trialsMod::checkChapterCanGetSatrAward(chapter_)) {
         chest_->setFrame(imageMod::frame({"button", 1, "btn_box_open"}));
         trialsMod::getChapterStarAward(
-            chapter_, index + 1, owned(this, [this](const trialsMod::AwardReply& reply) {
-                gameUiMod::show_awardBox(
-                    {.itemList = reply.Award, .closeListener = owned(this, [this] { refresh(); }), .notInBag = true});
-            }));
+            chapter_, index + 1,
+            owned(this,
+                  [this](const trialsMod::AwardReply& reply) {
+                      gameUiMod::show_awardBox({.itemList = reply.Award,
+                                                .closeListener = owned(this, [this] { refresh(); }),
+                                                .notInBag = true});
+                  }),
+            owned(this, [this] { refresh(); }));
         return;
     }
     const auto threshold = row->StarCondition[static_cast<std::size_t>(index)];
