@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/globals.h"
 #include "game/common/resourceBox.h"
 #include "game/rules/goodsRecords.h"
@@ -33,6 +35,13 @@ protected:
         }
         ADD_FAILURE() << text << " is not shown";
     }
+    /// A box asking for 2,000 wood, with `owned` wood chests of 500 in the bag, each sold for 15 ingots.
+    void openWoodBox(int owned) {
+        table("TcItemNumeric", R"([{"ItemId": 31, "Type": 203, "Name": "木材箱", "Price": 15, "Num": 500}])");
+        load(runtime::data::TbItem, fmt::format(R"([{{"ItemType": 7, "ItemId": 31, "Count": {}}}])", owned));
+        gameUiMod2::getResourceBox(3, 2000, [] {});
+        wait(50ms);
+    }
 };
 
 TEST_F(ResourceBox, ItNamesTheNeedAndPreviewsWhatTheItemsChosenWouldBring) {
@@ -65,11 +74,8 @@ TEST_F(ResourceBox, ItNamesTheNeedAndPreviewsWhatTheItemsChosenWouldBring) {
 }
 
 TEST_F(ResourceBox, TheLastItemIsUsedAtOnceAndAnUnownedOneIsBoughtAndUsed) {
-    table("TcItemNumeric", R"([{"ItemId": 31, "Type": 203, "Name": "木材箱", "Price": 15, "Num": 500}])");
-    load(runtime::data::TbItem, R"([{"ItemType": 7, "ItemId": 31, "Count": 1}])");
     runtime::data::Role.GameGold = 15;
-    gameUiMod2::getResourceBox(3, 2000, [] {});
-    wait(50ms);
+    openWoodBox(1);
     tapOn("使   用");
     EXPECT_FALSE(isShown("批量使用"));
     answer(R"({"actionId": 10407, "ItemId": 31, "ItemNum": 1})", R"({"Stat": 0, "Count": 0})");
@@ -84,11 +90,8 @@ TEST_F(ResourceBox, TheLastItemIsUsedAtOnceAndAnUnownedOneIsBoughtAndUsed) {
 
 // A refused use shows the server's words; the bag, the role and the box stay as they were.
 TEST_F(ResourceBox, ARefusedUseChangesNothingAndKeepsTheBoxOpen) {
-    table("TcItemNumeric", R"([{"ItemId": 31, "Type": 203, "Name": "木材箱", "Price": 15, "Num": 500}])");
-    load(runtime::data::TbItem, R"([{"ItemType": 7, "ItemId": 31, "Count": 3}])");
     runtime::data::Role.Wood = 1200;
-    gameUiMod2::getResourceBox(3, 2000, [] {});
-    wait(50ms);
+    openWoodBox(3);
     tapOn("使   用");
     tapOn("确   定");
     answer(R"({"actionId": 10407, "ItemType": 7, "ItemId": 31, "ItemNum": 1})",

@@ -56,6 +56,18 @@ protected:
         }
         return rows;
     }
+
+    /// A robbery of this owner's green cart that took 1,234 and 56 silver chests.
+    static EscortNotice robbedFrom(const std::string& owner) {
+        EscortNotice notice{.NoticeType = 0, .ChargeNickName = owner, .CarType = 2};
+        notice.AwardList = {{enums::goodsType::VALUE_ITEM, 31, 1234}, {enums::goodsType::VALUE_ITEM, 31, 56}};
+        return notice;
+    }
+
+    /// Its sentence's coloured runs.
+    static std::vector<std::string> robberyRuns(const std::string& owner) {
+        return {"不小心劫取", owner, "的", "绿色", "镖车,劫取对方", "银两箱x1234、", "银两箱x56"};
+    }
 };
 
 // A robbery's sentence in the notice list wraps at 440 points. Owners' names of different lengths bring the limit at
@@ -64,10 +76,8 @@ TEST_F(EscortSentenceWrap, ARobberysSentenceWrapsAtFourHundredAndFortyPoints) {
     table("TcItemNumeric", R"([{"ItemId": 31, "Name": "银两箱"}])");
     int telling = 0;
     for (std::string owner = "燕"; owner.size() < 60; owner += owner.size() % 2 == 0 ? "归" : "1") {
-        EscortNotice notice{.NoticeType = 0, .ChargeNickName = owner, .CarType = 2};
-        notice.AwardList = {{enums::goodsType::VALUE_ITEM, 31, 1234}, {enums::goodsType::VALUE_ITEM, 31, 56}};
-        const std::vector<std::string> runs{"不小心劫取",    owner,           "的",       "绿色",
-                                            "镖车,劫取对方", "银两箱x1234、", "银两箱x56"};
+        const auto notice = robbedFrom(owner);
+        const auto runs = robberyRuns(owner);
         const auto sentence = expressUi::ceateRobText(notice, {.parent = globalGroup()});
         EXPECT_EQ(rowsOf(sentence), laidOut(runs, 440)) << owner;
         if (laidOut(runs, 440) != laidOut(runs, 445)) ++telling;
@@ -81,10 +91,8 @@ TEST_F(EscortSentenceWrap, InOneLineTheSentenceStopsAtFiveHundredPoints) {
     table("TcItemNumeric", R"([{"ItemId": 31, "Name": "银两箱"}])");
     int telling = 0;
     for (std::string owner = "燕"; owner.size() < 60; owner += owner.size() % 2 == 0 ? "归" : "1") {
-        EscortNotice notice{.NoticeType = 0, .ChargeNickName = owner, .CarType = 2};
-        notice.AwardList = {{enums::goodsType::VALUE_ITEM, 31, 1234}, {enums::goodsType::VALUE_ITEM, 31, 56}};
-        const std::vector<std::string> runs{"不小心劫取",    owner,           "的",       "绿色",
-                                            "镖车,劫取对方", "银两箱x1234、", "银两箱x56"};
+        const auto notice = robbedFrom(owner);
+        const auto runs = robberyRuns(owner);
         const auto sentence = expressUi::ceateRobText(notice, {.parent = globalGroup(), .oneLine = true});
         const Rows rows = laidOut(runs, 500);
         EXPECT_EQ(rowsOf(sentence), Rows{rows.size() > 1 ? rows.front() + "..." : rows.front()}) << owner;

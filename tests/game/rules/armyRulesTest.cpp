@@ -5,7 +5,7 @@
 #include "game/services/model/serviceArithmetic.h"
 #include "game/world/model/formationRules.h"
 #include "game/world/model/marchArithmetic.h"
-#include "tests/support/modelTest.h"
+#include "tests/game/rules/armyModelTest.h"
 
 namespace {
 
@@ -13,23 +13,7 @@ using namespace logicMod;
 using namespace runtime::data;
 using enums::atkTargetType;
 
-class ArmyRules : public ModelTest {
-protected:
-    void SetUp() override {
-        ModelTest::SetUp();
-        table("TcDisciple", R"([
-            {"DiscipleType": 1, "Job": 1, "FightPower": 10, "Load": 100, "Need": [0, 0, 15, 150, 0],
-             "ProduceTime": 11.5, "CureTime": 2.5},
-            {"DiscipleType": 2, "Job": 2, "FightPower": 30, "Load": 50}])");
-        table("TcRoleUpgrade", R"([{"Level": 1, "Leadership": 81}])");
-        for (const char* path : {"TcWudaoUpgrade", "TcBadaoUpgrade", "TcTianDaoUpgrade"}) table(path, "[]");
-        role.RoleLevel = 1;
-    }
-
-    static BuffAmount& buff(int kind) {
-        return runtime::tBuffCache[buffMod::getRoleBuffCfg(kind)->EffectProp].AddValue;
-    }
-};
+using ArmyRules = ArmyModelTest;
 
 TEST_F(ArmyRules, QueuesGrowWithStatusAndBuff) {
     table("ConfigEnvSet", "{}");

@@ -8,7 +8,17 @@
 
 namespace {
 
-using TrialsWinEffect = CommonScreenTest;
+class TrialsWinEffect : public CommonScreenTest {
+protected:
+    /// The first chapter's map on screen, its chest not yet claimed.
+    Shared<ChapterMapObject> firstChapterShown() {
+        load(runtime::data::TbTrainStatus, R"({"1": {"GetAward": 0}})");
+        const auto map = display::make<ChapterMapObject>(globalGroup(), 1);
+        map->setShown(true);
+        wait(10ms);
+        return map;
+    }
+};
 
 std::string nameOf(const Object& object) {
     const auto names = inspect::namesUnder(object, 1);
@@ -31,10 +41,7 @@ std::size_t spritesNamed(const TrialsCity& city, std::string_view start) {
 // A city won without a star burns for 4000 ms, then its fire goes out, the smoke plays and it falls to ruins; a
 // second win effect while the first is pending starts no timer of its own.
 TEST_F(TrialsWinEffect, ACityWonWithoutStarsBurnsThenSmokesAndFallsToRuins) {
-    load(runtime::data::TbTrainStatus, R"({"1": {"GetAward": 0}})");
-    const auto map = display::make<ChapterMapObject>(globalGroup(), 1);
-    map->setShown(true);
-    wait(10ms);
+    const auto map = firstChapterShown();
     const auto city = cityAt(map->mapGroup, trialsMod::getSectionPos(1, 1));
     ASSERT_TRUE(city);
     const auto fire = city->child(3);
@@ -74,10 +81,7 @@ TEST_F(TrialsWinEffect, ACityWonWithoutStarsBurnsThenSmokesAndFallsToRuins) {
 
 // Cleaning the map cancels a pending win effect: the city keeps burning and never falls to ruins.
 TEST_F(TrialsWinEffect, CleaningTheMapCancelsAPendingWinEffect) {
-    load(runtime::data::TbTrainStatus, R"({"1": {"GetAward": 0}})");
-    const auto map = display::make<ChapterMapObject>(globalGroup(), 1);
-    map->setShown(true);
-    wait(10ms);
+    const auto map = firstChapterShown();
     const auto city = cityAt(map->mapGroup, trialsMod::getSectionPos(1, 1));
     ASSERT_TRUE(city);
     trialsMod::setTrialsSectionStar(1, 1, 0);

@@ -3,7 +3,7 @@
 #include "game/rules/marchFormation.h"
 #include "game/world/model/formationRules.h"
 #include "game/world/model/marchArithmetic.h"
-#include "tests/support/modelTest.h"
+#include "tests/game/rules/armyModelTest.h"
 
 namespace {
 
@@ -13,22 +13,7 @@ using enums::atkTargetType;
 
 // The world's arithmetic of marches: the strongest line-up, the carriers of a gathering, the travel time and the
 // gathering's progress.
-class MarchArithmetic : public ModelTest {
-protected:
-    void SetUp() override {
-        ModelTest::SetUp();
-        table("TcDisciple", R"([
-            {"DiscipleType": 1, "Job": 1, "FightPower": 10, "Load": 100},
-            {"DiscipleType": 2, "Job": 2, "FightPower": 30, "Load": 50}])");
-        table("TcRoleUpgrade", R"([{"Level": 1, "Leadership": 81}])");
-        for (const char* path : {"TcWudaoUpgrade", "TcBadaoUpgrade", "TcTianDaoUpgrade"}) table(path, "[]");
-        role.RoleLevel = 1;
-    }
-
-    static BuffAmount& buff(int kind) {
-        return runtime::tBuffCache[buffMod::getRoleBuffCfg(kind)->EffectProp].AddValue;
-    }
-};
+using MarchArithmetic = ArmyModelTest;
 
 TEST_F(MarchArithmetic, TheStrongestStacksFillTheSlots) {
     EXPECT_TRUE(generateMostStrongFormation().mostStrongFormation.empty());
