@@ -33,32 +33,6 @@ TEST_F(Masks, EachScreenHasItsDarknessAndReach) {
         {"plain battle result", [] { battleResult_simpleView({.isWinner = true}); }, 0.8, aLittleLarger},
         {"online award", [] { onlineAwardEffect(); }, 0.6, {}},
         {"martial path level-up", [] { createNewWudaoLvUp(11, 12, MartialPath::tiandao); }, 0.9, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        globalGroup()->removeChildren();
-        c.open();
-        wait(10ms);
-        const auto masks = objectsUnder<uiMod::MaskObject>(globalGroup());
-        ASSERT_FALSE(masks.empty());
-        EXPECT_NEAR(masks.front()->alpha, c.alpha, 1e-9);
-        if (c.size.width > 0) {
-            EXPECT_NEAR(masks.front()->contentBounds().width(), c.size.width, 0.5);
-            EXPECT_NEAR(masks.front()->contentBounds().height(), c.size.height, 0.5);
-        }
-    }
-    globalGroup()->removeChildren();
-}
-
-// How dark the other shared screens make what lies under them.
-using MoreMasks = CommonScreenTest;
-
-TEST_F(MoreMasks, EachScreenHasItsDarkness) {
-    const struct {
-        const char* name;
-        std::function<void()> open;
-        double alpha;
-    } cases[]{
         {"drinking party's success, clear but taking taps", [] { createDrinkSuccessEffect({}); }, 0.01},
         {"sect chooser by default", [] { gameUiMod2::createRoleImgView(globalGroup()); }, 0.7},
         {"sect chooser asked for another", [] { gameUiMod2::createRoleImgView(globalGroup(), 0.4); }, 0.4},
@@ -73,7 +47,7 @@ TEST_F(MoreMasks, EachScreenHasItsDarkness) {
          },
          0.9},
     };
-    for (const auto& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         globalGroup()->removeChildren();
         c.open();
@@ -81,6 +55,10 @@ TEST_F(MoreMasks, EachScreenHasItsDarkness) {
         const auto masks = objectsUnder<uiMod::MaskObject>(globalGroup());
         ASSERT_FALSE(masks.empty());
         EXPECT_NEAR(masks.front()->alpha, c.alpha, 1e-9);
+        if (c.size.width > 0) {
+            EXPECT_NEAR(masks.front()->contentBounds().width(), c.size.width, 0.5);
+            EXPECT_NEAR(masks.front()->contentBounds().height(), c.size.height, 0.5);
+        }
     }
     globalGroup()->removeChildren();
 }

@@ -64,6 +64,15 @@ protected:
         return notice;
     }
 
+    /// Owners' names of many lengths, of Chinese characters and digits.
+    static std::vector<std::string> owners() {
+        std::vector<std::string> names;
+        for (std::string owner = "燕"; owner.size() < 60; owner += owner.size() % 2 == 0 ? "归" : "1") {
+            names.push_back(owner);
+        }
+        return names;
+    }
+
     /// Its sentence's coloured runs.
     static std::vector<std::string> robberyRuns(const std::string& owner) {
         return {"不小心劫取", owner, "的", "绿色", "镖车,劫取对方", "银两箱x1234、", "银两箱x56"};
@@ -75,10 +84,9 @@ protected:
 TEST_F(EscortSentenceWrap, ARobberysSentenceWrapsAtFourHundredAndFortyPoints) {
     table("TcItemNumeric", R"([{"ItemId": 31, "Name": "银两箱"}])");
     int telling = 0;
-    for (std::string owner = "燕"; owner.size() < 60; owner += owner.size() % 2 == 0 ? "归" : "1") {
-        const auto notice = robbedFrom(owner);
+    for (const auto& owner : owners()) {
         const auto runs = robberyRuns(owner);
-        const auto sentence = expressUi::ceateRobText(notice, {.parent = globalGroup()});
+        const auto sentence = expressUi::ceateRobText(robbedFrom(owner), {.parent = globalGroup()});
         EXPECT_EQ(rowsOf(sentence), laidOut(runs, 440)) << owner;
         if (laidOut(runs, 440) != laidOut(runs, 445)) ++telling;
         sentence->removeSelf();
@@ -90,10 +98,9 @@ TEST_F(EscortSentenceWrap, ARobberysSentenceWrapsAtFourHundredAndFortyPoints) {
 TEST_F(EscortSentenceWrap, InOneLineTheSentenceStopsAtFiveHundredPoints) {
     table("TcItemNumeric", R"([{"ItemId": 31, "Name": "银两箱"}])");
     int telling = 0;
-    for (std::string owner = "燕"; owner.size() < 60; owner += owner.size() % 2 == 0 ? "归" : "1") {
-        const auto notice = robbedFrom(owner);
+    for (const auto& owner : owners()) {
         const auto runs = robberyRuns(owner);
-        const auto sentence = expressUi::ceateRobText(notice, {.parent = globalGroup(), .oneLine = true});
+        const auto sentence = expressUi::ceateRobText(robbedFrom(owner), {.parent = globalGroup(), .oneLine = true});
         const Rows rows = laidOut(runs, 500);
         EXPECT_EQ(rowsOf(sentence), Rows{rows.size() > 1 ? rows.front() + "..." : rows.front()}) << owner;
         if (laidOut(runs, 500).front() != laidOut(runs, 510).front()) ++telling;
